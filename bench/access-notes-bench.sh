@@ -8,4 +8,4 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-rel}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_access_notes
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" exec "$build/bin/bench_access_notes"
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" bench_exec "$build/bin/bench_access_notes"

@@ -10,4 +10,4 @@ build="${1:-$here/build-rel}"
 runs="${2:-7}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_agenda
-AGENDA_BENCH_RUNS="$runs" exec "$build/bin/bench_agenda"
+AGENDA_BENCH_RUNS="$runs" bench_exec "$build/bin/bench_agenda"

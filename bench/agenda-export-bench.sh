@@ -10,4 +10,4 @@ build="${1:-$here/build-rel}"
 runs="${2:-5}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_agenda_export
-exec "$build/bin/bench_agenda_export" "$runs"
+bench_exec "$build/bin/bench_agenda_export" "$runs"

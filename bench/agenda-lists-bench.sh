@@ -9,4 +9,4 @@ build="${1:-$here/build-rel}"
 runs="${2:-5}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_agenda_lists
-exec "$build/bin/bench_agenda_lists" "$runs"
+bench_exec "$build/bin/bench_agenda_lists" "$runs"

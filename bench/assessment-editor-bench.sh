@@ -9,4 +9,4 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-rel}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_assessment_editor
-"$build/bin/bench_assessment_editor" --gtest_brief=1
+bench_exec "$build/bin/bench_assessment_editor" --gtest_brief=1

@@ -14,6 +14,7 @@ bench_build "$build" test_ui_assessment
 file="$(mktemp --suffix=.csv)"
 trap 'rm -f "$file"' EXIT
 python3 "$here/bench/assessment-import-gen.py" "$file" "$rows"
+# Not exec: the trap removes the file. The status is the bench's.
 VANTOR_ASSESSMENT_IMPORT_FILE="$file" VANTOR_ASSESSMENT_IMPORT_ROWS="$rows" \
-  "$build/bin/test_ui_assessment" --gtest_also_run_disabled_tests \
-  --gtest_filter='AssessmentImportBench.DISABLED_ReadPreviewPrepareAndImport' | grep -v '^\[' || true
+  bench_run "$build/bin/test_ui_assessment" --gtest_also_run_disabled_tests --gtest_brief=1 \
+  --gtest_filter='AssessmentImportBench.DISABLED_ReadPreviewPrepareAndImport'

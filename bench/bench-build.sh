@@ -2,6 +2,7 @@
 # one benchmark target in it (through the shared compiler cache), warns when
 # the tree is not a release one, and sets the offscreen platform.
 #   source "$(dirname "$0")/bench-build.sh"; bench_build "$build" bench_target
+#   bench_exec "$build/bin/bench_target" [args]
 bench_build() {
   local build="$1" target="$2"
   local here
@@ -17,4 +18,24 @@ bench_build() {
     echo "note: $build is not a release build; the figures are not the ones to write down" >&2
   fi
   export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+}
+
+# Runs a benchmark on the cores of BENCH_CORES (by default one, the
+# machine's last: the goals are set for one core, server and program
+# together; BENCH_CORES=all leaves it unpinned), after a line with the cores
+# and the load it runs at. Its exit status is the benchmark's: non-zero when
+# a figure misses its goal or a count is short.
+bench_exec() {
+  local cores="${BENCH_CORES:-$(( $(nproc) - 1 ))}"
+  echo "bench: $(basename "$1") on core(s) $cores of $(nproc), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  if [ "$cores" = "all" ]; then
+    exec "$@"
+  fi
+  exec taskset -c "$cores" "$@"
+}
+
+# bench_exec without replacing the script (which has more to do after it):
+# the benchmark's exit status is returned.
+bench_run() {
+  ( bench_exec "$@" )
 }

@@ -5,6 +5,7 @@
 #   bench/cash-day.sh [build-dir]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$here/build}"
-cmake --build "$build" --target bench_cash_day >/dev/null
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$build/bin/bench_cash_day" --gtest_brief=1
+build="${1:-$here/build-rel}"
+source "$here/bench/bench-build.sh"
+bench_build "$build" bench_cash_day
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" bench_exec "$build/bin/bench_cash_day" --gtest_brief=1

@@ -7,8 +7,8 @@
 # enrolments listed (goal 500 ms).
 # Build a release tree first (it is configured here when missing):
 #   bench/class-analyses-bench.sh [build-dir=build-rel] [runs=5]
-# The server's query runs on one core: pin the program (taskset -c N) to
-# measure it so.
+# Each program runs on one core (bench_exec; BENCH_CORES to choose); the
+# script fails when either misses a goal.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-rel}"
@@ -16,8 +16,10 @@ runs="${2:-5}"
 source "$here/bench/bench-build.sh"
 # One program per analysis, run in this order; add a target to the list.
 targets=(bench_class_analyses bench_class_groups)
+failed=0
 for target in "${targets[@]}"; do
   bench_build "$build" "$target"
   echo "== $target"
-  CLASS_ANALYSES_BENCH_RUNS="$runs" CLASS_GROUPS_BENCH_RUNS="$runs" "$build/bin/$target"
+  CLASS_ANALYSES_BENCH_RUNS="$runs" CLASS_GROUPS_BENCH_RUNS="$runs" bench_run "$build/bin/$target" || failed=1
 done
+exit "$failed"

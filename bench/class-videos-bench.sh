@@ -10,4 +10,4 @@ build="${1:-$here/build-rel}"
 runs="${2:-7}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_class_videos
-exec "$build/bin/bench_class_videos" "$runs"
+bench_exec "$build/bin/bench_class_videos" "$runs"

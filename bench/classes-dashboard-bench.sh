@@ -12,4 +12,4 @@ build="${1:-$here/build-rel}"
 runs="${2:-5}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_classes_dashboard
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" CLASSES_BENCH_RUNS="$runs" exec "$build/bin/bench_classes_dashboard"
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" CLASSES_BENCH_RUNS="$runs" bench_exec "$build/bin/bench_classes_dashboard"

@@ -11,4 +11,4 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-rel}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_cloud_folder
-exec "$build/bin/bench_cloud_folder" "${2:-200}" "${3:-5000}" "${4:-5}"
+bench_exec "$build/bin/bench_cloud_folder" "${2:-200}" "${3:-5000}" "${4:-5}"

@@ -16,5 +16,6 @@ deploy="$work/deployment.ini"
 "$here/scripts/make-deployment.sh" "$deploy"
 export VANTOR_DEPLOYMENT_FILE="$deploy" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" TMPDIR="$work"
-cmake --build "$build" --target bench_directdebit >/dev/null
-exec "$build/bin/bench_directdebit" "${2:-20000}" "$here/tests/standards/sepa/pain.008.001.02.xsd"
+source "$here/bench/bench-build.sh"
+bench_build "$build" bench_directdebit
+bench_exec "$build/bin/bench_directdebit" "${2:-20000}" "$here/tests/standards/sepa/pain.008.001.02.xsd"

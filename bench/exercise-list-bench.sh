@@ -4,7 +4,8 @@
 # a page of 20 ("GetAllWktView") and its count ("GetCountAllWktView"), the
 # two calls a page of the list makes, at the first, a middle and the last
 # page, for the plain list, a name text, a type and two tags, and one club;
-# then the page painted after its answer (bench_exercise_list).
+# then the page painted after its answer (bench_exercise_list). Every page
+# counted exactly; exits non-zero on a short answer or a paint over its goal.
 # Not run by CI; build a release tree first:
 #   scripts/build.sh build-rel -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 #   bench/exercise-list-bench.sh [build-dir=build-rel] [runs=15]
@@ -12,6 +13,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-rel}"
 runs="${2:-15}"
+[ "$runs" -ge 5 ] || runs=5
 bin="$build/bin"
 work="${VANTOR_BENCH_DIR:-$build/bench-exercises}"
 port="${VANTOR_BENCH_PORT:-8331}"
@@ -85,7 +87,8 @@ fi
 
 start_server
 echo "exercise list, 20,000 exercises, $runs runs per figure, load average $(cut -d' ' -f1-3 /proc/loadavg)"
-python3 - "$here/bench" "$port" "$deploy" "$runs" <<'PY'
+failed=0
+python3 - "$here/bench" "$port" "$deploy" "$runs" <<'PY' || failed=1
 import json, statistics, sys, time, urllib.parse
 sys.path.insert(0, sys.argv[1])
 from server_bench import Client
@@ -110,22 +113,40 @@ def page(text, typ, tags, club_id, index):
 def count(text, typ, tags, club_id):
     return json.loads(c.call("GET", f"TSMWkt/GetCountAllWktView/{q(text)}/{typ}/-9999999/{q(tags)}/1/{club_id}/")[1])["result"][0]
 
+def rows_of(answer):
+    status, body = answer[0], answer[1]
+    if status != 200:
+        return -1
+    result = json.loads(body)["result"][0]
+    return len(result) if isinstance(result, list) else 1
+
+failures = []
 for label, text, typ, tags, club_id in [("every exercise", "", -9999999, "", -9999999),
                                         ("name contains \"supino\"", "supino", -9999999, "", -9999999),
                                         ("type 2, tags #PEITO;#BRACOS;", "", 2, "#PEITO;#BRACOS;", -9999999),
                                         ("one club", "", -9999999, "", club2)]:
     total = count(text, typ, tags, club_id)
+    if label == "every exercise" and total != 20000:
+        failures.append(f"{label}: counted {total}, expected 20000")
+    if total <= 0:
+        failures.append(f"{label}: counted {total}, expected rows")
     last = max(0, (total - 1) // 20)
     for where, index in [("first", 0), ("middle", last // 2), ("last", last)]:
+        expected = min(20, total - index * 20)
         times = []
         for _ in range(runs):
             t = time.perf_counter()
-            page(text, typ, tags, club_id, index)
-            count(text, typ, tags, club_id)
+            got = rows_of(page(text, typ, tags, club_id, index))
+            again = count(text, typ, tags, club_id)
             times.append((time.perf_counter() - t) * 1000)
+            if got != expected or again != total:
+                failures.append(f"{label}, {where} page: {got} rows and a count of {again}, expected {expected} and {total}")
         times.sort()
-        print(f"{label} ({total} rows), {where} page: page + count median {statistics.median(times):.1f} ms, "
-              f"worst {times[-1]:.1f} ms")
+        print(f"  {label} ({total} rows), {where} page ({expected} rows): page + count "
+              f"median {statistics.median(times):.1f} ms, worst {times[-1]:.1f} ms ({runs} runs; no goal)")
+for f in dict.fromkeys(failures):
+    print(f"FAILED: {f}")
+sys.exit(1 if failures else 0)
 PY
 stop_server
 
@@ -134,4 +155,5 @@ stop_server
 # exercises, the screen offscreen at 1366x768; goal 150 ms).
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_exercise_list
-"$build/bin/bench_exercise_list" --gtest_brief=1
+bench_run "$build/bin/bench_exercise_list" --gtest_brief=1 || failed=1
+exit "$failed"

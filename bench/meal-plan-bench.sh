@@ -10,4 +10,4 @@ build="${1:-$here/build-rel}"
 runs="${2:-15}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_meal_plan
-exec "$build/bin/bench_meal_plan" "$runs"
+bench_exec "$build/bin/bench_meal_plan" "$runs"

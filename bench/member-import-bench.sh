@@ -5,7 +5,9 @@
 #   bench/member-import-bench.sh [build-dir] [rows]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$here/build}"
+build="${1:-$here/build-rel}"
 rows="${2:-100000}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-"$build/bin/bench_member_import" "$rows"
+source "$here/bench/bench-build.sh"
+bench_build "$build" bench_member_import
+bench_exec "$build/bin/bench_member_import" "$rows"

@@ -11,7 +11,4 @@ build="${1:-$here/build-rel}"
 runs="${2:-5}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_nps_dashboard
-# One core, as the goal asks (the server's worker and the GUI share it).
-pin=()
-command -v taskset >/dev/null && pin=(taskset -c 0)
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" DASHBOARD_BENCH_RUNS="$runs" exec "${pin[@]}" "$build/bin/bench_nps_dashboard"
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" DASHBOARD_BENCH_RUNS="$runs" bench_exec "$build/bin/bench_nps_dashboard"

@@ -11,4 +11,4 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-rel}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_assessment_lists
-exec "$build/bin/bench_assessment_lists" --gtest_brief=1 --gtest_filter='*Nutrition*'
+bench_exec "$build/bin/bench_assessment_lists" --gtest_brief=1 --gtest_filter='*Nutrition*'

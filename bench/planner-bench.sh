@@ -11,4 +11,4 @@ build="${1:-$here/build-rel}"
 runs="${2:-7}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_planner
-exec "$build/bin/bench_planner" "$runs"
+bench_exec "$build/bin/bench_planner" "$runs"

@@ -6,5 +6,6 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-rel}"
-cmake --build "$build" --target bench_products >/dev/null
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$build/bin/bench_products" --gtest_brief=1
+source "$here/bench/bench-build.sh"
+bench_build "$build" bench_products
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" bench_exec "$build/bin/bench_products" --gtest_brief=1

@@ -4,6 +4,7 @@
 #   bench/prospect-search-bench.sh [build-dir]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$here/build}"
-cmake --build "$build" --target bench_prospec_search >/dev/null
-QT_QPA_PLATFORM=offscreen "$build/bin/bench_prospec_search" --gtest_brief=1
+build="${1:-$here/build-rel}"
+source "$here/bench/bench-build.sh"
+bench_build "$build" bench_prospec_search
+QT_QPA_PLATFORM=offscreen bench_exec "$build/bin/bench_prospec_search" --gtest_brief=1

@@ -10,4 +10,4 @@ build="${1:-$here/build-rel}"
 runs="${2:-5}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_pt_sessions
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" PT_BENCH_RUNS="$runs" PT_BENCH_PART=list exec "$build/bin/bench_pt_sessions"
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" PT_BENCH_RUNS="$runs" PT_BENCH_PART=list bench_exec "$build/bin/bench_pt_sessions"

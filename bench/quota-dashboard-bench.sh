@@ -11,4 +11,4 @@ build="${1:-$here/build-rel}"
 runs="${2:-5}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_quota_dashboard
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" DASHBOARD_BENCH_RUNS="$runs" exec "$build/bin/bench_quota_dashboard"
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" DASHBOARD_BENCH_RUNS="$runs" bench_exec "$build/bin/bench_quota_dashboard"

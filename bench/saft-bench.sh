@@ -16,6 +16,6 @@ deploy="$work/deployment.ini"
 "$here/scripts/make-deployment.sh" "$deploy"
 export VANTOR_DEPLOYMENT_FILE="$deploy" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" TMPDIR="$work"
-cmake --build "$build" --target bench_saft >/dev/null
-echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"
-exec "$build/bin/bench_saft" "${2:-100000}"
+source "$here/bench/bench-build.sh"
+bench_build "$build" bench_saft
+bench_exec "$build/bin/bench_saft" "${2:-100000}"

@@ -10,4 +10,4 @@ build="${1:-$here/build-rel}"
 runs="${2:-5}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_sales_detail
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" SALES_DETAIL_BENCH_RUNS="$runs" exec "$build/bin/bench_sales_detail"
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" SALES_DETAIL_BENCH_RUNS="$runs" bench_exec "$build/bin/bench_sales_detail"

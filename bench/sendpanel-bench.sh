@@ -4,9 +4,10 @@
 # by CI). Goals: the batch added within 1 s, the recipient grid painted and
 # the consent toggle applied within 200 ms each, the call within 5 s and the
 # pass within 10 s. Prints the figures:
-#   bench/sendpanel-bench.sh [build-dir=build]
+#   bench/sendpanel-bench.sh [build-dir=build-rel]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$here/build}"
-cmake --build "$build" --target bench_sendpanel >/dev/null
-QT_QPA_PLATFORM=offscreen "$build/bin/bench_sendpanel" --gtest_brief=1
+build="${1:-$here/build-rel}"
+source "$here/bench/bench-build.sh"
+bench_build "$build" bench_sendpanel
+QT_QPA_PLATFORM=offscreen bench_exec "$build/bin/bench_sendpanel" --gtest_brief=1

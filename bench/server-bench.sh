@@ -10,14 +10,19 @@
 #   - the time of a Get alone and while the report server lays out
 #     documents of a megabyte of text.
 # The server is on cores 0 (or 0-3), the clients on 4-7 when there are 8.
-#   bench/server-bench.sh [build-dir]
-# VANTOR_BENCH_SECONDS (default 10) is the length of each measure.
+# Each rate is the median and worst of five measures (BENCH_RUNS), every
+# list counted exactly; goals: 1,500 pages a second of one core at 100,000
+# members, a ratio of at most 2. The script exits non-zero on a miss.
+#   bench/server-bench.sh [build-dir=build-rel]
+# VANTOR_BENCH_SECONDS (default 2) is the length of each measure.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$here/build}"
+build="${1:-$here/build-rel}"
 bin="$build/bin"
 work="${VANTOR_BENCH_DIR:-$build/bench-server}"
-seconds="${VANTOR_BENCH_SECONDS:-10}"
+seconds="${VANTOR_BENCH_SECONDS:-2}"
+runs="${BENCH_RUNS:-5}"
+failed=0
 port="${VANTOR_BENCH_PORT:-8311}"
 mkdir -p "$work"
 deploy="$work/deployment.ini"
@@ -57,12 +62,27 @@ start_server() {
 # The clients keep off the server's cores when there are enough.
 clients=()
 [ "$(nproc)" -ge 8 ] && clients=(taskset -c 4-7)
-measure() {
-  "${clients[@]}" python3 "$here/bench/server_bench.py" --port "$port" --account bench --deployment "$deploy" --seconds "$seconds" \
-    --server-pid "$server" "$@"
+# The members a list of every member holds: those stored, not disabled
+# (the demo adds its own to the ones asked for), read from the file.
+stored_members() {
+  python3 - "$work/bench-$1.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True)
+print(db.execute('SELECT COUNT(*) FROM "Member" m JOIN "Entity" e ON e."Id" = m."Id" WHERE e."Disabled" = 0').fetchone()[0])
+PY
 }
 
-echo "vantor-server benchmark, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), $seconds s per figure"
+# measure <members> [options and figures]: the server's figures, its list
+# counted against the members stored; a miss marks the run failed.
+measure() {
+  local members
+  members="$(stored_members "$1")"
+  shift
+  "${clients[@]}" python3 "$here/bench/server_bench.py" --port "$port" --account bench --deployment "$deploy" --seconds "$seconds" \
+    --runs "$runs" --members "$members" --server-pid "$server" "$@" || failed=1
+}
+
+echo "vantor-server benchmark, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), $runs measures of $seconds s per figure"
 for members in 10000 1000000; do
   [ -f "$work/bench-$members.db" ] || { echo "making the database of $members members..."; start_server 0 "$members"; stop_server; }
 done
@@ -71,34 +91,49 @@ done
 # server answers: that time is not in the figures.
 
 start_server 0 100000
-measure --label "1 core" get page
-measure --label "1 core" latency
+measure 100000 --label "1 core" --goal-pages 1500 get page
+measure 100000 --label "1 core" latency
 stop_server
 
 start_server 0-3 100000
-measure --label "4 cores" get page
+measure 100000 --label "4 cores" get page
 stop_server
 
 deep="$work/deep-pages.txt"
 : >"$deep"
 for members in 10000 1000000; do
   start_server 0 "$members"
-  measure --label "1 core, $members members" page | tee -a "$deep"
+  measure "$members" --label "1 core, $members members" page >"$work/part.txt"
+  tee -a "$deep" <"$work/part.txt"
   stop_server
 done
 for members in 10000 100000 1000000; do
   echo "database of $members members: $(stat -c %s "$work/bench-$members.db" | awk '{printf "%.1f", $1 / 1e6}') MB"
 done
 # A page deep in 1,000,000 members against one in 10,000: the server's CPU per page.
-python3 - "$deep" <<'PY'
+python3 - "$deep" <<'PY' || failed=1
 import re, sys
 cpu = {}
 for line in open(sys.argv[1]):
-    m = re.match(r"1 core, (\d+) members: 50-row pages, (.*?): .*server CPU ([0-9.]+) ms", line)
+    m = re.match(r"1 core, (\d+) members: 50-row pages, (.*?) \(\d+ rows\): .*server CPU median ([0-9.]+) ms", line)
     if m:
         cpu[(m.group(2), int(m.group(1)))] = float(m.group(3))
-for name in dict.fromkeys(k[0] for k in cpu):
+over = []
+names = list(dict.fromkeys(k[0] for k in cpu))
+for name in names:
     small, big = cpu.get((name, 10000)), cpu.get((name, 1000000))
     if small and big:
-        print(f"1,000,000 against 10,000 members, {name}: {big:.3f} / {small:.3f} ms = {big / small:.2f} (goal: at most 2)")
+        ratio = big / small
+        print(f"1,000,000 against 10,000 members, {name}: {big:.3f} / {small:.3f} ms = {ratio:.2f} (goal: at most 2: {'ok' if ratio <= 2 else 'OVER'})")
+        if ratio > 2:
+            over.append(name)
+    else:
+        over.append(name)
+        print(f"1,000,000 against 10,000 members, {name}: not measured")
+if not names:
+    print("FAILED: no deep-page figures to compare")
+for name in over:
+    print(f"FAILED: the ratio of {name}")
+sys.exit(1 if over or not names else 0)
 PY
+exit "$failed"

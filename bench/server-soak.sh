@@ -2,12 +2,13 @@
 # Soak of the stand-in server (not run by CI; build it as Release first):
 # a fresh demo database, N clients at full speed for M minutes (see
 # server_soak.py for the mix and the figures), then the server is stopped
-# with SIGTERM and the file's integrity checked.
-#   bench/server-soak.sh [build-dir]
+# with SIGTERM and the file's integrity checked; exits non-zero when the
+# soak's conditions or the check fail.
+#   bench/server-soak.sh [build-dir=build-rel]
 # VANTOR_SOAK_CLIENTS (default 24), VANTOR_SOAK_MINUTES (default 30).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$here/build}"
+build="${1:-$here/build-rel}"
 work="${VANTOR_SOAK_DIR:-$build/soak-server}"
 port="${VANTOR_SOAK_PORT:-8321}"
 rm -rf "$work"
@@ -31,8 +32,10 @@ python3 "$here/bench/server_soak.py" --port "$port" --deployment "$deploy" --ser
 kill -TERM "$server"
 wait "$server" || true
 trap - EXIT
-python3 - "$db" <<'PY'
+python3 - "$db" <<'PY' || status=1
 import sqlite3, sys
-print("integrity after SIGTERM:", sqlite3.connect(sys.argv[1]).execute("PRAGMA integrity_check").fetchone()[0])
+result = sqlite3.connect(sys.argv[1]).execute("PRAGMA integrity_check").fetchone()[0]
+print("integrity after SIGTERM:", result)
+sys.exit(0 if result == "ok" else 1)
 PY
 exit "$status"

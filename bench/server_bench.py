@@ -9,6 +9,12 @@
   latency    the time of a "Get" alone, and while the report server lays
              out a document of a megabyte of text
 
+Each rate is measured --runs times (five at least) of --seconds each and
+printed as its median and worst, with the server's CPU time per call. With
+--members the list must count that many members and its pages hold 50 rows;
+with --goal-pages the pages' median server CPU per page must be within one
+core's share of that many pages a second. A miss exits non-zero.
+
 Not run by CI. Start the server first (see server-bench.sh), then e.g.:
   server_bench.py --port 8211 --account bench --deployment deployment.ini get page
 """
@@ -106,7 +112,7 @@ def server_cpu(a):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def rate(a, kind, param):
+def rate_once(a, kind, param):
     """Calls per second, and the server's CPU milliseconds per call (None
     without its pid): on a busy machine the second says more."""
     results = multiprocessing.Queue()
@@ -125,8 +131,32 @@ def rate(a, kind, param):
     return total / a.seconds, cpu_ms
 
 
-def cpu_text(cpu_ms):
-    return f", server CPU {cpu_ms:.3f} ms per call (= {1000 / cpu_ms:.0f} per second of one core)" if cpu_ms else ""
+def rate(a, kind, param):
+    """rate_once over the runs: the rates and the CPU times per call."""
+    rates, cpus = [], []
+    for _ in range(max(5, a.runs)):
+        r, cpu_ms = rate_once(a, kind, param)
+        rates.append(r)
+        if cpu_ms is not None:
+            cpus.append(cpu_ms)
+    return rates, cpus
+
+
+def figures_text(rates, cpus):
+    # The worst of a rate is its lowest; of a CPU time, its highest.
+    text = f"median {statistics.median(rates):.0f} per second, worst {min(rates):.0f} ({len(rates)} runs)"
+    if cpus:
+        median = statistics.median(cpus)
+        text += f", server CPU median {median:.3f} ms per call, worst {max(cpus):.3f} (= {1000 / median:.0f} per second of one core)"
+    return text
+
+
+FAILURES = []
+
+
+def rows_of(data):
+    result = json.loads(data)["result"][0]
+    return len(result) if isinstance(result, list) else -1
 
 
 def count_of(c, text, club):
@@ -145,24 +175,43 @@ def main():
     p.add_argument("--clients", type=int, default=8)
     p.add_argument("--label", default="")
     p.add_argument("--server-pid", type=int, default=0, help="the server's process, to read the CPU time it uses")
+    p.add_argument("--runs", type=int, default=5, help="measures of each rate (five at least)")
+    p.add_argument("--members", type=int, default=0, help="the members the list must count")
+    p.add_argument("--goal-pages", type=float, default=0, help="pages a second of one core the pages must reach")
     p.add_argument("figures", nargs="*", default=["get", "page"])
     a = p.parse_args()
     c = Client(a).sign_in()
     members = count_of(c, "%20", 0)
     label = f"{a.label}: " if a.label else ""
+    if a.members and members != a.members:
+        FAILURES.append(f"{label}the list counts {members} members, expected {a.members}")
     if "get" in a.figures:
         # The members' keys run on from the smallest (the page sorted by key, ordinal 2).
         by_key = json.dumps([{"$type": "DB.Schema.ViewAur.TSortBy", "FSortTypeFor": 2, "FSortTypeDirection": 0}])
         first = json.loads(c.call("POST", page_path("%20", 0, 0).replace("/50/0/", "/1/0/"), by_key)[1])["result"][0][0]["FId"]
-        r, cpu_ms = rate(a, 'get', {'first': first, 'last': first + members - 1})
-        print(f"{label}Get: {r:.0f} per second ({a.clients} clients, {members} members){cpu_text(cpu_ms)}", flush=True)
+        rates, cpus = rate(a, 'get', {'first': first, 'last': first + members - 1})
+        print(f"{label}Get ({a.clients} clients, {members} members): {figures_text(rates, cpus)}", flush=True)
     if "page" in a.figures:
         for name, text, club in (("empty filter", "%20", 0), ("name text \"silva\"", "silva", 0), ("club 1", "%20", 1)):
             n = count_of(c, text, club)
-            r, cpu_ms = rate(a, 'page', {'text': text, 'club': club, 'count': n})
-            print(f"{label}50-row pages, {name}: {r:.0f} per second ({n} rows){cpu_text(cpu_ms)}", flush=True)
+            # A first and a middle page hold their 50 rows (the walk stays on full pages).
+            for index in (0, max(0, n // 50 // 2 - 1)):
+                got = rows_of(c.call("POST", page_path(text, club, index), "[]")[1])
+                if got != min(50, n):
+                    FAILURES.append(f"{label}{name}: page {index + 1} holds {got} rows, expected {min(50, n)}")
+            rates, cpus = rate(a, 'page', {'text': text, 'club': club, 'count': n})
+            print(f"{label}50-row pages, {name} ({n} rows): {figures_text(rates, cpus)}", flush=True)
+            if a.goal_pages:
+                ok = cpus and 1000 / statistics.median(cpus) >= a.goal_pages
+                print(f"{label}50-row pages, {name}: goal {a.goal_pages:.0f} per second of one core on the median: "
+                      f"{'ok' if ok else 'OVER'}", flush=True)
+                if not ok:
+                    FAILURES.append(f"{label}50-row pages, {name}: under {a.goal_pages:.0f} pages a second of one core")
     if "latency" in a.figures:
         latency(a, c, members)
+    for f in dict.fromkeys(FAILURES):
+        print(f"FAILED: {f}", flush=True)
+    raise SystemExit(1 if FAILURES else 0)
 
 
 def latency(a, c, members):

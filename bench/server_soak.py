@@ -5,7 +5,9 @@ and a trickle of malformed requests. Every 30 s it prints requests per
 second, p50/p99, 5xx, the server's resident memory, descriptors and
 threads, and the database's and its log's sizes; at the end the growth of
 each, the idle figures once the clients have left, and whether every save
-the server acknowledged reads back.
+the server acknowledged reads back. It exits non-zero on a 5xx, a lost
+save, a log over its 16 MB limit, or more descriptors or threads once idle
+than before the clients came.
 
 Not run by CI; started by server-soak.sh, which also checks the file after
 the server has stopped.
@@ -190,7 +192,22 @@ def main():
     stored = {t["FId"]: t["FTagName"] for t in json.loads(body)["result"][0]} if status == 200 else {}
     lost = [(i, n) for i, n in ledger if stored.get(i) != n]
     print(f"acknowledged saves: {len(ledger)}, lost: {len(lost)}")
-    return 1 if lost or total["5xx"] else 0
+    failures = []
+    if total["5xx"]:
+        failures.append(f"{total['5xx']} answers of 5xx")
+    if lost:
+        failures.append(f"{len(lost)} acknowledged saves lost")
+    if not ledger:
+        failures.append("no save acknowledged")
+    if wal_max > 16:
+        failures.append(f"the log reached {wal_max:.1f} MB, over its limit of 16 MB")
+    if after[1] > idle[1]:
+        failures.append(f"{after[1]} descriptors once idle, {idle[1]} before")
+    if after[2] > idle[2]:
+        failures.append(f"{after[2]} threads once idle, {idle[2]} before")
+    for f in failures:
+        print(f"FAILED: {f}")
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":

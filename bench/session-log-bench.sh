@@ -10,4 +10,4 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-rel}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_session_log
-exec "$build/bin/bench_session_log" --gtest_brief=1
+bench_exec "$build/bin/bench_session_log" --gtest_brief=1

@@ -4,6 +4,7 @@
 #   bench/settlement.sh [build-dir] [runs]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$here/build}"
-cmake --build "$build" --target bench_settlement >/dev/null
-SETTLE_BENCH_RUNS="${2:-5}" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$build/bin/bench_settlement" --gtest_brief=1
+build="${1:-$here/build-rel}"
+source "$here/bench/bench-build.sh"
+bench_build "$build" bench_settlement
+SETTLE_BENCH_RUNS="${2:-5}" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" bench_exec "$build/bin/bench_settlement" --gtest_brief=1

@@ -11,11 +11,13 @@
 #          program's login layer), as printed by the process;
 #   exit:  from just before the start to the end of the process;
 #   cpu:   user + system time of the process.
-# It prints every pair, then the medians and Vantor's ratio to the floor.
+# It prints every pair, then the medians, the worsts and Vantor's ratio to
+# the floor (goal: 1.5 for the first paint, on the medians).
 # For reference each pair also runs the floor with one line of text (a
 # QLabel: fonts found, loaded and shaped), and its ratio is printed too.
 # Last, the scripted sign-in (offscreen): from "ENTRAR" to the workspace's
-# first paint, median of <pairs> runs.
+# first paint, median and worst of <pairs> runs (goal 100 ms on the median).
+# The script exits non-zero when a goal is missed; <pairs> is five at least.
 # VANTOR_BENCH_PROGRAM names another build of the program to time (default
 # <build-dir>/bin/Vantor); VANTOR_BENCH_DISPLAY picks the X display number (default 93);
 # VANTOR_BENCH_PLATFORMS="offscreen xcb" picks the platforms.
@@ -23,6 +25,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$here/build-rel}" && pwd)"
 pairs="${2:-11}"
+(( pairs >= 5 )) || pairs=5
+failed=0
 bin="$build/bin"
 work="${VANTOR_BENCH_DIR:-$build/bench-startup}"
 display="${VANTOR_BENCH_DISPLAY:-93}"
@@ -95,7 +99,10 @@ median() {
   local n=${#sorted[@]}
   if ((n % 2)); then echo "${sorted[n / 2]}"; else echo $(((sorted[n / 2 - 1] + sorted[n / 2]) / 2)); fi
 }
+worst() { printf '%s\n' "$@" | sort -n | tail -n1; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+# within <value> <goal>: 0 when the value is a number not over the goal.
+within() { awk -v v="$1" -v g="$2" 'BEGIN { exit !(v != "-" && v + 0 <= g + 0) }'; }
 
 echo "load before the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
 for platform in $platforms; do
@@ -126,11 +133,14 @@ for platform in $platforms; do
   mfp=$(median "${fp[@]}") mfe=$(median "${fe[@]}") mfc=$(median "${fc[@]}")
   mvp=$(median "${vp[@]}") mve=$(median "${ve[@]}") mvc=$(median "${vc[@]}")
   mtp=$(median "${tp[@]}")
-  echo "$platform, median of $pairs pairs:"
-  echo "  to first paint:     floor $mfp ms, Vantor $mvp ms, ratio $(ratio "$mvp" "$mfp")"
+  echo "$platform, median of $pairs pairs (worst in brackets):"
+  paint_ratio=$(ratio "$mvp" "$mfp")
+  verdict=ok
+  within "$paint_ratio" 1.5 || { verdict=OVER; failed=1; }
+  echo "  to first paint:     floor $mfp ms ($(worst "${fp[@]}")), Vantor $mvp ms ($(worst "${vp[@]}")), ratio $paint_ratio (goal 1.5: $verdict)"
   echo "  (floor with one line of text: $mtp ms, ratio $(ratio "$mtp" "$mfp") to the floor)"
-  echo "  start to exit:      floor $mfe ms, Vantor $mve ms, ratio $(ratio "$mve" "$mfe")"
-  echo "  cpu (user+system):  floor $mfc ms, Vantor $mvc ms, ratio $(ratio "$mvc" "$mfc")"
+  echo "  start to exit:      floor $mfe ms ($(worst "${fe[@]}")), Vantor $mve ms ($(worst "${ve[@]}")), ratio $(ratio "$mve" "$mfe")"
+  echo "  cpu (user+system):  floor $mfc ms ($(worst "${fc[@]}")), Vantor $mvc ms ($(worst "${vc[@]}")), ratio $(ratio "$mvc" "$mfc")"
 done
 
 export QT_QPA_PLATFORM=offscreen
@@ -145,5 +155,9 @@ for i in $(seq 1 "$pairs"); do
   }
   signin+=($((shown - started)))
 done
-echo "sign-in (ENTRAR to workspace painted, offscreen): median $(median "${signin[@]}") ms of $pairs: ${signin[*]}"
+msignin=$(median "${signin[@]}")
+verdict=ok
+within "$msignin" 100 || { verdict=OVER; failed=1; }
+echo "sign-in (ENTRAR to workspace painted, offscreen): median $msignin ms, worst $(worst "${signin[@]}") ms of $pairs (goal 100 ms: $verdict): ${signin[*]}"
 echo "load after the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
+exit "$failed"

@@ -11,4 +11,4 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-rel}"
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_workout_plan_list
-exec "$build/bin/bench_workout_plan_list" --gtest_brief=1
+bench_exec "$build/bin/bench_workout_plan_list" --gtest_brief=1

@@ -13,7 +13,15 @@ long double powerOfTen(int n) {
 }
 }  // namespace
 
-qint64 TSysMath::ToCents(double AValue) { return qRound64(SMRoundTo(AValue, -2) * 100.0); }
+qint64 TSysMath::ToCents(double AValue) {
+    // Far from a half cent, the nearest whole cent of the double product is
+    // the one of the exact rounding: under 2^31 cents the product is off by
+    // at most 2.5e-7 of a cent. Sums of 100,000 amounts take this path and
+    // skip the long double rounding.
+    const double cents = AValue * 100.0;
+    if (std::fabs(cents) < 2147483648.0 && std::fabs(cents - std::floor(cents) - 0.5) > 1e-6) return qint64(std::nearbyint(cents));
+    return qRound64(SMRoundTo(AValue, -2) * 100.0);
+}
 
 double TSysMath::SMRoundTo(double AValue, int ADigit) {
     if (ADigit < -20 || ADigit > 20)

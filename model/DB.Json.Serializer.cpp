@@ -190,11 +190,10 @@ private:
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-// A JSON string of ASCII text: code units from 128 up and control characters
-// as upper-case \uXXXX.
-void WriteAsciiString(TOutBuffer& aOut, QStringView aText) {
-    char* p = aOut.Room(aText.size() * 6 + 2);
-    *p++ = '"';
+// The inside of a JSON string of ASCII text at p, which has room for six
+// bytes a code unit: code units from 128 up and control characters as
+// upper-case \uXXXX. The end of what was written.
+char* WriteAsciiBody(char* p, QStringView aText) {
     const char16_t* c = aText.utf16();
     const char16_t* const end = c + aText.size();
     for (; c < end; ++c) {
@@ -219,6 +218,40 @@ void WriteAsciiString(TOutBuffer& aOut, QStringView aText) {
                 *p++ = kHexDigits[(u >> 4) & 0xF];
                 *p++ = kHexDigits[u & 0xF];
         }
+    }
+    return p;
+}
+
+// A JSON string of ASCII text (as WriteAsciiBody).
+void WriteAsciiString(TOutBuffer& aOut, QStringView aText) {
+    char* p = aOut.Room(aText.size() * 6 + 2);
+    *p++ = '"';
+    p = WriteAsciiBody(p, aText);
+    *p++ = '"';
+    aOut.Commit(p);
+}
+
+// The same string of UTF-8 text, as QString::fromUtf8 reads it: the ASCII
+// part as it is, the rest (from its first byte above 127) through QString.
+void WriteAsciiStringOfUtf8(TOutBuffer& aOut, std::string_view aText) {
+    char* p = aOut.Room(qsizetype(aText.size()) + 2);
+    *p++ = '"';
+    size_t i = 0;
+    for (; i < aText.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(aText[i]);
+        if (b >= 0x80) break;
+        if (b >= 0x20 && b != '"' && b != '\\') {
+            *p++ = char(b);
+            continue;
+        }
+        // A rare ASCII escape: the general path from here.
+        break;
+    }
+    if (i < aText.size()) {
+        aOut.Commit(p);
+        const QString rest = QString::fromUtf8(aText.data() + i, qsizetype(aText.size() - i));
+        p = aOut.Room(rest.size() * 6 + 1);
+        p = WriteAsciiBody(p, rest);
     }
     *p++ = '"';
     aOut.Commit(p);
@@ -248,6 +281,11 @@ struct TClassPlan {
 class TDBJsonEncoder::TWriteCall {
 public:
     explicit TWriteCall(QByteArray& aOut) : FOut(aOut), FBuf(aOut) {}
+
+    // For the row writer: the output, the next object number, one member.
+    TOutBuffer& Buf() { return FBuf; }
+    int NextNumber() { return ++FCounter; }
+    void Member(const TClassMeta& aClass, TDBObject* aObject, const TFieldMeta& aField) { WriteMember(aClass, aObject, aField); }
 
     // The array holds the text; call once at the end.
     void Finish() { FBuf.Settle(); }
@@ -298,17 +336,6 @@ public:
         FBuf.Put(']');
     }
 
-private:
-    const TClassPlan& PlanOf(const TClassMeta& aClass) {
-        // An answer holds few classes; the last one is the likeliest.
-        if (FLastPlan && FLastPlan->Class == &aClass) return *FLastPlan;
-        for (const auto& plan : FPlans) {
-            if (plan->Class == &aClass) return *(FLastPlan = plan.get());
-        }
-        FPlans.push_back(std::make_unique<TClassPlan>(aClass));
-        return *(FLastPlan = FPlans.back().get());
-    }
-
     void WriteInt(qint64 aValue) {
         char* p = FBuf.Room(24);
         FBuf.Commit(std::to_chars(p, p + 24, aValue).ptr);
@@ -332,6 +359,17 @@ private:
         FBuf.Commit(p);
     }
     void WriteText(const QString& aText) { WriteAsciiString(FBuf, aText); }
+
+private:
+    const TClassPlan& PlanOf(const TClassMeta& aClass) {
+        // An answer holds few classes; the last one is the likeliest.
+        if (FLastPlan && FLastPlan->Class == &aClass) return *FLastPlan;
+        for (const auto& plan : FPlans) {
+            if (plan->Class == &aClass) return *(FLastPlan = plan.get());
+        }
+        FPlans.push_back(std::make_unique<TClassPlan>(aClass));
+        return *(FLastPlan = FPlans.back().get());
+    }
 
     // The general writer, for the rare members that need it.
     template <typename F>
@@ -497,6 +535,188 @@ TJSONValue TDBJsonEncoder::ToJson(const TDBListBase& aList) {
         call.WriteList(aList);
         call.Finish();
     });
+}
+
+// ---------------------------------------------------------------- row writer
+
+struct TDBJsonRowWriter::TImpl {
+    explicit TImpl(const TClassMeta& aClass, qsizetype aRows) : Call(Out), Plan(aClass), Expected(aRows) {
+        // What a new object of the class holds, member by member.
+        const std::unique_ptr<TDBObject> blank = aClass.Create ? aClass.Create() : nullptr;
+        if (!blank) throw EDBJsonError(QStringLiteral("A classe %1 não se pode criar.").arg(aClass.ClassName()));
+        for (const TClassPlan::TMember& m : Plan.Members) {
+            QByteArray text;
+            TDBJsonEncoder::TWriteCall one(text);
+            one.Member(aClass, blank.get(), *m.Field);
+            one.Finish();
+            Defaults.emplace_back(text.constData(), size_t(text.size()));
+        }
+        Call.Buf().Put('[');
+    }
+
+    // The member aMember of the current row, which must come after those
+    // written (nothing is written yet).
+    const TFieldMeta& Check(int aMember) const {
+        if (!InRow) throw EDBJsonError(QStringLiteral("Um valor fora de uma linha."));
+        if (aMember < Next || aMember >= int(Plan.Members.size()))
+            throw EDBJsonError(QStringLiteral("O membro %1 de %2 vem fora da ordem da classe.").arg(aMember).arg(Plan.Class->ClassName()));
+        return *Plan.Members[size_t(aMember)].Field;
+    }
+    // The members before aMember as a new object holds them, then its key.
+    void Key(int aMember) {
+        TOutBuffer& b = Call.Buf();
+        for (; Next < aMember; ++Next) {
+            const TClassPlan::TMember& m = Plan.Members[size_t(Next)];
+            b.Put(m.Key.data(), qsizetype(m.Key.size()));
+            b.Put(Defaults[size_t(Next)].data(), qsizetype(Defaults[size_t(Next)].size()));
+        }
+        const TClassPlan::TMember& m = Plan.Members[size_t(aMember)];
+        b.Put(m.Key.data(), qsizetype(m.Key.size()));
+        ++Next;
+    }
+    [[noreturn]] void Refuse(const TFieldMeta& aField, const char* aGiven) const {
+        throw EDBJsonError(QStringLiteral("O membro %1.%2 não recebe %3.").arg(Plan.Class->ClassName(), aField.FieldName(), QLatin1String(aGiven)));
+    }
+
+    QByteArray Out;
+    TDBJsonEncoder::TWriteCall Call;
+    TClassPlan Plan;
+    std::vector<std::string> Defaults;
+    qsizetype Expected = 0;
+    qsizetype Rows = 0;
+    qsizetype RowStart = 0;
+    int Next = 0;
+    bool InRow = false;
+    bool Done = false;
+};
+
+TDBJsonRowWriter::TDBJsonRowWriter(const TClassMeta& aRowClass, qsizetype aRows) : F(std::make_unique<TImpl>(aRowClass, aRows)) {}
+
+TDBJsonRowWriter::~TDBJsonRowWriter() = default;
+
+int TDBJsonRowWriter::Member(std::string_view aField) const {
+    for (size_t i = 0; i < F->Plan.Members.size(); ++i)
+        if (aField == F->Plan.Members[i].Field->Name) return int(i);
+    throw EDBJsonError(QStringLiteral("A classe %1 não tem o membro %2.")
+                           .arg(F->Plan.Class->ClassName(), QString::fromUtf8(aField.data(), qsizetype(aField.size()))));
+}
+
+void TDBJsonRowWriter::BeginRow() {
+    if (F->InRow || F->Done) throw EDBJsonError(QStringLiteral("Uma linha começada antes de a anterior acabar."));
+    TOutBuffer& b = F->Call.Buf();
+    if (F->Rows > 0) b.Put(',');
+    F->RowStart = b.Size();
+    b.Put(F->Plan.Head.data(), qsizetype(F->Plan.Head.size()));
+    F->Call.WriteInt(F->Call.NextNumber());
+    F->Next = 0;
+    F->InRow = true;
+}
+
+void TDBJsonRowWriter::Int(int aMember, qint64 aValue) {
+    const TFieldMeta& f = F->Check(aMember);
+    switch (f.Kind) {
+        case TFieldKind::Int32:
+        case TFieldKind::NInt32:
+            F->Key(aMember);
+            F->Call.WriteInt(qint32(aValue));
+            return;
+        case TFieldKind::Int64:
+        case TFieldKind::NInt64:
+            F->Key(aMember);
+            F->Call.WriteInt(aValue);
+            return;
+        default: F->Refuse(f, "um número inteiro");
+    }
+}
+
+void TDBJsonRowWriter::Double(int aMember, double aValue) {
+    const TFieldMeta& f = F->Check(aMember);
+    if (f.Kind != TFieldKind::Double && f.Kind != TFieldKind::NDouble) F->Refuse(f, "um número real");
+    F->Key(aMember);
+    F->Call.WriteDouble(aValue);
+}
+
+void TDBJsonRowWriter::Bool(int aMember, bool aValue) {
+    const TFieldMeta& f = F->Check(aMember);
+    if (f.Kind != TFieldKind::Bool && f.Kind != TFieldKind::NBool) F->Refuse(f, "um valor lógico");
+    F->Key(aMember);
+    F->Call.WriteBool(aValue);
+}
+
+void TDBJsonRowWriter::Text(int aMember, QStringView aText) {
+    const TFieldMeta& f = F->Check(aMember);
+    if (f.Kind != TFieldKind::Text && f.Kind != TFieldKind::NText) F->Refuse(f, "um texto");
+    F->Key(aMember);
+    WriteAsciiString(F->Call.Buf(), aText);
+}
+
+void TDBJsonRowWriter::Utf8(int aMember, std::string_view aText) {
+    const TFieldMeta& f = F->Check(aMember);
+    if (f.Kind != TFieldKind::Text && f.Kind != TFieldKind::NText) F->Refuse(f, "um texto");
+    F->Key(aMember);
+    WriteAsciiStringOfUtf8(F->Call.Buf(), aText);
+}
+
+void TDBJsonRowWriter::DateTime(int aMember, TDateTime aValue) {
+    const TFieldMeta& f = F->Check(aMember);
+    if (f.Kind != TFieldKind::DateTime && f.Kind != TFieldKind::NDateTime) F->Refuse(f, "uma data");
+    F->Key(aMember);
+    F->Call.WriteDateTime(aValue);
+}
+
+void TDBJsonRowWriter::Null(int aMember) {
+    const TFieldMeta& f = F->Check(aMember);
+    switch (f.Kind) {
+        case TFieldKind::NInt32:
+        case TFieldKind::NInt64:
+        case TFieldKind::NDouble:
+        case TFieldKind::NBool:
+        case TFieldKind::NText:
+        case TFieldKind::NDateTime:
+        case TFieldKind::Link:
+            F->Key(aMember);
+            F->Call.WriteNull();
+            return;
+        default: F->Refuse(f, "nulo");
+    }
+}
+
+void TDBJsonRowWriter::Object(int aMember, const TDBObject* aObject) {
+    const TFieldMeta& f = F->Check(aMember);
+    if (f.Kind != TFieldKind::Link) F->Refuse(f, "um objeto");
+    F->Key(aMember);
+    F->Call.WriteObject(aObject);
+}
+
+void TDBJsonRowWriter::EndRow() {
+    if (!F->InRow) throw EDBJsonError(QStringLiteral("Uma linha acabada sem começar."));
+    const int count = int(F->Plan.Members.size());
+    if (F->Next < count) {
+        F->Key(count - 1);
+        F->Call.Buf().Put(F->Defaults.back().data(), qsizetype(F->Defaults.back().size()));
+    }
+    TOutBuffer& b = F->Call.Buf();
+    b.Put('}');
+    F->InRow = false;
+    ++F->Rows;
+    // The first row sizes the whole text, with an eighth to spare (and room
+    // for the answer's wrapping), once, on huge pages where the system has them.
+    if (F->Rows == 1 && F->Expected > 1) {
+        const qsizetype row = b.Size() - F->RowStart + 1;
+        b.Reserve((row + row / 8) * (F->Expected - 1) + 64);
+        SysMemory::AdviseHugePages(F->Out.constData(), F->Out.size());
+    }
+}
+
+qsizetype TDBJsonRowWriter::Rows() const { return F->Rows; }
+
+QByteArray TDBJsonRowWriter::Finish() {
+    if (F->InRow) throw EDBJsonError(QStringLiteral("A lista acabada a meio de uma linha."));
+    if (F->Done) throw EDBJsonError(QStringLiteral("A lista já foi acabada."));
+    F->Call.Buf().Put(']');
+    F->Call.Finish();
+    F->Done = true;
+    return std::exchange(F->Out, QByteArray());
 }
 
 // ---------------------------------------------------------------- decoding --

@@ -23,6 +23,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 
 // Every decoding and encoding failure of the codec.
@@ -35,7 +36,56 @@ public:
     TJSONValue ToJson(const TDBListBase& aList);
 
 private:
+    friend class TDBJsonRowWriter;
     class TWriteCall;
+};
+
+// A list written a row at a time, each row exactly as the encoder writes an
+// object of the row class in a list (its "$type", the next "$id", every
+// member in the class's order and form), from values handed straight in:
+// a long answer read from the store needs no object per row. A row's members
+// are given in the class's order; one left out is written as a new object of
+// the class holds it. Linked objects are numbered, and repeated by
+// reference, as in any answer; the rows themselves are never referenced.
+//
+//   TDBJsonRowWriter w(TNotifyDashboardView::StaticMeta, rows);
+//   const int id = w.Member("FId"), name = w.Member("FMemberName");
+//   while (q.Next()) { w.BeginRow(); w.Int(id, q.Int(0)); w.Utf8(name, q.Utf8(1)); w.EndRow(); }
+//   return w.Finish();
+class TDBJsonRowWriter {
+public:
+    // aRows: the rows expected, to size the text once (0: unknown).
+    explicit TDBJsonRowWriter(const TClassMeta& aRowClass, qsizetype aRows = 0);
+    ~TDBJsonRowWriter();
+    TDBJsonRowWriter(const TDBJsonRowWriter&) = delete;
+    TDBJsonRowWriter& operator=(const TDBJsonRowWriter&) = delete;
+
+    // A member's place by its field name ("FId"); an unknown name throws.
+    int Member(std::string_view aField) const;
+
+    void BeginRow();
+    // A member's value; its kind must take it (a number for a number, text
+    // for a text...), else EDBJsonError.
+    void Int(int aMember, qint64 aValue);
+    void Double(int aMember, double aValue);
+    void Bool(int aMember, bool aValue);
+    void Text(int aMember, QStringView aText);
+    // Text as the store keeps it, read as QString::fromUtf8 reads it.
+    void Utf8(int aMember, std::string_view aText);
+    void DateTime(int aMember, TDateTime aValue);
+    // The null of a nullable member or of a link.
+    void Null(int aMember);
+    // A linked object (null: none), numbered at its first row.
+    void Object(int aMember, const TDBObject* aObject);
+    void EndRow();
+
+    qsizetype Rows() const;
+    // The list's text; the writer is spent.
+    QByteArray Finish();
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> F;
 };
 
 // The object decoder. Keeps every object it made in its arena.

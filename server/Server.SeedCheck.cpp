@@ -4,7 +4,6 @@
 #include "Server.MemberState.h"
 #include "Server.Signing.h"
 #include "Server.Store.h"
-#include "Server.Zip.h"
 #include "methods/Server.Methods.Saft.h"
 
 #include "DB.SchemaEnum.h"

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 using namespace ServerKit;
 
@@ -877,6 +878,44 @@ TResult ConvertToCredit(TServerStore& aStore, const TCreditRequest& aRequest) {
 
 // ---------------------------------------------------------------- reads
 
+// The withholdings of some documents and what receipts still in force
+// settled of them, as SettleHoldLeft gives them, in two grouped statements
+// for all of them at once rather than two statements a document.
+struct TSettleHolds {
+    double Left = 0, Percent = 0;
+};
+QHash<qint64, TSettleHolds> SettleHoldsLeft(TServerStore& aStore, const QList<qint64>& aDocuments) {
+    QHash<qint64, TSettleHolds> out;
+    if (aDocuments.isEmpty()) return out;
+    QStringList keys;
+    keys.reserve(aDocuments.size());
+    for (qint64 k : aDocuments) keys << QString::number(k);
+    const QString json = QLatin1Char('[') + keys.join(QLatin1Char(',')) + QLatin1Char(']');
+    QHash<qint64, double> held;
+    {
+        TServerStore::TQuery q(aStore,
+                               QStringLiteral("SELECT \"DocumenId\", COALESCE(SUM(\"TaxAmount\"), 0), COALESCE(MAX(\"Taxpercent\"), 0) FROM \"DocHold\" "
+                                              "WHERE \"DocumenId\" IN (SELECT value FROM json_each(?)) GROUP BY \"DocumenId\""),
+                               {json});
+        while (q.Next()) {
+            held.insert(q.Int(0), q.Real(1));
+            out[q.Int(0)].Percent = q.Real(2);
+        }
+    }
+    QHash<qint64, double> settled;
+    {
+        TServerStore::TQuery q(aStore,
+                               QStringLiteral("SELECT a.\"DocumenId\", COALESCE(SUM(i.\"AmountTaxTotal\"), 0) FROM \"PayItem\" i "
+                                              "JOIN \"CurAcct\" a ON a.\"Id\" = i.\"CurAcctId\" JOIN \"Documen\" r ON r.\"Id\" = i.\"PaymentId\" "
+                                              "WHERE a.\"DocumenId\" IN (SELECT value FROM json_each(?)) AND r.\"StatusId\" <> ? GROUP BY a.\"DocumenId\""),
+                               {json, kSettleCanceled});
+        while (q.Next()) settled.insert(q.Int(0), q.Real(1));
+    }
+    for (auto it = held.cbegin(); it != held.cend(); ++it)
+        if (it.value() != 0) out[it.key()].Left = SettleCents(std::fabs(it.value()) - std::fabs(settled.value(it.key())));
+    return out;
+}
+
 QList<TPendingRow> PendingRows(TServerStore& aStore, const TPendingFilter& aFilter) {
     QString where = QStringLiteral("d.\"StatusId\" <> ?");
     QVariantList values{kSettleCanceled};
@@ -904,12 +943,18 @@ QList<TPendingRow> PendingRows(TServerStore& aStore, const TPendingFilter& aFilt
     const QHash<qint64, QString> series = NamesByKey(aStore, QStringLiteral("SELECT \"Id\", \"Description\" FROM \"DocSct\""));
     const QHash<qint64, QString> currencies = NamesByKey(aStore, QStringLiteral("SELECT \"Id\", \"CurrencyCode\" FROM \"Currenc\""));
     const QHash<qint64, QString> clubs = NamesByKey(aStore, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
-    QList<TPendingRow> rows;
+    struct TRead {
+        TPendingRow Row;
+        double PendingDebit = 0, PendingCredit = 0;
+        bool Holds = false;
+    };
+    std::vector<TRead> read;
+    QList<qint64> withholding;
     {
         // Straight on the statement: a customer's whole ledger can be long.
         TServerStore::TQuery q(
             aStore,
-            QStringLiteral("SELECT d.\"Id\", d.\"StatusId\", d.\"DocumentNo\", a.\"Id\", a.\"PendingDebit\", a.\"PendingCredit\", d.\"DocumentDate\", "
+            QStringLiteral("SELECT d.\"Id\", d.\"StatusId\", d.\"DocumentNo\", a.\"PendingDebit\", a.\"PendingCredit\", d.\"DocumentDate\", "
                            "d.\"PayLimit\", d.\"DocSctId\", d.\"CurrencId\", d.\"DocSettId\", d.\"CompanyId\", d.\"ClubId\", d.\"MultiplierFlag\", "
                            "i.\"Id\" IS NOT NULL, "
                            // Whether the document withholds: few do, and only those are read further.
@@ -923,51 +968,61 @@ QList<TPendingRow> PendingRows(TServerStore& aStore, const TPendingFilter& aFilt
                 where + QStringLiteral(" AND (a.\"PendingDebit\" <> 0 OR a.\"PendingCredit\" <> 0)"),
             values);
         while (q.Next()) {
-            TSettleOpen open;
-            open.DocumenId = q.Int(0);
-            open.StatusId = int(q.Int(1));
-            open.PendingDebit = q.Real(4);
-            open.PendingCredit = q.Real(5);
-            if (q.Int(15) != 0) open.HoldLeft = SettleHoldLeft(aStore, open.DocumenId, &open.HoldPercent);
-            const double pending = open.Pending();
-            if (pending == 0) continue;
-            TPendingRow r;
-            r.DocumenId = open.DocumenId;
-            r.EntityId = q.Int(16);
-            r.StatusId = open.StatusId;
+            TRead& e = read.emplace_back();
+            TPendingRow& r = e.Row;
+            r.DocumenId = q.Int(0);
+            r.StatusId = int(q.Int(1));
             r.DocumentNo = q.Text(2);
-            r.Pending = pending;
-            r.HoldLeft = open.HoldLeft;
-            r.HoldPercent = open.HoldPercent;
-            r.Date = TDateTime::FromMs(q.Int(6));
-            r.PayLimit = TDateTime::FromMs(q.Int(7));
-            r.SeriesDesc = series.value(q.Int(8));
-            r.Currency = currencies.value(q.Int(9));
-            r.TypeId = q.Int(10);
-            r.CompanyId = q.Int(11);
-            r.ClubId = q.Int(12);
-            r.Multiplier = int(q.Int(13));
-            r.Invoice = (q.Int(14) != 0);
-            r.EntityName = q.Text(17);
-            r.EntityCode = q.Text(18);
-            r.Total = q.Real(19);
+            e.PendingDebit = q.Real(3);
+            e.PendingCredit = q.Real(4);
+            r.Date = TDateTime::FromMs(q.Int(5));
+            r.PayLimit = TDateTime::FromMs(q.Int(6));
+            r.SeriesDesc = series.value(q.Int(7));
+            r.Currency = currencies.value(q.Int(8));
+            r.TypeId = q.Int(9);
+            r.CompanyId = q.Int(10);
+            r.ClubId = q.Int(11);
+            r.Multiplier = int(q.Int(12));
+            r.Invoice = (q.Int(13) != 0);
+            e.Holds = q.Int(14) != 0;
+            r.EntityId = q.Int(15);
+            r.EntityName = q.Text(16);
+            r.EntityCode = q.Text(17);
+            r.Total = q.Real(18);
             r.ClubName = clubs.value(r.ClubId);
-            rows << r;
+            if (e.Holds) withholding << r.DocumenId;
         }
     }
+    const QHash<qint64, TSettleHolds> holds = SettleHoldsLeft(aStore, withholding);
     // By date, sorted here (SQLite's sort of these wide rows took longer
     // than the reading), through their keys: the rows themselves are heavy to move.
     struct TAt {
         qint64 Ms, Id;
-        qsizetype Row;
+        size_t Row;
     };
     std::vector<TAt> order;
-    order.reserve(size_t(rows.size()));
-    for (qsizetype i = 0; i < rows.size(); ++i) order.push_back({rows[i].Date.Ms(), rows[i].DocumenId, i});
+    order.reserve(read.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        TRead& e = read[i];
+        TSettleOpen open;
+        open.DocumenId = e.Row.DocumenId;
+        open.PendingDebit = e.PendingDebit;
+        open.PendingCredit = e.PendingCredit;
+        if (e.Holds) {
+            const TSettleHolds h = holds.value(e.Row.DocumenId);
+            open.HoldLeft = h.Left;
+            open.HoldPercent = h.Percent;
+        }
+        e.Row.Pending = open.Pending();
+        if (e.Row.Pending == 0) continue;
+        e.Row.HoldLeft = open.HoldLeft;
+        e.Row.HoldPercent = open.HoldPercent;
+        order.push_back({e.Row.Date.Ms(), e.Row.DocumenId, i});
+    }
     std::sort(order.begin(), order.end(), [](const TAt& a, const TAt& b) { return a.Ms != b.Ms ? a.Ms < b.Ms : a.Id < b.Id; });
     QList<TPendingRow> sorted;
-    sorted.reserve(rows.size());
-    for (const TAt& at : order) sorted << std::move(rows[at.Row]);
+    sorted.reserve(qsizetype(order.size()));
+    for (const TAt& at : order) sorted << std::move(read[at.Row].Row);
     return sorted;
 }
 

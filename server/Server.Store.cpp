@@ -479,6 +479,10 @@ void TServerStore::CreateSearchIndexes() {
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Notify_NotifyDate\" ON \"Notify\" (\"NotifyDate\", \"Id\")")
                // A company's documents by date, in order (the pending documents).
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Documen_CompanyDate\" ON \"Documen\" (\"CompanyId\", \"DocumentDate\", \"Id\")")
+               // The movements of a span of receipts in order, with the
+               // mechanism and amounts the receipts list reads: off the index
+               // alone.
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccMov_Receipt\" ON \"AccMov\" (\"PaymentId\", \"Id\", \"PayMechId\", \"Credit\", \"Debit\")")
                // The members' status histories, each in its order, with what
                // the member-status figures read of a period (the clients tab
                // reads them all, off the index alone).
@@ -899,6 +903,17 @@ QString TServerStore::TQuery::Text(int aColumn) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStatement, aColumn));
     const int bytes = sqlite3_column_bytes(FStatement, aColumn);
     return bytes == 0 ? QString() : QString::fromUtf8(text, bytes);
+}
+
+std::string_view TServerStore::TQuery::Utf8(int aColumn) {
+    const int type = sqlite3_column_type(FStatement, aColumn);
+    if (type == SQLITE_NULL) return {};
+    if (type != SQLITE_TEXT) {
+        FConverted = Text(aColumn).toUtf8();
+        return {FConverted.constData(), size_t(FConverted.size())};
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStatement, aColumn));
+    return {text, size_t(sqlite3_column_bytes(FStatement, aColumn))};
 }
 
 void TServerStore::TrimStatementCache() {

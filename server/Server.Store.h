@@ -24,6 +24,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <string_view>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -205,10 +206,14 @@ public:
         QVariant Value(int aColumn) const;
         // A column as text, as Value(aColumn).toString() gives it; stored text without a QVariant.
         QString Text(int aColumn) const;
+        // A text column's UTF-8 as stored, valid until the next step (empty
+        // for null); a column of another kind as Text gives it.
+        std::string_view Utf8(int aColumn);
 
     private:
         TServerStore& FStore;
         sqlite3_stmt* FStatement;
+        QByteArray FConverted;
     };
 
     // A number that every change of the tables moves on, through any

@@ -8,7 +8,7 @@
 #include "Fuzz.Targets.h"
 
 #include "Server.Sepa.h"
-#include "Server.Zip.h"
+#include "Sys.Zip.h"
 
 namespace Fuzz {
 
@@ -20,7 +20,7 @@ int Sepa(const uint8_t* aData, size_t aSize) {
         constexpr qint64 bound = 1024 * 1024;
         QString name, error;
         QByteArray entry;
-        const bool read = ServerZip::ReadFirstEntry(xml, bound, name, entry, error);
+        const bool read = SysZip::ReadFirstEntry(xml, bound, name, entry, error);
         Require(read ? entry.size() <= bound : entry.isEmpty(), "an entry is read whole within the bound, or not at all");
         Require(read || !error.isEmpty(), "a refused archive says why");
         if (!read) return 0;

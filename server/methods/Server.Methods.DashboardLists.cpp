@@ -10,6 +10,7 @@
 #include "Server.Methods.h"
 #include "Server.Settlement.h"
 
+#include "DB.Json.Serializer.h"
 #include "DB.Schema.Views.h"
 #include "Server.Store.h"
 
@@ -17,7 +18,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace ServerKit;
 
@@ -28,6 +33,8 @@ constexpr quint16 kDashListCustomerDocsScreen = 510;
 constexpr quint16 kDashListSupplierDocsScreen = 850;
 constexpr int kDashListAccessBlock = 5;
 constexpr int kDashListClassBlock = 10;
+// Beyond this many days a period's receipts are read off the receipts.
+constexpr qint64 kDashListShortPeriodDays = 62;
 
 bool DashListGiven(qint64 aId) { return aId > 0; }
 
@@ -54,6 +61,44 @@ void DashListClubFilter(const QString& aColumn, qint64 aClub, qint64 aCompany, Q
     }
 }
 
+// The keys as the JSON array "json_each(?)" reads: many rows by key in one statement.
+QString DashListKeysJson(const std::vector<qint64>& aKeys) {
+    QByteArray text;
+    text.reserve(qsizetype(aKeys.size()) * 9 + 2);
+    text += '[';
+    char number[24];
+    for (size_t i = 0; i < aKeys.size(); ++i) {
+        if (i > 0) text += ',';
+        text.append(number, std::to_chars(number, number + sizeof number, aKeys[i]).ptr - number);
+    }
+    text += ']';
+    return QString::fromLatin1(text);
+}
+
+// The distinct keys of a list, in order.
+std::vector<qint64> DashListDistinct(std::vector<qint64> aKeys) {
+    std::sort(aKeys.begin(), aKeys.end());
+    aKeys.erase(std::unique(aKeys.begin(), aKeys.end()), aKeys.end());
+    return aKeys;
+}
+
+// Texts of many rows in one buffer, each by its place in it.
+class TDashListTexts {
+public:
+    struct TText {
+        quint32 At = 0, Size = 0;
+    };
+    TText Add(std::string_view aText) {
+        const TText t{quint32(FBytes.size()), quint32(aText.size())};
+        FBytes.append(aText);
+        return t;
+    }
+    std::string_view Of(TText aText) const { return std::string_view(FBytes).substr(aText.At, aText.Size); }
+
+private:
+    std::string FBytes;
+};
+
 QByteArray DashListNotes(TCallContext& c) {
     const qint64 memberStatus = c.Arg(0).Int;
     const qint64 club = c.Arg(1).Int;
@@ -67,14 +112,11 @@ QByteArray DashListNotes(TCallContext& c) {
     const TDateTime end = c.Arg(9).Dt;
     const bool byCreated = c.Arg(10).Bool;
 
+    // The notes' own conditions here; the member's (its state, its club for a
+    // note without one) once the members are read.
     const QString date = byCreated ? QStringLiteral("n.\"Created\"") : QStringLiteral("n.\"NotifyDate\"");
     QString where = date + QStringLiteral(" >= ? AND ") + date + QStringLiteral(" <= ?");
     QVariantList values{start.Ms(), end.Ms()};
-    if (memberStatus != kAll) {
-        where += QStringLiteral(" AND m.\"MemberStatusId\" = ?");
-        values << memberStatus;
-    }
-    DashListClubFilter(QStringLiteral("COALESCE(n.\"ClubId\", e.\"ClubId\")"), club, company, where, values);
     if (DashListGiven(staff)) {
         where += QStringLiteral(" AND (n.\"EntityIdOw\" = ? OR n.\"UserXId\" IN (SELECT \"Id\" FROM \"UserX\" WHERE \"EntityId\" = ?))");
         values << staff << staff;
@@ -94,59 +136,114 @@ QByteArray DashListNotes(TCallContext& c) {
         where += QStringLiteral(" AND n.\"StNotifId\" = ?");
         values << state;
     }
-    // The notes of the period, each joined to its member (a plan from the
-    // members would sort them all). A short period is read in its order off
-    // the date's index. One holding a good part of the notes is read in the
-    // table's order and sorted here: through the index every note is a jump
-    // to its own page, several times a scan's cost, and SQLite's sort of
-    // these wide rows costs more again.
+    // The clubs a note may be of: one, the company's, or any.
+    QSet<qint64> clubsAsked;
+    if (DashListGiven(club)) clubsAsked.insert(club);
+    else if (DashListGiven(company))
+        for (qint64 k : AllKeys(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?"), {company})) clubsAsked.insert(k);
+    const bool anyClub = !DashListGiven(club) && !DashListGiven(company);
+
+    // The notes of the period, alone. A short period is read in its order
+    // off the date's index. One holding a good part of the notes is read in
+    // the table's order and sorted here: through the index every note is a
+    // jump to its own page, several times a scan's cost.
     const QString dateColumn = byCreated ? QStringLiteral("Created") : QStringLiteral("NotifyDate");
     const bool scan = DashListMostOfTable(c.Store, QStringLiteral("Notify"), dateColumn, start.Ms(), end.Ms());
+    struct TNote {
+        qint64 Id, Created, NotifyDate, Member, User, Club;
+        qint32 Type, State, Action;
+        TDashListTexts::TText Description;
+    };
+    std::vector<TNote> notes;
+    TDashListTexts texts;
+    {
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT n.\"Id\", n.\"Description\", n.\"Created\", n.\"NotifyDate\", n.\"NotifTpId\", n.\"StNotifId\", "
+                                              "n.\"EntityId\", COALESCE(n.\"UserXId\", 0), COALESCE(n.\"ClubId\", 0), n.\"EntityActionId\" FROM \"Notify\" n %1 WHERE ")
+                                       .arg(scan ? QStringLiteral("NOT INDEXED") : QString()) +
+                                   where + (scan ? QString() : QStringLiteral(" ORDER BY ") + date + QStringLiteral(", n.\"Id\"")),
+                               values);
+        while (q.Next())
+            notes.push_back({q.Int(0), q.Int(2), q.Int(3), q.Int(6), q.Int(7), q.Int(8), qint32(q.Int(4)), qint32(q.Int(5)), qint32(q.Int(9)),
+                             texts.Add(q.Utf8(1))});
+    }
+    if (scan)
+        std::sort(notes.begin(), notes.end(), [byCreated](const TNote& a, const TNote& b) {
+            const qint64 l = byCreated ? a.Created : a.NotifyDate, r = byCreated ? b.Created : b.NotifyDate;
+            return l != r ? l < r : a.Id < b.Id;
+        });
+
+    // Their members once each, by key (a member has many notes).
+    struct TMemberOf {
+        qint64 Club = 0, LastCheckIn = 0;
+        qint32 Status = 0;
+        bool HasStatus = false, Marketing = false;
+        TDashListTexts::TText Code, Name, CellPhone, Email;
+    };
+    QHash<qint64, TMemberOf> members;
+    {
+        std::vector<qint64> keys;
+        keys.reserve(notes.size());
+        for (const TNote& n : notes) keys.push_back(n.Member);
+        keys = DashListDistinct(std::move(keys));
+        members.reserve(qsizetype(keys.size()));
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT m.\"Id\", cu.\"CustomCod\", e.\"Name\", m.\"MemberStatusId\", COALESCE(e.\"LastCheckIn\", 0), "
+                                              "COALESCE(e.\"ClubId\", 0), COALESCE(e.\"MarketingPromotionsAuth\", 0), e.\"CellPhone\", e.\"Email\" "
+                                              "FROM \"Member\" m CROSS JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" "
+                                              "WHERE m.\"Id\" IN (SELECT value FROM json_each(?))"),
+                               {DashListKeysJson(keys)});
+        while (q.Next()) {
+            TMemberOf& m = members[q.Int(0)];
+            m.Code = texts.Add(q.Utf8(1));
+            m.Name = texts.Add(q.Utf8(2));
+            m.HasStatus = !q.IsNull(3);
+            m.Status = qint32(q.Int(3));
+            m.LastCheckIn = q.Int(4);
+            m.Club = q.Int(5);
+            m.Marketing = q.Int(6) != 0;
+            m.CellPhone = texts.Add(q.Utf8(7));
+            m.Email = texts.Add(q.Utf8(8));
+        }
+    }
     // The few users and clubs by key, rather than joined on every note.
     const QHash<qint64, QString> users = NamesByKey(c.Store, QStringLiteral("SELECT \"Id\", \"UserName\" FROM \"UserX\""));
     const QHash<qint64, QString> clubs = NamesByKey(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
-    TObjectArena arena;
-    struct TNoteAt {
-        qint64 At, Id;
-        TDBObject* Row;
-    };
-    std::vector<TNoteAt> notes;
-    TServerStore::TQuery q(
-        c.Store,
-        QStringLiteral("SELECT n.\"Id\", n.\"Description\", n.\"Created\", n.\"NotifyDate\", n.\"NotifTpId\", n.\"StNotifId\", cu.\"CustomCod\", "
-                       "n.\"EntityId\", e.\"Name\", m.\"MemberStatusId\", COALESCE(e.\"LastCheckIn\", 0), n.\"UserXId\", "
-                       "COALESCE(n.\"ClubId\", e.\"ClubId\"), n.\"EntityActionId\", COALESCE(e.\"MarketingPromotionsAuth\", 0), e.\"CellPhone\", e.\"Email\" "
-                       "FROM \"Notify\" n %1 CROSS JOIN \"Member\" m ON m.\"Id\" = n.\"EntityId\" CROSS JOIN \"Entity\" e ON e.\"Id\" = n.\"EntityId\" "
-                       "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = n.\"EntityId\" WHERE ")
-                    .arg(scan ? QStringLiteral("NOT INDEXED") : QString()) +
-            where + (scan ? QString() : QStringLiteral(" ORDER BY ") + date + QStringLiteral(", n.\"Id\"")),
-        values);
-    while (q.Next()) {
-        auto* v = arena.Make<TNotifyDashboardView>();
-        v->SetId(qint32(q.Int(0)));
-        v->SetDescription(q.Value(1).toString());
-        v->SetCreated(TDateTime::FromMs(q.Int(2)));
-        v->SetNotifyDate(TDateTime::FromMs(q.Int(3)));
-        v->SetNotifTPId(qint32(q.Int(4)));
-        v->SetStNotifId(qint32(q.Int(5)));
-        v->SetCustomCode(q.Value(6).toString());
-        v->SetMemberId(qint32(q.Int(7)));
-        v->SetMemberName(q.Value(8).toString());
-        v->SetMemberStatusId(qint32(q.Int(9)));
-        v->SetMemberLastCheckin(TDateTime::FromMs(q.Int(10)));
-        v->SetUserXName(users.value(q.Int(11)));
-        v->SetClubName(clubs.value(q.Int(12)));
-        v->SetEntityActionId(qint32(q.Int(13)));
-        v->SetMarketingPromotionsAuth(q.Int(14) != 0);
-        v->SetCellPhone(q.Value(15).toString());
-        v->SetEmail(q.Value(16).toString());
-        notes.push_back({q.Int(byCreated ? 2 : 3), v->Id(), v});
+
+    TDBJsonRowWriter w(TNotifyDashboardView::StaticMeta, qsizetype(notes.size()));
+    const int fId = w.Member("FId"), fCode = w.Member("FCustomCode"), fName = w.Member("FMemberName"), fDescription = w.Member("FDescription"),
+              fCreated = w.Member("FCreated"), fDate = w.Member("FNotifyDate"), fType = w.Member("FNotifTPId"), fState = w.Member("FStNotifId"),
+              fUser = w.Member("FUserXName"), fClub = w.Member("FClubName"), fStatus = w.Member("FMemberStatusId"),
+              fCheckIn = w.Member("FMemberLastCheckin"), fMember = w.Member("FMemberId"), fAction = w.Member("FEntityActionId"),
+              fMarketing = w.Member("FMarketingPromotionsAuth"), fPhone = w.Member("FCellPhone"), fEmail = w.Member("FEmail");
+    for (const TNote& n : notes) {
+        const auto found = members.constFind(n.Member);
+        if (found == members.cend()) continue;  // not a member's note
+        const TMemberOf& m = *found;
+        if (memberStatus != kAll && (!m.HasStatus || m.Status != memberStatus)) continue;
+        const qint64 noteClub = n.Club > 0 ? n.Club : m.Club;
+        if (!anyClub && !clubsAsked.contains(noteClub)) continue;
+        w.BeginRow();
+        w.Int(fId, n.Id);
+        w.Utf8(fCode, texts.Of(m.Code));
+        w.Utf8(fName, texts.Of(m.Name));
+        w.Utf8(fDescription, texts.Of(n.Description));
+        w.DateTime(fCreated, TDateTime::FromMs(n.Created));
+        w.DateTime(fDate, TDateTime::FromMs(n.NotifyDate));
+        w.Int(fType, n.Type);
+        w.Int(fState, n.State);
+        w.Text(fUser, users.value(n.User));
+        w.Text(fClub, clubs.value(noteClub));
+        w.Int(fStatus, m.Status);
+        w.DateTime(fCheckIn, TDateTime::FromMs(m.LastCheckIn));
+        w.Int(fMember, n.Member);
+        w.Int(fAction, n.Action);
+        w.Bool(fMarketing, m.Marketing);
+        w.Utf8(fPhone, texts.Of(m.CellPhone));
+        w.Utf8(fEmail, texts.Of(m.Email));
+        w.EndRow();
     }
-    if (scan) std::sort(notes.begin(), notes.end(), [](const TNoteAt& a, const TNoteAt& b) { return a.At != b.At ? a.At < b.At : a.Id < b.Id; });
-    QList<TDBObject*> rows;
-    rows.reserve(qsizetype(notes.size()));
-    for (const TNoteAt& n : notes) rows << n.Row;
-    return JsonOfList(rows);
+    return w.Finish();
 }
 
 QByteArray DashListPendingDocuments(TCallContext& c) {
@@ -161,27 +258,30 @@ QByteArray DashListPendingDocuments(TCallContext& c) {
     filter.EntityId = DashListGiven(c.Arg(2).Int) ? c.Arg(2).Int : 0;
     filter.DocEntityType = int(type);
     if (c.Arg(4).Bool) filter.DueBy = c.Arg(3).Dt.IsZero() ? NowOf(c.Store) : c.Arg(3).Dt;
-    TObjectArena arena;
-    QList<TDBObject*> rows;
-    for (const ServerSettlement::TPendingRow& r : ServerSettlement::PendingRows(c.Store, filter)) {
-        auto* v = arena.Make<TPendingDocumenView>();
-        v->SetClubId(qint32(r.ClubId));
-        v->SetClubName(r.ClubName);
-        v->SetDocumenId(qint32(r.DocumenId));
-        v->SetDocumentNo(r.DocumentNo);
-        v->SetDocumentDate(r.Date);
-        v->SetPayLimit(r.PayLimit);
-        // A credit document's total counts against, as its pending amount
-        // does; a supplier's list shows what is owed to the supplier as positive.
-        const double sign = type == 1 ? -1.0 : 1.0;
-        v->SetPendingTotal(sign * r.Pending);
-        v->SetTotal(sign * (r.Pending < 0 ? -std::fabs(r.Total) : std::fabs(r.Total)));
-        v->SetEntityName(r.EntityName);
-        v->SetEntityCode(r.EntityCode);
-        v->SetEntityId(qint32(r.EntityId));
-        rows << v;
+    const QList<ServerSettlement::TPendingRow> pending = ServerSettlement::PendingRows(c.Store, filter);
+    TDBJsonRowWriter w(TPendingDocumenView::StaticMeta, pending.size());
+    const int fClubId = w.Member("FClubId"), fClub = w.Member("FClubName"), fId = w.Member("FDocumenId"), fNo = w.Member("FDocumentNo"),
+              fDate = w.Member("FDocumentDate"), fLimit = w.Member("FPayLimit"), fPending = w.Member("FPendingTotal"), fTotal = w.Member("FTotal"),
+              fName = w.Member("FEntityName"), fCode = w.Member("FEntityCode"), fEntity = w.Member("FEntityId");
+    // A credit document's total counts against, as its pending amount
+    // does; a supplier's list shows what is owed to the supplier as positive.
+    const double sign = type == 1 ? -1.0 : 1.0;
+    for (const ServerSettlement::TPendingRow& r : pending) {
+        w.BeginRow();
+        w.Int(fClubId, r.ClubId);
+        w.Text(fClub, r.ClubName);
+        w.Int(fId, r.DocumenId);
+        w.Text(fNo, r.DocumentNo);
+        w.DateTime(fDate, r.Date);
+        w.DateTime(fLimit, r.PayLimit);
+        w.Double(fPending, sign * r.Pending);
+        w.Double(fTotal, sign * (r.Pending < 0 ? -std::fabs(r.Total) : std::fabs(r.Total)));
+        w.Text(fName, r.EntityName);
+        w.Text(fCode, r.EntityCode);
+        w.Int(fEntity, r.EntityId);
+        w.EndRow();
     }
-    return JsonOfList(rows);
+    return w.Finish();
 }
 
 
@@ -417,7 +517,9 @@ QByteArray DashListClassProfit(TCallContext& c) {
 }
 
 // The products bought and still to deliver (pending, 0), by the day of
-// delivery in the period, club (else the company's clubs) and product.
+// delivery in the period, club (else the company's clubs) and product,
+// ordered by member code. The pending rows are read alone; their members,
+// products and clubs once each, by key.
 QByteArray DashListPendingProducts(TCallContext& c) {
     const qint64 product = c.Arg(0).Int;
     const TDashListDays days = DashListDays(c.Arg(3).Dt, c.Arg(4).Dt);
@@ -428,58 +530,137 @@ QByteArray DashListPendingProducts(TCallContext& c) {
         where += QStringLiteral(" AND p.\"OthProdId\" = ?");
         values << product;
     }
-    TObjectArena arena;
-    QList<TDBObject*> rows;
-    QHash<qint64, TMember*> members;
-    QHash<qint64, TOthProd*> products;
-    QHash<qint64, TClub*> clubs;
-    TServerStore::TQuery q(c.Store,
-                           QStringLiteral("SELECT p.\"Id\", p.\"Quantity\", p.\"UnitPrice\", p.\"DeliveryDate\", p.\"Guid\", p.\"MemberId\", "
-                                          "e.\"Name\", cu.\"CustomCod\", p.\"OthProdId\", pr.\"Description\", pr.\"ProductCode\", p.\"ClubId\", "
-                                          "COALESCE(cl.\"Name\", ''), p.\"RecVersion\" FROM \"PenProd\" p "
-                                          "JOIN \"Entity\" e ON e.\"Id\" = p.\"MemberId\" JOIN \"Custom\" cu ON cu.\"Id\" = p.\"MemberId\" "
-                                          "JOIN \"Product\" pr ON pr.\"Id\" = p.\"OthProdId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = p.\"ClubId\" WHERE ") +
-                               where + QStringLiteral(" ORDER BY cu.\"CustomCod\", p.\"MemberId\", p.\"DeliveryDate\", p.\"Id\""),
-                           values);
-    while (q.Next()) {
-        auto* v = arena.Make<TPenProd>();
-        v->SetId(q.Int(0));
-        v->SetQuantity(q.Value(1).toDouble());
-        v->SetUnitPrice(q.Value(2).toDouble());
-        v->SetDeliveryDate(TDateTime::FromMs(q.Int(3)));
-        v->SetGuid(q.Value(4).toString());
-        v->SetPenProdStatusId(0);
-        v->SetRecVersion(TDateTime::FromMs(q.Int(13)));
-        TMember*& m = members[q.Int(5)];
-        if (!m) {
-            m = arena.Make<TMember>();
-            m->SetId(q.Int(5));
-            m->SetName(q.Value(6).toString());
-            m->SetCustomCod(q.Value(7).toString());
-        }
-        v->SetMemberId(m);
-        TOthProd*& pr = products[q.Int(8)];
-        if (!pr) {
-            pr = arena.Make<TOthProd>();
-            pr->SetId(q.Int(8));
-            pr->SetDescription(q.Value(9).toString());
-            pr->SetProductCode(q.Value(10).toString());
-        }
-        v->SetOthProdId(pr);
-        TClub*& cl = clubs[q.Int(11)];
-        if (!cl) {
-            cl = arena.Make<TClub>();
-            cl->SetId(q.Int(11));
-            cl->SetName(q.Value(12).toString());
-        }
-        v->SetClubId(cl);
-        rows << v;
+    struct TPending {
+        qint64 Id, Delivery, Member, Product, Club, RecVersion;
+        double Quantity, UnitPrice;
+        TDashListTexts::TText Guid;
+    };
+    std::vector<TPending> pending;
+    TDashListTexts texts;
+    {
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT p.\"Id\", p.\"Quantity\", p.\"UnitPrice\", p.\"DeliveryDate\", p.\"Guid\", p.\"MemberId\", p.\"OthProdId\", "
+                                              "p.\"ClubId\", p.\"RecVersion\" FROM \"PenProd\" p WHERE ") +
+                                   where,
+                               values);
+        while (q.Next())
+            pending.push_back({q.Int(0), q.Int(3), q.Int(5), q.Int(6), q.Int(7), q.Int(8), q.Real(1), q.Real(2), texts.Add(q.Utf8(4))});
     }
-    return JsonOfList(rows);
+    TObjectArena arena;
+    auto keysOf = [&](qint64 TPending::*aKey) {
+        std::vector<qint64> keys;
+        keys.reserve(pending.size());
+        for (const TPending& p : pending) keys.push_back(p.*aKey);
+        return DashListKeysJson(DashListDistinct(std::move(keys)));
+    };
+    // A member with a customer code, and a product, or the row is not listed.
+    QHash<qint64, TMember*> members;
+    QHash<qint64, std::string> codes;
+    {
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT e.\"Id\", e.\"Name\", cu.\"CustomCod\" FROM \"Entity\" e JOIN \"Custom\" cu ON cu.\"Id\" = e.\"Id\" "
+                                              "WHERE e.\"Id\" IN (SELECT value FROM json_each(?))"),
+                               {keysOf(&TPending::Member)});
+        while (q.Next()) {
+            auto* m = arena.Make<TMember>();
+            m->SetId(q.Int(0));
+            m->SetName(q.Text(1));
+            m->SetCustomCod(q.Text(2));
+            members.insert(q.Int(0), m);
+            codes.insert(q.Int(0), std::string(q.Utf8(2)));
+        }
+    }
+    QHash<qint64, TOthProd*> products;
+    {
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT \"Id\", \"Description\", \"ProductCode\" FROM \"Product\" WHERE \"Id\" IN (SELECT value FROM json_each(?))"),
+                               {keysOf(&TPending::Product)});
+        while (q.Next()) {
+            auto* pr = arena.Make<TOthProd>();
+            pr->SetId(q.Int(0));
+            pr->SetDescription(q.Text(1));
+            pr->SetProductCode(q.Text(2));
+            products.insert(q.Int(0), pr);
+        }
+    }
+    const QHash<qint64, QString> clubNames = NamesByKey(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
+    QHash<qint64, TClub*> clubs;
+    // By member code (as the store orders text), member, day of delivery and key.
+    struct TAt {
+        std::string_view Code;
+        const TPending* Row;
+    };
+    std::vector<TAt> order;
+    order.reserve(pending.size());
+    for (const TPending& p : pending) {
+        const auto code = codes.constFind(p.Member);
+        if (code != codes.cend() && products.contains(p.Product)) order.push_back({*code, &p});
+    }
+    std::sort(order.begin(), order.end(), [](const TAt& a, const TAt& b) {
+        const TPending& l = *a.Row;
+        const TPending& r = *b.Row;
+        if (l.Member != r.Member) {
+            if (const int code = a.Code.compare(b.Code); code != 0) return code < 0;
+            return l.Member < r.Member;
+        }
+        if (l.Delivery != r.Delivery) return l.Delivery < r.Delivery;
+        return l.Id < r.Id;
+    });
+    TDBJsonRowWriter w(TPenProd::StaticMeta, qsizetype(order.size()));
+    const int fId = w.Member("FId"), fQuantity = w.Member("FQuantity"), fPrice = w.Member("FUnitPrice"), fStatus = w.Member("FPenProdStatusId"),
+              fDelivery = w.Member("FDeliveryDate"), fGuid = w.Member("FGuid"), fRecVersion = w.Member("FRecVersion"),
+              fMember = w.Member("FMemberId"), fProduct = w.Member("FOthProdId"), fClub = w.Member("FClubId");
+    for (const TAt& at : order) {
+        const TPending& p = *at.Row;
+        TClub*& club = clubs[p.Club];
+        if (!club) {
+            club = arena.Make<TClub>();
+            club->SetId(p.Club);
+            club->SetName(clubNames.value(p.Club));
+        }
+        w.BeginRow();
+        w.Int(fId, p.Id);
+        w.Double(fQuantity, p.Quantity);
+        w.Double(fPrice, p.UnitPrice);
+        w.Int(fStatus, 0);
+        w.DateTime(fDelivery, TDateTime::FromMs(p.Delivery));
+        w.Utf8(fGuid, texts.Of(p.Guid));
+        w.DateTime(fRecVersion, TDateTime::FromMs(p.RecVersion));
+        w.Object(fMember, members.value(p.Member));
+        w.Object(fProduct, products.value(p.Product));
+        w.Object(fClub, club);
+        w.EndRow();
+    }
+    return w.Finish();
+}
+
+// Texts in the order of their code units, as QString compares them (ASCII
+// texts byte by byte).
+int DashListCompareUtf8(std::string_view aLeft, std::string_view aRight) {
+    auto ascii = [](std::string_view t) { return std::all_of(t.begin(), t.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }); };
+    if (ascii(aLeft) && ascii(aRight)) return aLeft.compare(aRight);
+    return QString::fromUtf8(aLeft.data(), qsizetype(aLeft.size())).compare(QString::fromUtf8(aRight.data(), qsizetype(aRight.size())));
+}
+
+// An amount in whole cents as the lists write it: "12,50".
+void DashListAppendCents(std::string& aOut, double aValue) {
+    const double cents = DashListCents(aValue);
+    if (cents == 0) {
+        aOut += QString::number(cents, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')).toStdString();
+        return;
+    }
+    char text[64];
+    char* end = std::to_chars(text, text + sizeof text, cents, std::chars_format::fixed, 2).ptr;
+    for (char* p = text; p < end; ++p)
+        if (*p == '.') *p = ',';
+    aOut.append(text, size_t(end - text));
 }
 
 // The customers' receipts of the period, with the numbers of the documents
 // each settled and its payment mechanisms; cancelled ones only when asked.
+// Each table is read once, in its keys' order, and the answer written as it
+// is put together: the customers and the mechanisms by key, the settled
+// documents and the movements along the receipts' keys.
 QByteArray DashListReceipts(TCallContext& c) {
     const qint64 company = c.Arg(0).Int;
     const qint64 entity = c.Arg(2).Int;
@@ -502,119 +683,238 @@ QByteArray DashListReceipts(TCallContext& c) {
         where += QStringLiteral(" AND d.\"StatusId\" <> ?");
         values << int(TDocumentStatus::dsCanceled);
     }
-    TObjectArena arena;
-    QList<TDBObject*> rows;
-    QHash<qint64, TPaymentCustomView*> byId;
+    struct TReceipt {
+        qint64 Id, Club, Date, Entity;
+        qint32 Status;
+        double Total;
+        TDashListTexts::TText No, Name, Code, TaxNumber, Settled, Mechanisms;
+    };
+    std::vector<TReceipt> receipts;
+    TDashListTexts texts;
     {
-        // By date, number and key, sorted here: SQLite's sort of these wide
-        // rows took longer than the reading.
-        struct TAt {
-            qint64 Date;
-            QString No;
-            qint64 Id;
-            TDBObject* Row;
-        };
-        std::vector<TAt> order;
-        const QHash<qint64, QString> clubs = NamesByKey(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
+        // A long period is read off the receipts themselves: through the
+        // company's date index it would be every document of the period,
+        // each looked up as a receipt (ten times as long for a year).
+        const bool longPeriod = days.To - days.From > kDashListShortPeriodDays * TDateTime::MsPerDay;
         TServerStore::TQuery q(c.Store,
-                               QStringLiteral("SELECT d.\"Id\", d.\"ClubId\", d.\"StatusId\", d.\"DocumentNo\", "
-                                              "d.\"DocumentDate\", d.\"GrossTotal\", d.\"EntityName\", d.\"EntityCode\", COALESCE(d.\"EntityId\", 0), "
-                                              "COALESCE(d.\"TaxRegistrationNr\", '') FROM \"Payment\" p JOIN \"Documen\" d ON d.\"Id\" = p.\"Id\" WHERE ") +
+                               QStringLiteral("SELECT d.\"Id\", d.\"ClubId\", d.\"StatusId\", d.\"DocumentNo\", d.\"DocumentDate\", d.\"GrossTotal\", "
+                                              "d.\"EntityName\", d.\"EntityCode\", COALESCE(d.\"EntityId\", 0), d.\"TaxRegistrationNr\" "
+                                              "FROM \"Payment\" p %1 JOIN \"Documen\" d ON d.\"Id\" = p.\"Id\" WHERE ")
+                                       .arg(longPeriod ? QStringLiteral("CROSS") : QString()) +
                                    where,
                                values);
-        // Each customer's name and code once: a customer has many receipts.
-        // The record's own, else the document's.
+        while (q.Next())
+            receipts.push_back({q.Int(0), q.Int(1), q.Int(4), q.Int(8), qint32(q.Int(2)), q.Real(5), texts.Add(q.Utf8(3)), texts.Add(q.Utf8(6)),
+                                texts.Add(q.Utf8(7)), texts.Add(q.Utf8(9)), {}, {}});
+    }
+    // Each customer's name and code once: a customer has many receipts.
+    // The record's own, else the document's.
+    {
+        std::vector<qint64> keys;
+        keys.reserve(receipts.size());
+        for (const TReceipt& r : receipts)
+            if (r.Entity > 0) keys.push_back(r.Entity);
+        keys = DashListDistinct(std::move(keys));
         struct TParty {
             bool HasName = false, HasCode = false;
-            QString Name, Code;
+            TDashListTexts::TText Name, Code;
         };
         QHash<qint64, TParty> parties;
-        auto partyOf = [&](qint64 aEntity) -> const TParty& {
-            auto it = parties.find(aEntity);
-            if (it != parties.end()) return *it;
-            TParty party;
-            if (aEntity > 0) {
-                TServerStore::TQuery e(c.Store,
-                                       QStringLiteral("SELECT e.\"Name\", cu.\"CustomCod\" FROM \"Entity\" e LEFT JOIN \"Custom\" cu ON cu.\"Id\" = e.\"Id\" "
-                                                      "WHERE e.\"Id\" = ?"),
-                                       {aEntity});
-                if (e.Next()) {
-                    party.HasName = !e.IsNull(0);
-                    party.HasCode = !e.IsNull(1);
-                    party.Name = e.Text(0);
-                    party.Code = e.Text(1);
-                }
-            }
-            return *parties.insert(aEntity, party);
-        };
+        parties.reserve(qsizetype(keys.size()));
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT e.\"Id\", e.\"Name\", cu.\"CustomCod\" FROM \"Entity\" e LEFT JOIN \"Custom\" cu ON cu.\"Id\" = e.\"Id\" "
+                                              "WHERE e.\"Id\" IN (SELECT value FROM json_each(?))"),
+                               {DashListKeysJson(keys)});
         while (q.Next()) {
-            auto* v = arena.Make<TPaymentCustomView>();
-            v->SetPaymentId(qint32(q.Int(0)));
-            v->SetClubId(qint32(q.Int(1)));
-            v->SetClubName(clubs.value(q.Int(1)));
-            v->SetPaymentStatusId(qint32(q.Int(2)));
-            v->SetPaymentStatus(q.Int(2) == int(TDocumentStatus::dsCanceled) ? QStringLiteral("A") : QStringLiteral("N"));
-            v->SetPaymentNo(q.Text(3));
-            v->SetPaymentDate(TDateTime::FromMs(q.Int(4)));
-            v->SetPaymentTotal(q.Real(5));
-            const TParty& party = partyOf(q.Int(8));
-            v->SetEntityName(party.HasName ? party.Name : q.Text(6));
-            v->SetEntityCode(party.HasCode ? party.Code : q.Text(7));
-            v->SetEntityId(qint32(q.Int(8)));
-            v->SetEntityTaxPayerNumber(q.Text(9));
-            byId.insert(q.Int(0), v);
-            order.push_back({q.Int(4), v->PaymentNo(), q.Int(0), v});
+            TParty& p = parties[q.Int(0)];
+            p.HasName = !q.IsNull(1);
+            p.HasCode = !q.IsNull(2);
+            p.Name = texts.Add(q.Utf8(1));
+            p.Code = texts.Add(q.Utf8(2));
         }
-        std::sort(order.begin(), order.end(), [](const TAt& a, const TAt& b) {
-            if (a.Date != b.Date) return a.Date < b.Date;
-            if (const int no = a.No.compare(b.No); no != 0) return no < 0;
-            return a.Id < b.Id;
-        });
-        rows.reserve(qsizetype(order.size()));
-        for (const TAt& at : order) rows << at.Row;
+        for (TReceipt& r : receipts) {
+            const auto found = parties.constFind(r.Entity);
+            if (found == parties.cend()) continue;
+            if (found->HasName) r.Name = found->Name;
+            if (found->HasCode) r.Code = found->Code;
+        }
     }
-    if (rows.isEmpty()) return JsonOfList(rows);
-    // The settled documents and the mechanisms of the period's receipts,
+    TDBJsonRowWriter w(TPaymentCustomView::StaticMeta, qsizetype(receipts.size()));
+    if (receipts.empty()) return w.Finish();
+
+    // The settled documents and the movements of the period's receipts,
     // read over the span of their keys (receipts are numbered as they are
-    // made, so the span holds little else) and kept for these receipts only:
-    // narrowing each statement to the period's list of keys rebuilt that
-    // list every time.
-    qint64 firstKey = byId.cbegin().key(), lastKey = firstKey;
-    for (auto it = byId.cbegin(); it != byId.cend(); ++it) {
-        firstKey = std::min(firstKey, it.key());
-        lastKey = std::max(lastKey, it.key());
-    }
-    QHash<qint64, QStringList> settled, mechanisms;
+    // made, so the span holds little else) in the receipts' order, and kept
+    // for these receipts only.
+    std::vector<size_t> byKey(receipts.size());
+    for (size_t i = 0; i < byKey.size(); ++i) byKey[i] = i;
+    // Read off the receipts' own table they come in key order already.
+    const auto keyLess = [&](size_t a, size_t b) { return receipts[a].Id < receipts[b].Id; };
+    if (!std::is_sorted(byKey.begin(), byKey.end(), keyLess)) std::sort(byKey.begin(), byKey.end(), keyLess);
+    const qint64 firstKey = receipts[byKey.front()].Id, lastKey = receipts[byKey.back()].Id;
+    // The receipt of a key read in ascending order (none: another's).
+    auto walker = [&] {
+        return [&, at = size_t(0)](qint64 aKey) mutable -> TReceipt* {
+            while (at < byKey.size() && receipts[byKey[at]].Id < aKey) ++at;
+            return at < byKey.size() && receipts[byKey[at]].Id == aKey ? &receipts[byKey[at]] : nullptr;
+        };
+    };
     {
+        // Each receipt's documents by line, each number once.
+        struct TItem {
+            qint64 Line, Id;
+            size_t At, Size;  // in numbers
+        };
+        std::vector<TItem> items;
+        std::string numbers, joined;
+        auto receiptOf = walker();
+        TReceipt* current = nullptr;
+        auto close = [&] {
+            if (!current) return;
+            if (items.size() == 1) {
+                // Most receipts settle one document.
+                current->Settled = texts.Add(numbers);
+            } else {
+                std::sort(items.begin(), items.end(), [](const TItem& a, const TItem& b) { return a.Line != b.Line ? a.Line < b.Line : a.Id < b.Id; });
+                joined.clear();
+                const std::string_view all(numbers);
+                for (size_t k = 0; k < items.size(); ++k) {
+                    const std::string_view no = all.substr(items[k].At, items[k].Size);
+                    bool again = false;
+                    for (size_t j = 0; j < k && !again; ++j) again = all.substr(items[j].At, items[j].Size) == no;
+                    if (again) continue;
+                    if (!joined.empty()) joined += ", ";
+                    joined += no;
+                }
+                current->Settled = texts.Add(joined);
+            }
+            items.clear();
+            numbers.clear();
+        };
         TServerStore::TQuery q(c.Store,
-                               QStringLiteral("SELECT i.\"PaymentId\", s.\"DocumentNo\" FROM \"PayItem\" i JOIN \"CurAcct\" a ON a.\"Id\" = i.\"CurAcctId\" "
-                                              "JOIN \"Documen\" s ON s.\"Id\" = a.\"DocumenId\" WHERE i.\"PaymentId\" BETWEEN ? AND ? "
-                                              "ORDER BY i.\"PaymentId\", i.\"LineNumber\", i.\"Id\""),
+                               QStringLiteral("SELECT i.\"PaymentId\", i.\"LineNumber\", i.\"Id\", s.\"DocumentNo\" FROM \"PayItem\" i "
+                                              "JOIN \"CurAcct\" a ON a.\"Id\" = i.\"CurAcctId\" JOIN \"Documen\" s ON s.\"Id\" = a.\"DocumenId\" "
+                                              "WHERE i.\"PaymentId\" BETWEEN ? AND ? ORDER BY i.\"PaymentId\""),
                                {firstKey, lastKey});
+        qint64 at = 0;
         while (q.Next()) {
-            if (!byId.contains(q.Int(0))) continue;
-            QStringList& l = settled[q.Int(0)];
-            if (!l.contains(q.Value(1).toString())) l << q.Value(1).toString();
+            if (q.Int(0) != at) {
+                close();
+                at = q.Int(0);
+                current = receiptOf(at);
+            }
+            if (!current) continue;
+            const std::string_view no = q.Utf8(3);
+            items.push_back({q.Int(1), q.Int(2), numbers.size(), no.size()});
+            numbers += no;
         }
+        close();
     }
     {
-        TServerStore::TQuery q(c.Store,
-                               QStringLiteral("SELECT m.\"PaymentId\", pm.\"Description\", SUM(m.\"Credit\" - m.\"Debit\") FROM \"AccMov\" m "
-                                              "JOIN \"PayMech\" pm ON pm.\"Id\" = m.\"PayMechId\" WHERE m.\"PaymentId\" BETWEEN ? AND ? "
-                                              "GROUP BY m.\"PaymentId\", pm.\"Id\" ORDER BY m.\"PaymentId\", MIN(m.\"Id\")"),
-                               {firstKey, lastKey});
-        while (q.Next()) {
-            if (!byId.contains(q.Int(0))) continue;
-            const double amount = DashListCents(q.Value(2).toDouble());
-            mechanisms[q.Int(0)] << QStringLiteral("%1: %2").arg(q.Value(1).toString(),
-                                                                  QString::number(amount, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+        // Each receipt's mechanisms in the order of their first movement, with what each took.
+        // A club has a handful of mechanisms: looked up in a short list.
+        struct TMechanism {
+            qint64 Id;
+            std::string Name;
+        };
+        std::vector<TMechanism> names;
+        {
+            TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"Id\", \"Description\" FROM \"PayMech\""));
+            while (q.Next()) names.push_back({q.Int(0), std::string(q.Utf8(1))});
         }
+        auto nameOf = [&names](qint64 aMechanism) -> const std::string* {
+            for (const TMechanism& m : names)
+                if (m.Id == aMechanism) return &m.Name;
+            return nullptr;
+        };
+        struct TTaken {
+            qint64 Mechanism;
+            double Amount;
+        };
+        std::vector<TTaken> taken;
+        std::string joined;
+        auto receiptOf = walker();
+        TReceipt* current = nullptr;
+        auto close = [&] {
+            if (!current) return;
+            joined.clear();
+            for (const TTaken& t : taken) {
+                if (!joined.empty()) joined += ", ";
+                joined += *nameOf(t.Mechanism);
+                joined += ": ";
+                DashListAppendCents(joined, t.Amount);
+            }
+            current->Mechanisms = texts.Add(joined);
+            taken.clear();
+        };
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT m.\"PaymentId\", m.\"PayMechId\", m.\"Credit\" - m.\"Debit\" FROM \"AccMov\" m "
+                                              "WHERE m.\"PaymentId\" BETWEEN ? AND ? ORDER BY m.\"PaymentId\", m.\"Id\""),
+                               {firstKey, lastKey});
+        qint64 at = 0;
+        while (q.Next()) {
+            if (q.Int(0) != at) {
+                close();
+                at = q.Int(0);
+                current = receiptOf(at);
+            }
+            if (!current || !nameOf(q.Int(1))) continue;
+            const auto same = std::find_if(taken.begin(), taken.end(), [&](const TTaken& t) { return t.Mechanism == q.Int(1); });
+            if (same != taken.end()) same->Amount += q.Real(2);
+            else taken.push_back({q.Int(1), q.Real(2)});
+        }
+        close();
     }
-    for (auto it = byId.begin(); it != byId.end(); ++it) {
-        it.value()->SetInvoiceDescription(settled.value(it.key()).join(QStringLiteral(", ")));
-        it.value()->SetPayMechDescription(mechanisms.value(it.key()).join(QStringLiteral(", ")));
+
+    // By date, number and key.
+    std::vector<size_t> order(receipts.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto listed = [&](size_t a, size_t b) {
+        const TReceipt& l = receipts[a];
+        const TReceipt& r = receipts[b];
+        if (l.Date != r.Date) return l.Date < r.Date;
+        if (const int no = DashListCompareUtf8(texts.Of(l.No), texts.Of(r.No)); no != 0) return no < 0;
+        return l.Id < r.Id;
+    };
+    // Receipts are mostly made on their day, in number order: often in order already.
+    if (!std::is_sorted(order.begin(), order.end(), listed)) std::sort(order.begin(), order.end(), listed);
+    QHash<qint64, std::string> clubs;
+    {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
+        while (q.Next()) clubs.insert(q.Int(0), std::string(q.Utf8(1)));
     }
-    return JsonOfList(rows);
+    const int fClubId = w.Member("FClubId"), fClub = w.Member("FClubName"), fId = w.Member("FPaymentId"), fStatus = w.Member("FPaymentStatus"),
+              fStatusId = w.Member("FPaymentStatusId"), fNo = w.Member("FPaymentNo"), fDate = w.Member("FPaymentDate"),
+              fTotal = w.Member("FPaymentTotal"), fSettled = w.Member("FInvoiceDescription"), fName = w.Member("FEntityName"),
+              fCode = w.Member("FEntityCode"), fEntity = w.Member("FEntityId"), fTax = w.Member("FEntityTaxPayerNumber"),
+              fMechanisms = w.Member("FPayMechDescription");
+    qint64 lastClub = -1;
+    std::string_view clubName;
+    for (size_t i : order) {
+        const TReceipt& r = receipts[i];
+        if (r.Club != lastClub) {
+            const auto found = clubs.constFind(r.Club);
+            clubName = found == clubs.cend() ? std::string_view() : std::string_view(*found);
+            lastClub = r.Club;
+        }
+        w.BeginRow();
+        w.Int(fClubId, r.Club);
+        w.Utf8(fClub, clubName);
+        w.Int(fId, r.Id);
+        w.Utf8(fStatus, r.Status == int(TDocumentStatus::dsCanceled) ? "A" : "N");
+        w.Int(fStatusId, r.Status);
+        w.Utf8(fNo, texts.Of(r.No));
+        w.DateTime(fDate, TDateTime::FromMs(r.Date));
+        w.Double(fTotal, r.Total);
+        w.Utf8(fSettled, texts.Of(r.Settled));
+        w.Utf8(fName, texts.Of(r.Name));
+        w.Utf8(fCode, texts.Of(r.Code));
+        w.Int(fEntity, r.Entity);
+        w.Utf8(fTax, texts.Of(r.TaxNumber));
+        w.Utf8(fMechanisms, texts.Of(r.Mechanisms));
+        w.EndRow();
+    }
+    return w.Finish();
 }
 
 }  // namespace

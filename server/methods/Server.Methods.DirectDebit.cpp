@@ -17,7 +17,6 @@
 #include "Server.Sepa.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
-#include "Server.Zip.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -26,6 +25,7 @@
 #include "IBAN.h"
 #include "Sys.IbanCheck.h"
 #include "Sys.Response.Test.h"
+#include "Sys.Zip.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -537,7 +537,7 @@ QByteArray ServerDebit::ExportRun(TServerStore& s, qint64 aDebitId, const QDate&
         }
         const QByteArray xml = ServerSepa::WriteRequest(request);
         const QString entry = QStringLiteral("SEPA%1D%2.xml").arg(run.Id).arg(collection.toString(QStringLiteral("ddMMyyyy")));
-        const QByteArray zip = ServerZip::ZipOneEntry(entry, xml);
+        const QByteArray zip = SysZip::ZipOneEntry(entry, xml);
         s.Run(QStringLiteral("UPDATE \"Debit\" SET \"RequestFile\" = ?, \"RequestedCollection\" = ?, \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
               {xml, TDateTime::FromDate(collection).Ms(), kDtsWaitingReturn, now.Ms(), run.Id})
             .finish();
@@ -607,7 +607,7 @@ QByteArray ServerDebit::ImportRun(TServerStore& s, TObjectArena& a, qint64 aDebi
         if (state < kDtsWaitingReturn) return Refused(QStringLiteral("O ficheiro de cobranças ainda não foi gerado."), run.Id);
         QString entry, why;
         QByteArray xml;
-        if (!ServerZip::ReadFirstEntry(zip, kDebitReturnMaxBytes, entry, xml, why)) return Refused(ServerSepa::InvalidReturnText(), run.Id);
+        if (!SysZip::ReadFirstEntry(zip, kDebitReturnMaxBytes, entry, xml, why)) return Refused(ServerSepa::InvalidReturnText(), run.Id);
         ServerSepa::TSepaReturn answer;
         if (!ServerSepa::ReadReturn(xml, answer, why)) return Refused(why, run.Id);
         QByteArray request;
@@ -743,7 +743,7 @@ QByteArray ServerDebit::ReturnFileOf(TServerStore& aStore, qint64 aDebitId) {
     const QDateTime now = NowOf(aStore).ToQDateTime();
     const QByteArray xml = ServerSepa::WriteReturn(QStringLiteral("RET%1T%2").arg(run.Id).arg(now.toString(QStringLiteral("yyMMddHHmmss"))), now,
                                                    ServerSepa::RequestMessageId(request), n, sum, rejections);
-    return DdFileAnswer(run.Id, ServerZip::ZipOneEntry(QStringLiteral("RET_%1.xml").arg(run.Id), xml), true,
+    return DdFileAnswer(run.Id, SysZip::ZipOneEntry(QStringLiteral("RET_%1.xml").arg(run.Id), xml), true,
                         QStringLiteral("Ficheiro de retorno gerado com sucesso."));
 }
 

@@ -17,7 +17,6 @@
 #include "Server.BackgroundJob.h"
 #include "Server.DocumentPrint.h"
 #include "Server.Mail.h"
-#include "Server.Zip.h"
 #include "Server.Methods.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -27,6 +26,7 @@
 #include "Sys.Deployment.h"
 #include "Sys.Http.h"
 #include "Sys.Response.Test.h"
+#include "Sys.Zip.h"
 
 #include <QDir>
 #include <QFile>
@@ -961,9 +961,9 @@ QByteArray MakeArchive(TServerStore& store, const TArchiveJob& aJob) {
                 QString entry;
                 QByteArray xml, stored = saft->SaftFileZip();
                 QString error;
-                if (stored.isEmpty() || !ServerZip::ReadFirstEntry(stored, qint64(512) * 1024 * 1024, entry, xml, error)) {
+                if (stored.isEmpty() || !SysZip::ReadFirstEntry(stored, qint64(512) * 1024 * 1024, entry, xml, error)) {
                     const ServerSaft::TSaftFile file = ServerSaft::BuildSaftFile(store, period);
-                    if (!ServerZip::ReadFirstEntry(file.Zip, qint64(512) * 1024 * 1024, entry, xml, error)) throw ESysError(error);
+                    if (!SysZip::ReadFirstEntry(file.Zip, qint64(512) * 1024 * 1024, entry, xml, error)) throw ESysError(error);
                 }
                 zip.Add(ArchiveEntryName(entry, QStringLiteral(".xml")), xml);
                 zip.Close();

@@ -8,12 +8,12 @@
 #include "Server.Seed.h"
 #include "Server.Sepa.h"
 #include "Server.Store.h"
-#include "Server.Zip.h"
 #include "methods/Server.Methods.DirectDebit.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Sys.Zip.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,7 +119,7 @@ void DebitSeedDocuments(TServerStore& aStore, TObjectArena& aArena, qint64 aComp
             const QDateTime now = aStore.Now().ToQDateTime();
             const QByteArray xml = ServerSepa::WriteReturn(QStringLiteral("RF%1").arg(refund), now, ServerSepa::RequestMessageId(request), 1, 39.9,
                                                            {ServerSepa::TSepaRejection{QStringLiteral("D%1I%2").arg(refund).arg(item), QStringLiteral("MD06")}});
-            ServerDebit::ImportRun(aStore, aArena, refund, ServerZip::ZipOneEntry(QStringLiteral("RF_%1.xml").arg(refund), xml));
+            ServerDebit::ImportRun(aStore, aArena, refund, SysZip::ZipOneEntry(QStringLiteral("RF_%1.xml").arg(refund), xml));
         }
     }
     if (const qint64 invoiced = answered(-4, QStringLiteral("Faturado")); invoiced > 0) {

@@ -1,9 +1,13 @@
 #pragma once
-// What the benches of the club-wide lists of members' records share: the
-// figures' line, the demo's members in turn for copied rows, and one list
-// measured (a page of 50 and its count at the first, a middle and the last
-// page and by state, and the grid bound and painted after the answer).
+// What the benches of the club-wide lists of members' records share: copies
+// of a row by SQL, the club's members in turn (or skewed) for copied rows,
+// and one list measured: a page of 50 and its count at the first (cold,
+// the server just started, and again), a middle and the last page and by
+// state, each page and the total exact, and the grid bound and painted
+// after the answer.
 
+#include "Bench.h"
+#include "BenchSeed.h"
 #include "Grid.View.h"
 #include "ViewModel.MemberRecordList.h"
 
@@ -15,17 +19,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace BenchLists {
-
-inline double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-inline void Line(const char* aName, std::vector<double> aTimes) {
-    std::sort(aTimes.begin(), aTimes.end());
-    std::printf("  %-34s min %7.1f  median %7.1f  max %7.1f\n", aName, aTimes.front(), aTimes[aTimes.size() / 2], aTimes.back());
-}
 
 // aCount copies of the row of aTable that aSourceWhere picks ("ORDER BY
 // \"Id\" LIMIT 1", "WHERE \"Id\" = 7"), keys from aBase on, every column as
@@ -51,21 +49,23 @@ inline void CopyRows(QSqlDatabase& db, const QString& aTable, const QString& aSo
     if (!ins.exec(sql)) std::fprintf(stderr, "%s: %s\n", qPrintable(aTable), qPrintable(ins.lastError().text()));
 }
 
-// The members aSql lists (one key a row), in turn by the copy's number n.i.
-inline QString MemberOfCopy(QSqlDatabase& db, const QString& aSql) {
+// The members aSql lists (one key a row) for copy n.i: in turn, or skewed
+// (a few with many records, most with few).
+inline QString MemberOfCopy(QSqlDatabase& db, const QString& aSql, bool aSkewed = false) {
     QSqlQuery q(db);
     q.exec(aSql);
-    QStringList members;
-    while (q.next()) members << q.value(0).toString();
-    QString member = QStringLiteral("CASE n.i % %1").arg(members.size());
-    for (int i = 0; i < members.size(); ++i) member += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(members[i]);
-    return member + QStringLiteral(" END");
+    QList<qint64> members;
+    while (q.next()) members << q.value(0).toLongLong();
+    if (members.isEmpty()) return QStringLiteral("NULL");
+    return BenchSeed::Case(aSkewed ? BenchSeed::Skewed(QStringLiteral("n.i"), members.size()) : QStringLiteral("n.i"), members);
 }
 
-// The list of aVM (all clubs and staff): pages at the start, middle and end,
-// by state (aAboutToExpire: that state's first page too), painted.
+// The list of aVM (all clubs and staff): pages at the start (cold, after
+// aRestart, and again), middle and end, by state (aAboutToExpire: that
+// state's first page too), painted; aTotal: the records every state holds.
 template <class TVM>
-void MeasureList(TVM& vm, const char* aName, const char* aRecords, bool aAboutToExpire) {
+void MeasureList(Bench::TReport& aReport, TVM& vm, const QString& aName, qint64 aTotal, bool aAboutToExpire, const std::function<void()>& aRestart,
+                 int aRuns) {
     vm.SetClub(TVM::kAll, QStringLiteral("Todos"));
     vm.SetStaff(TVM::kAll, QStringLiteral("Todos"));
     vm.SetStatus(TVM::kAll);
@@ -74,37 +74,43 @@ void MeasureList(TVM& vm, const char* aName, const char* aRecords, bool aAboutTo
     grid.SetGridModel(vm.Model());
     grid.show();
     const qint32 total = TVM::GetList(vm.BuildQuery(MemberRecordList::TFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0)).Total;
+    aReport.Count(aName + QStringLiteral(": records of every state"), aTotal, total);
     const int pages = (total + 49) / 50;
-    std::printf("%s, %d %s (ms; 7 runs each)\n", aName, total, aRecords);
     struct TCase {
         const char* Name;
         qint64 State;
         int Page;
+        bool Cold;
     };
-    std::vector<TCase> cases{{"all, first page", TVM::kAll, 1},
-                             {"all, middle page", TVM::kAll, pages / 2},
-                             {"all, last page", TVM::kAll, pages},
-                             {"valid, first page", 2, 1},
-                             {"expired, page 500", 1, 500}};
-    if (aAboutToExpire) cases.push_back({"about to expire, first page", 3, 1});
+    std::vector<TCase> cases{{"all, first page, cold (the server just started)", TVM::kAll, 1, true},
+                             {"all, first page again", TVM::kAll, 1, false},
+                             {"all, middle page", TVM::kAll, pages / 2, false},
+                             {"all, last page", TVM::kAll, pages, false},
+                             {"valid, first page", 2, 1, false},
+                             {"expired, page 500", 1, 500, false}};
+    if (aAboutToExpire) cases.push_back({"about to expire, first page", 3, 1, false});
     for (const auto& c : cases) {
+        const QString pageCount = QStringLiteral("%1, %2: a page of 50 and its count").arg(aName, QLatin1String(c.Name));
+        const QString painted = QStringLiteral("%1, %2: bound and painted").arg(aName, QLatin1String(c.Name));
+        aReport.Goal(pageCount, 100);
+        aReport.Goal(painted, 100);
         vm.SetStatus(c.State);
         const auto q = vm.BuildQuery(MemberRecordList::TFilterMode::State, {}, {}, QString(), 50, c.Page, QString(), 0);
-        std::vector<double> pageCount, paint;
-        for (int rep = 0; rep < 7; ++rep) {
+        for (int rep = 0; rep < aRuns; ++rep) {
+            if (c.Cold) aRestart();
             QElapsedTimer t;
             t.start();
             typename TVM::TPage page = TVM::GetList(q);
-            pageCount.push_back(Ms(t));
+            aReport.Add(pageCount, Bench::Ms(t));
+            // Every page full but the last of its state.
+            const qint64 expected = page.Total <= 0 ? 0 : std::clamp<qint64>(qint64(page.Total) - qint64(c.Page - 1) * 50, 0, 50);
+            aReport.Count(QStringLiteral("%1, %2: rows of the page").arg(aName, QLatin1String(c.Name)), expected, page.Rows ? page.Rows->Count() : 0);
             t.restart();
             vm.SetPage(std::move(page));
             QPixmap shot(grid.size());
             grid.render(&shot);
-            paint.push_back(Ms(t));
+            aReport.Add(painted, Bench::Ms(t));
         }
-        std::printf(" %s (%lld rows of %d)\n", c.Name, qlonglong(vm.Rows().size()), vm.Total());
-        Line("page and count", pageCount);
-        Line("bound and painted", paint);
     }
 }
 

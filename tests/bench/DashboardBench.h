@@ -1,14 +1,17 @@
 #pragma once
-// What the dashboard list benches share: many copies of a template row made
-// by one statement a table, the figures printed, and one load of a list
-// measured (the answer, the first rows painted, a grouping and a sort, the
-// GUI thread's longest hold).
+// What the dashboard benches share beyond Bench.h and BenchSeed.h: the
+// seeding of a club's schedules and classes, one load of a list frame from
+// "Ver resultados" (asked to answered, answered to the first rows painted,
+// the rows and groups it shows), and the runs of one list timed apart: each
+// a new frame on a server started afresh (the cold answer), then a reload,
+// then the other grouping of a list that groups, with the GUI thread's
+// longest hold over the run.
 
 #include "../ui/framework/FrameworkTestUtil.h"
-#include "BenchGuiHold.h"
+#include "Bench.h"
+#include "BenchSeed.h"
 
 #include "Frame.DashboardList.h"
-#include "DB.Meta.h"
 #include "Frame.SearchParts.h"
 #include "Grid.View.h"
 #include "Server.AreaKit.h"
@@ -20,79 +23,24 @@
 
 #include <QDate>
 #include <QElapsedTimer>
-#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
+#include <functional>
+#include <memory>
 
 namespace DashBench {
-
-constexpr int kBenchRows = 100000;
-constexpr qint64 kFirstBenchId = 60000000;
-
-inline double DashBenchMedian(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-inline void DashBenchPrint(const char* aWhat, const std::vector<double>& aMs, double aGoal) {
-    const double worst = aMs.empty() ? 0 : *std::max_element(aMs.begin(), aMs.end());
-    std::printf("%-52s median %7.1f ms  worst %7.1f ms  (goal %.0f ms, %zu runs)\n", aWhat, DashBenchMedian(aMs), worst, aGoal, aMs.size());
-}
-
-// aCount copies of a template row of each table, the columns that tell
-// rows apart varied (one statement a table).
-inline void DashBenchCopy(TServerStore& aStore, const QStringList& aTables, qint64 aTemplate, const QHash<QString, QString>& aVaried,
-                          int aCount = kBenchRows) {
-    const QString numbers =
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ").arg(aCount);
-    for (const QString& table : aTables) {
-        QStringList columns, values;
-        QSqlQuery& info = aStore.Run(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table), {});
-        while (info.next()) {
-            const QString c = info.value(1).toString();
-            columns << QStringLiteral("\"%1\"").arg(c);
-            values << aVaried.value(table + QLatin1Char('.') + c, aVaried.value(c, QStringLiteral("t.\"%1\"").arg(c)));
-        }
-        info.finish();
-        aStore.Run(QStringLiteral("INSERT INTO \"%1\" (%2) %3 SELECT %4 FROM n, \"%1\" t WHERE t.\"Id\" = ?")
-                       .arg(table, columns.join(QLatin1Char(',')), numbers, values.join(QLatin1Char(','))),
-                   {aTemplate})
-            .finish();
-    }
-}
-
-// aCount copies of a stored record of aClass: the table of the class and of
-// each of its bases, the root first (a subclass row's key must find its base
-// row at once; only the links between records wait for the commit).
-inline void DashBenchCopyRecord(TServerStore& aStore, QStringView aClass, qint64 aTemplate, const QHash<QString, QString>& aVaried,
-                                int aCount = kBenchRows) {
-    QStringList tables;
-    for (const TClassMeta* c = TServerStore::FindEntityClass(aClass); c; c = c->Base) tables.prepend(QString::fromLatin1(c->Table));
-    ASSERT_FALSE(tables.isEmpty()) << "no stored class " << aClass.toString().toStdString();
-    DashBenchCopy(aStore, tables, aTemplate, aVaried, aCount);
-}
-
-// "CASE aOf % n WHEN 0 THEN id0 ...": generated rows spread over aIds.
-inline QString DashBenchCase(const QString& aOf, const QList<qint64>& aIds) {
-    QString c = QStringLiteral("CASE %1 % %2").arg(aOf).arg(aIds.size());
-    for (int i = 0; i < aIds.size(); ++i) c += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(aIds[i]);
-    return c + QStringLiteral(" END");
-}
 
 // The store's first schedule, class and booking of a club (the templates of
 // the class benches' copies), with modalities, trainers and members to spread
 // the copies over.
-struct TDashBenchClassKeys {
+struct TClassKeys {
     qint64 Schedule = 0, Daily = 0, Booking = 0;
     QList<qint64> Modalities, Trainers, Members;
     bool Valid() const { return Schedule > 0 && Daily > 0 && Booking > 0 && !Modalities.isEmpty() && !Trainers.isEmpty() && !Members.isEmpty(); }
 };
-inline TDashBenchClassKeys DashBenchClassKeys(TServerStore& aStore, qint64 aClub) {
-    TDashBenchClassKeys k;
+inline TClassKeys ClassKeys(TServerStore& aStore, qint64 aClub) {
+    TClassKeys k;
     k.Schedule = ServerKit::FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"SchClas\" WHERE \"ClubId\" = ? ORDER BY \"Id\""), {aClub});
     k.Daily = ServerKit::FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DaiCla\" ORDER BY \"Id\""));
     k.Booking = ServerKit::FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DaiClaP\" ORDER BY \"Id\""));
@@ -104,48 +52,50 @@ inline TDashBenchClassKeys DashBenchClassKeys(TServerStore& aStore, qint64 aClub
 
 // aSchedules every-day schedules of a club, one start an hour from 07:00,
 // and their classes on each of aDays days from aFirst (keys from the bases on).
-struct TDashBenchSeason {
+struct TSeason {
     int Schedules = 0, Days = 0;
     QDate First;
     qint64 ScheduleBase = 0, DailyBase = 0;
     int Availability = 0;
 };
-inline void DashBenchSeedSeason(TServerStore& aStore, qint64 aClub, const TDashBenchClassKeys& aKeys, const TDashBenchSeason& aSeason) {
+inline void SeedSeason(TServerStore& aStore, qint64 aClub, const TClassKeys& aKeys, const TSeason& aSeason) {
     const QString hour = QStringLiteral("((n.i % %1) % 14) * 3600000").arg(aSeason.Schedules);
     const QString seats = QString::number(aSeason.Availability);
-    DashBenchCopy(aStore, {QStringLiteral("SchClas")}, aKeys.Schedule,
-                  {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(aSeason.ScheduleBase)},
-                   {QStringLiteral("DayWkId"), QStringLiteral("0")},
-                   {QStringLiteral("Enabled"), QStringLiteral("1")},
-                   {QStringLiteral("ClassStart"), QStringLiteral("%1 + %2").arg(TDateTime::FromTime(7, 0).Ms()).arg(hour)},
-                   {QStringLiteral("ClassEnd"), QStringLiteral("%1 + %2").arg(TDateTime::FromTime(7, 50).Ms()).arg(hour)},
-                   {QStringLiteral("Availability"), seats},
-                   {QStringLiteral("ClassXId"), DashBenchCase(QStringLiteral("n.i"), aKeys.Modalities)},
-                   {QStringLiteral("TrainerId"), DashBenchCase(QStringLiteral("n.i"), aKeys.Trainers)},
-                   {QStringLiteral("ClubId"), QString::number(aClub)}},
-                  aSeason.Schedules);
+    BenchSeed::Copy(aStore, {QStringLiteral("SchClas")}, aKeys.Schedule,
+                    {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(aSeason.ScheduleBase)},
+                     {QStringLiteral("DayWkId"), QStringLiteral("0")},
+                     {QStringLiteral("Enabled"), QStringLiteral("1")},
+                     {QStringLiteral("ClassStart"), QStringLiteral("%1 + %2").arg(TDateTime::FromTime(7, 0).Ms()).arg(hour)},
+                     {QStringLiteral("ClassEnd"), QStringLiteral("%1 + %2").arg(TDateTime::FromTime(7, 50).Ms()).arg(hour)},
+                     {QStringLiteral("Availability"), seats},
+                     {QStringLiteral("ClassXId"), BenchSeed::Case(QStringLiteral("n.i"), aKeys.Modalities)},
+                     {QStringLiteral("TrainerId"), BenchSeed::Case(QStringLiteral("n.i"), aKeys.Trainers)},
+                     {QStringLiteral("ClubId"), QString::number(aClub)}},
+                    aSeason.Schedules);
     const QString day = QStringLiteral("(%1 + (n.i / %2) * 86400000)").arg(TDateTime::FromDate(aSeason.First).Ms()).arg(aSeason.Schedules);
     const QString k = QStringLiteral("(n.i % %1)").arg(aSeason.Schedules);
-    DashBenchCopy(aStore, {QStringLiteral("DaiCla")}, aKeys.Daily,
-                  {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(aSeason.DailyBase)},
-                   {QStringLiteral("SchClasId"), QStringLiteral("%1 + %2").arg(aSeason.ScheduleBase).arg(k)},
-                   {QStringLiteral("ClassStart"), QStringLiteral("%1 + 25200000 + (%2 % 14) * 3600000").arg(day, k)},
-                   {QStringLiteral("ClassEnd"), QStringLiteral("%1 + 28200000 + (%2 % 14) * 3600000").arg(day, k)},
-                   {QStringLiteral("Canceled"), QStringLiteral("0")},
-                   {QStringLiteral("Substitution"), QStringLiteral("0")},
-                   {QStringLiteral("Availability"), seats},
-                   {QStringLiteral("ClassXId"), DashBenchCase(k, aKeys.Modalities)},
-                   {QStringLiteral("TrainerId"), DashBenchCase(k, aKeys.Trainers)},
-                   {QStringLiteral("ClubId"), QString::number(aClub)}},
-                  aSeason.Schedules * aSeason.Days);
+    BenchSeed::Copy(aStore, {QStringLiteral("DaiCla")}, aKeys.Daily,
+                    {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(aSeason.DailyBase)},
+                     {QStringLiteral("SchClasId"), QStringLiteral("%1 + %2").arg(aSeason.ScheduleBase).arg(k)},
+                     {QStringLiteral("ClassStart"), QStringLiteral("%1 + 25200000 + (%2 % 14) * 3600000").arg(day, k)},
+                     {QStringLiteral("ClassEnd"), QStringLiteral("%1 + 28200000 + (%2 % 14) * 3600000").arg(day, k)},
+                     {QStringLiteral("Canceled"), QStringLiteral("0")},
+                     {QStringLiteral("Substitution"), QStringLiteral("0")},
+                     {QStringLiteral("Availability"), seats},
+                     {QStringLiteral("ClassXId"), BenchSeed::Case(k, aKeys.Modalities)},
+                     {QStringLiteral("TrainerId"), BenchSeed::Case(k, aKeys.Trainers)},
+                     {QStringLiteral("ClubId"), QString::number(aClub)}},
+                    aSeason.Schedules * aSeason.Days);
 }
 
-// One load of aList from "Ver resultados" (at least aAtLeast rows): asked to
-// answered and asked to the first rows painted, in ms (-1 when no answer came).
-struct TDashBenchLoad {
+// One load of a list from "Ver resultados": asked to answered and asked to
+// the first rows painted, in ms (-1 when no answer came), and what it shows.
+struct TLoad {
     double Answered = -1, Painted = -1;
+    int Rows = 0;
+    int Groups = 0;  // 0: flat
 };
-inline TDashBenchLoad DashBenchLoad(TDashboardListFrame& aList, int aAtLeast) {
+inline TLoad Load(TDashboardListFrame& aList) {
     QElapsedTimer clock;
     clock.start();
     int resets = 0;
@@ -155,45 +105,136 @@ inline TDashBenchLoad DashBenchLoad(TDashboardListFrame& aList, int aAtLeast) {
     QObject::disconnect(c);
     if (answered < 0) return {};
     aList.grdData->grab();
-    const qint64 painted = clock.nsecsElapsed();
-    EXPECT_GE(aList.ListViewModel()->RowCount(), aAtLeast);
-    return {double(answered) / 1e6, double(painted) / 1e6};
+    TLoad load;
+    load.Answered = double(answered) / 1e6;
+    load.Painted = Bench::Ms(clock);
+    load.Rows = aList.ListViewModel()->RowCount();
+    load.Groups = aList.IsGrouped() ? aList.grdData->GroupModel()->GroupCount() : 0;
+    return load;
 }
 
-struct TDashBenchFigures {
-    std::vector<double> answers, painted, grouped, sorted, held;
-    TBenchGuiHold hold;
-
-    // One load of aList from "Ver resultados", at least aAtLeast rows, then a
-    // grouping and a sort by aSort.
-    void Measure(TDashboardListFrame& aList, int aAtLeast, const TDashboardSortColumn& aSort) {
-        hold.Start();
-        const TDashBenchLoad load = DashBenchLoad(aList, aAtLeast);
-        ASSERT_GE(load.Answered, 0) << "no answer";
-        answers.push_back(load.Answered);
-        painted.push_back(load.Painted - load.Answered);
-        // Grouped, then back; then a sort by a column.
-        QElapsedTimer g;
-        g.start();
-        aList.grdData->SetGrouping({QStringLiteral("%d"), QStringLiteral("%.2f"), false, true, true, QString()});
-        aList.grdData->grab();
-        aList.grdData->ClearGrouping();
-        grouped.push_back(double(g.nsecsElapsed()) / 1e6);
-        aList.ListViewModel()->SetSortTable({aSort});
-        QElapsedTimer so;
-        so.start();
-        aList.ListViewModel()->SortByColumn(aSort.Field);
-        aList.grdData->grab();
-        sorted.push_back(double(so.nsecsElapsed()) / 1e6);
-        held.push_back(hold.Stop());
-    }
-    void Print() const {
-        DashBenchPrint("asked to answered (query, transfer, decode, sort)", answers, 500);
-        DashBenchPrint("answered to first rows painted", painted, 200);
-        DashBenchPrint("grouping shown and cleared", grouped, 300);
-        DashBenchPrint("a sort by a column to rows painted", sorted, 300);
-        DashBenchPrint("GUI thread held at most", held, 50);
-    }
+// One list of a bench.
+struct TList {
+    QString Name;  // the figures' first words: "notes"
+    // A new frame of the list (the driver shows it at 1366x768 and waits for
+    // its opening load).
+    std::function<std::unique_ptr<TDashboardListFrame>()> Open;
+    // The bench's filters set as a user sets them, before "Ver resultados".
+    std::function<void(TDashboardListFrame&)> Filter;
+    qint64 Rows = 0;  // what the filters hold, exactly
+    // A list that groups: its loads as the screen makes them (GroupedFirst:
+    // grouped), then one the other way; Grouping sets the choice.
+    std::function<void(TDashboardListFrame&, bool aGrouped)> Grouping;
+    QString GroupedBy;  // "Cliente"
+    qint64 Groups = 0;  // the groups its rows make, exactly
+    // Or the groups counted from the rows shown, as the list groups them;
+    // with no Grouping, a list that is always grouped (GroupedBy).
+    std::function<qint64(TDashboardListFrame&)> GroupsOf;
+    bool GroupedFirst = true;
+    // A list that sorts by a click on a caption: the column clicked after
+    // the reload (-1: none) and its caption, for the figure's name.
+    int SortColumn = -1;
+    QString SortCaption;
+    // Said of a list that neither groups nor sorts by a click, so that no
+    // figure stands for what the screen does not do.
+    QString Flat;
 };
+
+// What a list holds now with aFilter (the demo's rows, before a bench adds
+// its own): a new frame's load. Its rows and groups.
+inline TLoad RowsNow(const std::function<std::unique_ptr<TDashboardListFrame>()>& aOpen, const std::function<void(TDashboardListFrame&)>& aFilter) {
+    std::unique_ptr<TDashboardListFrame> f = aOpen();
+    f->show();
+    EXPECT_TRUE(FrameworkTest::WaitForTasks(120000));
+    if (aFilter) aFilter(*f);
+    return Load(*f);
+}
+
+// The goals of the dashboard lists, in ms.
+struct TGoals {
+    double Answer = 500, Painted = 200, Sort = 300, Hold = 50;
+};
+
+// aRuns runs of aList: each a new frame (its opening load of the screen's
+// own defaults done), the server restarted, the bench's filters set; then
+// the cold load, a reload and, for a list that groups, a reload the other
+// way, each figure of its own; the rows (and groups) of every load exact;
+// the GUI thread's longest hold over the three.
+// DASHBOARD_BENCH_ONLY=<name> measures that list alone (to profile it).
+inline void Measure(Bench::TReport& aReport, const TList& aList, int aRuns, const std::function<void()>& aRestart, const TGoals& aGoals = {}) {
+    if (const QString only = qEnvironmentVariable("DASHBOARD_BENCH_ONLY"); !only.isEmpty() && only != aList.Name) return;
+    const bool alwaysGrouped = !aList.Grouping && aList.GroupsOf;
+    const QString shown = aList.Grouping ? (aList.GroupedFirst ? QStringLiteral(" (grouped by %1)").arg(aList.GroupedBy) : QStringLiteral(" (flat)"))
+                          : alwaysGrouped ? QStringLiteral(" (grouped by %1)").arg(aList.GroupedBy)
+                                          : QString();
+    const QString other = aList.Grouping ? (aList.GroupedFirst ? QStringLiteral("flat") : QStringLiteral("grouped by %1").arg(aList.GroupedBy))
+                                         : QString();
+    const QString coldAnswer = QStringLiteral("%1: cold open%2, asked to answered").arg(aList.Name, shown);
+    const QString coldPaint = QStringLiteral("%1: cold open%2, answered to first rows painted").arg(aList.Name, shown);
+    const QString warmAnswer = QStringLiteral("%1: reload%2, asked to answered").arg(aList.Name, shown);
+    const QString warmPaint = QStringLiteral("%1: reload%2, answered to first rows painted").arg(aList.Name, shown);
+    const QString otherAnswer = QStringLiteral("%1: reload %2, asked to answered").arg(aList.Name, other);
+    const QString otherPaint = QStringLiteral("%1: reload %2, answered to first rows painted").arg(aList.Name, other);
+    const QString sorted = QStringLiteral("%1: a click on \"%2\" to rows sorted and painted").arg(aList.Name, aList.SortCaption);
+    const QString held = QStringLiteral("%1: GUI thread's longest hold over a run").arg(aList.Name);
+    aReport.Goal(coldAnswer, aGoals.Answer);
+    aReport.Goal(coldPaint, aGoals.Painted);
+    aReport.Goal(warmAnswer, aGoals.Answer);
+    aReport.Goal(warmPaint, aGoals.Painted);
+    if (aList.Grouping) {
+        aReport.Goal(otherAnswer, aGoals.Answer);
+        aReport.Goal(otherPaint, aGoals.Painted);
+    }
+    if (aList.SortColumn >= 0) aReport.Goal(sorted, aGoals.Sort);
+    aReport.Goal(held, aGoals.Hold, Bench::TOn::Worst);
+    if (!aList.Flat.isEmpty()) aReport.Note(QStringLiteral("%1: %2").arg(aList.Name, aList.Flat));
+
+    auto timed = [&](TDashboardListFrame& aFrame, const QString& aAnswer, const QString& aPaint, bool aGrouped) {
+        const TLoad load = Load(aFrame);
+        if (!aReport.Check(load.Answered >= 0, aAnswer + QStringLiteral(": no answer"))) return false;
+        aReport.Add(aAnswer, load.Answered);
+        aReport.Add(aPaint, load.Painted - load.Answered);
+        aReport.Count(QStringLiteral("%1: rows of every load").arg(aList.Name), aList.Rows, load.Rows);
+        if (aList.Grouping || alwaysGrouped) {
+            const qint64 groups = aGrouped ? (aList.GroupsOf ? aList.GroupsOf(aFrame) : aList.Groups) : 0;
+            aReport.Check(!aGrouped || groups > 1, QStringLiteral("%1: grouped by %2 into several groups").arg(aList.Name, aList.GroupedBy));
+            aReport.Count(aGrouped ? QStringLiteral("%1: groups by %2 of every grouped load").arg(aList.Name, aList.GroupedBy)
+                                   : QStringLiteral("%1: groups of every flat load").arg(aList.Name),
+                          groups, load.Groups);
+        }
+        return true;
+    };
+    for (int run = 0; run < aRuns; ++run) {
+        std::unique_ptr<TDashboardListFrame> frame = aList.Open();
+        frame->resize(1366, 768);
+        frame->show();
+        if (!aReport.Check(FrameworkTest::WaitForTasks(120000), aList.Name + QStringLiteral(": the opening load never ended"))) return;
+        aRestart();
+        aList.Filter(*frame);
+        if (aList.Grouping) aList.Grouping(*frame, aList.GroupedFirst);
+        TBenchGuiHold hold;
+        hold.Start();
+        const bool grouped = alwaysGrouped || aList.GroupedFirst;
+        bool ok = timed(*frame, coldAnswer, coldPaint, grouped) && timed(*frame, warmAnswer, warmPaint, grouped);
+        if (ok && aList.SortColumn >= 0) {
+            ok = aReport.Check(frame->grdData->IsSortEnabled(), aList.Name + QStringLiteral(": the screen sorts by no click"));
+            if (ok) {
+                QElapsedTimer t;
+                t.start();
+                frame->grdData->ClickHeader(aList.SortColumn);
+                // A sort that runs as a task comes back through the loop.
+                if (TTaskRunner::Outstanding() > 0) BenchTurnUntil(t, [] { return TTaskRunner::Outstanding() == 0; });
+                frame->grdData->grab();
+                aReport.Add(sorted, Bench::Ms(t));
+            }
+        }
+        if (ok && aList.Grouping) {
+            aList.Grouping(*frame, !aList.GroupedFirst);
+            ok = timed(*frame, otherAnswer, otherPaint, !aList.GroupedFirst);
+        }
+        aReport.Add(held, hold.Stop());
+        if (!ok) return;
+    }
+}
 
 }  // namespace DashBench

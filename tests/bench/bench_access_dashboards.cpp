@@ -3,11 +3,15 @@
 // a month's entries per day answered (goal 1 s each), the 744 bars of a
 // month by hour drawn from the answer (goal 100 ms), and the absences and
 // weekly averages of the 20,000 answered (goal 2 s) and painted (goal
-// 200 ms). Prints the figures; run by hand (not a CTest suite):
-//   bench/access-dashboards-bench.sh [build-dir]
+// 200 ms), each list cold (the server just started) and reloaded. Prints
+// its figures and fails when one misses its goal; run by hand (not a CTest
+// suite):
+//   bench/access-dashboards-bench.sh [build-dir] [runs]
 
 #include "DB.Schema.h"
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
+#include "BenchSeed.h"
 #include "DataClientStandIn.h"
 
 #include "AccReqDashboards.Rules.h"
@@ -27,21 +31,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
-
 namespace {
 
 constexpr int kAdBenchMembers = 20000;
 constexpr int kAdBenchPassages = 2000000;
 constexpr qint64 kAdBenchFirstId = 80000000;
-
-void AdBenchLine(const char* aName, std::vector<double> aTimes, int aGoal) {
-    std::sort(aTimes.begin(), aTimes.end());
-    std::printf("  %-48s min %8.1f  median %8.1f  max %8.1f ms  (goal %d)\n", aName, aTimes.front(), aTimes[aTimes.size() / 2], aTimes.back(),
-                aGoal);
-}
 
 // kAdBenchMembers active copies of a member, then kAdBenchPassages effective
 // passages spread over them and over the year before aToday (none the last
@@ -49,29 +43,15 @@ void AdBenchLine(const char* aName, std::vector<double> aTimes, int aGoal) {
 void AdBenchSeed(TServerStore& aStore, const TDateTime& aToday, int aClub) {
     aStore.Begin();
     const qint64 member = ServerKit::FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1"));
-    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ").arg(kAdBenchMembers);
-    for (const char* table : {"Entity", "EntDoc", "Custom", "Member"}) {
-        if (ServerKit::FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"Id\" = ?").arg(QLatin1String(table)), {member}) == 0) continue;
-        QStringList columns, values;
-        QSqlQuery& info = aStore.Run(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QLatin1String(table)), {});
-        while (info.next()) {
-            const QString c = info.value(1).toString();
-            columns << QStringLiteral("\"%1\"").arg(c);
-            if (c == QLatin1String("Id")) values << QStringLiteral("%1 + n.i").arg(kAdBenchFirstId);
-            else if (c == QLatin1String("CustomCod")) values << QStringLiteral("'A' || (100000 + n.i)");
-            else if (c == QLatin1String("Name")) values << QStringLiteral("'Cliente ' || n.i");
-            else if (c == QLatin1String("MemberStatusId")) values << QStringLiteral("1");
-            else if (c == QLatin1String("GenderId")) values << QStringLiteral("n.i % 2");
-            else if (c == QLatin1String("ClubId")) values << QString::number(aClub);
-            else if (c == QLatin1String("Guid")) values << QStringLiteral("'ad-bench-' || n.i");
-            else values << QStringLiteral("t.\"%1\"").arg(c);
-        }
-        info.finish();
-        aStore.Run(QStringLiteral("INSERT INTO \"%1\" (%2) %3 SELECT %4 FROM n, \"%1\" t WHERE t.\"Id\" = ?")
-                       .arg(QLatin1String(table), columns.join(QLatin1Char(',')), numbers, values.join(QLatin1Char(','))),
-                   {member})
-            .finish();
-    }
+    BenchSeed::Copy(aStore, {QStringLiteral("Entity"), QStringLiteral("EntDoc"), QStringLiteral("Custom"), QStringLiteral("Member")}, member,
+                    {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kAdBenchFirstId)},
+                     {QStringLiteral("CustomCod"), QStringLiteral("'A' || (100000 + n.i)")},
+                     {QStringLiteral("Name"), BenchSeed::PersonName(QStringLiteral("n.i"))},
+                     {QStringLiteral("MemberStatusId"), QStringLiteral("1")},
+                     {QStringLiteral("GenderId"), QStringLiteral("n.i % 2")},
+                     {QStringLiteral("ClubId"), QString::number(aClub)},
+                     {QStringLiteral("Guid"), QStringLiteral("'ad-bench-' || n.i")}},
+                    kAdBenchMembers);
     const qint64 base = ServerKit::FirstKey(aStore, QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"AccReq\"")) + 1;
     const qint64 start = aToday.AddDays(-365).Ms();
     const qint64 step = 365LL * TDateTime::MsPerDay / kAdBenchPassages;
@@ -94,36 +74,29 @@ void AdBenchSeed(TServerStore& aStore, const TDateTime& aToday, int aClub) {
     aStore.Commit();
 }
 
-template <typename TFn>
-double AdBenchMs(TFn aFn) {
-    QElapsedTimer t;
-    t.start();
-    aFn();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-// From a load started to its rows shown (the answer), then painted.
-void AdBenchList(TDashboardListViewModel& aVM, const TDashboardListViewModel::TQuery& aQuery, std::vector<double>& aAnswered,
-                 std::vector<double>& aPainted) {
+// One load of a list's view model: asked to its rows shown (the answer),
+// then its grid painted; -1 when it failed.
+std::pair<double, double> AdBenchList(TDashboardListViewModel& aVM, const TDashboardListViewModel::TQuery& aQuery) {
     TDataGrid grid;
     grid.SetGridModel(aVM.Rows());
     grid.resize(1366, 700);
     grid.show();
     QElapsedTimer t;
     t.start();
-    bool done = false;
-    aVM.Load(aQuery, [&] { done = true; }, [&](const QString& aText) { std::fprintf(stderr, "%s\n", qPrintable(aText)); }, {});
-    ASSERT_TRUE(FrameworkTest::WaitUntil([&] { return done; }, 600000));
-    aAnswered.push_back(double(t.nsecsElapsed()) / 1e6);
-    aPainted.push_back(AdBenchMs([&] {
-        QPixmap shot(grid.size());
-        grid.render(&shot);
-    }));
+    bool done = false, failed = false;
+    aVM.Load(aQuery, [&] { done = true; }, [&](const QString& aText) { failed = true; std::fprintf(stderr, "%s\n", qPrintable(aText)); }, {});
+    if (!FrameworkTest::WaitUntil([&] { return done || failed; }, 600000) || failed) return {-1, -1};
+    const double answered = Bench::Ms(t);
+    t.restart();
+    QPixmap shot(grid.size());
+    grid.render(&shot);
+    return {answered, Bench::Ms(t)};
 }
 
 class AccessDashboardsBench : public DCTest::TStandInFixture {};
 
 TEST_F(AccessDashboardsBench, SummaryEntriesBarsAbsencesAndAverages) {
+    const int runs = Bench::Runs("ACCESS_BENCH_RUNS");
     FrameworkTest::UseDemoCompanyAndClub();
     const int club = TSysVarSettingsVantor::GetInstance().ClubId();
     const int company = TSysVarSettingsVantor::GetInstance().CompanyId();
@@ -131,15 +104,25 @@ TEST_F(AccessDashboardsBench, SummaryEntriesBarsAbsencesAndAverages) {
     QElapsedTimer seed;
     seed.start();
     RunOnServer([&](TVantorService& s) { AdBenchSeed(s.Store(), today, club); });
-    std::printf("seed: %d members, %d passages in %.0f ms\n", kAdBenchMembers, kAdBenchPassages, double(seed.elapsed()));
-
+    Bench::TReport report(QStringLiteral("Access tab: a year of 2,000,000 passages of 20,000 members, %1 runs").arg(runs));
+    report.Note(QStringLiteral("seed: %1 members, %2 passages in %3 ms").arg(kAdBenchMembers).arg(kAdBenchPassages).arg(seed.elapsed()));
     const TDateTime monthStart = today.AddDays(-30), monthEnd = today.AddDays(1).AddMs(-1);
-    std::vector<double> summary, perDay, bars, absences, absencesPainted, weekly, weeklyPainted;
-    int absent = 0, hours = 0;
-    for (int run = 0; run < 3; ++run) {
+    const QString summary = QStringLiteral("the tab's summary, cold (the server just started), answered"),
+                  perDay = QStringLiteral("a month's entries per day answered"), bars = QStringLiteral("the hourly bars drawn from the answer");
+    report.Goal(summary, 1000);
+    report.Goal(perDay, 1000);
+    report.Goal(bars, 100);
+    const char* const lists[] = {"absences", "weekly averages"};
+    for (const char* l : lists)
+        for (const char* when : {"cold", "reload"}) {
+            report.Goal(QStringLiteral("%1, %2: answered").arg(QLatin1String(l), QLatin1String(when)), 2000);
+            report.Goal(QStringLiteral("%1, %2: painted").arg(QLatin1String(l), QLatin1String(when)), 200);
+        }
+    for (int run = 0; run < runs; ++run) {
+        RestartServer();
         TDBClientAccReq client;
-        summary.push_back(AdBenchMs([&] { client.GetAccessAbsenceViewSummary(club, company); }));
-        perDay.push_back(AdBenchMs([&] { client.GetAccessEntriesPerDayView(club, -9999999, -9999999, monthStart, monthEnd, 1, 0, false); }));
+        report.Time(summary, [&] { client.GetAccessAbsenceViewSummary(club, company); });
+        report.Time(perDay, [&] { client.GetAccessEntriesPerDayView(club, -9999999, -9999999, monthStart, monthEnd, 1, 0, false); });
         const auto byHour = client.GetAccessEntriesPerDayView(club, -9999999, -9999999, monthStart, monthEnd, 1, 1, false);
         QList<const TAccessEntriesPerDayView*> rows;
         if (byHour)
@@ -147,7 +130,8 @@ TEST_F(AccessDashboardsBench, SummaryEntriesBarsAbsencesAndAverages) {
         TDashboardBarChart chart(nullptr, QStringLiteral("bench"));
         chart.resize(1000, 300);
         chart.show();
-        bars.push_back(AdBenchMs([&] {
+        int hours = 0;
+        report.Time(bars, [&] {
             const QList<AccReqDashboards::TBar> b = AccReqDashboards::HourBars(rows, monthStart, monthEnd);
             hours = int(b.size());
             TBarPlot plot;
@@ -164,35 +148,41 @@ TEST_F(AccessDashboardsBench, SummaryEntriesBarsAbsencesAndAverages) {
             chart.Fill(plot);
             QPixmap shot(chart.size());
             chart.render(&shot);
-        }));
+        });
+        report.Count(QStringLiteral("hourly bars of the month"), 31 * 24, hours);
 
-        TViewModelAccReqAccessesAbsenceDashboard absenceVM;
-        TAccessAbsenceQuery q;
-        q.ClubId = club;
-        q.CompanyId = company;
-        q.From = 0;
-        q.To = 0;
-        AdBenchList(absenceVM, TViewModelAccReqAccessesAbsenceDashboard::Search(q), absences, absencesPainted);
-        absent = absenceVM.RowCount();
-        TViewModelAccReqAccessesWeeklyAverageDashboard weeklyVM;
-        TAccReqMembersQuery w;
-        w.ClubId = club;
-        w.CompanyId = company;
-        w.StartDate = monthStart;
-        w.EndDate = monthEnd;
-        AdBenchList(weeklyVM, weeklyVM.GetAccessWeekAverageByEntity(w), weekly, weeklyPainted);
+        for (int n = 0; n < 2; ++n) {
+            const QString when = n == 0 ? QStringLiteral("cold") : QStringLiteral("reload");
+            if (n == 0) RestartServer();
+            TViewModelAccReqAccessesAbsenceDashboard absenceVM;
+            TAccessAbsenceQuery q;
+            q.ClubId = club;
+            q.CompanyId = company;
+            q.From = 0;
+            q.To = 0;
+            const auto [absent, absentPainted] = AdBenchList(absenceVM, TViewModelAccReqAccessesAbsenceDashboard::Search(q));
+            ASSERT_GE(absent, 0);
+            report.Add(QStringLiteral("absences, %1: answered").arg(when), absent);
+            report.Add(QStringLiteral("absences, %1: painted").arg(when), absentPainted);
+            // Every 50th member absent for 0 to 39 days: 390 for a day or more.
+            report.Check(absenceVM.RowCount() >= 390, QStringLiteral("absences: the seeded absent members listed"));
+            if (run == 0 && n == 0) report.Note(QStringLiteral("absences: %1 members absent (any number of days)").arg(absenceVM.RowCount()));
+            TViewModelAccReqAccessesWeeklyAverageDashboard weeklyVM;
+            TAccReqMembersQuery w;
+            w.ClubId = club;
+            w.CompanyId = company;
+            w.StartDate = monthStart;
+            w.EndDate = monthEnd;
+            const auto [weekly, weeklyPainted] = AdBenchList(weeklyVM, weeklyVM.GetAccessWeekAverageByEntity(w));
+            ASSERT_GE(weekly, 0);
+            report.Add(QStringLiteral("weekly averages, %1: answered").arg(when), weekly);
+            report.Add(QStringLiteral("weekly averages, %1: painted").arg(when), weeklyPainted);
+            // The members with a passage in the month: all but those absent for over 30 days.
+            report.Check(weeklyVM.RowCount() >= kAdBenchMembers - 400, QStringLiteral("weekly averages: the members with passages listed"));
+        }
         ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
     }
-    std::printf("access dashboards, %d passages of %d members over a year (3 runs each)\n", kAdBenchPassages, kAdBenchMembers);
-    AdBenchLine("the tab's summary answered", summary, 1000);
-    AdBenchLine("a month's entries per day answered", perDay, 1000);
-    std::printf("  %d hourly bars\n", hours);
-    AdBenchLine("the hourly bars drawn from the answer", bars, 100);
-    std::printf("  %d members absent (any number of days)\n", absent);
-    AdBenchLine("absences answered", absences, 2000);
-    AdBenchLine("absences painted", absencesPainted, 200);
-    AdBenchLine("weekly averages answered", weekly, 2000);
-    AdBenchLine("weekly averages painted", weeklyPainted, 200);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

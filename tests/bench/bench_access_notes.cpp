@@ -1,11 +1,14 @@
 // The notes tab of a member with 5,000 notes on the stand-in server (in
-// process): the server's answer to the list (the call, timed from the
-// client, decoding included) and, from the answer applied, the list painted
-// at 1366 x 768. Prints the figures in milliseconds; goals 300 ms and
-// 100 ms. Run by hand (not a CTest suite):
-//   bench/access-notes-bench.sh [build-dir]
+// process). Prints its figures and fails when one misses its goal; run by
+// hand (not a CTest suite):
+//   bench/access-notes-bench.sh [build-dir] [runs]
+// - the server's answer to the list (the call, timed from the client,
+//   decoding included), cold (the server just started) and again (goal
+//   300 ms each), every note in it;
+// - from the answer applied, the tab painted at 1366 x 768 (goal 100 ms).
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Client.Notify.h"
@@ -21,19 +24,11 @@
 #include <QSqlQuery>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
 constexpr int kNotes = 5000;
-
-void NotesLine(const char* aName, std::vector<double> aTimes, int aGoal) {
-    std::sort(aTimes.begin(), aTimes.end());
-    std::printf("  %-36s min %7.1f  median %7.1f  max %7.1f  (goal %d)\n", aName, aTimes.front(), aTimes[aTimes.size() / 2],
-                aTimes.back(), aGoal);
-}
 
 // kNotes notes of one member, every fifth an entry block, straight into the tables.
 qint64 NotesAdd(TVantorService& aService) {
@@ -70,29 +65,41 @@ qint64 NotesAdd(TVantorService& aService) {
 class AccessNotesBench : public DCTest::TStandInFixture {};
 
 TEST_F(AccessNotesBench, AnswerAndPaint) {
+    const int runs = Bench::Runs("ACCESS_BENCH_RUNS");
     FrameworkTest::UseDemoCompanyAndClub();
-    qint64 member = 0;
-    RunOnServer([&member](TVantorService& s) { member = NotesAdd(s); });
+    const qint64 member = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1")).toLongLong();
     ASSERT_GT(member, 0);
-    std::vector<double> answered;
-    int count = 0;
-    for (int rep = 0; rep < 9; ++rep) {
-        QElapsedTimer t;
-        t.start();
-        TDBClientNotify client;
-        const auto list = client.GetAccessAndComment(qint32(member), -9999999);
-        answered.push_back(double(t.nsecsElapsed()) / 1e6);
-        count = list ? int(list->Count()) : 0;
+    auto call = [&] { return TDBClientNotify().GetAccessAndComment(qint32(member), -9999999); };
+    qint64 before = 0;
+    {
+        const auto list = call();
+        before = list ? list->Count() : 0;
+    }
+    qint64 seeded = 0;
+    RunOnServer([&seeded](TVantorService& s) { seeded = NotesAdd(s); });
+    ASSERT_EQ(seeded, member);
+
+    Bench::TReport report(QStringLiteral("Notes tab: a member with 5,000 notes, %1 runs").arg(runs));
+    const QString cold = QStringLiteral("the stand-in's answer, cold (the server just started), the client's call"),
+                  warm = QStringLiteral("the stand-in's answer again, the client's call"), painted = QStringLiteral("the answer applied, the tab painted");
+    report.Goal(cold, 300);
+    report.Goal(warm, 300);
+    report.Goal(painted, 100);
+    for (int run = 0; run < runs; ++run) {
+        RestartServer();
+        for (const QString& f : {cold, warm}) {
+            const auto list = report.Time(f, call);
+            report.Count(QStringLiteral("notes of every answer"), before + kNotes, list ? list->Count() : -1);
+        }
     }
     TNotesTabHost host;
     TFrameNotAccCRUD tab(nullptr, host);
     tab.resize(1366, 768);
     tab.show();
-    std::vector<double> painted;
     QAbstractItemModel* model = tab.lstNotify->model();
-    for (int rep = 0; rep < 9; ++rep) {
+    for (int run = 0; run < runs; ++run) {
         QElapsedTimer t;
-        bool started = false;
+        bool started = false, shown = false;
         const auto connection = QObject::connect(model, &QAbstractItemModel::modelReset, [&] {
             if (model->rowCount() == 0 || started) return;
             started = true;
@@ -100,19 +107,16 @@ TEST_F(AccessNotesBench, AnswerAndPaint) {
             QTimer::singleShot(0, [&] {
                 QPixmap shot(tab.size());
                 tab.render(&shot);
-                painted.push_back(double(t.nsecsElapsed()) / 1e6);
+                report.Add(painted, Bench::Ms(t));
+                shown = true;
             });
         });
-        const size_t before = painted.size();
         tab.RefreshFrame(TNotesEntity{member, 0}, true);
-        ASSERT_TRUE(FrameworkTest::WaitUntil([&] { return painted.size() > before; }, 60000));
+        ASSERT_TRUE(FrameworkTest::WaitUntil([&] { return shown; }, 60000));
         QObject::disconnect(connection);
         ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
     }
-    std::printf("notes tab, %d notes of one member (ms; 9 runs each)\n", count);
-    NotesLine("stand-in answer (client call)", answered, 300);
-    NotesLine("answer applied, tab painted", painted, 100);
-    std::fflush(stdout);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // weekly series) on the stand-in server (in process, on loopback): how long
 // the server's answer takes (the call from a worker, decoded), and how long
 // the screen then takes to apply it, fill the week planner and paint it.
-// Prints the figures in milliseconds (median and worst of the runs); the
-// goals are 150 ms for the answer and 200 ms for the painting. Run by hand:
+// Prints its figures and fails when one misses its goal: the answer cold
+// (the server just started) and again (goal 150 ms each), every appointment
+// of the week in it; from the request to the week painted (goal 350 ms: the
+// answer and 200 ms of painting). Run by hand:
 //   bench/agenda-bench.sh [build-dir] [runs]
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Client.CalendarEvent.h"
@@ -22,7 +25,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -77,21 +79,11 @@ void AddWeek(TVantorService& aService) {
     db.commit();
 }
 
-double Median(QList<double> aValues) {
-    std::sort(aValues.begin(), aValues.end());
-    return aValues.isEmpty() ? 0 : aValues.at(aValues.size() / 2);
-}
-
-int BenchRuns() {
-    const int runs = qEnvironmentVariableIntValue("AGENDA_BENCH_RUNS");
-    return runs > 0 ? runs : 7;
-}
-
 class AgendaBench : public DCTest::TStandInFixture {};
 
 TEST_F(AgendaBench, AWeekOfFiveThousandAppointments) {
+    const int runs = Bench::Runs("AGENDA_BENCH_RUNS");
     FrameworkTest::UseDemoCompanyAndClub();
-    RunOnServer([](TVantorService& s) { AddWeek(s); });
     TDateTime::SetClock([] { return kBenchMonday.AddHours(10); });
     TFrameFilterParams p;
     p.StartDate = kBenchMonday;
@@ -110,8 +102,6 @@ TEST_F(AgendaBench, AWeekOfFiveThousandAppointments) {
     f.show();
     f.RefreshFrame(p);
     ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
-    std::printf("appointments in the week planner: %d\n", f.WeekModel()->ItemCount());
-
     // The answer alone: the call as the screen's job makes it, decoded.
     TDBList<TId> types;
     TObjectArena arena;
@@ -120,37 +110,42 @@ TEST_F(AgendaBench, AWeekOfFiveThousandAppointments) {
         t->SetId(qint32(id));
         types.Add(t);
     }
-    QList<double> answer, total;
-    int rows = 0;
-    for (int run = 0; run < BenchRuns(); ++run) {
-        QElapsedTimer t;
-        t.start();
-        TDBClientCalendarEvent client;
-        const auto list = client.GetAllEventView_V2(p.StartDate, p.EndDate, CalendarIds::All, CalendarIds::All, CalendarIds::All, types,
-                                                    CalendarIds::All, true, TSysVarSettingsVantor::GetInstance().CompanyId(), CalendarIds::All);
-        answer << double(t.nsecsElapsed()) / 1e6;
-        rows = list ? int(list->Count()) : 0;
+    auto call = [&] {
+        return TDBClientCalendarEvent().GetAllEventView_V2(p.StartDate, p.EndDate, CalendarIds::All, CalendarIds::All, CalendarIds::All, types,
+                                                           CalendarIds::All, true, TSysVarSettingsVantor::GetInstance().CompanyId(), CalendarIds::All);
+    };
+    qint64 before = 0;
+    {
+        const auto list = call();
+        before = list ? list->Count() : 0;
+    }
+    RunOnServer([](TVantorService& s) { AddWeek(s); });
+
+    Bench::TReport report(QStringLiteral("Agenda: a week of 5,000 appointments, %1 runs").arg(runs));
+    const QString cold = QStringLiteral("the answer, cold (the server just started): GetAllEventView_V2, server, transport, decoding"),
+                  warm = QStringLiteral("the answer again: GetAllEventView_V2, server, transport, decoding"),
+                  painted = QStringLiteral("the week: from the request to the planner painted");
+    report.Goal(cold, 150);
+    report.Goal(warm, 150);
+    report.Goal(painted, 350);
+    for (int run = 0; run < runs; ++run) {
+        RestartServer();
+        for (const QString& what : {cold, warm}) {
+            const auto list = report.Time(what, call);
+            report.Count(QStringLiteral("appointments of the week answered"), before + 5000, list ? list->Count() : -1);
+        }
     }
     // The whole load on screen: from the request to the week painted.
-    for (int run = 0; run < BenchRuns(); ++run) {
-        QElapsedTimer t;
-        t.start();
-        f.LoadData();
-        EXPECT_TRUE(FrameworkTest::WaitUntil([] { return TTaskRunner::Outstanding() == 0; }, 60000));
-        f.WeekView()->viewport()->repaint();
-        total << double(t.nsecsElapsed()) / 1e6;
+    for (int run = 0; run < runs; ++run) {
+        report.Time(painted, [&] {
+            f.LoadData();
+            EXPECT_TRUE(FrameworkTest::WaitUntil([] { return TTaskRunner::Outstanding() == 0; }, 60000));
+            f.WeekView()->viewport()->repaint();
+        });
     }
-    const double a = Median(answer), w = Median(total);
-    (void)w;
-    std::printf("rows answered: %d\n", rows);
-    std::printf("the answer (GetAllEventView_V2, server, transport, decoding): median %.1f ms, worst %.1f ms (goal 150 ms)\n", a,
-                *std::max_element(answer.begin(), answer.end()));
-    std::printf("request to painted week (both loads of the week view): median %.1f ms, worst %.1f ms\n", w,
-                *std::max_element(total.begin(), total.end()));
-    // The request-to-painted figure holds the answer: the screen's own part is at most its difference.
-    std::printf("goals: the answer 150 ms, the painting after it 200 ms (request to painted 350 ms)\n");
-    std::fflush(stdout);
+    report.Note(QStringLiteral("appointments in the week planner: %1").arg(f.WeekModel()->ItemCount()));
     TDateTime::SetClock({});
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

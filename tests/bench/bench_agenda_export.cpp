@@ -1,9 +1,11 @@
 // The agenda's appointment list exported: a month of 20,000 appointments in
 // the list's columns, read from the grid (every row) and written to .xlsx
 // and to CSV, as the export button does after the file dialog. Run by hand:
-//   QT_QPA_PLATFORM=offscreen bench_agenda_export [repetitions]
-// It prints milliseconds per step; the goal is < 2 s per file.
+//   bench/agenda-export-bench.sh [build-dir] [runs]
+// It prints each step's median and worst and fails when a file, read and
+// written, takes over 2 s (median) or a file misses a row.
 
+#include "Bench.h"
 #include "Grid.Export.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -39,16 +42,11 @@ QList<QVariantList> MonthOfAppointments(int aRows) {
     return rows;
 }
 
-double Median(std::vector<double> aValues) {
-    std::sort(aValues.begin(), aValues.end());
-    return aValues.empty() ? 0 : aValues[aValues.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int runs = std::max(Bench::Runs("AGENDA_EXPORT_BENCH_RUNS"), argc > 1 ? atoi(argv[1]) : 0);
     TGridTableModel model({{QStringLiteral("IdLink"), QStringLiteral("ID"), 100, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html},
                            {QStringLiteral("Date"), QStringLiteral("Data"), 100},
                            {QStringLiteral("Begin"), QStringLiteral("Início"), 70},
@@ -64,29 +62,33 @@ int main(int argc, char** argv) {
     grid.SetGridModel(&model);
     grid.resize(1366, 700);
     QTemporaryDir dir;
-    std::vector<double> cells, xlsx, csv;
+    Bench::TReport report(QStringLiteral("Agenda export: 20,000 appointments, %1 runs").arg(runs));
+    const QString cells = QStringLiteral("every row read from the grid"), xlsx = QStringLiteral(".xlsx: every row read and the file written"),
+                  csv = QStringLiteral("CSV: every row read and the file written");
+    report.Goal(cells, 0);
+    report.Goal(xlsx, 2000);
+    report.Goal(csv, 2000);
     qint64 xlsxSize = 0, csvSize = 0;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
         const QList<QVariantList> rows = TGridExport::Cells(grid, 0, 0);
-        cells.push_back(t.nsecsElapsed() / 1e6);
+        const double read = Bench::Ms(t);
+        report.Add(cells, read);
+        report.Count(QStringLiteral("rows read, the captions' row with them"), 20001, rows.size());
         t.restart();
         const QString xlsxFile = dir.filePath(QStringLiteral("agenda.xlsx"));
         TGridExport::WriteXlsx(xlsxFile, QStringLiteral("Lista de Agendamentos"), rows);
-        xlsx.push_back(t.nsecsElapsed() / 1e6);
+        report.Add(xlsx, read + Bench::Ms(t));
         t.restart();
         const QString csvFile = dir.filePath(QStringLiteral("agenda.csv"));
         TGridExport::WriteCsv(csvFile, rows);
-        csv.push_back(t.nsecsElapsed() / 1e6);
+        report.Add(csv, read + Bench::Ms(t));
         xlsxSize = QFileInfo(xlsxFile).size();
         csvSize = QFileInfo(csvFile).size();
+        QFile text(csvFile);
+        report.Check(text.open(QIODevice::ReadOnly) && text.readAll().count('\n') >= 20001, QStringLiteral("CSV: a line a row"));
     }
-    std::printf("20,000 appointments, %d runs (median / worst ms)\n", runs);
-    std::printf("  read every row from the grid: %.0f / %.0f\n", Median(cells), *std::max_element(cells.begin(), cells.end()));
-    std::printf("  + write .xlsx (%lld bytes): %.0f / %.0f; with the read: %.0f\n", xlsxSize, Median(xlsx),
-                *std::max_element(xlsx.begin(), xlsx.end()), Median(cells) + Median(xlsx));
-    std::printf("  + write CSV (%lld bytes): %.0f / %.0f; with the read: %.0f\n", csvSize, Median(csv),
-                *std::max_element(csv.begin(), csv.end()), Median(cells) + Median(csv));
-    return 0;
+    report.Note(QStringLiteral("files: .xlsx %1 bytes, CSV %2 bytes").arg(xlsxSize).arg(csvSize));
+    return report.Finish() ? 0 : 1;
 }

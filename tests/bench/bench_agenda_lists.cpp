@@ -1,14 +1,17 @@
 // The agenda's two lists with a big month, offscreen at 1366 x 768 (run by
-// bench/agenda-lists-bench.sh; prints its figures in ms):
+// bench/agenda-lists-bench.sh; prints its figures and fails when one
+// misses its goal; the first run, with the fonts and pictures loaded for
+// the first time, is printed apart, without a goal):
 //   events:  20,000 appointments of a month made into rows and the list's
 //            first rows painted (goal: within 200 ms of the answer);
 //   tasks:   50,000 tasks made into rows and first painted (goal: 200 ms);
-//   group:   the tasks grouped by responsible and painted (goal: 300 ms);
+//   group:   the tasks grouped by responsible (ten groups) and painted (goal: 300 ms);
 //   tick:    one group of 5,000 tasks ticked by its box (goal: 50 ms).
 // The answers are made in memory: the figures are the GUI thread's work
 // after an answer arrives.
 //   QT_QPA_PLATFORM=offscreen bench_agenda_lists [runs]
 
+#include "Bench.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.TaskX.Search.h"
@@ -93,6 +96,7 @@ void AgendaBenchFill(TAgendaBenchData& aData) {
 
 struct TAgendaBenchRun {
     double Events = 0, Tasks = 0, Group = 0, Tick = 0;
+    qint64 Groups = 0, Ticked = 0, EventRows = 0, TaskRows = 0;
 };
 
 TAgendaBenchRun AgendaBenchOnce(TAgendaBenchData& aData, QImage& aCanvas) {
@@ -135,35 +139,46 @@ TAgendaBenchRun AgendaBenchOnce(TAgendaBenchData& aData, QImage& aCanvas) {
     groups->setData(groups->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     AgendaBenchPaint(tasks, aCanvas);
     r.Tick = AgendaBenchMs(t);
-    if (lists.SelectedCount() != 5000) std::printf("unexpected: %d ticked\n", lists.SelectedCount());
+    r.Groups = groups->GroupCount();
+    r.Ticked = lists.SelectedCount();
+    r.EventRows = lists.EventModel()->RowCount();
+    r.TaskRows = lists.TaskRows().size();
     return r;
-}
-
-double AgendaBenchMedian(std::vector<double> aValues) {
-    std::sort(aValues.begin(), aValues.end());
-    return aValues[aValues.size() / 2];
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const int runs = std::max(Bench::Runs("AGENDA_LISTS_BENCH_RUNS"), argc > 1 ? atoi(argv[1]) : 0);
     QImage canvas(kAgendaBenchScreen, QImage::Format_ARGB32_Premultiplied);
     TAgendaBenchData data;
     AgendaBenchFill(data);
-    AgendaBenchOnce(data, canvas);  // warm: fonts, pictures
-    std::vector<double> events, tasks, group, tick;
+    Bench::TReport report(QStringLiteral("Agenda lists: a month of 20,000 appointments and 50,000 tasks, %1 runs").arg(runs));
+    const QString events = QStringLiteral("appointments: 20,000 rows made and first painted"),
+                  tasks = QStringLiteral("tasks: 50,000 rows made and first painted"),
+                  group = QStringLiteral("tasks: grouped by responsible and painted"),
+                  tick = QStringLiteral("tasks: a group of 5,000 ticked by its box and painted");
+    const TAgendaBenchRun first = AgendaBenchOnce(data, canvas);
+    report.Note(QStringLiteral("the first run (fonts and pictures loaded): appointments %1 ms, tasks %2 ms, grouped %3 ms, ticked %4 ms")
+                    .arg(first.Events, 0, 'f', 1)
+                    .arg(first.Tasks, 0, 'f', 1)
+                    .arg(first.Group, 0, 'f', 1)
+                    .arg(first.Tick, 0, 'f', 1));
+    report.Goal(events, 200);
+    report.Goal(tasks, 200);
+    report.Goal(group, 300);
+    report.Goal(tick, 50);
     for (int i = 0; i < runs; ++i) {
         const TAgendaBenchRun r = AgendaBenchOnce(data, canvas);
-        events.push_back(r.Events);
-        tasks.push_back(r.Tasks);
-        group.push_back(r.Group);
-        tick.push_back(r.Tick);
+        report.Add(events, r.Events);
+        report.Add(tasks, r.Tasks);
+        report.Add(group, r.Group);
+        report.Add(tick, r.Tick);
+        report.Count(QStringLiteral("appointments: rows"), 20000, r.EventRows);
+        report.Count(QStringLiteral("tasks: rows"), 50000, r.TaskRows);
+        report.Count(QStringLiteral("tasks: groups by responsible"), 10, r.Groups);
+        report.Count(QStringLiteral("tasks: ticked by the first group's box"), 5000, r.Ticked);
     }
-    std::printf("appointments, 20000 rows made and first painted: median %.1f ms (goal 200)\n", AgendaBenchMedian(events));
-    std::printf("tasks, 50000 rows made and first painted: median %.1f ms (goal 200)\n", AgendaBenchMedian(tasks));
-    std::printf("tasks grouped by responsible and painted: median %.1f ms (goal 300)\n", AgendaBenchMedian(group));
-    std::printf("a group of 5000 ticked by its box and painted: median %.1f ms (goal 50)\n", AgendaBenchMedian(tick));
-    return 0;
+    return report.Finish() ? 0 : 1;
 }

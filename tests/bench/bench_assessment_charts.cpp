@@ -2,11 +2,14 @@
 // 250 nutrition, taking turns over a year), on the stand-in server in
 // process, offscreen at 1366x768: how long both lists are answered, and how
 // long from the answer to every chart filled and the tab on show painted
-// (each of the three tabs). Prints the figures; the goal is 300 ms from the
-// answer. Run by hand (not a CTest suite):
-//   bench/assessment-charts-bench.sh [build-dir]
+// (each of the three tabs). Prints its figures and fails when one misses
+// its goal (300 ms from the answer; both lists answered, cold after a
+// restart of the server and again, within 500 ms) or a chart misses an
+// assessment. Run by hand (not a CTest suite):
+//   bench/assessment-charts-bench.sh [build-dir] [runs]
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Schema.h"
@@ -24,20 +27,11 @@
 #include <QPixmap>
 #include <QXYSeries>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
 constexpr int kChartsBenchEach = 250;
-
-double ChartsBenchMedian(std::vector<double> aTimes) {
-    std::sort(aTimes.begin(), aTimes.end());
-    return aTimes[aTimes.size() / 2];
-}
-
-double ChartsBenchMax(const std::vector<double>& aTimes) { return *std::max_element(aTimes.begin(), aTimes.end()); }
 
 // 500 more assessments for the last demo member in the year before the seed's day.
 qint64 ChartsBenchAdd(TVantorService& aService) {
@@ -68,29 +62,34 @@ TEST_F(AssessmentChartsBench, FiveHundredAssessments) {
     seeding.start();
     RunOnServer([&](TVantorService& aService) { member = ChartsBenchAdd(aService); });
     ASSERT_GT(member, 0);
+    const int runs = Bench::Runs("ASSESSMENT_CHARTS_BENCH_RUNS");
+    Bench::TReport report(QStringLiteral("Evolution charts: 500 assessments in the period, %1 runs").arg(runs));
     // What the demo seed's ten saves of this area cost, at this rate.
-    std::printf("%d assessments saved with their measures by the stand-in's own save: %.1f ms (%.3f ms each)\n",
-                2 * kChartsBenchEach, seeding.nsecsElapsed() / 1e6, seeding.nsecsElapsed() / 1e6 / (2 * kChartsBenchEach));
+    report.Note(QStringLiteral("%1 assessments saved with their measures by the stand-in's own save: %2 ms (%3 ms each)")
+                    .arg(2 * kChartsBenchEach)
+                    .arg(seeding.nsecsElapsed() / 1e6, 0, 'f', 1)
+                    .arg(seeding.nsecsElapsed() / 1e6 / (2 * kChartsBenchEach), 0, 'f', 3));
     const TDateTime from = TDateTime::FromDate(QDate(2025, 1, 5));
     const TDateTime to = TDateTime::FromDate(QDate(2026, 1, 5));
-
-    std::vector<double> answers;
+    const QString cold = QStringLiteral("both lists answered, cold (the server just started)"), warm = QStringLiteral("both lists answered again");
+    report.Goal(cold, 500);
+    report.Goal(warm, 500);
     int count = 0;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer t;
-        t.start();
-        const auto data = TViewModelAsstChart::GetMeasuresBetweenDates(qint32(member), from, to);
-        answers.push_back(t.nsecsElapsed() / 1e6);
-        ASSERT_GE(data->AsstList.size(), size_t(2 * kChartsBenchEach));
-        count = int(data->AsstList.size());
+    for (int run = 0; run < runs; ++run) {
+        RestartServer();
+        for (const QString& f : {cold, warm}) {
+            const auto data = report.Time(f, [&] { return TViewModelAsstChart::GetMeasuresBetweenDates(qint32(member), from, to); });
+            count = int(data->AsstList.size());
+            report.Count(QStringLiteral("assessments in the period"), 2 * kChartsBenchEach, count);
+        }
     }
-    std::printf("%d assessments in the period: both lists answered, median %.1f ms\n", count, ChartsBenchMedian(answers));
-
     const char* tabs[] = {"composition", "perimeters", "analytic data"};
     for (int tab = 0; tab < 3; ++tab) {
-        std::vector<double> shown;
-        std::vector<double> paints;
-        for (int run = 0; run < 5; ++run) {
+        const QString shown = QStringLiteral("the %1 tab: from the answer to every chart filled and the tab painted").arg(QLatin1String(tabs[tab]));
+        const QString paints = QStringLiteral("the %1 tab: of which the paint").arg(QLatin1String(tabs[tab]));
+        report.Goal(shown, 300);
+        report.Goal(paints, 0);
+        for (int run = 0; run < runs; ++run) {
             QWidget page;
             page.resize(1366, 768);
             auto* frame = new TFrameAsstChart(&page, nullptr);
@@ -104,20 +103,19 @@ TEST_F(AssessmentChartsBench, FiveHundredAssessments) {
                 const double filled = t.nsecsElapsed() / 1e6;
                 QPixmap shot(page.size());
                 page.render(&shot);
-                shown.push_back(t.nsecsElapsed() / 1e6);
-                paints.push_back(shown.back() - filled);
+                const double all = t.nsecsElapsed() / 1e6;
+                report.Add(shown, all);
+                report.Add(paints, all - filled);
             });
             frame->LoadData(TGender::Male, 40, qint32(member), tab);
             ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
             auto* view = frame->ChartView(QStringLiteral("chrtBMI"));
             ASSERT_TRUE(view);
-            ASSERT_EQ(qobject_cast<QXYSeries*>(view->chart()->series().front())->count(), count);
+            report.Count(QStringLiteral("points of the BMI chart"), count, qobject_cast<QXYSeries*>(view->chart()->series().front())->count());
         }
-        std::printf("answer to every chart built and filled and the %s tab painted: median %.1f ms, worst %.1f ms "
-                    "(of which the paint: median %.1f ms) (goal 300 ms)\n",
-                    tabs[tab], ChartsBenchMedian(shown), ChartsBenchMax(shown), ChartsBenchMedian(paints));
     }
     TDateTime::SetClock({});
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

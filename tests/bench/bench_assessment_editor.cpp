@@ -2,11 +2,14 @@
 // stand-in server in process, offscreen at 1366x768: how long the history
 // is answered, how long from the answer to the strip and the first record
 // shown and painted, and how long one keystroke in a value box takes to
-// recompute and show every chip. Prints the figures; the goals are 200 ms
-// from the answer and 5 ms a keystroke. Run by hand (not a CTest suite):
-//   bench/assessment-editor-bench.sh [build-dir]
+// recompute and show every chip. Prints its figures and fails when one
+// misses its goal: the history answered cold (the server just started) and
+// again (goal 300 ms each), every assessment in it; 200 ms from the answer
+// to the painted record; 5 ms a keystroke. Run by hand (not a CTest suite):
+//   bench/assessment-editor-bench.sh [build-dir] [runs]
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Client.FAsst.h"
@@ -23,20 +26,13 @@
 #include "Frame.HistoryStrip.h"
 #include <QPixmap>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
 constexpr int kAsstBenchCount = 200;
 
-double AsstBenchMedian(std::vector<double> aTimes) {
-    std::sort(aTimes.begin(), aTimes.end());
-    return aTimes[aTimes.size() / 2];
-}
 
-double AsstBenchMax(const std::vector<double>& aTimes) { return *std::max_element(aTimes.begin(), aTimes.end()); }
 
 // 200 assessments of one member, one a week back from the seed's day.
 qint64 AsstBenchAdd(TVantorService& aService) {
@@ -80,47 +76,57 @@ qint64 AsstBenchAdd(TVantorService& aService) {
 class AssessmentEditorBench : public DCTest::TStandInFixture {};
 
 TEST_F(AssessmentEditorBench, TwoHundredAssessments) {
+    const int runs = Bench::Runs("ASSESSMENT_EDITOR_BENCH_RUNS");
+    const qint64 first = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\"")).toLongLong();
+    auto history = [&] { return TDBClientFAsst().GetBy(qint32(first), true); };
+    qint64 before = 0;
+    {
+        const auto list = history();
+        before = list ? list->Count() : 0;
+    }
     qint64 member = 0;
     RunOnServer([&](TVantorService& aService) { member = AsstBenchAdd(aService); });
+    ASSERT_EQ(member, first);
     TDBClientMember members;
     TMember* m = members.Get(qint32(member), true);
     ASSERT_TRUE(m);
 
-    std::vector<double> answers;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer t;
-        t.start();
-        TDBClientFAsst client;
-        const auto list = client.GetBy(qint32(member), true);
-        answers.push_back(t.nsecsElapsed() / 1e6);
-        ASSERT_TRUE(list && list->Count() >= kAsstBenchCount);
+    Bench::TReport report(QStringLiteral("Physical assessment editor: a member with 200 assessments, %1 runs").arg(runs));
+    const QString cold = QStringLiteral("the history answered, cold (the server just started)"), warm = QStringLiteral("the history answered again"),
+                  shown = QStringLiteral("from the answer to the strip and the first record painted"),
+                  key = QStringLiteral("one keystroke, every chip recomputed and shown");
+    report.Goal(cold, 300);
+    report.Goal(warm, 300);
+    report.Goal(shown, 200);
+    report.Goal(key, 5);
+    for (int run = 0; run < runs; ++run) {
+        RestartServer();
+        for (const QString& f : {cold, warm}) {
+            const auto list = report.Time(f, history);
+            report.Count(QStringLiteral("assessments of the history"), before + kAsstBenchCount, list ? list->Count() : -1);
+        }
     }
-    std::printf("history of %d assessments: answer median %.1f ms\n", kAsstBenchCount, AsstBenchMedian(answers));
-
-    std::vector<double> shown;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < runs; ++run) {
         QWidget page;
         page.resize(1366, 768);
         TFrameFAsstCRUDV2 frame(&page, nullptr, nullptr, &page, nullptr);
         frame.resize(1366, 768);
         page.show();
-        double doneAt = 0;
+        bool loaded = false;
+        QObject::connect(frame.ViewModel(), &TViewModelFAsstCRUDV2::Loaded, &frame, [&] { loaded = true; });
         QElapsedTimer t;
-        QObject::connect(frame.ViewModel(), &TViewModelFAsstCRUDV2::Loaded, &frame, [&] {
-            // The frame shows the record in its own slot on the same signal;
-            // the paint follows here.
-            QPixmap shot(page.size());
-            page.render(&shot);
-            doneAt = t.nsecsElapsed() / 1e6;
-        });
         t.start();
         frame.RefreshFrame(m);
+        // The turn that brought the answer began after it came.
+        const qint64 answered = BenchTurnUntil(t, [&] { return loaded; });
+        ASSERT_GE(answered, 0);
+        QPixmap shot(page.size());
+        page.render(&shot);
+        report.Add(shown, Bench::Ms(t) - double(answered) / 1e6);
         ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
-        ASSERT_EQ(frame.findChild<TFrameHistoryStrip*>(QStringLiteral("lbFAsst"))->Count(), frame.ViewModel()->Count());
-        shown.push_back(std::max(0.0, doneAt - AsstBenchMedian(answers)));
+        report.Count(QStringLiteral("assessments in the strip"), frame.ViewModel()->Count(),
+                     frame.findChild<TFrameHistoryStrip*>(QStringLiteral("lbFAsst"))->Count());
     }
-    std::printf("answer to strip and first record painted: median %.1f ms, worst %.1f ms (goal 200 ms)\n",
-                AsstBenchMedian(shown), AsstBenchMax(shown));
 
     QWidget page;
     page.resize(1366, 768);
@@ -132,16 +138,11 @@ TEST_F(AssessmentEditorBench, TwoHundredAssessments) {
     auto* weight = frame.findChild<QDoubleSpinBox*>(QStringLiteral("nmbWeight"));
     auto* waist = frame.findChild<QDoubleSpinBox*>(QStringLiteral("nmbPerimWaist"));
     ASSERT_TRUE(weight && waist);
-    std::vector<double> keys;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 80 * runs; ++i) {
         QDoubleSpinBox* box = i % 2 ? weight : waist;
-        QElapsedTimer t;
-        t.start();
-        box->setValue(60 + (i % 50) * 0.5);
-        keys.push_back(t.nsecsElapsed() / 1e6);
+        report.Time(key, [&] { box->setValue(60 + (i % 50) * 0.5); });
     }
-    std::printf("one keystroke, every chip recomputed and shown: median %.3f ms, worst %.3f ms (goal 5 ms)\n",
-                AsstBenchMedian(keys), AsstBenchMax(keys));
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

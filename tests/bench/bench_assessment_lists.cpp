@@ -2,8 +2,9 @@
 // assessments with 100,000 records each on the stand-in server (in process,
 // on loopback): a page of 50 and its count at the first, a middle and the
 // last page and by state, and the grid bound and painted after the answer;
-// and the lists' demo data alone. Prints milliseconds; goals: page and
-// count within 100 ms, painted within 100 ms of the answer.
+// and the lists' demo data alone. Prints its figures and fails when one
+// misses its goal (page and count within 100 ms, painted within 100 ms of
+// the answer) or a page is not whole. The records fall on 5,000 members.
 // Run by hand (not a CTest suite): bench/assessment-list-bench.sh,
 // bench/nutrition-lists-bench.sh [build-dir]
 
@@ -54,7 +55,10 @@ qint64 NextKey(QSqlDatabase& db, const QString& aTable) {
 // dates over the two years before.
 void AddRecords(TVantorService& aService) {
     QSqlDatabase db = aService.Store().Database();
-    const QString member = MemberOfCopy(db, QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY 1"));
+    aService.Store().Begin();
+    BenchSeed::Members(aService.Store(), 5000, BenchSeed::kFirstId, TDateTime::Now().Ms());
+    aService.Store().Commit();
+    const QString member = MemberOfCopy(db, QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"Id\" >= %1 ORDER BY 1").arg(BenchSeed::kFirstId), true);
     const qint64 now = TDateTime::Now().Ms(), day = TDateTime::MsPerDay;
     const QString due = QStringLiteral("%1 + ((n.i * 7919) % 730 - 365) * %2").arg(now).arg(day);
     const QString inserted = QStringLiteral("%1 - (n.i % 700) * %2").arg(now).arg(day);
@@ -80,11 +84,16 @@ void AddRecords(TVantorService& aService) {
     db.commit();
 }
 
-// One list: pages at the start, middle and end, by state, painted.
+// What each list held before the bench's records.
+QHash<QString, qint64> gBefore;
+
 template <class TVM>
-void MeasureOne(const char* aName) {
+qint64 ListTotal() {
     TVM vm;
-    BenchLists::MeasureList(vm, aName, "records", true);
+    vm.SetClub(TVM::kAll, QStringLiteral("Todos"));
+    vm.SetStaff(TVM::kAll, QStringLiteral("Todos"));
+    vm.SetStatus(TVM::kAll);
+    return TVM::GetList(vm.BuildQuery(MemberRecordList::TFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0)).Total;
 }
 
 class AssessmentListsBench : public DCTest::TStandInFixture {
@@ -113,22 +122,36 @@ protected:
                 QElapsedTimer t;
                 t.start();
                 SeedDemoArea_AssessmentLists(store);
-                times.push_back(Ms(t));
+                times.push_back(Bench::Ms(t));
                 store.Rollback();
             }
-            std::printf("the lists' demo data (seed of the area alone)\n");
-            Line("seed", times);
+            std::printf("the lists' demo data (seed of the area alone): median %.1f ms, worst %.1f ms\n", Bench::Median(times), Bench::Worst(times));
         });
-        RunOnServer([](TVantorService& s) { AddRecords(s); });
     }
     void SetUp() override {
         TStandInFixture::SetUp();
         FrameworkTest::UseDemoCompanyAndClub();
+        // The demo's records counted once, before the bench's.
+        if (gBefore.isEmpty()) {
+            gBefore.insert(QStringLiteral("FAsst"), ListTotal<TViewModelFAsstSearch>());
+            gBefore.insert(QStringLiteral("NutPMbr"), ListTotal<TViewModelNutPMbrSearch>());
+            gBefore.insert(QStringLiteral("NutAsst"), ListTotal<TViewModelNutAsstSearch>());
+            RunOnServer([](TVantorService& s) { AddRecords(s); });
+        }
+    }
+    // One list: pages at the start, middle and end, by state, painted.
+    template <class TVM>
+    void MeasureOne(const char* aName, const char* aTable) {
+        const int runs = Bench::Runs("ASSESSMENT_LISTS_BENCH_RUNS");
+        Bench::TReport report(QStringLiteral("%1 of %2 records, %3 runs").arg(QLatin1String(aName)).arg(kRecords).arg(runs));
+        TVM vm;
+        BenchLists::MeasureList(report, vm, QString::fromLatin1(aName), gBefore.value(QLatin1String(aTable)) + kRecords, true, [] { RestartServer(); }, runs);
+        EXPECT_TRUE(report.Finish());
     }
 };
 
-TEST_F(AssessmentListsBench, PhysicalAssessments) { MeasureOne<TViewModelFAsstSearch>("physical assessment list"); }
-TEST_F(AssessmentListsBench, NutritionMealPlans) { MeasureOne<TViewModelNutPMbrSearch>("meal-plan list"); }
-TEST_F(AssessmentListsBench, NutritionAssessments) { MeasureOne<TViewModelNutAsstSearch>("nutritional assessment list"); }
+TEST_F(AssessmentListsBench, PhysicalAssessments) { MeasureOne<TViewModelFAsstSearch>("physical assessment list", "FAsst"); }
+TEST_F(AssessmentListsBench, NutritionMealPlans) { MeasureOne<TViewModelNutPMbrSearch>("meal-plan list", "NutPMbr"); }
+TEST_F(AssessmentListsBench, NutritionAssessments) { MeasureOne<TViewModelNutAsstSearch>("nutritional assessment list", "NutAsst"); }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // process, on loopback): how long the day's summary takes to be answered,
 // how long from the answer to the list filled and painted, and 50 tickets
 // queued at once from 50 threads through the receipt printer's queue (a
-// capturing printer): printed in the order queued, none lost. Prints the
-// figures; the goals are 300 ms for the answer and 100 ms for the list.
-// Run by hand (not a CTest suite):
-//   bench/cash-day.sh [build-dir]
+// capturing printer): printed in the order queued, none lost. Prints its
+// figures and fails when one misses its goal (the answer, cold after a
+// restart of the server and again, 300 ms; the list 100 ms from the answer)
+// or a ticket is lost or out of its order. Run by hand (not a CTest suite):
+//   bench/cash-day.sh [build-dir] [runs]
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Client.AccCash.h"
@@ -27,7 +29,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -103,11 +104,6 @@ private:
     QByteArray FBytes;
 };
 
-double Median(std::vector<double> aTimes) {
-    std::sort(aTimes.begin(), aTimes.end());
-    return aTimes[aTimes.size() / 2];
-}
-
 class CashDayBench : public DCTest::TStandInFixture {};
 
 TEST_F(CashDayBench, ADayOfTwentyThousandMovements) {
@@ -119,50 +115,48 @@ TEST_F(CashDayBench, ADayOfTwentyThousandMovements) {
     const qint64 tillId = till->Id();
     RunOnServer([tillId](TVantorService& aService) { AddMovements(aService, tillId); });
 
-    std::printf("cash day: %d movements today, 2 users, 3 mechanisms, 4 kinds\n", kMovements);
+    const int runs = Bench::Runs("CASH_BENCH_RUNS");
+    Bench::TReport report(QStringLiteral("Cash day: %1 movements today, 2 users, 3 mechanisms, 4 kinds; %2 runs").arg(kMovements).arg(runs));
+    const QString cold = QStringLiteral("the day's summary answered, cold (the server just started): request to decoded extract"),
+                  warm = QStringLiteral("the day's summary answered again: request to decoded extract"),
+                  fills = QStringLiteral("the list filled and painted after the answer"),
+                  loads = QStringLiteral("the panel's whole load, request to painted list");
+    report.Goal(cold, 300);
+    report.Goal(warm, 300);
+    report.Goal(fills, 100);
+    report.Goal(loads, 0);
     // The answer: the data client's call, request to decoded extract.
-    std::vector<double> answers;
-    for (int rep = 0; rep < 7; ++rep) {
-        TDBClientAccMov client;
-        QElapsedTimer t;
-        t.start();
-        const auto list = client.GetAccMovViewSummary(TDateTime::Today(), TDateTime::Today(), qint32(tillId), -9999999, 0, -9999999, 1);
-        answers.push_back(double(t.nsecsElapsed()) / 1e6);
-        ASSERT_TRUE(list && list->Count() == 1);
+    for (int rep = 0; rep < runs; ++rep) {
+        RestartServer();
+        for (const QString& f : {cold, warm}) {
+            const auto list = report.Time(f, [&] {
+                return TDBClientAccMov().GetAccMovViewSummary(TDateTime::Today(), TDateTime::Today(), qint32(tillId), -9999999, 0, -9999999, 1);
+            });
+            report.Count(QStringLiteral("extracts of the day's summary"), 1, list ? list->Count() : -1);
+        }
     }
     // From the answer to the list painted: the panel's own load, whose
-    // done step fills the list; its time less the answer's.
+    // done step fills the list, and the fill alone.
     TFrameCashMovements panel(nullptr, {}, {});
     panel.resize(1366, 768);
     panel.show();
-    std::vector<double> fills;
-    std::vector<double> loads;
-    for (int rep = 0; rep < 7; ++rep) {
+    for (int rep = 0; rep < runs; ++rep) {
         bool done = false;
         QElapsedTimer t;
         t.start();
         panel.ViewModel()->LoadDay(TDateTime::Today(), QStringLiteral("Movimentos - "), [&](const QString&) { done = true; });
-        while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        const double loaded = double(t.nsecsElapsed()) / 1e6;
-        QElapsedTimer paint;
-        paint.start();
+        ASSERT_GE(BenchTurnUntil(t, [&] { return done; }), 0);
         QPixmap shot(panel.lbCashMov->size());
         panel.lbCashMov->render(&shot);
-        loads.push_back(loaded + double(paint.nsecsElapsed()) / 1e6);
+        report.Add(loads, Bench::Ms(t));
         // The fill alone: the rows from the extract, the model reset and the paint.
-        QElapsedTimer fill;
-        fill.start();
-        const TCashListFill f = FillCashList(panel.ViewModel()->AccMovViewList(), QStringLiteral("Caixa"), QStringLiteral("Movimentos - "),
-                                             QStringLiteral("EUR"));
-        panel.ViewModel()->ListModel()->SetRows(f.Rows);
-        panel.lbCashMov->render(&shot);
-        fills.push_back(double(fill.nsecsElapsed()) / 1e6);
+        report.Time(fills, [&] {
+            const TCashListFill f = FillCashList(panel.ViewModel()->AccMovViewList(), QStringLiteral("Caixa"), QStringLiteral("Movimentos - "),
+                                                 QStringLiteral("EUR"));
+            panel.ViewModel()->ListModel()->SetRows(f.Rows);
+            panel.lbCashMov->render(&shot);
+        });
     }
-    std::printf("  summary answered (request to decoded extract): median %.1f ms, worst %.1f ms (goal 300)\n", Median(answers),
-                *std::max_element(answers.begin(), answers.end()));
-    std::printf("  list filled and painted after the answer: median %.2f ms, worst %.2f ms (goal 100)\n", Median(fills),
-                *std::max_element(fills.begin(), fills.end()));
-    std::printf("  the panel's whole load, request to painted list: median %.1f ms\n", Median(loads));
 
     // 50 tickets from 50 threads through the one queue.
     TCaptured captured;
@@ -197,11 +191,10 @@ TEST_F(CashDayBench, ADayOfTwentyThousandMovements) {
     int inOrder = 0;
     for (std::size_t k = 0; k < captured.Jobs.size() && k < queuedOrder.size(); ++k)
         if (captured.Jobs[k].contains(QStringLiteral("TALAO %1").arg(queuedOrder[k], 3, 10, QLatin1Char('0')).toLatin1())) ++inOrder;
-    std::printf("  %d tickets queued from %d threads: %zu printed, %d in the order queued, %.0f ms in all\n", kTickets, kTickets,
-                captured.Jobs.size(), inOrder, queueMs);
-    EXPECT_EQ(int(captured.Jobs.size()), kTickets);
-    EXPECT_EQ(inOrder, kTickets);
-    std::fflush(stdout);
+    report.Note(QStringLiteral("%1 tickets queued from %1 threads in %2 ms").arg(kTickets).arg(queueMs, 0, 'f', 0));
+    report.Count(QStringLiteral("tickets printed"), kTickets, qint64(captured.Jobs.size()));
+    report.Count(QStringLiteral("tickets printed in the order queued"), kTickets, inOrder);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

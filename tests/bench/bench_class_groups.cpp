@@ -1,9 +1,12 @@
 // The class-group dashboards over 500 weekly slots of 30 members each,
-// against the stand-in server (in process, on loopback). Prints figures;
-// run by hand, not a CTest suite:
-//   bench/class-groups-bench.sh [build-dir] [runs]
-// - the summary of the 500 slots, asked to answered and to rows painted (goal 500 ms);
-// - the detail of their 15,000 enrolments, the same (goal 500 ms).
+// against the stand-in server (in process, on loopback). Prints its figures
+// and fails when one misses its goal; run by hand, not a CTest suite:
+//   bench/class-analyses-bench.sh [build-dir] [runs]
+// - the summary of the 500 slots and the detail of their 15,000
+//   enrolments, each: a cold open (a new frame, the server just started)
+//   and a reload, asked to answered (goal 500 ms) and answered to the first
+//   rows painted (goal 200 ms), the rows exact, the GUI thread's longest
+//   hold (goal 50 ms).
 
 #include "DashboardBench.h"
 #include "DataClientStandIn.h"
@@ -26,18 +29,13 @@ constexpr qint64 kGroupsBenchEnrolment = 65000000;
 
 class ClassGroupsBench : public DCTest::TStandInFixture {};
 
-// One load from "Ver resultados": asked to answered, asked to painted.
-void GroupsBenchLoad(TDashboardListFrame& aList, std::vector<double>& aAnswered, std::vector<double>& aPainted, int aAtLeast) {
-    const DashBench::TDashBenchLoad load = DashBench::DashBenchLoad(aList, aAtLeast);
-    ASSERT_GE(load.Answered, 0) << "no answer";
-    aAnswered.push_back(load.Answered);
-    aPainted.push_back(load.Painted);
-}
-
 TEST_F(ClassGroupsBench, FiveHundredSlotsOfThirtyMembers) {
-    const int runs = qMax(1, qEnvironmentVariableIntValue("CLASS_GROUPS_BENCH_RUNS"));
+    const int runs = Bench::Runs("CLASS_GROUPS_BENCH_RUNS");
     FrameworkTest::UseDemoCompanyAndClub();
     const qint64 club = TSysVarSettingsVantor::GetInstance().ClubId();
+    auto openSummary = [] { return std::unique_ptr<TDashboardListFrame>(new TFrameClassDtDashboardSummary(nullptr, {})); };
+    auto openDetail = [] { return std::unique_ptr<TDashboardListFrame>(new TFrameClassDtDashboard(nullptr, {}, nullptr, {})); };
+    const int slotsBefore = DashBench::RowsNow(openSummary, {}).Rows, membersBefore = DashBench::RowsNow(openDetail, {}).Rows;
     QElapsedTimer seed;
     seed.start();
     RunOnServer([&](TVantorService& s) {
@@ -48,10 +46,8 @@ TEST_F(ClassGroupsBench, FiveHundredSlotsOfThirtyMembers) {
         const QList<qint64> groups = ServerKit::AllKeys(st, QStringLiteral("SELECT \"Id\" FROM \"ClassDt\" ORDER BY \"Id\""));
         const QList<qint64> members = ServerKit::AllKeys(st, QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\""));
         ASSERT_TRUE(slot > 0 && enrolment > 0 && !groups.isEmpty() && members.size() >= kGroupsBenchMembers);
-        QString group = QStringLiteral("CASE n.i % %1").arg(groups.size());
-        for (int i = 0; i < groups.size(); ++i) group += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(groups[i]);
-        group += QStringLiteral(" END");
-        DashBench::DashBenchCopy(st, {QStringLiteral("SchClas")}, slot,
+        const QString group = BenchSeed::Case(QStringLiteral("n.i"), groups);
+        BenchSeed::Copy(st, {QStringLiteral("SchClas")}, slot,
                                  {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kGroupsBenchSlot)},
                                   {QStringLiteral("DayWkId"), QStringLiteral("1 + n.i % 7")},
                                   {QStringLiteral("Enabled"), QStringLiteral("1")},
@@ -60,36 +56,32 @@ TEST_F(ClassGroupsBench, FiveHundredSlotsOfThirtyMembers) {
                                   {QStringLiteral("ClassDtId"), group},
                                   {QStringLiteral("ClubId"), QString::number(club)}},
                                  kGroupsBenchSlots);
-        QString member = QStringLiteral("CASE n.i % %1").arg(members.size());
-        for (int i = 0; i < members.size(); ++i) member += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(members[i]);
-        member += QStringLiteral(" END");
-        DashBench::DashBenchCopy(st, {QStringLiteral("SchCEnt")}, enrolment,
+        const QString member = BenchSeed::Case(QStringLiteral("n.i"), members);
+        BenchSeed::Copy(st, {QStringLiteral("SchCEnt")}, enrolment,
                                  {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kGroupsBenchEnrolment)},
                                   {QStringLiteral("SchClasId"), QStringLiteral("%1 + n.i / %2").arg(kGroupsBenchSlot).arg(kGroupsBenchMembers)},
                                   {QStringLiteral("EntityId"), member}},
                                  kGroupsBenchSlots * kGroupsBenchMembers);
         st.Commit();
     });
-    std::printf("seed: %d slots, %d enrolments in %.0f ms\n", kGroupsBenchSlots, kGroupsBenchSlots * kGroupsBenchMembers, double(seed.elapsed()));
+    ASSERT_FALSE(HasFatalFailure());
 
-    TFrameClassDtDashboardSummary summary(nullptr, {});
-    summary.resize(1366, 768);
-    summary.show();
-    ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
-    std::vector<double> slotsAnswered, slotsPainted;
-    for (int run = 0; run < runs; ++run) GroupsBenchLoad(summary, slotsAnswered, slotsPainted, kGroupsBenchSlots);
-    DashBench::DashBenchPrint("500 slots: asked to answered", slotsAnswered, 500);
-    DashBench::DashBenchPrint("500 slots: asked to rows painted", slotsPainted, 500);
-
-    TFrameClassDtDashboard detail(nullptr, {}, nullptr, {});
-    detail.resize(1366, 768);
-    detail.show();
-    ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
-    std::vector<double> membersAnswered, membersPainted;
-    for (int run = 0; run < runs; ++run)
-        GroupsBenchLoad(detail, membersAnswered, membersPainted, kGroupsBenchSlots * kGroupsBenchMembers);
-    DashBench::DashBenchPrint("their 15,000 members: asked to answered", membersAnswered, 500);
-    DashBench::DashBenchPrint("their 15,000 members: asked to rows painted", membersPainted, 500);
+    Bench::TReport report(QStringLiteral("Class groups: %1 slots of %2 members, %3 runs each").arg(kGroupsBenchSlots).arg(kGroupsBenchMembers).arg(runs));
+    report.Note(QStringLiteral("seed: %1 slots, %2 enrolments in %3 ms").arg(kGroupsBenchSlots).arg(kGroupsBenchSlots * kGroupsBenchMembers).arg(seed.elapsed()));
+    auto restart = [] { RestartServer(); };
+    DashBench::TList slotList;
+    slotList.Name = QStringLiteral("slots");
+    slotList.Open = openSummary;
+    slotList.Filter = [](TDashboardListFrame&) {};
+    slotList.Rows = slotsBefore + kGroupsBenchSlots;
+    DashBench::Measure(report, slotList, runs, restart);
+    DashBench::TList enrolled;
+    enrolled.Name = QStringLiteral("their members");
+    enrolled.Open = openDetail;
+    enrolled.Filter = [](TDashboardListFrame&) {};
+    enrolled.Rows = membersBefore + kGroupsBenchSlots * kGroupsBenchMembers;
+    DashBench::Measure(report, enrolled, runs, restart);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

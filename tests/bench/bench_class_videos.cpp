@@ -2,9 +2,12 @@
 // 1366 x 768: from the answer to the first painted screen (the rows wrapped,
 // the grid model reset, the grid laid out and painted), and ticking every
 // row with the header's box and counting the ticks. Run by hand:
-//   QT_QPA_PLATFORM=offscreen bench_class_videos [repetitions]
-// It prints the medians in milliseconds; the goals are 200 and 50.
+//   bench/class-videos-bench.sh [build-dir] [runs]
+// It prints each figure's median and worst and fails when one misses its
+// goal (200 ms and 50 ms; each run a new list, the first a cold one) or a
+// tick is missing.
 
+#include "Bench.h"
 #include "DB.Schema.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -45,18 +48,17 @@ std::shared_ptr<TDBList<TArchive>> VideosAnswer(int aCount, std::shared_ptr<TObj
     return list;
 }
 
-double Median(std::vector<double> aValues) {
-    std::sort(aValues.begin(), aValues.end());
-    return aValues[aValues.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const int runs = std::max(Bench::Runs("CLASS_VIDEOS_BENCH_RUNS"), argc > 1 ? atoi(argv[1]) : 0);
     constexpr int kVideos = 5000;
-    std::vector<double> painted, ticked;
+    Bench::TReport report(QStringLiteral("Class videos: 5,000 videos, %1 runs").arg(runs));
+    const QString painted = QStringLiteral("a new list: the answer to the first painted screen"),
+                  ticked = QStringLiteral("every row ticked and counted");
+    report.Goal(painted, 200);
+    report.Goal(ticked, 50);
     for (int r = 0; r < runs; ++r) {
         TViewModelArchiveSearch vm;
         TDataGrid grid;
@@ -66,23 +68,18 @@ int main(int argc, char** argv) {
         grid.show();
         std::shared_ptr<TObjectArena> owner;
         auto answer = VideosAnswer(kVideos, owner);
-        QElapsedTimer t;
-        t.start();
-        vm.ShowRows(answer, owner);
-        grid.SelectFirstRow();
-        QPixmap shot = grid.grab();
-        painted.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.restart();
-        grid.Header()->ToggleAll(0);
-        const int count = vm.GetCountSelected();
-        ticked.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (count != kVideos || shot.isNull()) {
-            std::printf("unexpected: %d ticked of %d\n", count, kVideos);
-            return 1;
-        }
+        QPixmap shot;
+        report.Time(painted, [&] {
+            vm.ShowRows(answer, owner);
+            grid.SelectFirstRow();
+            shot = grid.grab();
+        });
+        report.Check(!shot.isNull(), QStringLiteral("the screen painted"));
+        const int count = report.Time(ticked, [&] {
+            grid.Header()->ToggleAll(0);
+            return vm.GetCountSelected();
+        });
+        report.Count(QStringLiteral("rows ticked"), kVideos, count);
     }
-    std::printf("class videos, %d videos, median of %d runs:\n", kVideos, runs);
-    std::printf("  answer to first painted screen: %.1f ms (goal 200)\n", Median(painted));
-    std::printf("  every row ticked and counted:   %.1f ms (goal 50)\n", Median(ticked));
-    return 0;
+    return report.Finish() ? 0 : 1;
 }

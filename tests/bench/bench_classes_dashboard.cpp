@@ -1,9 +1,13 @@
-// The classes tab over a season of 20,000 classes with 400,000 bookings,
-// against the stand-in server (in process, on loopback). Prints figures;
-// run by hand, not a CTest suite:
+// The classes tab over a season of 20,075 classes with 401,500 bookings of
+// 4,000 members, against the stand-in server (in process, on loopback).
+// Prints its figures and fails when one misses its goal; run by hand, not a
+// CTest suite:
 //   bench/classes-dashboard-bench.sh [build-dir] [runs]
 // - each of the tab's queries over the season, asked to answered (goal 500 ms on one core);
-// - the per-class analysis of a month, from the answer to its rows painted (goal 200 ms).
+// - the per-class analysis of a month: a cold open (a new frame, the server
+//   just started) and a reload, asked to answered (goal 500 ms) and answered
+//   to the first rows painted (goal 200 ms), a click on "Ocupação (%)" to the
+//   rows sorted and painted (goal 300 ms), its classes exact.
 
 #include "DashboardBench.h"
 #include "DataClientStandIn.h"
@@ -23,6 +27,7 @@ namespace {
 constexpr int kClassesBenchSchedules = 55;
 constexpr int kClassesBenchDays = 365;
 constexpr int kClassesBenchPerClass = 20;
+constexpr int kClassesBenchMembers = 4000;
 constexpr qint64 kClassesBenchSchedule = 61000000;
 constexpr qint64 kClassesBenchDaily = 62000000;
 constexpr qint64 kClassesBenchBooking = 63000000;
@@ -31,22 +36,46 @@ constexpr qint64 kClassesBenchBooking = 63000000;
 class ClassesDashboardBench : public DCTest::TStandInFixture {};
 
 TEST_F(ClassesDashboardBench, ASeasonOfTwentyThousandClasses) {
-    const int runs = qMax(1, qEnvironmentVariableIntValue("CLASSES_BENCH_RUNS"));
+    const int runs = Bench::Runs("CLASSES_BENCH_RUNS");
     FrameworkTest::UseDemoCompanyAndClub();
     const qint64 club = TSysVarSettingsVantor::GetInstance().ClubId();
-    const QDate first(2025, 9, 1);
+    // A season of a year that ended a month ago, whatever the day.
+    const QDate today = TDateTime::Today().Date();
+    const QDate first = QDate(today.year(), today.month(), 1).addMonths(-13);
+    const QDate month = first.addMonths(1), monthEnd = month.addMonths(1).addDays(-1);
+    const TDateTime to = TDateTime::FromTime(23, 59, 59, 999);
+    const qint32 all = -9999999;
+    auto openList = [&] {
+        TFrameFilterParams p;
+        p.StartDate = TDateTime::FromDate(month);
+        p.EndDate = TDateTime::FromDate(monthEnd);
+        p.EndTime = to;
+        p.ClubId = club;
+        p.ClassXId = p.ClassTpId = p.TrainerId = p.DayWkId = p.SchaClasId = all;
+        return std::unique_ptr<TDashboardListFrame>(new TFrameGroupClassesDailyClassesDashBoard(nullptr, p, {}));
+    };
+    const int classesBefore = DashBench::RowsNow(openList, {}).Rows;
+    const TDateTime start = TDateTime::FromDate(first), end = TDateTime::FromDate(first.addDays(kClassesBenchDays - 1));
+    const TDateTime from = TDateTime::FromTime(0, 0);
+    qint64 validBefore = 0;
+    {
+        TDBClientDashBoard client;
+        const auto counts = client.GetClassesDashboardLigth(start, end, from, to, all, all, qint32(club), all, all);
+        validBefore = counts ? counts->ValidTickets() : 0;
+    }
     QElapsedTimer seed;
     seed.start();
     RunOnServer([&](TVantorService& s) {
         TServerStore& st = s.Store();
         st.Begin();
-        const DashBench::TDashBenchClassKeys keys = DashBench::DashBenchClassKeys(st, club);
+        const DashBench::TClassKeys keys = DashBench::ClassKeys(st, club);
         ASSERT_TRUE(keys.Valid());
-        DashBench::DashBenchSeedSeason(st, club, keys, {kClassesBenchSchedules, kClassesBenchDays, first, kClassesBenchSchedule, kClassesBenchDaily, 25});
-        DashBench::DashBenchCopy(st, {QStringLiteral("DaiClaP")}, keys.Booking,
+        const BenchSeed::TMembers m = BenchSeed::Members(st, kClassesBenchMembers, BenchSeed::kFirstId, TDateTime::Now().Ms());
+        DashBench::SeedSeason(st, club, keys, {kClassesBenchSchedules, kClassesBenchDays, first, kClassesBenchSchedule, kClassesBenchDaily, 25});
+        BenchSeed::Copy(st, {QStringLiteral("DaiClaP")}, keys.Booking,
                                  {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kClassesBenchBooking)},
                                   {QStringLiteral("DaiClaId"), QStringLiteral("%1 + n.i / %2").arg(kClassesBenchDaily).arg(kClassesBenchPerClass)},
-                                  {QStringLiteral("EntityId"), DashBench::DashBenchCase(QStringLiteral("n.i"), keys.Members)},
+                                  {QStringLiteral("EntityId"), m.KeyOf(BenchSeed::Skewed(QStringLiteral("n.i"), kClassesBenchMembers))},
                                   {QStringLiteral("Canceled"), QStringLiteral("0")},
                                   {QStringLiteral("ValidTicket"), QStringLiteral("CASE WHEN n.i % 25 = 0 THEN 0 ELSE 1 END")},
                                   {QStringLiteral("ConfirmedTicket"), QStringLiteral("n.i % 4")},
@@ -55,51 +84,40 @@ TEST_F(ClassesDashboardBench, ASeasonOfTwentyThousandClasses) {
                                  kClassesBenchSchedules * kClassesBenchDays * kClassesBenchPerClass);
         st.Commit();
     });
-    std::printf("seed: %d classes, %d bookings in %.0f ms\n", kClassesBenchSchedules * kClassesBenchDays,
-                kClassesBenchSchedules * kClassesBenchDays * kClassesBenchPerClass, double(seed.elapsed()));
+    ASSERT_FALSE(HasFatalFailure());
 
-    const TDateTime start = TDateTime::FromDate(first), end = TDateTime::FromDate(first.addDays(kClassesBenchDays - 1));
-    const TDateTime from = TDateTime::FromTime(0, 0), to = TDateTime::FromTime(23, 59, 59, 999);
-    const qint32 all = -9999999;
-    std::vector<double> light, modalities, trainers;
+    Bench::TReport report(QStringLiteral("Classes tab: a season of classes and bookings, %1 runs").arg(runs));
+    report.Note(QStringLiteral("seed: %1 classes, %2 bookings of %3 members from %4 in %5 ms")
+                    .arg(kClassesBenchSchedules * kClassesBenchDays)
+                    .arg(kClassesBenchSchedules * kClassesBenchDays * kClassesBenchPerClass)
+                    .arg(kClassesBenchMembers)
+                    .arg(first.toString(Qt::ISODate))
+                    .arg(seed.elapsed()));
+    const QString light = QStringLiteral("tab: booking counts of the season, asked to answered");
+    const QString modalities = QStringLiteral("tab: per modality, asked to answered");
+    const QString trainers = QStringLiteral("tab: per trainer, asked to answered");
+    for (const QString& f : {light, modalities, trainers}) report.Goal(f, 500);
     for (int run = 0; run < runs; ++run) {
         TDBClientDashBoard client;
-        QElapsedTimer t;
-        t.start();
-        const auto counts = client.GetClassesDashboardLigth(start, end, from, to, all, all, qint32(club), all, all);
-        light.push_back(double(t.nsecsElapsed()) / 1e6);
-        ASSERT_TRUE(counts);
-        EXPECT_GE(counts->ValidTickets(), kClassesBenchSchedules * kClassesBenchDays);
-        t.restart();
-        const auto byModality = client.GetClassesDashboard(start, end, from, to, all, all, qint32(club), all, 0, all);
-        modalities.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.restart();
-        const auto byTrainer = client.GetTrainersDashboard(start, end, from, to, all, all, qint32(club), all, 0, all);
-        trainers.push_back(double(t.nsecsElapsed()) / 1e6);
-        EXPECT_TRUE(byModality && byTrainer);
+        const auto counts = report.Time(light, [&] { return client.GetClassesDashboardLigth(start, end, from, to, all, all, qint32(club), all, all); });
+        // Every class's valid bookings: all but one in 25.
+        const int seeded = kClassesBenchSchedules * kClassesBenchDays * kClassesBenchPerClass;
+        report.Count(QStringLiteral("tab: valid bookings of the season"), validBefore + seeded - (seeded + 24) / 25, counts ? counts->ValidTickets() : -1);
+        const auto byModality = report.Time(modalities, [&] { return client.GetClassesDashboard(start, end, from, to, all, all, qint32(club), all, 0, all); });
+        const auto byTrainer = report.Time(trainers, [&] { return client.GetTrainersDashboard(start, end, from, to, all, all, qint32(club), all, 0, all); });
+        report.Check(byModality && byTrainer && byModality->Count() > 0 && byTrainer->Count() > 0, QStringLiteral("tab: the per-modality and per-trainer answers"));
     }
-    DashBench::DashBenchPrint("booking counts of the season, asked to answered", light, 500);
-    DashBench::DashBenchPrint("per modality, asked to answered", modalities, 500);
-    DashBench::DashBenchPrint("per trainer, asked to answered", trainers, 500);
 
     // A month of the per-class analysis.
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2025, 10, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2025, 10, 31));
-    p.EndTime = to;
-    p.ClubId = club;
-    p.ClassXId = p.ClassTpId = p.TrainerId = p.DayWkId = p.SchaClasId = all;
-    TFrameGroupClassesDailyClassesDashBoard list(nullptr, p, {});
-    list.resize(1366, 768);
-    list.show();
-    ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
-    DashBench::TDashBenchFigures figures;
-    const TDashboardSortColumn byOccupancy{QStringLiteral("OccupationPercCalc"), [](const TDBObject& a, const TDBObject& b) {
-                                               return static_cast<const TDailyClassesDashboard&>(a).OccupationPerc() <
-                                                      static_cast<const TDailyClassesDashboard&>(b).OccupationPerc();
-                                           }};
-    for (int run = 0; run < runs; ++run) figures.Measure(list, kClassesBenchSchedules * 30, byOccupancy);
-    figures.Print();
+    DashBench::TList list;
+    list.Name = QStringLiteral("classes of a month");
+    list.Open = openList;
+    list.Filter = [](TDashboardListFrame&) {};
+    list.Rows = classesBefore + kClassesBenchSchedules * month.daysInMonth();
+    list.SortColumn = 11;  // "Ocupação (%)"
+    list.SortCaption = QStringLiteral("Ocupação (%)");
+    DashBench::Measure(report, list, runs, [] { RestartServer(); });
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

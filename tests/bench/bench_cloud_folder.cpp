@@ -3,9 +3,11 @@
 // in all (each with its section folder and two files). Prints the time of
 // one member's section as the panel lists it (the root's club folders, the
 // member's folders in each, the section in those, none recursively, the
-// pattern last) beside the whole root listed recursively.
-//   bench_cloud_folder [clubs=200] [members=5000] [runs=5]
+// pattern last) beside the whole root listed recursively; fails when the
+// section takes over 1 s (median) or misses one of the member's two files.
+//   bench/cloud-folder-bench.sh [build-dir] [clubs=200] [members=5000] [runs=5]
 
+#include "Bench.h"
 #include "FakeCloudStorage.h"
 #include "Sys.Dropbox.h"
 #include "ViewModel.Dropbox.h"
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int clubs = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
     const int members = argc > 2 ? std::max(1, atoi(argv[2])) : 5000;
-    const int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
+    const int runs = std::max(Bench::Runs("CLOUD_BENCH_RUNS"), argc > 3 ? atoi(argv[3]) : 0);
     FakeCloudStorage fake;
     if (!fake.Start()) return 1;
     fake.AcceptRefreshToken(QStringLiteral("bench"));
@@ -35,33 +37,27 @@ int main(int argc, char** argv) {
     e.AuthorizeUrl = e.ApiUrl = e.ContentUrl = e.RelayUrl = fake.BaseUrl();
     e.AppKey = QString::fromLatin1(FakeCloudStorage::kAppKey);
     const QString member = QString::number(members / 2);
-    std::vector<double> section, whole;
-    size_t found = 0, all = 0;
+    Bench::TReport report(QStringLiteral("Cloud folder: %1 club folders, %2 member folders, %3 files; %4 runs").arg(clubs).arg(members).arg(members * 2).arg(runs));
+    const QString section = QStringLiteral("one member's section, targeted"), whole = QStringLiteral("the whole root, recursively");
+    report.Goal(section, 1000);
+    report.Goal(whole, 0);
     for (int r = 0; r < runs; ++r) {
         TDropboxAPI api(QStringLiteral("bench"), e);
         QString msg;
         bool missing = false, noConfig = false;
-        QElapsedTimer t;
-        t.start();
-        auto candidates = TViewModelDropbox::ListCandidates(api, member, QStringLiteral("Comercial"), msg, missing, noConfig);
-        const TDP_File_InfoList shown =
-            TViewModelDropbox::Select(*candidates, member, QStringLiteral("Comercial"), [](qint64) { return true; });
-        section.push_back(double(t.nsecsElapsed()) / 1e6);
-        found = shown.size();
-        t.restart();
-        auto listing = api.ListFiles(TViewModelDropbox::RootFolder, msg, missing, noConfig, true);
-        const TDP_File_InfoList shownWhole =
-            TViewModelDropbox::Select(*listing, member, QStringLiteral("Comercial"), [](qint64) { return true; });
-        whole.push_back(double(t.nsecsElapsed()) / 1e6);
-        all = listing->size();
-        if (shownWhole.size() != found) std::printf("mismatch: %zu vs %zu\n", shownWhole.size(), found);
+        const TDP_File_InfoList shown = report.Time(section, [&] {
+            auto candidates = TViewModelDropbox::ListCandidates(api, member, QStringLiteral("Comercial"), msg, missing, noConfig);
+            return TViewModelDropbox::Select(*candidates, member, QStringLiteral("Comercial"), [](qint64) { return true; });
+        });
+        report.Count(QStringLiteral("files of the member's section"), 2, qint64(shown.size()));
+        size_t all = 0;
+        const TDP_File_InfoList shownWhole = report.Time(whole, [&] {
+            auto listing = api.ListFiles(TViewModelDropbox::RootFolder, msg, missing, noConfig, true);
+            all = listing->size();
+            return TViewModelDropbox::Select(*listing, member, QStringLiteral("Comercial"), [](qint64) { return true; });
+        });
+        report.Count(QStringLiteral("files of the section found in the whole root"), 2, qint64(shownWhole.size()));
+        if (r == 0) report.Note(QStringLiteral("the whole root: %1 entries listed").arg(all));
     }
-    std::sort(section.begin(), section.end());
-    std::sort(whole.begin(), whole.end());
-    std::printf("account: %d club folders, %d member folders, %d files\n", clubs, members, members * 2);
-    std::printf("one member's section (targeted): median %.1f ms, best %.1f ms, %zu files (goal: within 1000 ms)\n",
-                section[section.size() / 2], section.front(), found);
-    std::printf("whole root recursively:          median %.1f ms, best %.1f ms, %zu files listed\n", whole[whole.size() / 2],
-                whole.front(), all);
-    return 0;
+    return report.Finish() ? 0 : 1;
 }

@@ -1,12 +1,16 @@
 // The clubs of a company of 200, on the stand-in server in process,
 // offscreen at 1366x768: the club list (the generic search the settings
 // menu opens) painted after its answer (goal 200 ms), and a club whose logo
-// is 1 MB opened in its editor and painted (goal 300 ms). Prints the
-// figures. Run by hand (not a CTest suite):
-//   bench/club-editor-bench.sh [build-dir]
+// is 1 MB opened in its editor and painted (goal 300 ms); the club list's
+// answer alone, cold (the server just started) and again. Prints its
+// figures and fails when one misses its goal or a club is missing. Run by
+// hand (not a CTest suite):
+//   bench/club-editor-bench.sh [build-dir] [runs]
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
 #include "DataClientStandIn.h"
+#include "Sys.TaskRunner.h"
 
 #include "DB.Client.Club.h"
 #include "DB.Schema.h"
@@ -21,18 +25,11 @@
 #include <QPixmap>
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
 constexpr int kClubBenchCount = 200;
-
-double ClubBenchMedian(std::vector<double> aTimes) {
-    std::sort(aTimes.begin(), aTimes.end());
-    return aTimes[aTimes.size() / 2];
-}
 
 // Clubs up to 200 in the first company; the first one's logo 1 MB.
 qint64 ClubBenchAdd(TVantorService& aService) {
@@ -70,17 +67,24 @@ TEST_F(ClubEditorBench, TwoHundredClubsAndABigLogo) {
     qint64 first = 0;
     RunOnServer([&](TVantorService& aService) { first = ClubBenchAdd(aService); });
 
-    std::vector<double> answers;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer t;
-        t.start();
-        TDBClientClub client;
-        const auto list = client.GetAll(false);
-        answers.push_back(t.nsecsElapsed() / 1e6);
-        ASSERT_TRUE(list && list->Count() >= kClubBenchCount);
+    const int runs = Bench::Runs("CLUB_EDITOR_BENCH_RUNS");
+    Bench::TReport report(QStringLiteral("Clubs: a company of 200 clubs and a 1 MB logo, %1 runs").arg(runs));
+    const QString cold = QStringLiteral("the club list's answer alone, cold (the server just started)"),
+                  warm = QStringLiteral("the club list's answer alone, again"),
+                  painted = QStringLiteral("the club list (generic search): from its answer to it painted"),
+                  opened = QStringLiteral("the club with a 1 MB logo: opened in its editor and painted");
+    report.Goal(cold, 0);
+    report.Goal(warm, 0);
+    report.Goal(painted, 200);
+    report.Goal(opened, 300);
+    for (int run = 0; run < runs; ++run) {
+        RestartServer();
+        for (const QString& f : {cold, warm}) {
+            const auto list = report.Time(f, [] { return TDBClientClub().GetAll(false); });
+            report.Count(QStringLiteral("clubs answered"), kClubBenchCount, list ? list->Count() : -1);
+        }
     }
-    std::vector<double> lists;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < runs; ++run) {
         QWidget page;
         page.resize(1366, 768);
         QElapsedTimer t;
@@ -88,17 +92,15 @@ TEST_F(ClubEditorBench, TwoHundredClubsAndABigLogo) {
         TFrameGenericSearchV2 frame(&page, nullptr, QStringLiteral("TClub"), TSearchType::ClubAndCompany, {}, {});
         frame.resize(1366, 768);
         page.show();
-        ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
+        // The turn that brought the answer began after it came.
+        const qint64 answered = BenchTurnUntil(t, [] { return TTaskRunner::Outstanding() == 0; });
+        ASSERT_GE(answered, 0);
         QPixmap shot(page.size());
         page.render(&shot);
-        lists.push_back(t.nsecsElapsed() / 1e6);
-        ASSERT_GE(frame.ViewModel()->DataListCount(), kClubBenchCount);
+        report.Add(painted, Bench::Ms(t) - double(answered) / 1e6);
+        report.Count(QStringLiteral("clubs listed"), kClubBenchCount, frame.ViewModel()->DataListCount());
     }
-    std::printf("club list of %d: answer median %.1f ms, painted %.1f ms after it (goal 200 ms)\n", kClubBenchCount,
-                ClubBenchMedian(answers), std::max(0.0, ClubBenchMedian(lists) - ClubBenchMedian(answers)));
-
-    std::vector<double> opened;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < runs; ++run) {
         QWidget page;
         page.resize(1366, 768);
         TClub given;
@@ -108,13 +110,13 @@ TEST_F(ClubEditorBench, TwoHundredClubsAndABigLogo) {
         TFrameClubCRUD frame(&page, &given, nullptr);
         frame.resize(1366, 768);
         page.show();
-        ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
+        ASSERT_GE(BenchTurnUntil(t, [] { return TTaskRunner::Outstanding() == 0; }), 0);
         QPixmap shot(page.size());
         page.render(&shot);
-        opened.push_back(t.nsecsElapsed() / 1e6);
-        ASSERT_EQ(frame.RecordId(), first);
+        report.Add(opened, Bench::Ms(t));
+        report.Check(frame.RecordId() == first, QStringLiteral("the club opened"));
     }
-    std::printf("club with a 1 MB logo: opened and painted median %.1f ms (goal 300 ms)\n", ClubBenchMedian(opened));
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The entity codec against QJsonDocument on a list answer of 10,000 members
 // with their addresses and shared club links. Run by hand:
 //   bench_codec [--benchmark_repetitions=5] [--write-answer=FILE] [--plain-malloc]
-// It prints decode/parse and encode/write ratios at the end. --write-answer
-// saves the encoded answer, so that two builds' outputs can be compared byte
-// for byte.
+// It prints decode/parse and encode/write ratios of the medians of five
+// repetitions (at least) at the end and exits non-zero when one is over its
+// goal or a decoding misses a member. --write-answer saves the encoded
+// answer, so that two builds' outputs can be compared byte for byte.
 
 #include "DB.Json.Serializer.h"
 #include "DB.Schema.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -20,6 +22,7 @@
 #endif
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -140,30 +143,48 @@ BENCHMARK(BM_DecodeEntities)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QJsonDocumentWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeEntities)->Unit(benchmark::kMillisecond);
 
-// Keeps the mean real time of every benchmark for the ratios.
+// Keeps the real time of every repetition of every benchmark for the
+// ratios of their medians, and whether any failed.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& aRuns) override {
         ConsoleReporter::ReportRuns(aRuns);
         for (const Run& run : aRuns) {
+            if (run.error_occurred) FFailed = true;
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            auto& slot = FTimes[run.run_name.function_name];
-            slot.first += run.GetAdjustedRealTime();
-            slot.second += 1;
+            FTimes[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
         }
     }
-    double Mean(const std::string& aName) const {
+    double Median(const std::string& aName) const {
         const auto it = FTimes.find(aName);
-        return it == FTimes.end() || it->second.second == 0 ? 0.0 : it->second.first / it->second.second;
+        if (it == FTimes.end() || it->second.empty()) return 0.0;
+        std::vector<double> v = it->second;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     }
+    size_t Runs(const std::string& aName) const {
+        const auto it = FTimes.find(aName);
+        return it == FTimes.end() ? 0 : it->second.size();
+    }
+    bool Failed() const { return FFailed; }
 
 private:
-    std::map<std::string, std::pair<double, int>> FTimes;
+    std::map<std::string, std::vector<double>> FTimes;
+    bool FFailed = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Five repetitions at least, unless asked otherwise: a ratio of single
+    // runs says little on a shared machine.
+    std::vector<char*> args(argv, argv + argc);
+    static char repetitions[] = "--benchmark_repetitions=5";
+    if (std::none_of(args.begin(), args.end(), [](const char* a) { return std::strncmp(a, "--benchmark_repetitions", 23) == 0; }))
+        args.push_back(repetitions);
+    argc = int(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     constexpr const char kWriteAnswer[] = "--write-answer=";
     constexpr const char kPlainMalloc[] = "--plain-malloc";
@@ -205,14 +226,22 @@ int main(int argc, char** argv) {
     }
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double parse = reporter.Mean("BM_QJsonDocumentParse");
-    const double decode = reporter.Mean("BM_DecodeEntities");
-    const double write = reporter.Mean("BM_QJsonDocumentWrite");
-    const double encode = reporter.Mean("BM_EncodeEntities");
-    if (parse > 0 && decode > 0)
-        std::printf("decode / QJsonDocument::fromJson = %.3f (goal <= 0.25)\n", decode / parse);
-    if (write > 0 && encode > 0)
-        std::printf("encode / QJsonDocument::toJson   = %.3f (goal <= 0.33)\n", encode / write);
+    const double parse = reporter.Median("BM_QJsonDocumentParse");
+    const double decode = reporter.Median("BM_DecodeEntities");
+    const double write = reporter.Median("BM_QJsonDocumentWrite");
+    const double encode = reporter.Median("BM_EncodeEntities");
+    bool ok = !reporter.Failed();
+    auto ratio = [&ok, &reporter](const char* aWhat, const char* aOf, const char* aOver, double aTop, double aBottom, double aGoal) {
+        const bool measured = aTop > 0 && aBottom > 0 && reporter.Runs(aOf) >= 5 && reporter.Runs(aOver) >= 5;
+        const double r = measured ? aTop / aBottom : 0;
+        const bool within = measured && r <= aGoal;
+        ok = ok && within;
+        std::printf("%s = %.3f (medians of %zu and %zu runs; goal <= %.2f: %s)\n", aWhat, r, reporter.Runs(aOf), reporter.Runs(aOver), aGoal,
+                    within ? "ok" : "OVER or not measured");
+    };
+    ratio("decode / QJsonDocument::fromJson", "BM_DecodeEntities", "BM_QJsonDocumentParse", decode, parse, 0.25);
+    ratio("encode / QJsonDocument::toJson  ", "BM_EncodeEntities", "BM_QJsonDocumentWrite", encode, write, 0.33);
+    std::printf(ok ? "bench: every goal met\n" : "FAILED: a ratio over its goal, unmeasured, or a decoding that missed a member\n");
     benchmark::Shutdown();
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 // The trainer's day and a class's participants, measured on the GUI thread
 // from the answer to the first painted screen: a day of 500 classes and a
 // class of 500 participants put into their grids and painted offscreen at
-// 1366 x 768. Prints the median and worst of several runs in milliseconds;
-// the goal is 200 ms each. Run by hand: bench/daily-classes-bench.sh
+// 1366 x 768, each grid timed apart: the median and worst of five runs at
+// least (BENCH_RUNS), the goal 200 ms on the median, every row there; exits
+// non-zero otherwise. Run by hand: bench/daily-classes-bench.sh
 
+#include "Bench.h"
 #include "DB.Schema.Views.h"
 #include "Grid.View.h"
 #include "ViewModel.TrainerDailyClasses.Presences.h"
@@ -12,10 +14,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
-
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -59,24 +57,18 @@ QList<TDaiClaPView*> BenchClass(TObjectArena& aArena, int aCount) {
     return rows;
 }
 
-struct TBenchFigures {
-    std::vector<double> Ms;
-    void Print(const char* aWhat) {
-        std::sort(Ms.begin(), Ms.end());
-        std::printf("%-48s median %7.1f ms   worst %7.1f ms   (goal 200 ms)\n", aWhat, Ms[Ms.size() / 2], Ms.back());
-    }
-};
-
-// From the rows handed over to the first screen painted.
+// From the rows handed over to the first screen painted; also counts the
+// rows the grid took.
 template <typename TModel, typename TRows>
-double BenchPaint(TModel& aModel, TDataGrid& aGrid, TRows aRows) {
+double BenchPaint(Bench::TReport& aReport, const QString& aWhat, int aExpected, TModel& aModel, TDataGrid& aGrid, TRows aRows) {
     QElapsedTimer t;
     t.start();
     aModel.SetRows(std::move(aRows));
     aGrid.SelectFirstRow();
     QPixmap shot = aGrid.grab();
-    const double ms = t.nsecsElapsed() / 1e6;
-    (void)shot;
+    const double ms = Bench::Ms(t);
+    aReport.Check(!shot.isNull(), aWhat + QStringLiteral(": nothing painted"));
+    aReport.Count(aWhat + QStringLiteral(": rows in the grid"), aExpected, aModel.rowCount());
     aModel.SetRows({});
     return ms;
 }
@@ -85,8 +77,12 @@ double BenchPaint(TModel& aModel, TDataGrid& aGrid, TRows aRows) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    TBenchFigures day, participants;
+    const int runs = std::max(Bench::Runs(), argc > 1 ? std::atoi(argv[1]) : 0);
+    Bench::TReport report(QStringLiteral("The trainer's day and a class's participants, offscreen at 1366 x 768, %1 runs").arg(runs));
+    const QString day = QStringLiteral("a day of 500 classes: answer to first paint");
+    const QString participants = QStringLiteral("a class of 500 participants: answer to first paint");
+    report.Goal(day, 200);
+    report.Goal(participants, 200);
     for (int r = 0; r < runs; ++r) {
         TObjectArena arena;
         TDailyClassesModel model;
@@ -95,7 +91,7 @@ int main(int argc, char** argv) {
         grid.SetGridModel(&model);
         grid.SetStretchField(QStringLiteral("ClassXDescriptionWithColor"));
         grid.show();
-        day.Ms.push_back(BenchPaint(model, grid, BenchDay(arena, 500)));
+        report.Add(day, BenchPaint(report, day, 500, model, grid, BenchDay(arena, 500)));
     }
     for (int r = 0; r < runs; ++r) {
         TObjectArena arena;
@@ -105,9 +101,7 @@ int main(int argc, char** argv) {
         grid.SetGridModel(&model);
         grid.SetStretchField(QStringLiteral("NameDesc"));
         grid.show();
-        participants.Ms.push_back(BenchPaint(model, grid, BenchClass(arena, 500)));
+        report.Add(participants, BenchPaint(report, participants, 500, model, grid, BenchClass(arena, 500)));
     }
-    day.Print("a day of 500 classes, answer to first paint");
-    participants.Print("a class of 500 participants, answer to first paint");
-    return 0;
+    return report.Finish() ? 0 : 1;
 }

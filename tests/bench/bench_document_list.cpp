@@ -1,16 +1,19 @@
 // The documents lists with big answers, against the stand-in server (in
-// process, on loopback). Prints figures; run by hand, not a CTest suite:
+// process, on loopback). Prints its figures and fails when one misses its
+// goal; run by hand, not a CTest suite:
 //   bench/document-list-bench.sh [build-dir] [runs]
-// - "Lista de Documentos" over 100,000 documents of one month: the answer
-//   decoded off the GUI thread; from the answer to the first rows painted
-//   (goal 200 ms); the totals (computed with the answer) and a sort by a
-//   clicked column, click to rows painted (goal 300 ms); the GUI thread's
-//   longest hold meanwhile, a 1 ms timer's gaps (goal 50 ms).
-// - A member's documents tab with 2,000 documents, from the refresh to the
-//   rows painted (goal 500 ms).
+// - "Lista de Documentos" over 100,000 documents of one month: a cold open
+//   (a new frame, the server just started) and a reload, each asked to
+//   answered (the answer decoded off the GUI thread; no goal) and answered
+//   to the first rows painted (goal 200 ms); a click on "Nome" (ascending,
+//   then descending) and on the total, each to the rows painted (goal
+//   300 ms); every document listed; the GUI thread's longest hold (goal 50 ms).
+// - A member's documents tab with 2,000 documents, opened cold, from the
+//   refresh to the rows painted (goal 500 ms), every document listed.
 
 #include "../ui/framework/FrameworkTestUtil.h"
-#include "BenchGuiHold.h"
+#include "Bench.h"
+#include "BenchSeed.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Client.Documen.h"
@@ -44,30 +47,12 @@ constexpr int kMonthDocuments = 100000;
 constexpr int kMemberDocuments = 2000;
 constexpr qint64 kFirstBenchId = 50000000;
 
-double DocListMedian(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double DocListWorst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
-
-void DocListPrint(const char* aWhat, const std::vector<double>& aMs, double aGoal) {
-    // A figure without a goal of its own (goal 0) is printed for the record only.
-    if (aGoal > 0)
-        std::printf("%-58s median %7.1f ms  worst %7.1f ms  (goal %.0f ms, %zu runs)\n", aWhat, DocListMedian(aMs), DocListWorst(aMs), aGoal,
-                    aMs.size());
-    else
-        std::printf("%-58s median %7.1f ms  worst %7.1f ms  (no goal, %zu runs)\n", aWhat, DocListMedian(aMs), DocListWorst(aMs), aMs.size());
-}
-
 class DocumentListBench : public DCTest::TStandInFixture {};
 
 // Copies a template row of each table into kMonthDocuments documents of one
 // month (one statement a table); the columns that tell documents apart are
 // varied, the rest copied.
 void SeedMonth(TServerStore& aStore, qint64 aTemplate, qint64 aMonthStartMs) {
-    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ")
-                                .arg(kMonthDocuments);
     const QString gross = QStringLiteral("round(5 + (n.i * 37 %% 4000) / 10.0 + (n.i %% 3) * 0.005, 3)").replace(QStringLiteral("%%"), QStringLiteral("%"));
     const QHash<QString, QString> varied{
         {QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kFirstBenchId)},
@@ -87,26 +72,45 @@ void SeedMonth(TServerStore& aStore, qint64 aTemplate, qint64 aMonthStartMs) {
         {QStringLiteral("TaxRegistrationNr"), QStringLiteral("CAST(200000000 + n.i * 7919 % 100003 AS TEXT)")},
         {QStringLiteral("Guid"), QStringLiteral("'bench-' || n.i")},
     };
-    for (const QString& table : {QStringLiteral("Documen"), QStringLiteral("Invoice")}) {
-        QStringList columns, values;
-        QSqlQuery& info = aStore.Run(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table), {});
-        while (info.next()) {
-            const QString c = info.value(1).toString();
-            columns << QStringLiteral("\"%1\"").arg(c);
-            values << varied.value(c, QStringLiteral("t.\"%1\"").arg(c));
-        }
-        info.finish();
-        aStore.Run(QStringLiteral("INSERT INTO \"%1\" (%2) %3 SELECT %4 FROM n, \"%1\" t WHERE t.\"Id\" = ?")
-                       .arg(table, columns.join(QLatin1Char(',')), numbers, values.join(QLatin1Char(','))),
-                   {aTemplate})
-            .finish();
-    }
+    BenchSeed::Copy(aStore, {QStringLiteral("Documen"), QStringLiteral("Invoice")}, aTemplate, varied, kMonthDocuments);
 }
 
 TEST_F(DocumentListBench, MonthOf100000AndMemberOf2000) {
-    const int runs = qMax(1, qEnvironmentVariableIntValue("DOCLIST_BENCH_RUNS"));
+    const int runs = Bench::Runs("DOCLIST_BENCH_RUNS");
     FrameworkTest::UseDemoCompanyAndClub();
     const qint64 monthStart = TDateTime::FromDate(QDate(2024, 3, 1)).Ms();
+    auto openList = [] {
+        TFrameFilterParams p;
+        p.StartDate = TDateTime::FromDate(QDate(2024, 3, 1));
+        p.EndDate = TDateTime::FromDate(QDate(2024, 3, 31));
+        auto list = std::make_unique<TFrameDocumenSearch>(nullptr, TFrameDocumenSearch::TFrameShortcut{}, p, false);
+        list->resize(1366, 768);
+        list->show();
+        EXPECT_TRUE(FrameworkTest::WaitForTasks(60000));
+        list->ViewModel()->SetUser(TViewModelDocumenSearch::All, QStringLiteral("Todos"));
+        list->ViewModel()->SetClub(TViewModelDocumenSearch::All, QStringLiteral("Todos"));
+        return list;
+    };
+    // One load from a refresh: asked to answered, to the first rows painted (-1: no answer).
+    auto load = [](TFrameDocumenSearch& aList) -> std::pair<double, double> {
+        QElapsedTimer clock;
+        clock.start();
+        int loads = 0;
+        auto c = QObject::connect(aList.ViewModel()->Rows(), &QAbstractItemModel::modelReset, &aList, [&] { ++loads; });
+        aList.Refresh();
+        const qint64 answered = BenchTurnUntil(clock, [&] { return loads > 0 && TTaskRunner::Outstanding() == 0; });
+        QObject::disconnect(c);
+        if (answered < 0) return {-1, -1};
+        aList.grdData()->grab();
+        aList.grdDataSummary()->grab();
+        return {double(answered) / 1e6, Bench::Ms(clock)};
+    };
+    qsizetype before = 0;
+    {
+        auto list = openList();
+        load(*list);
+        before = list->ViewModel()->DocumentList().size();
+    }
     qint64 member = 0;
     QElapsedTimer seed;
     seed.start();
@@ -165,71 +169,70 @@ TEST_F(DocumentListBench, MonthOf100000AndMemberOf2000) {
         st.Commit();
     });
     ASSERT_GT(member, 0);
-    std::printf("seed: %d documents of March 2024 and a member's %d documents in %.0f ms\n", kMonthDocuments, kMemberDocuments,
-                double(seed.elapsed()));
 
-    std::vector<double> answers, painted, sorted, held, shown, memberHeld;
-    std::vector<double> totals;
+    Bench::TReport report(QStringLiteral("Documents lists: a month of 100,000 documents and a member's 2,000, %1 runs").arg(runs));
+    report.Note(QStringLiteral("seed: %1 documents of March 2024 and a member's %2 documents in %3 ms").arg(kMonthDocuments).arg(kMemberDocuments).arg(seed.elapsed()));
+    const QString coldAnswer = QStringLiteral("month: cold open, asked to answered (server, transfer, decode off the GUI)");
+    const QString coldPaint = QStringLiteral("month: cold open, answered to first rows painted");
+    const QString warmAnswer = QStringLiteral("month: reload, asked to answered (server, transfer, decode off the GUI)");
+    const QString warmPaint = QStringLiteral("month: reload, answered to first rows painted");
+    const QString held = QStringLiteral("month: GUI thread's longest hold over a run (loads and sorts)");
+    const QString shown = QStringLiteral("member of 2,000 documents: cold open, refresh to rows painted");
+    const QString memberHeld = QStringLiteral("member of 2,000 documents: GUI thread's longest hold");
+    report.Goal(coldAnswer, 0);
+    report.Goal(coldPaint, 200);
+    report.Goal(warmAnswer, 0);
+    report.Goal(warmPaint, 200);
+    const char* const sorts[] = {"EntityName", "EntityName", "GrossTotal"};
+    const char* const sortNames[] = {"a click on \"Nome\" (ascending) to rows sorted and painted", "a click on \"Nome\" again (descending) to rows sorted and painted",
+                                     "a click on the total to rows sorted and painted"};
+    for (const char* name : sortNames) report.Goal(QStringLiteral("month: ") + QString::fromUtf8(name), 300);
+    report.Goal(held, 50, Bench::TOn::Worst);
+    report.Goal(shown, 500);
+    report.Goal(memberHeld, 50, Bench::TOn::Worst);
+    double total = 0;
     TBenchGuiHold hold;
     for (int run = 0; run < runs; ++run) {
-        TFrameFilterParams p;
-        p.StartDate = TDateTime::FromDate(QDate(2024, 3, 1));
-        p.EndDate = TDateTime::FromDate(QDate(2024, 3, 31));
-        TFrameDocumenSearch list(nullptr, {}, p, false);
-        list.resize(1366, 768);
-        list.show();
-        ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
-        list.ViewModel()->SetUser(TViewModelDocumenSearch::All, QStringLiteral("Todos"));
-        list.ViewModel()->SetClub(TViewModelDocumenSearch::All, QStringLiteral("Todos"));
-        // Twice: the second load replaces a list as big as itself.
-        for (int load = 0; load < 2; ++load) {
-            QElapsedTimer clock;
-            clock.start();
-            hold.Start();
-            int loads = 0;
-            auto c = QObject::connect(list.ViewModel()->Rows(), &QAbstractItemModel::modelReset, &list, [&] { ++loads; });
-            list.Refresh();
-            const qint64 answered = BenchTurnUntil(clock, [&] { return loads > 0 && TTaskRunner::Outstanding() == 0; });
+        auto list = openList();
+        RestartServer();
+        hold.Start();
+        // Cold, then a reload that replaces a list as big as itself.
+        for (int n = 0; n < 2; ++n) {
+            const auto [answered, painted] = load(*list);
             ASSERT_GE(answered, 0) << "no answer";
-            list.grdData()->grab();
-            list.grdDataSummary()->grab();
-            const qint64 paintedAt = clock.nsecsElapsed();
-            QObject::disconnect(c);
-            ASSERT_GE(list.ViewModel()->DocumentList().size(), kMonthDocuments) << "load " << load;
-            answers.push_back(double(answered) / 1e6);
-            painted.push_back(double(paintedAt - answered) / 1e6);
-            held.push_back(hold.Stop());
+            report.Add(n == 0 ? coldAnswer : warmAnswer, answered);
+            report.Add(n == 0 ? coldPaint : warmPaint, painted - answered);
+            report.Count(QStringLiteral("month: documents of every load"), before + kMonthDocuments, list->ViewModel()->DocumentList().size());
         }
-        totals.push_back(double(list.ViewModel()->Totals().GrossTotal) / 100.0);
-
-        // A sort by a clicked column, twice (ascending, then descending).
-        for (const char* column : {"EntityName", "EntityName", "GrossTotal"}) {
-            const int field = list.ViewModel()->Rows()->FieldIndex(QString::fromLatin1(column));
+        total = double(list->ViewModel()->Totals().GrossTotal) / 100.0;
+        for (int k = 0; k < 3; ++k) {
+            const int field = list->ViewModel()->Rows()->FieldIndex(QString::fromLatin1(sorts[k]));
             int index = -1;
-            for (int c = 0; c < list.ViewModel()->Rows()->columnCount() && index < 0; ++c)
-                if (list.ViewModel()->Rows()->FieldOfColumn(c) == field) index = c;
-            ASSERT_GE(index, 0) << column;
+            for (int c = 0; c < list->ViewModel()->Rows()->columnCount() && index < 0; ++c)
+                if (list->ViewModel()->Rows()->FieldOfColumn(c) == field) index = c;
+            ASSERT_GE(index, 0) << sorts[k];
             QElapsedTimer clock;
             clock.start();
-            hold.Start();
-            const bool wasAscending = list.ViewModel()->CurrentSortAscending();
-            const QString wasColumn = list.ViewModel()->CurrentSortedColumn();
-            list.grdData()->ClickHeader(index);
+            const bool wasAscending = list->ViewModel()->CurrentSortAscending();
+            const QString wasColumn = list->ViewModel()->CurrentSortedColumn();
+            list->grdData()->ClickHeader(index);
             const qint64 done = BenchTurnUntil(clock, [&] {
-                return TTaskRunner::Outstanding() == 0 && (list.ViewModel()->CurrentSortedColumn() != wasColumn ||
-                                                            list.ViewModel()->CurrentSortAscending() != wasAscending);
+                return TTaskRunner::Outstanding() == 0 &&
+                       (list->ViewModel()->CurrentSortedColumn() != wasColumn || list->ViewModel()->CurrentSortAscending() != wasAscending);
             });
             ASSERT_GE(done, 0) << "no sort";
-            list.grdData()->grab();
-            sorted.push_back(double(clock.nsecsElapsed()) / 1e6);
-            held.push_back(hold.Stop());
+            list->grdData()->grab();
+            report.Add(QStringLiteral("month: ") + QString::fromUtf8(sortNames[k]), Bench::Ms(clock));
         }
+        report.Add(held, hold.Stop());
     }
+    report.Note(QStringLiteral("month: %1 documents listed, totals %2").arg(kMonthDocuments).arg(total, 0, 'f', 2));
 
     for (int run = 0; run < runs; ++run) {
         TFrameEntityDocumen tab(nullptr, {}, {}, {}, true, 500);
         tab.resize(1366, 700);
         tab.show();
+        RestartServer();
         TFrameEntityDocumen::TEntityInfo e;
         e.Id = qint32(member);
         e.Name = QStringLiteral("Cliente com muitos documentos");
@@ -240,18 +243,11 @@ TEST_F(DocumentListBench, MonthOf100000AndMemberOf2000) {
         tab.RefreshFrame(e);
         ASSERT_GE(BenchTurnUntil(clock, [&] { return TTaskRunner::Outstanding() == 0; }), 0);
         tab.grdData()->grab();
-        shown.push_back(double(clock.nsecsElapsed()) / 1e6);
-        memberHeld.push_back(hold.Stop());
-        ASSERT_GE(tab.ViewModel()->DocumentList().size(), kMemberDocuments);
+        report.Add(shown, Bench::Ms(clock));
+        report.Add(memberHeld, hold.Stop());
+        report.Count(QStringLiteral("member: documents listed"), kMemberDocuments, tab.ViewModel()->DocumentList().size());
     }
-
-    std::printf("list of %d documents, totals %.2f\n", kMonthDocuments, totals.empty() ? 0.0 : totals.front());
-    DocListPrint("asked to answered (server, transfer, decode off the GUI)", answers, 0);
-    DocListPrint("answered to first rows painted", painted, 200);
-    DocListPrint("a sort clicked to rows painted", sorted, 300);
-    DocListPrint("GUI thread held at most (list loads and sorts)", held, 50);
-    DocListPrint("member of 2,000 documents: refresh to rows painted", shown, 500);
-    DocListPrint("GUI thread held at most (member's tab)", memberHeld, 50);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 // grid's pictures (the photo cache warm: every row of the added exercises
 // has a photo). The answer is fetched first (untimed); the figure is the
 // GUI thread's part: the rows applied as the screen applies them, the title
-// and page bar, and a full paint of the grid. Prints the figures in
-// milliseconds; goal 150 ms. Run by hand (not a CTest suite):
+// and page bar, and a full paint of the grid. Each page is its own figure
+// (median and worst of nine runs at least, goal 150 ms on the median), its
+// rows counted exactly; a miss fails the bench. Run by hand (not a CTest
+// suite):
 //   bench/exercise-list-bench.sh [build-dir]
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Schema.Views.h"
@@ -27,17 +30,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
 constexpr int kExercises = 20000;
-
-void ExListLine(const char* aName, std::vector<double> aTimes) {
-    std::sort(aTimes.begin(), aTimes.end());
-    std::printf("  %-40s min %7.1f  median %7.1f  max %7.1f  (goal 150)\n", aName, aTimes.front(), aTimes[aTimes.size() / 2],
-                aTimes.back());
-}
 
 // Exercises up to kExercises written straight into the tables, each with
 // muscle tags and one of the demo's exercise photos.
@@ -97,8 +93,13 @@ TEST_F(ExerciseListBench, PagePaintedAfterItsAnswer) {
     TWktSearchArgs args = screen.SearchArgs();
     const int total = TViewModelWktSearch::Search(args).Total;
     const int lastPage = std::max(0, (total - 1) / TViewModelWktSearch::PageSize);
-    std::printf("exercise list, %d exercises, grid of %dx%d (ms; 9 runs each)\n", total, screen.grdData->width(),
-                screen.grdData->height());
+    const int runs = std::max(9, Bench::Runs());
+    Bench::TReport report(QStringLiteral("exercise list, %1 exercises, grid of %2x%3, %4 runs a page")
+                              .arg(total)
+                              .arg(screen.grdData->width())
+                              .arg(screen.grdData->height())
+                              .arg(runs));
+    report.Count(QStringLiteral("exercises the search counts"), kExercises, total);
     const struct {
         const char* Name;
         int Page;
@@ -111,8 +112,11 @@ TEST_F(ExerciseListBench, PagePaintedAfterItsAnswer) {
         int photos = 0;
         for (const TWktView* r : model->Rows())
             if (r->PhotoId() != 0 && !TDataGrid::Picture(WktSearchText::PhotoFileName(*r)).isNull()) ++photos;
+        const QString figure = QStringLiteral("%1: answer applied, grid painted").arg(QLatin1String(p.Name));
+        report.Goal(figure, 150);
+        report.Check(photos > 0, QStringLiteral("%1: the photos of its rows in the grid's pictures").arg(QLatin1String(p.Name)));
         std::vector<double> painted;
-        for (int rep = 0; rep < 9; ++rep) {
+        for (int rep = 0; rep < runs; ++rep) {
             // The answer comes from the worker (untimed); from the rows applied to the grid painted: the screen applies
             // an answer in one turn of the event loop, and the next turn paints.
             QElapsedTimer t;
@@ -133,10 +137,12 @@ TEST_F(ExerciseListBench, PagePaintedAfterItsAnswer) {
             QObject::disconnect(connection);
             ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
         }
-        std::printf(" %s (%d rows, %d with their photo shown)\n", p.Name, int(model->RowCount()), photos);
-        ExListLine("answer applied, grid painted", painted);
+        for (double ms : painted) report.Add(figure, ms);
+        const int rows = p.Page == lastPage ? total - lastPage * TViewModelWktSearch::PageSize : TViewModelWktSearch::PageSize;
+        report.Count(QStringLiteral("%1: rows (page %2)").arg(QLatin1String(p.Name)).arg(p.Page + 1), rows, model->RowCount());
+        report.Note(QStringLiteral(" %1: %2 rows, %3 with their photo shown").arg(QLatin1String(p.Name)).arg(model->RowCount()).arg(photos));
     }
-    std::fflush(stdout);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 // and flat, and whether 1,000,000 rows open without stalling (reset, first
 // paint, a jump to the end, a sort, the select-all box). Run by hand:
 //   QT_QPA_PLATFORM=offscreen bench_grid [repetitions]
-// It prints the figures in milliseconds; the goal of the first is < 200 ms.
+// Each figure is the median and worst of five runs at least; the goal of
+// the first two is 200 ms on the median, the 1,000,000 rows' steps 1 s each
+// (none may stall the screen). Rows, groups, fetched and ticked rows are
+// counted exactly; a miss exits non-zero.
 
+#include "Bench.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 
@@ -13,7 +17,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -70,8 +73,6 @@ private:
     std::vector<TSale> FRows;
 };
 
-double Ms(QElapsedTimer& aTimer) { return double(aTimer.nsecsElapsed()) / 1e6; }
-
 // Lays the grid out and paints what it shows (into a picture: offscreen
 // windows have nothing to paint on).
 void Paint(TDataGrid& aGrid) {
@@ -79,31 +80,31 @@ void Paint(TDataGrid& aGrid) {
     (void)aGrid.viewport()->grab();
 }
 
-double Median(std::vector<double> aValues) {
-    std::sort(aValues.begin(), aValues.end());
-    return aValues[aValues.size() / 2];
-}
-
-// Reset and first paint of a list of aRows, flat or grouped: the median of aRuns.
-double ResetAndPaint(int aRows, bool aGrouped, int aRuns) {
+// Reset and first paint of a list of aRows, flat or grouped by club, aRuns
+// times into aWhat; counts the rows and the groups.
+void ResetAndPaint(Bench::TReport& aReport, const QString& aWhat, int aRows, bool aGrouped, int aRuns) {
     TSalesModel model;
     TDataGrid grid;
     grid.resize(1366, 768);
     grid.SetGridModel(&model);
     grid.SetStretchField(QStringLiteral("Client"));
-    if (aGrouped) grid.SetGrouping({QStringLiteral("%d"), QStringLiteral("%.2f"), false, true, true, QString()});
+    if (aGrouped) {
+        TGridGroupOptions options;
+        options.CountFormat = QStringLiteral("%d");
+        options.SumFormat = QStringLiteral("%.2f");
+        grid.SetGrouping(options);
+    }
     grid.show();
     Paint(grid);
     model.Fill(aRows);
-    std::vector<double> runs;
     for (int r = 0; r < aRuns; ++r) {
-        QElapsedTimer t;
-        t.start();
-        model.Reload();
-        Paint(grid);
-        runs.push_back(Ms(t));
+        aReport.Time(aWhat, [&] {
+            model.Reload();
+            Paint(grid);
+        });
+        aReport.Count(aWhat + QStringLiteral(": rows"), aRows, model.RowCount());
+        if (aGrouped) aReport.Count(aWhat + QStringLiteral(": groups (one a club)"), 4, grid.GroupModel() ? grid.GroupModel()->GroupCount() : 0);
     }
-    return Median(runs);
 }
 
 }  // namespace
@@ -111,44 +112,63 @@ double ResetAndPaint(int aRows, bool aGrouped, int aRuns) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int runs = std::max(Bench::Runs(), argc > 1 ? atoi(argv[1]) : 0);
+    Bench::TReport report(QStringLiteral("grid bench, %1 runs a figure").arg(runs));
+    const QString flat = QStringLiteral("100,000 rows: reset and first screen, flat");
+    const QString grouped = QStringLiteral("100,000 rows: reset and first screen, grouped by club");
+    const QString make = QStringLiteral("1,000,000 rows: making the records");
+    const QString reset = QStringLiteral("1,000,000 rows: reset and first screen");
+    const QString down = QStringLiteral("1,000,000 rows: five pages down to the end");
+    const QString jump = QStringLiteral("1,000,000 rows: jump to the last row");
+    const QString all = QStringLiteral("1,000,000 rows: select all");
+    const QString sort = QStringLiteral("1,000,000 rows: sort by club");
+    report.Goal(flat, 200);
+    report.Goal(grouped, 200);
+    report.Declare(make);
+    for (const QString& step : {reset, down, jump, all, sort}) report.Goal(step, 1000);
+    ResetAndPaint(report, flat, 100000, false, runs);
+    ResetAndPaint(report, grouped, 100000, true, runs);
 
-    std::printf("grid bench (median of %d runs, ms)\n", runs);
-    std::printf("  100,000 rows, reset and first screen, flat:    %8.1f  (goal < 200)\n", ResetAndPaint(100000, false, runs));
-    std::printf("  100,000 rows, reset and first screen, grouped: %8.1f\n", ResetAndPaint(100000, true, runs));
-
-    TSalesModel model;
-    TDataGrid grid;
-    grid.resize(1366, 768);
-    grid.SetGridModel(&model);
-    grid.SetStretchField(QStringLiteral("Client"));
-    grid.show();
-    Paint(grid);
-    QElapsedTimer t;
-    t.start();
-    model.Fill(1000000);
-    std::printf("  1,000,000 rows, making the records:            %8.1f\n", Ms(t));
-    t.restart();
-    model.Reload();
-    Paint(grid);
-    std::printf("  1,000,000 rows, reset and first screen:        %8.1f\n", Ms(t));
-    t.restart();
-    for (int i = 0; i < 5; ++i) {
-        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    constexpr int kMillion = 1000000;
+    for (int r = 0; r < runs; ++r) {
+        TSalesModel model;
+        TDataGrid grid;
+        grid.resize(1366, 768);
+        grid.SetGridModel(&model);
+        grid.SetStretchField(QStringLiteral("Client"));
+        grid.show();
         Paint(grid);
+        report.Time(make, [&] { model.Fill(kMillion); });
+        report.Time(reset, [&] {
+            model.Reload();
+            Paint(grid);
+        });
+        report.Count(reset + QStringLiteral(": rows"), kMillion, model.RowCount());
+        const int fetchedBefore = model.FetchedCount();
+        report.Time(down, [&] {
+            for (int i = 0; i < 5; ++i) {
+                grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+                Paint(grid);
+            }
+        });
+        report.Check(model.FetchedCount() > fetchedBefore, down + QStringLiteral(": more rows fetched"));
+        report.Time(jump, [&] {
+            grid.SelectSourceRow(kMillion - 1);
+            Paint(grid);
+        });
+        report.Count(jump + QStringLiteral(": the current row"), kMillion - 1, grid.CurrentSourceRow());
+        report.Time(all, [&] {
+            grid.Header()->ToggleAll(0);
+            Paint(grid);
+        });
+        report.Count(all + QStringLiteral(": rows ticked"), kMillion, model.CheckedCount(0));
+        report.Time(sort, [&] {
+            model.sort(3, Qt::AscendingOrder);
+            Paint(grid);
+        });
+        report.Check(model.Value(model.SourceRow(0), 3).toString() == QLatin1String("Clube Centro") &&
+                         model.Value(model.SourceRow(kMillion - 1), 3).toString() == QLatin1String("Clube Sul"),
+                     sort + QStringLiteral(": the first row of the first club, the last of the last"));
     }
-    std::printf("  1,000,000 rows, five pages down to the end:    %8.1f  (%d rows fetched)\n", Ms(t), model.FetchedCount());
-    t.restart();
-    grid.SelectSourceRow(999999);
-    Paint(grid);
-    std::printf("  1,000,000 rows, jump to the last row:          %8.1f\n", Ms(t));
-    t.restart();
-    grid.Header()->ToggleAll(0);
-    Paint(grid);
-    std::printf("  1,000,000 rows, select all:                    %8.1f\n", Ms(t));
-    t.restart();
-    model.sort(3, Qt::AscendingOrder);
-    Paint(grid);
-    std::printf("  1,000,000 rows, sort by club:                  %8.1f\n", Ms(t));
-    return 0;
+    return report.Finish() ? 0 : 1;
 }

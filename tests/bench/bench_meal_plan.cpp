@@ -3,8 +3,11 @@
 // and bound) and shown with a paint, as the editors do after a load, an
 // added day and a save. Run by hand (bench/meal-plan-bench.sh):
 //   QT_QPA_PLATFORM=offscreen bench_meal_plan [repetitions]
-// It prints the figures in milliseconds; the goal is 150 ms.
+// Each figure is the median and worst of 15 runs (five at least); the goal
+// of the rebuild is 150 ms on the median and each shown day must hold its
+// ten meal rows; a miss exits non-zero.
 
+#include "Bench.h"
 #include "DB.Schema.h"
 #include "Frame.NutPDays.h"
 #include "NutPlan.Days.h"
@@ -13,12 +16,10 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <cstdio>
-#include <vector>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const int runs = std::max(Bench::Runs(), argc > 1 ? atoi(argv[1]) : 15);
     TObjectArena arena;
     QList<const TNutMTyp*> types;
     for (int i = 0; i < 10; ++i) {
@@ -33,38 +34,36 @@ int main(int argc, char** argv) {
     for (TNutPDay* d : plan.NutPDayList())
         for (TNutMeal* m : d->NutMealList()) m->SetFoodDescription(QStringLiteral("Opção 1: pão integral com queijo fresco\nOpção 2: iogurte"));
 
-    TfrFrame host;
-    host.resize(1366, 768);
-    auto* days = new TFrameNutPDays(&host, nullptr, &host);
-    days->resize(1366, 768);
-    host.show();
-    app.processEvents();
-    std::vector<double> ms;
-    std::vector<double> tab;
+    Bench::TReport report(QStringLiteral("meal plan of 8 days x 10 meals, %1 runs").arg(runs));
+    const QString cold = QStringLiteral("day tabs built and painted in a new editor (cold)");
+    const QString rebuilt = QStringLiteral("day tabs rebuilt and painted (after a load, a day added, a save)");
+    const QString shown = QStringLiteral("another day's tab shown");
+    report.Goal(cold, 150);
+    report.Goal(rebuilt, 150);
+    report.Declare(shown);
     for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
-        days->Rebuild(&plan);
-        days->repaint();
+        TfrFrame host;
+        host.resize(1366, 768);
+        auto* days = new TFrameNutPDays(&host, nullptr, &host);
+        days->resize(1366, 768);
+        host.show();
         app.processEvents();
-        ms.push_back(t.nsecsElapsed() / 1e6);
+        for (const QString& what : {cold, rebuilt}) {
+            report.Time(what, [&] {
+                days->Rebuild(&plan);
+                days->repaint();
+                app.processEvents();
+            });
+            report.Count(what + QStringLiteral(": meal rows of the first day"), 10, days->Rows(0).size());
+        }
         // Another day shown: its rows are made then.
-        t.restart();
-        days->SelectDay(1 + r % 7);
-        days->repaint();
-        app.processEvents();
-        tab.push_back(t.nsecsElapsed() / 1e6);
+        const int day = 1 + r % 7;
+        report.Time(shown, [&] {
+            days->SelectDay(day);
+            days->repaint();
+            app.processEvents();
+        });
+        report.Count(QStringLiteral("meal rows of the day shown"), 10, days->Rows(day).size());
     }
-    auto report = [](const char* aWhat, std::vector<double> aMs) {
-        const double first = aMs.front();
-        std::sort(aMs.begin(), aMs.end());
-        std::printf("  %s: first %.1f ms, median %.1f ms, worst %.1f ms\n", aWhat, first, aMs[aMs.size() / 2], aMs.back());
-    };
-    std::printf("meal plan of 8 days x 10 meals (%d runs; goal 150 ms for the rebuild)\n", runs);
-    report("day tabs rebuilt and painted", ms);
-    report("another day's tab shown", tab);
-    int rows = 0;
-    for (int d = 0; d < 8; ++d) rows += int(days->Rows(d).size());
-    std::printf("  rows of the plan: %d\n", rows);
-    return 0;
+    return report.Finish() ? 0 : 1;
 }

@@ -1,8 +1,13 @@
 // The member import with a file of 100,000 lines: reading and decoding it,
 // building and checking the rows, preparing them to send; then the same
-// check on a worker while the GUI thread's timer measures its longest wait.
+// check on a worker while the GUI thread's longest hold is measured. Each
+// step its own figure, the median and worst of five runs at least (a new
+// import each); goals: the check 2 s, the GUI thread never held 50 ms.
+// Every line of the file (each a valid member) must come out qualified and
+// prepared; a miss exits non-zero.
 //   bench_member_import [rows]
 
+#include "Bench.h"
 #include "CSVData.h"
 #include "DB.Schema.Views.h"
 #include "Sys.VarSettingsVantor.h"
@@ -13,8 +18,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <cstdio>
 
 namespace {
 using VM = TViewModelImportMember;
@@ -44,7 +47,6 @@ QStringList Choices() {
     return c;
 }
 
-double Ms(QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,49 +60,50 @@ int main(int argc, char** argv) {
         f.open(QIODevice::WriteOnly);
         f.write(MakeFile(rows));
     }
-    std::printf("member import, %d rows (%.1f MB)\n", rows, QFile(path).size() / 1e6);
+    const int runs = Bench::Runs();
+    Bench::TReport report(QStringLiteral("member import, %1 rows (%2 MB), %3 runs").arg(rows).arg(QFile(path).size() / 1e6, 0, 'f', 1).arg(runs));
 #ifndef NDEBUG
-    std::printf("  (a debug build: measure the goal in a release build)\n");
+    report.Note(QStringLiteral("  (a debug build: measure the goal in a release build)"));
 #endif
-
-    VM vm;
-    QElapsedTimer t;
-    t.start();
-    const QString error = vm.LoadFileNow(path);
-    std::printf("  read and decode the file:     %8.1f ms %s\n", Ms(t), qPrintable(error));
-    vm.ApplyMapping(Choices());
-    t.restart();
-    vm.LoadDataNow();
-    const double check = Ms(t);
-    std::printf("  build and check the rows:     %8.1f ms (%lld qualified, %lld rejected)\n", check,
-                qint64(vm.MemberForImportList().Count()), qint64(vm.MemberForImportErrorList().Count()));
+    const QString read = QStringLiteral("read and decode the file");
+    const QString check = QStringLiteral("build and check the rows");
+    const QString prepare = QStringLiteral("prepare the rows to send");
+    const QString worker = QStringLiteral("the check on a worker, asked to done");
+    const QString hold = QStringLiteral("the check on a worker: GUI thread's longest hold");
+    report.Declare(read);
+    report.Goal(check, 2000);
+    report.Declare(prepare);
+    report.Declare(worker);
+    report.Goal(hold, 50, Bench::TOn::Worst);
     VM::TImportArgs args;
     args.SizeCustomCod = 8;
     args.MemberStatusActive = QStringLiteral("Ativo");
     args.GenderMale = QStringLiteral("M");
     args.PayMechDD = QStringLiteral("DD");
-    t.restart();
-    const auto prepared = VM::PrepareImportList(vm.MemberForImportList(), args, {50, QStringLiteral("Débito Direto"), 8});
-    std::printf("  prepare the rows to send:     %8.1f ms\n", Ms(t));
+    for (int r = 0; r < runs; ++r) {
+        VM vm;
+        const QString error = report.Time(read, [&] { return vm.LoadFileNow(path); });
+        report.Check(error.isEmpty(), read + QStringLiteral(": ") + error);
+        vm.ApplyMapping(Choices());
+        report.Time(check, [&] { vm.LoadDataNow(); });
+        const qint64 qualified = vm.MemberForImportList().Count(), rejected = vm.MemberForImportErrorList().Count();
+        // Every line of the file is a valid member.
+        report.Count(QStringLiteral("lines qualified"), rows, qualified);
+        report.Count(QStringLiteral("lines rejected"), 0, rejected);
+        const auto prepared = report.Time(prepare, [&] { return VM::PrepareImportList(vm.MemberForImportList(), args, {50, QStringLiteral("Débito Direto"), 8}); });
+        report.Count(QStringLiteral("rows prepared to send (the qualified)"), qualified, qint64(prepared.size()));
 
-    // The check on a worker: the GUI thread's 5 ms timer should never wait long.
-    qint64 longest = 0, ticks = 0;
-    QElapsedTimer gap;
-    gap.start();
-    QTimer tick;
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = qMax(longest, gap.nsecsElapsed());
-        gap.restart();
-        ++ticks;
-    });
-    tick.start();
-    bool done = false;
-    t.restart();
-    vm.LoadData([&](const QString&) { done = true; });
-    while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    std::printf("  check on a worker:            %8.1f ms; GUI timer ticks %lld, longest wait %.1f ms\n", Ms(t), ticks,
-                longest / 1e6);
-    std::printf("  goal: the check under 2000 ms -> %s\n", check < 2000 ? "met" : "NOT met");
-    return 0;
+        // The same check on a worker: the GUI thread stays free.
+        TBenchGuiHold gui;
+        bool done = false;
+        QElapsedTimer t;
+        t.start();
+        gui.Start();
+        vm.LoadData([&](const QString&) { done = true; });
+        BenchWaitUntil([&] { return done; });
+        report.Add(hold, gui.Stop());
+        report.Add(worker, Bench::Ms(t));
+        report.Count(QStringLiteral("the worker's rows qualified"), qualified, vm.MemberForImportList().Count());
+    }
+    return report.Finish() ? 0 : 1;
 }

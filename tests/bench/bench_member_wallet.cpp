@@ -2,9 +2,11 @@
 // (in process, on loopback): a page of 50 and its count at the first, a
 // middle and the last page, by follow-up state and by tag, the grid painted
 // after the answer, and 1,000 members handed over to another trainer.
-// Prints milliseconds; goals: page and count within 150 ms at any page,
-// painted within 100 ms, the hand-over of 1,000 within 1 s.
-// Run by hand (not a CTest suite): bench/wallet-bench.sh [build-dir]
+// Prints its figures and fails when one misses its goal (page and count
+// within 150 ms at any page, the first page cold after a restart of the
+// server too; painted within 100 ms; the hand-over of 1,000 within 1 s),
+// when a page is not whole or the total is not every member.
+// Run by hand (not a CTest suite): bench/wallet-bench.sh [build-dir] [runs]
 
 #include "DB.Schema.h"
 
@@ -59,7 +61,7 @@ void AddMembers(TVantorService& aService) {
     db.transaction();
     WalletCopy(db, QStringLiteral("Entity"), from, base, kMembers,
                {{QStringLiteral("Guid"), QStringLiteral("NULL")},
-                {QStringLiteral("Name"), QStringLiteral("'Sócio ' || n.i")},
+                {QStringLiteral("Name"), BenchSeed::PersonName(QStringLiteral("n.i"))},
                 {QStringLiteral("TagNames"), QStringLiteral("CASE n.i % 5 WHEN 0 THEN '#OURO;' ELSE '' END")}});
     WalletCopy(db, QStringLiteral("EntDoc"), from, base, kMembers, {});
     WalletCopy(db, QStringLiteral("Custom"), from, base, kMembers, {{QStringLiteral("CustomCod"), QStringLiteral("printf('B%06d', n.i)")}});
@@ -76,21 +78,12 @@ void AddMembers(TVantorService& aService) {
     db.commit();
 }
 
-// Sleeps between events as the program's loop does (a spinning loop would
-// take the pinned core from the server); the 1 ms beat bounds the lateness.
 void WaitIdle() {
-    QTimer beat;
-    beat.setInterval(1);
-    beat.start();
-    while (TTaskRunner::Outstanding() > 0) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    BenchWaitUntil([] { return TTaskRunner::Outstanding() == 0; });
 }
 
 class WalletBench : public DCTest::TStandInFixture {
 protected:
-    static void SetUpTestSuite() {
-        TStandInFixture::SetUpTestSuite();
-        RunOnServer([](TVantorService& s) { AddMembers(s); });
-    }
     void SetUp() override {
         TStandInFixture::SetUp();
         FrameworkTest::UseDemoCompanyAndClub();
@@ -109,42 +102,54 @@ TEST_F(WalletBench, PagesCountsPaintAndHandOver) {
         return vm.BuildQuery(QString(), 0, false, QDate::currentDate().addDays(-30), QDate::currentDate(), QDate::currentDate().addDays(-30),
                              QDate::currentDate(), 50, aPage, QString(), 0);
     };
+    const int runs = Bench::Runs("WALLET_BENCH_RUNS");
+    Bench::TReport report(QStringLiteral("Trainer's wallet: 100,000 members, %1 runs").arg(runs));
+    // The wallet's members before the bench's, then theirs.
+    vm.LoadPage(query(1), {}, {}, {});
+    WaitIdle();
+    const int before = vm.Total();
+    RunOnServer([](TVantorService& s) { AddMembers(s); });
     vm.LoadPage(query(1), {}, {}, {});
     WaitIdle();
     const int total = vm.Total();
+    report.Count(QStringLiteral("wallet: members of all states"), before + kMembers, total);
     const int pages = (total + 49) / 50;
-    std::printf("trainer's wallet, %d members (ms; 7 runs each)\n", total);
     struct TCase {
         const char* Name;
         qint64 State;
         const char* Tags;
         int Page;
+        bool Cold;
     };
-    const TCase cases[] = {{"all, first page", MemberWallet::kAll, "", 1},
-                           {"all, middle page", MemberWallet::kAll, "", pages / 2},
-                           {"all, last page", MemberWallet::kAll, "", pages},
-                           {"plan expired, page 200", 1, "", 200},
-                           {"plan valid, first page", 2, "", 1},
-                           {"tag #OURO, page 100", MemberWallet::kAll, "#OURO;", 100}};
+    const TCase cases[] = {{"all, first page, cold (the server just started)", MemberWallet::kAll, "", 1, true},
+                           {"all, first page again", MemberWallet::kAll, "", 1, false},
+                           {"all, middle page", MemberWallet::kAll, "", pages / 2, false},
+                           {"all, last page", MemberWallet::kAll, "", pages, false},
+                           {"plan expired, page 200", 1, "", 200, false},
+                           {"plan valid, first page", 2, "", 1, false},
+                           {"tag #OURO, page 100", MemberWallet::kAll, "#OURO;", 100, false}};
     for (const TCase& c : cases) {
+        const QString pageCount = QStringLiteral("wallet, %1: a page of 50 and its count").arg(QLatin1String(c.Name));
+        const QString painted = QStringLiteral("wallet, %1: painted").arg(QLatin1String(c.Name));
+        report.Goal(pageCount, 150);
+        report.Goal(painted, 100);
         vm.SetFirstStatus(c.State);
         MemberWallet::TQuery q = query(c.Page);
         q.TagNames = QString::fromLatin1(c.Tags);
-        std::vector<double> pageCount, paint;
-        for (int rep = 0; rep < 7; ++rep) {
+        for (int rep = 0; rep < runs; ++rep) {
+            if (c.Cold) RestartServer();
             QElapsedTimer t;
             t.start();
             vm.LoadPage(q, {}, {}, {});
             WaitIdle();
-            pageCount.push_back(Ms(t));
+            report.Add(pageCount, Bench::Ms(t));
+            const qint64 expected = std::clamp<qint64>(qint64(vm.Total()) - qint64(c.Page - 1) * 50, 0, 50);
+            report.Count(QStringLiteral("wallet, %1: rows of the page").arg(QLatin1String(c.Name)), expected, vm.RowCount());
             t.restart();
             QPixmap shot(grid.size());
             grid.render(&shot);
-            paint.push_back(Ms(t));
+            report.Add(painted, Bench::Ms(t));
         }
-        std::printf(" %s (%d rows of %d)\n", c.Name, vm.RowCount(), vm.Total());
-        Line("page and count", pageCount);
-        Line("painted", paint);
     }
     // 1,000 members to the coordinating trainer.
     QList<qint64> ids;
@@ -161,8 +166,10 @@ TEST_F(WalletBench, PagesCountsPaintAndHandOver) {
             for (const TTrainerMemberWalletView* r : *rows) ids << r->Id();
     }
     const qint64 other = Scalar(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = 'coordenador@demo.vantor'")).toLongLong();
-    std::vector<double> handOver;
-    for (int rep = 0; rep < 5; ++rep) {
+    const QString handOver = QStringLiteral("1,000 members handed over to another trainer");
+    report.Goal(handOver, 1000);
+    report.Count(QStringLiteral("members to hand over"), 1000, ids.size());
+    for (int rep = 0; rep < runs; ++rep) {
         TObjectArena arena;
         TDBList<TId> list;
         for (qint64 id : ids) {
@@ -170,14 +177,10 @@ TEST_F(WalletBench, PagesCountsPaintAndHandOver) {
             t->SetId(id);
             list.AddObject(t);
         }
-        QElapsedTimer t;
-        t.start();
-        const auto answer = TDBClientTrainerMemberWallet().SetTrainerOnMember(list, qint32(other));
-        handOver.push_back(Ms(t));
-        EXPECT_TRUE(answer && answer->Success());
+        const auto answer = report.Time(handOver, [&] { return TDBClientTrainerMemberWallet().SetTrainerOnMember(list, qint32(other)); });
+        report.Check(answer && answer->Success(), QStringLiteral("the hand-over answered as done"));
     }
-    std::printf(" hand-over of %lld members\n", qlonglong(ids.size()));
-    Line("hand-over", handOver);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

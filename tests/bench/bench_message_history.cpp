@@ -1,13 +1,17 @@
-// The SMS list of the message history with 100,000 SMS in one month,
-// against the stand-in server (in process, on loopback). Prints figures; run
-// by hand, not a CTest suite:
+// The SMS list of the message history with 100,000 SMS in one month to
+// 20,000 members, against the stand-in server (in process, on loopback).
+// Prints its figures and fails when one misses its goal; run by hand, not a
+// CTest suite:
 //   bench/message-history-bench.sh [build-dir] [runs]
-// - the stand-in's answer to the month (goal 1 s);
-// - from the answer to the first rows painted (goal 200 ms);
-// - the recipient filter applied to every row (goal 100 ms).
+// - the month: a cold load (a new frame, the server just started) and a
+//   reload, asked to answered (goal 1 s) and answered to the first rows
+//   painted (goal 200 ms), every SMS listed;
+// - the recipient filter applied to every row (goal 100 ms); the GUI
+//   thread's longest hold over a run (goal 50 ms).
 
 #include "../ui/framework/FrameworkTestUtil.h"
-#include "BenchGuiHold.h"
+#include "Bench.h"
+#include "BenchSeed.h"
 #include "DataClientStandIn.h"
 
 #include "Frame.SMS.Search.h"
@@ -25,29 +29,16 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
-
 namespace {
 
 constexpr int kMhBenchRows = 100000;
 constexpr qint64 kMhFirstId = 80000000;
-
-double MhBenchMedian(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void MhBenchPrint(const char* aWhat, const std::vector<double>& aMs, double aGoal) {
-    const double worst = aMs.empty() ? 0 : *std::max_element(aMs.begin(), aMs.end());
-    std::printf("%-52s median %7.1f ms  worst %7.1f ms  (goal %.0f ms, %zu runs)\n", aWhat, MhBenchMedian(aMs), worst, aGoal, aMs.size());
-}
+constexpr int kMhMembers = 20000;
 
 class MessageHistoryBench : public DCTest::TStandInFixture {};
 
 TEST_F(MessageHistoryBench, SmsOfAMonthOf100000) {
-    const int runs = qMax(1, qEnvironmentVariableIntValue("MESSAGE_HISTORY_BENCH_RUNS"));
+    const int runs = Bench::Runs("MESSAGE_HISTORY_BENCH_RUNS");
     FrameworkTest::UseDemoCompanyAndClub();
     const TDateTime first = TDateTime::EncodeDateTime(2030, 3, 1);
     QElapsedTimer seed;
@@ -55,13 +46,14 @@ TEST_F(MessageHistoryBench, SmsOfAMonthOf100000) {
     RunOnServer([&](TVantorService& s) {
         TServerStore& st = s.Store();
         st.Begin();
-        const qint64 member = ServerKit::FirstKey(st, QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\""));
+        const BenchSeed::TMembers m = BenchSeed::Members(st, kMhMembers, BenchSeed::kFirstId, TDateTime::Now().Ms());
         const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ").arg(kMhBenchRows);
-        // Spread over the month's 31 days, to the demo's members in turn.
+        // Spread over the month's 31 days, to the members, a few of them often.
         st.Run(numbers + QStringLiteral("INSERT INTO \"Mailing\" (\"Id\", \"SendIn\", \"SendUntil\", \"SentIn\", \"MailingStatusId\", \"RecVersion\", "
-                                        "\"EntityId\", \"UserXId\", \"ClubId\") SELECT %1 + n.i, ? + (n.i * 26784) , NULL, NULL, n.i % 7, ?, ?, NULL, NULL FROM n")
-                             .arg(kMhFirstId),
-               {first.Ms(), first.Ms(), member})
+                                        "\"EntityId\", \"UserXId\", \"ClubId\") SELECT %1 + n.i, ? + (n.i * 26784) , NULL, NULL, n.i % 7, ?, %2, NULL, NULL FROM n")
+                             .arg(kMhFirstId)
+                             .arg(m.KeyOf(BenchSeed::Skewed(QStringLiteral("n.i"), kMhMembers))),
+               {first.Ms(), first.Ms()})
             .finish();
         st.Run(numbers + QStringLiteral("INSERT INTO \"Sms\" (\"Id\", \"SmsMessage\", \"SmsMessage2\", \"CellPhone\", \"CellPhone2\", \"ReturnMessage\", \"EventId\") "
                                         "SELECT %1 + n.i, 'x', 'Mensagem ' || n.i, '9', '91' || (1000000 + n.i), NULL, NULL FROM n")
@@ -69,9 +61,20 @@ TEST_F(MessageHistoryBench, SmsOfAMonthOf100000) {
             .finish();
         st.Commit();
     });
-    std::printf("seed: %d SMS in %.0f ms\n", kMhBenchRows, double(seed.elapsed()));
 
-    std::vector<double> answers, painted, filtered, held;
+    Bench::TReport report(QStringLiteral("Message history: a month of 100,000 SMS, %1 runs").arg(runs));
+    report.Note(QStringLiteral("seed: %1 SMS to %2 members in %3 ms").arg(kMhBenchRows).arg(kMhMembers).arg(seed.elapsed()));
+    const QString coldAnswer = QStringLiteral("SMS: cold load, asked to answered (query, transfer, decode)"),
+                  coldPaint = QStringLiteral("SMS: cold load, answered to first rows painted"),
+                  warmAnswer = QStringLiteral("SMS: reload, asked to answered (query, transfer, decode)"),
+                  warmPaint = QStringLiteral("SMS: reload, answered to first rows painted"),
+                  filtered = QStringLiteral("SMS: the recipient filter over every row"), held = QStringLiteral("SMS: GUI thread's longest hold over a run");
+    report.Goal(coldAnswer, 1000);
+    report.Goal(coldPaint, 200);
+    report.Goal(warmAnswer, 1000);
+    report.Goal(warmPaint, 200);
+    report.Goal(filtered, 100);
+    report.Goal(held, 50, Bench::TOn::Worst);
     TBenchGuiHold hold;
     for (int run = 0; run < runs; ++run) {
         TFrameFilterParams p;
@@ -83,30 +86,26 @@ TEST_F(MessageHistoryBench, SmsOfAMonthOf100000) {
         list.resize(1366, 768);
         list.show();
         ASSERT_TRUE(FrameworkTest::WaitForTasks(240000));
-        QElapsedTimer clock;
-        clock.start();
+        RestartServer();
         hold.Start();
-        int resets = 0;
-        auto c = QObject::connect(list.ViewModel()->Model(), &QAbstractItemModel::modelReset, &list, [&] { ++resets; });
-        list.mtvFilter->btnResults()->click();
-        const qint64 answered = BenchTurnUntil(clock, [&] { return resets > 0 && TTaskRunner::Outstanding() == 0; });
-        ASSERT_GE(answered, 0) << "no answer";
-        list.grdData->grab();
-        const qint64 paintedAt = clock.nsecsElapsed();
-        QObject::disconnect(c);
-        EXPECT_GE(list.ViewModel()->GetCountSMS(), kMhBenchRows);
-        answers.push_back(double(answered) / 1e6);
-        painted.push_back(double(paintedAt - answered) / 1e6);
-        QElapsedTimer f;
-        f.start();
-        list.ViewModel()->ApplyFilterDescription(QStringLiteral("91%99"));
-        filtered.push_back(double(f.nsecsElapsed()) / 1e6);
-        held.push_back(hold.Stop());
+        for (int n = 0; n < 2; ++n) {
+            QElapsedTimer clock;
+            clock.start();
+            int resets = 0;
+            auto c = QObject::connect(list.ViewModel()->Model(), &QAbstractItemModel::modelReset, &list, [&] { ++resets; });
+            list.mtvFilter->btnResults()->click();
+            const qint64 answered = BenchTurnUntil(clock, [&] { return resets > 0 && TTaskRunner::Outstanding() == 0; });
+            QObject::disconnect(c);
+            ASSERT_GE(answered, 0) << "no answer";
+            list.grdData->grab();
+            report.Add(n == 0 ? coldAnswer : warmAnswer, double(answered) / 1e6);
+            report.Add(n == 0 ? coldPaint : warmPaint, Bench::Ms(clock) - double(answered) / 1e6);
+            report.Count(QStringLiteral("SMS: of every load"), kMhBenchRows, list.ViewModel()->GetCountSMS());
+        }
+        report.Time(filtered, [&] { list.ViewModel()->ApplyFilterDescription(QStringLiteral("91%99")); });
+        report.Add(held, hold.Stop());
     }
-    MhBenchPrint("asked to answered (query, transfer, decode)", answers, 1000);
-    MhBenchPrint("answered to first rows painted", painted, 200);
-    MhBenchPrint("recipient filter over every row", filtered, 100);
-    MhBenchPrint("GUI thread held at most", held, 50);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

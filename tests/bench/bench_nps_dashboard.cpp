@@ -1,10 +1,16 @@
 // The NPS dashboard with a big year, against the stand-in server (in
-// process, on loopback). Prints figures; run by hand, not a CTest suite:
+// process, on loopback). Prints its figures and fails when one misses its
+// goal; run by hand, not a CTest suite:
 //   bench/nps-bench.sh [build-dir] [runs]
-// - 100,000 answers in one year from the demo's NPS members: each of the
-//   tab's queries (score, staff ranking, latest answers; goal 500 ms on one
-//   core) and the whole tab; the answers list: the answer and the first
-//   rows painted after it (goal 200 ms), and the GUI thread's longest hold.
+// - 100,000 answers in the last twelve months from 10,000 members (a few
+//   every month, most a few times a year): each of the tab's queries
+//   (score, staff ranking, latest answers; goal 500 ms on one core), the
+//   answers list call alone (goal 2 s) and the whole tab (goal 1.5 s); the
+//   answers list: a cold open (a new frame, the server just started) and a
+//   reload, flat, asked to answered (goal 2 s) and answered to the first
+//   rows painted (goal 200 ms); a reload grouped by the answer's level
+//   (detractors, passives, promoters), the same goals, its groups as its
+//   rows make them; the rows exact; the GUI thread's longest hold (goal 50 ms).
 
 // The club type before the shared test helpers that cast to it.
 #include "DB.Schema.h"
@@ -21,67 +27,69 @@
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.DashboardCenter.NPSDetailsSurveyResp.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QSet>
 
 namespace {
 
-using namespace DashBench;
-
 constexpr int kNpsBenchRows = 100000;
+constexpr int kNpsBenchMembers = 10000;
+constexpr int kNpsByLevel = 4;  // the grouping by the answer's level
 constexpr qint64 kNpsBenchFirstId = 80000000;
 
 class NPSDashboardBench : public DCTest::TStandInFixture {};
 
 TEST_F(NPSDashboardBench, AYearOf100000Answers) {
-    const int runs = qMax(1, qEnvironmentVariableIntValue("DASHBOARD_BENCH_RUNS"));
+    const int runs = Bench::Runs("DASHBOARD_BENCH_RUNS");
     FrameworkTest::UseDemoCompanyAndClub();
     const QDate end = TDateTime::Today().Date();
     const TDateTime begin = TDateTime::FromDate(end.addMonths(-12)), last = TDateTime::FromDate(end).AddMs(TDateTime::MsPerDay - 1);
-    int members = 0;
+    const qint32 company = qint32(TSysVarSettingsVantor::GetInstance().CompanyId());
+    auto answersCall = [&](TDBClientDashBoard& c) { return c.GetNPSSurveyResp(begin, last, company, -9999999, -9999999, -9999997, QString(), 1, false, -9999999); };
+    qint64 before = 0;
+    {
+        TDBClientDashBoard c;
+        const auto rows = answersCall(c);
+        before = rows ? rows->Count() : 0;
+    }
     QElapsedTimer seed;
     seed.start();
     RunOnServer([&](TVantorService& s) {
         TServerStore& st = s.Store();
         st.Begin();
-        const QList<qint64> keys = ServerKit::AllKeys(
-            st, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" WHERE c.\"CustomCod\" LIKE 'NPS%' ORDER BY m.\"Id\""));
         const qint64 answer = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"SurResp\" WHERE \"Score\" IS NOT NULL ORDER BY \"Id\" LIMIT 1"));
-        members = int(keys.size());
-        if (keys.isEmpty() || answer <= 0) {
-            st.Commit();
-            return;
-        }
-        QString memberOf = QStringLiteral("CASE n.i % %1").arg(keys.size());
-        for (int k = 0; k < keys.size(); ++k) memberOf += QStringLiteral(" WHEN %1 THEN %2").arg(k).arg(keys[k]);
-        memberOf += QStringLiteral(" END");
-        const QString at = QStringLiteral("%1 + (n.i * 7919 % 365) * 86400000 + (n.i % 600) * 60000").arg(begin.Ms());
-        DashBenchCopy(st, {QStringLiteral("SurResp")}, answer,
-                      {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kNpsBenchFirstId)},
-                       {QStringLiteral("MemberId"), memberOf},
-                       {QStringLiteral("Score"), QStringLiteral("n.i * 13 % 11")},
-                       {QStringLiteral("Submitted"), at},
-                       {QStringLiteral("Created"), at}},
-                      kNpsBenchRows);
+        ASSERT_GT(answer, 0) << "the demo has an answer to copy";
+        const BenchSeed::TMembers m = BenchSeed::Members(st, kNpsBenchMembers, BenchSeed::kFirstId, TDateTime::Now().Ms());
+        // Answers day by day over the year (keys follow the days), members skewed, scores 0 to 10.
+        const QString at = QStringLiteral("%1 + %2 * 86400000 + (9 * 60 + n.i % 720) * 60000").arg(begin.Ms()).arg(BenchSeed::DayOf(QStringLiteral("n.i"), kNpsBenchRows, 365));
+        BenchSeed::Copy(st, {QStringLiteral("SurResp")}, answer,
+                        {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kNpsBenchFirstId)},
+                         {QStringLiteral("MemberId"), m.KeyOf(BenchSeed::Skewed(QStringLiteral("n.i"), kNpsBenchMembers))},
+                         {QStringLiteral("Score"), QStringLiteral("n.i * 13 % 11")},
+                         {QStringLiteral("Submitted"), at},
+                         {QStringLiteral("Created"), at}},
+                        kNpsBenchRows);
         st.Commit();
     });
-    ASSERT_GT(members, 0) << "the demo's NPS members";
-    std::printf("seed: %d answers of %d members in a year in %.0f ms\n", kNpsBenchRows, members, double(seed.elapsed()));
+    ASSERT_FALSE(HasFatalFailure());
 
-    const qint32 company = qint32(TSysVarSettingsVantor::GetInstance().CompanyId());
-    std::vector<double> score, staff, latest, call, tabAll, answers, painted, held;
-    TBenchGuiHold hold;
+    Bench::TReport report(QStringLiteral("NPS tab: a year of 100,000 answers, %1 runs").arg(runs));
+    report.Note(QStringLiteral("seed: %1 answers of %2 members in a year in %3 ms").arg(kNpsBenchRows).arg(kNpsBenchMembers).arg(seed.elapsed()));
+    const QString score = QStringLiteral("tab: score and levels (100,000 answers), asked to answered"),
+                  staff = QStringLiteral("tab: trainers ranking, asked to answered"), latest = QStringLiteral("tab: latest twenty answers, asked to answered"),
+                  call = QStringLiteral("answers list: the call alone (100,000 rows), asked to answered and decoded"),
+                  tabAll = QStringLiteral("tab: \"Atualizar\" to every panel shown");
+    for (const QString& f : {score, staff, latest}) report.Goal(f, 500);
+    report.Goal(call, 2000);
+    report.Goal(tabAll, 1500);
     for (int run = 0; run < runs; ++run) {
         TDBClientDashBoard client;
-        auto time = [](std::vector<double>& aInto, const std::function<void()>& aCall) {
-            QElapsedTimer t;
-            t.start();
-            aCall();
-            aInto.push_back(double(t.nsecsElapsed()) / 1e6);
-        };
-        time(score, [&] { client.GetNPSScore(begin, last, company, -9999999, QString(), 1, false); });
-        time(staff, [&] { client.GetNPSTopStaffScore(begin, last, company, -9999999, QString(), 1, false, 5); });
-        time(latest, [&] { client.GetNPSTopSurveyRespLight(begin, last, company, -9999999, QString(), 1, false); });
-        time(call, [&] { client.GetNPSSurveyResp(begin, last, company, -9999999, -9999999, -9999997, QString(), 1, false, -9999999); });
+        report.Time(score, [&] { client.GetNPSScore(begin, last, company, -9999999, QString(), 1, false); });
+        report.Time(staff, [&] { client.GetNPSTopStaffScore(begin, last, company, -9999999, QString(), 1, false, 5); });
+        report.Time(latest, [&] { client.GetNPSTopSurveyRespLight(begin, last, company, -9999999, QString(), 1, false); });
+        const auto rows = report.Time(call, [&] { return answersCall(client); });
+        report.Count(QStringLiteral("answers list: rows of the call"), before + kNpsBenchRows, rows ? rows->Count() : -1);
 
         // The tab: "Atualizar" to every panel shown.
         TFrameDashboardCenterNPS tab(nullptr, {}, {});
@@ -93,37 +101,34 @@ TEST_F(NPSDashboardBench, AYearOf100000Answers) {
         t.start();
         tab.btnRefreshClick();
         ASSERT_GE(BenchTurnUntil(t, [&] { return !tab.IsLoadingData() && TTaskRunner::Outstanding() == 0; }), 0);
-        tabAll.push_back(double(t.nsecsElapsed()) / 1e6);
-
-        // The answers list of the year.
-        const TFrameFilterParams p = NPSRules::TabRecord(begin, last, -9999999, QStringLiteral("Todos"), QString(), false);
-        TFrameDashboardCenterNPSDetailsSurveyResp list(nullptr, p, {}, {});
-        list.resize(1366, 768);
-        list.show();
-        ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
-        hold.Start();
-        QElapsedTimer clock;
-        clock.start();
-        int resets = 0;
-        auto c = QObject::connect(list.ViewModel()->Rows(), &QAbstractItemModel::modelReset, &list, [&] { ++resets; });
-        list.mtvFilter->btnResults()->click();
-        const qint64 answered = BenchTurnUntil(clock, [&] { return resets > 0 && TTaskRunner::Outstanding() == 0; });
-        ASSERT_GE(answered, 0) << "no answer";
-        list.grdData->grab();
-        painted.push_back(double(clock.nsecsElapsed() - answered) / 1e6);
-        answers.push_back(double(answered) / 1e6);
-        QObject::disconnect(c);
-        EXPECT_GE(list.ViewModel()->RowCount(), kNpsBenchRows);
-        held.push_back(hold.Stop());
+        report.Add(tabAll, Bench::Ms(t));
     }
-    DashBenchPrint("score and levels (100,000 answers)", score, 500);
-    DashBenchPrint("trainers ranking", staff, 500);
-    DashBenchPrint("latest twenty answers", latest, 500);
-    DashBenchPrint("answers list: the call alone (100,000 rows)", call, 2000);
-    DashBenchPrint("tab: refreshed to every panel shown", tabAll, 1500);
-    DashBenchPrint("answers list: asked to answered", answers, 2000);
-    DashBenchPrint("answers list: answered to first rows painted", painted, 200);
-    DashBenchPrint("GUI thread held at most", held, 50);
+
+    // The answers list of the year.
+    DashBench::TList list;
+    list.Name = QStringLiteral("answers");
+    list.Open = [&] {
+        const TFrameFilterParams p = NPSRules::TabRecord(begin, last, -9999999, QStringLiteral("Todos"), QString(), false);
+        return std::unique_ptr<TDashboardListFrame>(new TFrameDashboardCenterNPSDetailsSurveyResp(nullptr, p, {}, {}));
+    };
+    list.Filter = [](TDashboardListFrame&) {};
+    list.Rows = before + kNpsBenchRows;
+    list.GroupedFirst = false;
+    list.GroupedBy = QStringLiteral("Nível");
+    list.Grouping = [](TDashboardListFrame& aFrame, bool aGrouped) {
+        QComboBox* groups = static_cast<TFrameDashboardCenterNPSDetailsSurveyResp&>(aFrame).cmbColGroup;
+        groups->setCurrentIndex(groups->findData(aGrouped ? TViewModelDashboardCenterNPSDetailsSurveyResp::GroupFieldOf(kNpsByLevel) : QStringLiteral("NoGroup")));
+    };
+    list.GroupsOf = [](TDashboardListFrame& aFrame) {
+        QSet<QString> levels;
+        for (const TDBObject* r : aFrame.ListViewModel()->Rows()->RowList())
+            levels.insert(TViewModelDashboardCenterNPSDetailsSurveyResp::GroupValue(kNpsByLevel, static_cast<const TNPSSurveyResp&>(*r)));
+        return qint64(levels.size());
+    };
+    DashBench::TGoals goals;
+    goals.Answer = 2000;
+    DashBench::Measure(report, list, runs, [] { RestartServer(); }, goals);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

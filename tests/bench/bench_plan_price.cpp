@@ -1,11 +1,13 @@
-// A plan's new price carried to 100,000 quotas (prints figures; not a test):
-// the quotas are written straight into the stand-in's file, then the plan
-// editor's view model runs the batch update as the price popup does, timed
-// from the call to the answer; meanwhile a 1 ms timer records the longest
-// time the GUI thread was held. Goals: the batch within 5 s, the GUI thread
-// never waiting for it (50 ms).
-//   bench_plan_price [quotas=100000] [runs=3]
+// A plan's new price carried to 100,000 quotas: the quotas are written
+// straight into the stand-in's file, then the plan editor's view model runs
+// the batch update as the price popup does, a new price each run (five at
+// least), timed from the call to the answer; meanwhile the GUI thread's
+// longest hold is measured. Goals: the batch within 5 s on the median, the
+// GUI thread never held 50 ms; every pending quota must carry the new price
+// and the others keep theirs, or the bench exits non-zero.
+//   bench_plan_price [quotas=100000] [runs=5]
 
+#include "Bench.h"
 #include "DB.Schema.h"
 #include "Rest.Connection.h"
 #include "Server.Http.h"
@@ -29,23 +31,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
-bool PlanPriceWait(const std::function<bool()>& aDone, int aLimitMs = 120000) {
-    QElapsedTimer t;
-    t.start();
-    while (!aDone()) {
-        if (t.elapsed() > aLimitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 // The plan's quotas, written in one transaction: pending ones, with every
-// tenth paid, discounted or partly paid (those keep their price).
-qint64 PlanPriceQuotas(const QString& aFile, int aCount) {
+// tenth paid, discounted or partly paid (those keep their price); the first
+// one's key in aFirst.
+bool PlanPriceKept(int aCopy) { return aCopy % 10 == 1 || aCopy % 10 == 2 || aCopy % 10 == 3; }
+
+qint64 PlanPriceQuotas(const QString& aFile, int aCount, qint64& aFirst) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
     db.setDatabaseName(aFile);
     if (!db.open()) return 0;
@@ -56,6 +50,7 @@ qint64 PlanPriceQuotas(const QString& aFile, int aCount) {
     q.exec(QStringLiteral("SELECT COALESCE(max(\"Id\"), 0) FROM \"PerPay\""));
     q.next();
     const qint64 first = q.value(0).toLongLong() + 1;
+    aFirst = first;
     db.transaction();
     const qint64 day = 86400000LL;
     const qint64 start = TDateTime::FromDate(2020, 1, 1).Ms();
@@ -75,13 +70,22 @@ qint64 PlanPriceQuotas(const QString& aFile, int aCount) {
     return plan;
 }
 
+// The bench's quotas (from aFirst) whose debit is aPrice.
+qint64 PlanPriceAt(qint64 aFirst, double aPrice) {
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("bench")));
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Id\" >= ? AND abs(\"Debit\" - ?) < 0.001"));
+    q.addBindValue(aFirst);
+    q.addBindValue(aPrice);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int quotas = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
-    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    const int runs = std::max(Bench::Runs(), argc > 2 ? atoi(argv[2]) : 0);
 
     QTemporaryDir dir;
     TServerOptions o;
@@ -95,7 +99,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the stand-in did not start: %s\n", qPrintable(error));
         return 1;
     }
-    const qint64 plan = PlanPriceQuotas(o.Database, quotas);
+    qint64 first = 0;
+    const qint64 plan = PlanPriceQuotas(o.Database, quotas, first);
     if (plan <= 0) return 1;
     TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());
     auto& rest = TSysVarRestConnection::GetInstance();
@@ -116,24 +121,23 @@ int main(int argc, char** argv) {
     TSysVarSettingsVantor::GetInstance().SetClubId(1);
     TSysVarSettingsVantor::GetInstance().SetCompanyId(1);
 
-    std::vector<double> batch, held;
+    int pending = 0;
+    for (int i = 0; i < quotas; ++i) pending += PlanPriceKept(i) ? 0 : 1;
+    Bench::TReport report(QStringLiteral("a plan's new price carried to %1 quotas of it, %2 runs").arg(quotas).arg(runs));
+    const QString batch = QStringLiteral("batch update of the quotas, asked to answered");
+    const QString held = QStringLiteral("batch update: GUI thread's longest hold");
+    report.Goal(batch, 5000);
+    report.Goal(held, 50, Bench::TOn::Worst);
     QString answer;
     for (int r = 0; r < runs; ++r) {
         TViewModelPerProdCRUD vm;
         bool loaded = false;
         vm.GetPerProd(plan, [&] { loaded = true; }, [&](const QString& aText) { std::fprintf(stderr, "%s\n", qPrintable(aText)); });
-        if (!PlanPriceWait([&] { return loaded; })) return 1;
-        vm.PerProd()->SetSalePrice(40.0 + r);
-        QElapsedTimer tick;
-        tick.start();
-        double longest = 0;
-        QTimer beat;
-        beat.setInterval(1);
-        QObject::connect(&beat, &QTimer::timeout, [&] {
-            longest = std::max(longest, double(tick.nsecsElapsed()) / 1e6);
-            tick.restart();
-        });
-        beat.start();
+        if (!report.Check(BenchWaitUntil([&] { return loaded; }), QStringLiteral("the plan loaded"))) break;
+        const double price = 40.0 + r;
+        vm.PerProd()->SetSalePrice(price);
+        TBenchGuiHold hold;
+        hold.Start();
         bool done = false;
         bool ok = false;
         QElapsedTimer t;
@@ -149,18 +153,13 @@ int main(int argc, char** argv) {
                 done = true;
                 answer = aText;
             });
-        if (!PlanPriceWait([&] { return done; })) return 1;
-        batch.push_back(double(t.nsecsElapsed()) / 1e6);
-        beat.stop();
-        held.push_back(longest);
-        if (!ok) {
-            std::fprintf(stderr, "refused: %s\n", qPrintable(answer));
-            return 1;
-        }
+        if (!report.Check(BenchWaitUntil([&] { return done; }), QStringLiteral("the batch update answered"))) break;
+        report.Add(batch, Bench::Ms(t));
+        report.Add(held, hold.Stop());
+        if (!report.Check(ok, QStringLiteral("the batch update refused: %1").arg(answer))) break;
+        report.Count(QStringLiteral("pending quotas at the new price"), pending, PlanPriceAt(first, price));
+        report.Count(QStringLiteral("paid, discounted or partly paid quotas at the first price"), quotas - pending, PlanPriceAt(first, 39.9));
     }
-    std::printf("%d quotas of one plan; last answer: %s\n", quotas, qPrintable(answer));
-    for (std::size_t i = 0; i < batch.size(); ++i)
-        std::printf("run %zu: batch update %8.1f ms (goal 5000 ms)  GUI thread held at most %6.2f ms (goal 50 ms)\n", i + 1, batch[i],
-                    held[i]);
-    return 0;
+    report.Note(QStringLiteral("  last answer: %1").arg(answer));
+    return report.Finish() ? 0 : 1;
 }

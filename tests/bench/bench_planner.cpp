@@ -8,11 +8,15 @@
 //   months: 300 rows x 36 months with 5,000 bars, filled and first painted
 //           (goal: within 100 ms), then each scroll step and a paint of the
 //           whole viewport (goal: within 16 ms).
-// Times are wall-clock; where a figure has "processor" beside it, that is
-// the process's own processor time (on a busy machine the wall clock also
-// counts other programs).
+// Times are wall-clock; a figure named "processor" is the process's own
+// processor time (on a busy machine the wall clock also counts other
+// programs). The week and the months are the median and worst of seven new
+// views (five at least), the first view of the process apart (cold); the
+// blocks and bars are counted, the dragged block must land on another day;
+// a miss or a figure over its goal exits non-zero.
 //   QT_QPA_PLATFORM=offscreen bench_planner [runs]
 
+#include "Bench.h"
 #include "Planner.View.h"
 
 #include <QApplication>
@@ -23,15 +27,11 @@
 
 #include <algorithm>
 #include <ctime>
-#include <cstdio>
-#include <vector>
 
 namespace {
 
 constexpr int kBenchBlocks = 5000;
 const QSize kBenchScreen(1366, 768);
-
-double BenchMs(const QElapsedTimer& aTimer) { return double(aTimer.nsecsElapsed()) / 1e6; }
 
 // The process's processor time: on a busy machine the wall clock also counts
 // the time other programs had the processor.
@@ -60,18 +60,6 @@ public:
         if (aEvent->type() == QEvent::Paint) ++Paints;
         return false;
     }
-};
-
-struct TBenchFigures {
-    std::vector<double> Values;
-    void Add(double aMs) { Values.push_back(aMs); }
-    double Centile(double aP) {
-        std::sort(Values.begin(), Values.end());
-        if (Values.empty()) return 0;
-        const std::size_t at = std::min(Values.size() - 1, std::size_t(aP / 100.0 * double(Values.size() - 1) + 0.5));
-        return Values[at];
-    }
-    double Worst() { return Values.empty() ? 0 : *std::max_element(Values.begin(), Values.end()); }
 };
 
 TPlannerItem BenchBlock(qint64 aKey, TDateTime aStart, int aMinutes, int aShade) {
@@ -116,8 +104,8 @@ void SetUpWeekView(TPlannerView& aView) {
     QApplication::processEvents();
 }
 
-// 5,000 blocks in a week: fill, layout and first paint.
-double BenchWeekOnce(QImage& aCanvas) {
+// 5,000 blocks in a week: fill, layout and first paint; counts the blocks.
+double BenchWeekOnce(Bench::TReport& aReport, QImage& aCanvas) {
     TPlannerModel model;
     TPlannerView view;
     SetUpWeekView(view);
@@ -127,11 +115,13 @@ double BenchWeekOnce(QImage& aCanvas) {
     FillWeek(model);
     view.ScrollToTime(TDateTime::EncodeDateTime(2026, 3, 2, 9));
     BenchPaint(view, aCanvas);
-    return BenchMs(timer);
+    const double ms = Bench::Ms(timer);
+    aReport.Count(QStringLiteral("week: blocks in the model"), kBenchBlocks, model.ItemCount());
+    return ms;
 }
 
 // One block carried across the week, Monday morning to Sunday evening.
-void BenchDrag(QImage& aCanvas, TBenchFigures& aFrames, TBenchFigures& aCpu) {
+void BenchDrag(Bench::TReport& aReport, QImage& aCanvas, const QString& aFrames, const QString& aCpu, const QString& aWhole) {
     TPlannerModel model;
     TPlannerView view;
     SetUpWeekView(view);
@@ -161,24 +151,18 @@ void BenchDrag(QImage& aCanvas, TBenchFigures& aFrames, TBenchFigures& aCpu) {
         QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(port, &move);
         QApplication::processEvents();  // the repaint of what changed
-        aFrames.Add(BenchMs(timer));
-        aCpu.Add(BenchCpuMs() - cpu);
+        aReport.Add(aFrames, Bench::Ms(timer));
+        aReport.Add(aCpu, BenchCpuMs() - cpu);
     }
-    std::printf("  (the drag painted %d times in 240 moves)\n", counter.Paints);
+    aReport.Check(counter.Paints > 0, QStringLiteral("drag: the moves painted"));
+    aReport.Note(QStringLiteral("  (the drag painted %1 times in 240 moves)").arg(counter.Paints));
     // For comparison: the whole viewport painted with the ghost on it.
-    TBenchFigures whole;
-    for (int i = 0; i < 20; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        BenchPaint(view, aCanvas);
-        whole.Add(BenchMs(timer));
-    }
-    std::printf("  (a whole-viewport paint during the drag: median %.2f ms)\n", whole.Centile(50));
+    for (int i = 0; i < 20; ++i) aReport.Time(aWhole, [&] { BenchPaint(view, aCanvas); });
     QMouseEvent release(QEvent::MouseButtonRelease, to, port->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(port, &release);
-    if (model.FindItem(mine.Key)->Start.Date() == kBenchMonday.Date())
-        std::fprintf(stderr, "the dragged block did not move\n");
+    const TPlannerItem* moved = model.FindItem(mine.Key);
+    aReport.Check(moved && moved->Start.Date() != kBenchMonday.Date(), QStringLiteral("drag: the block dropped on another day"));
 }
 
 void FillMonths(TPlannerModel& aModel) {
@@ -209,7 +193,7 @@ void FillMonths(TPlannerModel& aModel) {
     aModel.EndUpdate();
 }
 
-double BenchMonthsOnce(QImage& aCanvas, TBenchFigures* aSteps, TBenchFigures* aCpu) {
+double BenchMonthsOnce(Bench::TReport& aReport, QImage& aCanvas, const QString& aSteps, const QString& aCpu) {
     TPlannerModel model;
     TPlannerView view;
     view.SetColumnWidth(140);
@@ -223,8 +207,9 @@ double BenchMonthsOnce(QImage& aCanvas, TBenchFigures* aSteps, TBenchFigures* aC
     FillMonths(model);
     view.SetRowHeight(qMax(48, 18 * model.MaxOverlap()));
     BenchPaint(view, aCanvas);
-    const double first = BenchMs(timer);
-    if (aSteps) {
+    const double first = Bench::Ms(timer);
+    aReport.Count(QStringLiteral("months: bars in the model"), kBenchBlocks, model.ItemCount());
+    if (!aSteps.isEmpty()) {
         // Each step paints the whole viewport (more than the screen does:
         // it moves the body as a picture and paints the uncovered strip).
         // Sideways a column at a time, then down a page at a time.
@@ -234,8 +219,8 @@ double BenchMonthsOnce(QImage& aCanvas, TBenchFigures* aSteps, TBenchFigures* aC
             const double cpu = BenchCpuMs();
             view.ScrollByColumns(1);
             BenchPaint(view, aCanvas);
-            aSteps->Add(BenchMs(step));
-            aCpu->Add(BenchCpuMs() - cpu);
+            aReport.Add(aSteps, Bench::Ms(step));
+            aReport.Add(aCpu, BenchCpuMs() - cpu);
         }
         for (int i = 0; i < 20; ++i) {
             QElapsedTimer step;
@@ -243,8 +228,8 @@ double BenchMonthsOnce(QImage& aCanvas, TBenchFigures* aSteps, TBenchFigures* aC
             const double cpu = BenchCpuMs();
             view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
             BenchPaint(view, aCanvas);
-            aSteps->Add(BenchMs(step));
-            aCpu->Add(BenchCpuMs() - cpu);
+            aReport.Add(aSteps, Bench::Ms(step));
+            aReport.Add(aCpu, BenchCpuMs() - cpu);
         }
     }
     return first;
@@ -254,31 +239,28 @@ double BenchMonthsOnce(QImage& aCanvas, TBenchFigures* aSteps, TBenchFigures* aC
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
+    const int runs = std::max(Bench::Runs(), argc > 1 ? atoi(argv[1]) : 7);
     QImage canvas(kBenchScreen, QImage::Format_ARGB32_Premultiplied);
+    Bench::TReport report(QStringLiteral("planner, offscreen at 1366 x 768, %1 runs").arg(runs));
+    const QString week = QStringLiteral("week, 5000 blocks at 15 min: fill + layout + first paint");
+    const QString frames = QStringLiteral("drag across the week, 240 moves: a frame");
+    const QString framesCpu = QStringLiteral("drag across the week, 240 moves: a frame's processor time");
+    const QString whole = QStringLiteral("drag: a whole-viewport paint with the ghost on it");
+    const QString months = QStringLiteral("months, 300 rows x 36 months, 5000 bars: fill + first paint");
+    const QString steps = QStringLiteral("months: a scroll step (25 columns, 20 pages)");
+    const QString stepsCpu = QStringLiteral("months: a scroll step's processor time");
+    report.Goal(week, 100);
+    report.Goal(frames, 16, Bench::TOn::Centile95);
+    report.Declare(framesCpu);
+    report.Declare(whole);
+    report.Goal(months, 100);
+    report.Goal(steps, 16, Bench::TOn::Centile95);
+    report.Declare(stepsCpu);
 
-    TBenchFigures week;
-    BenchWeekOnce(canvas);  // warm: fonts, caches
-    for (int r = 0; r < runs; ++r) week.Add(BenchWeekOnce(canvas));
-    std::printf("week, 5000 blocks at 15 min, fill + layout + first paint: median %.1f ms, worst %.1f ms (%d runs)\n",
-                week.Centile(50), week.Worst(), runs);
-
-    TBenchFigures frames;
-    TBenchFigures framesCpu;
-    BenchDrag(canvas, frames, framesCpu);
-    std::printf("drag across the week, 240 moves: 95th centile %.2f ms (processor %.2f ms), median %.2f ms, worst %.2f "
-                "ms a frame\n",
-                frames.Centile(95), framesCpu.Centile(95), frames.Centile(50), frames.Worst());
-
-    TBenchFigures months;
-    TBenchFigures steps;
-    TBenchFigures stepsCpu;
-    BenchMonthsOnce(canvas, nullptr, nullptr);
-    for (int r = 0; r < runs; ++r) months.Add(BenchMonthsOnce(canvas, r == 0 ? &steps : nullptr, &stepsCpu));
-    std::printf("months, 300 rows x 36 months, 5000 bars, fill + first paint: median %.1f ms, worst %.1f ms (%d runs)\n",
-                months.Centile(50), months.Worst(), runs);
-    std::printf("months, scroll steps (25 columns, 20 pages): 95th centile %.2f ms (processor %.2f ms), worst %.2f ms a "
-                "step\n",
-                steps.Centile(95), stepsCpu.Centile(95), steps.Worst());
-    return 0;
+    report.Note(QStringLiteral("  the first week of the process (cold fonts and caches): %1 ms").arg(BenchWeekOnce(report, canvas), 0, 'f', 1));
+    for (int r = 0; r < runs; ++r) report.Add(week, BenchWeekOnce(report, canvas));
+    BenchDrag(report, canvas, frames, framesCpu, whole);
+    report.Note(QStringLiteral("  the first months of the process (cold): %1 ms").arg(BenchMonthsOnce(report, canvas, QString(), QString()), 0, 'f', 1));
+    for (int r = 0; r < runs; ++r) report.Add(months, BenchMonthsOnce(report, canvas, r == 0 ? steps : QString(), stepsCpu));
+    return report.Finish() ? 0 : 1;
 }

@@ -1,10 +1,13 @@
 // The plans area's long lists, measured on the GUI thread after the answer
 // has arrived: 2,000 plans filled into the plan wizard, the wizard's list
 // filtered per keystroke, and a member with 1,000 pending products shown in
-// the pending tab. Prints the figures in milliseconds (median and worst of
-// several runs); the goals are 100 ms, 16 ms and 150 ms. Run by hand:
+// the pending tab, each in new screens nine times (five at least). Goals:
+// 100 ms and 150 ms on the medians, 16 ms a keystroke on the 95th centile;
+// the lists hold every plan and every pending product, or the bench exits
+// non-zero. Run by hand:
 //   bench/plans-lists [build-dir]
 
+#include "Bench.h"
 #include "DB.Schema.h"
 #include "Frame.PenProdSearch.h"
 #include "Frame.PerProdWizard.SearchV2.h"
@@ -20,19 +23,21 @@
 #include <QListView>
 
 #include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace {
 
 const char* const kWords[] = {"Mensalidade", "Anual", "Trimestral", "Manhãs", "Noites", "Família", "Sénior", "Júnior", "Pilates", "Natação"};
+
+QString PlanName(int aIndex) {
+    return QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(kWords[aIndex % 10]), QString::fromUtf8(kWords[(aIndex / 10) % 10])).arg(aIndex);
+}
 
 std::unique_ptr<TDBList<TPerProd>> Plans(TObjectArena& aArena, int aCount) {
     auto list = std::make_unique<TDBList<TPerProd>>();
     for (int i = 0; i < aCount; ++i) {
         auto* p = aArena.Make<TPerProd>();
         p->SetId(i + 1);
-        p->SetDescription(QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(kWords[i % 10]), QString::fromUtf8(kWords[(i / 10) % 10])).arg(i));
+        p->SetDescription(PlanName(i));
         p->SetSalePrice(10 + i % 50);
         list->Add(p);
     }
@@ -58,62 +63,55 @@ std::shared_ptr<TDBList<TPenProd>> Pending(TObjectArena& aArena, int aCount) {
     return list;
 }
 
-struct TFigure {
-    std::vector<double> Ms;
-    void Add(const QElapsedTimer& aTimer) { Ms.push_back(aTimer.nsecsElapsed() / 1e6); }
-    void Print(const char* aName, double aGoal) {
-        std::sort(Ms.begin(), Ms.end());
-        std::printf("%-40s median %6.2f ms  90%% %6.2f ms  worst %6.2f ms  (goal %.0f ms, %zu samples)\n", aName, Ms[Ms.size() / 2],
-                    Ms[Ms.size() * 9 / 10], Ms.back(), aGoal, Ms.size());
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TSysVarSettingsVantor::GetInstance().SetCurrencyCode(QStringLiteral("EUR"));
-    constexpr int kRuns = 9;
-
-    TFigure fill;
-    TFigure key;
-    for (int run = 0; run < kRuns; ++run) {
+    const int runs = std::max(9, Bench::Runs());
+    Bench::TReport report(QStringLiteral("plans area's long lists, %1 runs").arg(runs));
+    const QString fill = QStringLiteral("2,000 plans filled into the wizard");
+    const QString key = QStringLiteral("wizard list filtered per keystroke (18 a run)");
+    const QString pending = QStringLiteral("1,000 pending products shown");
+    report.Goal(fill, 100);
+    report.Goal(key, 16, Bench::TOn::Centile95);
+    report.Goal(pending, 150);
+    for (int run = 0; run < runs; ++run) {
         TFramePerProdWizardSearchV2 w(nullptr, {}, {}, {}, {}, {}, nullptr);
         w.resize(620, 560);
         w.show();
         QApplication::processEvents();
         TObjectArena arena;
         auto plans = Plans(arena, 2000);
-        QElapsedTimer t;
-        t.start();
-        w.ViewModel()->SetLists(nullptr, std::move(plans), nullptr, std::make_unique<TDBList<TPack>>());
-        w.lbPerProd->setCurrentIndex(w.ViewModel()->pbsPerProd()->index(0));
-        w.repaint();
-        fill.Add(t);
-        QString typed;
-        for (const char* c : {"m", "e", "n", "s", "a", "l", " ", "a", "n"}) {
-            typed += QString::fromLatin1(c);
-            QElapsedTimer k;
-            k.start();
-            w.edSearchPerProd->setText(typed);
+        report.Time(fill, [&] {
+            w.ViewModel()->SetLists(nullptr, std::move(plans), nullptr, std::make_unique<TDBList<TPack>>());
+            w.lbPerProd->setCurrentIndex(w.ViewModel()->pbsPerProd()->index(0));
             w.repaint();
-            key.Add(k);
+        });
+        report.Count(QStringLiteral("plans in the wizard's list"), 2000, w.ViewModel()->pbsPerProd()->rowCount());
+        QString typed;
+        for (const char* c : {"a", "n", "u", "a", "l", " ", "n", "o", "i"}) {
+            typed += QString::fromLatin1(c);
+            report.Time(key, [&] {
+                w.edSearchPerProd->setText(typed);
+                w.repaint();
+            });
         }
+        // The plans whose name holds what was typed ("Anual Noites ...").
+        int holding = 0;
+        for (int i = 0; i < 2000; ++i) holding += PlanName(i).contains(typed, Qt::CaseInsensitive) ? 1 : 0;
+        report.Count(QStringLiteral("plans of the filter \"%1\"").arg(typed), holding, w.ViewModel()->pbsPerProd()->rowCount());
         for (int i = 0; i < 9; ++i) {
             typed.chop(1);
-            QElapsedTimer k;
-            k.start();
-            w.edSearchPerProd->setText(typed);
-            w.repaint();
-            key.Add(k);
+            report.Time(key, [&] {
+                w.edSearchPerProd->setText(typed);
+                w.repaint();
+            });
         }
+        report.Count(QStringLiteral("plans in the wizard's list, the filter erased"), 2000, w.ViewModel()->pbsPerProd()->rowCount());
     }
-    fill.Print("2,000 plans filled into the wizard", 100);
-    key.Print("wizard list filtered per keystroke", 16);
-
-    TFigure pending;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         TFramePenProdSearch f(nullptr, {});
         f.InitFrame();
         f.resize(1200, 700);
@@ -121,15 +119,14 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         TObjectArena arena;
         auto rows = Pending(arena, 1000);
-        QElapsedTimer t;
-        t.start();
-        f.ViewModel()->SetPenProdList(nullptr, rows);
-        f.lblInfoHtml->setText(f.ViewModel()->InfoHtml(QStringLiteral("EUR")));
-        f.grdData->setEnabled(true);
-        f.grdData->SelectFirstRow();
-        f.repaint();
-        pending.Add(t);
+        report.Time(pending, [&] {
+            f.ViewModel()->SetPenProdList(nullptr, rows);
+            f.lblInfoHtml->setText(f.ViewModel()->InfoHtml(QStringLiteral("EUR")));
+            f.grdData->setEnabled(true);
+            f.grdData->SelectFirstRow();
+            f.repaint();
+        });
+        report.Count(QStringLiteral("pending products in the grid"), 1000, f.grdData->GridModel()->RowCount());
     }
-    pending.Print("1,000 pending products shown", 150);
-    return 0;
+    return report.Finish() ? 0 : 1;
 }

@@ -5,9 +5,12 @@
 // product line added to a document of 300 lines, its recalculation included.
 // Run by hand (bench/pos-catalogue.sh):
 //   QT_QPA_PLATFORM=offscreen bench_pos_catalogue [repetitions]
-// Prints the median and the worst of each, in milliseconds. Goals: 200, 50, 10.
+// The median and the worst of nine runs each (five at least). Goals: 200,
+// 50, 10 ms on the medians; each group must show its 50 products and the
+// document its 301 lines, or the bench exits non-zero.
 
 #include "../ui/sales/SalesMemoryInvoice.h"
+#include "Bench.h"
 #include "Document.Invoice.h"
 #include "Frame.ProductSearch.h"
 #include "ViewModel.ProductSearch.h"
@@ -17,7 +20,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -55,23 +57,18 @@ std::shared_ptr<TCatalogue> MakeCatalogue(int aProducts, int aTypes, int aGroups
     return c;
 }
 
-struct TFigures {
-    std::vector<double> Ms;
-    void Add(qint64 aNs) { Ms.push_back(double(aNs) / 1e6); }
-    void Print(const char* aWhat, double aGoal) {
-        std::sort(Ms.begin(), Ms.end());
-        const double median = Ms[Ms.size() / 2];
-        std::printf("%-58s median %8.2f ms  worst %8.2f ms  (goal %.0f ms)\n", aWhat, median, Ms.back(), aGoal);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
-
-    TFigures load, swap, add;
+    const int runs = std::max(Bench::Runs(), argc > 1 ? atoi(argv[1]) : 9);
+    Bench::TReport report(QStringLiteral("point of sale's catalogue and lines, offscreen at 1366 x 768, %1 runs").arg(runs));
+    const QString load = QStringLiteral("catalogue of 5,000 answered -> first group painted");
+    const QString swap = QStringLiteral("group switched -> its buttons painted");
+    const QString add = QStringLiteral("line added to 300 lines, recalculated");
+    report.Goal(load, 200);
+    report.Goal(swap, 50);
+    report.Goal(add, 10);
     for (int r = 0; r < runs; ++r) {
         const auto catalogue = MakeCatalogue(5000, 10, 10);
         TFrameProductSearch picker;
@@ -79,19 +76,20 @@ int main(int argc, char** argv) {
         picker.show();
         QCoreApplication::processEvents();
 
-        QElapsedTimer t;
-        t.start();
-        picker.ViewModel()->SetCatalogue(catalogue, &catalogue->List);
-        picker.repaint();
-        load.Add(t.nsecsElapsed());
-        if (picker.ProductButtons().size() != 50) std::fprintf(stderr, "unexpected: %d buttons\n", int(picker.ProductButtons().size()));
+        report.Time(load, [&] {
+            picker.ViewModel()->SetCatalogue(catalogue, &catalogue->List);
+            picker.repaint();
+        });
+        report.Count(QStringLiteral("product buttons of the first group"), 50, picker.ProductButtons().size());
 
         QCoreApplication::processEvents();
         QToolButton* other = picker.ProdGrpButtons().value(5);
-        t.restart();
-        other->click();
-        picker.repaint();
-        swap.Add(t.nsecsElapsed());
+        if (!report.Check(other != nullptr, QStringLiteral("a sixth group button"))) break;
+        report.Time(swap, [&] {
+            other->click();
+            picker.repaint();
+        });
+        report.Count(QStringLiteral("product buttons of the sixth group"), 50, picker.ProductButtons().size());
         QCoreApplication::processEvents();
     }
 
@@ -119,15 +117,9 @@ int main(int argc, char** argv) {
             engine.AddItemToInvoice(*sale, product(i + 1), index, 1 + i % 20, 1, QString(), true);
         }
         TOthProd* next = product(999);
-        QElapsedTimer t;
-        t.start();
         qint32 index = 0;
-        engine.AddItemToInvoice(*sale, next, index, 9.5, 2, QString(), true);
-        add.Add(t.nsecsElapsed());
+        report.Time(add, [&] { engine.AddItemToInvoice(*sale, next, index, 9.5, 2, QString(), true); });
+        report.Count(QStringLiteral("lines of the document"), 301, sale->InvItemList().Count());
     }
-
-    load.Print("catalogue of 5,000 answered -> first group painted", 200);
-    swap.Print("group switched -> its buttons painted", 50);
-    add.Print("line added to 300 lines, recalculated", 10);
-    return 0;
+    return report.Finish() ? 0 : 1;
 }

@@ -1,11 +1,14 @@
-// A 300-line counter sale on the sales screen against the stand-in (prints
-// figures; not a test): each line added through the sale's view model and
-// the screen painted after it, then the sale paid in cash through the
-// payment panel and issued, timed from the click on "Terminar sem imprimir"
-// to the answer; meanwhile a 1 ms timer records the longest time the GUI
-// thread was held. Goals: 16 ms a line, 500 ms the issue, 50 ms the GUI.
-//   bench_pos_sale [lines=300] [runs=3]
+// A 300-line counter sale on the sales screen against the stand-in, five
+// sales at least: each line added through the sale's view model and the
+// screen painted after it, then the sale paid through the payment panel and
+// issued, timed from the click on "Terminar sem imprimir" to the answer,
+// with the GUI thread's longest hold meanwhile. Goals: 16 ms a line on the
+// 95th centile, 500 ms the issue on the median, the GUI thread never held
+// 50 ms; every sale must hold its lines and be issued, or the bench exits
+// non-zero.
+//   bench_pos_sale [lines=300] [runs=5]
 
+#include "Bench.h"
 #include "DB.Client.DocSct.h"
 #include "DB.Client.Product.h"
 #include "DB.Schema.h"
@@ -32,34 +35,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
-
-struct TPosSaleStats {
-    std::vector<double> Ms;
-    void Print(const char* aName, double aGoal) {
-        std::sort(Ms.begin(), Ms.end());
-        if (Ms.empty()) return;
-        const double p95 = Ms[std::min(Ms.size() - 1, Ms.size() * 95 / 100)];
-        std::printf("%-44s median %7.2f ms  95th %7.2f ms  worst %7.2f ms  (goal %.0f ms, %zu samples)\n", aName, Ms[Ms.size() / 2],
-                    p95, Ms.back(), aGoal, Ms.size());
-    }
-};
 
 struct TIdle : iDestroyFrame {
     void DestroyFrame(QWidget*) override {}
 };
 
-bool PosSaleWait(const std::function<bool()>& aDone, int aLimitMs = 30000) {
-    QElapsedTimer t;
-    t.start();
-    while (!aDone()) {
-        if (t.elapsed() > aLimitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+bool PosSaleWait(const std::function<bool()>& aDone) { return BenchWaitUntil(aDone, 30000); }
 
 void PosSaleClick(QWidget* aParent, const char* aName) {
     if (auto* b = aParent->findChild<QAbstractButton*>(QString::fromLatin1(aName))) b->click();
@@ -71,7 +54,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int lines = argc > 1 ? std::max(1, atoi(argv[1])) : 300;
-    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    const int runs = std::max(Bench::Runs(), argc > 2 ? atoi(argv[2]) : 0);
 
     QTemporaryDir dir;
     TServerOptions o;
@@ -107,8 +90,13 @@ int main(int argc, char** argv) {
     {
         TDBClientDocSct series;
         const auto all = series.GetAll(-1);
+        // The club's first enabled series: its own, registered for every
+        // type (the demo's later ones are numbered across years or offer a
+        // few types only).
+        qint64 chosen = 0;
         for (TDocSct* s : *all)
-            if (s->ClubId() && s->ClubId()->Id() == 1 && s->Enabled() == 1) settings.SetDocumenSector(int(s->Id()));
+            if (!chosen && s->ClubId() && s->ClubId()->Id() == 1 && s->Enabled() == 1) chosen = s->Id();
+        settings.SetDocumenSector(int(chosen));
     }
     settings.SetDocumenSetting(-1);
     TDBClientProduct products;
@@ -120,35 +108,30 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    TPosSaleStats add, issue, held;
+    Bench::TReport report(QStringLiteral("a %1-line counter sale against the stand-in, %2 runs").arg(lines).arg(runs));
+    const QString add = QStringLiteral("a line added and the screen painted");
+    const QString issue = QStringLiteral("the sale issued, click to answer");
+    const QString held = QStringLiteral("the issue: GUI thread's longest hold");
+    report.Goal(add, 16, Bench::TOn::Centile95);
+    report.Goal(issue, 500);
+    report.Goal(held, 50, Bench::TOn::Worst);
     for (int r = 0; r < runs; ++r) {
         TIdle host;
         TFrameSalesCRUD screen(nullptr, &host, std::make_shared<TSalesCallbacks>(), TFrameSalesCRUD::TOpening{});
         screen.resize(1366, 768);
         screen.show();
-        if (!PosSaleWait([&] { return !screen.IsLoadingData() && TTaskRunner::Outstanding() == 0; })) {
-            std::fprintf(stderr, "the screen did not load\n");
-            return 1;
-        }
-        // The GUI thread's longest hold: the gaps between ticks of a 1 ms timer.
-        QElapsedTimer tick;
-        tick.start();
-        double longest = 0;
-        QTimer beat;
-        beat.setInterval(1);
-        QObject::connect(&beat, &QTimer::timeout, [&] {
-            longest = std::max(longest, double(tick.nsecsElapsed()) / 1e6);
-            tick.restart();
-        });
-        beat.start();
+        if (!report.Check(PosSaleWait([&] { return !screen.IsLoadingData() && TTaskRunner::Outstanding() == 0; }),
+                          QStringLiteral("the screen loaded")))
+            break;
         for (int i = 0; i < lines; ++i) {
-            QElapsedTimer t;
-            t.start();
-            screen.ViewModel()->AddObject(water);
-            screen.repaint();
-            add.Ms.push_back(double(t.nsecsElapsed()) / 1e6);
+            report.Time(add, [&] {
+                screen.ViewModel()->AddObject(water);
+                screen.repaint();
+            });
             QCoreApplication::processEvents();
         }
+        report.Count(QStringLiteral("lines of the sale"), lines,
+                     screen.ViewModel()->Invoice() ? screen.ViewModel()->Invoice()->InvItemList().Count() : 0);
         screen.btnSaveClick();
         PosSaleWait([&] { return !screen.IsLoadingData() && TTaskRunner::Outstanding() == 0; });
         // The demo's mechanisms are all under "Outro": the first of them.
@@ -156,10 +139,7 @@ int main(int argc, char** argv) {
         if (!screen.frmAccMov()->OtherPayMechIds().isEmpty())
             screen.frmAccMov()->AddAccMov(screen.frmAccMov()->OtherPayMechIds().first());
         PosSaleWait([&] { return !screen.frmAccMov()->Lines().isEmpty(); });
-        if (screen.frmAccMov()->Lines().isEmpty()) {
-            std::fprintf(stderr, "no payment line\n");
-            return 1;
-        }
+        if (!report.Check(!screen.frmAccMov()->Lines().isEmpty(), QStringLiteral("a payment line"))) break;
         PosSaleWait([&] { return !screen.IsLoadingData() && TTaskRunner::Outstanding() == 0; });
         PosSaleClick(screen.frmAccMov(), "btnEndAction");
         bool saved = false;
@@ -168,24 +148,16 @@ int main(int argc, char** argv) {
             saved = true;
             id = aId;
         });
-        tick.restart();
-        longest = 0;
+        TBenchGuiHold hold;
+        hold.Start();
         QElapsedTimer t;
         t.start();
         PosSaleClick(screen.frmAccMov(), "btnEndWithoutPrint");
-        PosSaleWait([&] { return saved; });
-        issue.Ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        const bool answered = PosSaleWait([&] { return saved; });
+        report.Add(issue, Bench::Ms(t));
         PosSaleWait([&] { return !screen.IsLoadingData() && TTaskRunner::Outstanding() == 0; });
-        beat.stop();
-        held.Ms.push_back(longest);
-        if (id <= 0) {
-            std::fprintf(stderr, "the sale was not issued\n");
-            return 1;
-        }
+        report.Add(held, hold.Stop());
+        if (!report.Check(answered && id > 0, QStringLiteral("the sale issued"))) break;
     }
-    std::printf("a %d-line sale, %d runs\n", lines, runs);
-    add.Print("a line added and the screen painted", 16);
-    issue.Print("issued against the stand-in", 500);
-    held.Print("GUI thread held at most (during the issue)", 50);
-    return 0;
+    return report.Finish() ? 0 : 1;
 }

@@ -1,13 +1,19 @@
 // The PT sessions against the stand-in server (in process, on loopback),
 // over 100,000 sessions of 40 trainers in a year and 100,000 members.
-// Prints figures; run by hand, not a CTest suite:
+// Prints its figures and fails when one misses its goal; run by hand, not a
+// CTest suite:
 //   bench/pt-tab-bench.sh [build-dir] [runs]       (the tab's figures, the penetration rate)
 //   bench/pt-sessions-bench.sh [build-dir] [runs]  (the list of a month of 10,000)
-// Goals: the year's summary and the penetration rate answered within 500 ms
-// on one core; a month of 10,000 sessions answered within 500 ms, its rows
-// built and first painted within 200 ms of the answer, grouped within 300 ms.
+// - the year's summary and the penetration rate, asked to answered (goal
+//   500 ms on one core);
+// - the list of five weeks' sessions (about 10,000): a cold open (a new
+//   frame, the server just started) and a reload, flat, asked to answered
+//   (goal 500 ms) and answered to the first rows painted (goal 200 ms); a
+//   reload grouped by trainer (40 trainers), the same goals, its groups as
+//   its rows make them; every session listed; the GUI thread's longest hold
+//   (goal 50 ms).
 
-#include "../ui/framework/FrameworkTestUtil.h"
+#include "DashboardBench.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Client.DashBoard.h"
@@ -22,27 +28,14 @@
 #include "ViewModel.DashboardCenter.PTSessions.DetailsV2.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QSqlQuery>
-
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace {
 
 constexpr int kPTBenchSessions = 100000;
 constexpr int kPTBenchTrainers = 40;
 constexpr int kPTBenchMembers = 100000;
-
-double PTBenchMedian(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void PTBenchPrint(const char* aWhat, const std::vector<double>& aMs, double aGoal) {
-    const double worst = aMs.empty() ? 0 : *std::max_element(aMs.begin(), aMs.end());
-    std::printf("%-52s median %7.1f ms  worst %7.1f ms  (goal %.0f ms, %zu runs)\n", aWhat, PTBenchMedian(aMs), worst, aGoal, aMs.size());
-}
 
 qint64 PTBenchKeys(TServerStore& st, const char* aSequence, int aCount) {
     QSqlQuery& keys = st.Run(QStringLiteral("UPDATE \"Sequences\" SET \"Value\" = \"Value\" + ? WHERE \"Name\" = ? RETURNING \"Value\""),
@@ -81,25 +74,16 @@ protected:
             for (int i = 0; i < kPTBenchTrainers; ++i) trainerOf += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(FTrainers[i]);
             trainerOf += QStringLiteral(" END");
             const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ").arg(kPTBenchMembers);
-            auto cloneAll = [&](const QString& aTable, const QHash<QString, QString>& aValues) {
-                QStringList columns, select;
-                QSqlQuery q(st.Database());
-                q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(aTable));
-                while (q.next()) columns << q.value(1).toString();
-                for (const QString& c : columns)
-                    select << (c == QLatin1String("Id") ? QStringLiteral("%1 + n.i").arg(firstMember)
-                                                        : aValues.value(c, QStringLiteral("t.\"%1\"").arg(c)));
-                st.Run(numbers + QStringLiteral("INSERT INTO \"%1\" (\"%2\") SELECT %3 FROM n, \"%1\" t WHERE t.\"Id\" = %4")
-                                     .arg(aTable, columns.join(QStringLiteral("\",\"")), select.join(u','))
-                                     .arg(member),
-                       {})
-                    .finish();
-            };
-            cloneAll(QStringLiteral("Entity"), {{QStringLiteral("Name"), QStringLiteral("'Bench ' || n.i")}, {QStringLiteral("Guid"), QStringLiteral("NULL")}});
-            cloneAll(QStringLiteral("EntDoc"), {{QStringLiteral("TaxPayerNumber"), QStringLiteral("NULL")}});
-            cloneAll(QStringLiteral("Custom"), {{QStringLiteral("CustomCod"), QStringLiteral("'B' || n.i")}});
-            cloneAll(QStringLiteral("Member"), {{QStringLiteral("TrainerId"), trainerOf}, {QStringLiteral("MemberStatusId"), QStringLiteral("1")},
-                                                {QStringLiteral("IdentityCard"), QStringLiteral("NULL")}});
+            BenchSeed::Copy(st, {QStringLiteral("Entity"), QStringLiteral("EntDoc"), QStringLiteral("Custom"), QStringLiteral("Member")}, member,
+                            {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(firstMember)},
+                             {QStringLiteral("Entity.Name"), QStringLiteral("'Bench ' || n.i")},
+                             {QStringLiteral("Entity.Guid"), QStringLiteral("NULL")},
+                             {QStringLiteral("EntDoc.TaxPayerNumber"), QStringLiteral("NULL")},
+                             {QStringLiteral("Custom.CustomCod"), QStringLiteral("'B' || n.i")},
+                             {QStringLiteral("Member.TrainerId"), trainerOf},
+                             {QStringLiteral("Member.MemberStatusId"), QStringLiteral("1")},
+                             {QStringLiteral("Member.IdentityCard"), QStringLiteral("NULL")}},
+                            kPTBenchMembers);
             const TDateTime jan = TDateTime::FromDate(QDate(2027, 1, 1));
             const qint64 firstPlan = PTBenchKeys(st, "Id_Ent_Pro", kPTBenchMembers);
             st.Run(numbers + QStringLiteral("INSERT INTO \"Ent_Pro\" (\"Id\", \"StartOfAgreement\", \"RecVersion\", \"ExcludedDirectDebit\", \"EntityId\", "
@@ -126,83 +110,73 @@ protected:
                 .finish();
             st.Commit();
         });
-        std::printf("seed: %d sessions of %d trainers, %d members in %.0f ms\n", kPTBenchSessions, kPTBenchTrainers, kPTBenchMembers,
-                    double(seed.elapsed()));
+        FSeedMs = seed.elapsed();
     }
     QList<qint64> FTrainers;
+    qint64 FSeedMs = 0;
 };
 
 TEST_F(PTSessionsBench, TheYearsFiguresAndTheMonthsList) {
-    const int runs = qMax(1, qEnvironmentVariableIntValue("PT_BENCH_RUNS"));
+    const int runs = Bench::Runs("PT_BENCH_RUNS");
     const QString part = qEnvironmentVariable("PT_BENCH_PART");
     FrameworkTest::UseDemoCompanyAndClub();
-    Seed();
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     const qint32 club = qint32(settings.ClubId()), company = qint32(settings.CompanyId());
-    if (part.isEmpty() || part == QLatin1String("tab")) {
-        std::vector<double> summary, rate;
-        for (int run = 0; run < runs; ++run) {
-            QElapsedTimer t;
-            t.start();
-            const auto rows = TDBClientDashBoard().GetSessioXDashboardSummary(0, TDateTime::FromDate(QDate(2027, 1, 1)), TDateTime::FromDate(QDate(2027, 12, 31)),
-                                                                              club, company);
-            summary.push_back(double(t.nsecsElapsed()) / 1e6);
-            EXPECT_TRUE(rows && rows->Count() >= kPTBenchTrainers);
-            t.restart();
-            const auto rates = TDBClientDashBoard().GetSessioXPenetrationRate(company, club);
-            rate.push_back(double(t.nsecsElapsed()) / 1e6);
-            EXPECT_TRUE(rates && rates->Count() >= kPTBenchTrainers);
-        }
-        PTBenchPrint("the year's summary, asked to answered", summary, 500);
-        PTBenchPrint("the penetration rate, asked to answered", rate, 500);
-    }
-    if (part.isEmpty() || part == QLatin1String("list")) {
-        // A month of the year's sessions: about 100,000 / 12.
-        std::vector<double> asked, built, grouped;
+    // Five weeks of the year's sessions: about 100,000 / 10.
+    const QDate from(2027, 3, 1), to(2027, 4, 6);
+    auto open = [&] {
         TFrameFilterParams p;
-        p.StartDate = TDateTime::FromDate(QDate(2027, 3, 1));
-        p.EndDate = TDateTime::FromDate(QDate(2027, 4, 6));
+        p.StartDate = TDateTime::FromDate(from);
+        p.EndDate = TDateTime::FromDate(to);
         p.ClubId = club;
         p.TrainerId = p.MemberId = p.SessioXAdhesionsFilter = -9999999;
         p.SessioXStateFilter = 0;
+        return std::unique_ptr<TDashboardListFrame>(new TFrameDashboardCenterPTSessionsDetailsV2(nullptr, p, 0, {}, {}, {}));
+    };
+    const int before = part.isEmpty() || part == QLatin1String("list") ? DashBench::RowsNow(open, {}).Rows : 0;
+    Seed();
+    ASSERT_FALSE(HasFatalFailure());
+    Bench::TReport report(QStringLiteral("PT sessions: a year of 100,000 sessions, %1 runs").arg(runs));
+    report.Note(QStringLiteral("seed: %1 sessions of %2 trainers, %3 members in %4 ms").arg(kPTBenchSessions).arg(kPTBenchTrainers).arg(kPTBenchMembers).arg(FSeedMs));
+    if (part.isEmpty() || part == QLatin1String("tab")) {
+        const QString summary = QStringLiteral("tab: the year's summary, asked to answered"), rate = QStringLiteral("tab: the penetration rate, asked to answered");
+        report.Goal(summary, 500);
+        report.Goal(rate, 500);
         for (int run = 0; run < runs; ++run) {
-            QElapsedTimer t;
-            t.start();
-            TDBClientSessioX client;  // holds the sessions the list points to
-            const auto list = client.GetAllSessioX(0, p.StartDate, p.EndDate, -9999999, -9999999, -9999999, -9999999, club, company, 0);
-            asked.push_back(double(t.nsecsElapsed()) / 1e6);
-            ASSERT_TRUE(list);
-            std::printf("  month: %lld sessions\n", qlonglong(list->Count()));
-            t.restart();
-            TViewModelDashboardCenterPTSessionsDetailsV2 vm;
-            std::vector<std::unique_ptr<TPTSessionDetailRow>> rows;
-            QList<TDBObject*> shown;
-            for (const TSessioX* s : *list) {
-                rows.push_back(TViewModelDashboardCenterPTSessionsDetailsV2::BuildRow(*s));
-                shown << rows.back().get();
-            }
-            vm.Rows()->SetRows(shown);
-            TDataGrid grid;
-            grid.SetGridModel(vm.Rows());
-            grid.resize(1300, 700);
-            grid.show();
-            grid.grab();
-            built.push_back(double(t.nsecsElapsed()) / 1e6);
-            t.restart();
-            vm.ConfigGroup(1);
-            TViewModelDashboardCenterPTSessionsDetailsV2::SortByColumn(shown, QStringLiteral("EntityNameOw"));
-            vm.Rows()->SetRows(shown);
-            TGridGroupOptions g;
-            g.CountFormat = QStringLiteral("Nr. Registos: %g");
-            grid.SetGrouping(g);
-            grid.grab();
-            grouped.push_back(double(t.nsecsElapsed()) / 1e6);
-            vm.Rows()->SetRows({});
+            const auto rows = report.Time(summary, [&] {
+                return TDBClientDashBoard().GetSessioXDashboardSummary(0, TDateTime::FromDate(QDate(2027, 1, 1)), TDateTime::FromDate(QDate(2027, 12, 31)),
+                                                                       club, company);
+            });
+            report.Check(rows && rows->Count() >= kPTBenchTrainers, QStringLiteral("tab: a summary row of every trainer"));
+            const auto rates = report.Time(rate, [&] { return TDBClientDashBoard().GetSessioXPenetrationRate(company, club); });
+            report.Check(rates && rates->Count() >= kPTBenchTrainers, QStringLiteral("tab: a rate of every trainer"));
         }
-        PTBenchPrint("a month's list, asked to answered", asked, 500);
-        PTBenchPrint("rows built and first painted after the answer", built, 200);
-        PTBenchPrint("grouped by trainer and painted", grouped, 300);
     }
+    if (part.isEmpty() || part == QLatin1String("list")) {
+        // Session i is on day i % 365 of 2027.
+        const int firstDay = QDate(2027, 1, 1).daysTo(from), lastDay = QDate(2027, 1, 1).daysTo(to);
+        qint64 seeded = 0;
+        for (int day = firstDay; day <= lastDay; ++day) seeded += (kPTBenchSessions - 1 - day) / 365 + 1;
+        DashBench::TList list;
+        list.Name = QStringLiteral("sessions of five weeks");
+        list.Open = open;
+        list.Filter = [](TDashboardListFrame&) {};
+        list.Rows = before + seeded;
+        list.GroupedFirst = false;
+        list.GroupedBy = QStringLiteral("Professor");
+        list.Grouping = [](TDashboardListFrame& aFrame, bool aGrouped) {
+            aFrame.ListViewModel()->SetBinding(TViewModelDashboardCenterPTSessionsDetailsV2::GroupBy, aGrouped ? 1 : 0,
+                                               aGrouped ? QStringLiteral("Professor") : QStringLiteral("Não Agrupar"), QStringLiteral("TSessioXGroupColumns"));
+        };
+        list.GroupsOf = [](TDashboardListFrame& aFrame) {
+            QSet<QString> trainers;
+            for (const TDBObject* r : aFrame.ListViewModel()->Rows()->RowList())
+                trainers.insert(TViewModelDashboardCenterPTSessionsDetailsV2::GroupText(static_cast<const TPTSessionDetailRow&>(*r), 1));
+            return qint64(trainers.size());
+        };
+        DashBench::Measure(report, list, runs, [] { RestartServer(); });
+    }
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

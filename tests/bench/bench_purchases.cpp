@@ -1,12 +1,16 @@
 // Purchases on the stand-in server (in process, on loopback): a purchase of
 // 500 lines, each line added with its recalculation and then the document
 // saved with its stock; and a year of 50,000 supplier documents, answered
-// to the list and painted. Prints the figures in milliseconds; the goals are
-// 10 ms a line, 1 s for the save, 2 s for the answer and 200 ms for the
-// painting. Run by hand (not a CTest suite):
+// to the list and painted; five purchases and five answers at least. Goals:
+// 10 ms a line (95th centile), 1 s the save, 2 s the answer and 200 ms the
+// painting (medians). Each purchase must hold its 500 lines and be saved,
+// the list every copied document, or the bench fails. Run by hand (not a
+// CTest suite):
 //   bench/purchases-bench.sh [build-dir]
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
+#include "BenchSeed.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Schema.h"
@@ -22,12 +26,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QPixmap>
-#include <QSqlError>
 #include <QSqlQuery>
-
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -36,57 +35,22 @@ constexpr int kDocuments = 50000;
 
 double MsOf(const QElapsedTimer& aTimer) { return double(aTimer.nsecsElapsed()) / 1e6; }
 
-struct TFigure {
-    std::vector<double> Ms;
-    void Add(double aMs) { Ms.push_back(aMs); }
-    void Print(const char* aName, double aGoal) {
-        if (Ms.empty()) return;
-        std::sort(Ms.begin(), Ms.end());
-        std::printf("  %-46s median %8.2f  worst %8.2f ms  (goal %.0f ms, %zu runs)\n", aName, Ms[Ms.size() / 2], Ms.back(), aGoal,
-                    Ms.size());
-        std::fflush(stdout);
-    }
-};
-
-QStringList BenchColumns(QSqlDatabase& aDb, const QString& aTable) {
-    QStringList out;
-    QSqlQuery q(aDb);
-    q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(aTable));
-    while (q.next()) out << q.value(1).toString();
-    return out;
-}
-
 // kDocuments copies of a stored supplier document over the last year.
 void AddDocuments(TVantorService& aService, qint64 aModel) {
-    QSqlDatabase db = aService.Store().Database();
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("SELECT max(\"Id\") FROM \"Documen\""));
-    q.next();
-    const qint64 base = q.value(0).toLongLong() + 1000;
-    db.transaction();
-    auto copy = [&](const QString& aTable, const QHash<QString, QString>& aValues) {
-        QStringList values, quoted;
-        for (const QString& c : BenchColumns(db, aTable)) {
-            values << aValues.value(c, QStringLiteral("t.\"%1\"").arg(c));
-            quoted << QStringLiteral("\"%1\"").arg(c);
-        }
-        QSqlQuery ins(db);
-        if (!ins.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                     "INSERT INTO \"%2\" (%3) SELECT %4 FROM n, \"%2\" t WHERE t.\"Id\" = %5")
-                          .arg(kDocuments - 1)
-                          .arg(aTable, quoted.join(QLatin1Char(',')), values.join(QLatin1Char(',')))
-                          .arg(aModel)))
-            std::fprintf(stderr, "%s: %s\n", qPrintable(aTable), qPrintable(ins.lastError().text()));
-    };
-    const QString id = QStringLiteral("%1 + n.i").arg(base);
+    TServerStore& store = aService.Store();
+    QSqlQuery& q = store.Run(QStringLiteral("SELECT max(\"Id\") FROM \"Documen\""), {});
+    const qint64 base = q.next() ? q.value(0).toLongLong() + 1000 : 0;
+    q.finish();
     const qint64 day = 86400000LL;
-    copy(QStringLiteral("Documen"), {{QStringLiteral("Id"), id},
-                                     {QStringLiteral("Guid"), QStringLiteral("'B' || n.i")},
-                                     {QStringLiteral("DocumentNr"), QStringLiteral("100000 + n.i")},
-                                     {QStringLiteral("DocumentNo"), QStringLiteral("'VFT B/' || n.i")},
-                                     {QStringLiteral("DocumentDate"), QStringLiteral("t.\"DocumentDate\" - (n.i % 360) * %1").arg(day)}});
-    copy(QStringLiteral("Invoice"), {{QStringLiteral("Id"), id}});
-    db.commit();
+    store.Begin();
+    BenchSeed::Copy(store, {QStringLiteral("Documen"), QStringLiteral("Invoice")}, aModel,
+                    {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(base)},
+                     {QStringLiteral("Documen.Guid"), QStringLiteral("'B' || n.i")},
+                     {QStringLiteral("Documen.DocumentNr"), QStringLiteral("100000 + n.i")},
+                     {QStringLiteral("Documen.DocumentNo"), QStringLiteral("'VFT B/' || n.i")},
+                     {QStringLiteral("Documen.DocumentDate"), QStringLiteral("t.\"DocumentDate\" - (n.i % 360) * %1").arg(day)}},
+                    kDocuments);
+    store.Commit();
 }
 
 class PurchasesBench : public DCTest::TStandInFixture {};
@@ -103,46 +67,49 @@ TEST_F(PurchasesBench, AFiveHundredLinePurchaseAndAYearOfSupplierDocuments) {
     s.SetDocumenSectorSupplie(int(series));
     s.SetDocumenSettingSupplie(-20);
 
-    TViewModelSupplieDocCRUD vm;
-    vm.NewInvoice(qint32(series), -20, {});
-    ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
-    vm.AddEntityToInvoiceSupplie(qint32(supplier), {});
-    ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
-    // The product read once; every line is made from it on the GUI thread.
-    vm.CreateNewInvItem(qint32(product), {});
-    ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
-    ASSERT_TRUE(vm.HasEditLine());
-    TDBObject* read = vm.EditLine()->ProductId();
-    vm.CancelInvItem();
-    std::printf("purchases, a purchase of %d lines and a year of %d supplier documents\n", kLines, kDocuments);
-    TFigure line;
-    for (int i = 0; i < kLines; ++i) {
-        QElapsedTimer t;
-        t.start();
-        vm.CreateNewInvItemFrom(read);
-        vm.ConfirmInvItem(QStringLiteral("Água %1").arg(i), QString(), 0.25 + i % 7 * 0.01, 1 + i % 5, 6, i % 3);
-        line.Add(MsOf(t));
+    const int runs = Bench::Runs();
+    Bench::TReport report(QStringLiteral("purchases, a purchase of %1 lines and a year of %2 supplier documents, %3 runs").arg(kLines).arg(kDocuments).arg(runs));
+    const QString line = QStringLiteral("a line added, the document recalculated");
+    const QString save = QStringLiteral("a purchase saved with its stock and read again");
+    const QString answer = QStringLiteral("a year's supplier documents answered");
+    const QString paint = QStringLiteral("the list painted after the answer");
+    report.Goal(line, 10, Bench::TOn::Centile95);
+    report.Goal(save, 1000);
+    report.Goal(answer, 2000);
+    report.Goal(paint, 200);
+    qint64 model = 0;
+    for (int run = 0; run < runs; ++run) {
+        TViewModelSupplieDocCRUD vm;
+        vm.NewInvoice(qint32(series), -20, {});
+        ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
+        vm.AddEntityToInvoiceSupplie(qint32(supplier), {});
+        ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
+        // The product read once; every line is made from it on the GUI thread.
+        vm.CreateNewInvItem(qint32(product), {});
+        ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
+        ASSERT_TRUE(vm.HasEditLine());
+        TDBObject* read = vm.EditLine()->ProductId();
+        vm.CancelInvItem();
+        for (int i = 0; i < kLines; ++i) {
+            report.Time(line, [&] {
+                vm.CreateNewInvItemFrom(read);
+                vm.ConfirmInvItem(QStringLiteral("Água %1").arg(i), QString(), 0.25 + i % 7 * 0.01, 1 + i % 5, 6, i % 3);
+            });
+        }
+        report.Count(QStringLiteral("lines of a purchase"), kLines, vm.Invoice() ? vm.Invoice()->InvItemList().Count() : 0);
+        bool saved = false;
+        QString refusal;
+        report.Time(save, [&] {
+            vm.SaveInvoice(s.CompanyId(), true, true, [&](const TViewModelSupplieDocCRUD::TWriteOutcome& aOut) {
+                saved = aOut.Success;
+                refusal = aOut.Message;
+            });
+            return FrameworkTest::WaitForTasks(120000);
+        });
+        report.Check(saved, QStringLiteral("a purchase saved (%1)").arg(refusal));
+        model = vm.Invoice() ? vm.Invoice()->Id() : 0;
+        ASSERT_GT(model, 0);
     }
-    line.Print("a line added, the document recalculated", 10);
-    TFigure save;
-    QElapsedTimer t;
-    t.start();
-    bool saved = false;
-    vm.SaveInvoice(s.CompanyId(), true, true, [&saved](const TViewModelSupplieDocCRUD::TWriteOutcome& aOut) {
-        saved = aOut.Success;
-        if (!aOut.Success) std::fprintf(stderr, "%s\n", qPrintable(aOut.Message));
-    });
-    ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
-    save.Add(MsOf(t));
-    EXPECT_TRUE(saved);
-    save.Print("saved with its stock and read again", 1000);
-
-    const qint64 model = vm.Invoice() ? vm.Invoice()->Id() : 0;
-    ASSERT_GT(model, 0);
-    QElapsedTimer added;
-    added.start();
-    RunOnServer([model](TVantorService& aService) { AddDocuments(aService, model); });
-    std::printf(" %d documents added (%.0f ms)\n", kDocuments, MsOf(added));
 
     TFrameSupplieDocSearch list(nullptr, nullptr, {});
     list.resize(1366, 768);
@@ -150,22 +117,25 @@ TEST_F(PurchasesBench, AFiveHundredLinePurchaseAndAYearOfSupplierDocuments) {
     ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
     list.deBeginDate()->setDate(QDate::currentDate().addYears(-1).addDays(-10));
     list.deEndDate()->setDate(QDate::currentDate().addDays(1));
-    TFigure answer, paint;
-    for (int rep = 0; rep < 3; ++rep) {
-        QElapsedTimer a;
-        a.start();
-        list.Refresh();
-        ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
-        answer.Add(MsOf(a));
-        QElapsedTimer p;
-        p.start();
-        QPixmap shot(list.size());
-        list.render(&shot);
-        paint.Add(MsOf(p));
+    list.Refresh();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
+    const int before = list.ViewModel()->GetCountDocumenList();
+    QElapsedTimer added;
+    added.start();
+    RunOnServer([model](TVantorService& aService) { AddDocuments(aService, model); });
+    report.Note(QStringLiteral("  %1 documents added (%2 ms) to the %3 listed").arg(kDocuments).arg(MsOf(added), 0, 'f', 0).arg(before));
+    for (int rep = 0; rep < runs; ++rep) {
+        report.Time(answer, [&] {
+            list.Refresh();
+            return FrameworkTest::WaitForTasks(120000);
+        });
+        report.Time(paint, [&] {
+            QPixmap shot(list.size());
+            list.render(&shot);
+        });
+        report.Count(QStringLiteral("documents listed: those before and every copy"), before + kDocuments, list.ViewModel()->GetCountDocumenList());
     }
-    std::printf(" %d documents listed\n", list.ViewModel()->GetCountDocumenList());
-    answer.Print("a year's supplier documents answered", 2000);
-    paint.Print("the list painted after the answer", 200);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

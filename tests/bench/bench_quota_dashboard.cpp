@@ -1,11 +1,15 @@
 // The quotas dashboard with a big month, against the stand-in server (in
-// process, on loopback). Prints figures; run by hand, not a CTest suite:
+// process, on loopback). Prints its figures and fails when one misses its
+// goal; run by hand, not a CTest suite:
 //   bench/quota-dashboard-bench.sh [build-dir] [runs]
-// - 200,000 unpaid quotas in one month over (up to) 30 plans, 50,000 of
-//   them of one plan: the tab's answer (goal 500 ms); the detail list of
-//   that plan: the answer, the first rows painted after it (goal 200 ms),
-//   grouping by plan (goal 300 ms), ticking all (goal 50 ms), and the GUI
-//   thread's longest hold.
+// - 50,000 members with four unpaid quotas each in one month, 200,000 over
+//   (up to) 30 plans, one of each member of the first plan: the tab's
+//   answer (goal 500 ms); the detail list of that plan (50,000 rows): a cold
+//   open (a new frame, the server just started) and a reload, flat, asked to
+//   answered (goal 500 ms) and answered to the first rows painted (goal
+//   200 ms); a reload grouped by the payment mechanism ("Meio de Pagamento"),
+//   the same goals, its groups as its rows make them; the GUI thread's
+//   longest hold (goal 50 ms); every row ticked and painted (goal 50 ms).
 
 #include "DashboardBench.h"
 #include "DataClientStandIn.h"
@@ -13,6 +17,8 @@
 #include "DB.Schema.h"
 #include "Frame.DashboardCenter.PerPay.h"
 #include "Frame.DashboardCenter.PerPayDetail.h"
+#include "ViewModel.DashboardCenter.PerPay.h"
+#include "ViewModel.DashboardCenter.PerPayDetail.h"
 #include "Grid.View.h"
 #include "Server.AreaKit.h"
 #include "Server.Service.h"
@@ -20,78 +26,76 @@
 
 #include <QDateEdit>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
 
-using namespace DashBench;
-
+constexpr int kQuotaBenchMembers = 50000;
 constexpr int kQuotaBenchRows = 200000;
-constexpr int kQuotaBenchOfOnePlan = 50000;
 constexpr qint64 kQuotaBenchFirstId = 70000000;
+constexpr int kQuotaByPayMech = 8;  // the grouping by payment mechanism
 
 class QuotaDashboardBench : public DCTest::TStandInFixture {};
 
 TEST_F(QuotaDashboardBench, AMonthOf200000Quotas) {
-    const int runs = qMax(1, qEnvironmentVariableIntValue("DASHBOARD_BENCH_RUNS"));
+    const int runs = Bench::Runs("DASHBOARD_BENCH_RUNS");
     FrameworkTest::UseDemoCompanyAndClub();
     const QDate month(2031, 3, 1);
     qint64 plan = 0;
     int plans = 0;
+    RunOnServer([&](TVantorService& s) { plan = ServerKit::FirstKey(s.Store(), QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1")); });
+    ASSERT_GT(plan, 0) << "the demo has plans";
+    auto openDetail = [&] {
+        TFrameFilterParams p = TViewModelDashboardCenterPerPay::DetailRecord(TDateTime::FromDate(month),
+                                                                             TDateTime::FromDate(month.addMonths(1).addDays(-1)), 0);
+        p.PerProdId = int(plan);
+        p.PerProdDesc = QStringLiteral("Plano");
+        return std::unique_ptr<TDashboardListFrame>(new TFrameDashboardCenterPerPayDetail(nullptr, {}, p, {}));
+    };
+    const int before = DashBench::RowsNow(openDetail, {}).Rows;
     QElapsedTimer seed;
     seed.start();
     RunOnServer([&](TVantorService& s) {
         TServerStore& st = s.Store();
         st.Begin();
+        const BenchSeed::TMembers m = BenchSeed::Members(st, kQuotaBenchMembers, BenchSeed::kFirstId, TDateTime::Now().Ms());
         const qint64 quota = ServerKit::FirstKey(st, QStringLiteral("SELECT q.\"Id\" FROM \"PerPay\" q JOIN \"Entity\" e ON e.\"Id\" = q.\"MemberId\" "
                                                                      "WHERE e.\"ClubId\" IS NOT NULL ORDER BY q.\"Id\" LIMIT 1"));
         const QList<qint64> keys = ServerKit::AllKeys(st, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 30"));
         plans = int(keys.size());
-        if (quota <= 0 || keys.isEmpty()) {
-            st.Commit();
-            return;
-        }
-        plan = keys.first();
-        // The plan of copy i: the first for the first 50,000, the others in turn.
-        QString planOf = QStringLiteral("CASE");
-        planOf += QStringLiteral(" WHEN n.i < %1 THEN %2").arg(kQuotaBenchOfOnePlan).arg(keys.first());
-        for (int k = 1; k < keys.size(); ++k)
-            planOf += QStringLiteral(" WHEN n.i % %1 = %2 THEN %3").arg(keys.size() - 1).arg(k - 1).arg(keys[k]);
-        planOf += QStringLiteral(" ELSE %1 END").arg(keys.first());
-        QStringList columns, values;
-        QSqlQuery& info = st.Run(QStringLiteral("PRAGMA table_info(\"PerPay\")"), {});
-        const QHash<QString, QString> varied{
-            {QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kQuotaBenchFirstId)},
-            {QStringLiteral("BeginDate"), QString::number(TDateTime::FromDate(month).Ms())},
-            {QStringLiteral("EndDate"), QString::number(TDateTime::FromDate(month.addMonths(1).addDays(-1)).Ms())},
-            {QStringLiteral("PPStateId"), QStringLiteral("0")},
-            {QStringLiteral("Debit"), QStringLiteral("round(20 + (n.i * 7 % 500) / 10.0, 2)")},
-            {QStringLiteral("Credit"), QStringLiteral("0")},
-            {QStringLiteral("DiscountPerPay"), QStringLiteral("0")},
-            {QStringLiteral("PerProdId"), planOf},
-            {QStringLiteral("ProductId"), planOf}};
-        while (info.next()) {
-            const QString c = info.value(1).toString();
-            columns << QStringLiteral("\"%1\"").arg(c);
-            values << varied.value(c, QStringLiteral("t.\"%1\"").arg(c));
-        }
-        info.finish();
-        st.Run(QStringLiteral("INSERT INTO \"PerPay\" (%1) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %2) "
-                              "SELECT %3 FROM n, \"PerPay\" t WHERE t.\"Id\" = ?")
-                   .arg(columns.join(QLatin1Char(',')))
-                   .arg(kQuotaBenchRows)
-                   .arg(values.join(QLatin1Char(','))),
-               {quota})
-            .finish();
+        ASSERT_GT(quota, 0) << "the demo has a quota to copy";
+        ASSERT_GE(plans, 2) << "the demo has plans";
+        // Quota i of member i % 50,000: the first 50,000 of the first plan, the others of the rest in turn.
+        const QString planOf = QStringLiteral("CASE WHEN n.i < %1 THEN %2 ELSE %3 END")
+                                   .arg(kQuotaBenchMembers)
+                                   .arg(keys.first())
+                                   .arg(BenchSeed::Case(QStringLiteral("n.i"), keys.mid(1)));
+        BenchSeed::Copy(st, {QStringLiteral("PerPay")}, quota,
+                        {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kQuotaBenchFirstId)},
+                         {QStringLiteral("MemberId"), m.KeyOf(QStringLiteral("n.i % %1").arg(kQuotaBenchMembers))},
+                         {QStringLiteral("BeginDate"), QString::number(TDateTime::FromDate(month).Ms())},
+                         {QStringLiteral("EndDate"), QString::number(TDateTime::FromDate(month.addMonths(1).addDays(-1)).Ms())},
+                         {QStringLiteral("PPStateId"), QStringLiteral("0")},
+                         {QStringLiteral("Debit"), QStringLiteral("round(20 + (n.i * 7 % 500) / 10.0, 2)")},
+                         {QStringLiteral("Credit"), QStringLiteral("0")},
+                         {QStringLiteral("DiscountPerPay"), QStringLiteral("0")},
+                         {QStringLiteral("PerProdId"), planOf},
+                         {QStringLiteral("ProductId"), planOf}},
+                        kQuotaBenchRows);
         st.Commit();
     });
-    ASSERT_GT(plan, 0) << "the demo has a quota and plans to copy";
-    std::printf("seed: %d quotas of %s over %d plans in %.0f ms\n", kQuotaBenchRows, qPrintable(month.toString(QStringLiteral("MM-yyyy"))), plans,
-                double(seed.elapsed()));
+    ASSERT_FALSE(HasFatalFailure());
 
-    std::vector<double> tabAnswers, answers, painted, grouped, ticked, held;
-    TBenchGuiHold hold;
+    Bench::TReport report(QStringLiteral("Quotas tab: a month of 200,000 quotas, %1 runs").arg(runs));
+    report.Note(QStringLiteral("seed: %1 quotas of %2 members in %3 over %4 plans in %5 ms")
+                    .arg(kQuotaBenchRows)
+                    .arg(kQuotaBenchMembers)
+                    .arg(month.toString(QStringLiteral("MM-yyyy")))
+                    .arg(plans)
+                    .arg(seed.elapsed()));
+    const QString tabShown = QStringLiteral("tab: \"Atualizar\" to the figures shown (200,000 quotas)");
+    report.Goal(tabShown, 500);
     for (int run = 0; run < runs; ++run) {
-        // The tab: "Atualizar" to the figures shown.
         TFrameDashboardCenterPerPay tab(nullptr, {});
         tab.resize(1366, 768);
         tab.show();
@@ -102,52 +106,42 @@ TEST_F(QuotaDashboardBench, AMonthOf200000Quotas) {
         t.start();
         tab.btnRefreshPeriodClick();
         ASSERT_GE(BenchTurnUntil(t, [&] { return !tab.IsLoadingData(); }), 0);
-        tabAnswers.push_back(double(t.nsecsElapsed()) / 1e6);
-
-        // The detail list of the plan with 50,000 quotas.
-        TFrameFilterParams p = TViewModelDashboardCenterPerPay::DetailRecord(TDateTime::FromDate(month),
-                                                                             TDateTime::FromDate(month.addMonths(1).addDays(-1)), 0);
-        p.PerProdId = int(plan);
-        p.PerProdDesc = QStringLiteral("Plano");
-        TFrameDashboardCenterPerPayDetail list(nullptr, {}, p, {});
-        list.resize(1366, 768);
-        list.show();
-        ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
-        hold.Start();
-        QElapsedTimer clock;
-        clock.start();
-        int resets = 0;
-        auto c = QObject::connect(list.ViewModel()->Rows(), &QAbstractItemModel::modelReset, &list, [&] { ++resets; });
-        list.mtvFilter->btnResults()->click();
-        const qint64 answered = BenchTurnUntil(clock, [&] { return resets > 0 && TTaskRunner::Outstanding() == 0; });
-        ASSERT_GE(answered, 0) << "no answer";
-        list.grdData->grab();
-        painted.push_back(double(clock.nsecsElapsed() - answered) / 1e6);
-        answers.push_back(double(answered) / 1e6);
-        QObject::disconnect(c);
-        EXPECT_GE(list.ViewModel()->RowCount(), kQuotaBenchOfOnePlan);
-        QElapsedTimer g;
-        g.start();
-        list.ViewModel()->ShowGroupField(7);
-        list.grdData->SetGrouping({QStringLiteral("Nr. Quotas: %g"), QStringLiteral("Total: %n"), false, true, false, QString()});
-        list.grdData->grab();
-        grouped.push_back(double(g.nsecsElapsed()) / 1e6);
-        list.grdData->ClearGrouping();
-        list.ViewModel()->ShowGroupField(0);
-        QElapsedTimer k;
-        k.start();
-        list.ViewModel()->SetAllSelected(true);
-        list.grdData->grab();
-        ticked.push_back(double(k.nsecsElapsed()) / 1e6);
-        EXPECT_EQ(list.ViewModel()->GetCountSelected(), list.ViewModel()->RowCount());
-        held.push_back(hold.Stop());
+        report.Add(tabShown, Bench::Ms(t));
     }
-    DashBenchPrint("tab: asked to figures shown (200,000 quotas)", tabAnswers, 500);
-    DashBenchPrint("list: asked to answered (50,000 rows)", answers, 500);
-    DashBenchPrint("list: answered to first rows painted", painted, 200);
-    DashBenchPrint("list: grouped by plan and painted", grouped, 300);
-    DashBenchPrint("list: every row ticked and painted", ticked, 50);
-    DashBenchPrint("GUI thread held at most", held, 50);
+
+    DashBench::TList detail;
+    detail.Name = QStringLiteral("quotas of one plan");
+    detail.Open = openDetail;
+    detail.Filter = [](TDashboardListFrame&) {};
+    detail.Rows = before + kQuotaBenchMembers;
+    detail.GroupedFirst = false;
+    detail.GroupedBy = QStringLiteral("Meio de Pagamento");
+    detail.Grouping = [](TDashboardListFrame& aFrame, bool aGrouped) {
+        aFrame.ListViewModel()->SetBinding(TViewModelDashboardCenterPerpayDetail::Group, aGrouped ? kQuotaByPayMech : 0,
+                                           aGrouped ? QStringLiteral("Meio de Pagamento") : QStringLiteral("Não Agrupar"),
+                                           QStringLiteral("TGroupColumnsDashboardQuotas"));
+    };
+    detail.GroupsOf = [](TDashboardListFrame& aFrame) {
+        QSet<QString> mechanisms;
+        for (const TDBObject* r : aFrame.ListViewModel()->Rows()->RowList()) mechanisms.insert(static_cast<const TPerPayView&>(*r).PayMechDescription());
+        return qint64(mechanisms.size());
+    };
+    DashBench::Measure(report, detail, runs, [] { RestartServer(); });
+
+    const QString ticked = QStringLiteral("quotas of one plan: every row ticked and painted");
+    report.Goal(ticked, 50);
+    for (int run = 0; run < runs; ++run) {
+        std::unique_ptr<TDashboardListFrame> list = openDetail();
+        list->resize(1366, 768);
+        list->show();
+        ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
+        report.Time(ticked, [&] {
+            list->ListViewModel()->SetAllSelected(true);
+            list->grdData->grab();
+        });
+        report.Count(QStringLiteral("quotas of one plan: rows ticked"), list->ListViewModel()->RowCount(), list->ListViewModel()->GetCountSelected());
+    }
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The quota planner measured on the GUI thread after the answer has
 // arrived: 40 plans with ten years of monthly quotas (rows, bars and the
 // first paint), a period step of three months merged and drawn again, and
-// 300 members in multi-member mode. Prints milliseconds (median and worst of
-// several runs); the goals are 300, 100 and 500 ms. Run by hand:
+// 300 members in multi-member mode, each the median and worst of seven runs
+// (five at least); goals 300, 100 and 500 ms on the medians. Every plan or
+// member must have its row and every quota its bar, or the bench exits
+// non-zero. Run by hand:
 //   bench/quota-planner [build-dir]
 
+#include "Bench.h"
 #include "DB.Client.PerPay.h"
 #include "DB.Schema.h"
 #include "Frame.PerpayV2.h"
@@ -17,7 +20,6 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -67,16 +69,6 @@ void QuotaBenchFill(TQuotaBenchData& d, int aMembers, int aPlans, QDate aFirst, 
     }
 }
 
-double QuotaBenchMedian(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void QuotaBenchPrint(const char* aWhat, const std::vector<double>& aRuns, double aGoal) {
-    std::printf("%-44s median %7.1f ms  worst %7.1f ms  goal %5.0f ms\n", aWhat, QuotaBenchMedian(aRuns),
-                *std::max_element(aRuns.begin(), aRuns.end()), aGoal);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,8 +76,14 @@ int main(int argc, char** argv) {
     TSysVarSettingsVantor::GetInstance().SetCurrencyCode(QStringLiteral("EUR"));
     const QDate today = QDate::currentDate();
     const QDate first(today.year() - 5, today.month(), 1);
-    const int runs = 7;
-    std::vector<double> paint, step, multi;
+    const int runs = std::max(7, Bench::Runs());
+    Bench::TReport report(QStringLiteral("quota planner, %1 runs").arg(runs));
+    const QString paint = QStringLiteral("40 plans x 10 years: rows, bars, first paint");
+    const QString step = QStringLiteral("period step of 3 months merged and drawn");
+    const QString multi = QStringLiteral("300 members, multi-member: rows, bars, paint");
+    report.Goal(paint, 300);
+    report.Goal(step, 100);
+    report.Goal(multi, 500);
     for (int r = 0; r < runs; ++r) {
         TQuotaBenchData d;
         QuotaBenchFill(d, 1, 40, first, 120);
@@ -94,22 +92,24 @@ int main(int argc, char** argv) {
         f.resize(1366, 700);
         f.show();
         app.processEvents();
-        QElapsedTimer t;
-        t.start();
-        f.ViewModel()->MergePerPayList(nullptr, d.List, true);
-        f.LoadPlanner({});
-        f.plnPerpay()->viewport()->repaint();
-        paint.push_back(t.nsecsElapsed() / 1e6);
+        report.Time(paint, [&] {
+            f.ViewModel()->MergePerPayList(nullptr, d.List, true);
+            f.LoadPlanner({});
+            f.plnPerpay()->viewport()->repaint();
+        });
+        report.Count(QStringLiteral("rows, one a plan"), 40, f.PlannerModel()->PositionCount());
+        report.Count(QStringLiteral("bars, one a quota"), 40 * 120, f.PlannerModel()->ItemCount());
 
         // Three more months merged (the list grows by 120 quotas) and drawn.
         TQuotaBenchData more;
         more.NextId = 10'000'000;
         QuotaBenchFill(more, 1, 40, first.addMonths(120), 3);
-        t.restart();
-        f.ViewModel()->MergePerPayList(nullptr, more.List, false);
-        f.LoadPlanner({});
-        f.plnPerpay()->viewport()->repaint();
-        step.push_back(t.nsecsElapsed() / 1e6);
+        report.Time(step, [&] {
+            f.ViewModel()->MergePerPayList(nullptr, more.List, false);
+            f.LoadPlanner({});
+            f.plnPerpay()->viewport()->repaint();
+        });
+        report.Count(QStringLiteral("bars after the step, one a quota"), 40 * 123, f.PlannerModel()->ItemCount());
 
         TQuotaBenchData group;
         QuotaBenchFill(group, 300, 1, today.addMonths(-2), 13);
@@ -119,17 +119,13 @@ int main(int argc, char** argv) {
         app.processEvents();
         QList<int> ids;
         for (int m = 0; m < 300; ++m) ids << 50000 + m;
-        t.restart();
-        g.ViewModel()->MergePerPayList(nullptr, group.List, true);
-        g.ShowMembers(ids);
-        g.plnPerpay()->viewport()->repaint();
-        multi.push_back(t.nsecsElapsed() / 1e6);
-        if (r == 0)
-            std::printf("rows %d, bars %d; multi-member rows %d, bars %d\n", f.PlannerModel()->PositionCount(), f.PlannerModel()->ItemCount(),
-                        g.PlannerModel()->PositionCount(), g.PlannerModel()->ItemCount());
+        report.Time(multi, [&] {
+            g.ViewModel()->MergePerPayList(nullptr, group.List, true);
+            g.ShowMembers(ids);
+            g.plnPerpay()->viewport()->repaint();
+        });
+        report.Count(QStringLiteral("multi-member rows, one a member"), 300, g.PlannerModel()->PositionCount());
+        report.Count(QStringLiteral("multi-member bars, one a quota"), 300 * 13, g.PlannerModel()->ItemCount());
     }
-    QuotaBenchPrint("40 plans x 10 years: rows, bars, first paint", paint, 300);
-    QuotaBenchPrint("period step of 3 months merged and drawn", step, 100);
-    QuotaBenchPrint("300 members, multi-member: rows, bars, paint", multi, 500);
-    return 0;
+    return report.Finish() ? 0 : 1;
 }

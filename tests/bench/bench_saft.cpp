@@ -1,11 +1,14 @@
-// SAF-T files with a big month (prints its figures; not a test): a stand-in
-// database gets N sales documents of three lines in one month, the monthly
-// file is written, zipped and stored as the server does it, with the peak
-// memory of the generation; then the file is saved as the screen saves it
-// (entry 0 through QSaveFile on a worker) while a 5 ms timer on the GUI
-// thread records its longest wait.
+// SAF-T files with a big month: a stand-in database gets N sales documents
+// of three lines in one month, then, five times at least (BENCH_RUNS), the
+// monthly file is written, zipped and stored as the server does it, with the
+// peak memory of the generation, and the file is saved as the screen saves
+// it (entry 0 through QSaveFile on a worker) while the GUI thread's longest
+// hold is measured. Goals: written, zipped and stored within 15 s a 100,000
+// documents, the peak under 300 MB, saved within 5 s, the GUI thread never
+// held 50 ms; the file must hold every invoice, or the bench exits non-zero.
 //   bench_saft [documents=100000]
 
+#include "Bench.h"
 #include "Sys.Zip.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -20,11 +23,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <cstdio>
+#include <algorithm>
+#include <vector>
 
 namespace {
-
-double BenchMs(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
 // Resident memory of the process in MB: now (VmRSS) or its peak (VmHWM).
 double BenchMemoryMb(const QByteArray& aKey) {
@@ -38,6 +40,20 @@ double BenchPeakMb() { return BenchMemoryMb("VmHWM:"); }
 void BenchResetPeak() {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+// How often aText is in file aPath, read a megabyte at a time.
+qint64 BenchOccurrences(const QString& aPath, const QByteArray& aText) {
+    QFile f(aPath);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    qint64 n = 0;
+    QByteArray carry;
+    while (!f.atEnd()) {
+        const QByteArray chunk = carry + f.read(1 << 20);
+        for (qsizetype at = chunk.indexOf(aText); at >= 0; at = chunk.indexOf(aText, at + aText.size())) ++n;
+        carry = chunk.right(aText.size() - 1);
+    }
+    return n;
 }
 
 qint64 BenchKey(TServerStore& aStore, const QString& aSql) {
@@ -86,10 +102,20 @@ int main(int argc, char** argv) {
     o.Database = dir.filePath(QStringLiteral("bench.db"));
     o.DemoMembers = 4;
     o.Report = false;
-    std::printf("SAF-T, %d documents of three lines in one month\n", documents);
+    const int runs = Bench::Runs();
+    Bench::TReport report(QStringLiteral("SAF-T, %1 documents of three lines in one month, %2 runs").arg(documents).arg(runs));
 #ifndef NDEBUG
-    std::printf("  (a debug build: measure the goals in a release build)\n");
+    report.Note(QStringLiteral("  (a debug build: measure the goals in a release build)"));
 #endif
+    const QString built = QStringLiteral("file written and zipped");
+    const QString stored = QStringLiteral("file written, zipped and stored in its record");
+    const QString saved = QStringLiteral("file saved by the screen");
+    const QString held = QStringLiteral("file saved by the screen: GUI thread's longest hold");
+    report.Declare(built);
+    report.Goal(stored, 15000.0 * documents / 100000.0);
+    report.Goal(saved, 5000);
+    report.Goal(held, 50, Bench::TOn::Worst);
+    std::vector<double> peaks;
     QByteArray zip;
     {
         TVantorService service(o);
@@ -180,65 +206,65 @@ int main(int argc, char** argv) {
                     .finish();
         }
         store.Commit();
-        std::printf("  documents written to the database:   %9.1f ms\n", BenchMs(t));
+        report.Note(QStringLiteral("  documents written to the database: %1 ms").arg(Bench::Ms(t), 0, 'f', 1));
 
-        BenchResetPeak();
-        const double base = BenchMemoryMb("VmRSS:");
-        const bool reset = BenchPeakMb() <= base + 1;
-        t.restart();
-        store.Begin(false);
-        const ServerSaft::TSaftFile file =
-            ServerSaft::BuildSaftFile(store, {company, month, TDateTime::EncodeDateTime(2027, 2, 28, 23, 59, 59), ServerSaft::kSaftSalesInvoice});
-        store.Commit();
-        const double built = BenchMs(t);
-        store.Begin(true);
-        store.Run(QStringLiteral("INSERT INTO \"Saft\" (\"Id\", \"StartDate\", \"EndDate\", \"SaftTypeId\", \"ExtractStateId\", \"ArchiveStateId\","
-                                 " \"RecVersion\", \"SaftFileZip\", \"CompanyId\") VALUES (900000001, ?, ?, 1, 2, 0, ?, ?, ?)"),
-                  {month.Ms(), month.Ms(), month.Ms(), file.Zip, company})
-            .finish();
-        store.Commit();
-        const double stored = BenchMs(t);
-        const double peak = BenchPeakMb();
-        zip = file.Zip;
-        std::printf("  file written and zipped:              %9.1f ms (%d invoices, zip %.1f MB)\n", built, file.Invoices, file.Zip.size() / 1e6);
-        std::printf("  ... and stored in its record:         %9.1f ms\n", stored);
-        std::printf("  memory: %.0f MB resident at the start of the generation, peak %.0f MB%s\n", base, peak,
-                    reset ? " during it" : " (of the whole process: the peak could not be reset)");
-        std::printf("  goal: 100,000 documents written, zipped and stored within 15 s, peak under 300 MB -> %s\n",
-                    stored < 15000.0 * qMax(1, file.Invoices) / 100000.0 && peak < 300 ? "met" : "NOT met");
+        for (int run = 0; run < runs; ++run) {
+            BenchResetPeak();
+            const double base = BenchMemoryMb("VmRSS:");
+            const bool reset = BenchPeakMb() <= base + 1;
+            t.restart();
+            store.Begin(false);
+            const ServerSaft::TSaftFile file = ServerSaft::BuildSaftFile(
+                store, {company, month, TDateTime::EncodeDateTime(2027, 2, 28, 23, 59, 59), ServerSaft::kSaftSalesInvoice});
+            store.Commit();
+            report.Add(built, Bench::Ms(t));
+            store.Begin(true);
+            store.Run(QStringLiteral("INSERT INTO \"Saft\" (\"Id\", \"StartDate\", \"EndDate\", \"SaftTypeId\", \"ExtractStateId\", \"ArchiveStateId\","
+                                     " \"RecVersion\", \"SaftFileZip\", \"CompanyId\") VALUES (?, ?, ?, 1, 2, 0, ?, ?, ?)"),
+                      {900000001 + run, month.Ms(), month.Ms(), month.Ms(), file.Zip, company})
+                .finish();
+            store.Commit();
+            report.Add(stored, Bench::Ms(t));
+            peaks.push_back(BenchPeakMb());
+            report.Count(QStringLiteral("invoices of the file"), documents, file.Invoices);
+            if (run == 0)
+                report.Note(QStringLiteral("  memory: %1 MB resident at the start of the generation%2; zip %3 MB")
+                                .arg(base, 0, 'f', 0)
+                                .arg(reset ? QString() : QStringLiteral(" (the peak could not be reset: the whole process's)"))
+                                .arg(file.Zip.size() / 1e6, 0, 'f', 1));
+            zip = file.Zip;
+        }
     }
+    const double peak = peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
+    report.Note(QStringLiteral("  peak memory of a generation: median %1 MB, worst %2 MB (goal 300 MB on the worst)")
+                    .arg(Bench::Median(peaks), 0, 'f', 0)
+                    .arg(peak, 0, 'f', 0));
+    report.Check(!peaks.empty() && peak < 300, QStringLiteral("peak memory of a generation %1 MB, over its goal of 300 MB").arg(peak, 0, 'f', 0));
 
     // The screen's save: entry 0 through QSaveFile on a worker.
     TTaskRunner runner;
-    qint64 longest = 0, ticks = 0;
-    QElapsedTimer gap;
-    gap.start();
-    QTimer tick;
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = qMax(longest, gap.nsecsElapsed());
-        gap.restart();
-        ++ticks;
-    });
-    tick.start();
     const QString path = dir.filePath(QStringLiteral("saft.xml"));
-    bool done = false;
-    QString error;
-    QElapsedTimer t;
-    t.start();
-    runner.Run(
-        QStringLiteral("save"),
-        [zip, path] {
-            QString e;
-            SysZip::SaveEntryToFile(zip, path, e);
-            return e;
-        },
-        [&](QString&& e) { error = e, done = true; }, [&](const QString& e) { error = e, done = true; });
-    while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    const double save = BenchMs(t);
-    std::printf("  file saved by the screen:             %9.1f ms (%.1f MB) %s\n", save, QFile(path).size() / 1e6, qPrintable(error));
-    std::printf("  GUI timer ticks %lld, longest wait %.1f ms\n", ticks, longest / 1e6);
-    std::printf("  goal: saved within 5 s, GUI thread never held over 50 ms -> %s\n",
-                save < 5000 && longest < 50 * 1000000LL ? "met" : "NOT met");
-    return error.isEmpty() ? 0 : 1;
+    for (int run = 0; run < runs; ++run) {
+        QFile::remove(path);
+        TBenchGuiHold hold;
+        bool done = false;
+        QString error;
+        QElapsedTimer t;
+        t.start();
+        hold.Start();
+        runner.Run(
+            QStringLiteral("save"),
+            [zip, path] {
+                QString e;
+                SysZip::SaveEntryToFile(zip, path, e);
+                return e;
+            },
+            [&](QString&& e) { error = e, done = true; }, [&](const QString& e) { error = e, done = true; });
+        BenchWaitUntil([&] { return done; });
+        report.Add(saved, Bench::Ms(t));
+        report.Add(held, hold.Stop());
+        report.Check(error.isEmpty(), QStringLiteral("file saved by the screen: %1").arg(error));
+    }
+    report.Count(QStringLiteral("invoices in the saved file"), documents, BenchOccurrences(path, "<InvoiceNo>"));
+    return report.Finish() ? 0 : 1;
 }

@@ -1,9 +1,14 @@
 // The sales map over a month of 20,000 documents and the digital archive of
 // a month of 5,000, against the stand-in server (in process, on loopback).
-// Prints figures; run by hand, not a CTest suite:
+// Prints its figures and fails when one misses its goal; run by hand, not a
+// CTest suite:
 //   bench/sales-map-bench.sh [build-dir] [runs]
-// - the list's answer (goal 500 ms) and its grouping by day (goal 300 ms),
-//   the printed map's PDF (goal 10 s), the archive made (goal 60 s).
+// - the list, grouped by day as it always is: a cold open (a new frame, the
+//   server just started) and a reload, asked to answered (goal 500 ms) and
+//   answered to the first rows painted (goal 200 ms), every document listed,
+//   its groups as its rows make them; the GUI thread's longest hold (goal
+//   50 ms); the printed map's reads and PDF (goal 10 s); the archive of the
+//   second month made (goal 60 s).
 
 #include "DashboardBench.h"
 #include "DataClientStandIn.h"
@@ -22,13 +27,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QThread>
 
-#include <cstdio>
-
 namespace {
-
-using namespace DashBench;
 
 constexpr int kSalesMapDocuments = 20000;
 constexpr int kSalesMapArchiveDocuments = 5000;
@@ -55,8 +57,11 @@ void SalesMapSeed(TServerStore& st, const QDate& aMonth, int aCount, qint64 aFir
                                                               " WHERE d.\"StatusId\" = 0 AND d.\"DocumentNr\" > 0 AND s.\"TypeCode\" = 'FR' ORDER BY d.\"Id\" LIMIT 1"));
     const qint64 line = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"InvoiceId\" = ? LIMIT 1"), {doc});
     ASSERT_GT(doc, 0);
-    const QString when = QStringLiteral("%1 + (n.i % %2) * 86400000 + (n.i % 600) * 60000").arg(TDateTime::FromDate(aMonth).Ms()).arg(aMonth.daysInMonth());
-    DashBenchCopy(st, {QStringLiteral("Documen"), QStringLiteral("Invoice")}, doc,
+    // Day by day over the month (keys follow the days).
+    const QString when = QStringLiteral("%1 + %2 * 86400000 + (8 * 60 + n.i % 720) * 60000")
+                             .arg(TDateTime::FromDate(aMonth).Ms())
+                             .arg(BenchSeed::DayOf(QStringLiteral("n.i"), aCount, aMonth.daysInMonth()));
+    BenchSeed::Copy(st, {QStringLiteral("Documen"), QStringLiteral("Invoice")}, doc,
                   {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(aFirst)},
                    {QStringLiteral("DocumentNo"), QStringLiteral("'FR MAPA%1/' || (n.i + 1)").arg(aFirst)},
                    {QStringLiteral("DocumentNr"), QStringLiteral("%1 + n.i").arg(aFirst % 10000000)},
@@ -65,7 +70,7 @@ void SalesMapSeed(TServerStore& st, const QDate& aMonth, int aCount, qint64 aFir
                    {QStringLiteral("StatusId"), QStringLiteral("CASE WHEN n.i % 97 = 0 THEN 1 ELSE 0 END")},
                    {QStringLiteral("Invoice.InvHashId"), QStringLiteral("NULL")}},
                   aCount);
-    DashBenchCopy(st, {QStringLiteral("InvItem")}, line,
+    BenchSeed::Copy(st, {QStringLiteral("InvItem")}, line,
                   {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(aFirst)},
                    {QStringLiteral("InvoiceId"), QStringLiteral("%1 + n.i").arg(aFirst)},
                    {QStringLiteral("LineNumber"), QStringLiteral("1")},
@@ -75,9 +80,17 @@ void SalesMapSeed(TServerStore& st, const QDate& aMonth, int aCount, qint64 aFir
 }
 
 TEST_F(SalesMapBench, AMonthOf20000DocumentsAndAnArchiveOf5000) {
-    const int runs = qMax(1, qEnvironmentVariableIntValue("SALES_MAP_BENCH_RUNS"));
+    const int runs = Bench::Runs("SALES_MAP_BENCH_RUNS");
     FrameworkTest::UseDemoCompanyAndClub();
     const QDate month(2024, 3, 1), archiveMonth(2024, 5, 1);
+    const TDateTime begin = TDateTime::FromDate(month), end = TDateTime::FromDate(month.addMonths(1).addDays(-1)).AddMs(TDateTime::MsPerDay - 1);
+    auto open = [&] {
+        TFrameFilterParams p;
+        p.StartDate = begin;
+        p.EndDate = TDateTime::FromDate(month.addMonths(1).addDays(-1));
+        return std::unique_ptr<TDashboardListFrame>(new TFrameSalesMapV2(nullptr, nullptr, {}, p));
+    };
+    const int before = DashBench::RowsNow(open, {}).Rows;
     QElapsedTimer seed;
     seed.start();
     RunOnServer([&](TVantorService& s) {
@@ -87,25 +100,27 @@ TEST_F(SalesMapBench, AMonthOf20000DocumentsAndAnArchiveOf5000) {
         SalesMapSeed(st, archiveMonth, kSalesMapArchiveDocuments, kSalesMapFirstId + 1000000);
         st.Commit();
     });
-    std::printf("seed: %d documents of March 2024, %d of May 2024 in %.0f ms\n", kSalesMapDocuments, kSalesMapArchiveDocuments,
-                double(seed.elapsed()));
+    ASSERT_FALSE(HasFatalFailure());
+    Bench::TReport report(QStringLiteral("Sales map: a month of 20,000 documents and an archive of 5,000, %1 runs").arg(runs));
+    report.Note(QStringLiteral("seed: %1 documents of March 2024, %2 of May 2024 in %3 ms").arg(kSalesMapDocuments).arg(kSalesMapArchiveDocuments).arg(seed.elapsed()));
     const qint32 company = qint32(TSysVarSettingsVantor::GetInstance().CompanyId());
-    const TDateTime begin = TDateTime::FromDate(month), end = TDateTime::FromDate(month.addMonths(1).addDays(-1)).AddMs(TDateTime::MsPerDay - 1);
 
-    TDashBenchFigures figures;
-    std::vector<double> pdfs;
+    DashBench::TList map;
+    map.Name = QStringLiteral("documents of the month");
+    map.Open = open;
+    map.Filter = [](TDashboardListFrame&) {};
+    map.Rows = before + kSalesMapDocuments;
+    map.GroupedBy = QStringLiteral("Dia");
+    map.GroupsOf = [](TDashboardListFrame& aFrame) {
+        QSet<qint64> days;
+        for (const TDBObject* r : aFrame.ListViewModel()->Rows()->RowList()) days.insert(static_cast<const TInvoice&>(*r).DocumentDate().DatePart().Ms());
+        return qint64(days.size());
+    };
+    DashBench::Measure(report, map, runs, [] { RestartServer(); });
+
+    const QString printed = QStringLiteral("the printed map: its reads and the report server's PDF");
+    report.Goal(printed, 10000);
     for (int run = 0; run < runs; ++run) {
-        TFrameFilterParams p;
-        p.StartDate = begin;
-        p.EndDate = TDateTime::FromDate(month.addMonths(1).addDays(-1));
-        TFrameSalesMapV2 map(nullptr, nullptr, {}, p);
-        map.resize(1366, 768);
-        map.show();
-        ASSERT_TRUE(FrameworkTest::WaitForTasks(240000));
-        figures.Measure(map, kSalesMapDocuments, {QStringLiteral("EntityName"), [](const TDBObject& a, const TDBObject& b) {
-                                                      return static_cast<const TInvoice&>(a).DocumentNo() < static_cast<const TInvoice&>(b).DocumentNo();
-                                                  }});
-        // The print: the reads and the report server's PDF.
         QElapsedTimer t;
         t.start();
         TDBClientSalesReport sales;
@@ -113,44 +128,46 @@ TEST_F(SalesMapBench, AMonthOf20000DocumentsAndAnArchiveOf5000) {
         const auto vat = sales.GetVATSummary(begin, end, company);
         TDBClientCompany companies;
         const TCompany* c = companies.Get(company, true, true);
-        TDBClientReportSalesReport report;
-        const TReportResponse* answer = report.GetSalesMap(*rows, c, TDateTime::Now(), begin, end, QStringLiteral("Bench"), *vat, 1, QStringLiteral("EUR"));
+        TDBClientReportSalesReport reports;
+        const TReportResponse* answer = reports.GetSalesMap(*rows, c, TDateTime::Now(), begin, end, QStringLiteral("Bench"), *vat, 1, QStringLiteral("EUR"));
         ASSERT_TRUE(answer && answer->Success() && !answer->ReportFile().isEmpty());
-        pdfs.push_back(double(t.nsecsElapsed()) / 1e6);
-        std::printf("map PDF: %lld bytes\n", static_cast<long long>(answer->ReportFile().size()));
+        report.Add(printed, Bench::Ms(t));
+        if (run == 0) report.Note(QStringLiteral("map PDF: %1 bytes").arg(answer->ReportFile().size()));
         // SALES_MAP_BENCH_PDF=<file> keeps the map to look at.
         if (const QString keep = qEnvironmentVariable("SALES_MAP_BENCH_PDF"); !keep.isEmpty() && run == 0) {
             QFile out(keep);
             if (out.open(QIODevice::WriteOnly)) out.write(answer->ReportFile());
         }
     }
-    figures.Print();
-    DashBenchPrint("the printed map (reads and PDF)", pdfs, 10000);
 
-    // The archive of the second month.
-    qint64 saft = 0;
-    RunOnServer([&](TVantorService& s) {
-        TServerStore& st = s.Store();
-        st.Begin();
-        st.Run(QStringLiteral("INSERT INTO \"Saft\" (\"Id\", \"StartDate\", \"EndDate\", \"SaftTypeId\", \"ExtractStateId\", \"ArchiveStateId\", "
-                              "\"RecVersion\", \"CompanyId\") VALUES (?, ?, ?, 1, 2, 0, ?, ?)"),
-               {kSalesMapFirstId, TDateTime::FromDate(archiveMonth).Ms(), TDateTime::FromDate(archiveMonth.addMonths(1).addDays(-1)).Ms(),
-                TDateTime::Now().Ms(), company})
-            .finish();
-        st.Commit();
-        saft = kSalesMapFirstId;
-    });
-    QElapsedTimer a;
-    a.start();
-    const auto asked = TDBClientSaft().ExtratArchive(qint32(saft));
-    ASSERT_TRUE(asked && asked->Success()) << (asked ? asked->MessageX().toStdString() : std::string());
-    int state = 1;
-    while (state == 1 && a.elapsed() < 600000) {
-        QThread::msleep(100);
-        state = Scalar(QStringLiteral("SELECT \"ArchiveStateId\" FROM \"Saft\" WHERE \"Id\" = ?"), {saft}).toInt();
+    // The archive of the second month, made again each run.
+    const QString archived = QStringLiteral("the archive of 5,000 documents made");
+    report.Goal(archived, 60000);
+    for (int run = 0; run < runs; ++run) {
+        const qint64 saft = kSalesMapFirstId + run;
+        RunOnServer([&](TVantorService& s) {
+            TServerStore& st = s.Store();
+            st.Begin();
+            st.Run(QStringLiteral("INSERT INTO \"Saft\" (\"Id\", \"StartDate\", \"EndDate\", \"SaftTypeId\", \"ExtractStateId\", \"ArchiveStateId\", "
+                                  "\"RecVersion\", \"CompanyId\") VALUES (?, ?, ?, 1, 2, 0, ?, ?)"),
+                   {saft, TDateTime::FromDate(archiveMonth).Ms(), TDateTime::FromDate(archiveMonth.addMonths(1).addDays(-1)).Ms(), TDateTime::Now().Ms(),
+                    company})
+                .finish();
+            st.Commit();
+        });
+        QElapsedTimer a;
+        a.start();
+        const auto asked = TDBClientSaft().ExtratArchive(qint32(saft));
+        ASSERT_TRUE(asked && asked->Success()) << (asked ? asked->MessageX().toStdString() : std::string());
+        int state = 1;
+        while (state == 1 && a.elapsed() < 600000) {
+            QThread::msleep(20);
+            state = Scalar(QStringLiteral("SELECT \"ArchiveStateId\" FROM \"Saft\" WHERE \"Id\" = ?"), {saft}).toInt();
+        }
+        report.Check(state == 2, QStringLiteral("the archive made: ") + Scalar(QStringLiteral("SELECT \"StateReport\" FROM \"Saft\" WHERE \"Id\" = ?"), {saft}).toString());
+        report.Add(archived, Bench::Ms(a));
     }
-    EXPECT_EQ(state, 2) << Scalar(QStringLiteral("SELECT \"StateReport\" FROM \"Saft\" WHERE \"Id\" = ?"), {saft}).toString().toStdString();
-    DashBenchPrint("the archive of 5,000 documents made", {double(a.elapsed())}, 60000);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

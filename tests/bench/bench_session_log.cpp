@@ -1,11 +1,13 @@
 // The sign-in log with 100,000 attempts in one period on the stand-in (in
 // process): the server's answer, the first rows painted after it, and a sort
-// by a column painted again. Prints the figures in milliseconds; goals: the
-// answer within 1,000, the first paint within 200, a sort within 300. Run by
-// hand (not a CTest suite):
+// by a column painted again, each the median and worst of five runs at
+// least; goals on the medians: the answer within 1,000 ms, the first paint
+// within 200, a sort within 300. The answer must hold every attempt, or the
+// bench fails. Run by hand (not a CTest suite):
 //   bench/session-log-bench.sh [build-dir]
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
 #include "DataClientStandIn.h"
 
 #include "Frame.ULogin.Search.h"
@@ -19,19 +21,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
 constexpr int kAttempts = 100000;
-
-void SessionLogLine(const char* aName, std::vector<double> aTimes, int aGoal) {
-    std::sort(aTimes.begin(), aTimes.end());
-    std::printf("  %-36s min %7.1f  median %7.1f  max %7.1f  (goal %d)\n", aName, aTimes.front(), aTimes[aTimes.size() / 2],
-                aTimes.back(), aGoal);
-}
 
 // The attempts, a few seconds apart over the first days of 2002.
 void SessionLogAdd(TVantorService& aService) {
@@ -72,29 +66,29 @@ TEST_F(SessionLogBench, AnswerFirstPaintAndSort) {
     screen.resize(1366, 768);
     screen.show();
     ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
-    std::vector<double> answer, painted, sorted;
-    int rows = 0;
-    for (int rep = 0; rep < 5; ++rep) {
-        QElapsedTimer t;
-        t.start();
-        TViewModelULoginSearch::TLoaded loaded = TViewModelULoginSearch::GetAllULogin(query);
-        answer.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.restart();
-        screen.ViewModel()->ShowULogin(std::move(loaded));
+    const int runs = Bench::Runs();
+    Bench::TReport report(QStringLiteral("sign-in log, %1 attempts in the period, %2 runs").arg(kAttempts).arg(runs));
+    const QString answer = QStringLiteral("server's answer");
+    const QString painted = QStringLiteral("first rows painted after the answer");
+    const QString sorted = QStringLiteral("sort by e-mail, painted");
+    report.Goal(answer, 1000);
+    report.Goal(painted, 200);
+    report.Goal(sorted, 300);
+    for (int rep = 0; rep < runs; ++rep) {
+        TViewModelULoginSearch::TLoaded loaded = report.Time(answer, [&] { return TViewModelULoginSearch::GetAllULogin(query); });
         QPixmap shot(screen.grdData->size());
-        screen.grdData->render(&shot);
-        painted.push_back(double(t.nsecsElapsed()) / 1e6);
-        rows = screen.ViewModel()->Count();
-        t.restart();
-        screen.ViewModel()->SortByColumn(QStringLiteral("UserEmail"));
-        screen.grdData->render(&shot);
-        sorted.push_back(double(t.nsecsElapsed()) / 1e6);
+        report.Time(painted, [&] {
+            screen.ViewModel()->ShowULogin(std::move(loaded));
+            screen.grdData->render(&shot);
+        });
+        report.Count(QStringLiteral("attempts of the period"), kAttempts, screen.ViewModel()->Count());
+        report.Time(sorted, [&] {
+            screen.ViewModel()->SortByColumn(QStringLiteral("UserEmail"));
+            screen.grdData->render(&shot);
+        });
+        report.Count(QStringLiteral("attempts of the period, sorted"), kAttempts, screen.ViewModel()->Count());
     }
-    std::printf("sign-in log, %d attempts in the period (ms; 5 runs)\n", rows);
-    SessionLogLine("server's answer", answer, 1000);
-    SessionLogLine("first rows painted", painted, 200);
-    SessionLogLine("sort by e-mail, painted", sorted, 300);
-    std::fflush(stdout);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

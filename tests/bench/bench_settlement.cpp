@@ -2,10 +2,14 @@
 // stand-in server (in process, on loopback): how long the offer list takes
 // to be answered, how long from the answer to the offer list filled and its
 // grid painted (goal 200 ms), and how long a receipt over 200 of them takes
-// to be issued (goal 1 s). Prints the figures. Run by hand (not a CTest suite):
+// to be issued (goal 1 s), each the median and worst of five runs at least
+// (each run settles 200 more). The offer list must hold every invoice not
+// yet settled and each receipt its 200, or the bench fails. Run by hand (not
+// a CTest suite):
 //   bench/settlement.sh [build-dir] [runs]
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Client.Documen.h"
@@ -24,9 +28,6 @@
 #include <QPixmap>
 #include <QUuid>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -35,13 +36,8 @@ constexpr int kSettled = 200;
 
 class SettlementBench : public DCTest::TStandInFixture {};
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 TEST_F(SettlementBench, OfferListAndReceipt) {
-    const int runs = qMax(1, qEnvironmentVariableIntValue("SETTLE_BENCH_RUNS"));
+    const int runs = Bench::Runs("SETTLE_BENCH_RUNS");
     qint64 entity = 0, series = 0, user = 0;
     QElapsedTimer seed;
     seed.start();
@@ -77,16 +73,21 @@ TEST_F(SettlementBench, OfferListAndReceipt) {
         }
         st.Commit();
     });
-    std::printf("seed: %d invoices in %.0f ms\n", kDocuments, double(seed.elapsed()));
-
-    std::vector<double> answers, fills, receipts;
+    Bench::TReport report(QStringLiteral("settlement, an entity of %1 open invoices (seeded in %2 ms), %3 runs")
+                              .arg(kDocuments)
+                              .arg(double(seed.elapsed()), 0, 'f', 0)
+                              .arg(runs));
+    const QString answered = QStringLiteral("offer list answered");
+    const QString filled = QStringLiteral("offer list filled and painted after the answer");
+    const QString issued = QStringLiteral("receipt over 200 documents issued");
+    report.Declare(answered);
+    report.Goal(filled, 200);
+    report.Goal(issued, 1000);
     for (int run = 0; run < runs; ++run) {
-        QElapsedTimer t;
-        t.start();
         TDBClientDocumen client;
-        auto list = client.GetPendingDocumentByEntity(qint32(entity));
-        answers.push_back(t.nsecsElapsed() / 1e6);
+        auto list = report.Time(answered, [&] { return client.GetPendingDocumentByEntity(qint32(entity)); });
         ASSERT_TRUE(list);
+        report.Count(QStringLiteral("offer list: the invoices not yet settled"), kDocuments - qint64(run) * kSettled, list->Count());
         ASSERT_GE(list->Count(), kSettled);
 
         // From the answer to the offer list filled and painted.
@@ -94,31 +95,27 @@ TEST_F(SettlementBench, OfferListAndReceipt) {
         TDataGrid grid;
         grid.resize(800, 600);
         grid.SetGridModel(vm.PendingModel());
-        t.restart();
-        QList<TDocumentView*> rows;
-        for (TDocumentView* d : *list) rows << d;
-        vm.SetPendingDocuments(rows);
-        grid.show();
-        QPixmap shot = grid.grab();
-        fills.push_back(t.nsecsElapsed() / 1e6);
-        EXPECT_EQ(vm.PendingDocumentList().size(), list->Count());
+        report.Time(filled, [&] {
+            QList<TDocumentView*> rows;
+            for (TDocumentView* d : *list) rows << d;
+            vm.SetPendingDocuments(rows);
+            grid.show();
+            QPixmap shot = grid.grab();
+        });
+        report.Count(QStringLiteral("offer list: rows of the grid"), list->Count(), grid.GridModel()->RowCount());
 
         // A receipt over 200 of them, through the view model's lists.
         for (int i = 0; i < kSettled; ++i) vm.AddMoreDocumen(vm.PendingDocumentList().at(0)), vm.RemovePendingDocumentFromList(vm.PaymentItemViewList().last()->DocumenId());
         TDBList<TPaymentItemView> items;
         for (TPaymentItemView* i : vm.PaymentItemViewList()) items.Add(i);
         TDBList<TAccMov> none;
-        t.restart();
-        const auto answer = TDBClientPayment().NewPayment(items, none, qint32(series), 0, 0, qint32(entity), QUuid::createUuid().toString(), true);
-        receipts.push_back(t.nsecsElapsed() / 1e6);
+        report.Count(QStringLiteral("receipt: documents settled"), kSettled, items.Count());
+        const auto answer = report.Time(issued, [&] {
+            return TDBClientPayment().NewPayment(items, none, qint32(series), 0, 0, qint32(entity), QUuid::createUuid().toString(), true);
+        });
         ASSERT_TRUE(answer && answer->Success()) << (answer ? answer->MessageX().toStdString() : "no answer");
     }
-    std::printf("offer list of %d documents answered: median %.1f ms, worst %.1f ms\n", kDocuments, Median(answers),
-                *std::max_element(answers.begin(), answers.end()));
-    std::printf("offer list filled and painted after the answer: median %.1f ms, worst %.1f ms (goal 200 ms)\n", Median(fills),
-                *std::max_element(fills.begin(), fills.end()));
-    std::printf("receipt over %d documents issued: median %.1f ms, worst %.1f ms (goal 1000 ms)\n", kSettled, Median(receipts),
-                *std::max_element(receipts.begin(), receipts.end()));
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The tasks tab over 50,000 tasks in a period, against the stand-in server
-// (in process, on loopback). Prints figures; run by hand, not a CTest suite:
+// (in process, on loopback). Prints its figures and fails when one misses its
+// goal; run by hand, not a CTest suite:
 //   bench/tasks-dashboard-bench.sh [build-dir] [runs]
 // - the tab's query, asked to answered (goal 500 ms on one core);
 // - from the answer to the three panels painted (goal 100 ms).
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
 #include "DataClientStandIn.h"
 
 #include "Frame.DashboardCenter.TaskXV2.h"
@@ -17,31 +19,23 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
-
 namespace {
 
 constexpr int kTasksBenchTasks = 50000;
 
-double TasksBenchMedian(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void TasksBenchPrint(const char* aWhat, const std::vector<double>& aMs, double aGoal) {
-    const double worst = aMs.empty() ? 0 : *std::max_element(aMs.begin(), aMs.end());
-    std::printf("%-44s median %7.1f ms  worst %7.1f ms  (goal %.0f ms, %zu runs)\n", aWhat, TasksBenchMedian(aMs), worst, aGoal, aMs.size());
-}
-
 class TasksDashboardBench : public DCTest::TStandInFixture {};
 
 TEST_F(TasksDashboardBench, FiftyThousandTasksInAPeriod) {
-    const int runs = qMax(1, qEnvironmentVariableIntValue("TASKS_BENCH_RUNS"));
+    const int runs = Bench::Runs("TASKS_BENCH_RUNS");
     FrameworkTest::UseDemoCompanyAndClub();
     const TDateTime start = TDateTime::FromDate(2027, 3, 1);
     const TDateTime end = TDateTime::FromDate(2027, 4, 30).AddMs(TDateTime::MsPerDay - 1);
+    qint64 before = 0;
+    {
+        TViewModelDashboardCenterTaskXV2 vm;
+        vm.SetClubEnumBinding(TSysVarSettingsVantor::GetInstance().ClubId(), TSysVarSettingsVantor::GetInstance().ClubName());
+        before = TViewModelDashboardCenterTaskXV2::GetTaskXDashboard(vm.Query(start, end)).Base.Total();
+    }
     QElapsedTimer seed;
     seed.start();
     RunOnServer([&](TVantorService& s) {
@@ -84,7 +78,11 @@ TEST_F(TasksDashboardBench, FiftyThousandTasksInAPeriod) {
     TViewModelDashboardCenterTaskXV2 vm;
     vm.SetClubEnumBinding(TSysVarSettingsVantor::GetInstance().ClubId(), TSysVarSettingsVantor::GetInstance().ClubName());
     const TViewModelDashboardCenterTaskXV2::TQuery query = vm.Query(start, end);
-    std::vector<double> asked, painted;
+    Bench::TReport report(QStringLiteral("Tasks tab: 50,000 tasks in a period, %1 runs").arg(runs));
+    const QString askedFig = QStringLiteral("the tab's query, asked to answered");
+    report.Goal(askedFig, 500);
+    const QString paintedFig = QStringLiteral("answer handed in to the panels painted");
+    report.Goal(paintedFig, 100);
     TFrameDashboardCenterTaskXTaskStatusV2 status(nullptr, {});
     TFrameDashboardCenterTaskXTaskTypeV2 types(nullptr, {});
     TFrameDashboardCenterTaskXEntityIdATV2 staff(nullptr, {});
@@ -96,8 +94,8 @@ TEST_F(TasksDashboardBench, FiftyThousandTasksInAPeriod) {
         QElapsedTimer t;
         t.start();
         const TTaskXDashboardParts parts = TViewModelDashboardCenterTaskXV2::GetTaskXDashboard(query);
-        asked.push_back(double(t.nsecsElapsed()) / 1e6);
-        EXPECT_GE(parts.Base.Total(), kTasksBenchTasks);
+        report.Add(askedFig, double(t.nsecsElapsed()) / 1e6);
+        report.Count(QStringLiteral("the period's tasks counted"), before + kTasksBenchTasks, parts.Base.Total());
         const TFrameFilterParams record = vm.FilterRecord(start, end);
         t.restart();
         status.RefreshFrame(record, parts.Base);
@@ -106,10 +104,9 @@ TEST_F(TasksDashboardBench, FiftyThousandTasksInAPeriod) {
         status.grab();
         types.grab();
         staff.grab();
-        painted.push_back(double(t.nsecsElapsed()) / 1e6);
+        report.Add(paintedFig, double(t.nsecsElapsed()) / 1e6);
     }
-    TasksBenchPrint("the tab's query, asked to answered", asked, 500);
-    TasksBenchPrint("answer handed in to the panels painted", painted, 100);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

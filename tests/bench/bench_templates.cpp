@@ -1,10 +1,12 @@
 // The SMS templates' list with 2,000 templates, offscreen, against the
 // stand-in (in process): the list painted after the answer arrives (goal
-// 100 ms) and an editor opened from a row's link (goal 50 ms). Prints the
-// figures in milliseconds; run by hand:
+// 100 ms) and an editor opened from a row's link (goal 50 ms), each the
+// median and worst of five runs at least. The list must hold the demo's
+// templates and every one added, or the bench fails. Run by hand:
 //   bench/templates-bench.sh [build-dir]
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "Bench.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Schema.h"
@@ -18,19 +20,24 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 constexpr int kTemplates = 2000;
 
-double TemplatesMs(const QElapsedTimer& aTimer) { return double(aTimer.nsecsElapsed()) / 1e6; }
-
 class TemplatesBench : public DCTest::TStandInFixture {};
 
 TEST_F(TemplatesBench, TwoThousandSmsTemplates) {
     FrameworkTest::UseDemoCompanyAndClub();
+    // The demo's templates, listed before the bench adds its own.
+    int before = 0;
+    {
+        TFrameTeSms f(nullptr);
+        f.RefreshFrame();
+        ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
+        before = f.TemplatViewModel()->Rows()->RowCount();
+    }
     RunOnServer([](TVantorService& s) {
         TServerStore& store = s.Store();
         store.Begin();
@@ -54,34 +61,39 @@ TEST_F(TemplatesBench, TwoThousandSmsTemplates) {
         }
         store.Commit();
     });
-    auto f = std::make_unique<TFrameTeSms>(nullptr);
-    f->resize(1366, 768);
-    f->show();
-    QElapsedTimer answered;
-    double painted = -1;
-    QObject::connect(f.get(), &TFrameTemplatList::ListLoaded, [&] {
-        answered.start();
-        QPixmap shot(f->size());
-        f->render(&shot);
-        painted = TemplatesMs(answered);
-    });
-    f->RefreshFrame();
-    ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
-    ASSERT_GE(f->TemplatViewModel()->Rows()->RowCount(), kTemplates);
-
-    QElapsedTimer opened;
-    double shown = -1;
-    QObject::connect(f.get(), &TFrameTemplatList::EditorShown, [&] {
-        QPixmap shot(f->size());
-        f->render(&shot);
-        shown = TemplatesMs(opened);
-    });
-    opened.start();
-    f->grdData->ClickLink(kTemplates / 2, TTemplatRowsModel::LinkField);
-    ASSERT_TRUE(FrameworkTest::WaitForTasks(30000));
-    ASSERT_TRUE(f->IsEditorShown());
-    std::printf("templates: %d rows; list painted %.1f ms after the answer (goal 100); editor opened from a row in %.1f ms (goal 50)\n",
-                f->TemplatViewModel()->Rows()->RowCount(), painted, shown);
+    const int runs = Bench::Runs();
+    Bench::TReport report(QStringLiteral("SMS templates, %1 added, %2 runs").arg(kTemplates).arg(runs));
+    const QString listed = QStringLiteral("list painted after the answer");
+    const QString opened = QStringLiteral("editor opened from a row's link");
+    report.Goal(listed, 100);
+    report.Goal(opened, 50);
+    // A new screen each run: it reads its list once.
+    for (int run = 0; run < runs; ++run) {
+        auto f = std::make_unique<TFrameTeSms>(nullptr);
+        f->resize(1366, 768);
+        f->show();
+        QElapsedTimer answered;
+        QObject::connect(f.get(), &TFrameTemplatList::ListLoaded, [&] {
+            answered.start();
+            QPixmap shot(f->size());
+            f->render(&shot);
+            report.Add(listed, Bench::Ms(answered));
+        });
+        QElapsedTimer clicked;
+        QObject::connect(f.get(), &TFrameTemplatList::EditorShown, [&] {
+            QPixmap shot(f->size());
+            f->render(&shot);
+            report.Add(opened, Bench::Ms(clicked));
+        });
+        f->RefreshFrame();
+        ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
+        report.Count(QStringLiteral("templates listed: the demo's and the bench's"), before + kTemplates, f->TemplatViewModel()->Rows()->RowCount());
+        clicked.start();
+        f->grdData->ClickLink(kTemplates / 2 + run, TTemplatRowsModel::LinkField);
+        ASSERT_TRUE(FrameworkTest::WaitForTasks(30000));
+        report.Check(f->IsEditorShown(), QStringLiteral("the editor shown"));
+    }
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // process, on loopback): a page of 50 and its count at the first, a middle
 // and the last page, and the grid painted after the answer; and a plan of
 // 7 trainings x 12 exercises x 4 sets read and bound in the editor.
-// Prints the figures in milliseconds; goals: page and count within 100 ms,
-// painted within 100 ms of the answer, the plan bound within 200 ms.
-// Run by hand (not a CTest suite): bench/workout-plan-list-bench.sh [build-dir]
+// Prints its figures and fails when one misses its goal (page and count
+// within 100 ms, the first page cold after a restart of the server too;
+// painted within 100 ms of the answer; the plan bound within 200 ms, its
+// read printed) or a page is not whole. The plans fall on 5,000
+// members. Run by hand (not a CTest suite):
+//   bench/workout-plan-list-bench.sh [build-dir] [runs]
 
 #include "DB.Schema.h"
 
@@ -40,7 +43,8 @@ using namespace BenchLists;
 constexpr int kPlans = 100000;
 
 // Copies of one stored plan row (its base and own rows), each with its own
-// id, member of the demo in turn and end of validity spread over two years.
+// id, member (5,000 of them, a few with many plans) and end of validity
+// spread over two years.
 void AddPlans(TVantorService& aService, int aCount) {
     QSqlDatabase db = aService.Store().Database();
     QSqlQuery q(db);
@@ -50,8 +54,10 @@ void AddPlans(TVantorService& aService, int aCount) {
     const qint64 base = q.value(1).toLongLong() + 1000;
     const qint64 day = TDateTime::MsPerDay;
     const qint64 now = TDateTime::Now().Ms();
-    // The demo's members in turn.
-    const QString member = MemberOfCopy(db, QStringLiteral("SELECT DISTINCT \"MemberId\" FROM \"WktPMbr\" ORDER BY 1"));
+    aService.Store().Begin();
+    BenchSeed::Members(aService.Store(), 5000, BenchSeed::kFirstId, now);
+    aService.Store().Commit();
+    const QString member = MemberOfCopy(db, QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"Id\" >= %1 ORDER BY 1").arg(BenchSeed::kFirstId), true);
     db.transaction();
     auto run = [&](const QString& aSql) {
         QSqlQuery ins(db);
@@ -78,7 +84,9 @@ void AddPlans(TVantorService& aService, int aCount) {
 class WorkoutPlanListBench : public DCTest::TStandInFixture {};
 
 TEST_F(WorkoutPlanListBench, PagesOfAHundredThousandAndABigPlan) {
+    const int runs = Bench::Runs("WORKOUT_BENCH_RUNS");
     FrameworkTest::UseDemoCompanyAndClub();
+    Bench::TReport report(QStringLiteral("Workout plans: a list of 100,000 plans and a plan of 7 x 12 x 4, %1 runs").arg(runs));
     // What the area's seed adds to a new database: the demo's plans made
     // again in a transaction that is rolled back.
     RunOnServer([](TVantorService& s) {
@@ -90,15 +98,22 @@ TEST_F(WorkoutPlanListBench, PagesOfAHundredThousandAndABigPlan) {
             QElapsedTimer t;
             t.start();
             SeedDemoArea_WorkoutPlans(store);
-            times.push_back(Ms(t));
+            times.push_back(Bench::Ms(t));
             store.Rollback();
         }
-        std::printf("workout-plan demo data (seed of the area alone)\n");
-        Line("seed", times);
+        std::printf("workout-plan demo data (seed of the area alone): median %.1f ms, worst %.1f ms\n", Bench::Median(times), Bench::Worst(times));
     });
+    qint32 before = 0;
+    {
+        TViewModelWktPMbrSearch vm(false);
+        vm.SetClub(TViewModelWktPMbrSearch::kAll, QStringLiteral("Todos"));
+        vm.SetStaff(TViewModelWktPMbrSearch::kAll, QStringLiteral("Todos"));
+        vm.SetStatus(TViewModelWktPMbrSearch::kAll);
+        before = TViewModelWktPMbrSearch::GetList(vm.BuildQuery(MemberRecordList::TFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0)).Total;
+    }
     RunOnServer([](TVantorService& s) { AddPlans(s, kPlans); });
     TViewModelWktPMbrSearch vm(false);
-    MeasureList(vm, "workout-plan list", "plans", false);
+    MeasureList(report, vm, QStringLiteral("workout-plan list"), before + kPlans, false, [] { RestartServer(); }, runs);
 
     // A plan of 7 trainings x 12 exercises x 4 sets.
     qint64 planId = 0;
@@ -154,26 +169,22 @@ TEST_F(WorkoutPlanListBench, PagesOfAHundredThousandAndABigPlan) {
         planId = store.Save(p);
         store.Commit();
     });
-    std::vector<double> read, bound;
-    for (int rep = 0; rep < 7; ++rep) {
-        QElapsedTimer t;
-        t.start();
-        auto plan = TViewModelWktPMbrCRUD::FetchPlan(qint32(planId));
-        read.push_back(Ms(t));
+    const QString read = QStringLiteral("a plan of 7 x 12 x 4: read (Get2 and copy)"), bound = QStringLiteral("a plan of 7 x 12 x 4: bound and painted");
+    report.Goal(read, 0);
+    report.Goal(bound, 200);
+    for (int rep = 0; rep < runs; ++rep) {
+        auto plan = report.Time(read, [&] { return TViewModelWktPMbrCRUD::FetchPlan(qint32(planId)); });
         TFrameWktPMbrCRUD editor(nullptr, nullptr, {});
         editor.resize(1366, 768);
         editor.show();
-        t.restart();
-        editor.ShowWktPMbr(editor.ViewModel()->TakePlan(plan), false);
-        QPixmap shot(editor.size());
-        editor.render(&shot);
-        bound.push_back(Ms(t));
+        report.Time(bound, [&] {
+            editor.ShowWktPMbr(editor.ViewModel()->TakePlan(plan), false);
+            QPixmap shot(editor.size());
+            editor.render(&shot);
+        });
         FrameworkTest::WaitForTasks();
     }
-    std::printf(" plan of 7 x 12 x 4 (%d exercises)\n", 7 * 12);
-    Line("read (Get2 and copy)", read);
-    Line("bound and painted", bound);
-    std::fflush(stdout);
+    EXPECT_TRUE(report.Finish());
 }
 
 }  // namespace

@@ -35,6 +35,28 @@ TEST(SysMath, RoundToDigitRange) {
     EXPECT_TRUE(std::isnan(TSysMath::SMRoundTo(std::numeric_limits<double>::quiet_NaN(), -2)));
 }
 
+// Whole cents: ties to even at the half cent, and the same cent as the
+// exact rounding on every amount near a half cent, a whole cent or big.
+TEST(SysMath, ToCentsAgreesWithTheExactRounding) {
+    struct Case {
+        double Value;
+        qint64 Cents;
+    };
+    const Case cases[] = {
+        {0.125, 12},     {0.135, 14},        {-0.125, -12},      {1.005, 100},         {2.675, 267},
+        {19.999, 2000},  {0.0049999, 0},     {-0.0050001, -1},   {12.34, 1234},        {-99.99, -9999},
+        {0, 0},          {21474836.47, 2147483647},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TSysMath::ToCents(c.Value), c.Cents) << c.Value;
+    auto exact = [](double v) { return qRound64(TSysMath::SMRoundTo(v, -2) * 100.0); };
+    for (int i = -200000; i <= 200000; ++i) {
+        // Prices, quantities times prices, and values a hair either side of a half cent.
+        const double values[] = {i / 100.0, i * 0.015, i * 1.23 * 0.7, (i + 0.5) / 100.0, std::nextafter((i + 0.5) / 100.0, 1e9),
+                                 std::nextafter((i + 0.5) / 100.0, -1e9), i * 10737.41825};
+        for (double v : values) ASSERT_EQ(TSysMath::ToCents(v), exact(v)) << v;
+    }
+}
+
 TEST(SysMath, Percentages) {
     EXPECT_EQ(TSysMath::GetPercentage(200, 50, 0), 25);
     EXPECT_EQ(TSysMath::GetPercentage(3, 1, -2), 33.33);

@@ -42,6 +42,7 @@ void TStandInFixture::SetUpTestSuite() {
     if (!seeded.isEmpty() && QFile::copy(seeded, o.Database))
         QFile::setPermissions(o.Database, QFile::ReadOwner | QFile::WriteOwner);
     if (gExtraOptions) gExtraOptions(o);
+    gOptions = o;
     gServer = std::make_unique<TVantorServerThread>(o);
     QString error;
     if (!gServer->StartAndWait(&error)) {
@@ -59,6 +60,19 @@ void TStandInFixture::TearDownTestSuite() {
 }
 
 quint16 TStandInFixture::ServerPort() { return gServer ? gServer->Port() : 0; }
+
+void TStandInFixture::RestartServer() {
+    ASSERT_NE(gServer, nullptr);
+    ServerJobs::WaitForAll(60000);
+    gServer->Stop();
+    gServer = std::make_unique<TVantorServerThread>(gOptions);
+    QString error;
+    if (!gServer->StartAndWait(&error)) {
+        gServer.reset();
+        FAIL() << "the stand-in server did not start again: " << error.toStdString();
+    }
+    SignIn();
+}
 
 void TStandInFixture::RunOnServer(const std::function<void(TVantorService&)>& aWork) {
     ASSERT_NE(gServer, nullptr);
@@ -113,6 +127,10 @@ QString TStandInFixture::Outbox() {
 
 void TStandInFixture::SetUp() {
     ASSERT_NE(gServer, nullptr) << "the stand-in server did not start: " << gStartError;
+    SignIn();
+}
+
+void TStandInFixture::SignIn() {
     SetDBConnectionFactory(nullptr);
     TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());
     auto& rest = TSysVarRestConnection::GetInstance();

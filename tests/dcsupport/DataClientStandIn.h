@@ -34,6 +34,11 @@ protected:
     void TearDown() override;
 
     static quint16 ServerPort();
+    // Stops the server and starts it again on the same database, then signs
+    // the session in again: its connections and whatever they kept (pages,
+    // statements) are gone, as after a restart of the server (benches time
+    // a cold answer so).
+    static void RestartServer();
     // Runs a function on the server's thread with its service (to look into
     // the store or do there what a method of another area would) and waits.
     static void RunOnServer(const std::function<void(TVantorService&)>& aWork);
@@ -58,6 +63,8 @@ protected:
     static void SignInAs(const QString& aLogin);
 
 private:
+    static void SignIn();
+    static inline TServerOptions gOptions;
     static inline std::unique_ptr<TVantorServerThread> gServer;
     // Why the server did not start. A failure in SetUpTestSuite would make
     // CTest count every test of the suite as skipped; each test fails instead.

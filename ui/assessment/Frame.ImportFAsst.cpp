@@ -45,11 +45,10 @@ QString FAsstMappingIntro() {
 
 }  // namespace
 
+// After an import there is no way back: the result page has no bar.
 TFrameImportFAsst::TFrameImportFAsst(QWidget* aParent, std::function<void()> aCancelImport,
                                      std::function<void()> aAfterImportSuccess, std::function<void()> aDestroyFrame)
-    : TfrFrame(aParent),
-      FCancelImport(std::move(aCancelImport)),
-      FAfterImportSuccess(std::move(aAfterImportSuccess)),
+    : TFrameImportWizard(aParent, std::move(aCancelImport), std::move(aAfterImportSuccess), true),
       FDestroyFrame(std::move(aDestroyFrame)) {
     Build();
 }
@@ -58,36 +57,14 @@ TFrameImportFAsst::~TFrameImportFAsst() = default;
 
 void TFrameImportFAsst::SetOpenDialog(TOpenDialog aDialog) { FAsstOpenDialog() = std::move(aDialog); }
 
-QString TFrameImportFAsst::StepText(int aStep) { return ImportWizard::StepText(aStep); }
-
 void TFrameImportFAsst::Build() {
     setObjectName(QStringLiteral("TFrameImportFAsst"));
     MembersLayout::PaintFrame(this);
     FVMImportFAsst = new TViewModelImportFAsst(this);
     WatchTasks(&FVMImportFAsst->Tasks());
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addWidget(ImportWizard::TitleBar(this, QStringLiteral("IMPORTAÇÃO DE AVALIAÇÕES FÍSICAS"), QStringLiteral("lblSubtitle"),
-                                           FSubtitle, FClose, [this] { btnCloseClick(); }));
-
-    FPages = new QStackedWidget(this);
-    FPages->setObjectName(QStringLiteral("tcImport"));
-    FPages->addWidget(BuildFilePage());
-    FPages->addWidget(BuildMappingPage());
-    FPages->addWidget(BuildPreviewPage());
-    FPages->addWidget(BuildSendPage());
-    FPages->addWidget(BuildResultsPage());
-    root->addWidget(FPages, 1);
-
-    // The progress of building the rows or preparing the import.
-    FWork = std::make_unique<ImportWizard::TWorkBar>(
-        this, [this] { FVMImportFAsst->Progress().Cancel = true; }, [this] { ShowProgress(); });
-    root->addWidget(FWork->Bar);
-
-    FMenu = ImportWizard::WizardMenu(this, this);
-    root->addWidget(FMenu);
+    // The work bar shows the building of the rows or the preparing of the import.
+    BuildWizard(QStringLiteral("IMPORTAÇÃO DE AVALIAÇÕES FÍSICAS"), QStringLiteral("lblSubtitle"),
+                [this] { FVMImportFAsst->Progress().Cancel = true; });
 
     FExcluded = new TFrameImportExcluded(FVMImportFAsst->DataErrorModel(), this);
     connect(FVMImportFAsst, &TViewModelImportFAsst::RowsChanged, this, [this] { RowsChanged(); });
@@ -223,13 +200,6 @@ QWidget* TFrameImportFAsst::BuildResultsPage() {
     return ImportWizard::ResultsPage(this, QStringLiteral("lblResultsHtml"), FResults, [this] { ShowExcluded(); });
 }
 
-int TFrameImportFAsst::Step() const { return FPages->currentIndex(); }
-
-void TFrameImportFAsst::GoTo(int aStep) {
-    // After an import there is no way back: the result has no button.
-    ImportWizard::ShowStep(FPages, FSubtitle, FMenu, aStep, true);
-}
-
 QStringList TFrameImportFAsst::CommentKeys() const {
     QStringList keys;
     for (QCheckBox* box : FCommentTicks)
@@ -360,16 +330,7 @@ void TFrameImportFAsst::RunImport() {
 }
 
 void TFrameImportFAsst::SetWorking(bool aWorking, bool aCancellable) {
-    FWork->Set(aWorking, aCancellable);
-    FPages->setEnabled(!aWorking);
-    FMenu->setEnabled(!aWorking && Step() != stResults);
-    FClose->setEnabled(!aWorking);
-    if (aWorking) {
-        StartCursor();
-        ShowProgress();
-    } else {
-        StopCursor();
-    }
+    SetWorkState(aWorking, aCancellable, false);
     RowsChanged();
 }
 
@@ -391,12 +352,4 @@ void TFrameImportFAsst::resizeEvent(QResizeEvent* aEvent) {
     if (FExcluded && !FExcluded->isHidden()) FExcluded->setGeometry(rect());
 }
 
-bool TFrameImportFAsst::IsLoadingData() const {
-    return TfrFrame::IsLoadingData() || (FVMImportFAsst && FVMImportFAsst->IsImporting());
-}
-
-void TFrameImportFAsst::btnCloseClick() {
-    // The server may be writing assessments: the screen stays until it answers.
-    if (FVMImportFAsst->IsImporting()) return;
-    if (FCancelImport) FCancelImport();
-}
+bool TFrameImportFAsst::IsImporting() const { return FVMImportFAsst && FVMImportFAsst->IsImporting(); }

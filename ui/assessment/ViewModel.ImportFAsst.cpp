@@ -288,14 +288,8 @@ bool TViewModelImportFAsst::DetectFormat(QStringView aFirstLine, QChar& aSeparat
 
 TViewModelImportFAsst::TFileRead TViewModelImportFAsst::ReadFile(const QString& aFileName, int aMaxRows) {
     TFileRead r;
-    if (aFileName.trimmed().isEmpty()) {
-        r.Error = QStringLiteral("Selecione um ficheiro");
-        return r;
-    }
-    if (!QFileInfo(aFileName).isFile()) {
-        r.Error = QStringLiteral("O ficheiro \"%1\" não existe.").arg(aFileName);
-        return r;
-    }
+    r.Error = ImportColumns::FileProblem(aFileName);
+    if (!r.Error.isEmpty()) return r;
     try {
         QFile file(aFileName);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -488,8 +482,7 @@ std::unique_ptr<TViewModelImportFAsst::TRows> TViewModelImportFAsst::BuildRows(c
                                                                                TFAsstImportProgress* aProgress) {
     auto rows = std::make_unique<TRows>();
     const auto& fields = Fields();
-    std::vector<int> columns(fields.size(), MappingSkip);
-    for (size_t i = 0; i < fields.size(); ++i) columns[i] = aMapping.value(fields[i].Label, MappingSkip);
+    const std::vector<int> columns = ImportColumns::MappedColumns(fields, aMapping, MappingSkip);
     const int lines = aData.Rows();
     const int cols = aData.Cols();
     if (aProgress) {

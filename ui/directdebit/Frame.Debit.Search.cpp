@@ -1,7 +1,5 @@
 #include "Frame.Debit.Search.h"
 
-#include "Frame.DateBox.h"
-
 #include "Frame.Debit.CRUD.Parts.h"
 
 #include "DB.Schema.h"
@@ -27,36 +25,6 @@
 #include <QTimer>
 
 namespace {
-
-TColorButton* DebitButton(QWidget* aParent, const QString& aName, const QString& aText) {
-    auto* b = new TColorButton(aParent);
-    b->setObjectName(aName);
-    b->setText(aText);
-    b->setMinimumHeight(36);
-    b->setMinimumWidth(110);
-    b->SetColors(TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x23, 0x2B, 0x31)),
-                 TAppStyle::SettingColor("ButtonActiveStrokeColor", QColor(0x23, 0x2B, 0x31)),
-                 TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white));
-    return b;
-}
-
-QLabel* DebitLabel(QWidget* aParent, const QString& aText, bool aBold = false) {
-    auto* l = new QLabel(aText, aParent);
-    if (aBold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-QDateEdit* DebitDateEdit(QWidget* aParent, const QString& aName) {
-    auto* d = new TDateEdit(aParent);
-    d->setObjectName(aName);
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
 
 // "Mostrar cancelados": the state in the button's tag (0 hidden, 1 shown).
 void DebitCanceledLook(TColorButton* aButton) {
@@ -104,58 +72,38 @@ TFrameDebitSearch::~TFrameDebitSearch() {
 }
 
 void TFrameDebitSearch::Build() {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
-    setPalette(p);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(12, 8, 12, 8);
-
-    auto* header = new QHBoxLayout;
-    lblTitle = DebitLabel(this, QStringLiteral("Lista de Processamentos DD"), true);
+    using namespace SearchParts;
+    TListLook look;
+    look.Title = QStringLiteral("Lista de Processamentos DD");
+    look.FilterName = QStringLiteral("btnFilter");
+    look.Stretch = QStringLiteral("Description");
+    look.Count = TViewModelDebitSearch::CountText(0);
+    const TListRows rows = ListRows(
+        this, look, FVMDebitSearch->DebitModel(), [this](const QString& aField) { Sort(aField); },
+        [this](TDataGrid* aGrid) {
+            // The states' pictures: a dot of the state's colour.
+            const struct {
+                const char* Name;
+                QColor Color;
+            } states[] = {{"dtsPrepare", QColor(0xD3, 0xD4, 0xD9)},      {"dtsWaitingReturn", QColor(0xFF, 0xC3, 0x00)},
+                          {"dtsWaitingInvoice", QColor(0x1E, 0x88, 0xE5)}, {"dtsDone", QColor(0x00, 0xBA, 0xAD)},
+                          {"dtsCanceled", QColor(0xC7, 0x00, 0x39)},       {"dtsDoneWithUnlocked", QColor(0x8E, 0x44, 0xAD)}};
+            for (const auto& s : states) TDataGrid::SetPicture(QString::fromLatin1(s.Name), DebitWizardParts::WzDot(s.Color));
+            connect(aGrid, &TDataGrid::LinkClicked, this,
+                    [this](int aRow, const QString&, const QString& aHref) { CellAnchorClick(aRow, aHref); });
+        });
+    lblTitle = rows.Title;
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     TAppStyle::SetTextColor(lblTitle, TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31)));
-    header->addWidget(lblTitle, 1);
-    btnFilter = DebitButton(this, QStringLiteral("btnFilter"), QStringLiteral("Filtro"));
-    btnFilter->SetColors(TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
-                         TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
-                         TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31)));
-    header->addWidget(btnFilter);
-    root->addLayout(header);
-
-    grdData = new TDataGrid(this);
-    grdData->setObjectName(QStringLiteral("grdData"));
-    grdData->SetGridModel(FVMDebitSearch->DebitModel());
-    grdData->SetStretchField(QStringLiteral("Description"));
-    grdData->SetSortEnabled(true);
-    grdData->SetSortHandler([this](const QString& aField) { Sort(aField); });
-    // The states' pictures: a dot of the state's colour.
-    const struct {
-        const char* Name;
-        QColor Color;
-    } states[] = {{"dtsPrepare", QColor(0xD3, 0xD4, 0xD9)},      {"dtsWaitingReturn", QColor(0xFF, 0xC3, 0x00)},
-                  {"dtsWaitingInvoice", QColor(0x1E, 0x88, 0xE5)}, {"dtsDone", QColor(0x00, 0xBA, 0xAD)},
-                  {"dtsCanceled", QColor(0xC7, 0x00, 0x39)},       {"dtsDoneWithUnlocked", QColor(0x8E, 0x44, 0xAD)}};
-    for (const auto& s : states) {
-        TDataGrid::SetPicture(QString::fromLatin1(s.Name), DebitWizardParts::WzDot(s.Color));
-    }
-    connect(grdData, &TDataGrid::LinkClicked, this, [this](int aRow, const QString&, const QString& aHref) { CellAnchorClick(aRow, aHref); });
-    root->addWidget(grdData, 1);
-    ConfigGrid(grdData);
-
-    auto* footer = new QHBoxLayout;
-    btnAdd = DebitButton(this, QStringLiteral("btnAdd"), QStringLiteral("Novo"));
-    footer->addWidget(btnAdd);
-    footer->addStretch(1);
-    lblCount = DebitLabel(this, TViewModelDebitSearch::CountText(0), true);
+    btnFilter = rows.Filter;
+    grdData = rows.Grid;
+    btnAdd = rows.Add;
+    lblCount = rows.Count;
     lblCount->setObjectName(QStringLiteral("lblCount"));
-    footer->addWidget(lblCount);
-    root->addLayout(footer);
     connect(btnAdd, &QAbstractButton::clicked, this, [this] { AddClick(); });
 
-    mtvFilter = new TFilterDrawer(this);
-    mtvFilter->setObjectName(QStringLiteral("mtvFilter"));
-    auto* account = DebitLabel(mtvFilter, QStringLiteral("Conta"), true);
+    mtvFilter = ListDrawer(this, btnFilter, [this] { Load(); });
+    auto* account = Label(mtvFilter, QStringLiteral("Conta"), true);
     TAppStyle::SetTextColor(account, TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31)));
     mtvFilter->Filters()->addWidget(account);
     FAccBankList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString(), false, true, QStringLiteral("Todas"),
@@ -172,12 +120,12 @@ void TFrameDebitSearch::Build() {
         frmSmallSearchAccBank->StartSearch();
         FAccBankList->RefreshFrame(TSmallSearchType::ByMethod, true, FVMDebitSearch->GetAccBankId(), TSysVarSettingsVantor::GetInstance().CompanyId());
     });
-    mtvFilter->Filters()->addWidget(DebitLabel(mtvFilter, QStringLiteral("Data de cobrança"), true));
-    deStartDate = DebitDateEdit(mtvFilter, QStringLiteral("deStartDate"));
-    deEndDate = DebitDateEdit(mtvFilter, QStringLiteral("deEndDate"));
+    mtvFilter->Filters()->addWidget(Label(mtvFilter, QStringLiteral("Data de cobrança"), true));
+    deStartDate = DateEdit(mtvFilter, QStringLiteral("deStartDate"));
+    deEndDate = DateEdit(mtvFilter, QStringLiteral("deEndDate"));
     mtvFilter->Filters()->addWidget(deStartDate);
     mtvFilter->Filters()->addWidget(deEndDate);
-    btnFilterCanceled = DebitButton(mtvFilter, QStringLiteral("btnFilterCanceled"), QString());
+    btnFilterCanceled = ActionButton(mtvFilter, QStringLiteral("btnFilterCanceled"), QString(), 110);
     btnFilterCanceled->setProperty("Tag", 0);
     btnFilterCanceled->SetColors(Qt::transparent, Qt::transparent, TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31)));
     DebitCanceledLook(btnFilterCanceled);
@@ -186,22 +134,16 @@ void TFrameDebitSearch::Build() {
         btnFilterCanceled->setProperty("Tag", btnFilterCanceled->property("Tag").toInt() == 0 ? 1 : 0);
         DebitCanceledLook(btnFilterCanceled);
     });
-    mtvFilter->btnResults()->setObjectName(QStringLiteral("btnSearch"));
-    connect(btnFilter, &QAbstractButton::clicked, mtvFilter, &TFilterDrawer::Open);
-    connect(mtvFilter, &TFilterDrawer::ResultsClicked, this, [this] {
-        mtvFilter->Close();
-        Load();
-    });
 
     // The wait layer.
     gplWait = DebitWizardParts::WzLayer(this, "gplWait");
     QFrame* panel = DebitWizardParts::WzLayerBox(gplWait, QSize(440, 170));
     auto* col = new QVBoxLayout(panel);
     aniWait = DebitWizardParts::WzBusy(panel, col, "aniWait");
-    lblWait = DebitLabel(panel, TViewModelDebitSearch::WaitText(), true);
+    lblWait = Label(panel, TViewModelDebitSearch::WaitText(), true);
     lblWait->setObjectName(QStringLiteral("lblWait"));
     lblWait->setAlignment(Qt::AlignCenter);
-    btnCancelWait = DebitButton(panel, QStringLiteral("btnCancelWait"), QStringLiteral("Cancelar"));
+    btnCancelWait = ActionButton(panel, QStringLiteral("btnCancelWait"), QStringLiteral("Cancelar"), 110);
     col->addWidget(lblWait);
     col->addWidget(btnCancelWait, 0, Qt::AlignHCenter);
     connect(btnCancelWait, &QAbstractButton::clicked, this, [this] { StopWaiting(); });
@@ -239,19 +181,17 @@ void TFrameDebitSearch::UpdateCount() { lblCount->setText(TViewModelDebitSearch:
 void TFrameDebitSearch::Load() {
     if (FCreating) return;
     lblCount->setText(TViewModelDebitSearch::CountText(0));
-    FVMDebitSearch->IsDirectDebitRunning(
-        QStringLiteral("running.load"),
-        [this](bool aRunning) {
-            if (aRunning) {
-                // The count of the last load stays while waiting.
-                UpdateCount();
-                ShowWaiting();
-                FPollLoad->Start([this] {
-                    HideWaiting();
-                    Load();
-                });
-                return;
-            }
+    FPollLoad->Ask(
+        [this] {
+            // The count of the last load stays while waiting.
+            UpdateCount();
+            ShowWaiting();
+        },
+        [this] {
+            HideWaiting();
+            Load();
+        },
+        [this] {
             HideWaiting();
             LoadList();
         },
@@ -282,26 +222,20 @@ void TFrameDebitSearch::AfterLoad() {
 
 void TFrameDebitSearch::Sort(const QString& aField) {
     if (FCreating || !FVMDebitSearch->SortByColumn(aField, false)) return;
-    grdData->SetSortIndicator(aField, FVMDebitSearch->CurrentSortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
-    if (grdData->HasDataRows()) grdData->SelectFirstRow();
-    grdData->setEnabled(grdData->HasDataRows());
+    SearchParts::ShowSorted(grdData, aField, FVMDebitSearch->CurrentSortAscending());
 }
 
 // ---------------------------------------------------------------- opening
 
 void TFrameDebitSearch::AddClick() {
     // Asked in a job: the GUI never waits for the server.
-    FVMDebitSearch->IsDirectDebitRunning(
-        QStringLiteral("running.new"),
-        [this](bool aRunning) {
-            if (aRunning) {
-                ShowWaiting();
-                FPollNew->Start([this] {
-                    HideWaiting();
-                    AddClick();
-                });
-                return;
-            }
+    FPollNew->Ask(
+        [this] { ShowWaiting(); },
+        [this] {
+            HideWaiting();
+            AddClick();
+        },
+        [this] {
             if (FFrameShortcut) FFrameShortcut(FVMDebitSearch->CreateNewDebit());
         },
         [this](const QString& aText) { ShowBaseErrorMessage(aText); });
@@ -311,20 +245,13 @@ void TFrameDebitSearch::CellAnchorClick(int aRow, const QString& aHref) {
     bool number = false;
     aHref.toLongLong(&number);
     if (!number) return;
-    FVMDebitSearch->IsDirectDebitRunning(
-        QStringLiteral("running.select"),
-        [this, aRow, aHref](bool aRunning) {
-            if (aRunning) {
-                ShowWaiting();
-                FPollSelect->Start([this, aRow, aHref] {
-                    HideWaiting();
-                    CellAnchorClick(aRow, aHref);
-                });
-                return;
-            }
-            OpenRun(aRow);
+    FPollSelect->Ask(
+        [this] { ShowWaiting(); },
+        [this, aRow, aHref] {
+            HideWaiting();
+            CellAnchorClick(aRow, aHref);
         },
-        [this](const QString& aText) { ShowBaseErrorMessage(aText); });
+        [this, aRow] { OpenRun(aRow); }, [this](const QString& aText) { ShowBaseErrorMessage(aText); });
 }
 
 void TFrameDebitSearch::OpenRun(int aRow) {

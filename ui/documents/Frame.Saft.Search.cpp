@@ -1,7 +1,5 @@
 #include "Frame.Saft.Search.h"
 
-#include "Frame.DateBox.h"
-
 #include "DB.Schema.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SearchParts.h"
@@ -45,16 +43,9 @@ QString SaftAskFileName(QWidget* aParent, const QString& aDefaultName) {
     return dialog.selectedFiles().constFirst();
 }
 
-TColorButton* SaftButton(QWidget* aParent, const QString& aName, const QString& aText) {
-    auto* b = new TColorButton(aParent);
-    b->setObjectName(aName);
-    b->setText(aText);
-    b->setMinimumHeight(36);
-    b->SetColors(TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x23, 0x2B, 0x31)),
-                 TAppStyle::SettingColor("ButtonActiveStrokeColor", QColor(0x23, 0x2B, 0x31)),
-                 TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white));
-    return b;
-}
+using SearchParts::ActionButton;
+using SearchParts::DateEdit;
+using SearchParts::Label;
 
 QToolButton* SaftCloseButton(QWidget* aParent, const QString& aName) {
     auto* b = new QToolButton(aParent);
@@ -62,24 +53,6 @@ QToolButton* SaftCloseButton(QWidget* aParent, const QString& aName) {
     b->setText(QStringLiteral("✕"));
     b->setAutoRaise(true);
     return b;
-}
-
-QLabel* SaftLabel(QWidget* aParent, const QString& aText, bool aBold = false) {
-    auto* l = new QLabel(aText, aParent);
-    if (aBold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-QDateEdit* SaftDateEdit(QWidget* aParent, const QString& aName) {
-    auto* d = new TDateEdit(aParent);
-    d->setObjectName(aName);
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
 }
 
 // A header strip of a layer: its title and close button on a fill.
@@ -91,7 +64,7 @@ QWidget* SaftLayerHeader(QWidget* aParent, const QString& aTitle, QToolButton* a
     header->setPalette(p);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(12, 6, 6, 6);
-    auto* title = SaftLabel(header, aTitle, true);
+    auto* title = Label(header, aTitle, true);
     TAppStyle::SetTextColor(title, aText);
     TAppStyle::SetTextColor(aClose, aText);
     row->addWidget(title, 1);
@@ -149,70 +122,43 @@ QDateTime TFrameSaftSearch::Now() const { return FClock ? FClock() : QDateTime::
 // ---------------------------------------------------------------- building
 
 void TFrameSaftSearch::BuildList() {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
-    setPalette(p);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(12, 8, 12, 8);
-
-    auto* header = new QHBoxLayout;
-    lblTitle = SaftLabel(this, QStringLiteral("Pesquisar SAF-T PT"), true);
-    header->addWidget(lblTitle, 1);
-    btnFilterMaster = SaftButton(this, QStringLiteral("btnFilterMaster"), QStringLiteral("Filtro"));
-    btnFilterMaster->SetColors(TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
-                               TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
-                               TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31)));
-    btnFilterMaster->setMinimumWidth(110);
-    header->addWidget(btnFilterMaster);
-    root->addLayout(header);
-
-    grdData = new TDataGrid(this);
-    grdData->setObjectName(QStringLiteral("grdData"));
-    grdData->SetGridModel(FVMSaftSearch->SaftModel());
-    grdData->SetStretchField(QStringLiteral("Comments"));
-    grdData->SetSortEnabled(true);
-    grdData->SetSortHandler([this](const QString& aField) { Sort(aField); });
-    QImage send(24, 24, QImage::Format_ARGB32);
-    send.fill(Qt::transparent);
-    {
-        QPainter painter(&send);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(TAppStyle::SettingColor("GridLinkColor", QColor(0x1E, 0x88, 0xE5)));
-        painter.setPen(Qt::NoPen);
-        painter.drawPolygon(QPolygonF({QPointF(3, 4), QPointF(21, 12), QPointF(3, 20), QPointF(7, 12)}));
-    }
-    TDataGrid::SetPicture(QStringLiteral("SendSaft"), send);
-    connect(grdData, &TDataGrid::LinkClicked, this,
-            [this](int aRow, const QString&, const QString& aHref) { CellAnchorClick(aRow, aHref); });
-    root->addWidget(grdData, 1);
-    ConfigGrid(grdData);
-
-    auto* footer = new QHBoxLayout;
-    btnAdd = SaftButton(this, QStringLiteral("btnAdd"), QStringLiteral("Novo"));
-    btnAdd->setMinimumWidth(120);
-    footer->addWidget(btnAdd);
-    footer->addStretch(1);
-    lblSaftCount = SaftLabel(this, TViewModelSaftSearch::CountText(0), true);
+    SearchParts::TListLook look;
+    look.Title = QStringLiteral("Pesquisar SAF-T PT");
+    look.FilterName = QStringLiteral("btnFilterMaster");
+    look.Stretch = QStringLiteral("Comments");
+    look.Count = TViewModelSaftSearch::CountText(0);
+    look.AddMinWidth = 120;
+    const SearchParts::TListRows rows = SearchParts::ListRows(
+        this, look, FVMSaftSearch->SaftModel(), [this](const QString& aField) { Sort(aField); },
+        [this](TDataGrid* aGrid) {
+            QImage send(24, 24, QImage::Format_ARGB32);
+            send.fill(Qt::transparent);
+            {
+                QPainter painter(&send);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setBrush(TAppStyle::SettingColor("GridLinkColor", QColor(0x1E, 0x88, 0xE5)));
+                painter.setPen(Qt::NoPen);
+                painter.drawPolygon(QPolygonF({QPointF(3, 4), QPointF(21, 12), QPointF(3, 20), QPointF(7, 12)}));
+            }
+            TDataGrid::SetPicture(QStringLiteral("SendSaft"), send);
+            connect(aGrid, &TDataGrid::LinkClicked, this,
+                    [this](int aRow, const QString&, const QString& aHref) { CellAnchorClick(aRow, aHref); });
+        });
+    lblTitle = rows.Title;
+    btnFilterMaster = rows.Filter;
+    grdData = rows.Grid;
+    btnAdd = rows.Add;
+    lblSaftCount = rows.Count;
     lblSaftCount->setObjectName(QStringLiteral("lblSaftCount"));
     TAppStyle::SetTextColor(lblSaftCount, TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31)));
-    footer->addWidget(lblSaftCount);
-    root->addLayout(footer);
     connect(btnAdd, &QAbstractButton::clicked, this, [this] { AddClick(); });
 
-    mtvFilter = new TFilterDrawer(this);
-    mtvFilter->setObjectName(QStringLiteral("mtvFilter"));
-    mtvFilter->Filters()->addWidget(SaftLabel(mtvFilter, QStringLiteral("Data de início"), true));
-    deBeginDate = SaftDateEdit(mtvFilter, QStringLiteral("deBeginDate"));
-    deEndDate = SaftDateEdit(mtvFilter, QStringLiteral("deEndDate"));
+    mtvFilter = SearchParts::ListDrawer(this, btnFilterMaster, [this] { Reload(); });
+    mtvFilter->Filters()->addWidget(Label(mtvFilter, QStringLiteral("Data de início"), true));
+    deBeginDate = DateEdit(mtvFilter, QStringLiteral("deBeginDate"));
+    deEndDate = DateEdit(mtvFilter, QStringLiteral("deEndDate"));
     mtvFilter->Filters()->addWidget(deBeginDate);
     mtvFilter->Filters()->addWidget(deEndDate);
-    mtvFilter->btnResults()->setObjectName(QStringLiteral("btnSearch"));
-    connect(btnFilterMaster, &QAbstractButton::clicked, mtvFilter, &TFilterDrawer::Open);
-    connect(mtvFilter, &TFilterDrawer::ResultsClicked, this, [this] {
-        mtvFilter->Close();
-        Reload();
-    });
 }
 
 QFrame* TFrameSaftSearch::NewLayer(const QString& aName, const QSize& aPanel, QFrame** aPanelOut) {
@@ -248,14 +194,14 @@ void TFrameSaftSearch::BuildNewForm() {
                                    TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31))));
     auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 8, 16, 0);
-    body->addWidget(SaftLabel(panel, QStringLiteral("Processar SAFT entre"), true));
+    body->addWidget(Label(panel, QStringLiteral("Processar SAFT entre"), true));
     auto* dates = new QHBoxLayout;
-    deStartPeriod = SaftDateEdit(panel, QStringLiteral("deStartPeriod"));
-    deEndPeriod = SaftDateEdit(panel, QStringLiteral("deEndPeriod"));
+    deStartPeriod = DateEdit(panel, QStringLiteral("deStartPeriod"));
+    deEndPeriod = DateEdit(panel, QStringLiteral("deEndPeriod"));
     dates->addWidget(deStartPeriod);
     dates->addWidget(deEndPeriod);
     body->addLayout(dates);
-    body->addWidget(SaftLabel(panel, QStringLiteral("Tipo de SAF-T"), true));
+    body->addWidget(Label(panel, QStringLiteral("Tipo de SAF-T"), true));
     auto* types = new QHBoxLayout;
     rdbSalesInvoice = new QRadioButton(QStringLiteral("Mensal"), panel);
     rdbSalesInvoice->setObjectName(QStringLiteral("rdbSalesInvoice"));
@@ -271,11 +217,11 @@ void TFrameSaftSearch::BuildNewForm() {
     types->addWidget(rdbGlobal);
     types->addStretch(1);
     body->addLayout(types);
-    body->addWidget(SaftLabel(panel, QStringLiteral("Descrição (opcional)"), true));
+    body->addWidget(Label(panel, QStringLiteral("Descrição (opcional)"), true));
     mmComment = new QPlainTextEdit(panel);
     mmComment->setObjectName(QStringLiteral("mmComment"));
     body->addWidget(mmComment, 1);
-    btnConfirm = SaftButton(panel, QStringLiteral("btnConfirm"), QStringLiteral("Processar SAF-T"));
+    btnConfirm = ActionButton(panel, QStringLiteral("btnConfirm"), QStringLiteral("Processar SAF-T"));
     body->addWidget(btnConfirm);
     col->addLayout(body, 1);
 
@@ -305,10 +251,10 @@ void TFrameSaftSearch::BuildLayers() {
         aniWait = new TBusyIndicator(panel);
         aniWait->setObjectName(QStringLiteral("aniWait"));
         aniWait->setFixedSize(40, 40);
-        lblWaitMessage = SaftLabel(panel, QStringLiteral("SAFT em processamento. Por favor aguarde"), true);
+        lblWaitMessage = Label(panel, QStringLiteral("SAFT em processamento. Por favor aguarde"), true);
         lblWaitMessage->setObjectName(QStringLiteral("lblWaitMessage"));
         lblWaitMessage->setAlignment(Qt::AlignCenter);
-        btnCancelWait = SaftButton(panel, QStringLiteral("btnCancelWait"), QStringLiteral("Cancelar"));
+        btnCancelWait = ActionButton(panel, QStringLiteral("btnCancelWait"), QStringLiteral("Cancelar"));
         col->addWidget(aniWait, 0, Qt::AlignHCenter);
         col->addWidget(lblWaitMessage);
         col->addWidget(btnCancelWait, 0, Qt::AlignHCenter);
@@ -323,9 +269,9 @@ void TFrameSaftSearch::BuildLayers() {
         btnCloseWarning = SaftCloseButton(panel, QStringLiteral("btnCloseWarning"));
         col->addWidget(SaftLayerHeader(panel, QStringLiteral("AVISO"), btnCloseWarning, QColor(0xC7, 0x00, 0x39), QColor(0xEF, 0xEF, 0xEF)));
         const QColor red(0xC7, 0x00, 0x39);
-        auto* title = SaftLabel(panel, QStringLiteral("Atenção!"), true);
-        auto* line1 = SaftLabel(panel, QStringLiteral("Recomendamos que o processamento de SAFT não seja feito entre as 17 e as 20 horas"));
-        auto* line2 = SaftLabel(panel, QStringLiteral("(horas de maior tráfego) de forma a garantirmos uma melhor qualidade de serviço."));
+        auto* title = Label(panel, QStringLiteral("Atenção!"), true);
+        auto* line1 = Label(panel, QStringLiteral("Recomendamos que o processamento de SAFT não seja feito entre as 17 e as 20 horas"));
+        auto* line2 = Label(panel, QStringLiteral("(horas de maior tráfego) de forma a garantirmos uma melhor qualidade de serviço."));
         for (QLabel* l : {title, line1, line2}) {
             l->setWordWrap(true);
             l->setAlignment(Qt::AlignCenter);
@@ -347,12 +293,12 @@ void TFrameSaftSearch::BuildLayers() {
                                        TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31))));
         auto* form = new QVBoxLayout;
         form->setContentsMargins(16, 4, 16, 0);
-        form->addWidget(SaftLabel(panel, QStringLiteral("Utilizador"), true));
+        form->addWidget(Label(panel, QStringLiteral("Utilizador"), true));
         edUsername = new QLineEdit(panel);
         edUsername->setObjectName(QStringLiteral("edUsername"));
         edUsername->setMaxLength(60);
         form->addWidget(edUsername);
-        form->addWidget(SaftLabel(panel, QStringLiteral("Senha das finanças"), true));
+        form->addWidget(Label(panel, QStringLiteral("Senha das finanças"), true));
         auto* pass = new QHBoxLayout;
         edPassword = new QLineEdit(panel);
         edPassword->setObjectName(QStringLiteral("edPassword"));
@@ -368,8 +314,8 @@ void TFrameSaftSearch::BuildLayers() {
         pass->addWidget(btnShowPassword);
         form->addLayout(pass);
         auto* buttons = new QHBoxLayout;
-        btnSend = SaftButton(panel, QStringLiteral("btnSend"), QStringLiteral("Enviar"));
-        btnValidate = SaftButton(panel, QStringLiteral("btnValidate"), QStringLiteral("Validar"));
+        btnSend = ActionButton(panel, QStringLiteral("btnSend"), QStringLiteral("Enviar"));
+        btnValidate = ActionButton(panel, QStringLiteral("btnValidate"), QStringLiteral("Validar"));
         buttons->addWidget(btnSend);
         buttons->addWidget(btnValidate);
         form->addStretch(1);
@@ -394,7 +340,7 @@ void TFrameSaftSearch::BuildLayers() {
         auto* inner = new QVBoxLayout;
         inner->setContentsMargins(16, 4, 16, 0);
         inner->addWidget(mmSendSaftInfo, 1);
-        btnSendSaftInfoOk = SaftButton(panel, QStringLiteral("btnSendSaftInfoOk"), QStringLiteral("Ok"));
+        btnSendSaftInfoOk = ActionButton(panel, QStringLiteral("btnSendSaftInfoOk"), QStringLiteral("Ok"));
         inner->addWidget(btnSendSaftInfoOk, 0, Qt::AlignHCenter);
         btnSendSaftInfoOk->setMinimumWidth(120);
         col->addLayout(inner, 1);
@@ -432,19 +378,13 @@ void TFrameSaftSearch::Export() {
 void TFrameSaftSearch::UpdateCount() { lblSaftCount->setText(TViewModelSaftSearch::CountText(int(FVMSaftSearch->SaftList().size()))); }
 
 void TFrameSaftSearch::Load() {
-    FVMSaftSearch->IsSaftRunning(
-        QStringLiteral("running.load"),
-        [this](bool aRunning) {
-            if (aRunning) {
-                ShowWaiting();
-                FPollLoad->Start([this] {
-                    HideWaiting();
-                    Load();
-                });
-                return;
-            }
-            LoadList();
+    FPollLoad->Ask(
+        [this] { ShowWaiting(); },
+        [this] {
+            HideWaiting();
+            Load();
         },
+        [this] { LoadList(); },
         [this](const QString& aText) {
             ShowBaseErrorMessage(aText);
             AfterLoad();
@@ -485,29 +425,19 @@ void TFrameSaftSearch::AfterLoad() {
 }
 
 void TFrameSaftSearch::Sort(const QString& aField) {
-    if (!FVMSaftSearch->SortByColumn(aField)) return;
-    grdData->SetSortIndicator(aField, FVMSaftSearch->CurrentSortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
-    if (grdData->HasDataRows()) grdData->SelectFirstRow();
-    grdData->setEnabled(grdData->HasDataRows());
+    if (FVMSaftSearch->SortByColumn(aField)) SearchParts::ShowSorted(grdData, aField, FVMSaftSearch->CurrentSortAscending());
 }
 
 // ---------------------------------------------------------------- new file
 
 void TFrameSaftSearch::AddClick() {
-    FVMSaftSearch->IsSaftRunning(
-        QStringLiteral("running.new"),
-        [this](bool aRunning) {
-            if (aRunning) {
-                ShowWaiting();
-                FPollNew->Start([this] {
-                    HideWaiting();
-                    AddClick();
-                });
-                return;
-            }
-            NewFile();
+    FPollNew->Ask(
+        [this] { ShowWaiting(); },
+        [this] {
+            HideWaiting();
+            AddClick();
         },
-        [this](const QString& aText) { ShowBaseErrorMessage(aText); });
+        [this] { NewFile(); }, [this](const QString& aText) { ShowBaseErrorMessage(aText); });
 }
 
 void TFrameSaftSearch::NewFile() {

@@ -409,11 +409,15 @@ void TDashboardListFrame::LoadData() {
     btnSelected->setText(FLook.SelectedText ? FLook.SelectedText(0) : DashboardList::SelectedText(0));
     btnSelected->setEnabled(false);
     StartCursor();
+    // A grouped list is flat while it loads: the new rows and the fields the
+    // query shows are then grouped once, after the load.
+    grdData->ClearGrouping();
     ApplyVisibleColumns();
     BeforeLoad();
     // No query: the screen refused the filters (and said why).
     TDashboardListViewModel::TQuery query = Query();
     if (!query) {
+        ApplyGrouping();
         FinalStep();
         return;
     }
@@ -469,7 +473,8 @@ void TDashboardListFrame::ApplyGrouping() {
     else grdData->ClearGrouping();
     grdData->Header()->SetSelectAllShown(SelectAllShown());
     grdData->SetHeaderNode(IsGrouped() && FLook.HeaderNode ? TDataGrid::THeaderNode::BesideSelectAll : TDataGrid::THeaderNode::Off);
-    if (IsGrouped()) grdData->SetAllGroupsOpen(FLook.GroupsOpen);
+    // The grouping opened every group: a list that opens closed closes them.
+    if (IsGrouped() && !FLook.GroupsOpen) grdData->SetAllGroupsOpen(false);
 }
 
 bool TDashboardListFrame::AllGroupsOpen() const { return grdData->AllGroupsOpen(); }

@@ -22,18 +22,6 @@ namespace {
 
 constexpr quint16 kBaseWorkoutPlansEdit = 712;
 
-
-TColorButton* Button(QWidget* aParent, const char* aName, const QString& aText, int aWidth, const QColor& aFill,
-                     const QColor& aText2) {
-    auto* b = new TColorButton(aParent);
-    b->setObjectName(QLatin1String(aName));
-    b->setText(aText);
-    b->SetColors(aFill, aFill, aText2);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedSize(aWidth, 30);
-    return b;
-}
-
 QString PromptOf(TSearchType aType, const QString& aTable) {
     switch (aType) {
     case TSearchType::Schedul:
@@ -52,82 +40,44 @@ TFrameGenericSearchV2::TFrameGenericSearchV2(QWidget* aOwner, iDestroyFrame* aDe
                                              TSearchType aSearchType, TFrameShortcut aFrameShortcut,
                                              TFrameSetTitle aFrameSetTitle, bool aConfigureForSelection,
                                              bool aConfigureForSmallSearch, bool aLoadOnCreate)
-    : TfrFrame(aOwner),
+    : TFrameGenericSearchBase(aOwner, QStringLiteral("frmGenericSearchV2"), aDestroyFrame, aTableName, aSearchType,
+                              std::move(aFrameShortcut), std::move(aFrameSetTitle)),
       FViewModel(new TViewModelGenericSearchV2(this)),
-      FDestroyFrame(aDestroyFrame),
-      FTableName(aTableName),
-      FSearchType(aSearchType),
-      FFrameShortcut(std::move(aFrameShortcut)),
-      FFrameSetTitle(std::move(aFrameSetTitle)),
       FConfigureForSelection(aConfigureForSelection),
       FConfigureForSmallSearch(aConfigureForSmallSearch) {
-    setObjectName(QStringLiteral("frmGenericSearchV2"));
-    const QColor menuIcon = TAppStyle::SettingColor("MenuIconColor", Qt::white);
-    const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
-    const QColor menuFont = TAppStyle::SettingColor("MenuFontColor", Qt::white);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(8, 24, 8, 8);
-    FContent = new QWidget(this);
-    outer->addWidget(FContent);
-    auto* rows = new QVBoxLayout(FContent);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(8);
-
-    auto* header = new QHBoxLayout();
-    header->setSpacing(8);
     FSmallFilter = new QLineEdit(FContent);
     FSmallFilter->setObjectName(QStringLiteral("edSmallFilter"));
     FSmallFilter->setClearButtonEnabled(true);
     FSmallFilter->hide();
     FSmallFilter->setEnabled(false);
-    header->addWidget(FSmallFilter);
-    FTitle = new QLabel(QStringLiteral("0 ") + aTableName, FContent);
-    FTitle->setObjectName(QStringLiteral("lblTitle"));
-    FTitle->setTextFormat(Qt::PlainText);
-    QFont tf = FTitle->font();
-    tf.setPixelSize(17);
-    tf.setBold(true);
-    FTitle->setFont(tf);
-    TAppStyle::SetTextColor(FTitle, menuSide);
-    header->addWidget(FTitle, 1);
-    FSelection = Button(FContent, "btnSelection", QStringLiteral("(0) Selecionados"), 164, menuSide, menuIcon);
+    TitleRow()->addWidget(FSmallFilter);
+    AddTitle(QStringLiteral("0 ") + aTableName);
+    FSelection = Button(FContent, "btnSelection", QStringLiteral("(0) Selecionados"), 164, MenuSide(), MenuIcon());
     FSelection->hide();
     FSelection->setEnabled(false);
-    header->addWidget(FSelection);
-    FExport = Button(FContent, "btnExport", QStringLiteral("Exportar"), 120, menuIcon, menuSide);
-    header->addWidget(FExport);
-    FFilter = Button(FContent, "btnFilter", QStringLiteral("Filtro"), 120, menuIcon, menuSide);
-    header->addWidget(FFilter);
-    rows->addLayout(header);
-
-    FGrid = new TDataGrid(FContent);
-    FGrid->setObjectName(QStringLiteral("grdData"));
-    FGrid->SetGridModel(FViewModel->Rows());
-    FGrid->SetStretchField(QStringLiteral("Description"));
-    FGrid->SetSortEnabled(true);
-    FGrid->SetSortHandler([this](const QString& aField) { SortColumn(aField); });
-    rows->addWidget(FGrid, 1);
+    TitleRow()->addWidget(FSelection);
+    AddExportAndFilter();
+    AddGrid(FViewModel->Rows(), QStringLiteral("Description"));
 
     FNewRow = new QWidget(FContent);
     FNewRow->setFixedHeight(30);
     auto* newRow = new QHBoxLayout(FNewRow);
     newRow->setContentsMargins(0, 0, 0, 0);
     newRow->addStretch(1);
-    FNew = Button(FNewRow, "btnNew", QStringLiteral("Novo"), 120, menuSide, menuFont);
+    MakeNew(FNewRow);
     newRow->addWidget(FNew);
-    rows->addWidget(FNewRow);
+    Rows()->addWidget(FNewRow);
 
     // The menu of the selection button.
     FMenu = new QFrame(this);
     FMenu->setObjectName(QStringLiteral("pppMenu"));
     FMenu->setAutoFillBackground(true);
     QPalette mp = FMenu->palette();
-    mp.setColor(QPalette::Window, menuSide);
+    mp.setColor(QPalette::Window, MenuSide());
     FMenu->setPalette(mp);
     auto* menu = new QVBoxLayout(FMenu);
     menu->setContentsMargins(0, 0, 0, 0);
-    FRemove = Button(FMenu, "btnRemove", QStringLiteral("Remover"), 164, menuSide, menuIcon);
+    FRemove = Button(FMenu, "btnRemove", QStringLiteral("Remover"), 164, MenuSide(), MenuIcon());
     menu->addWidget(FRemove);
     FMenu->hide();
 
@@ -182,10 +132,7 @@ TFrameGenericSearchV2::TFrameGenericSearchV2(QWidget* aOwner, iDestroyFrame* aDe
     }
 
     // The user's steps.
-    connect(FFilter, &QAbstractButton::clicked, FDrawer, &TFilterDrawer::Open);
-    connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameGenericSearchV2::LoadData);
-    connect(FExport, &QAbstractButton::clicked, this, &TFrameGenericSearchV2::Export);
-    connect(FNew, &QAbstractButton::clicked, this, &TFrameGenericSearchV2::NewRecord);
+    ConnectSteps();
     connect(FSelection, &QAbstractButton::clicked, this, &TFrameGenericSearchV2::ToggleSelectionMenu);
     connect(FRemove, &QAbstractButton::clicked, this, &TFrameGenericSearchV2::RemoveSelected);
     connect(FFilterEdit, &QLineEdit::returnPressed, this, [this] {
@@ -201,11 +148,6 @@ TFrameGenericSearchV2::TFrameGenericSearchV2(QWidget* aOwner, iDestroyFrame* aDe
         if (aText.isEmpty()) ApplyFilter(QString());
     });
     connect(FGrid, &TDataGrid::CheckChanged, this, [this] { ShowSelectedCount(FViewModel->GetCountSelected()); });
-    connect(FGrid, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) {
-        if (aField != QLatin1String("Code") || aRow < 0 || aRow >= FViewModel->DataListCount()) return;
-        FViewModel->PinShown();
-        if (FFrameShortcut) FFrameShortcut(FViewModel->Shown()[std::size_t(aRow)]->ObjData);
-    });
     FClubPicker->OpenRequested = [this] { OpenClubSearch(); };
     FClubPicker->Picked = [this](TDBObject* aClub) { FViewModel->SetClubEnumBinding(aClub); };
     connect(FViewModel, &TViewModelGenericSearchV2::ClubChanged, this,
@@ -259,10 +201,6 @@ void TFrameGenericSearchV2::ConfigureFilters(const QString& aTableName) {
     }
 }
 
-void TFrameGenericSearchV2::SetTitle(int aCount) {
-    FTitle->setText(QStringLiteral("%1 %2").arg(aCount).arg(FViewModel->GetTableDescription()));
-}
-
 void TFrameGenericSearchV2::ShowSelectedCount(int aCount) {
     if (!FViewModel->GetShowSelection()) {
         FSelection->hide();
@@ -292,7 +230,7 @@ void TFrameGenericSearchV2::EndAction(bool aTitle) {
     FGrid->setEnabled(FViewModel->DataListCount() > 0);
     if (aTitle) {
         ShowSelectedCount(FViewModel->GetCountSelected());
-        SetTitle(FViewModel->DataListCount());
+        SetTitle(FViewModel->DataListCount(), FViewModel->GetTableDescription());
     }
     FContent->setEnabled(true);
 }
@@ -332,10 +270,6 @@ void TFrameGenericSearchV2::SortColumn(const QString& aField) {
     EndAction(false);
 }
 
-void TFrameGenericSearchV2::RefreshFrame(const QString& aTableName, TSearchType aSearchType) {
-    if (aTableName == FTableName && aSearchType == FSearchType) LoadData();
-}
-
 void TFrameGenericSearchV2::RefreshGenericSearch(TSearchType aSearchType, int aId, const QString& aTableName,
                                                  TSearchUpdateType aSearchUpdateType) {
     if (FIsLoading || aSearchType != FSearchType || aTableName != FTableName) return;
@@ -349,16 +283,13 @@ void TFrameGenericSearchV2::RefreshGenericSearch(TSearchType aSearchType, int aI
     FViewModel->RefreshGenericSearch(FViewModel->GetTableName(), aId, aSearchUpdateType, std::move(steps));
 }
 
-void TFrameGenericSearchV2::DestroyFrame(QWidget*) {
-    if (FDestroyFrame) FDestroyFrame->DestroyFrame(parentWidget());
+TDBObject* TFrameGenericSearchV2::PinRecord(int aRow) {
+    if (aRow < 0 || aRow >= FViewModel->DataListCount()) return nullptr;
+    FViewModel->PinShown();
+    return FViewModel->Shown()[std::size_t(aRow)]->ObjData;
 }
 
-void TFrameGenericSearchV2::SearchObject(TSearchedObject& aObject) {
-    if (aObject.Object && aObject.Object->ClassMeta().ClassName() == QLatin1String("TClub")) {
-        FViewModel->SetClubEnumBinding(aObject.Object);
-        FClubPicker->CloseSearch();
-    }
-}
+void TFrameGenericSearchV2::PickClub(TDBObject* aClub) { FViewModel->SetClubEnumBinding(aClub); }
 
 void TFrameGenericSearchV2::OpenClubSearch() {
     FClubPicker->OpenSearch(FViewModel->GetClubIdEnumBinding(), TSysVarSettingsVantor::GetInstance().CompanyId());

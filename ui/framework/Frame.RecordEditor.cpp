@@ -40,7 +40,8 @@ TFrameRecordEditor::TFrameRecordEditor(QWidget* aOwner, TRecordEditorSetup aSetu
     frmHeader = new TFrameHeader(rcBackground, false, aPhotoKind, aPhotoShape);
     frmHeader->setObjectName(QStringLiteral("frmHeader"));
     frmHeader->setFixedHeight(84);
-    frmHeader->ConfigForNoSearch();
+    if (FSetup.HeaderSearch) frmHeader->ConfigForSearchByNameOnly();
+    else frmHeader->ConfigForNoSearch();
     frmHeader->SetFClassName(FSetup.ClassName);
     if (!FSetup.NewTitle.isEmpty()) frmHeader->SetNewObjectTitle(FSetup.NewTitle);
     FLayout->addWidget(frmHeader);
@@ -74,6 +75,8 @@ QWidget* TFrameRecordEditor::AddTab(const QString& aObjectName, const QString& a
     return page;
 }
 
+void TFrameRecordEditor::AddTab(QWidget* aPage, const QString& aCaption) { tcTabs->addTab(aPage, aCaption); }
+
 qint64 TFrameRecordEditor::RecordId() const {
     TDBObject* r = Record();
     return r ? DBObjectId(r) : 0;
@@ -82,13 +85,15 @@ qint64 TFrameRecordEditor::RecordId() const {
 qint32 TFrameRecordEditor::IdArgument(qint64 aId) { return IdArgument32(aId); }
 
 void TFrameRecordEditor::Start(const TDBObject* aGiven) {
-    TSysStyleVantor::TabPaintSimple(tcTabs, 42, true);
-    connect(tcTabs, &QTabWidget::currentChanged, this, [this] { TSysStyleVantor::TabPaintSimple(tcTabs, 42, true); });
+    if (FSetup.PaintTabs) {
+        TSysStyleVantor::TabPaintSimple(tcTabs, 42, true);
+        connect(tcTabs, &QTabWidget::currentChanged, this, [this] { TSysStyleVantor::TabPaintSimple(tcTabs, 42, true); });
+    }
     frmNavigation->InitFrame(tcTabs, false);
-    frmMenuOptions =
-        new TFrameMenuOptions(rcBackground, TMenuState::New, TMode::Normal, 0, tcTabs->count() - 1, true, false, false, false);
+    frmMenuOptions = new TFrameMenuOptions(rcBackground, TMenuState::New, TMode::Normal, 0, tcTabs->count() - 1, true, false, false,
+                                           FSetup.HideDisabledOptions);
     frmMenuOptions->setObjectName(QStringLiteral("frmMenuOptions"));
-    frmMenuOptions->setFixedHeight(42);
+    if (FSetup.MenuHeight > 0) frmMenuOptions->setFixedHeight(FSetup.MenuHeight);
     frmMenuOptions->FMenuOptions = this;
     FLayout->addWidget(frmMenuOptions);
 
@@ -113,10 +118,7 @@ void TFrameRecordEditor::Start(const TDBObject* aGiven) {
 void TFrameRecordEditor::LoadFinished(bool aOk, const QString& aErrorText) {
     if (FClosing) return;
     if (!aOk) {
-        // The editor stays as it was made: no record, nothing to save.
-        frmHeader->RefreshFrame(nullptr, false, nullptr);
-        frmMenuOptions->btnSave->setEnabled(false);
-        ShowBaseErrorMessage(aErrorText);
+        ShowLoadFailure(aErrorText);
         emit RecordLoaded(false);
         return;
     }
@@ -242,6 +244,14 @@ void TFrameRecordEditor::SaveFailed(const QString& aErrorText) {
     if (FClosing) return;
     rcBackground->setEnabled(true);
     UpdateEffects(rcBackground);
+    if (FSetup.SaveFailure == TRecordEditorSetup::TRefusal::Info) ShowBaseInfoMessage(aErrorText);
+    else ShowBaseErrorMessage(aErrorText);
+}
+
+void TFrameRecordEditor::ShowLoadFailure(const QString& aErrorText) {
+    // The editor stays as it was made: no record, nothing to save.
+    frmHeader->RefreshFrame(nullptr, false, nullptr);
+    frmMenuOptions->btnSave->setEnabled(false);
     ShowBaseErrorMessage(aErrorText);
 }
 

@@ -51,6 +51,18 @@ struct TRecordEditorSetup {
     // the error popup; a blank text shows SaveError.
     enum class TRefusal { Info, Error };
     TRefusal Refusal = TRefusal::Info;
+    // A save that failed (no answer, an error of the call) shows its text in
+    // the error popup or in the information popup.
+    TRefusal SaveFailure = TRefusal::Error;
+    // The header picks another record by its name: the editor answers the
+    // pick (it sets the header's FSearchObject).
+    bool HeaderSearch = false;
+    // The tabs in the record editors' own paint; false: the style's.
+    bool PaintTabs = true;
+    // The option bar's height (0: its own) and whether it hides the buttons
+    // it disables.
+    int MenuHeight = 42;
+    bool HideDisabledOptions = false;
 };
 
 class TFrameRecordEditor : public TfrFrame,
@@ -124,6 +136,8 @@ protected:
 
     // A tab of the record (a page with a vertical layout, returned).
     QWidget* AddTab(const QString& aObjectName, const QString& aCaption);
+    // A tab of a page the editor built.
+    void AddTab(QWidget* aPage, const QString& aCaption);
     // Builds the option bar and loads: a record of the editor's class with
     // id 0 is new, another is read again by its id, anything else loads
     // nothing.
@@ -152,6 +166,9 @@ protected:
     virtual QWidget* FirstEdit() const { return nullptr; }
     // How a refused save is shown (the setup's popup by default).
     virtual void ShowSaveRefusal(const QString& aMessage);
+    // How a failed load is shown: by default the editor stays as it was made
+    // (no record, nothing to save) and the error popup says why.
+    virtual void ShowLoadFailure(const QString& aErrorText);
 
     const TRecordEditorSetup& Setup() const { return FSetup; }
 

@@ -1,10 +1,14 @@
 #include "Frame.SearchParts.h"
 
+#include "Frame.DateBox.h"
+#include "Frame.h"
 #include "Frame.SmallSearchForPopup.h"
+#include "Grid.View.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Images.h"
 
+#include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,3 +168,143 @@ void TClubPicker::SearchObject(TSearchedObject& aObject) {
 }
 
 void TClubPicker::CancelSearchObject() { CloseSearch(); }
+
+// --- the rows of a list screen ---------------------------------------------------------------
+
+namespace SearchParts {
+
+TColorButton* ActionButton(QWidget* aParent, const QString& aName, const QString& aText, int aMinWidth) {
+    auto* b = new TColorButton(aParent);
+    b->setObjectName(aName);
+    b->setText(aText);
+    b->setMinimumHeight(36);
+    if (aMinWidth > 0) b->setMinimumWidth(aMinWidth);
+    b->SetColors(TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x23, 0x2B, 0x31)),
+                 TAppStyle::SettingColor("ButtonActiveStrokeColor", QColor(0x23, 0x2B, 0x31)),
+                 TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white));
+    return b;
+}
+
+TColorButton* MenuButton(QWidget* aParent, const QString& aName, const QString& aText, int aMinWidth) {
+    TColorButton* b = ActionButton(aParent, aName, aText, aMinWidth);
+    b->SetColors(TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
+                 TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
+                 TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31)));
+    return b;
+}
+
+QLabel* Label(QWidget* aParent, const QString& aText, bool aBold) {
+    auto* l = new QLabel(aText, aParent);
+    if (aBold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QLabel* FormLabel(QWidget* aParent, const QString& aText, bool aBold, int aPixelSize) {
+    auto* l = new QLabel(aText, aParent);
+    QFont f = l->font();
+    f.setBold(aBold);
+    if (aPixelSize > 0) f.setPixelSize(aPixelSize);
+    l->setFont(f);
+    TAppStyle::SetTextColor(l, TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31)));
+    return l;
+}
+
+QDateEdit* DateEdit(QWidget* aParent, const QString& aName) {
+    auto* d = new TDateEdit(aParent);
+    d->setObjectName(aName);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QVBoxLayout* FormRows(QWidget* aScreen) {
+    aScreen->setAutoFillBackground(true);
+    QPalette p = aScreen->palette();
+    p.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
+    aScreen->setPalette(p);
+    auto* root = new QVBoxLayout(aScreen);
+    root->setContentsMargins(12, 8, 12, 8);
+    return root;
+}
+
+TListRows ListRows(TfrFrame* aScreen, const TListLook& aLook, TGridModel* aModel, std::function<void(const QString&)> aSort,
+                   std::function<void(TDataGrid*)> aBeforeConfig) {
+    TListRows rows;
+    rows.Root = FormRows(aScreen);
+
+    auto* header = new QHBoxLayout;
+    rows.Title = Label(aScreen, aLook.Title, true);
+    header->addWidget(rows.Title, 1);
+    rows.Filter = MenuButton(aScreen, aLook.FilterName, QStringLiteral("Filtro"), 110);
+    header->addWidget(rows.Filter);
+    rows.Root->addLayout(header);
+
+    rows.Grid = new TDataGrid(aScreen);
+    rows.Grid->setObjectName(QStringLiteral("grdData"));
+    rows.Grid->SetGridModel(aModel);
+    rows.Grid->SetStretchField(aLook.Stretch);
+    rows.Grid->SetSortEnabled(true);
+    rows.Grid->SetSortHandler(std::move(aSort));
+    if (aBeforeConfig) aBeforeConfig(rows.Grid);
+    rows.Root->addWidget(rows.Grid, 1);
+    aScreen->ConfigGrid(rows.Grid);
+
+    auto* footer = new QHBoxLayout;
+    rows.Add = ActionButton(aScreen, QStringLiteral("btnAdd"), QStringLiteral("Novo"), aLook.AddMinWidth);
+    footer->addWidget(rows.Add);
+    footer->addStretch(1);
+    rows.Count = Label(aScreen, aLook.Count, true);
+    footer->addWidget(rows.Count);
+    rows.Root->addLayout(footer);
+    return rows;
+}
+
+TTitledRows TitledRows(TfrFrame* aScreen, const QString& aTitle, const QString& aCount, const std::function<void(QHBoxLayout*)>& aButtons,
+                       TGridModel* aModel, const QString& aStretch) {
+    TTitledRows rows;
+    rows.Root = FormRows(aScreen);
+    auto* header = new QHBoxLayout;
+    auto* titles = new QVBoxLayout;
+    titles->addWidget(FormLabel(aScreen, aTitle, true, 18));
+    rows.Count = FormLabel(aScreen, aCount);
+    rows.Count->setObjectName(QStringLiteral("lblCount"));
+    titles->addWidget(rows.Count);
+    header->addLayout(titles, 1);
+    aButtons(header);
+    rows.Root->addLayout(header);
+
+    rows.Grid = new TDataGrid(aScreen);
+    rows.Grid->setObjectName(QStringLiteral("grdData"));
+    rows.Grid->SetGridModel(aModel);
+    rows.Grid->SetStretchField(aStretch);
+    rows.Grid->SetBoldFirstColumn(true);
+    rows.Grid->ApplyFieldSizes();
+    aScreen->ConfigGrid(rows.Grid);
+    rows.Grid->setEnabled(false);
+    rows.Root->addWidget(rows.Grid, 1);
+    return rows;
+}
+
+TFilterDrawer* ListDrawer(QWidget* aScreen, TColorButton* aFilter, std::function<void()> aResults) {
+    auto* drawer = new TFilterDrawer(aScreen);
+    drawer->setObjectName(QStringLiteral("mtvFilter"));
+    drawer->btnResults()->setObjectName(QStringLiteral("btnSearch"));
+    QObject::connect(aFilter, &QAbstractButton::clicked, drawer, &TFilterDrawer::Open);
+    QObject::connect(drawer, &TFilterDrawer::ResultsClicked, aScreen, [drawer, aResults = std::move(aResults)] {
+        drawer->Close();
+        aResults();
+    });
+    return drawer;
+}
+
+void ShowSorted(TDataGrid* aGrid, const QString& aField, bool aAscending) {
+    aGrid->SetSortIndicator(aField, aAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (aGrid->HasDataRows()) aGrid->SelectFirstRow();
+    aGrid->setEnabled(aGrid->HasDataRows());
+}
+
+}  // namespace SearchParts

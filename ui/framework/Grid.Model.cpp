@@ -438,17 +438,23 @@ void TGridGroupModel::Rebuild() {
         for (int i = 0; i < total; ++i) FGroups.back().Rows.push_back(FSource->SourceRow(i));
     } else {
         QHash<QString, int> byKey;
+        // A group's rows mostly come one after another: the last key is
+        // looked at before the table.
+        QString lastKey;
+        int g = -1;
         for (int i = 0; i < total; ++i) {
             const int r = FSource->SourceRow(i);
-            const QString key = FSource->GroupKey(r, FGroupField);
-            auto it = byKey.constFind(key);
-            int g;
-            if (it == byKey.constEnd()) {
-                g = int(FGroups.size());
-                byKey.insert(key, g);
-                FGroups.push_back(TGroup{TGridModel::PlainText(FSource->DisplayText(r, FGroupField)), {}});
-            } else {
-                g = *it;
+            QString key = FSource->GroupKey(r, FGroupField);
+            if (g < 0 || key != lastKey) {
+                auto it = byKey.constFind(key);
+                if (it == byKey.constEnd()) {
+                    g = int(FGroups.size());
+                    byKey.insert(key, g);
+                    FGroups.push_back(TGroup{TGridModel::PlainText(FSource->DisplayText(r, FGroupField)), {}});
+                } else {
+                    g = *it;
+                }
+                lastKey = std::move(key);
             }
             FGroups[std::size_t(g)].Rows.push_back(r);
         }
@@ -574,6 +580,13 @@ QString TGridGroupModel::FormatCalc(const QString& aFormat, double aValue) {
     return out;
 }
 
+TGridRowKind TGridGroupModel::KindOf(const QModelIndex& aIndex) const {
+    if (FGroupField < 0) return std::size_t(aIndex.row()) == FGroups.front().Rows.size() ? TGridRowKind::Summary : TGridRowKind::Data;
+    if (aIndex.internalId() == 0) return TGridRowKind::Group;
+    const TGroup& group = FGroups[std::size_t(aIndex.internalId() - 1)];
+    return std::size_t(aIndex.row()) == group.Rows.size() ? TGridRowKind::Summary : TGridRowKind::Data;
+}
+
 int TGridGroupModel::ChildCount(int aGroup) const {
     return int(FGroups[std::size_t(aGroup)].Rows.size()) + (HasSummaryRow() ? 1 : 0);
 }
@@ -677,7 +690,7 @@ bool TGridGroupModel::setData(const QModelIndex& aIndex, const QVariant& aValue,
 
 Qt::ItemFlags TGridGroupModel::flags(const QModelIndex& aIndex) const {
     if (!aIndex.isValid() || !checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return Qt::NoItemFlags;
-    const auto kind = TGridRowKind(data(aIndex, TGridRole::RowKind).toInt());
+    const TGridRowKind kind = KindOf(aIndex);
     if (kind == TGridRowKind::Summary) return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
     if (kind == TGridRowKind::Group)
         return aIndex.column() == 0 && CheckField() >= 0 ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsEnabled;

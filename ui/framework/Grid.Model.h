@@ -272,6 +272,9 @@ private:
         std::vector<int> Rows;  // source rows
     };
     bool HasSummaryRow() const { return FOptions.Summary && !FOptions.MergeSummary; }
+    // What a row is, as data() tells it by TGridRole::RowKind, without a
+    // QVariant: the view asks the flags of every row when it lays them out.
+    TGridRowKind KindOf(const QModelIndex& aIndex) const;
     int ChildCount(int aGroup) const;
     QVariant SummaryData(int aGroup, int aColumn, int aRole) const;
 

@@ -22,6 +22,24 @@ void TServerPoll::Start(std::function<void()> aWhenIdle) {
     FTimer->start();
 }
 
+void TServerPoll::Ask(std::function<void()> aWaiting, std::function<void()> aAgain, std::function<void()> aIdle, TFailed aFailed) {
+    if (!FAsk) return;
+    QPointer<TServerPoll> self(this);
+    FAsk(
+        [self, aWaiting = std::move(aWaiting), aAgain = std::move(aAgain), aIdle = std::move(aIdle)](bool aRunning) {
+            if (!self) return;
+            if (!aRunning) {
+                if (aIdle) aIdle();
+                return;
+            }
+            if (aWaiting) aWaiting();
+            self->Start(aAgain);
+        },
+        [self, aFailed = std::move(aFailed)](const QString& aText) {
+            if (self && aFailed) aFailed(aText);
+        });
+}
+
 void TServerPoll::Stop() {
     ++FRound;
     FWaiting = false;

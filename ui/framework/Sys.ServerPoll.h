@@ -32,6 +32,10 @@ public:
     // Starts waiting: the first question after one interval. A wait already
     // under way is replaced (its continuation never runs).
     void Start(std::function<void()> aWhenIdle);
+    // Asks once, now: aIdle when the job does not run; when it runs,
+    // aWaiting, then the wait (Start) with aAgain once it ended; aFailed when
+    // the question got no answer.
+    void Ask(std::function<void()> aWaiting, std::function<void()> aAgain, std::function<void()> aIdle, TFailed aFailed);
     // Stops waiting; an answer still on its way is dropped.
     void Stop();
     bool IsWaiting() const { return FWaiting; }

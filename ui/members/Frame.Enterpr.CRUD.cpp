@@ -38,8 +38,6 @@
 #include <array>
 
 namespace {
-constexpr int kTabEntity = 0;
-constexpr int kTabEntDoc = 1;
 constexpr int kTabCurrAcc = 2;
 
 std::array<TFrameEnterprCRUD::TSubFrameMaker, TFrameEnterprCRUD::SubFrameCount>& enterprSlotMakers() {
@@ -84,11 +82,11 @@ QList<TFrameEnterprCRUD::TSlotDescription> TFrameEnterprCRUD::SlotTable() {
 
 QLabel* TFrameEnterprCRUD::lblHeaderName() const { return FHeaderEntity->lblName; }
 
-TFrameEnterprCRUD::TFrameEnterprCRUD(QWidget* aParent) : TfrFrame(aParent) { Build(); }
+TFrameEnterprCRUD::TFrameEnterprCRUD(QWidget* aParent) : TFrameWizardEditor(aParent, nullptr, {}, &MembersLayout::PaintFrame) { Build(); }
 
 TFrameEnterprCRUD::TFrameEnterprCRUD(QWidget* aParent, TDBObject* aEntity, iDestroyFrame* aDestroyFrame, TFrameShortcut,
                                      TFrameSetTitle aFrameSetTitle)
-    : TfrFrame(aParent), FDestroyFrame(aDestroyFrame), FFrameSetTitle(std::move(aFrameSetTitle)) {
+    : TFrameWizardEditor(aParent, aDestroyFrame, std::move(aFrameSetTitle), &MembersLayout::PaintFrame) {
     Build();
     Load(aEntity);
 }
@@ -101,46 +99,13 @@ TFrameEnterprCRUD::~TFrameEnterprCRUD() {
 
 void TFrameEnterprCRUD::Build() {
     setObjectName(QStringLiteral("TFrameEnterprCRUD"));
-    MembersLayout::PaintFrame(this);
     FVMEnterprCRUD = new TViewModelEnterprCRUD(this);
-    WatchTasks(&FVMEnterprCRUD->Tasks());
-    connect(FVMEnterprCRUD, &TViewModelEnterprCRUD::EnterprChanged, this, [this] { RefreshFrame(); });
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    FBackground = new QWidget(this);
-    FBackground->setObjectName(QStringLiteral("gplBackground"));
-    root->addWidget(FBackground);
-    auto* lay = new QVBoxLayout(FBackground);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-
-    FHeader = new QWidget(FBackground);
-    FHeader->setObjectName(QStringLiteral("gplHeader"));
-    FHeader->setFixedHeight(HeaderHeight);
-    auto* head = new QVBoxLayout(FHeader);
-    head->setContentsMargins(0, 0, 0, 0);
+    WatchRecord(FVMEnterprCRUD, &TViewModelEnterprCRUD::EnterprChanged);
     // The company's name and code, and the search for another company.
-    FHeaderEntity = new TFrameHeaderEntity(FHeader, QString(), {}, false, THeaderDetailType::TaxPayerNumber, false, false, this,
-                                           QStringLiteral("TCustomView"));
-    FHeaderEntity->setObjectName(QStringLiteral("frmHeaderEntity"));
-    FHeaderEntity->setFixedHeight(HeaderHeight);
-    FHeaderEntity->FSearchEntity = this;
-    FHeaderEntity->ConfigureSearchForEnterpr();
-    head->addWidget(FHeaderEntity);
-    lay->addWidget(FHeader);
+    FHeaderEntity = TFrameHeaderEntity::TaxPayerHeader(BuildHeaderRow(), this, this, &TFrameHeaderEntity::ConfigureSearchForEnterpr);
+    HeaderLayout()->addWidget(FHeaderEntity);
 
-    FNavRow = new QWidget(FBackground);
-    FNavRow->setFixedHeight(0);
-    auto* navLay = new QVBoxLayout(FNavRow);
-    navLay->setContentsMargins(0, 0, 0, 0);
-    FNavigation = new TFrameNavigation(FNavRow);
-    FNavigation->FiNavigation = this;
-    navLay->addWidget(FNavigation);
-    lay->addWidget(FNavRow);
-
-    FTabs = new QTabWidget(FBackground);
-    FTabs->setObjectName(QStringLiteral("tcEnterpr"));
+    BuildSteps(QStringLiteral("tcEnterpr"));
     FTabs->tabBar()->setCursor(Qt::PointingHandCursor);
 
     FTabEntity = new QScrollArea;
@@ -220,14 +185,9 @@ void TFrameEnterprCRUD::Build() {
     }
     accLay->addWidget(FEntityDocumen, 1);
     FTabs->addTab(FTabCurrAcc, QStringLiteral("Conta Corrente"));
-    lay->addWidget(FTabs, 1);
-
-    FMenu = new TFrameMenuOptions(FBackground, TMenuState::Unchanged, TMode::Normal, 0, FTabs->count() - 2, true, false, false, true);
-    FMenu->FMenuOptions = this;
-    lay->addWidget(FMenu);
+    FinishBuild();
 
     FBind = new TBindSource(this);
-    FBackground->setEnabled(false);
     RefreshFrame();
 }
 
@@ -238,31 +198,15 @@ void TFrameEnterprCRUD::Load(TDBObject* aEntity) {
     }
     const qint32 id = IdOfEntity(aEntity);
     if (id == 0) {
-        NewOption();
-        Update(TStateObj::New);
-        FBackground->setEnabled(true);
+        StartNew();
         return;
     }
-    FVMEnterprCRUD->GetEnterpr(id, [this](bool aOk, const QString& aMessage) {
-        FBackground->setEnabled(true);
-        if (!aOk) {
-            ShowBaseErrorMessage(aMessage);
-            return;
-        }
-        Update(TStateObj::Unchanged);
-    });
+    FVMEnterprCRUD->GetEnterpr(id, [this](bool aOk, const QString& aMessage) { ReadFinished(aOk, aMessage); });
 }
 
 qint32 TFrameEnterprCRUD::EnterprId() const {
     const TEnterpr* e = FVMEnterprCRUD->Enterpr();
     return e ? qint32(e->Id()) : 0;
-}
-
-bool TFrameEnterprCRUD::IsWizard() const { return FMenu->Mode() == TMode::Wizard; }
-
-void TFrameEnterprCRUD::SetTitle(const QString& aText) {
-    FLastTitle = aText;
-    if (FFrameSetTitle) FFrameSetTitle(aText);
 }
 
 void TFrameEnterprCRUD::RefreshFrame() {
@@ -304,12 +248,7 @@ void TFrameEnterprCRUD::RefreshFrame() {
     FEntDocDiscoun->hide();
     // The tab's caption: "Empresa " and the company's code.
     SetTitle(e->CustomCod());
-    if (e->Id() == 0) {
-        FMenu->ChangeModeAndState(TMenuState::Modified, TMode::Wizard);
-    } else {
-        FNavigation->ClearNavigationItem();
-        FMenu->ChangeModeAndState(TMenuState::Modified, TMode::Normal);
-    }
+    ShowRecordMode();
     ShowBalance();
 }
 
@@ -323,52 +262,9 @@ void TFrameEnterprCRUD::ShowBalance() {
     FTabs->tabBar()->setTabTextColor(kTabCurrAcc, color.isValid() ? color : QColor());
 }
 
-void TFrameEnterprCRUD::SetTabsVisible(bool aVisible) { FTabs->tabBar()->setVisible(aVisible); }
-
 // ------------------------------------------------------------------ the wizard
 
-void TFrameEnterprCRUD::NewOption() {
-    FTabs->setTabVisible(kTabCurrAcc, false);
-    FVMEnterprCRUD->NewEnterpr();
-    FTabs->setCurrentIndex(kTabEntity);
-    FHeader->setFixedHeight(0);
-    FNavRow->setFixedHeight(HeaderHeight);
-    FNavigation->ClearNavigationItem();
-    FNavigation->InitFrame(FTabs, false);
-    FNavigation->ResetPosition();
-    SetTabsVisible(false);
-    FTabs->setEnabled(true);
-    FMenu->SetPosition(0);
-}
-
-void TFrameEnterprCRUD::NextOption() {
-    if (FTabs->currentIndex() >= kTabEntDoc) return;
-    FTabs->setCurrentIndex(FTabs->currentIndex() + 1);
-    FNavigation->Next();
-    FMenu->SetPosition(FNavigation->PositionValue());
-}
-
-void TFrameEnterprCRUD::BackOption() {
-    if (FTabs->currentIndex() <= kTabEntity) return;
-    FTabs->setCurrentIndex(FTabs->currentIndex() - 1);
-    FNavigation->Back();
-    FMenu->SetPosition(FNavigation->PositionValue());
-}
-
-void TFrameEnterprCRUD::NavigationClick(int aIndex) {
-    FTabs->setCurrentIndex(aIndex);
-    FMenu->SetPosition(FNavigation->PositionValue());
-}
-
-void TFrameEnterprCRUD::EditOption() {
-    if (EnterprId() != 0) FMenu->ChangeModeAndState(TMenuState::Modified, TMode::Normal);
-}
-
-void TFrameEnterprCRUD::Update(TStateObj aStateObj) {
-    FStateObj = aStateObj;
-    SetHasUserChanges(aStateObj != TStateObj::Unchanged);
-    if (!IsWizard()) FMenu->btnSave->setEnabled(HasUserChanges());
-}
+void TFrameEnterprCRUD::NewRecord() { FVMEnterprCRUD->NewEnterpr(); }
 
 // ------------------------------------------------------------------ saving
 
@@ -405,22 +301,11 @@ void TFrameEnterprCRUD::SaveEnterpr() {
             ShowBaseErrorMessage(aMessage.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aMessage);
             return;
         }
-        ShowSaved(wasNew);
+        ShowSavedRecord();
+        BroadcastSaved(QStringLiteral("TEnterprView"), wasNew);
         // Saved, but not read again: the editor says so and keeps what it shows.
         if (!aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
     });
-}
-
-void TFrameEnterprCRUD::ShowSaved(bool aWasNew) {
-    SetTabsVisible(true);
-    FTabs->setCurrentIndex(kTabEntity);
-    FHeader->setFixedHeight(HeaderHeight);
-    FNavRow->setFixedHeight(0);
-    RefreshFrame();
-    FTabs->setTabVisible(kTabCurrAcc, true);
-    Update(TStateObj::Unchanged);
-    BroadcastRefreshGenericSearch(TSearchType::Entity, EnterprId(), QStringLiteral("TEnterprView"),
-                                  aWasNew ? TSearchUpdateType::Add : TSearchUpdateType::Update);
 }
 
 void TFrameEnterprCRUD::SearchEntity(TDBObject* aEntity) {

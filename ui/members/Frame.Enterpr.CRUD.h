@@ -4,7 +4,7 @@
 // data, then payment data); once saved the editor shows the three tabs.
 // It loads and saves in the background; closing waits for a running save.
 
-#include "Frame.h"
+#include "Frame.WizardEditor.h"
 #include "iMember.SubFrame.h"
 #include "iView.Refresh.h"
 
@@ -43,18 +43,10 @@ public:
     virtual void ShowEnterpr(TEnterpr* aEnterpr) = 0;
 };
 
-class TFrameEnterprCRUD : public TfrFrame,
-                          public iNavigation,
-                          public iDestroyFrame,
-                          public iObserver,
-                          public iMenuOptions,
-                          public iSearchEntity,
-                          public iSearchObject {
+class TFrameEnterprCRUD : public TFrameWizardEditor, public iSearchEntity, public iSearchObject {
     Q_OBJECT
 public:
     using TFrameShortcut = std::function<void(TDBObject*)>;
-    using TFrameSetTitle = std::function<void(const QString&)>;
-    static constexpr int HeaderHeight = 84;
     static inline const QString Caption = QStringLiteral("Empresa ");
 
     // The slots a higher area fills: its screens/ files install the maker at
@@ -73,29 +65,13 @@ public:
                       TFrameSetTitle aFrameSetTitle);
     ~TFrameEnterprCRUD() override;
 
-    void SetFrameSetTitle(TFrameSetTitle aProc) { FFrameSetTitle = std::move(aProc); }
     TViewModelEnterprCRUD* ViewModel() const { return FVMEnterprCRUD; }
     qint32 EnterprId() const;
-    void RefreshFrame();
-    bool IsWizard() const;
+    void RefreshFrame() override;
 
-    // iNavigation
-    void NavigationClick(int aIndex) override;
     // iDestroyFrame: cancels the load and the save, then asks the opener.
     void DestroyFrame(QWidget* aContainer) override;
-    // iObserver
-    void Update(TStateObj aStateObj) override;
-    // iMenuOptions
-    void NewOption() override;
-    void NextOption() override;
-    void BackOption() override;
-    void CancelNewOption() override {}
-    void CancelEditOption() override {}
-    void CancelDeleteOption() override {}
-    void EditOption() override;
     void SaveOption() override;
-    void DeleteOption() override {}
-    void CloseOption() override {}
     // iSearchEntity
     void SearchEntity(TDBObject* aEntity) override;
     // iSearchObject: the payment mechanism and term lookups.
@@ -109,10 +85,6 @@ public:
     QWidget* tiEntDoc() const { return FTabEntDoc; }
     QWidget* tiCurrAcc() const { return FTabCurrAcc; }
     TFrameEntity* frmEntity() const { return FEntity; }
-    TFrameNavigation* frmNavigation() const { return FNavigation; }
-    TFrameMenuOptions* frmMenuOptions() const { return FMenu; }
-    QWidget* HeaderRow() const { return FHeader; }
-    QWidget* NavigationRow() const { return FNavRow; }
     QLabel* lblHeaderName() const;
     TFrameHeaderEntity* frmHeaderEntity() const { return FHeaderEntity; }
     TFrameCustom* frmCustom() const { return FCustom; }
@@ -125,33 +97,24 @@ public:
     TFrameEntDocDiscoun* frmEntDocDiscoun() const { return FEntDocDiscoun; }
     TLookupButton* frmPayTerm() const { return FPayTerm; }
     QLabel* lblBalance() const { return FBalance; }
-    QString LastTitle() const { return FLastTitle; }
+
+protected:
+    qint32 RecordId() const override { return EnterprId(); }
+    void NewRecord() override;
 
 private:
     void Build();
     void Load(TDBObject* aEntity);
     void SaveEnterpr();
-    void ShowSaved(bool aWasNew);
-    void SetTitle(const QString& aText);
     void ShowBalance();
-    void SetTabsVisible(bool aVisible);
 
     TViewModelEnterprCRUD* FVMEnterprCRUD = nullptr;
-    iDestroyFrame* FDestroyFrame = nullptr;
-    TFrameSetTitle FFrameSetTitle;
-    TStateObj FStateObj = TStateObj::Unchanged;
-    QString FLastTitle;
 
-    QWidget* FBackground = nullptr;
-    QWidget* FHeader = nullptr;
     TFrameHeaderEntity* FHeaderEntity = nullptr;
     TFrameCustom* FCustom = nullptr;
     TFrameEntDocHealthSystem* FHealthSystem = nullptr;
     TFrameEntityRGPD* FEntityRGPD = nullptr;
     TfrFrame* FEntityDocumen = nullptr;
-    QWidget* FNavRow = nullptr;
-    TFrameNavigation* FNavigation = nullptr;
-    QTabWidget* FTabs = nullptr;
     QWidget* FTabEntity = nullptr;
     QWidget* FTabEntDoc = nullptr;
     QWidget* FTabCurrAcc = nullptr;
@@ -160,7 +123,6 @@ private:
     TFrameEntDocDiscoun* FEntDocDiscoun = nullptr;
     TLookupButton* FPayTerm = nullptr;
     QLabel* FBalance = nullptr;
-    TFrameMenuOptions* FMenu = nullptr;
     TBindSource* FBind = nullptr;
     std::unique_ptr<TEntDocDecor> FDecor;
 };

@@ -289,6 +289,17 @@ TFrameHeaderEntity::~TFrameHeaderEntity() {
     delete gplSelectClient;
 }
 
+TFrameHeaderEntity* TFrameHeaderEntity::TaxPayerHeader(QWidget* aRow, QWidget* aEditor, iSearchEntity* aSearch,
+                                                       void (TFrameHeaderEntity::*aConfigure)()) {
+    auto* h = new TFrameHeaderEntity(aRow, QString(), {}, false, THeaderDetailType::TaxPayerNumber, false, false, aEditor,
+                                     QStringLiteral("TCustomView"));
+    h->setObjectName(QStringLiteral("frmHeaderEntity"));
+    h->setFixedHeight(84);
+    h->FSearchEntity = aSearch;
+    (h->*aConfigure)();
+    return h;
+}
+
 void TFrameHeaderEntity::SetBasicWidth(int aColumn, int aWidth) {
     FBasic[std::size_t(aColumn)] = aWidth;
     if (aColumn == 1) return;  // the flexible column

@@ -45,6 +45,12 @@ public:
                        const QString& aAdvancedSearchClassName = QStringLiteral("TCustomView"));
     ~TFrameHeaderEntity() override;
 
+    // The header of a company's or a supplier's editor on aRow (84 high): the
+    // name, the tax payer number and the search for another record, whose
+    // pick goes to aSearch; aConfigure sets which search.
+    static TFrameHeaderEntity* TaxPayerHeader(QWidget* aRow, QWidget* aEditor, iSearchEntity* aSearch,
+                                              void (TFrameHeaderEntity::*aConfigure)());
+
     void RefreshFrame(TDBObject* aObject, bool aShowEtitPhoto, TPhoto* aPhoto);
     void ReloadData();
     QString TagNames() const;

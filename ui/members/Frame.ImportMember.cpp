@@ -48,51 +48,24 @@ QString MappingIntro() {
 
 }  // namespace
 
-TFrameImportMember::TFrameImportMember(QWidget* aParent) : TfrFrame(aParent) { Build(); }
+TFrameImportMember::TFrameImportMember(QWidget* aParent) : TFrameImportWizard(aParent, {}, {}, false) { Build(); }
 
 TFrameImportMember::TFrameImportMember(QWidget* aParent, std::function<void()> aCancelImport,
                                        std::function<void()> aAfterImportSuccess, iDestroyFrame* aDestroyFrame)
-    : TfrFrame(aParent),
-      FCancelImport(std::move(aCancelImport)),
-      FAfterImportSuccess(std::move(aAfterImportSuccess)),
-      FDestroyFrame(aDestroyFrame) {
+    : TFrameImportWizard(aParent, std::move(aCancelImport), std::move(aAfterImportSuccess), false), FDestroyFrame(aDestroyFrame) {
     Build();
 }
 
 TFrameImportMember::~TFrameImportMember() = default;
-
-QString TFrameImportMember::StepText(int aStep) { return ImportWizard::StepText(aStep); }
 
 void TFrameImportMember::Build() {
     setObjectName(QStringLiteral("TFrameImportMember"));
     MembersLayout::PaintFrame(this);
     FVMImportMember = new TViewModelImportMember(this);
     WatchTasks(&FVMImportMember->Tasks());
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    root->addWidget(ImportWizard::TitleBar(this, QStringLiteral("IMPORTAÇÃO DE CLIENTES"), QStringLiteral("lblSubTitle"), FSubTitle,
-                                           FClose, [this] { btnCloseClick(); }));
-
-    FPages = new QStackedWidget(this);
-    FPages->setObjectName(QStringLiteral("tcImport"));
-    FPages->addWidget(BuildFilePage());
-    FPages->addWidget(BuildMappingPage());
-    FPages->addWidget(BuildPreviewPage());
-    FPages->addWidget(BuildSendPage());
-    FPages->addWidget(BuildResultsPage());
-    root->addWidget(FPages, 1);
-
-    // The progress of a reading, a check or an import.
-    FWork = std::make_unique<ImportWizard::TWorkBar>(
-        this, [this] { FVMImportMember->Progress().Cancel = true; }, [this] { ShowProgress(); });
-    root->addWidget(FWork->Bar);
-
-    FMenu = ImportWizard::WizardMenu(this, this);
-    root->addWidget(FMenu);
-
+    // The work bar shows a reading, a check or an import.
+    BuildWizard(QStringLiteral("IMPORTAÇÃO DE CLIENTES"), QStringLiteral("lblSubTitle"),
+                [this] { FVMImportMember->Progress().Cancel = true; });
     BuildErrorsOverlay();
 
     GoTo(stFile);
@@ -216,10 +189,6 @@ QWidget* TFrameImportMember::BuildResultsPage() {
 void TFrameImportMember::BuildErrorsOverlay() {
     FExcluded = new TFrameImportExcluded(FVMImportMember->DataErrorModel(), this);
 }
-
-int TFrameImportMember::Step() const { return FPages->currentIndex(); }
-
-void TFrameImportMember::GoTo(int aStep) { ImportWizard::ShowStep(FPages, FSubTitle, FMenu, aStep, false); }
 
 // ------------------------------------------------------------------ step 1
 
@@ -385,18 +354,7 @@ void TFrameImportMember::RunImport() {
         });
 }
 
-void TFrameImportMember::SetWorking(bool aWorking, bool aCancellable) {
-    FWork->Set(aWorking, aCancellable);
-    FPages->setEnabled(!aWorking);
-    FMenu->setEnabled(!aWorking && Step() != stResults);
-    FClose->setEnabled(!aWorking || !FVMImportMember->IsImporting());
-    if (aWorking) {
-        StartCursor();
-        ShowProgress();
-    } else {
-        StopCursor();
-    }
-}
+void TFrameImportMember::SetWorking(bool aWorking, bool aCancellable) { SetWorkState(aWorking, aCancellable, true); }
 
 void TFrameImportMember::ShowProgress() {
     const TImportProgress& p = FVMImportMember->Progress();
@@ -404,15 +362,7 @@ void TFrameImportMember::ShowProgress() {
     if (FWork->Show(p.Stage, p.Done, p.Total, QStringLiteral("A verificar os registos: %1 de %2"))) FClose->setEnabled(false);
 }
 
-bool TFrameImportMember::IsLoadingData() const {
-    return TfrFrame::IsLoadingData() || (FVMImportMember && FVMImportMember->IsImporting());
-}
-
-void TFrameImportMember::btnCloseClick() {
-    // The server may be writing members: the window stays until it answers.
-    if (FVMImportMember->IsImporting()) return;
-    if (FCancelImport) FCancelImport();
-}
+bool TFrameImportMember::IsImporting() const { return FVMImportMember && FVMImportMember->IsImporting(); }
 
 // ------------------------------------------------------------------ rejected rows
 

@@ -5,7 +5,7 @@
 // Reading, checking and importing run on workers; the screen shows their
 // progress, and an import can be cancelled until its rows are sent.
 
-#include "Frame.h"
+#include "Frame.ImportWizard.h"
 #include "iView.Refresh.h"
 
 #include <QString>
@@ -16,27 +16,17 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QFrame;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QSpinBox;
-class QStackedWidget;
 class QTableWidget;
 class TDataGrid;
 class TFrameImportExcluded;
-class TFrameMenuOptions;
 class TLookupButton;
 class TViewModelImportMember;
-namespace ImportWizard {
-struct TWorkBar;
-}
 
-class TFrameImportMember : public TfrFrame, public iMenuOptions, public iSearchObject {
+class TFrameImportMember : public TFrameImportWizard, public iSearchObject {
     Q_OBJECT
 public:
-    enum TStep { stFile, stMapping, stPreview, stSend, stResults };
-
     explicit TFrameImportMember(QWidget* aParent = nullptr);
     TFrameImportMember(QWidget* aParent, std::function<void()> aCancelImport, std::function<void()> aAfterImportSuccess,
                        iDestroyFrame* aDestroyFrame);
@@ -46,8 +36,6 @@ public:
     void SetAfterImportSuccess(std::function<void()> aProc) { FAfterImportSuccess = std::move(aProc); }
 
     TViewModelImportMember* ViewModel() const { return FVMImportMember; }
-    int Step() const;
-    static QString StepText(int aStep);
 
     // Step 1: the file (the open button's dialog sets it too).
     void SetFileName(const QString& aFileName);
@@ -62,28 +50,16 @@ public:
     bool ErrorsShown() const;
     void ExportErrors();
 
-    // The close button of the title bar; refused while the server imports.
-    void btnCloseClick();
-
     // iMenuOptions
-    void NewOption() override {}
     void NextOption() override;
     void BackOption() override;
-    void CancelNewOption() override {}
-    void CancelEditOption() override {}
-    void CancelDeleteOption() override {}
-    void EditOption() override {}
     void SaveOption() override;
-    void DeleteOption() override {}
-    void CloseOption() override {}
     // iSearchObject: the club picker.
     void SearchObject(TSearchedObject& aObject) override;
     void CancelSearchObject() override;
 
-    bool IsLoadingData() const override;
-
     // What the tests and the gallery look at.
-    QLabel* lblSubTitle() const { return FSubTitle; }
+    QLabel* lblSubTitle() const { return FSubtitle; }
     QLabel* lblFileError() const { return FFileError; }
     QLabel* lblMappingError() const { return FMappingError; }
     QLabel* lblSummary() const { return FSummary; }
@@ -106,33 +82,29 @@ public:
     QPushButton* btnExport() const;
     TFrameMenuOptions* frmMenuOptions() const { return FMenu; }
 
+protected:
+    QWidget* BuildFilePage() override;
+    QWidget* BuildMappingPage() override;
+    QWidget* BuildPreviewPage() override;
+    QWidget* BuildSendPage() override;
+    QWidget* BuildResultsPage() override;
+    bool IsImporting() const override;
+    void ShowProgress() override;
+
 private:
     void Build();
-    QWidget* BuildFilePage();
-    QWidget* BuildMappingPage();
-    QWidget* BuildPreviewPage();
-    QWidget* BuildSendPage();
-    QWidget* BuildResultsPage();
     void BuildErrorsOverlay();
-    void GoTo(int aStep);
     void FillChoices();
     void FillValueLists();
     void SetWorking(bool aWorking, bool aCancellable);
-    void ShowProgress();
     void AttachGrids();
     void RunImport();
 
     TViewModelImportMember* FVMImportMember = nullptr;
-    std::function<void()> FCancelImport;
-    std::function<void()> FAfterImportSuccess;
     iDestroyFrame* FDestroyFrame = nullptr;
     QChar FFileSeparator;
     QChar FFileQuote;
-    bool FReading = false;
 
-    QLabel* FSubTitle = nullptr;
-    QPushButton* FClose = nullptr;
-    QStackedWidget* FPages = nullptr;
     QLineEdit* FFile = nullptr;
     QLabel* FFileError = nullptr;
     QTableWidget* FMapping = nullptr;
@@ -149,8 +121,6 @@ private:
     QSpinBox* FSizeCode = nullptr;
     QSpinBox* FSizeIdent = nullptr;
     QLabel* FSendError = nullptr;
-    std::unique_ptr<ImportWizard::TWorkBar> FWork;
     QLabel* FResult = nullptr;
     TFrameImportExcluded* FExcluded = nullptr;
-    TFrameMenuOptions* FMenu = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "CSVData.h"
 
+#include <QFileInfo>
+
 namespace ImportColumns {
 
 QStringList Choices(const TCSVData* aData, const QString& aSkip, const QString& aDefault) {
@@ -28,6 +30,12 @@ void Apply(const QStringList& aLabels, const QStringList& aChoices, const QStrin
         else if (choice != aSkip) column = aHeaders.value(choice, Skip);
         aMapping.insert(aLabels[i], column);
     }
+}
+
+QString FileProblem(const QString& aFileName) {
+    if (aFileName.trimmed().isEmpty()) return QStringLiteral("Selecione um ficheiro");
+    if (!QFileInfo(aFileName).isFile()) return QStringLiteral("O ficheiro \"%1\" não existe.").arg(aFileName);
+    return QString();
 }
 
 QString CheckCount(int aQualified, int aMaxRows) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the view models of the CSV imports (members, physical assessments)
-// share: the progress a job reports, the choices of the mapping grid, the
-// mapping of the chosen headers onto the file's columns, and letting go of a
-// large set of rows off the GUI thread. QtCore only.
+// share: the progress a job reports, the check of the chosen file, the
+// choices of the mapping grid, the mapping of the chosen headers onto the
+// file's columns, and letting go of a large set of rows off the GUI thread.
+// QtCore only.
 
 #include "Sys.TaskRunner.h"
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class TCSVData;
 
@@ -41,6 +43,18 @@ QHash<QString, int> Headers(const TCSVData& aData);
 // Skip / Default for the two options; an empty choice leaves it as it was.
 void Apply(const QStringList& aLabels, const QStringList& aChoices, const QString& aSkip, const QString& aDefault,
            const QHash<QString, int>& aHeaders, QHash<QString, int>& aMapping);
+
+// What keeps the chosen file from being read: none chosen, or no such
+// file; empty when it may be read.
+QString FileProblem(const QString& aFileName);
+
+// The file column of each field (by its label): aSkip for a field not mapped.
+template <typename TFields>
+std::vector<int> MappedColumns(const TFields& aFields, const QHash<QString, int>& aMapping, int aSkip) {
+    std::vector<int> columns(aFields.size(), aSkip);
+    for (size_t i = 0; i < aFields.size(); ++i) columns[i] = aMapping.value(aFields[i].Label, aSkip);
+    return columns;
+}
 
 // Whether aQualified rows may be imported at once (at most aMaxRows): empty,
 // or the message.

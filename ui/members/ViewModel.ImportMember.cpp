@@ -259,14 +259,8 @@ struct TFileRead {
 
 TFileRead ReadFile(const QString& aFileName, int aMaxRows) {
     TFileRead r;
-    if (aFileName.trimmed().isEmpty()) {
-        r.Error = QStringLiteral("Selecione um ficheiro");
-        return r;
-    }
-    if (!QFileInfo(aFileName).isFile()) {
-        r.Error = QStringLiteral("O ficheiro \"%1\" não existe.").arg(aFileName);
-        return r;
-    }
+    r.Error = ImportColumns::FileProblem(aFileName);
+    if (!r.Error.isEmpty()) return r;
     try {
         auto data = std::make_shared<TCSVData>();
         switch (data->LoadImportFile(aFileName)) {
@@ -371,8 +365,7 @@ std::unique_ptr<TViewModelImportMember::TRows> TViewModelImportMember::BuildRows
                                                                                  TImportProgress* aProgress) {
     auto rows = std::make_unique<TRows>();
     const auto& fields = Fields();
-    std::vector<int> columns(fields.size(), MappingSkip);
-    for (size_t i = 0; i < fields.size(); ++i) columns[i] = aMapping.value(fields[i].Label, MappingSkip);
+    const std::vector<int> columns = ImportColumns::MappedColumns(fields, aMapping, MappingSkip);
     const int lines = aData.Rows();
     const int thisYear = QDate::currentDate().year();
     if (aProgress) {

@@ -4,8 +4,8 @@
 // whose lookup list drops under it) that reports the pick to a function.
 
 #include "DB.Client.Engine.h"
-#include "Frame.DateBox.h"
 #include "Enum.Translator.h"
+#include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Ui.Style.h"
@@ -21,41 +21,20 @@
 namespace ListsUi {
 
 inline TColorButton* ActionButton(QWidget* aParent, const QString& aName, const QString& aText) {
-    auto* b = new TColorButton(aParent);
-    b->setObjectName(aName);
-    b->setText(aText);
-    b->setMinimumHeight(36);
-    b->setMinimumWidth(110);
-    b->SetColors(TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x23, 0x2B, 0x31)),
-                 TAppStyle::SettingColor("ButtonActiveStrokeColor", QColor(0x23, 0x2B, 0x31)),
-                 TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white));
-    return b;
+    return SearchParts::ActionButton(aParent, aName, aText, 110);
 }
 
 // The header buttons ("Filtro", "Exportar"): the menu-icon fill, the side-menu text.
 inline TColorButton* MenuButton(QWidget* aParent, const QString& aName, const QString& aText) {
-    TColorButton* b = ActionButton(aParent, aName, aText);
-    b->SetColors(TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
-                 TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
-                 TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31)));
-    return b;
+    return SearchParts::MenuButton(aParent, aName, aText, 110);
 }
 
 inline QLabel* Label(QWidget* aParent, const QString& aText, bool aBold = false, int aPixelSize = 0) {
-    auto* l = new QLabel(aText, aParent);
-    QFont f = l->font();
-    f.setBold(aBold);
-    if (aPixelSize > 0) f.setPixelSize(aPixelSize);
-    l->setFont(f);
-    TAppStyle::SetTextColor(l, TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31)));
-    return l;
+    return SearchParts::FormLabel(aParent, aText, aBold, aPixelSize);
 }
 
 inline QDateEdit* DateBox(QWidget* aParent, const QString& aName) {
-    auto* d = new TDateEdit(aParent);
-    d->setObjectName(aName);
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
+    QDateEdit* d = SearchParts::DateEdit(aParent, aName);
     d->setMinimumHeight(32);
     return d;
 }

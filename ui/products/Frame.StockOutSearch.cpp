@@ -27,34 +27,17 @@ TFrameStockOutSearch::~TFrameStockOutSearch() = default;
 
 void TFrameStockOutSearch::Build() {
     using namespace ListsUi;
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
-    setPalette(p);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(12, 8, 12, 8);
-    auto* header = new QHBoxLayout;
-    auto* titles = new QVBoxLayout;
-    titles->addWidget(Label(this, Title, true, 18));
-    FCount = Label(this, TViewModelStockOutSearch::CountText(0));
-    FCount->setObjectName(QStringLiteral("lblCount"));
-    titles->addWidget(FCount);
-    header->addLayout(titles, 1);
-    FExport = MenuButton(this, QStringLiteral("btnExport"), QStringLiteral("Exportar"));
-    FFilterButton = MenuButton(this, QStringLiteral("btnFilterMaster"), QStringLiteral("Filtro"));
-    header->addWidget(FExport);
-    header->addWidget(FFilterButton);
-    root->addLayout(header);
-
-    FGrid = new TDataGrid(this);
-    FGrid->setObjectName(QStringLiteral("grdData"));
-    FGrid->SetGridModel(FVM->Rows());
-    FGrid->SetStretchField(QStringLiteral("ProductId.Description"));
-    FGrid->SetBoldFirstColumn(true);
-    FGrid->ApplyFieldSizes();
-    ConfigGrid(FGrid);
-    FGrid->setEnabled(false);
-    root->addWidget(FGrid, 1);
+    const SearchParts::TTitledRows rows = SearchParts::TitledRows(
+        this, Title, TViewModelStockOutSearch::CountText(0),
+        [this](QHBoxLayout* aHeader) {
+            FExport = MenuButton(this, QStringLiteral("btnExport"), QStringLiteral("Exportar"));
+            FFilterButton = MenuButton(this, QStringLiteral("btnFilterMaster"), QStringLiteral("Filtro"));
+            aHeader->addWidget(FExport);
+            aHeader->addWidget(FFilterButton);
+        },
+        FVM->Rows(), QStringLiteral("ProductId.Description"));
+    FCount = rows.Count;
+    FGrid = rows.Grid;
 
     FDrawer = new TFilterDrawer(this);
     FDrawer->setObjectName(QStringLiteral("mtvFilter"));

@@ -37,7 +37,7 @@ qint32 SupplieIdOf(const TDBObject* aEntity) {
 
 TFrameSupplieCRUD::TFrameSupplieCRUD(QWidget* aParent, TDBObject* aEntity, iDestroyFrame* aDestroyFrame, TFrameShortcut,
                                      TFrameSetTitle aFrameSetTitle)
-    : TfrFrame(aParent), FDestroyFrame(aDestroyFrame), FFrameSetTitle(std::move(aFrameSetTitle)) {
+    : TFrameWizardEditor(aParent, aDestroyFrame, std::move(aFrameSetTitle), &MembersLayout::PaintFrame) {
     Build();
     Load(aEntity);
 }
@@ -46,45 +46,12 @@ TFrameSupplieCRUD::~TFrameSupplieCRUD() { FDecor.reset(); }
 
 void TFrameSupplieCRUD::Build() {
     setObjectName(QStringLiteral("TFrameSupplieCRUD"));
-    MembersLayout::PaintFrame(this);
     FVM = new TViewModelSupplieCRUD(this);
-    WatchTasks(&FVM->Tasks());
-    connect(FVM, &TViewModelSupplieCRUD::SupplieChanged, this, [this] { RefreshFrame(); });
+    WatchRecord(FVM, &TViewModelSupplieCRUD::SupplieChanged);
+    FHeaderEntity = TFrameHeaderEntity::TaxPayerHeader(BuildHeaderRow(), this, this, &TFrameHeaderEntity::ConfigureSearchForSupplie);
+    HeaderLayout()->addWidget(FHeaderEntity);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    FBackground = new QWidget(this);
-    FBackground->setObjectName(QStringLiteral("gplBackground"));
-    root->addWidget(FBackground);
-    auto* lay = new QVBoxLayout(FBackground);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-
-    FHeader = new QWidget(FBackground);
-    FHeader->setObjectName(QStringLiteral("gplHeader"));
-    FHeader->setFixedHeight(HeaderHeight);
-    auto* head = new QVBoxLayout(FHeader);
-    head->setContentsMargins(0, 0, 0, 0);
-    FHeaderEntity = new TFrameHeaderEntity(FHeader, QString(), {}, false, THeaderDetailType::TaxPayerNumber, false, false, this,
-                                           QStringLiteral("TCustomView"));
-    FHeaderEntity->setObjectName(QStringLiteral("frmHeaderEntity"));
-    FHeaderEntity->setFixedHeight(HeaderHeight);
-    FHeaderEntity->FSearchEntity = this;
-    FHeaderEntity->ConfigureSearchForSupplie();
-    head->addWidget(FHeaderEntity);
-    lay->addWidget(FHeader);
-
-    FNavRow = new QWidget(FBackground);
-    FNavRow->setFixedHeight(0);
-    auto* navLay = new QVBoxLayout(FNavRow);
-    navLay->setContentsMargins(0, 0, 0, 0);
-    FNavigation = new TFrameNavigation(FNavRow);
-    FNavigation->FiNavigation = this;
-    navLay->addWidget(FNavigation);
-    lay->addWidget(FNavRow);
-
-    FTabs = new QTabWidget(FBackground);
-    FTabs->setObjectName(QStringLiteral("tcSupplie"));
+    BuildSteps(QStringLiteral("tcSupplie"));
     auto* entityScroll = new QScrollArea;
     entityScroll->setObjectName(QStringLiteral("tiEntity"));
     entityScroll->setWidgetResizable(true);
@@ -135,12 +102,7 @@ void TFrameSupplieCRUD::Build() {
     FDocuments->setObjectName(QStringLiteral("frmEntityDocumen"));
     accLay->addWidget(FDocuments, 1);
     FTabs->addTab(accPage, QStringLiteral("Conta Corrente"));
-    lay->addWidget(FTabs, 1);
-
-    FMenu = new TFrameMenuOptions(FBackground, TMenuState::Unchanged, TMode::Normal, 0, FTabs->count() - 2, true, false, false, true);
-    FMenu->FMenuOptions = this;
-    lay->addWidget(FMenu);
-    FBackground->setEnabled(false);
+    FinishBuild();
 }
 
 void TFrameSupplieCRUD::Load(TDBObject* aEntity) {
@@ -151,32 +113,17 @@ void TFrameSupplieCRUD::Load(TDBObject* aEntity) {
     }
     const qint32 id = SupplieIdOf(aEntity);
     if (id <= 0) {
-        NewOption();
-        Update(TStateObj::New);
-        FBackground->setEnabled(true);
+        StartNew();
         return;
     }
     FVM->GetSupplie(id, [this](bool aOk, const QString& aMessage) {
-        FBackground->setEnabled(true);
-        if (!aOk) {
-            ShowBaseErrorMessage(aMessage);
-            return;
-        }
-        Update(TStateObj::Unchanged);
-        LoadDocuments();
+        if (ReadFinished(aOk, aMessage)) LoadDocuments();
     });
 }
 
 qint32 TFrameSupplieCRUD::SupplieId() const {
     const TSupplie* s = FVM->Supplie();
     return s ? qint32(s->Id()) : 0;
-}
-
-bool TFrameSupplieCRUD::IsWizard() const { return FMenu->Mode() == TMode::Wizard; }
-
-void TFrameSupplieCRUD::SetTitle(const QString& aText) {
-    FLastTitle = aText;
-    if (FFrameSetTitle) FFrameSetTitle(aText);
 }
 
 void TFrameSupplieCRUD::LoadDocuments() {
@@ -201,61 +148,16 @@ void TFrameSupplieCRUD::RefreshFrame() {
     FEntDoc->RefreshFrame(s, false);
     ShowIbanCheck();
     SetTitle(FHeaderEntity->lblCustomCod->text());
-    if (s->Id() == 0) {
-        FMenu->ChangeModeAndState(TMenuState::Modified, TMode::Wizard);
-    } else {
-        FNavigation->ClearNavigationItem();
-        FMenu->ChangeModeAndState(TMenuState::Modified, TMode::Normal);
-    }
+    ShowRecordMode();
 }
 
 void TFrameSupplieCRUD::ShowIbanCheck() { FIbanCheck->setText(TViewModelSupplieCRUD::IbanMessage(FEntDoc->edIBAN->text())); }
 
 // ------------------------------------------------------------------ the wizard
 
-void TFrameSupplieCRUD::NewOption() {
-    FTabs->setTabVisible(tiCurrAcc, false);
-    FVM->NewSupplie();
-    FTabs->setCurrentIndex(tiEntity);
-    FHeader->setFixedHeight(0);
-    FNavRow->setFixedHeight(HeaderHeight);
-    FNavigation->ClearNavigationItem();
-    FNavigation->InitFrame(FTabs, false);
-    FNavigation->ResetPosition();
-    FTabs->tabBar()->setVisible(false);
-    FTabs->setEnabled(true);
-    FMenu->SetPosition(0);
-}
-
-void TFrameSupplieCRUD::NextOption() {
-    if (FTabs->currentIndex() >= tiEntDoc) return;
-    FTabs->setCurrentIndex(FTabs->currentIndex() + 1);
-    FNavigation->Next();
-    FMenu->SetPosition(FNavigation->PositionValue());
-}
-
-void TFrameSupplieCRUD::BackOption() {
-    if (FTabs->currentIndex() <= tiEntity) return;
-    FTabs->setCurrentIndex(FTabs->currentIndex() - 1);
-    FNavigation->Back();
-    FMenu->SetPosition(FNavigation->PositionValue());
-}
-
-void TFrameSupplieCRUD::NavigationClick(int aIndex) {
-    FTabs->setCurrentIndex(aIndex);
-    FMenu->SetPosition(FNavigation->PositionValue());
-}
-
-void TFrameSupplieCRUD::EditOption() {
-    if (SupplieId() != 0) FMenu->ChangeModeAndState(TMenuState::Modified, TMode::Normal);
-}
+void TFrameSupplieCRUD::NewRecord() { FVM->NewSupplie(); }
 
 void TFrameSupplieCRUD::CancelEditOption() { DestroyFrame(nullptr); }
-
-void TFrameSupplieCRUD::Update(TStateObj aStateObj) {
-    SetHasUserChanges(aStateObj != TStateObj::Unchanged);
-    if (!IsWizard()) FMenu->btnSave->setEnabled(HasUserChanges());
-}
 
 // ------------------------------------------------------------------ saving
 
@@ -280,21 +182,10 @@ void TFrameSupplieCRUD::SaveOption() {
                                 QString::fromUtf8("Informação"));
             return;
         }
-        ShowSaved(wasNew);
+        ShowSavedRecord();
+        LoadDocuments();
+        BroadcastSaved(QStringLiteral("TSupplieView"), wasNew);
     });
-}
-
-void TFrameSupplieCRUD::ShowSaved(bool aWasNew) {
-    FTabs->tabBar()->setVisible(true);
-    FTabs->setCurrentIndex(tiEntity);
-    FHeader->setFixedHeight(HeaderHeight);
-    FNavRow->setFixedHeight(0);
-    RefreshFrame();
-    FTabs->setTabVisible(tiCurrAcc, true);
-    Update(TStateObj::Unchanged);
-    LoadDocuments();
-    BroadcastRefreshGenericSearch(TSearchType::Entity, SupplieId(), QStringLiteral("TSupplieView"),
-                                  aWasNew ? TSearchUpdateType::Add : TSearchUpdateType::Update);
 }
 
 void TFrameSupplieCRUD::SearchEntity(TDBObject* aEntity) {

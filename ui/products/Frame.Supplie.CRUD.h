@@ -4,7 +4,7 @@
 // documents. A new supplier is entered in a two-step wizard; once saved the
 // editor shows the three tabs. Loads and saves run in the background.
 
-#include "Frame.h"
+#include "Frame.WizardEditor.h"
 #include "iView.Refresh.h"
 
 #include <functional>
@@ -24,17 +24,10 @@ class TFrameMenuOptions;
 class TFrameNavigation;
 class TViewModelSupplieCRUD;
 
-class TFrameSupplieCRUD : public TfrFrame,
-                          public iNavigation,
-                          public iDestroyFrame,
-                          public iObserver,
-                          public iMenuOptions,
-                          public iSearchEntity {
+class TFrameSupplieCRUD : public TFrameWizardEditor, public iSearchEntity {
     Q_OBJECT
 public:
     using TFrameShortcut = std::function<void(TDBObject*)>;
-    using TFrameSetTitle = std::function<void(const QString&)>;
-    static constexpr int HeaderHeight = 84;
     static constexpr quint16 DocumentsPermission = 850;
     enum TTab { tiEntity, tiEntDoc, tiCurrAcc };
 
@@ -45,22 +38,11 @@ public:
 
     TViewModelSupplieCRUD* ViewModel() const { return FVM; }
     qint32 SupplieId() const;
-    void RefreshFrame();
-    bool IsWizard() const;
+    void RefreshFrame() override;
 
-    void NavigationClick(int aIndex) override;
     void DestroyFrame(QWidget* aContainer) override;
-    void Update(TStateObj aStateObj) override;
-    void NewOption() override;
-    void NextOption() override;
-    void BackOption() override;
-    void CancelNewOption() override {}
     void CancelEditOption() override;
-    void CancelDeleteOption() override {}
-    void EditOption() override;
     void SaveOption() override;
-    void DeleteOption() override {}
-    void CloseOption() override {}
     void SearchEntity(TDBObject* aEntity) override;
 
     QTabWidget* tcSupplie() const { return FTabs; }
@@ -69,36 +51,24 @@ public:
     TFrameEntityRGPD* frmEntityRGPD() const { return FEntityRGPD; }
     TFrameEntDoc* frmEntDoc() const { return FEntDoc; }
     TFrameEntityDocumen* frmEntityDocumen() const { return FDocuments; }
-    TFrameMenuOptions* frmMenuOptions() const { return FMenu; }
-    TFrameNavigation* frmNavigation() const { return FNavigation; }
     QLabel* lblIbanCheck() const { return FIbanCheck; }
-    QWidget* HeaderRow() const { return FHeader; }
-    QWidget* NavigationRow() const { return FNavRow; }
-    QString LastTitle() const { return FLastTitle; }
+
+protected:
+    qint32 RecordId() const override { return SupplieId(); }
+    void NewRecord() override;
 
 private:
     void Build();
     void Load(TDBObject* aEntity);
-    void ShowSaved(bool aWasNew);
-    void SetTitle(const QString& aText);
     void ShowIbanCheck();
     void LoadDocuments();
 
     TViewModelSupplieCRUD* FVM = nullptr;
-    iDestroyFrame* FDestroyFrame = nullptr;
-    TFrameSetTitle FFrameSetTitle;
-    QString FLastTitle;
-    QWidget* FBackground = nullptr;
-    QWidget* FHeader = nullptr;
     TFrameHeaderEntity* FHeaderEntity = nullptr;
-    QWidget* FNavRow = nullptr;
-    TFrameNavigation* FNavigation = nullptr;
-    QTabWidget* FTabs = nullptr;
     TFrameEntity* FEntity = nullptr;
     TFrameEntityRGPD* FEntityRGPD = nullptr;
     TFrameEntDoc* FEntDoc = nullptr;
     QLabel* FIbanCheck = nullptr;
     TFrameEntityDocumen* FDocuments = nullptr;
-    TFrameMenuOptions* FMenu = nullptr;
     std::unique_ptr<TEntDocDecor> FDecor;
 };

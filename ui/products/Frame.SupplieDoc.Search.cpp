@@ -52,34 +52,17 @@ TFrameSupplieDocSearch::~TFrameSupplieDocSearch() = default;
 
 void TFrameSupplieDocSearch::Build() {
     using namespace ListsUi;
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
-    setPalette(p);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(12, 8, 12, 8);
-    auto* header = new QHBoxLayout;
-    auto* titles = new QVBoxLayout;
-    titles->addWidget(Label(this, Title, true, 18));
-    FCount = Label(this, TViewModelSupplieDocSearch::CountText(0));
-    FCount->setObjectName(QStringLiteral("lblCount"));
-    titles->addWidget(FCount);
-    header->addLayout(titles, 1);
-    FNew = ActionButton(this, QStringLiteral("btnNew"), QStringLiteral("Novo"));
-    FFilterButton = MenuButton(this, QStringLiteral("btnFilterMaster"), QStringLiteral("Filtro"));
-    header->addWidget(FNew);
-    header->addWidget(FFilterButton);
-    root->addLayout(header);
-
-    FGrid = new TDataGrid(this);
-    FGrid->setObjectName(QStringLiteral("grdData"));
-    FGrid->SetGridModel(FVM->Rows());
-    FGrid->SetStretchField(QStringLiteral("EntityName"));
-    FGrid->SetBoldFirstColumn(true);
-    FGrid->ApplyFieldSizes();
-    ConfigGrid(FGrid);
-    FGrid->setEnabled(false);
-    root->addWidget(FGrid, 1);
+    const SearchParts::TTitledRows rows = SearchParts::TitledRows(
+        this, Title, TViewModelSupplieDocSearch::CountText(0),
+        [this](QHBoxLayout* aHeader) {
+            FNew = ActionButton(this, QStringLiteral("btnNew"), QStringLiteral("Novo"));
+            FFilterButton = MenuButton(this, QStringLiteral("btnFilterMaster"), QStringLiteral("Filtro"));
+            aHeader->addWidget(FNew);
+            aHeader->addWidget(FFilterButton);
+        },
+        FVM->Rows(), QStringLiteral("EntityName"));
+    FCount = rows.Count;
+    FGrid = rows.Grid;
 
     // The "Novo" menu drops under its button, over the list.
     FNewMenu = new QFrame(this);

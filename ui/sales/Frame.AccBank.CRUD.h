@@ -5,25 +5,15 @@
 // and the open lists of bank accounts are told. The account numbers are
 // checked on save: a failure shows under its field and does not block.
 
-#include "Frame.AccAccount.Parts.h"
-#include "Frame.h"
+#include "Frame.AccAccount.CRUD.h"
 #include "iView.Refresh.h"
 
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QTabWidget;
-class QWidget;
-class TAccBank;
-class TDBObject;
-class TFrameHeader;
-class TFrameMenuOptions;
-class TFrameNavigation;
 class TFrameSearchWithButtonAndPopup;
 class TFrameSmallSearchForPopup;
 class TViewModelAccBankCRUD;
 
-class TFrameAccBankCRUD : public TfrFrame, public iDestroyFrame, public iObserver, public iMenuOptions, public iSearchObject {
+class TFrameAccBankCRUD : public TFrameAccAccountCRUD {
     Q_OBJECT
 public:
     // aAccBank: the account to edit (id 0, or none: a new one).
@@ -31,29 +21,8 @@ public:
     ~TFrameAccBankCRUD() override;
 
     TViewModelAccBankCRUD* ViewModel() const { return FVMAccBankCRUD; }
-    qint64 AccBankId() const;
-    void RefreshFrame();
+    qint64 AccBankId() const { return RecordId(); }
 
-    void DestroyFrame(QWidget* aContainer) override;
-    void Update(TStateObj aStateObj) override;
-    void NewOption() override;
-    void NextOption() override {}
-    void BackOption() override {}
-    void CancelNewOption() override;
-    void CancelEditOption() override;
-    void CancelDeleteOption() override {}
-    void EditOption() override;
-    void SaveOption() override;
-    void DeleteOption() override {}
-    void CloseOption() override {}
-    void SearchObject(TSearchedObject& aObject) override;
-    void CancelSearchObject() override;
-
-    QWidget* gplBackground = nullptr;
-    TFrameHeader* frmHeader = nullptr;
-    QTabWidget* tcAcc = nullptr;
-    QLineEdit* edDescription = nullptr;
-    QCheckBox* chkEnabled = nullptr;
     QLineEdit* edIBAN = nullptr;
     QLabel* lblIBANError = nullptr;
     QLineEdit* edBIC = nullptr;
@@ -61,19 +30,15 @@ public:
     QLineEdit* edCreditorEntity = nullptr;
     QLabel* lblCreditorEntityError = nullptr;
     TFrameSearchWithButtonAndPopup* ffrmSmallSearchBank = nullptr;
-    TFrameSearchWithButtonAndPopup* ffrmSmallSearchDocScSt = nullptr;
-    TFrameSearchWithButtonAndPopup* ffrmSmallSearchClub = nullptr;
     TFrameSmallSearchForPopup* ffrmSmallSearchBankOS = nullptr;
-    TFrameSmallSearchForPopup* ffrmSmallSearchDocScStOS = nullptr;
-    TFrameSmallSearchForPopup* ffrmSmallSearchClubOS = nullptr;
-    TFrameMenuOptions* frmMenuOptions = nullptr;
+
+protected:
+    // A number that fails its check is shown, not refused.
+    void ConfirmSave(std::function<void()> aGo) override;
+    void AccountSaved() override;
+    bool Pick(const TSearchedObject& aObject) override;
 
 private:
     void ShowNumberChecks();
-    void ClosePickers();
-    AccAccountParts::TEditorShell FShell;
     TViewModelAccBankCRUD* FVMAccBankCRUD;
-    iDestroyFrame* FDestroyFrame;
-    TStateObj FStateObj = TStateObj::Unchanged;
-    QString FClassName = QStringLiteral("TAccBank");
 };

@@ -17,6 +17,32 @@
 #include <utility>
 
 class iObserver;
+class TClub;
+class TDBObject;
+class TDocScSt;
+
+// What the account editors ask of their view model.
+class iAccountViewModel {
+public:
+    virtual ~iAccountViewModel() = default;
+    // The account shown (nullptr: none).
+    virtual TDBObject* Account() const = 0;
+    // A new account of the company, shown: active, nothing chosen yet.
+    virtual void NewAccount(qint64 aCompanyId) = 0;
+    // Reads the account with its links in the background and shows it;
+    // aDone gets an empty text or the error's.
+    virtual void GetAccount(qint64 aId, std::function<void(const QString& aError)> aDone) = 0;
+    // A pick of the series or the club pickers; nothing (or the empty row)
+    // removes the club.
+    virtual void SetDocScSt(const TDocScSt* aDocScSt) = 0;
+    virtual void SetClub(const TClub* aClub) = 0;
+    // True when nothing is missing; otherwise aErrorInfo lists what is.
+    virtual bool ValidateRequiredColunms(QString& aErrorInfo) const = 0;
+    // Saves a copy of the account; on success reads the stored one back and
+    // shows it. aDone: the outcome and the server's message (GUI thread).
+    virtual void SaveUpdateAndReload(std::function<void(bool aSuccess, const QString& aMessage)> aDone,
+                                     std::function<void(const QString&)> aFailed) = 0;
+};
 
 namespace AccAccountVM {
 

@@ -19,11 +19,11 @@ void TViewModelAccBankCRUD::Show(TAccBank* aAccBank, std::shared_ptr<void> aOwne
     emit AccBankChanged();
 }
 
-TAccBank* TViewModelAccBankCRUD::NewAccBank(qint64 aConpanyId) {
+TDBObject* TViewModelAccBankCRUD::Account() const { return FShown.Account; }
+
+void TViewModelAccBankCRUD::NewAccount(qint64 aCompanyId) {
     auto owner = std::make_shared<TGarbageCollector>();
-    auto* a = AccAccountVM::NewAccount<TAccBank>(*owner, aConpanyId);
-    Show(a, owner);
-    return a;
+    Show(AccAccountVM::NewAccount<TAccBank>(*owner, aCompanyId), owner);
 }
 
 void TViewModelAccBankCRUD::SetAccBank(const TAccBank* aAccBank) {
@@ -32,7 +32,7 @@ void TViewModelAccBankCRUD::SetAccBank(const TAccBank* aAccBank) {
     Show(copy.Record, copy.Owner);
 }
 
-void TViewModelAccBankCRUD::GetAccBank(qint64 aId, std::function<void(const QString&)> aDone) {
+void TViewModelAccBankCRUD::GetAccount(qint64 aId, std::function<void(const QString&)> aDone) {
     AccAccountVM::Load<TAccBank, TDBClientAccBank>(
         Tasks(), aId, [this](TAccBank* aLoaded, std::shared_ptr<void> aOwner) { Show(aLoaded, std::move(aOwner)); },
         std::move(aDone));

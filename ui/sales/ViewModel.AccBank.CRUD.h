@@ -20,7 +20,7 @@ class TClub;
 class TDBClientAccBank;
 class TDocScSt;
 
-class TViewModelAccBankCRUD : public TViewModelBase, public iObserver {
+class TViewModelAccBankCRUD : public TViewModelBase, public iObserver, public iAccountViewModel {
     Q_OBJECT
 public:
     explicit TViewModelAccBankCRUD(iObserver* aObserver, QObject* aParent = nullptr);
@@ -30,23 +30,22 @@ public:
     TAccBank* AccBank() const { return FShown.Account; }
     TAccBankDecor* AccBankDecor() const { return FShown.Decor.get(); }
 
+    TDBObject* Account() const override;
     // A new account of the company: active, no club, nothing chosen yet.
-    TAccBank* NewAccBank(qint64 aConpanyId);
-    // Reads the account with its links in the background; aDone gets an
-    // empty text or the error's.
-    void GetAccBank(qint64 aId, std::function<void(const QString& aError)> aDone);
+    void NewAccount(qint64 aCompanyId) override;
+    void GetAccount(qint64 aId, std::function<void(const QString& aError)> aDone) override;
     // Shows a copy of the account (the caller's stays untouched).
     void SetAccBank(const TAccBank* aAccBank);
 
     // A pick of the pickers; nothing (or the empty row) removes the club.
     void SetBank(const TBank* aBank);
-    void SetDocScSt(const TDocScSt* aDocScSt);
-    void SetClub(const TClub* aClub);
+    void SetDocScSt(const TDocScSt* aDocScSt) override;
+    void SetClub(const TClub* aClub) override;
 
     // iObserver: passed on to the frame.
     void Update(TStateObj aStateObj) override;
 
-    bool ValidateRequiredColunms(QString& aErrorInfo) const;
+    bool ValidateRequiredColunms(QString& aErrorInfo) const override;
 
     // The text under each account number, empty when it is well formed (or empty).
     struct TNumberChecks {
@@ -59,10 +58,8 @@ public:
     static QString CheckBic(const QString& aBic);
     static QString CheckCreditorId(const QString& aCreditorId);
 
-    // Saves a copy of the account; on success reads the stored one back and
-    // shows it. aDone: the outcome and the server's message (GUI thread).
     void SaveUpdateAndReload(std::function<void(bool aSuccess, const QString& aMessage)> aDone,
-                             std::function<void(const QString&)> aFailed);
+                             std::function<void(const QString&)> aFailed) override;
 
 signals:
     void AccBankChanged();

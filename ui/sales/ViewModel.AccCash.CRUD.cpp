@@ -17,11 +17,11 @@ void TViewModelAccCashCRUD::Show(TAccCash* aAccCash, std::shared_ptr<void> aOwne
     emit AccCashChanged();
 }
 
-TAccCash* TViewModelAccCashCRUD::NewAccCash(qint64 aConpanyId) {
+TDBObject* TViewModelAccCashCRUD::Account() const { return FShown.Account; }
+
+void TViewModelAccCashCRUD::NewAccount(qint64 aCompanyId) {
     auto owner = std::make_shared<TGarbageCollector>();
-    auto* a = AccAccountVM::NewAccount<TAccCash>(*owner, aConpanyId);
-    Show(a, owner);
-    return a;
+    Show(AccAccountVM::NewAccount<TAccCash>(*owner, aCompanyId), owner);
 }
 
 void TViewModelAccCashCRUD::SetAccCash(const TAccCash* aAccCash) {
@@ -30,7 +30,7 @@ void TViewModelAccCashCRUD::SetAccCash(const TAccCash* aAccCash) {
     Show(copy.Record, copy.Owner);
 }
 
-void TViewModelAccCashCRUD::GetAccCash(qint64 aId, std::function<void(const QString&)> aDone) {
+void TViewModelAccCashCRUD::GetAccount(qint64 aId, std::function<void(const QString&)> aDone) {
     AccAccountVM::Load<TAccCash, TDBClientAccCash>(
         Tasks(), aId, [this](TAccCash* aLoaded, std::shared_ptr<void> aOwner) { Show(aLoaded, std::move(aOwner)); },
         std::move(aDone));

@@ -19,7 +19,7 @@ class TDBClientAccCash;
 class TDocScSt;
 class TUserX;
 
-class TViewModelAccCashCRUD : public TViewModelBase, public iObserver {
+class TViewModelAccCashCRUD : public TViewModelBase, public iObserver, public iAccountViewModel {
     Q_OBJECT
 public:
     explicit TViewModelAccCashCRUD(iObserver* aObserver, QObject* aParent = nullptr);
@@ -29,21 +29,22 @@ public:
     TAccCash* AccCash() const { return FShown.Account; }
     TAccCashDecor* AccCashDecor() const { return FShown.Decor.get(); }
 
+    TDBObject* Account() const override;
     // A new account of the company: active, without club and user.
-    TAccCash* NewAccCash(qint64 aConpanyId);
-    void GetAccCash(qint64 aId, std::function<void(const QString& aError)> aDone);
+    void NewAccount(qint64 aCompanyId) override;
+    void GetAccount(qint64 aId, std::function<void(const QString& aError)> aDone) override;
     // Shows a copy of the account (the caller's stays untouched).
     void SetAccCash(const TAccCash* aAccCash);
 
     // A pick; the empty row (or nothing) removes the club or the user.
-    void SetClub(const TClub* aClub);
+    void SetClub(const TClub* aClub) override;
     void SetUserX(const TUserX* aUserX);
-    void SetDocScSt(const TDocScSt* aDocScSt);
+    void SetDocScSt(const TDocScSt* aDocScSt) override;
 
     void Update(TStateObj aStateObj) override;
-    bool ValidateRequiredColunms(QString& aErrorInfo) const;
+    bool ValidateRequiredColunms(QString& aErrorInfo) const override;
     void SaveUpdateAndReload(std::function<void(bool aSuccess, const QString& aMessage)> aDone,
-                             std::function<void(const QString&)> aFailed);
+                             std::function<void(const QString&)> aFailed) override;
 
 signals:
     void AccCashChanged();

@@ -121,6 +121,35 @@ qint64 rowMember(const TDBObject* aRecord) {
     return r ? qint64(r->MemberId()) : 0;
 }
 
+// A record of exactly class T (not of one derived from it).
+template <typename T>
+bool isA(const TDBObject* aRecord) {
+    return aRecord && qstrcmp(aRecord->ClassMeta().Name, T::StaticMeta.Name) == 0;
+}
+
+// The member a record of the nutrition or the training area is about: a
+// member or a wallet row, a plan's or an assessment's row (its member
+// column), a plan or an assessment itself (its member link).
+template <typename TWalletView, typename TPlanView, typename TAsstView, typename TPlan, typename TAsst>
+qint64 areaMember(const TDBObject* aRecord) {
+    if (is(aRecord, {"TMember", "TMemberView"}) || isA<TWalletView>(aRecord)) return TShellOpeners::RecordIdOf(aRecord);
+    if (isA<TPlanView>(aRecord)) return rowMember<TPlanView>(aRecord);
+    if (isA<TAsstView>(aRecord)) return rowMember<TAsstView>(aRecord);
+    if (isA<TPlan>(aRecord)) return linkedMember<TPlan>(aRecord);
+    if (isA<TAsst>(aRecord)) return linkedMember<TAsst>(aRecord);
+    return 0;
+}
+
+// An automation's editor, by its id (0: a new one).
+TScreenRequest cronEditor(const QString& aScreen, qint64 aCronId, TScreenReuse aReuse) {
+    TScreenRequest r = request(aScreen, QStringLiteral("Automatismo"), 2);
+    r.Permission = 1050;
+    r.RecordId = aCronId;
+    r.Reuse = aReuse;
+    r.Args.Set(QStringLiteral("CronId"), aCronId);
+    return r;
+}
+
 // The wallets' filter: nobody's wallet, every plan and assessment state, the settings' club.
 TFrameFilterParams walletFilter(const TMenuContext& aContext) {
     TFrameFilterParams p;
@@ -248,30 +277,140 @@ QString statusRCaption(int aReason) {
     }
 }
 
-// Detail lists of the dashboards that take a filter record: an open one is
-// refreshed whatever its tab.
-struct TDashboardDetail {
+using R = TScreenReuse;
+using T = TSearchType;
+
+// The openers whose request is one row; what an opener adds to its row is at
+// most the filter, the record or the caption it is handed. Reuse: what an
+// open tab stands for (SameList and WithParams: a list of the table and the
+// search type, WithParams refreshed with the filter; SameScreen: a tab of the
+// screen whatever its kind, refreshed). Generic: the generic searches'
+// arguments (the table, and the search type by name).
+struct TOpenerRow {
+    const char* Opener;  // the opener's name in Shell.Openers.h
     const char* Screen;
     const char* Caption;
     int Kind;
     int Permission;
+    TScreenReuse Reuse;
+    const char* Table;
+    TSearchType SearchType;
+    bool InsertAfterActive;
+    bool Generic;
 };
 
-const TDashboardDetail kDashboardDetails[] = {
-    {"TFrameGroupClassesScheduleSummaryDashboard", "Análise por Horários ", 3, 930},
-    {"TFrameGroupClassesDailyClassesDashBoard", "Análise por Aulas", 3, 930},
-    {"TFrameGroupClassesDailyClassesPresencesDashBoard", "Análise de Marcações ", 3, 930},
-    {"TFrameAccReqAccessesDetailsDashboard", "Detalhe de Acessos", 3, 940},
-    {"TFrameAccReqAccessesAbsenceDashboard", "Análise de Ausências", 13, 940},
-    {"TFrameAccReqAccessesTopEnteriesDetailsDashboard", "Análise de entradas detalhadas", 3, 940},
-    {"TFrameAccReqAccessesWeeklyAverageDashboard", "Análise de média de entradas", 3, 940},
-    {"TFrameDashboardCenterPTSessionsDetailsV2", "Sessões PT", 3, 2010},
-    {"TFrameDashboardCenterEvaluationPlanResume", "Resumo Avaliações/Planos", 3, 965},
-    {"TFrameDashboardCenterProspectsDetailsV2", "Leads/Prospects por Estado", 3, 995},
-    {"TFrameDashboardCenterProspectsStaffCVRResume", "Leads/Prospects por Comercial", 3, 995},
-    {"TFrameDashboardCenterProspectsStatusRCVRResume", "Leads/Prospects por Fonte", 3, 995},
-    {"TFrameNotifyDashboard", "Notas de Clientes", 50, 999},
+const TOpenerRow kOpeners[] = {
+    // --- reference tables, settings menu
+    {"ExtraMenu", "TFrameExtraMenu", "Configurações", 30, 0, R::SameList, "TExtraMenu", T::ExtraMenu, false, false},
+    {"ShowFrameOccupat", "TFrameOccupatCRUD", "", 2, 1030, R::None, "", T::Schedul, true, false},
+    {"ShowFrameBlockClassSetting", "TFrameBlockClassSetting", "", 2, 1030, R::None, "", T::Schedul, true, false},
+    {"CronSearch", "TFrameCronSearchV2", "Automatismos", 61, 1050, R::SameList, "TCron", T::Cron, true, false},
+    // The first version: the support page's list.
+    {"CronSearchV1", "TFrameCronSearch", "Automatismos", 61, 1050, R::SameList, "TCron", T::Cron, true, false},
+    {"TemplatSearch", "TFrameTemplat", "Modelos", 3, 815, R::None, "", T::Schedul, true, false},
+    {"TagSearch", "TFrameTagSearch", "Pesquisa de etiquetas", 42, 1010, R::SameList, "TFrameTag", T::Dashboard, true, false},
+    {"OfflineClass", "TFrameOfflineClass", "Aulas Offline", 44, 1020, R::SameList, "TFrameOfflineClass", T::Dashboard, true, false},
+    {"DigitalArchive", "TFrameDigitalArchiveSearch", "Arquivo Digital", 49, 1040, R::SameList, "TDigitalArchive", T::Saft, true, false},
+    {"DocumentATSeries", "TFrameDocumentATSeriesSearch", "Séries de Faturação", 60, 1011, R::SameList, "TDocAtSeries",
+     T::DocumentAtSeries, true, false},
+    // --- sales, documents
+    {"SalesMap", "TFrameSalesMapV2", "Mapa de Vendas / Resumo do IVA", 3, 511, R::None, "", T::Schedul, false, false},
+    {"SaftSearch", "TFrameSaftSearch", "Pesquisar SAF-T PT", 21, 512, R::SameList, "TFrameSaftSearch", T::Saft, false, false},
+    // The sales group's screen.
+    {"MBPaySearch", "TFrameMBPaySearch", "Pagamentos Online", 9, 500, R::None, "", T::Schedul, true, false},
+    // --- agenda, tasks, messages
+    {"SMSSearch", "TFrameSMSSearch", "Pesquisa de SMS", 46, 800, R::WithParams, "TSMS", T::SMS, true, false},
+    {"DebItemSearch", "TFrameDebItemSearch", "", 18, 550, R::WithParams, "TDebItem", T::DebItem, false, false},
+    // A member's contracts: the member screens' permission.
+    {"ContracSearch", "TFrameContracSearch", "Pesquisa de Contratos", 55, 50, R::WithParams, "TContrac", T::Contrac, true, false},
+    {"MailingTemplat", "TFrameTemplatV2", "Modelos", 40, 815, R::SameList, "TTemplat", T::CRM, true, false},
+    // --- people searches (the suppliers' under the supplier screens' permission)
+    {"EnterprSearch", "TFrameGenericEntitySearch", "Pesquisa de Empresas", 1, 100, R::SameList, "TEnterprView", T::Entity, false, true},
+    {"SupplieSearch", "TFrameGenericEntitySearch", "Pesquisa de Fornecedores", 1, 860, R::SameList, "TSupplieView", T::Entity, false,
+     true},
+    // --- direct debits, purchases, stock
+    {"DebitSearch", "TFrameDebitSearch", "Pesquisa SEPA", 17, 550, R::WithParams, "TDebit", T::Debit, false, false},
+    // Kind 9 is never reused: a new list every time.
+    {"SupplieDocSearch", "TFrameSupplieDocSearch", "Documentos", 9, 850, R::None, "", T::Schedul, false, false},
+    {"SupplieDoc", "TFrameSupplieDocCRUD", "Doc. Fornecedor ", 2, 850, R::None, "", T::Schedul, true, false},
+    {"Inventory", "TFrameInventory", "Inventário", 62, 850, R::SameList, "TFrameInventory", T::Documen, false, false},
+    {"StockOutSearch", "TFrameStockOutSearch", "Ruturas de Stock", 63, 850, R::SameList, "TFrameStockOutSearch", T::Documen, true,
+     false},
+    // --- nutrition, trainer area
+    {"NutritionModelSearch", "TFrameNutritionModelSearch", "Modelos", 35, 750, R::SameList, "TNutritionModelSearch", T::Nutrition,
+     false, false},
+    {"NutFeedSearch", "TFrameNutFeedSearch", "Dicas e Receitas", 36, 750, R::SameList, "TNutFeed", T::Nutrition, false, false},
+    {"NutFeed", "TFrameNutFeedCRUD", "Refeição ", 2, 750, R::None, "", T::Schedul, true, false},
+    {"TrainerDailyClassesSearch", "TFrameTrainerDailyClassesSearch", "Lista de Horários", 32, 713, R::SameList, "TSchClaView",
+     T::DailyClasses, false, false},
+    {"WktPStdSearch", "TFrameGenericSearchV2", "Pesquisa de Planos de treino base", 0, 711, R::SameList, "TWktPStd", T::Wkt, false,
+     true},
+    {"WktPStdCRUD", "TFrameWktPStdCRUD", "Plano de treino base ", 2, 712, R::None, "", T::Schedul, true, false},
+    // --- dashboards (the clients tab's quota details first)
+    {"PerPayDetail", "TFrameDashboardCenterPerPayDetail", "Detalhes de Quotas", 3, 910, R::SameScreen, "", T::Schedul, true, false},
+    {"SalesPayMech", "TFrameDashboardCenterSalesPayMech", "Vendas por Meio de Pagamento", 3, 900, R::None, "", T::Schedul, true, false},
+    {"SalesDetail", "TFrameDashboardCenterSalesDetailV2", "Detalhe de vendas", 3, 900, R::None, "", T::Schedul, true, false},
+    {"SalesResume", "TFrameDashboardCenterSalesResumeV2", "Resumo de Vendas", 3, 900, R::None, "", T::Schedul, true, false},
+    {"ClassDtDashboardSummary", "TFrameClassDtDashboardSummary", "Análise de turmas", 19, 945, R::SameList, "TSchCEntSubscribersDetailed",
+     T::Dashboard, false, false},
+    {"NPSDetails", "TFrameDashboardCenterNPSDetailsSurveyResp", "Detalhe NPS", 3, 996, R::None, "", T::Schedul, true, false},
+    {"NPSResumeByStaff", "TFrameDashboardCenterNPSResumeByStaff", "Resumo NPS", 3, 996, R::None, "", T::Schedul, true, false},
+    // The detail lists of the dashboards that take a filter record, by screen.
+    {"DashboardDetail", "TFrameGroupClassesScheduleSummaryDashboard", "Análise por Horários ", 3, 930, R::SameScreen, "", T::Schedul, true,
+     false},
+    {"DashboardDetail", "TFrameGroupClassesDailyClassesDashBoard", "Análise por Aulas", 3, 930, R::SameScreen, "", T::Schedul, true, false},
+    {"DashboardDetail", "TFrameGroupClassesDailyClassesPresencesDashBoard", "Análise de Marcações ", 3, 930, R::SameScreen, "", T::Schedul,
+     true, false},
+    {"DashboardDetail", "TFrameAccReqAccessesDetailsDashboard", "Detalhe de Acessos", 3, 940, R::SameScreen, "", T::Schedul, true, false},
+    {"DashboardDetail", "TFrameAccReqAccessesAbsenceDashboard", "Análise de Ausências", 13, 940, R::SameScreen, "", T::Schedul, true,
+     false},
+    {"DashboardDetail", "TFrameAccReqAccessesTopEnteriesDetailsDashboard", "Análise de entradas detalhadas", 3, 940, R::SameScreen, "",
+     T::Schedul, true, false},
+    {"DashboardDetail", "TFrameAccReqAccessesWeeklyAverageDashboard", "Análise de média de entradas", 3, 940, R::SameScreen, "",
+     T::Schedul, true, false},
+    {"DashboardDetail", "TFrameDashboardCenterPTSessionsDetailsV2", "Sessões PT", 3, 2010, R::SameScreen, "", T::Schedul, true, false},
+    {"DashboardDetail", "TFrameDashboardCenterEvaluationPlanResume", "Resumo Avaliações/Planos", 3, 965, R::SameScreen, "", T::Schedul,
+     true, false},
+    {"DashboardDetail", "TFrameDashboardCenterProspectsDetailsV2", "Leads/Prospects por Estado", 3, 995, R::SameScreen, "", T::Schedul,
+     true, false},
+    {"DashboardDetail", "TFrameDashboardCenterProspectsStaffCVRResume", "Leads/Prospects por Comercial", 3, 995, R::SameScreen, "",
+     T::Schedul, true, false},
+    {"DashboardDetail", "TFrameDashboardCenterProspectsStatusRCVRResume", "Leads/Prospects por Fonte", 3, 995, R::SameScreen, "",
+     T::Schedul, true, false},
+    {"DashboardDetail", "TFrameNotifyDashboard", "Notas de Clientes", 50, 999, R::SameScreen, "", T::Schedul, true, false},
 };
+
+TScreenRequest fromRow(const TOpenerRow& aRow) {
+    TScreenRequest r = request(QLatin1String(aRow.Screen), s(aRow.Caption), aRow.Kind, aRow.InsertAfterActive);
+    r.Permission = aRow.Permission;
+    r.Reuse = aRow.Reuse;
+    r.TableName = *aRow.Table ? QString::fromLatin1(aRow.Table) : QString();
+    r.SearchType = aRow.SearchType;
+    if (aRow.Generic) r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), EnumName(aRow.SearchType));
+    return r;
+}
+
+// The request of an opener of the table; an empty one for a name it lacks
+// (the catalogue's test finds it).
+TScreenRequest opened(const char* aOpener) {
+    for (const TOpenerRow& row : kOpeners)
+        if (qstrcmp(row.Opener, aOpener) == 0) return fromRow(row);
+    return {};
+}
+
+TScreenRequest opened(const char* aOpener, const TFrameFilterParams& aParams) {
+    TScreenRequest r = opened(aOpener);
+    r.Args.SetParams(aParams);
+    return r;
+}
+
+// An editor of the record it is given, always in a new tab.
+TScreenRequest opened(const char* aOpener, TDBObject* aRecord) {
+    TScreenRequest r = opened(aOpener);
+    r.RecordId = TShellOpeners::RecordIdOf(aRecord);
+    r.Args.SetRecord(aRecord);
+    return r;
+}
 
 }  // namespace
 
@@ -462,10 +601,7 @@ TScreenRequest OpenGenericTable(const QString& aTableName, TSearchType aSearchTy
     return r;
 }
 
-TScreenRequest ExtraMenu() {
-    return list(QStringLiteral("TFrameExtraMenu"), s("Configurações"), 30, QStringLiteral("TExtraMenu"), TSearchType::ExtraMenu,
-                false);
-}
+TScreenRequest ExtraMenu() { return opened("ExtraMenu"); }
 
 TScreenRequest ClassTableSearch(const QString& aTable) {
     if (aTable == QLatin1String("TSchCla")) {
@@ -508,11 +644,15 @@ TScreenRequest PriceTableSearch(const QString& aTable) {
 }
 
 TScreenRequest ShowFrameOccupat(const QString& aCaption) {
-    return asking(1030, request(QStringLiteral("TFrameOccupatCRUD"), aCaption, 2));
+    TScreenRequest r = opened("ShowFrameOccupat");
+    r.Caption = aCaption;
+    return r;
 }
 
 TScreenRequest ShowFrameBlockClassSetting(const QString& aCaption) {
-    return asking(1030, request(QStringLiteral("TFrameBlockClassSetting"), aCaption, 2));
+    TScreenRequest r = opened("ShowFrameBlockClassSetting");
+    r.Caption = aCaption;
+    return r;
 }
 
 TScreenRequest ShowFrameRGPD(const QString& aCaption, const QString& aEntityClass, qint64 aEntityId) {
@@ -530,43 +670,20 @@ TScreenRequest ShowFrameULoginSearch(const TFrameFilterParams& aParams, const QS
     return r;
 }
 
-TScreenRequest CronSearch() {
-    return asking(1050, list(QStringLiteral("TFrameCronSearchV2"), QStringLiteral("Automatismos"), 61, QStringLiteral("TCron"),
-                             TSearchType::Cron));
-}
+TScreenRequest CronSearch() { return opened("CronSearch"); }
 
 TScreenRequest CronEditor(qint64 aCronId) {
-    TScreenRequest r = request(QStringLiteral("TFrameCronCRUDV2"), QStringLiteral("Automatismo"), 2);
-    r.Permission = 1050;
-    r.RecordId = aCronId;
-    r.Reuse = aCronId != 0 ? TScreenReuse::SameRecord : TScreenReuse::None;
-    r.Args.Set(QStringLiteral("CronId"), aCronId);
-    return r;
+    return cronEditor(QStringLiteral("TFrameCronCRUDV2"), aCronId, aCronId != 0 ? TScreenReuse::SameRecord : TScreenReuse::None);
 }
 
-// The first versions: the support page's list, and its editor always in a new tab.
-TScreenRequest CronSearchV1() {
-    return asking(1050, list(QStringLiteral("TFrameCronSearch"), QStringLiteral("Automatismos"), 61, QStringLiteral("TCron"),
-                             TSearchType::Cron));
-}
+TScreenRequest CronSearchV1() { return opened("CronSearchV1"); }
 
-TScreenRequest CronEditorV1(qint64 aCronId) {
-    TScreenRequest r = request(QStringLiteral("TFrameCronCRUD"), QStringLiteral("Automatismo"), 2);
-    r.Permission = 1050;
-    r.RecordId = aCronId;
-    r.Reuse = TScreenReuse::None;
-    r.Args.Set(QStringLiteral("CronId"), aCronId);
-    return r;
-}
+// The first version's editor: always in a new tab.
+TScreenRequest CronEditorV1(qint64 aCronId) { return cronEditor(QStringLiteral("TFrameCronCRUD"), aCronId, TScreenReuse::None); }
 
-TScreenRequest TemplatSearch() {
-    return asking(815, request(QStringLiteral("TFrameTemplat"), QStringLiteral("Modelos"), 3));
-}
+TScreenRequest TemplatSearch() { return opened("TemplatSearch"); }
 
-TScreenRequest TagSearch() {
-    return asking(1010, list(QStringLiteral("TFrameTagSearch"), QStringLiteral("Pesquisa de etiquetas"), 42,
-                             QStringLiteral("TFrameTag"), TSearchType::Dashboard));
-}
+TScreenRequest TagSearch() { return opened("TagSearch"); }
 
 // Always a new tab, whether the tag is new or saved.
 std::optional<TScreenRequest> TagCRUD(TDBObject* aRecord) {
@@ -577,20 +694,11 @@ std::optional<TScreenRequest> TagCRUD(TDBObject* aRecord) {
     return r;
 }
 
-TScreenRequest OfflineClass() {
-    return asking(1020, list(QStringLiteral("TFrameOfflineClass"), QStringLiteral("Aulas Offline"), 44,
-                             QStringLiteral("TFrameOfflineClass"), TSearchType::Dashboard));
-}
+TScreenRequest OfflineClass() { return opened("OfflineClass"); }
 
-TScreenRequest DigitalArchive() {
-    return asking(1040, list(QStringLiteral("TFrameDigitalArchiveSearch"), QStringLiteral("Arquivo Digital"), 49,
-                             QStringLiteral("TDigitalArchive"), TSearchType::Saft));
-}
+TScreenRequest DigitalArchive() { return opened("DigitalArchive"); }
 
-TScreenRequest DocumentATSeries() {
-    return asking(1011, list(QStringLiteral("TFrameDocumentATSeriesSearch"), s("Séries de Faturação"), 60,
-                             QStringLiteral("TDocAtSeries"), TSearchType::DocumentAtSeries));
-}
+TScreenRequest DocumentATSeries() { return opened("DocumentATSeries"); }
 
 std::optional<TScreenRequest> DocATSeriesCRUD(TDBObject* aRecord) {
     if (!is(aRecord, {"TDocATSeriesView"})) return std::nullopt;
@@ -661,22 +769,11 @@ TScreenRequest DocumenSearch(const TFrameFilterParams& aParams, bool aLockedFilt
     return r;
 }
 
-TScreenRequest SalesMap(const TFrameFilterParams& aParams) {
-    TScreenRequest r = request(QStringLiteral("TFrameSalesMapV2"), QStringLiteral("Mapa de Vendas / Resumo do IVA"), 3, false);
-    r.Permission = 511;
-    r.Args.SetParams(aParams);
-    return r;
-}
+TScreenRequest SalesMap(const TFrameFilterParams& aParams) { return opened("SalesMap", aParams); }
 
-TScreenRequest SaftSearch() {
-    return asking(512, list(QStringLiteral("TFrameSaftSearch"), QStringLiteral("Pesquisar SAF-T PT"), 21,
-                            QStringLiteral("TFrameSaftSearch"), TSearchType::Saft, false));
-}
+TScreenRequest SaftSearch() { return opened("SaftSearch"); }
 
-TScreenRequest MBPaySearch() {
-    return asking(500, request(QStringLiteral("TFrameMBPaySearch"), QStringLiteral("Pagamentos Online"),
-                               9));  // the sales group's screen
-}
+TScreenRequest MBPaySearch() { return opened("MBPaySearch"); }
 
 // --------------------------------------------------------------------------- agenda, tasks, messages
 
@@ -731,44 +828,22 @@ TScreenRequest MailingCredits(int aMessageType) {
     return r;
 }
 
-TScreenRequest SMSSearch(const TFrameFilterParams& aParams) {
-    TScreenRequest r = request(QStringLiteral("TFrameSMSSearch"), QStringLiteral("Pesquisa de SMS"), 46);
-    r.Permission = 800;
-    r.Reuse = TScreenReuse::WithParams;
-    r.TableName = QStringLiteral("TSMS");
-    r.SearchType = TSearchType::SMS;
-    r.Args.SetParams(aParams);
-    return r;
-}
+TScreenRequest SMSSearch(const TFrameFilterParams& aParams) { return opened("SMSSearch", aParams); }
 
 TScreenRequest DebItemSearch(const TFrameFilterParams& aParams, const QString& aCaption) {
-    TScreenRequest r = request(QStringLiteral("TFrameDebItemSearch"), aCaption, 18, false);
-    r.Permission = 550;
-    r.Reuse = TScreenReuse::WithParams;
-    r.TableName = QStringLiteral("TDebItem");
-    r.SearchType = TSearchType::DebItem;
-    r.Args.SetParams(aParams);
+    TScreenRequest r = opened("DebItemSearch", aParams);
+    r.Caption = aCaption;
     return r;
 }
 
-TScreenRequest ContracSearch(const TFrameFilterParams& aParams) {
-    TScreenRequest r = request(QStringLiteral("TFrameContracSearch"), QStringLiteral("Pesquisa de Contratos"), 55);
-    r.Permission = 50;  // a member's contracts: the member screens' permission
-    r.Reuse = TScreenReuse::WithParams;
-    r.TableName = QStringLiteral("TContrac");
-    r.SearchType = TSearchType::Contrac;
-    r.Args.SetParams(aParams);
-    return r;
-}
+TScreenRequest ContracSearch(const TFrameFilterParams& aParams) { return opened("ContracSearch", aParams); }
 
 // --------------------------------------------------------------------------- dashboards
 
 std::optional<TScreenRequest> DashboardDetail(const QString& aScreen, const TFrameFilterParams& aParams) {
-    for (const TDashboardDetail& d : kDashboardDetails) {
-        if (aScreen != QLatin1String(d.Screen)) continue;
-        TScreenRequest r = request(aScreen, s(d.Caption), d.Kind);
-        r.Permission = d.Permission;
-        r.Reuse = TScreenReuse::SameScreen;
+    for (const TOpenerRow& row : kOpeners) {
+        if (qstrcmp(row.Opener, "DashboardDetail") != 0 || aScreen != QLatin1String(row.Screen)) continue;
+        TScreenRequest r = fromRow(row);
         r.Args.SetParams(aParams);
         return r;
     }
@@ -921,21 +996,9 @@ TOpenerResult MemberDashboardDetail(const TDetailMember& aMember, const TDateTim
 
 // --------------------------------------------------------------------------- people searches
 
-TScreenRequest EnterprSearch() {
-    TScreenRequest r = list(QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Empresas"), 1,
-                            QStringLiteral("TEnterprView"), TSearchType::Entity, false);
-    r.Permission = 100;
-    r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Entity"));
-    return r;
-}
+TScreenRequest EnterprSearch() { return opened("EnterprSearch"); }
 
-TScreenRequest SupplieSearch() {
-    TScreenRequest r = list(QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Fornecedores"), 1,
-                            QStringLiteral("TSupplieView"), TSearchType::Entity, false);
-    r.Permission = 860;  // the supplier screens'
-    r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Entity"));
-    return r;
-}
+TScreenRequest SupplieSearch() { return opened("SupplieSearch"); }
 
 TScreenRequest ProspecSearch() {
     TScreenRequest r = list(QStringLiteral("TFrameProspecSearchV2"), QStringLiteral("Pesquisa de Prospects"), 28,
@@ -970,10 +1033,7 @@ TScreenRequest MailingHistory(const TMenuContext& aContext) {
     return r;
 }
 
-TScreenRequest MailingTemplat() {
-    return asking(815, list(QStringLiteral("TFrameTemplatV2"), QStringLiteral("Modelos"), 40, QStringLiteral("TTemplat"),
-                            TSearchType::CRM, true));
-}
+TScreenRequest MailingTemplat() { return opened("MailingTemplat"); }
 
 // --------------------------------------------------------------------------- direct debits, purchases, stock
 
@@ -984,12 +1044,7 @@ TFrameFilterParams DebitPeriod(const TMenuContext& aContext) {
     return p;
 }
 
-TScreenRequest DebitSearch(const TFrameFilterParams& aParams) {
-    TScreenRequest r = withParams(QStringLiteral("TFrameDebitSearch"), QStringLiteral("Pesquisa SEPA"), 17, QStringLiteral("TDebit"),
-                                  TSearchType::Debit, aParams, false);
-    r.Permission = 550;
-    return r;
-}
+TScreenRequest DebitSearch(const TFrameFilterParams& aParams) { return opened("DebitSearch", aParams); }
 
 TScreenRequest Debit(TDBObject* aDebit) {
     return editor(QStringLiteral("TFrameDebitCRUD"), QStringLiteral("Processamento SEPA "), 550, 550, aDebit, idIf(aDebit, {"TDebit"}),
@@ -1002,18 +1057,9 @@ std::optional<TScreenRequest> DebitShortcut(TDBObject* aRecord) {
     return std::nullopt;
 }
 
-TScreenRequest SupplieDocSearch() {
-    // Kind 9 is never reused: a new list every time.
-    return asking(850, request(QStringLiteral("TFrameSupplieDocSearch"), QStringLiteral("Documentos"), 9, false));
-}
+TScreenRequest SupplieDocSearch() { return opened("SupplieDocSearch"); }
 
-TScreenRequest SupplieDoc(TDBObject* aDocumen) {
-    TScreenRequest r = request(QStringLiteral("TFrameSupplieDocCRUD"), QStringLiteral("Doc. Fornecedor "), 2);
-    r.Permission = 850;
-    r.RecordId = RecordIdOf(aDocumen);
-    r.Args.SetRecord(aDocumen);
-    return r;
-}
+TScreenRequest SupplieDoc(TDBObject* aDocumen) { return opened("SupplieDoc", aDocumen); }
 
 std::optional<TScreenRequest> SupplieDocShortcut(TDBObject* aRecord) {
     auto* d = dynamic_cast<TDocumen*>(aRecord);
@@ -1023,52 +1069,57 @@ std::optional<TScreenRequest> SupplieDocShortcut(TDBObject* aRecord) {
     return SupplieDoc(aRecord);
 }
 
-TScreenRequest Inventory() {
-    return asking(850, list(QStringLiteral("TFrameInventory"), s("Inventário"), 62, QStringLiteral("TFrameInventory"),
-                            TSearchType::Documen, false));
-}
+TScreenRequest Inventory() { return opened("Inventory"); }
 
 std::optional<TScreenRequest> InventoryShortcut(TDBObject* aRecord) {
     if (is(aRecord, {"TInvoiceView"})) return ShowFrameDocumenDetail(aRecord);
     return std::nullopt;
 }
 
-TScreenRequest StockOutSearch() {
-    return asking(850, list(QStringLiteral("TFrameStockOutSearch"), QStringLiteral("Ruturas de Stock"), 63,
-                            QStringLiteral("TFrameStockOutSearch"), TSearchType::Documen, true));
-}
+TScreenRequest StockOutSearch() { return opened("StockOutSearch"); }
 
 // --------------------------------------------------------------------------- nutrition
 
 qint64 NutritionMemberId(const TDBObject* aRecord) {
-    if (is(aRecord, {"TMember", "TMemberView", "TNutrioMemberWalletView"})) return RecordIdOf(aRecord);
-    if (is(aRecord, {"TNutPMbrView"})) return rowMember<TNutPMbrView>(aRecord);
-    if (is(aRecord, {"TNutAsstView"})) return rowMember<TNutAsstView>(aRecord);
-    // The lists hand over the plans and assessments themselves too: their member.
-    if (is(aRecord, {"TNutPMbr"})) return linkedMember<TNutPMbr>(aRecord);
-    if (is(aRecord, {"TNutAsst"})) return linkedMember<TNutAsst>(aRecord);
-    return 0;
+    return areaMember<TNutrioMemberWalletView, TNutPMbrView, TNutAsstView, TNutPMbr, TNutAsst>(aRecord);
 }
 
 qint64 TrainingMemberId(const TDBObject* aRecord) {
-    if (is(aRecord, {"TMember", "TMemberView", "TTrainerMemberWalletView"})) return RecordIdOf(aRecord);
-    if (is(aRecord, {"TWktPMbrView"})) return rowMember<TWktPMbrView>(aRecord);
-    if (is(aRecord, {"TFAsstView"})) return rowMember<TFAsstView>(aRecord);
-    if (is(aRecord, {"TWktPMbr"})) return linkedMember<TWktPMbr>(aRecord);
-    if (is(aRecord, {"TFAsst"})) return linkedMember<TFAsst>(aRecord);
-    return 0;
+    return areaMember<TTrainerMemberWalletView, TWktPMbrView, TFAsstView, TWktPMbr, TFAsst>(aRecord);
 }
 
 }  // namespace TShellOpeners
 
 namespace {
 
-// A member's nutrition or training page: one per member (a page of no
-// member stands for every request of none).
-TScreenRequest memberPage(const QString& aScreen, const QString& aCaption, int aPermission, TDBObject* aRecord,
-                          qint64 aMemberId) {
-    TScreenRequest r = request(aScreen, aCaption, 2);
-    r.Permission = aPermission;
+// The nutrition and the training area: a member's page, and the wallet of
+// the professionals' members, which the side menu opens on the members of
+// nobody's.
+struct TMemberArea {
+    const char* Page;
+    const char* PageCaption;
+    int Permission;
+    const char* Wallet;
+    int WalletKind;
+    const char* WalletTable;
+    TSearchType WalletSearchType;
+    int TFrameFilterParams::*Nobody;
+    QString TFrameFilterParams::*NobodyName;
+    const char* NobodyCaption;
+};
+
+const TMemberArea kNutritionArea{"TFrameNutritionCRUD", "N-Cliente:...", 750, "TFrameNutrioMemberWallet", 33,
+                                 "TFrameNutrioMemberWallet", TSearchType::Nutrition, &TFrameFilterParams::NutrioId,
+                                 &TFrameFilterParams::NutrioName, "Sem nutricionista"};
+const TMemberArea kTrainingArea{"TFrameTrainingCRUD", "P-Cliente:...", 700, "TFrameTrainerMemberWallet", 25,
+                                "TTrainerMemberWalletView", TSearchType::TrainerMemberWallet, &TFrameFilterParams::TrainerId,
+                                &TFrameFilterParams::TrainerName, "Sem Professor"};
+
+// A member's page: one per member (a page of no member stands for every
+// request of none).
+TScreenRequest memberPage(const TMemberArea& aArea, TDBObject* aRecord, qint64 aMemberId) {
+    TScreenRequest r = request(QLatin1String(aArea.Page), QLatin1String(aArea.PageCaption), 2);
+    r.Permission = aArea.Permission;
     r.RecordId = aMemberId;
     r.Reuse = TScreenReuse::SameRecord;
     if (aMemberId != 0) r.Args.SetRecord(aRecord);
@@ -1076,18 +1127,27 @@ TScreenRequest memberPage(const QString& aScreen, const QString& aCaption, int a
     return r;
 }
 
-// A wallet from the side menu: an open one is selected as it is.
-TScreenRequest walletOfMenu(const QString& aScreen, int aKind, const QString& aTable, TSearchType aSearchType, int aPermission,
-                            const TFrameFilterParams& aParams) {
-    TScreenRequest r = asking(aPermission, list(aScreen, QStringLiteral("Carteira de Clientes"), aKind, aTable, aSearchType, false));
-    r.Args.SetParams(aParams).Set(QStringLiteral("ForSelection"), false);
+// Always a new page.
+TScreenRequest newPage(TScreenRequest aRequest) {
+    aRequest.Reuse = TScreenReuse::None;
+    return aRequest;
+}
+
+// The wallet from the side menu: an open one is selected as it is.
+TScreenRequest walletOfMenu(const TMemberArea& aArea, const TMenuContext& aContext) {
+    TFrameFilterParams p = walletFilter(aContext);
+    p.*aArea.Nobody = 0;
+    p.*aArea.NobodyName = s(aArea.NobodyCaption);
+    TScreenRequest r = asking(aArea.Permission, list(QLatin1String(aArea.Wallet), QStringLiteral("Carteira de Clientes"), aArea.WalletKind,
+                                                     QLatin1String(aArea.WalletTable), aArea.WalletSearchType, false));
+    r.Args.SetParams(p).Set(QStringLiteral("ForSelection"), false);
     return r;
 }
 
-// A wallet with a dashboard's filter: an open wallet is refreshed with it.
-TScreenRequest walletWith(const QString& aScreen, int aKind, int aPermission, const TFrameFilterParams& aParams,
-                          bool aInsertAfterActive) {
-    TScreenRequest r = sameScreen(aScreen, QStringLiteral("Carteira de Clientes"), aKind, aPermission, aParams);
+// The wallet with a dashboard's filter: an open wallet is refreshed with it.
+TScreenRequest walletWith(const TMemberArea& aArea, const TFrameFilterParams& aParams, bool aInsertAfterActive) {
+    TScreenRequest r = sameScreen(QLatin1String(aArea.Wallet), QStringLiteral("Carteira de Clientes"), aArea.WalletKind, aArea.Permission,
+                                  aParams);
     r.InsertAfterActive = aInsertAfterActive;
     r.Args.Set(QStringLiteral("ForSelection"), false);
     return r;
@@ -1106,26 +1166,14 @@ TScreenRequest history(const QString& aScreen, const QString& aCaption, int aKin
 
 namespace TShellOpeners {
 
-TScreenRequest OpenNutrition(TDBObject* aRecord) {
-    return memberPage(QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 750, aRecord, NutritionMemberId(aRecord));
-}
+TScreenRequest OpenNutrition(TDBObject* aRecord) { return memberPage(kNutritionArea, aRecord, NutritionMemberId(aRecord)); }
 
-TScreenRequest ShowFrameNutrition(TDBObject* aRecord) {
-    TScreenRequest r = OpenNutrition(aRecord);
-    r.Reuse = TScreenReuse::None;
-    return r;
-}
+TScreenRequest ShowFrameNutrition(TDBObject* aRecord) { return newPage(OpenNutrition(aRecord)); }
 
-TScreenRequest NutrioMemberWallet(const TMenuContext& aContext) {
-    TFrameFilterParams p = walletFilter(aContext);
-    p.NutrioId = 0;
-    p.NutrioName = QStringLiteral("Sem nutricionista");
-    return walletOfMenu(QStringLiteral("TFrameNutrioMemberWallet"), 33, QStringLiteral("TFrameNutrioMemberWallet"), TSearchType::Nutrition,
-                        750, p);
-}
+TScreenRequest NutrioMemberWallet(const TMenuContext& aContext) { return walletOfMenu(kNutritionArea, aContext); }
 
 TScreenRequest NutrioMemberWallet(const TFrameFilterParams& aParams, bool aInsertAfterActive) {
-    return walletWith(QStringLiteral("TFrameNutrioMemberWallet"), 33, 750, aParams, aInsertAfterActive);
+    return walletWith(kNutritionArea, aParams, aInsertAfterActive);
 }
 
 TScreenRequest NutAsstSearch(TDBObject* aFilter, const TFrameFilterParams& aParams, bool aInsertAfterActive) {
@@ -1138,52 +1186,25 @@ TScreenRequest NutPMbrSearch(TDBObject* aFilter, const TFrameFilterParams& aPara
                    TSearchType::Nutrition, 750, aFilter, aParams, aInsertAfterActive);
 }
 
-TScreenRequest NutritionModelSearch() {
-    return asking(750, list(QStringLiteral("TFrameNutritionModelSearch"), QStringLiteral("Modelos"), 35,
-                            QStringLiteral("TNutritionModelSearch"), TSearchType::Nutrition, false));
-}
+TScreenRequest NutritionModelSearch() { return opened("NutritionModelSearch"); }
 
-TScreenRequest NutFeedSearch() {
-    return asking(750, list(QStringLiteral("TFrameNutFeedSearch"), QStringLiteral("Dicas e Receitas"), 36,
-                            QStringLiteral("TNutFeed"), TSearchType::Nutrition, false));
-}
+TScreenRequest NutFeedSearch() { return opened("NutFeedSearch"); }
 
-TScreenRequest NutFeed(TDBObject* aNutFeed) {
-    TScreenRequest r = request(QStringLiteral("TFrameNutFeedCRUD"), s("Refeição "), 2);
-    r.Permission = 750;
-    r.RecordId = RecordIdOf(aNutFeed);
-    r.Args.SetRecord(aNutFeed);
-    return r;
-}
+TScreenRequest NutFeed(TDBObject* aNutFeed) { return opened("NutFeed", aNutFeed); }
 
 // --------------------------------------------------------------------------- trainer area
 
-TScreenRequest OpenTraining(TDBObject* aRecord) {
-    return memberPage(QStringLiteral("TFrameTrainingCRUD"), QStringLiteral("P-Cliente:..."), 700, aRecord, TrainingMemberId(aRecord));
-}
+TScreenRequest OpenTraining(TDBObject* aRecord) { return memberPage(kTrainingArea, aRecord, TrainingMemberId(aRecord)); }
 
-TScreenRequest ShowFrameTraining(TDBObject* aRecord) {
-    TScreenRequest r = OpenTraining(aRecord);
-    r.Reuse = TScreenReuse::None;
-    return r;
-}
+TScreenRequest ShowFrameTraining(TDBObject* aRecord) { return newPage(OpenTraining(aRecord)); }
 
-TScreenRequest TrainerMemberWallet(const TMenuContext& aContext) {
-    TFrameFilterParams p = walletFilter(aContext);
-    p.TrainerId = 0;
-    p.TrainerName = QStringLiteral("Sem Professor");
-    return walletOfMenu(QStringLiteral("TFrameTrainerMemberWallet"), 25, QStringLiteral("TTrainerMemberWalletView"),
-                        TSearchType::TrainerMemberWallet, 700, p);
-}
+TScreenRequest TrainerMemberWallet(const TMenuContext& aContext) { return walletOfMenu(kTrainingArea, aContext); }
 
 TScreenRequest TrainerMemberWallet(const TFrameFilterParams& aParams, bool aInsertAfterActive) {
-    return walletWith(QStringLiteral("TFrameTrainerMemberWallet"), 25, 700, aParams, aInsertAfterActive);
+    return walletWith(kTrainingArea, aParams, aInsertAfterActive);
 }
 
-TScreenRequest TrainerDailyClassesSearch() {
-    return asking(713, list(QStringLiteral("TFrameTrainerDailyClassesSearch"), s("Lista de Horários"), 32,
-                            QStringLiteral("TSchClaView"), TSearchType::DailyClasses, false));
-}
+TScreenRequest TrainerDailyClassesSearch() { return opened("TrainerDailyClassesSearch"); }
 
 TScreenRequest FAsstSearch(TDBObject* aFilter, const TFrameFilterParams& aParams, bool aInsertAfterActive) {
     return history(QStringLiteral("TFrameFAsstSearch"), s("Avaliações físicas"), 29, QStringLiteral("TFAsstView"), TSearchType::FAsst,
@@ -1210,21 +1231,9 @@ TScreenRequest Wkt(TDBObject* aWkt) {
     return editor(QStringLiteral("TFrameWktCRUD"), s("Exercício "), 709, 709, aWkt, id, true);
 }
 
-TScreenRequest WktPStdSearch() {
-    TScreenRequest r = list(QStringLiteral("TFrameGenericSearchV2"), QStringLiteral("Pesquisa de Planos de treino base"), 0,
-                            QStringLiteral("TWktPStd"), TSearchType::Wkt, false);
-    r.Permission = 711;
-    r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Wkt"));
-    return r;
-}
+TScreenRequest WktPStdSearch() { return opened("WktPStdSearch"); }
 
-TScreenRequest WktPStdCRUD(TDBObject* aWktPStd) {
-    TScreenRequest r = request(QStringLiteral("TFrameWktPStdCRUD"), QStringLiteral("Plano de treino base "), 2);
-    r.Permission = 712;
-    r.RecordId = RecordIdOf(aWktPStd);
-    r.Args.SetRecord(aWktPStd);
-    return r;
-}
+TScreenRequest WktPStdCRUD(TDBObject* aWktPStd) { return opened("WktPStdCRUD", aWktPStd); }
 
 // --------------------------------------------------------------------------- dashboard details
 
@@ -1237,10 +1246,7 @@ TScreenRequest DashboardCenter(int aPermission, int aTabIndex) {
     return r;
 }
 
-TScreenRequest PerPayDetail(const TFrameFilterParams& aParams) {
-    // The clients tab's quota details.
-    return sameScreen(QStringLiteral("TFrameDashboardCenterPerPayDetail"), QStringLiteral("Detalhes de Quotas"), 3, 910, aParams);
-}
+TScreenRequest PerPayDetail(const TFrameFilterParams& aParams) { return opened("PerPayDetail", aParams); }
 
 TScreenRequest EvaluationPlanHeaderResume(const TFrameFilterParams& aParams, TFramesResumeHeaderEvaluationPlan aKind) {
     QString caption;
@@ -1257,17 +1263,11 @@ TScreenRequest EvaluationPlanHeaderResume(const TFrameFilterParams& aParams, TFr
     return r;
 }
 
-TScreenRequest SalesPayMech(const TFrameFilterParams& aParams) {
-    return detail(QStringLiteral("TFrameDashboardCenterSalesPayMech"), QStringLiteral("Vendas por Meio de Pagamento"), 3, 900, aParams);
-}
+TScreenRequest SalesPayMech(const TFrameFilterParams& aParams) { return opened("SalesPayMech", aParams); }
 
-TScreenRequest SalesDetail(const TFrameFilterParams& aParams) {
-    return detail(QStringLiteral("TFrameDashboardCenterSalesDetailV2"), QStringLiteral("Detalhe de vendas"), 3, 900, aParams);
-}
+TScreenRequest SalesDetail(const TFrameFilterParams& aParams) { return opened("SalesDetail", aParams); }
 
-TScreenRequest SalesResume(const TFrameFilterParams& aParams) {
-    return detail(QStringLiteral("TFrameDashboardCenterSalesResumeV2"), QStringLiteral("Resumo de Vendas"), 3, 900, aParams);
-}
+TScreenRequest SalesResume(const TFrameFilterParams& aParams) { return opened("SalesResume", aParams); }
 
 TScreenRequest MemberStatusDetails(const TFrameFilterParams& aParams) {
     TScreenRequest r =
@@ -1276,13 +1276,7 @@ TScreenRequest MemberStatusDetails(const TFrameFilterParams& aParams) {
     return r;
 }
 
-TScreenRequest ClassDtDashboardSummary(const TFrameFilterParams& aParams) {
-    TScreenRequest r = list(QStringLiteral("TFrameClassDtDashboardSummary"), s("Análise de turmas"), 19,
-                            QStringLiteral("TSchCEntSubscribersDetailed"), TSearchType::Dashboard, false);
-    r.Permission = 945;
-    r.Args.SetParams(aParams);
-    return r;
-}
+TScreenRequest ClassDtDashboardSummary(const TFrameFilterParams& aParams) { return opened("ClassDtDashboardSummary", aParams); }
 
 TScreenRequest ClassDtDashboard(TDBObject* aRow) {
     TScreenRequest r = request(QStringLiteral("TFrameClassDtDashboard"), QStringLiteral("Detalhe de turma "), 3);
@@ -1292,13 +1286,9 @@ TScreenRequest ClassDtDashboard(TDBObject* aRow) {
     return r;
 }
 
-TScreenRequest NPSDetails(const TFrameFilterParams& aParams) {
-    return detail(QStringLiteral("TFrameDashboardCenterNPSDetailsSurveyResp"), QStringLiteral("Detalhe NPS"), 3, 996, aParams);
-}
+TScreenRequest NPSDetails(const TFrameFilterParams& aParams) { return opened("NPSDetails", aParams); }
 
-TScreenRequest NPSResumeByStaff(const TFrameFilterParams& aParams) {
-    return detail(QStringLiteral("TFrameDashboardCenterNPSResumeByStaff"), QStringLiteral("Resumo NPS"), 3, 996, aParams);
-}
+TScreenRequest NPSResumeByStaff(const TFrameFilterParams& aParams) { return opened("NPSResumeByStaff", aParams); }
 
 TOpenerResult PTSessionsDetails(const TFrameFilterParams& aParams, int aDetailsView, bool aShowPeriodDatesInFilter,
                                 const TMenuContext& aContext) {
@@ -1511,8 +1501,9 @@ QList<TOpenerSample> Catalogue() {
             r << EvaluationPlanHeaderResume(p, TFramesResumeHeaderEvaluationPlan(k));
         add("EvaluationPlanHeaderResume", r);
         r.clear();
-        for (const TDashboardDetail& d : kDashboardDetails)
-            if (auto o = DashboardDetail(QLatin1String(d.Screen), p)) r << *o;
+        for (const TOpenerRow& row : kOpeners)
+            if (qstrcmp(row.Opener, "DashboardDetail") == 0)
+                if (auto o = DashboardDetail(QLatin1String(row.Screen), p)) r << *o;
         add("DashboardDetail", r);
         r.clear();
         for (int i = 0;; ++i) {

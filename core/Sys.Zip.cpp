@@ -12,16 +12,16 @@
 
 namespace {
 
-// minizip reads the archive through these: a cursor over the bytes.
-struct TZipBytes {
+// minizip's file functions over a byte array: a cursor, growing on write.
+struct TZipMemory {
     QByteArray* Bytes = nullptr;
     qint64 Pos = 0;
 };
 
-voidpf sysZipOpen(voidpf aOpaque, const void*, int) { return aOpaque; }
+voidpf ZipMemOpen(voidpf aOpaque, const void*, int) { return aOpaque; }
 
-uLong sysZipRead(voidpf, voidpf aStream, void* aBuf, uLong aSize) {
-    auto* m = static_cast<TZipBytes*>(aStream);
+uLong ZipMemRead(voidpf, voidpf aStream, void* aBuf, uLong aSize) {
+    auto* m = static_cast<TZipMemory*>(aStream);
     const qint64 left = qMax<qint64>(0, m->Bytes->size() - m->Pos);
     const qint64 n = qMin<qint64>(left, qint64(aSize));
     if (n > 0) std::memcpy(aBuf, m->Bytes->constData() + m->Pos, size_t(n));
@@ -29,8 +29,8 @@ uLong sysZipRead(voidpf, voidpf aStream, void* aBuf, uLong aSize) {
     return uLong(n);
 }
 
-uLong sysZipWrite(voidpf, voidpf aStream, const void* aBuf, uLong aSize) {
-    auto* m = static_cast<TZipBytes*>(aStream);
+uLong ZipMemWrite(voidpf, voidpf aStream, const void* aBuf, uLong aSize) {
+    auto* m = static_cast<TZipMemory*>(aStream);
     const qint64 end = m->Pos + qint64(aSize);
     if (end > m->Bytes->size()) m->Bytes->resize(end);
     std::memcpy(m->Bytes->data() + m->Pos, aBuf, aSize);
@@ -38,10 +38,10 @@ uLong sysZipWrite(voidpf, voidpf aStream, const void* aBuf, uLong aSize) {
     return aSize;
 }
 
-ZPOS64_T sysZipTell(voidpf, voidpf aStream) { return ZPOS64_T(static_cast<TZipBytes*>(aStream)->Pos); }
+ZPOS64_T ZipMemTell(voidpf, voidpf aStream) { return ZPOS64_T(static_cast<TZipMemory*>(aStream)->Pos); }
 
-long sysZipSeek(voidpf, voidpf aStream, ZPOS64_T aOffset, int aOrigin) {
-    auto* m = static_cast<TZipBytes*>(aStream);
+long ZipMemSeek(voidpf, voidpf aStream, ZPOS64_T aOffset, int aOrigin) {
+    auto* m = static_cast<TZipMemory*>(aStream);
     qint64 base = 0;
     if (aOrigin == ZLIB_FILEFUNC_SEEK_CUR) base = m->Pos;
     else if (aOrigin == ZLIB_FILEFUNC_SEEK_END) base = m->Bytes->size();
@@ -51,18 +51,18 @@ long sysZipSeek(voidpf, voidpf aStream, ZPOS64_T aOffset, int aOrigin) {
     return 0;
 }
 
-int sysZipClose(voidpf, voidpf) { return 0; }
-int sysZipError(voidpf, voidpf) { return 0; }
+int ZipMemClose(voidpf, voidpf) { return 0; }
+int ZipMemError(voidpf, voidpf) { return 0; }
 
-zlib_filefunc64_def sysZipFunctions(TZipBytes* aMemory) {
+zlib_filefunc64_def ZipMemFunctions(TZipMemory* aMemory) {
     zlib_filefunc64_def io{};
-    io.zopen64_file = &sysZipOpen;
-    io.zread_file = &sysZipRead;
-    io.zwrite_file = &sysZipWrite;
-    io.ztell64_file = &sysZipTell;
-    io.zseek64_file = &sysZipSeek;
-    io.zclose_file = &sysZipClose;
-    io.zerror_file = &sysZipError;
+    io.zopen64_file = &ZipMemOpen;
+    io.zread_file = &ZipMemRead;
+    io.zwrite_file = &ZipMemWrite;
+    io.ztell64_file = &ZipMemTell;
+    io.zseek64_file = &ZipMemSeek;
+    io.zclose_file = &ZipMemClose;
+    io.zerror_file = &ZipMemError;
     io.opaque = aMemory;
     return io;
 }
@@ -72,12 +72,14 @@ class TZipReader {
 public:
     explicit TZipReader(const QByteArray& aZip) : FBytes(aZip) {
         FMemory.Bytes = &FBytes;
-        zlib_filefunc64_def io = sysZipFunctions(&FMemory);
+        zlib_filefunc64_def io = ZipMemFunctions(&FMemory);
         if (!aZip.isEmpty()) FZip = unzOpen2_64("memory", &io);
     }
     ~TZipReader() {
         if (FZip) unzClose(FZip);
     }
+    TZipReader(const TZipReader&) = delete;
+    TZipReader& operator=(const TZipReader&) = delete;
     unzFile Handle() const { return FZip; }
     // Positioned on entry 0; false when there is none.
     bool FirstEntry() {
@@ -85,10 +87,19 @@ public:
         if (!FZip || unzGetGlobalInfo64(FZip, &info) != UNZ_OK || info.number_entry == 0) return false;
         return unzGoToFirstFile(FZip) == UNZ_OK;
     }
+    // The entry's name and what the archive says it inflates to.
+    bool EntryInfo(QString& aName, qint64& aSize) {
+        char name[512] = {};
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(FZip, &info, name, sizeof(name) - 1, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+        aName = QString::fromUtf8(name);
+        aSize = qint64(info.uncompressed_size);
+        return true;
+    }
 
 private:
     QByteArray FBytes;  // shared with the caller's (no copy)
-    TZipBytes FMemory;
+    TZipMemory FMemory;
     unzFile FZip = nullptr;
 };
 
@@ -98,13 +109,73 @@ namespace SysZip {
 
 QString NoFileText() { return QStringLiteral("Ocorreu um erro na gravação do ficheiro!"); }
 
+bool ReadFirstEntry(const QByteArray& aZip, qint64 aMaxBytes, QString& aEntryName, QByteArray& aData, QString& aError) {
+    aEntryName.clear();
+    aData.clear();
+    aError.clear();
+    if (aZip.isEmpty()) {
+        aError = QStringLiteral("no archive");
+        return false;
+    }
+    TZipReader zip(aZip);
+    if (!zip.Handle()) {
+        aError = QStringLiteral("not an archive");
+        return false;
+    }
+    if (!zip.FirstEntry()) {
+        aError = QStringLiteral("no entry");
+        return false;
+    }
+    QString name;
+    qint64 stated = 0;
+    if (!zip.EntryInfo(name, stated)) {
+        aError = QStringLiteral("damaged entry");
+        return false;
+    }
+    // The size the archive states is checked, and so is what inflating gives.
+    if (stated > aMaxBytes) {
+        aError = QStringLiteral("entry too large");
+        return false;
+    }
+    if (unzOpenCurrentFile(zip.Handle()) != UNZ_OK) {
+        aError = QStringLiteral("damaged entry");
+        return false;
+    }
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const int n = unzReadCurrentFile(zip.Handle(), chunk.data(), unsigned(chunk.size()));
+        if (n == 0) break;
+        if (n < 0 || aData.size() + n > aMaxBytes) {
+            unzCloseCurrentFile(zip.Handle());
+            aData.clear();
+            aError = n < 0 ? QStringLiteral("damaged entry") : QStringLiteral("entry too large");
+            return false;
+        }
+        aData.append(chunk.constData(), n);
+    }
+    // Closing checks the entry's checksum.
+    if (unzCloseCurrentFile(zip.Handle()) != UNZ_OK) {
+        aData.clear();
+        aError = QStringLiteral("damaged entry");
+        return false;
+    }
+    aEntryName = name;
+    return true;
+}
+
+bool ReadFirstEntry(const QByteArray& aZip, qint64 aMaxBytes, QByteArray& aData, QString& aErrorMsg) {
+    QString name, why;
+    const bool read = ReadFirstEntry(aZip, aMaxBytes, name, aData, why);
+    aErrorMsg = read ? QString() : NoFileText();
+    return read;
+}
+
 QString FirstEntryName(const QByteArray& aZip) {
     TZipReader zip(aZip);
-    if (!zip.FirstEntry()) return QString();
-    char name[512] = {};
-    unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(zip.Handle(), &info, name, sizeof(name) - 1, nullptr, 0, nullptr, 0) != UNZ_OK) return QString();
-    return QString::fromUtf8(name);
+    QString name;
+    qint64 size = 0;
+    if (!zip.FirstEntry() || !zip.EntryInfo(name, size)) return QString();
+    return name;
 }
 
 bool SaveEntryToFile(const QByteArray& aZip, const QString& aFileName, QString& aErrorMsg) {
@@ -151,41 +222,10 @@ bool SaveEntryToFile(const QByteArray& aZip, const QString& aFileName, QString& 
     return true;
 }
 
-bool ReadFirstEntry(const QByteArray& aZip, qint64 aMaxBytes, QByteArray& aData, QString& aErrorMsg) {
-    aData.clear();
-    aErrorMsg.clear();
-    TZipReader zip(aZip);
-    unz_file_info64 info{};
-    if (!zip.FirstEntry() || unzGetCurrentFileInfo64(zip.Handle(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        qint64(info.uncompressed_size) > aMaxBytes || unzOpenCurrentFile(zip.Handle()) != UNZ_OK) {
-        aErrorMsg = NoFileText();
-        return false;
-    }
-    QByteArray chunk(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const int n = unzReadCurrentFile(zip.Handle(), chunk.data(), unsigned(chunk.size()));
-        // The stated size is not trusted: what inflating gives is bounded too.
-        if (n < 0 || aData.size() + n > aMaxBytes) {
-            unzCloseCurrentFile(zip.Handle());
-            aData.clear();
-            aErrorMsg = NoFileText();
-            return false;
-        }
-        if (n == 0) break;
-        aData.append(chunk.constData(), n);
-    }
-    if (unzCloseCurrentFile(zip.Handle()) != UNZ_OK) {
-        aData.clear();
-        aErrorMsg = NoFileText();
-        return false;
-    }
-    return true;
-}
-
 QByteArray ZipOneEntry(const QString& aEntryName, const QByteArray& aData) {
     QByteArray out;
-    TZipBytes memory{&out, 0};
-    zlib_filefunc64_def io = sysZipFunctions(&memory);
+    TZipMemory memory{&out, 0};
+    zlib_filefunc64_def io = ZipMemFunctions(&memory);
     zipFile zip = zipOpen2_64("memory", APPEND_STATUS_CREATE, nullptr, &io);
     if (!zip) throw ESysError(QStringLiteral("Não foi possível criar o ficheiro zip."));
     zip_fileinfo info{};
