@@ -24,6 +24,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -742,7 +743,8 @@ QByteArray PayLinkCheck(TCallContext& c) {
     QStringList refusals;
     const QList<TLinkQuota> quotas = LinkQuotas(c, refusals);
     const int channel = int(c.Arg(2).Int);
-    QHash<qint64, double> perMember;
+    // By member id: the question lists the amounts in the same order each time.
+    QMap<qint64, double> perMember;
     for (const TLinkQuota& l : quotas) {
         if (const QString e = ChannelError(channel, l); !e.isEmpty()) refusals << e;
         perMember[l.Quota.Member] += LinkAmount(c.Store, l);

@@ -88,12 +88,14 @@ TEST_F(AccessListBench, AnswerPaintFilterSortAndReads) {
     FrameworkTest::UseDemoCompanyAndClub();
     const TAccReqQuery query = ListQuery();
     const TDateTime end = query.EndDate.AddMs(query.EndTime.MsOfDay());
-    auto call = [&] {
-        return TDBClientAccReq().GetAllForDashBoard(-9999999, -9999999, -9999999, -9999999, kMonth, end, -9999999, -9999999, QString(), 1, false);
+    // The answer's rows are the client's: a named client outlives each list.
+    auto call = [&](TDBClientAccReq& aClient) {
+        return aClient.GetAllForDashBoard(-9999999, -9999999, -9999999, -9999999, kMonth, end, -9999999, -9999999, QString(), 1, false);
     };
     qint64 before = 0;
     {
-        const auto list = call();
+        TDBClientAccReq client;
+        const auto list = call(client);
         before = list ? list->Count() : 0;
     }
     RunOnServer([](TVantorService& s) { ListAdd(s); });
@@ -112,7 +114,8 @@ TEST_F(AccessListBench, AnswerPaintFilterSortAndReads) {
     for (int run = 0; run < runs; ++run) {
         RestartServer();
         for (int n = 0; n < 2; ++n) {
-            const auto list = report.Time(n == 0 ? cold : warm, call);
+            TDBClientAccReq client;
+            const auto list = report.Time(n == 0 ? cold : warm, [&] { return call(client); });
             report.Count(QStringLiteral("passages of every answer"), before + kPassages, list ? list->Count() : -1);
             QList<TAccReq*> rows;
             if (list)

@@ -69,10 +69,12 @@ TEST_F(AccessNotesBench, AnswerAndPaint) {
     FrameworkTest::UseDemoCompanyAndClub();
     const qint64 member = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1")).toLongLong();
     ASSERT_GT(member, 0);
-    auto call = [&] { return TDBClientNotify().GetAccessAndComment(qint32(member), -9999999); };
+    // The answer's rows are the client's: a named client outlives each list.
+    auto call = [&](TDBClientNotify& aClient) { return aClient.GetAccessAndComment(qint32(member), -9999999); };
     qint64 before = 0;
     {
-        const auto list = call();
+        TDBClientNotify client;
+        const auto list = call(client);
         before = list ? list->Count() : 0;
     }
     qint64 seeded = 0;
@@ -88,7 +90,8 @@ TEST_F(AccessNotesBench, AnswerAndPaint) {
     for (int run = 0; run < runs; ++run) {
         RestartServer();
         for (const QString& f : {cold, warm}) {
-            const auto list = report.Time(f, call);
+            TDBClientNotify client;
+            const auto list = report.Time(f, [&] { return call(client); });
             report.Count(QStringLiteral("notes of every answer"), before + kNotes, list ? list->Count() : -1);
         }
     }

@@ -78,10 +78,12 @@ class AssessmentEditorBench : public DCTest::TStandInFixture {};
 TEST_F(AssessmentEditorBench, TwoHundredAssessments) {
     const int runs = Bench::Runs("ASSESSMENT_EDITOR_BENCH_RUNS");
     const qint64 first = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\"")).toLongLong();
-    auto history = [&] { return TDBClientFAsst().GetBy(qint32(first), true); };
+    // The answer's assessments are the client's: a named client outlives each list.
+    auto history = [&](TDBClientFAsst& aClient) { return aClient.GetBy(qint32(first), true); };
     qint64 before = 0;
     {
-        const auto list = history();
+        TDBClientFAsst client;
+        const auto list = history(client);
         before = list ? list->Count() : 0;
     }
     qint64 member = 0;
@@ -102,7 +104,8 @@ TEST_F(AssessmentEditorBench, TwoHundredAssessments) {
     for (int run = 0; run < runs; ++run) {
         RestartServer();
         for (const QString& f : {cold, warm}) {
-            const auto list = report.Time(f, history);
+            TDBClientFAsst client;
+            const auto list = report.Time(f, [&] { return history(client); });
             report.Count(QStringLiteral("assessments of the history"), before + kAsstBenchCount, list ? list->Count() : -1);
         }
     }

@@ -80,7 +80,8 @@ TEST_F(ClubEditorBench, TwoHundredClubsAndABigLogo) {
     for (int run = 0; run < runs; ++run) {
         RestartServer();
         for (const QString& f : {cold, warm}) {
-            const auto list = report.Time(f, [] { return TDBClientClub().GetAll(false); });
+            TDBClientClub client; // the answer's clubs are the client's
+            const auto list = report.Time(f, [&] { return client.GetAll(false); });
             report.Count(QStringLiteral("clubs answered"), kClubBenchCount, list ? list->Count() : -1);
         }
     }
