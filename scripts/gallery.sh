@@ -4,7 +4,10 @@
 #   scripts/gallery.sh [build-dir] [--only TEXT] [--fit]
 # Pictures: <build-dir>/gallery/*.png (build-dir defaults to ./build).
 # --fit makes no pictures: it checks that every screen fits 1366x768 (inside
-# the main window's workspace) and fails on those that do not.
+# the main window's workspace), that every text shows whole, that no screen
+# scrolls sideways (side menu open or closed) and that every number has the
+# settings' decimal separator, and fails on those that do not; the places
+# that elide on purpose are in scripts/gallery-texts.allow.
 # VANTOR_GALLERY_NO_BUILD=1 uses the programs as built (the tests);
 # VANTOR_GALLERY_OUT names another folder for the run.
 set -euo pipefail
@@ -82,5 +85,7 @@ echo "Stand-in server on port $port."
 # The stand-in serves the update files (the SMS price list) on its own port.
 grep -q '^UpdateServerUrl=' "$deploy" || echo "UpdateServerUrl=http://127.0.0.1:$port" >>"$deploy"
 
+allow=()
+[ "$fit" = 1 ] && allow=(--text-allow "$here/scripts/gallery-texts.allow")
 VANTOR_GALLERY_PASSWORD="$password" "$bin/vantor-gallery" --out "$out" --host 127.0.0.1 --port "$port" \
-  --account demo --login gestor@demo.vantor "$@"
+  --account demo --login gestor@demo.vantor "${allow[@]}" "$@"

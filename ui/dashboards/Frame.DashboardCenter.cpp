@@ -7,6 +7,7 @@
 #include "Ui.Style.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -99,7 +100,10 @@ TFrameDashboardCenter::TFrameDashboardCenter(QWidget* aOwner, const TScreenHost&
     const QList<TDashboardCenterTab>& tabs = Tabs();
     for (int i = 0; i < tabs.size(); ++i) {
         const TDashboardCenterTab& t = tabs[i];
-        auto* b = new QPushButton(QString::fromUtf8(t.Caption), barWidget);
+        // The caption's blanks are the padding's job, so that every tab
+        // fits the workspace with the side menu open too.
+        const QString caption = QString::fromUtf8(t.Caption).trimmed();
+        auto* b = new QPushButton(caption, barWidget);
         b->setObjectName(QString::fromLatin1(t.Item));
         b->setCheckable(true);
         b->setFlat(true);
@@ -109,6 +113,11 @@ TFrameDashboardCenter::TFrameDashboardCenter(QWidget* aOwner, const TScreenHost&
         b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none; border-bottom: 3px solid transparent; "
                                         "padding: 0 10px; } QPushButton:checked { color: %2; font-weight: bold; border-bottom-color: %2; }")
                              .arg(QStringLiteral("#5F6B76"), menuSide.name()));
+        // Room for the caption in the selected tab's bold type, so that it
+        // does not move or lose a letter when chosen.
+        QFont bold = b->font();
+        bold.setBold(true);
+        b->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(caption) + 2 * 10 + 2);
         FTabGroup->addButton(b, i);
         bar->addWidget(b);
         FTabButtons << b;

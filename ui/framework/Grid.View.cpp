@@ -34,6 +34,7 @@ const QColor kLine(0xEE, 0xF2, 0xF9);
 constexpr int kGridRowHeight = 40;
 constexpr int kSummaryRowHeight = 24;
 constexpr int kPadding = 8;
+constexpr int kMinimumColumn = 24;
 
 QHash<QString, QImage>& pictures() {
     static QHash<QString, QImage> names = [] {
@@ -260,7 +261,7 @@ TGridHeader::TGridHeader(QWidget* aParent) : QHeaderView(Qt::Horizontal, aParent
     setSectionsClickable(true);
     setHighlightSections(false);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setMinimumSectionSize(24);
+    setMinimumSectionSize(kMinimumColumn);
     setResizeContentsPrecision(200);
 }
 
@@ -371,6 +372,52 @@ void TGridHeader::mouseReleaseEvent(QMouseEvent* aEvent) {
     QHeaderView::mouseReleaseEvent(aEvent);
 }
 
+TGridHeader::TCaption TGridHeader::CaptionLayout(const QRect& aRect, int aLogicalIndex) const {
+    const auto* grid = qobject_cast<const TDataGrid*>(parentWidget());
+    const bool summary = grid && grid->IsSummaryLook();
+    TCaption c;
+    c.Font = font();
+    c.Font.setPixelSize(summary ? 20 : 12);
+    c.Font.setBold(true);
+    c.Text = model() ? model()->headerData(aLogicalIndex, Qt::Horizontal).toString() : QString();
+    if (model()) {
+        const QVariant a = model()->headerData(aLogicalIndex, Qt::Horizontal, Qt::TextAlignmentRole);
+        if (a.isValid()) c.Align = Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask;
+    }
+    c.TextRect = aRect.adjusted(kPadding, 0, -kPadding, 0);
+    if (isSortIndicatorShown() && sortIndicatorSection() == aLogicalIndex) c.TextRect.adjust(0, 0, -14, 0);
+    auto longestWord = [&c] {
+        int longest = 0;
+        for (const QString& word : c.Text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longest = std::max(longest, QFontMetrics(c.Font).horizontalAdvance(word));
+        return longest;
+    };
+    // A summary caption that its column cannot hold (its longest word, or
+    // its lines within the height) takes a smaller type first.
+    auto tooTall = [&c] {
+        const QFontMetrics m(c.Font);
+        if (m.horizontalAdvance(c.Text) <= c.TextRect.width()) return m.height() > c.TextRect.height();
+        return m.boundingRect(c.TextRect, int(c.Align) | Qt::AlignVCenter | Qt::TextWordWrap, c.Text).height() > c.TextRect.height();
+    };
+    if (summary)
+        while ((longestWord() > c.TextRect.width() || tooTall()) && c.Font.pixelSize() > 12) c.Font.setPixelSize(c.Font.pixelSize() - 1);
+    // A caption wider than its column takes a second line before it is cut.
+    c.Wrap = QFontMetrics(c.Font).horizontalAdvance(c.Text) > c.TextRect.width() && c.Text.contains(QLatin1Char(' '));
+    return c;
+}
+
+bool TGridHeader::CaptionFits(int aLogicalIndex) const {
+    if (isSectionHidden(aLogicalIndex) || IsNodeSection(aLogicalIndex) || IsCheckSection(aLogicalIndex)) return true;
+    const TCaption c = CaptionLayout(QRect(0, 0, sectionSize(aLogicalIndex), height()), aLogicalIndex);
+    const QFontMetrics metrics(c.Font);
+    if (!c.Wrap) return metrics.horizontalAdvance(c.Text) <= c.TextRect.width();
+    // Wrapped: every word within the width, every line within the height.
+    for (const QString& word : c.Text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > c.TextRect.width()) return false;
+    return metrics.boundingRect(c.TextRect, int(c.Align) | Qt::AlignVCenter | Qt::TextWordWrap, c.Text).height() <=
+           c.TextRect.height();
+}
+
 void TGridHeader::paintSection(QPainter* aPainter, const QRect& aRect, int aLogicalIndex) const {
     const auto* grid = qobject_cast<const TDataGrid*>(parentWidget());
     const bool summary = grid && grid->IsSummaryLook();
@@ -405,39 +452,15 @@ void TGridHeader::paintSection(QPainter* aPainter, const QRect& aRect, int aLogi
         aPainter->restore();
         return;
     }
-    QFont f = font();
-    f.setPixelSize(summary ? 20 : 12);
-    f.setBold(true);
-    aPainter->setFont(f);
+    const TCaption caption = CaptionLayout(aRect, aLogicalIndex);
+    aPainter->setFont(caption.Font);
     aPainter->setPen(kFont);
-    const QString text = model() ? model()->headerData(aLogicalIndex, Qt::Horizontal).toString() : QString();
-    Qt::Alignment align = Qt::AlignLeft;
-    if (model()) {
-        const QVariant a = model()->headerData(aLogicalIndex, Qt::Horizontal, Qt::TextAlignmentRole);
-        if (a.isValid()) align = Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask;
-    }
-    QRect textRect = aRect.adjusted(kPadding, 0, -kPadding, 0);
-    const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == aLogicalIndex;
-    if (sorted) textRect.adjust(0, 0, -14, 0);
-    // A summary caption whose longest word is wider than its column takes a smaller type first.
-    if (summary) {
-        int longest = 0;
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            longest = std::max(longest, QFontMetrics(f).horizontalAdvance(word));
-        while (longest > textRect.width() && f.pixelSize() > 12) {
-            f.setPixelSize(f.pixelSize() - 1);
-            longest = 0;
-            for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                longest = std::max(longest, QFontMetrics(f).horizontalAdvance(word));
-        }
-        aPainter->setFont(f);
-    }
-    // A caption wider than its column takes a second line before it is cut.
-    const QFontMetrics metrics(f);
-    if (metrics.horizontalAdvance(text) > textRect.width() && text.contains(QLatin1Char(' ')))
-        aPainter->drawText(textRect, int(align) | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    if (caption.Wrap)
+        aPainter->drawText(caption.TextRect, int(caption.Align) | Qt::AlignVCenter | Qt::TextWordWrap, caption.Text);
     else
-        aPainter->drawText(textRect, int(align) | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
+        aPainter->drawText(caption.TextRect, int(caption.Align) | Qt::AlignVCenter,
+                           QFontMetrics(caption.Font).elidedText(caption.Text, Qt::ElideRight, caption.TextRect.width()));
+    const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == aLogicalIndex;
     if (sorted) {
         const QPoint c(aRect.right() - kPadding - 5, aRect.center().y());
         QPolygon arrow;
@@ -670,17 +693,99 @@ void TDataGrid::ToggleAllGroups() {
 
 void TDataGrid::ApplyFieldSizes() {
     if (!FModel || !model()) return;
-    int stretchColumn = -1;
+    for (int c = 0; c < FModel->ColumnCount(); ++c) FHeader->setSectionResizeMode(c, QHeaderView::Interactive);
+    setHorizontalScrollBarPolicy(FSummaryLook ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    FitColumns();
+}
+
+void TDataGrid::SetColumnsFitRoom(bool aFit) {
+    FColumnsFitRoom = aFit;
+    FitColumns();
+}
+
+void TDataGrid::FitColumns() {
+    if (!FModel || !model()) return;
+    const QList<int> widths = FittedWidths(FColumnsFitRoom ? viewport()->width() : 0);
+    for (int c = 0; c < widths.size(); ++c) FHeader->resizeSection(c, widths[c]);
+}
+
+int TDataGrid::CaptionWidth(const QString& aCaption) const {
+    // The caption's type at its smallest (a summary's shrinks to it) and
+    // the header's padding; a caption of several words may take two lines.
+    QFont font = FHeader->font();
+    font.setPixelSize(12);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const QString text = aCaption.simplified();
+    int best = metrics.horizontalAdvance(text);
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1))
+        best = std::min(best, std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1))));
+    return best + 2 * kPadding + 2;
+}
+
+QList<int> TDataGrid::FittedWidths(int aRoom) const {
+    QList<int> widths;
+    if (!FModel) return widths;
+    int stretch = -1;
+    qint64 total = 0;
+    QList<int> captions;
     for (int c = 0; c < FModel->ColumnCount(); ++c) {
         const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
-        if (field.Name == FStretchField) stretchColumn = c;
-        FHeader->setSectionResizeMode(c, QHeaderView::Interactive);
-        FHeader->resizeSection(c, field.Width);
+        if (field.Name == FStretchField) stretch = c;
+        // Never narrower than its caption (in at most two lines).
+        const bool box = field.Kind == TGridFieldKind::Check || (FHeaderNode && c == 0);
+        captions << (box ? kMinimumColumn : CaptionWidth(field.Label));
+        widths << std::max({field.Width, kMinimumColumn, captions.back()});
+        total += widths.back();
     }
-    if (stretchColumn >= 0) FHeader->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
-    // A stretched column fills the width; when the others alone are wider
-    // than the grid, the scroll bar keeps the last columns within reach.
-    setHorizontalScrollBarPolicy(FSummaryLook ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (widths.isEmpty() || aRoom <= 0) return widths;
+    if (total <= aRoom) {
+        // The stretch column takes the room the others leave.
+        if (stretch >= 0) widths[stretch] += int(aRoom - total);
+        return widths;
+    }
+    // More than the room: every column gives up the same share (a check-box
+    // column keeps its box, none goes below the least a column has), so
+    // that the list never scrolls sideways.
+    QList<int> least(widths.size(), kMinimumColumn);
+    QList<bool> kept(widths.size(), false);
+    for (int c = 0; c < widths.size(); ++c) {
+        const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
+        least[c] = std::min(widths[c], std::max({kMinimumColumn, field.MinWidth, captions[c]}));
+        kept[c] = field.Kind == TGridFieldKind::Check || widths[c] <= least[c];
+    }
+    QList<int> fitted = widths;
+    for (bool again = true; again;) {
+        again = false;
+        qint64 fixed = 0, scaled = 0;
+        for (int c = 0; c < widths.size(); ++c) (kept[c] ? fixed : scaled) += kept[c] ? fitted[c] : widths[c];
+        if (scaled <= 0) break;
+        const double share = fixed < aRoom ? double(aRoom - fixed) / double(scaled) : 0.0;
+        for (int c = 0; c < widths.size(); ++c) {
+            if (kept[c]) continue;
+            fitted[c] = int(widths[c] * share);
+            if (fitted[c] < least[c]) {
+                fitted[c] = least[c];
+                kept[c] = true;
+                again = true;
+            }
+        }
+    }
+    int used = 0;
+    int last = -1;
+    for (int c = 0; c < fitted.size(); ++c) {
+        used += fitted[c];
+        if (!kept[c]) last = c;
+    }
+    const int target = stretch >= 0 && !kept[stretch] ? stretch : last;
+    if (target >= 0 && used < aRoom) fitted[target] += aRoom - used;
+    return fitted;
+}
+
+bool TDataGrid::viewportEvent(QEvent* aEvent) {
+    const bool handled = QTreeView::viewportEvent(aEvent);
+    if (aEvent->type() == QEvent::Resize) FitColumns();
+    return handled;
 }
 
 void TDataGrid::SetStretchField(const QString& aName) {

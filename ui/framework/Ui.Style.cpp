@@ -1,5 +1,7 @@
 #include "Ui.Style.h"
 
+#include "Sys.FormatSettings.h"
+
 #include "Sys.VarSettingsVantor.h"
 
 #include <QApplication>
@@ -179,6 +181,8 @@ QString TAppStyle::StyleSheet() {
 }
 
 void TAppStyle::Apply(QApplication& aApplication) {
+    // The number editors write and read numbers as the rest of the program.
+    QLocale::setDefault(TFormatSettings::NumberLocale());
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(10);
     aApplication.setFont(font);

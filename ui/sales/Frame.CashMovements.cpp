@@ -1,4 +1,5 @@
 #include "Frame.CashMovements.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Schema.h"
 #include "Enum.Helper.Client.Filters.h"
@@ -89,7 +90,7 @@ QWidget* HeaderAndTotal(QWidget* aBackground, QVBoxLayout* aLayout, const QStrin
     totalRow->setContentsMargins(24, 10, 24, 4);
     aTotalTitle = new QLabel(QStringLiteral("TOTAL"), totals);
     aTotalTitle->setObjectName(QStringLiteral("lblTotalTitle"));
-    aTotal = new QLabel(QStringLiteral("0.00"), totals);
+    aTotal = new QLabel(TFormatSettings::FixedText(0), totals);
     aTotal->setObjectName(QStringLiteral("lblTotal"));
     QFont tf = aTotal->font();
     tf.setBold(true);
@@ -376,7 +377,7 @@ void TFrameCashMovements::Init() {
 void TFrameCashMovements::RefreshFrame() {
     lblHeaderTitle->setText(QStringLiteral("Movimentos - ..."));
     chkPrinter->setChecked(false);
-    lblTotal->setText(QStringLiteral("0.00"));
+    lblTotal->setText(TFormatSettings::FixedText(0));
     btnAdd->setEnabled(TViewModelCashMovements::CanAddMovement(TDateTime::FromDate(deDate->date()), TDateTime::Now()));
     Load();
 }

@@ -18,12 +18,20 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class TQtLineChart : public iLineChart {
 public:
     TQtLineChart(QWidget* aParent, const QString& aName, const QList<QPair<QString, QString>>& aSeries, int aHeight) {
         FChart = new QChart;
+        // Axis, point and bar labels with the program's decimal separator
+        // (the default locale the program sets from its number format).
+        FChart->setLocalizeNumbers(true);
         FChart->setObjectName(aName);
         FChart->setAnimationOptions(QChart::NoAnimation);
         FChart->setMargins(QMargins(4, 2, 4, 2));
@@ -152,6 +160,9 @@ class TQtBarChart : public iBarChart {
 public:
     TQtBarChart(QWidget* aParent, const QString& aName) {
         FChart = new QChart;
+        // Axis, point and bar labels with the program's decimal separator
+        // (the default locale the program sets from its number format).
+        FChart->setLocalizeNumbers(true);
         FChart->setObjectName(aName);
         FChart->setAnimationOptions(QChart::NoAnimation);
         FChart->setMargins(QMargins(2, 2, 2, 2));
@@ -160,6 +171,8 @@ public:
         FView->setObjectName(aName);
         FView->setRenderHint(QPainter::Antialiasing);
         FView->setInteractive(true);
+        // The category labels are thinned again whenever the room changes.
+        QObject::connect(FChart, &QChart::plotAreaChanged, FView, [this] { ThinCategoryLabels(); });
     }
 
     QWidget* Widget() const override { return FView; }
@@ -246,6 +259,7 @@ public:
         series->attachAxis(categories);
         series->attachAxis(values);
         FSeries = series;
+        ThinCategoryLabels();
         QObject::connect(series, &QAbstractBarSeries::hovered, FView, [this](bool aOn, int aIndex, QBarSet* aSet) {
             if (FHovered) FHovered(FSetOf.value(aSet), aIndex, aOn);
         });
@@ -264,7 +278,8 @@ public:
         out.ValueLabels = FSeries->isLabelsVisible();
         for (QAbstractAxis* a : FSeries->attachedAxes()) {
             if (auto* c = qobject_cast<QBarCategoryAxis*>(a)) {
-                out.Categories = c->categories();
+                // A label skipped for room reads empty.
+                for (const QString& l : c->categories()) out.Categories << (IsSkipped(l) ? QString() : l);
                 out.BoldCategories = c->labelsFont().bold();
             }
             if (auto* v = qobject_cast<QCategoryAxis*>(a)) {
@@ -319,6 +334,31 @@ public:
     void OnClicked(std::function<void(int, int)> aClicked) override { FClicked = std::move(aClicked); }
 
 private:
+    // A category whose label gives way to its neighbours': the axis wants
+    // every category named and each name once, so it gets a run of
+    // zero-width spaces of its own.
+    static QString Skipped(int aCategory) { return QString(aCategory + 1, QChar(0x200B)); }
+    static bool IsSkipped(const QString& aLabel) { return !aLabel.isEmpty() && aLabel.count(QChar(0x200B)) == aLabel.size(); }
+
+    // When the labels are wider than a category's slot, only every n-th is
+    // written (the first always), rather than each being cut to "...".
+    void ThinCategoryLabels() {
+        if (!FCategoryAxis || FPlot.Categories.isEmpty()) return;
+        const QRectF plot = FChart->plotArea();
+        const qsizetype count = FPlot.Categories.size();
+        const double slot = (FPlot.Horizontal ? plot.height() : plot.width()) / double(count);
+        const QFontMetrics metrics(FCategoryAxis->labelsFont());
+        int need = metrics.height();
+        if (!FPlot.Horizontal) {
+            need = 0;
+            for (const QString& l : FPlot.Categories) need = std::max(need, metrics.horizontalAdvance(l) + 6);
+        }
+        const int step = slot > 0 ? std::max(1, int(std::ceil(double(need) / slot))) : 1;
+        QStringList shown;
+        for (qsizetype i = 0; i < count; ++i) shown << (i % step == 0 ? FPlot.Categories[i] : Skipped(int(i)));
+        if (shown != FCategoryAxis->categories()) FCategoryAxis->setCategories(shown);
+    }
+
     QChart* FChart = nullptr;
     QChartView* FView = nullptr;
     QAbstractBarSeries* FSeries = nullptr;

@@ -1,0 +1,290 @@
+#pragma once
+// Exported lists read back, a spreadsheet through its XML and a CSV file as
+// text, and held against the grid they came from: captions, the type of
+// each cell (numbers as numbers, with the number format the list shows) and
+// its value. A suite that includes this links ZLIB::ZLIB.
+
+#include "Grid.Export.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Sys.FormatSettings.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <zlib.h>
+
+#include <cmath>
+#include <functional>
+
+namespace SheetCheck {
+
+// One entry of a zip file (stored or deflated); empty when missing.
+inline QByteArray ZipEntry(const QString& aFile, const QString& aName) {
+    QFile f(aFile);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray zip = f.readAll();
+    auto u16 = [&](qsizetype i) -> quint32 { return i + 1 < zip.size() ? quint8(zip[i]) | quint8(zip[i + 1]) << 8 : 0; };
+    auto u32 = [&](qsizetype i) { return u16(i) | u16(i + 2) << 16; };
+    qsizetype end = zip.size() - 22;
+    while (end >= 0 && u32(end) != 0x06054b50) --end;
+    if (end < 0) return {};
+    qsizetype at = u32(end + 16);
+    for (quint32 n = u16(end + 10); n > 0; --n) {
+        if (u32(at) != 0x02014b50) return {};
+        const quint32 method = u16(at + 10), packed = u32(at + 20), size = u32(at + 24);
+        const quint32 nameLength = u16(at + 28), extra = u16(at + 30), comment = u16(at + 32), local = u32(at + 42);
+        const QByteArray name = zip.mid(at + 46, nameLength);
+        at += 46 + nameLength + extra + comment;
+        if (name != aName.toUtf8()) continue;
+        const qsizetype data = local + 30 + u16(local + 26) + u16(local + 28);
+        if (method == 0) return zip.mid(data, size);
+        QByteArray out(qsizetype(size), Qt::Uninitialized);
+        z_stream s{};
+        if (inflateInit2(&s, -MAX_WBITS) != Z_OK) return {};
+        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + data));
+        s.avail_in = packed;
+        s.next_out = reinterpret_cast<Bytef*>(out.data());
+        s.avail_out = size;
+        const int r = inflate(&s, Z_FINISH);
+        inflateEnd(&s);
+        return r == Z_STREAM_END ? out : QByteArray();
+    }
+    return {};
+}
+
+struct TCell {
+    QString Text;     // a text cell's text; a number's value ("%.15g")
+    bool Number = false;
+    double Value = 0;
+    QString Format;   // a number's format code ("0.00", "\"Total: \"0.00"); "General" without one
+};
+using TSheet = QList<QList<TCell>>;
+
+// The first sheet of a workbook, cell by cell.
+inline TSheet ReadXlsx(const QString& aFile) {
+    QStringList shared;
+    QXmlStreamReader strings(ZipEntry(aFile, QStringLiteral("xl/sharedStrings.xml")));
+    while (!strings.atEnd())
+        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t")) shared << strings.readElementText();
+    // Style index -> number format code.
+    QHash<int, QString> codes{{0, QStringLiteral("General")}, {1, QStringLiteral("0")}, {2, QStringLiteral("0.00")},
+                              {3, QStringLiteral("#,##0")}, {4, QStringLiteral("#,##0.00")}};
+    QList<QString> styles;
+    QXmlStreamReader style(ZipEntry(aFile, QStringLiteral("xl/styles.xml")));
+    bool inCellXfs = false;
+    while (!style.atEnd()) {
+        style.readNext();
+        if (style.isStartElement() && style.name() == QLatin1String("numFmt"))
+            codes.insert(style.attributes().value(QLatin1String("numFmtId")).toInt(), style.attributes().value(QLatin1String("formatCode")).toString());
+        else if (style.isStartElement() && style.name() == QLatin1String("cellXfs")) inCellXfs = true;
+        else if (style.isEndElement() && style.name() == QLatin1String("cellXfs")) inCellXfs = false;
+        else if (inCellXfs && style.isStartElement() && style.name() == QLatin1String("xf"))
+            styles << codes.value(style.attributes().value(QLatin1String("numFmtId")).toInt(), QStringLiteral("General"));
+    }
+    TSheet rows;
+    QXmlStreamReader sheet(ZipEntry(aFile, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString type;
+    int styleIndex = 0;
+    int row = -1;
+    int column = 0;
+    while (!sheet.atEnd()) {
+        sheet.readNext();
+        if (!sheet.isStartElement()) continue;
+        if (sheet.name() == QLatin1String("row")) {
+            row = sheet.attributes().value(QLatin1String("r")).toInt() - 1;
+            while (rows.size() <= row) rows << QList<TCell>();
+        } else if (sheet.name() == QLatin1String("c")) {
+            type = sheet.attributes().value(QLatin1String("t")).toString();
+            styleIndex = sheet.attributes().value(QLatin1String("s")).toInt();
+            const QString ref = sheet.attributes().value(QLatin1String("r")).toString();
+            column = 0;
+            for (QChar ch : ref) {
+                if (!ch.isLetter()) break;
+                column = column * 26 + (ch.unicode() - 'A' + 1);
+            }
+            --column;
+        } else if (sheet.name() == QLatin1String("v") && row >= 0) {
+            const QString v = sheet.readElementText();
+            QList<TCell>& cells = rows[row];
+            while (cells.size() <= column) cells << TCell();
+            TCell& cell = cells[column];
+            if (type == QLatin1String("s")) {
+                cell.Text = shared.value(v.toInt());
+            } else {
+                cell.Number = true;
+                cell.Value = v.toDouble();
+                cell.Text = QString::number(cell.Value, 'g', 15);
+                cell.Format = styles.value(styleIndex, QStringLiteral("General"));
+            }
+        }
+    }
+    return rows;
+}
+
+// A CSV file's rows (the byte-order mark dropped, quotes undone).
+inline QList<QStringList> ReadCsv(const QString& aFile) {
+    QFile f(aFile);
+    QList<QStringList> rows;
+    if (!f.open(QIODevice::ReadOnly)) return rows;
+    QString text = QString::fromUtf8(f.readAll());
+    text.remove(QChar(0xFEFF));
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') field += u'"', ++i;
+            else if (c == u'"') quoted = false;
+            else field += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u';') {
+            row << field, field.clear();
+        } else if (c == u'\n') {
+            row << field, field.clear();
+            rows << row, row.clear();
+        } else if (c != u'\r') {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty()) rows << (row << field);
+    return rows;
+}
+
+// What a number format shows for a value: the texts in quotes around it and
+// the number part in the program's letters.
+inline QString ShownByFormat(const QString& aCode, double aValue) {
+    if (aCode == QLatin1String("General")) return TFormatSettings::FloatToStr(aValue);
+    QString out;
+    QString number;
+    bool inQuote = false;
+    for (const QChar c : aCode) {
+        if (c == u'"') {
+            inQuote = !inQuote;
+            continue;
+        }
+        if (inQuote) {
+            if (!number.isEmpty()) out += TFormatSettings::FormatFloat(number, aValue), number.clear();
+            out += c;
+        } else {
+            number += c;
+        }
+    }
+    if (!number.isEmpty()) out += TFormatSettings::FormatFloat(number, aValue);
+    return out;
+}
+
+// A text that reads as a number written with the settings' decimal
+// separator (a decimal part, or a total row's count): a spreadsheet cannot
+// add it up.
+inline bool LooksLikeDecimal(const QString& aText) {
+    const QString sep = QRegularExpression::escape(QString(TFormatSettings::Global().DecimalSeparator));
+    const QRegularExpression re(QStringLiteral("^[^\\d]*-?\\d[\\d ]*%1\\d+[^\\d]*$").arg(sep));
+    return re.match(aText.trimmed()).hasMatch();
+}
+
+// The rows a grid shows, as an export writes them: captions, then every row
+// (groups with their rows and summaries), from aStartCol on.
+struct TShownCell {
+    QString Text;  // as the grid shows it, markup as plain text, trimmed
+    TGridFieldKind Kind = TGridFieldKind::Text;
+    TGridRowKind Row = TGridRowKind::Data;
+};
+inline QList<QList<TShownCell>> ShownRows(const TDataGrid& aGrid, int aStartCol) {
+    QList<QList<TShownCell>> rows;
+    const QAbstractItemModel* model = aGrid.ShownModel();
+    TGridModel* list = aGrid.GridModel();
+    if (!model || !list) return rows;
+    list->FetchAll();
+    QList<TShownCell> captions;
+    for (int c = aStartCol; c < list->ColumnCount(); ++c) captions << TShownCell{list->Field(list->FieldOfColumn(c)).Label.trimmed()};
+    rows << captions;
+    std::function<void(const QModelIndex&)> add = [&](const QModelIndex& aParent) {
+        while (model->canFetchMore(aParent)) const_cast<QAbstractItemModel*>(model)->fetchMore(aParent);
+        for (int r = 0; r < model->rowCount(aParent); ++r) {
+            const QModelIndex first = model->index(r, 0, aParent);
+            const auto rowKind = TGridRowKind(first.data(TGridRole::RowKind).toInt());
+            QList<TShownCell> row;
+            for (int c = aStartCol; c < model->columnCount(aParent); ++c) {
+                const QModelIndex i = model->index(r, c, aParent);
+                const auto kind = TGridFieldKind(i.data(TGridRole::FieldKind).toInt());
+                QString text = kind == TGridFieldKind::Check
+                                   ? (i.data(TGridRole::Value).toBool() ? QStringLiteral("Sim") : QStringLiteral("Não"))
+                                   : TGridModel::PlainText(i.data(Qt::DisplayRole).toString());
+                row << TShownCell{text.trimmed(), kind, rowKind};
+            }
+            // A group's caption spans its row from the first column.
+            if (aStartCol > 0 && rowKind == TGridRowKind::Group && !row.isEmpty() && row.front().Text.isEmpty())
+                row.front().Text = TGridModel::PlainText(first.data(Qt::DisplayRole).toString()).trimmed();
+            rows << row;
+            if (model->hasChildren(first)) add(first);
+        }
+    };
+    add(QModelIndex());
+    return rows;
+}
+
+// Where the sheet from aFirstRow on differs from what the grid shows:
+// "row 3, column 2: ...". Numbers must be number cells whose format shows
+// them as the grid does; texts text cells without blanks around them.
+inline QStringList Differences(const TDataGrid& aGrid, int aStartCol, const TSheet& aSheet, int aFirstRow = 0) {
+    QStringList out;
+    const QList<QList<TShownCell>> shown = ShownRows(aGrid, aStartCol);
+    if (aSheet.size() - aFirstRow != shown.size())
+        out << QStringLiteral("%1 rows in the sheet, %2 in the grid").arg(aSheet.size() - aFirstRow).arg(shown.size());
+    for (int r = 0; r < shown.size() && aFirstRow + r < aSheet.size(); ++r) {
+        const QList<TCell>& sheetRow = aSheet[aFirstRow + r];
+        for (int c = 0; c < shown[r].size(); ++c) {
+            const TShownCell& s = shown[r][c];
+            const TCell cell = sheetRow.value(c);
+            const QString at = QStringLiteral("row %1, column %2 (\"%3\"): ").arg(r).arg(c).arg(s.Text);
+            const bool numeric = r > 0 && (s.Kind == TGridFieldKind::Number || s.Kind == TGridFieldKind::Integer ||
+                                           (s.Row != TGridRowKind::Data && LooksLikeDecimal(s.Text)));
+            if (s.Text.isEmpty()) {
+                if (!cell.Text.isEmpty()) out << at + QStringLiteral("the sheet holds ") + cell.Text;
+            } else if (numeric) {
+                if (!cell.Number) out << at + QStringLiteral("a text cell (\"%1\") for a number").arg(cell.Text);
+                else if (ShownByFormat(cell.Format, cell.Value) != s.Text)
+                    out << at + QStringLiteral("the sheet shows \"%1\" (%2 with %3)").arg(ShownByFormat(cell.Format, cell.Value), cell.Text, cell.Format);
+            } else {
+                if (cell.Number) out << at + QStringLiteral("a number cell for a text");
+                else if (cell.Text != s.Text) out << at + QStringLiteral("the sheet holds \"%1\"").arg(cell.Text);
+                else if (r > 0 && s.Row == TGridRowKind::Data && LooksLikeDecimal(s.Text))
+                    out << at + QStringLiteral("a number written as text (its field is not a number field)");
+            }
+        }
+    }
+    return out;
+}
+
+// The same for a CSV file: numbers as the grid shows them without the texts
+// around them and without thousands separators.
+inline QStringList CsvDifferences(const TDataGrid& aGrid, int aStartCol, const QList<QStringList>& aCsv, int aFirstRow = 0) {
+    QStringList out;
+    const QList<QList<TShownCell>> shown = ShownRows(aGrid, aStartCol);
+    if (aCsv.size() - aFirstRow < shown.size())
+        out << QStringLiteral("%1 rows in the file, %2 in the grid").arg(aCsv.size() - aFirstRow).arg(shown.size());
+    const QString sep = QRegularExpression::escape(QString(TFormatSettings::Global().DecimalSeparator));
+    const QRegularExpression number(QStringLiteral("-?\\d[\\d ]*(%1\\d+)?").arg(sep));
+    for (int r = 0; r < shown.size() && aFirstRow + r < aCsv.size(); ++r) {
+        const QStringList& fileRow = aCsv[aFirstRow + r];
+        for (int c = 0; c < shown[r].size(); ++c) {
+            const TShownCell& s = shown[r][c];
+            QString expected = s.Text;
+            const bool numeric = r > 0 && (s.Kind == TGridFieldKind::Number || s.Kind == TGridFieldKind::Integer ||
+                                           (s.Row != TGridRowKind::Data && LooksLikeDecimal(s.Text)));
+            if (numeric && !s.Text.isEmpty()) expected = number.match(s.Text).captured(0).remove(QLatin1Char(' '));
+            QString got = fileRow.value(c);
+            if (got.startsWith(QLatin1Char('\''))) got.remove(0, 1);  // the formula guard
+            if (got != expected) out << QStringLiteral("row %1, column %2: \"%3\" for \"%4\"").arg(r).arg(c).arg(got, expected);
+        }
+    }
+    return out;
+}
+
+}  // namespace SheetCheck
