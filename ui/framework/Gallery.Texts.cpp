@@ -626,6 +626,8 @@ bool matches(const QString& aPattern, const QString& aText) {
 
 }  // namespace
 
+QString TGalleryTexts::NameOf(const QWidget* aWidget) { return widgetName(aWidget); }
+
 QList<TShownText> TGalleryTexts::CutTexts(QWidget* aTop) {
     TCollector collector;
     for (QWidget* w : shownWidgets(aTop)) collector.Widget(w);

@@ -36,6 +36,9 @@ public:
     // Every text the visible widgets show, cells of every fetched row
     // included (markup as plain text).
     static QList<TShownText> ShownTexts(QWidget* aTop);
+    // How the checks name a widget: "grdData (TDataGrid)", an unnamed one
+    // under the nearest that has a name ("grdData/? (TGridHeader)").
+    static QString NameOf(const QWidget* aWidget);
 
     // The numbers of aText written with the other decimal separator than
     // aDecimal: with ',', "239.40 EUR" gives "239.40"; versions ("4.1.161"),

@@ -2,6 +2,8 @@
 
 #include "Frame.h"
 #include "Gallery.Screens.h"
+#include "Grid.ExportCheck.h"
+#include "Grid.View.h"
 #include "Screen.Unbuilt.h"
 
 #include "Rest.Connection.h"
@@ -31,6 +33,7 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 
@@ -269,6 +272,14 @@ bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString
     note(QStringLiteral("TEXT"), TGalleryTexts::CutTexts(w.get()));
     note(QStringLiteral("NUMBER"), TGalleryTexts::ForeignNumbers(w.get(), TFormatSettings::Global().DecimalSeparator));
     note(QStringLiteral("SIDEWAYS"), TGalleryTexts::SidewaysScrollBars(w.get()));
+    // Every list the state shows exports its cells as it shows them.
+    static QTemporaryDir exports;
+    for (const TDataGrid* grid : w->findChildren<TDataGrid*>()) {
+        if (!grid->isVisible() || !grid->GridModel() || !grid->HasDataRows()) continue;
+        const QStringList found = GridExportCheck::CheckExport(*grid, exports.path());
+        for (int i = 0; i < found.size() && i < 3; ++i) problems << QStringLiteral("EXPORT\t") + TGalleryTexts::NameOf(grid) + QLatin1Char('\t') + found[i];
+        if (found.size() > 3) problems << QStringLiteral("EXPORT\t%1\t... %2 differences in all").arg(TGalleryTexts::NameOf(grid)).arg(found.size());
+    }
     // With the side menu open the workspace is narrower.
     const QSize open = workspace().MenuOpen;
     if (frame && open.isValid() && open != room) {

@@ -18,6 +18,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextDocument>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QtMath>
 
 namespace {
@@ -782,7 +784,23 @@ QList<int> TDataGrid::FittedWidths(int aRoom) const {
     return fitted;
 }
 
+bool TDataGrid::CellElided(const QModelIndex& aIndex) const {
+    if (!aIndex.isValid() || TGridFieldKind(aIndex.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Check) return false;
+    return CellContentWidth(aIndex, CellFont(aIndex)) > CellTextRoom(aIndex);
+}
+
 bool TDataGrid::viewportEvent(QEvent* aEvent) {
+    // A cell whose text its column cuts shows it whole as its tip.
+    if (aEvent->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(aEvent);
+        const QModelIndex index = indexAt(help->pos());
+        if (CellElided(index)) {
+            QString text = index.data(Qt::DisplayRole).toString();
+            if (TGridFieldKind(index.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Html) text = TGridModel::PlainText(text);
+            QToolTip::showText(help->globalPos(), text.toHtmlEscaped(), viewport(), visualRect(index));
+            return true;
+        }
+    }
     const bool handled = QTreeView::viewportEvent(aEvent);
     if (aEvent->type() == QEvent::Resize) FitColumns();
     return handled;

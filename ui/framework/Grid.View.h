@@ -184,6 +184,8 @@ public:
     QFont CellFont(const QModelIndex& aIndex) const;
     int CellContentWidth(const QModelIndex& aIndex, const QFont& aFont) const;
     int CellTextRoom(const QModelIndex& aIndex) const;
+    // Whether a cell's text is wider than its room (its tip then shows it).
+    bool CellElided(const QModelIndex& aIndex) const;
 
     // Pictures that markup cells name: <img src="star">. "star" and "empty"
     // are there from the start.

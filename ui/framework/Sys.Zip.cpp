@@ -151,35 +151,52 @@ bool SaveEntryToFile(const QByteArray& aZip, const QString& aFileName, QString& 
     return true;
 }
 
-bool ReadFirstEntry(const QByteArray& aZip, qint64 aMaxBytes, QByteArray& aData, QString& aErrorMsg) {
-    aData.clear();
-    aErrorMsg.clear();
-    TZipReader zip(aZip);
+namespace {
+
+// The current entry of aZip read whole, when it inflates to at most aMaxBytes.
+bool ReadCurrentEntry(unzFile aZip, qint64 aMaxBytes, QByteArray& aData) {
     unz_file_info64 info{};
-    if (!zip.FirstEntry() || unzGetCurrentFileInfo64(zip.Handle(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        qint64(info.uncompressed_size) > aMaxBytes || unzOpenCurrentFile(zip.Handle()) != UNZ_OK) {
-        aErrorMsg = NoFileText();
+    if (unzGetCurrentFileInfo64(aZip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        qint64(info.uncompressed_size) > aMaxBytes || unzOpenCurrentFile(aZip) != UNZ_OK)
         return false;
-    }
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     for (;;) {
-        const int n = unzReadCurrentFile(zip.Handle(), chunk.data(), unsigned(chunk.size()));
+        const int n = unzReadCurrentFile(aZip, chunk.data(), unsigned(chunk.size()));
         // The stated size is not trusted: what inflating gives is bounded too.
         if (n < 0 || aData.size() + n > aMaxBytes) {
-            unzCloseCurrentFile(zip.Handle());
+            unzCloseCurrentFile(aZip);
             aData.clear();
-            aErrorMsg = NoFileText();
             return false;
         }
         if (n == 0) break;
         aData.append(chunk.constData(), n);
     }
-    if (unzCloseCurrentFile(zip.Handle()) != UNZ_OK) {
+    if (unzCloseCurrentFile(aZip) != UNZ_OK) {
         aData.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadFirstEntry(const QByteArray& aZip, qint64 aMaxBytes, QByteArray& aData, QString& aErrorMsg) {
+    aData.clear();
+    aErrorMsg.clear();
+    TZipReader zip(aZip);
+    if (!zip.FirstEntry() || !ReadCurrentEntry(zip.Handle(), aMaxBytes, aData)) {
         aErrorMsg = NoFileText();
         return false;
     }
     return true;
+}
+
+bool ReadEntry(const QByteArray& aZip, const QString& aName, qint64 aMaxBytes, QByteArray& aData) {
+    aData.clear();
+    TZipReader zip(aZip);
+    const QByteArray name = aName.toUtf8();
+    if (!zip.Handle() || unzLocateFile(zip.Handle(), name.constData(), 1) != UNZ_OK) return false;
+    return ReadCurrentEntry(zip.Handle(), aMaxBytes, aData);
 }
 
 QByteArray ZipOneEntry(const QString& aEntryName, const QByteArray& aData) {

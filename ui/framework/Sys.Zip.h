@@ -28,6 +28,10 @@ QString FirstEntryName(const QByteArray& aZip);
 // most aMaxBytes. False with aErrorMsg NoFileText() otherwise.
 bool ReadFirstEntry(const QByteArray& aZip, qint64 aMaxBytes, QByteArray& aData, QString& aErrorMsg);
 
+// The entry named aName read whole, when the archive has it and it inflates
+// to at most aMaxBytes (a spreadsheet's parts); false otherwise.
+bool ReadEntry(const QByteArray& aZip, const QString& aName, qint64 aMaxBytes, QByteArray& aData);
+
 // An archive of one deflated entry, made in memory. ESysError when minizip fails.
 QByteArray ZipOneEntry(const QString& aEntryName, const QByteArray& aData);
 

@@ -34,7 +34,8 @@ QList<TGridField> MemberFields(int aNameWidth) {
 // A screen with one list of members, its name column as wide as asked.
 class TMemberListFrame : public TfrFrame {
 public:
-    explicit TMemberListFrame(int aNameWidth) : FModel(MemberFields(aNameWidth)) {
+    // A list whose columns keep their widths (an import's) may scroll sideways.
+    explicit TMemberListFrame(int aNameWidth, bool aFitRoom = true) : FModel(MemberFields(aNameWidth)) {
         setObjectName(QStringLiteral("frmMembers"));
         auto* layout = new QVBoxLayout(this);
         FGrid = new TDataGrid(this);
@@ -42,6 +43,7 @@ public:
         layout->addWidget(FGrid);
         FModel.SetRows({{QStringLiteral("Maria Fernanda Albuquerque"), 239.4}, {QStringLiteral("Rui Sá"), 12.5}});
         FGrid->SetGridModel(&FModel);
+        FGrid->SetColumnsFitRoom(aFitRoom);
     }
     TGridTableModel FModel;
     TDataGrid* FGrid;
@@ -100,7 +102,7 @@ TEST_F(GalleryTexts, TheFitCheckFailsOnANarrowedColumnAndAnAllowedPlacePasses) {
 }
 
 TEST_F(GalleryTexts, AListWiderThanTheWorkspaceWithTheSideMenuOpenScrollsSideways) {
-    const TGalleryShot shot{QStringLiteral("test-members-wide"), [](TGalleryContext&) -> QWidget* { return new TMemberListFrame(580); }};
+    const TGalleryShot shot{QStringLiteral("test-members-wide"), [](TGalleryContext&) -> QWidget* { return new TMemberListFrame(580, false); }};
     TGalleryContext context;
     TGallery::SetWorkspace({QSize(900, 500), QSize(600, 500)});
     QString error;
@@ -119,6 +121,8 @@ TEST_F(GalleryTexts, EachKindOfTextIsReportedWhenCutAndNotWhenWhole) {
         // Makes the widget in aParent, with room for its text or not.
         std::function<QWidget*(QWidget* aParent, bool aRoom)> Make;
         const char* Problem;  // what the check says without room
+        // What the user does once it shows (without room).
+        std::function<void(QWidget* aWidget)> AfterShow = {};
     };
     const QString iban = QStringLiteral("PT50 0002 0123 1234 5678 9015 4");
     const TCase cases[] = {
@@ -169,17 +173,17 @@ TEST_F(GalleryTexts, EachKindOfTextIsReportedWhenCutAndNotWhenWhole) {
              t->tabBar()->setUsesScrollButtons(true);
              for (const char* caption : {"Detalhe de vendas", "Clientes por Estado", "Detalhe de Acessos"})
                  t->addTab(new QWidget(t), QString::fromUtf8(caption));
-             t->setGeometry(0, 0, room ? 400 : 150, 120);
+             t->setGeometry(0, 0, room ? 560 : 150, 120);
              return t;
          }, "tab"},
-        {"grid caption", [](QWidget* p, bool room) {
+        {"grid caption of a column the user narrowed", [](QWidget* p, bool room) {
              auto* grid = new TDataGrid(p);
-             auto* model = new TGridTableModel({{QStringLiteral("Credits"), QStringLiteral("Nº de Créditos"), room ? 140 : 40}}, grid);
+             auto* model = new TGridTableModel({{QStringLiteral("Credits"), QStringLiteral("Nº de Créditos"), 140}}, grid);
              model->SetRows({{QStringLiteral("100")}});
              grid->SetGridModel(model);
              grid->setGeometry(0, 0, 300, 200);
              return grid;
-         }, "section 0"},
+         }, "section 0", [](QWidget* w) { static_cast<TDataGrid*>(w)->Header()->resizeSection(0, 40); }},
     };
     for (const TCase& c : cases) {
         for (const bool room : {false, true}) {
@@ -189,6 +193,10 @@ TEST_F(GalleryTexts, EachKindOfTextIsReportedWhenCutAndNotWhenWhole) {
             w->setObjectName(QStringLiteral("probe"));
             holder->show();
             Settle();
+            if (!room && c.AfterShow) {
+                c.AfterShow(w);
+                Settle();
+            }
             const QStringList found = Problems(TGalleryTexts::CutTexts(FTop.get()));
             if (room) {
                 EXPECT_TRUE(found.isEmpty()) << c.Name << ": " << found.join(QLatin1Char('\n')).toStdString();
@@ -212,7 +220,7 @@ TEST_F(GalleryTexts, ContentScrolledOutOfSightDownIsNoCutButSidewaysIsReported) 
     below->move(0, 500);
     body->resize(280, 600);
     area->setWidget(body);
-    FTop->show();
+    area->show();
     Settle();
     EXPECT_TRUE(TGalleryTexts::CutTexts(FTop.get()).isEmpty()) << Problems(TGalleryTexts::CutTexts(FTop.get())).join('\n').toStdString();
     EXPECT_TRUE(TGalleryTexts::SidewaysScrollBars(FTop.get()).isEmpty());
@@ -265,7 +273,7 @@ TEST_F(GalleryTexts, ShownNumbersAreReadFromLabelsBoxesAndEveryFetchedCell) {
     model.SetRows(rows);
     grid->SetGridModel(&model);
     grid->setGeometry(0, 60, 300, 200);
-    FTop->show();
+    for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(edit), static_cast<QWidget*>(grid)}) w->show();
     QCoreApplication::processEvents();
     QStringList found;
     for (const TShownText& t : TGalleryTexts::ForeignNumbers(FTop.get(), u',')) found << t.Widget + QLatin1Char('=') + t.Text;

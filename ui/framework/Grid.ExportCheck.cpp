@@ -1,80 +1,49 @@
-#pragma once
-// Exported lists read back, a spreadsheet through its XML and a CSV file as
-// text, and held against the grid they came from: captions, the type of
-// each cell (numbers as numbers, with the number format the list shows) and
-// its value. A suite that includes this links ZLIB::ZLIB.
+#include "Grid.ExportCheck.h"
 
 #include "Grid.Export.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Sys.FormatSettings.h"
+#include "Sys.Zip.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QStringList>
 #include <QXmlStreamReader>
 
-#include <zlib.h>
-
-#include <cmath>
 #include <functional>
 
-namespace SheetCheck {
+namespace GridExportCheck {
 
-// One entry of a zip file (stored or deflated); empty when missing.
-inline QByteArray ZipEntry(const QString& aFile, const QString& aName) {
-    QFile f(aFile);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray zip = f.readAll();
-    auto u16 = [&](qsizetype i) -> quint32 { return i + 1 < zip.size() ? quint8(zip[i]) | quint8(zip[i + 1]) << 8 : 0; };
-    auto u32 = [&](qsizetype i) { return u16(i) | u16(i + 2) << 16; };
-    qsizetype end = zip.size() - 22;
-    while (end >= 0 && u32(end) != 0x06054b50) --end;
-    if (end < 0) return {};
-    qsizetype at = u32(end + 16);
-    for (quint32 n = u16(end + 10); n > 0; --n) {
-        if (u32(at) != 0x02014b50) return {};
-        const quint32 method = u16(at + 10), packed = u32(at + 20), size = u32(at + 24);
-        const quint32 nameLength = u16(at + 28), extra = u16(at + 30), comment = u16(at + 32), local = u32(at + 42);
-        const QByteArray name = zip.mid(at + 46, nameLength);
-        at += 46 + nameLength + extra + comment;
-        if (name != aName.toUtf8()) continue;
-        const qsizetype data = local + 30 + u16(local + 26) + u16(local + 28);
-        if (method == 0) return zip.mid(data, size);
-        QByteArray out(qsizetype(size), Qt::Uninitialized);
-        z_stream s{};
-        if (inflateInit2(&s, -MAX_WBITS) != Z_OK) return {};
-        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + data));
-        s.avail_in = packed;
-        s.next_out = reinterpret_cast<Bytef*>(out.data());
-        s.avail_out = size;
-        const int r = inflate(&s, Z_FINISH);
-        inflateEnd(&s);
-        return r == Z_STREAM_END ? out : QByteArray();
-    }
-    return {};
+namespace {
+
+// A part of a workbook (its XML); empty when missing.
+QByteArray ZipEntry(const QByteArray& aZip, const QString& aName) {
+    QByteArray data;
+    SysZip::ReadEntry(aZip, aName, qint64(256) << 20, data);
+    return data;
 }
 
-struct TCell {
-    QString Text;     // a text cell's text; a number's value ("%.15g")
-    bool Number = false;
-    double Value = 0;
-    QString Format;   // a number's format code ("0.00", "\"Total: \"0.00"); "General" without one
-};
-using TSheet = QList<QList<TCell>>;
+QByteArray FileBytes(const QString& aFile) {
+    QFile f(aFile);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
 
 // The first sheet of a workbook, cell by cell.
-inline TSheet ReadXlsx(const QString& aFile) {
+TSheet ReadXlsx(const QString& aFile) {
+    const QByteArray zip = FileBytes(aFile);
     QStringList shared;
-    QXmlStreamReader strings(ZipEntry(aFile, QStringLiteral("xl/sharedStrings.xml")));
+    QXmlStreamReader strings(ZipEntry(zip, QStringLiteral("xl/sharedStrings.xml")));
     while (!strings.atEnd())
         if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t")) shared << strings.readElementText();
     // Style index -> number format code.
     QHash<int, QString> codes{{0, QStringLiteral("General")}, {1, QStringLiteral("0")}, {2, QStringLiteral("0.00")},
                               {3, QStringLiteral("#,##0")}, {4, QStringLiteral("#,##0.00")}};
     QList<QString> styles;
-    QXmlStreamReader style(ZipEntry(aFile, QStringLiteral("xl/styles.xml")));
+    QXmlStreamReader style(ZipEntry(zip, QStringLiteral("xl/styles.xml")));
     bool inCellXfs = false;
     while (!style.atEnd()) {
         style.readNext();
@@ -86,7 +55,7 @@ inline TSheet ReadXlsx(const QString& aFile) {
             styles << codes.value(style.attributes().value(QLatin1String("numFmtId")).toInt(), QStringLiteral("General"));
     }
     TSheet rows;
-    QXmlStreamReader sheet(ZipEntry(aFile, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QXmlStreamReader sheet(ZipEntry(zip, QStringLiteral("xl/worksheets/sheet1.xml")));
     QString type;
     int styleIndex = 0;
     int row = -1;
@@ -126,7 +95,7 @@ inline TSheet ReadXlsx(const QString& aFile) {
 }
 
 // A CSV file's rows (the byte-order mark dropped, quotes undone).
-inline QList<QStringList> ReadCsv(const QString& aFile) {
+QList<QStringList> ReadCsv(const QString& aFile) {
     QFile f(aFile);
     QList<QStringList> rows;
     if (!f.open(QIODevice::ReadOnly)) return rows;
@@ -158,7 +127,7 @@ inline QList<QStringList> ReadCsv(const QString& aFile) {
 
 // What a number format shows for a value: the texts in quotes around it and
 // the number part in the program's letters.
-inline QString ShownByFormat(const QString& aCode, double aValue) {
+QString ShownByFormat(const QString& aCode, double aValue) {
     if (aCode == QLatin1String("General")) return TFormatSettings::FloatToStr(aValue);
     QString out;
     QString number;
@@ -179,12 +148,14 @@ inline QString ShownByFormat(const QString& aCode, double aValue) {
     return out;
 }
 
+namespace {
+
 // A text that reads as a number written with the settings' decimal
-// separator (a decimal part, or a total row's count): a spreadsheet cannot
-// add it up.
-inline bool LooksLikeDecimal(const QString& aText) {
+// separator, with texts around it ("Total: 1 184,90 €"); aWhole: a whole
+// number reads as one too (a total row's count).
+bool LooksLikeNumber(const QString& aText, bool aWhole) {
     const QString sep = QRegularExpression::escape(QString(TFormatSettings::Global().DecimalSeparator));
-    const QRegularExpression re(QStringLiteral("^[^\\d]*-?\\d[\\d ]*%1\\d+[^\\d]*$").arg(sep));
+    const QRegularExpression re(QStringLiteral("^[^\\d]*-?\\d[\\d ]*(%1\\d+)%2[^\\d]*$").arg(sep, aWhole ? QStringLiteral("?") : QString()));
     return re.match(aText.trimmed()).hasMatch();
 }
 
@@ -195,7 +166,13 @@ struct TShownCell {
     TGridFieldKind Kind = TGridFieldKind::Text;
     TGridRowKind Row = TGridRowKind::Data;
 };
-inline QList<QList<TShownCell>> ShownRows(const TDataGrid& aGrid, int aStartCol) {
+// A count or a sum on a group or summary row (not the group's caption).
+bool TotalsFigure(const TShownCell& aCell, int aColumn) {
+    if (aCell.Row == TGridRowKind::Data || (aCell.Row == TGridRowKind::Group && aColumn == 0)) return false;
+    return LooksLikeNumber(aCell.Text, true);
+}
+
+QList<QList<TShownCell>> ShownRows(const TDataGrid& aGrid, int aStartCol) {
     QList<QList<TShownCell>> rows;
     const QAbstractItemModel* model = aGrid.ShownModel();
     TGridModel* list = aGrid.GridModel();
@@ -229,13 +206,15 @@ inline QList<QList<TShownCell>> ShownRows(const TDataGrid& aGrid, int aStartCol)
     return rows;
 }
 
+}  // namespace
+
 // Where the sheet from aFirstRow on differs from what the grid shows:
 // "row 3, column 2: ...". Numbers must be number cells whose format shows
 // them as the grid does; texts text cells without blanks around them.
-inline QStringList Differences(const TDataGrid& aGrid, int aStartCol, const TSheet& aSheet, int aFirstRow = 0) {
+QStringList Differences(const TDataGrid& aGrid, int aStartCol, const TSheet& aSheet, int aFirstRow, bool aToTheEnd) {
     QStringList out;
     const QList<QList<TShownCell>> shown = ShownRows(aGrid, aStartCol);
-    if (aSheet.size() - aFirstRow != shown.size())
+    if (aSheet.size() - aFirstRow < shown.size() || (aToTheEnd && aSheet.size() - aFirstRow > shown.size()))
         out << QStringLiteral("%1 rows in the sheet, %2 in the grid").arg(aSheet.size() - aFirstRow).arg(shown.size());
     for (int r = 0; r < shown.size() && aFirstRow + r < aSheet.size(); ++r) {
         const QList<TCell>& sheetRow = aSheet[aFirstRow + r];
@@ -243,8 +222,7 @@ inline QStringList Differences(const TDataGrid& aGrid, int aStartCol, const TShe
             const TShownCell& s = shown[r][c];
             const TCell cell = sheetRow.value(c);
             const QString at = QStringLiteral("row %1, column %2 (\"%3\"): ").arg(r).arg(c).arg(s.Text);
-            const bool numeric = r > 0 && (s.Kind == TGridFieldKind::Number || s.Kind == TGridFieldKind::Integer ||
-                                           (s.Row != TGridRowKind::Data && LooksLikeDecimal(s.Text)));
+            const bool numeric = r > 0 && (s.Kind == TGridFieldKind::Number || s.Kind == TGridFieldKind::Integer || TotalsFigure(s, c));
             if (s.Text.isEmpty()) {
                 if (!cell.Text.isEmpty()) out << at + QStringLiteral("the sheet holds ") + cell.Text;
             } else if (numeric) {
@@ -254,7 +232,7 @@ inline QStringList Differences(const TDataGrid& aGrid, int aStartCol, const TShe
             } else {
                 if (cell.Number) out << at + QStringLiteral("a number cell for a text");
                 else if (cell.Text != s.Text) out << at + QStringLiteral("the sheet holds \"%1\"").arg(cell.Text);
-                else if (r > 0 && s.Row == TGridRowKind::Data && LooksLikeDecimal(s.Text))
+                else if (r > 0 && s.Row == TGridRowKind::Data && LooksLikeNumber(s.Text, false))
                     out << at + QStringLiteral("a number written as text (its field is not a number field)");
             }
         }
@@ -264,10 +242,10 @@ inline QStringList Differences(const TDataGrid& aGrid, int aStartCol, const TShe
 
 // The same for a CSV file: numbers as the grid shows them without the texts
 // around them and without thousands separators.
-inline QStringList CsvDifferences(const TDataGrid& aGrid, int aStartCol, const QList<QStringList>& aCsv, int aFirstRow = 0) {
+QStringList CsvDifferences(const TDataGrid& aGrid, int aStartCol, const QList<QStringList>& aCsv, int aFirstRow, bool aToTheEnd) {
     QStringList out;
     const QList<QList<TShownCell>> shown = ShownRows(aGrid, aStartCol);
-    if (aCsv.size() - aFirstRow < shown.size())
+    if (aCsv.size() - aFirstRow < shown.size() || (aToTheEnd && aCsv.size() - aFirstRow > shown.size()))
         out << QStringLiteral("%1 rows in the file, %2 in the grid").arg(aCsv.size() - aFirstRow).arg(shown.size());
     const QString sep = QRegularExpression::escape(QString(TFormatSettings::Global().DecimalSeparator));
     const QRegularExpression number(QStringLiteral("-?\\d[\\d ]*(%1\\d+)?").arg(sep));
@@ -276,8 +254,7 @@ inline QStringList CsvDifferences(const TDataGrid& aGrid, int aStartCol, const Q
         for (int c = 0; c < shown[r].size(); ++c) {
             const TShownCell& s = shown[r][c];
             QString expected = s.Text;
-            const bool numeric = r > 0 && (s.Kind == TGridFieldKind::Number || s.Kind == TGridFieldKind::Integer ||
-                                           (s.Row != TGridRowKind::Data && LooksLikeDecimal(s.Text)));
+            const bool numeric = r > 0 && (s.Kind == TGridFieldKind::Number || s.Kind == TGridFieldKind::Integer || TotalsFigure(s, c));
             if (numeric && !s.Text.isEmpty()) expected = number.match(s.Text).captured(0).remove(QLatin1Char(' '));
             QString got = fileRow.value(c);
             if (got.startsWith(QLatin1Char('\''))) got.remove(0, 1);  // the formula guard
@@ -287,4 +264,23 @@ inline QStringList CsvDifferences(const TDataGrid& aGrid, int aStartCol, const Q
     return out;
 }
 
-}  // namespace SheetCheck
+
+QStringList CheckExport(const TDataGrid& aGrid, const QString& aFolder) {
+    QStringList out;
+    const QString xlsx = QDir(aFolder).filePath(QStringLiteral("check.xlsx"));
+    const QString csv = QDir(aFolder).filePath(QStringLiteral("check.csv"));
+    try {
+        const QList<QVariantList> cells = TGridExport::Cells(aGrid, 0, 0);
+        TGridExport::WriteXlsx(xlsx, QStringLiteral("Lista"), cells);
+        TGridExport::WriteCsv(csv, cells);
+    } catch (const std::exception& e) {
+        return {QStringLiteral("not written: ") + QString::fromUtf8(e.what())};
+    }
+    for (const QString& d : Differences(aGrid, 0, ReadXlsx(xlsx))) out << QStringLiteral("xlsx ") + d;
+    for (const QString& d : CsvDifferences(aGrid, 0, ReadCsv(csv))) out << QStringLiteral("csv ") + d;
+    QFile::remove(xlsx);
+    QFile::remove(csv);
+    return out;
+}
+
+}  // namespace GridExportCheck
