@@ -34,6 +34,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <typeinfo>
 #include <functional>
 
 namespace {
@@ -506,7 +507,14 @@ public:
             if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(item)) text = t->toPlainText();
             else if (const auto* s = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) text = s->text();
             else continue;
-            if (text.endsWith(QLatin1String("...")) || text.contains(kEllipsis)) Add(aView, QStringLiteral("label"), text, QStringLiteral("elided"));
+            if (text.endsWith(QLatin1String("...")) || text.contains(kEllipsis)) {
+                if (qEnvironmentVariableIsSet("CHARTDEBUG")) {
+                    QString chain;
+                    for (const QGraphicsItem* p = item; p; p = p->parentItem()) chain += QStringLiteral(" < %1 %2,%3 op %4 clip %5 vis %6").arg(typeid(*p).name()).arg(p->scenePos().x()).arg(p->scenePos().y()).arg(p->effectiveOpacity()).arg(p->isClipped()).arg(p->isVisible());
+                    qWarning("CHART %s: %s", qPrintable(text), qPrintable(chain));
+                }
+                Add(aView, QStringLiteral("label"), text, QStringLiteral("elided"));
+            }
         }
     }
 

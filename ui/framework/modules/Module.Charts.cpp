@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QHash>
 #include <QLegend>
 #include <QLegendMarker>
@@ -278,8 +279,9 @@ public:
         out.ValueLabels = FSeries->isLabelsVisible();
         for (QAbstractAxis* a : FSeries->attachedAxes()) {
             if (auto* c = qobject_cast<QBarCategoryAxis*>(a)) {
-                // A label skipped for room reads empty.
-                for (const QString& l : c->categories()) out.Categories << (IsSkipped(l) ? QString() : l);
+                // A label skipped for room reads empty; one the chart writes itself, as written.
+                const QStringList labels = c->categories();
+                for (qsizetype i = 0; i < labels.size(); ++i) out.Categories << (IsSkipped(labels[i]) ? FOwnLabelOf.value(int(i)) : labels[i]);
                 out.BoldCategories = c->labelsFont().bold();
             }
             if (auto* v = qobject_cast<QCategoryAxis*>(a)) {
@@ -340,25 +342,43 @@ private:
     static QString Skipped(int aCategory) { return QString(aCategory + 1, QChar(0x200B)); }
     static bool IsSkipped(const QString& aLabel) { return !aLabel.isEmpty() && aLabel.count(QChar(0x200B)) == aLabel.size(); }
 
-    // When the labels are wider than a category's slot, only every n-th is
-    // written (the first always), rather than each being cut to "...".
+    // The axis gives each category's label the width of one category's
+    // slot and cuts a longer one to "...": when they do not fit, the axis
+    // keeps a band of blank labels and the chart writes every n-th label
+    // itself, whole, centred under its bar (the first always).
     void ThinCategoryLabels() {
-        if (!FCategoryAxis || FPlot.Categories.isEmpty()) return;
+        if (!FCategoryAxis || !FSeries || FPlot.Categories.isEmpty()) return;
         const QRectF plot = FChart->plotArea();
         const qsizetype count = FPlot.Categories.size();
-        const double slot = (FPlot.Horizontal ? plot.height() : plot.width()) / double(count);
-        const QFontMetrics metrics(FCategoryAxis->labelsFont());
-        int need = metrics.height();
-        if (!FPlot.Horizontal) {
-            need = 0;
-            for (const QString& l : FPlot.Categories) need = std::max(need, metrics.horizontalAdvance(l) + 6);
-        }
-        const int step = slot > 0 ? std::max(1, int(std::ceil(double(need) / slot))) : 1;
+        const QFont font = FCategoryAxis->labelsFont();
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& l : FPlot.Categories) widest = std::max(widest, metrics.horizontalAdvance(l));
+        // The axis's padding on each side and the label's document margins.
+        constexpr int kLabelRoom = 2 * 5 + 2 * 4;
+        const double slot = plot.width() / double(count);
+        const bool own = !FPlot.Horizontal && slot > 0 && widest + kLabelRoom > slot;
         QStringList shown;
-        for (qsizetype i = 0; i < count; ++i) shown << (i % step == 0 ? FPlot.Categories[i] : Skipped(int(i)));
+        for (qsizetype i = 0; i < count; ++i) shown << (own ? Skipped(int(i)) : FPlot.Categories[i]);
         if (shown != FCategoryAxis->categories()) FCategoryAxis->setCategories(shown);
+        qDeleteAll(FOwnLabels);
+        FOwnLabels.clear();
+        FOwnLabelOf.clear();
+        if (!own) return;
+        const int step = std::max(1, int(std::ceil(double(widest + 8) / slot)));
+        for (qsizetype i = 0; i < count; i += step) {
+            auto* label = new QGraphicsSimpleTextItem(FPlot.Categories[i], FChart);
+            label->setFont(font);
+            label->setBrush(FLabels);
+            const QPointF at = FChart->mapToPosition(QPointF(double(i), FPlot.ValueMin), FSeries);
+            label->setPos(at.x() - metrics.horizontalAdvance(FPlot.Categories[i]) / 2.0, plot.bottom() + 5);
+            FOwnLabels << label;
+            FOwnLabelOf[int(i)] = FPlot.Categories[i];
+        }
     }
 
+    QList<QGraphicsSimpleTextItem*> FOwnLabels;  // owned by the chart
+    QHash<int, QString> FOwnLabelOf;              // category -> the label written for it
     QChart* FChart = nullptr;
     QChartView* FView = nullptr;
     QAbstractBarSeries* FSeries = nullptr;
