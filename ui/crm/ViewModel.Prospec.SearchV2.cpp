@@ -1,5 +1,7 @@
 #include "ViewModel.Prospec.SearchV2.h"
 
+#include "Enum.Translator.h"
+
 #include "DB.Client.Prospec.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -141,6 +143,17 @@ QVariant TProspecSearchModel::data(const QModelIndex& aIndex, int aRole) const {
         }
     }
     return TGridModel::data(aIndex, aRole);
+}
+
+// An export writes what the picture means, not its name.
+QVariant TProspecSearchModel::ExportValue(int aRow, int aField) const {
+    if (aField != fHotLeadTag && aField != fStageTag) return TGridModel::ExportValue(aRow, aField);
+    const TObjGenericProspecData* r = Row(aRow);
+    if (!r) return QString();
+    if (aField == fHotLeadTag) return TEnumTranslator::Translate(THotLead(qBound(0, r->FHotLeadId, 3)));
+    if (r->FProspectStatusId == int(TProspectStatus::psWin) || r->FProspectStatusId == int(TProspectStatus::psLost))
+        return TEnumTranslator::Translate(TProspectStatus(r->FProspectStatusId));
+    return TEnumTranslator::Translate(TProspectStage(qBound(0, r->FProspectStageId, 6)));
 }
 
 bool TProspecSearchModel::SetChecked(int aRow, int aField, bool aChecked) {

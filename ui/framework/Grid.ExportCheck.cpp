@@ -129,6 +129,17 @@ QList<QStringList> ReadCsv(const QString& aFile) {
 // the number part in the program's letters.
 QString ShownByFormat(const QString& aCode, double aValue) {
     if (aCode == QLatin1String("General")) return TFormatSettings::FloatToStr(aValue);
+    if (aCode.contains(QLatin1String("General"))) {
+        // Texts around the general form.
+        QString out;
+        bool inQuote = false;
+        for (qsizetype i = 0; i < aCode.size(); ++i) {
+            if (aCode[i] == u'"') inQuote = !inQuote;
+            else if (inQuote) out += aCode[i];
+            else if (aCode.mid(i, 7) == QLatin1String("General")) out += TFormatSettings::FloatToStr(aValue), i += 6;
+        }
+        return out;
+    }
     QString out;
     QString number;
     bool inQuote = false;
@@ -151,11 +162,15 @@ QString ShownByFormat(const QString& aCode, double aValue) {
 namespace {
 
 // A text that reads as a number written with the settings' decimal
-// separator, with texts around it ("Total: 1 184,90 €"); aWhole: a whole
-// number reads as one too (a total row's count).
-bool LooksLikeNumber(const QString& aText, bool aWhole) {
+// separator. On a data row only a figure a spreadsheet would add up counts:
+// the number alone, with a sign, a currency or a per cent sign after it
+// ("1 184,90", "-3,50 €", "12,5%"); on a total row also a caption before it
+// and a whole number ("Total: 1 184,90 €", "Nr. Registos: 14").
+bool LooksLikeNumber(const QString& aText, bool aTotals) {
     const QString sep = QRegularExpression::escape(QString(TFormatSettings::Global().DecimalSeparator));
-    const QRegularExpression re(QStringLiteral("^[^\\d]*-?\\d[\\d ]*(%1\\d+)%2[^\\d]*$").arg(sep, aWhole ? QStringLiteral("?") : QString()));
+    const QString number = QStringLiteral("[+-]?\\d[\\d ]*(%1\\d+)%2").arg(sep, aTotals ? QStringLiteral("?") : QString());
+    const QString before = aTotals ? QStringLiteral("([^\\d]*:\\s*)?") : QString();
+    const QRegularExpression re(QStringLiteral("^%1%2\\s?(€|EUR|%)?$").arg(before, number));
     return re.match(aText.trimmed()).hasMatch();
 }
 
@@ -165,10 +180,18 @@ struct TShownCell {
     QString Text;  // as the grid shows it, markup as plain text, trimmed
     TGridFieldKind Kind = TGridFieldKind::Text;
     TGridRowKind Row = TGridRowKind::Data;
+    bool Picture = false;  // markup that shows a picture: the export writes what it means
 };
-// A count or a sum on a group or summary row (not the group's caption).
-bool TotalsFigure(const TShownCell& aCell, int aColumn) {
-    if (aCell.Row == TGridRowKind::Data || (aCell.Row == TGridRowKind::Group && aColumn == 0)) return false;
+
+// A figure a spreadsheet adds up: a number field's value, a count or a sum
+// on a group or summary row (not the group's caption), or a text of a data
+// row that shows a figure with decimals or a per cent.
+bool IsFigure(const TShownCell& aCell, int aRow, int aColumn) {
+    if (aRow == 0 || aCell.Text.isEmpty()) return false;
+    if (aCell.Kind == TGridFieldKind::Number || aCell.Kind == TGridFieldKind::Integer) return true;
+    if (aCell.Row == TGridRowKind::Data)
+        return TGridModel::FigureOrText(aCell.Text).metaType() == QMetaType::fromType<TSheetNumber>();
+    if (aCell.Row == TGridRowKind::Group && aColumn == 0) return false;
     return LooksLikeNumber(aCell.Text, true);
 }
 
@@ -190,10 +213,11 @@ QList<QList<TShownCell>> ShownRows(const TDataGrid& aGrid, int aStartCol) {
             for (int c = aStartCol; c < model->columnCount(aParent); ++c) {
                 const QModelIndex i = model->index(r, c, aParent);
                 const auto kind = TGridFieldKind(i.data(TGridRole::FieldKind).toInt());
+                const QString shown = i.data(Qt::DisplayRole).toString();
                 QString text = kind == TGridFieldKind::Check
                                    ? (i.data(TGridRole::Value).toBool() ? QStringLiteral("Sim") : QStringLiteral("Não"))
-                                   : TGridModel::PlainText(i.data(Qt::DisplayRole).toString());
-                row << TShownCell{text.trimmed(), kind, rowKind};
+                                   : TGridModel::PlainText(shown);
+                row << TShownCell{text.trimmed(), kind, rowKind, shown.contains(QLatin1String("<img"), Qt::CaseInsensitive)};
             }
             // A group's caption spans its row from the first column.
             if (aStartCol > 0 && rowKind == TGridRowKind::Group && !row.isEmpty() && row.front().Text.isEmpty())
@@ -222,9 +246,9 @@ QStringList Differences(const TDataGrid& aGrid, int aStartCol, const TSheet& aSh
             const TShownCell& s = shown[r][c];
             const TCell cell = sheetRow.value(c);
             const QString at = QStringLiteral("row %1, column %2 (\"%3\"): ").arg(r).arg(c).arg(s.Text);
-            const bool numeric = r > 0 && (s.Kind == TGridFieldKind::Number || s.Kind == TGridFieldKind::Integer || TotalsFigure(s, c));
+            const bool numeric = IsFigure(s, r, c);
             if (s.Text.isEmpty()) {
-                if (!cell.Text.isEmpty()) out << at + QStringLiteral("the sheet holds ") + cell.Text;
+                if (!cell.Text.isEmpty() && !s.Picture) out << at + QStringLiteral("the sheet holds ") + cell.Text;
             } else if (numeric) {
                 if (!cell.Number) out << at + QStringLiteral("a text cell (\"%1\") for a number").arg(cell.Text);
                 else if (ShownByFormat(cell.Format, cell.Value) != s.Text)
@@ -232,8 +256,6 @@ QStringList Differences(const TDataGrid& aGrid, int aStartCol, const TSheet& aSh
             } else {
                 if (cell.Number) out << at + QStringLiteral("a number cell for a text");
                 else if (cell.Text != s.Text) out << at + QStringLiteral("the sheet holds \"%1\"").arg(cell.Text);
-                else if (r > 0 && s.Row == TGridRowKind::Data && LooksLikeNumber(s.Text, false))
-                    out << at + QStringLiteral("a number written as text (its field is not a number field)");
             }
         }
     }
@@ -254,10 +276,11 @@ QStringList CsvDifferences(const TDataGrid& aGrid, int aStartCol, const QList<QS
         for (int c = 0; c < shown[r].size(); ++c) {
             const TShownCell& s = shown[r][c];
             QString expected = s.Text;
-            const bool numeric = r > 0 && (s.Kind == TGridFieldKind::Number || s.Kind == TGridFieldKind::Integer || TotalsFigure(s, c));
+            const bool numeric = IsFigure(s, r, c);
             if (numeric && !s.Text.isEmpty()) expected = number.match(s.Text).captured(0).remove(QLatin1Char(' '));
             QString got = fileRow.value(c);
             if (got.startsWith(QLatin1Char('\''))) got.remove(0, 1);  // the formula guard
+            if (s.Text.isEmpty() && s.Picture) continue;
             if (got != expected) out << QStringLiteral("row %1, column %2: \"%3\" for \"%4\"").arg(r).arg(c).arg(got, expected);
         }
     }

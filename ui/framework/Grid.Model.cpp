@@ -121,6 +121,9 @@ bool TGridModel::SetChecked(int, int, bool) { return false; }
 
 QString TGridModel::FormatValue(const QVariant& aValue, const TGridField& aField) {
     if (!aValue.isValid() || aValue.isNull()) return QString();
+    // A number field may hold a placeholder text ("..." for a figure the login may not see).
+    if ((aField.Kind == TGridFieldKind::Number || aField.Kind == TGridFieldKind::Integer) && aValue.typeId() == QMetaType::QString)
+        return aValue.toString();
     switch (aField.Kind) {
     case TGridFieldKind::Integer:
         return QString::number(aValue.toLongLong());
@@ -176,17 +179,47 @@ QVariant TGridModel::ExportValue(int aRow, int aField) const {
     switch (field.Kind) {
     case TGridFieldKind::Integer:
         if (!value.isValid() || value.isNull()) return QString();
+        if (value.typeId() == QMetaType::QString) return value.toString().trimmed();
         return QVariant::fromValue(SheetNumber(double(value.toLongLong()), QStringLiteral("0")));
     case TGridFieldKind::Number:
         if (!value.isValid() || value.isNull()) return QString();
+        if (value.typeId() == QMetaType::QString) return value.toString().trimmed();
         return QVariant::fromValue(SheetNumber(value.toDouble(), NumberFormat(field)));
     case TGridFieldKind::Check:
         return value.toBool() ? QStringLiteral("Sim") : QStringLiteral("Não");
     case TGridFieldKind::Html:
-        return PlainText(value.toString()).trimmed();
+        return FigureOrText(PlainText(value.toString()).trimmed());
+    case TGridFieldKind::Text:
+        return FigureOrText(FormatValue(value, field).trimmed());
     default:
         return FormatValue(value, field).trimmed();
     }
+}
+
+QVariant TGridModel::FigureOrText(const QString& aText) {
+    // A figure a list writes as text (a styled average, a price with its
+    // currency): with decimals, or a per cent, it goes out as the number
+    // it shows; whole numbers stay texts (codes keep their zeros).
+    const QString sep = QRegularExpression::escape(QString(TFormatSettings::Global().DecimalSeparator));
+    static thread_local QHash<QString, QRegularExpression> patterns;
+    auto found = patterns.find(sep);
+    if (found == patterns.end())
+        found = patterns.insert(sep, QRegularExpression(QStringLiteral("^([+-]?)(\\d{1,3}(?: \\d{3})+|\\d+)(?:%1(\\d+))?\\s?(€|EUR|%)?$").arg(sep)));
+    const QRegularExpressionMatch m = found->match(aText);
+    if (!m.hasMatch() || (m.captured(3).isEmpty() && m.captured(4) != QLatin1String("%"))) return aText;
+    QString digits = m.captured(2);
+    const bool grouped = digits.contains(QLatin1Char(' '));
+    digits.remove(QLatin1Char(' '));
+    const QString decimals = m.captured(3);
+    bool ok = false;
+    double value = (digits + (decimals.isEmpty() ? QString() : QLatin1Char('.') + decimals)).toDouble(&ok);
+    if (!ok) return aText;
+    if (m.captured(1) == QLatin1String("-")) value = -value;
+    QString format = grouped ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (!decimals.isEmpty()) format += QLatin1Char('.') + QString(decimals.size(), QLatin1Char('0'));
+    const QString unit = m.captured(4);
+    const QString suffix = unit.isEmpty() ? QString() : aText.mid(m.capturedStart(4) - (aText.at(m.capturedStart(4) - 1) == u' ' ? 1 : 0));
+    return QVariant::fromValue(SheetNumber(value, format, m.captured(1) == QLatin1String("+") ? QStringLiteral("+") : QString(), suffix));
 }
 
 QString TGridModel::PlainText(const QString& aHtml) {
@@ -633,6 +666,9 @@ QString TGridGroupModel::FormatCalc(const QString& aFormat, double aValue) {
 TSheetNumber TGridGroupModel::SheetCalc(const QString& aFormat, double aValue) {
     const TCalcSpec spec = ParseCalc(aFormat);
     if (spec.Kind == u'd') return TGridModel::SheetNumber(double(std::llround(aValue)), QStringLiteral("0"), spec.Prefix, spec.Suffix);
+    // The general form: a whole number is written as one.
+    if (spec.Kind == u'g' && aValue == std::floor(aValue) && std::fabs(aValue) < 1e15)
+        return TGridModel::SheetNumber(aValue, QStringLiteral("0"), spec.Prefix, spec.Suffix);
     return TGridModel::SheetNumber(aValue, CalcNumberFormat(spec), spec.Prefix, spec.Suffix);
 }
 

@@ -125,11 +125,16 @@ public:
     // The text of a value as the grid shows it (markup kept for Html fields).
     QString DisplayText(int aRow, int aField) const;
     // What an export writes for a value: the plain text without blanks
-    // around it, or a number (TSheetNumber) as the list shows it.
-    QVariant ExportValue(int aRow, int aField) const;
+    // around it, or a number (TSheetNumber) as the list shows it. A list
+    // whose cells show a picture writes what the picture means.
+    virtual QVariant ExportValue(int aRow, int aField) const;
     static QString FormatValue(const QVariant& aValue, const TGridField& aField);
     // The number format of a Number field: its Format, else "0.00" with its Decimals.
     static QString NumberFormat(const TGridField& aField);
+    // A text as an export writes it: a figure with decimals or a per cent
+    // ("2,7", "+89,00", "0,06 EUR", "12,5%") as the number it shows, any
+    // other text as it is.
+    static QVariant FigureOrText(const QString& aText);
     // aValue rounded as aFormat shows it, with that format, for a sheet.
     static TSheetNumber SheetNumber(double aValue, const QString& aFormat, const QString& aPrefix = QString(),
                                     const QString& aSuffix = QString());

@@ -19,7 +19,7 @@ QString PerPayDetailDate(TDateTime aDate) { return aDate.Date().toString(QString
 
 QList<TGridField> PerPayValueFields() {
     return {TGridField(QStringLiteral("Description"), QStringLiteral("Detalhes"), 208),
-            TGridField(QStringLiteral("IdString"), QStringLiteral("Valor"), 160, Qt::AlignRight | Qt::AlignVCenter)};
+            TGridField(QStringLiteral("IdString"), QStringLiteral("Valor"), 160, Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Number)};
 }
 
 QList<TGridField> PerPayDocumentFields() {
@@ -111,18 +111,20 @@ void TViewModelPerPayDetail::SetPerPay(TPerPay* aPerPay) {
     GarbageCollector().Empty();
     FPerPay = aPerPay;
     FValues.clear();
+    FAmounts.clear();
     if (FPerPay) {
         FPerPayDecor = GarbageCollector().Add(std::make_unique<TPerPayDecor>(FPerPay, FiObserver));
         for (double v : {FPerPayDecor->Debit(), FPerPayDecor->Pendent(), FPerPayDecor->DiscountPerPay(), FPerPayDecor->Discount(),
                          FPerPayDecor->Credit()})
-            FValues << TFormatSettings::FixedText(v);
+            FAmounts << v;
     } else {
-        for (int i = 0; i < 5; ++i) FValues << TFormatSettings::FixedText(0);
+        FAmounts = QList<double>(5, 0.0);
     }
+    for (double v : std::as_const(FAmounts)) FValues << TFormatSettings::FixedText(v);
     static const QStringList labels{QStringLiteral("Valor da quota"), QStringLiteral("Valor pendente"),
                                     QStringLiteral("Desconto aplicado na quota"), QStringLiteral("Desconto aplicado na venda"),
                                     QStringLiteral("Valor total liquidado")};
-    FValuesGrid->SetRows(5, [this](int aRow, int aField) -> QVariant { return aField == 0 ? labels.value(aRow) : FValues.value(aRow); });
+    FValuesGrid->SetRows(5, [this](int aRow, int aField) -> QVariant { return aField == 0 ? QVariant(labels.value(aRow)) : QVariant(FAmounts.value(aRow)); });
 }
 
 QString TViewModelPerPayDetail::ItemStateText(const TDebItmD& d) {

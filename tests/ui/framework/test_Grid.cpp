@@ -837,24 +837,42 @@ TEST_F(GridExportTest, NumbersAsShownTextsWithoutBlanksAndSumsWithTheirOwnFormat
     EXPECT_EQ(GridExportCheck::CsvDifferences(grid, 0, rows), QStringList());
 }
 
-TEST(GridExportCheckRules, ANumberWrittenAsTextOrADifferentValueIsADifference) {
+TEST(GridExportCheckRules, FiguresOfTextColumnsGoOutAsNumbersAndASheetThatDiffersIsCaught) {
     TfrFrame frame;
-    // A summary grid whose total is a text: a spreadsheet cannot add it up.
+    // A summary whose figures its list writes as texts: they go out as the numbers they show.
     TGridTableModel summary({{QStringLiteral("Count"), QStringLiteral("Nr. DOCUMENTOS"), 180, Qt::AlignLeft, TGridFieldKind::Integer},
-                             {QStringLiteral("Total"), QStringLiteral("VALOR TOTAL"), 180}});
-    summary.SetRows({{3, QStringLiteral("1 184,90")}});
+                             {QStringLiteral("Total"), QStringLiteral("VALOR TOTAL"), 180},
+                             {QStringLiteral("Price"), QStringLiteral("Preço"), 100},
+                             {QStringLiteral("Code"), QStringLiteral("Código"), 100}});
+    summary.SetRows({{3, QStringLiteral("1 184,90"), QStringLiteral("0,06 EUR"), QStringLiteral("00123")}});
     TDataGrid grid(&frame);
     grid.SetGridModel(&summary);
+    const QList<QVariantList> cells = TGridExport::Cells(grid, 0, 0);
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells[1].value(1).value<TSheetNumber>(), (TSheetNumber{1184.9, QStringLiteral("#,##0.00"), {}, {}}));
+    EXPECT_EQ(cells[1].value(2).value<TSheetNumber>(), (TSheetNumber{0.06, QStringLiteral("0.00"), {}, QStringLiteral(" EUR")}));
+    EXPECT_EQ(cells[1].value(3), QVariant(QStringLiteral("00123"))) << "a code keeps its zeros";
     QTemporaryDir dir;
-    const QStringList found = GridExportCheck::CheckExport(grid, dir.path());
-    ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(found.front().startsWith(QStringLiteral("xlsx row 1, column 1 (\"1 184,90\"): a number written as text"))) << found.front().toStdString();
-    // A sheet whose value differs from what the grid shows.
-    GridExportCheck::TSheet sheet{{{QStringLiteral("Nr. DOCUMENTOS")}, {QStringLiteral("VALOR TOTAL")}},
-                                  {{QStringLiteral("4"), true, 4, QStringLiteral("0")}, {QStringLiteral("1 184,90")}}};
-    const QStringList wrong = GridExportCheck::Differences(grid, 0, sheet);
-    ASSERT_FALSE(wrong.isEmpty());
-    EXPECT_TRUE(wrong.front().contains(QStringLiteral("the sheet shows \"4\""))) << wrong.front().toStdString();
+    EXPECT_EQ(GridExportCheck::CheckExport(grid, dir.path()), QStringList());
+    // Sheets that differ from the grid: a figure as text, another value, a text for a code.
+    struct TCase {
+        GridExportCheck::TCell Total;
+        GridExportCheck::TCell Code;
+        const char* Found;
+    };
+    const GridExportCheck::TCell price{QStringLiteral("0.06"), true, 0.06, QStringLiteral("0.00\" EUR\"")};
+    for (const TCase& c : {TCase{{QStringLiteral("1 184,90")}, {QStringLiteral("00123")}, "a text cell (\"1 184,90\") for a number"},
+                           TCase{{QStringLiteral("1184"), true, 1184, QStringLiteral("#,##0.00")}, {QStringLiteral("00123")},
+                                 "the sheet shows \"1 184,00\""},
+                           TCase{{QStringLiteral("1184.9"), true, 1184.9, QStringLiteral("#,##0.00")}, {QStringLiteral("123"), true, 123, QStringLiteral("0")},
+                                 "a number cell for a text"}}) {
+        const GridExportCheck::TSheet sheet{
+            {{QStringLiteral("Nr. DOCUMENTOS")}, {QStringLiteral("VALOR TOTAL")}, {QStringLiteral("Preço")}, {QStringLiteral("Código")}},
+            {{QStringLiteral("3"), true, 3, QStringLiteral("0")}, c.Total, price, c.Code}};
+        const QStringList found = GridExportCheck::Differences(grid, 0, sheet);
+        ASSERT_EQ(found.size(), 1) << c.Found << ": " << found.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(found.front().contains(QString::fromUtf8(c.Found))) << found.front().toStdString();
+    }
 }
 
 TEST_F(GridExportTest, SummaryOnTopOfTheSpreadsheetAndAfterTheCsvData) {
