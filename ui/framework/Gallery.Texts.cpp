@@ -89,11 +89,19 @@ int textWidth(const QFontMetrics& aMetrics, const QString& aText) {
 
 // The widgets a check looks at: aTop, its children, and the child windows
 // shown over it (a popup is part of the state).
+// A widget inside a container folded to nothing (a header collapsed to no
+// height) is hidden, not cut.
+bool folded(const QWidget* aWidget) {
+    for (const QWidget* p = aWidget->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (p->size().isEmpty()) return true;
+    return false;
+}
+
 QList<QWidget*> shownWidgets(QWidget* aTop) {
     QList<QWidget*> out;
     if (aTop->isVisible()) out << aTop;
     for (QWidget* w : aTop->findChildren<QWidget*>())
-        if (w->isVisible() && !w->size().isEmpty()) out << w;
+        if (w->isVisible() && !w->size().isEmpty() && !folded(w)) out << w;
     return out;
 }
 
@@ -487,7 +495,11 @@ public:
             const QSize need = delegate->sizeHint(option, aIndex);
             const QString part = QStringLiteral("cell %1,%2").arg(aIndex.row()).arg(aIndex.column());
             const qsizetype before = Found.size();
-            CheckRoom(aView, part, text, need, option.rect.size(), option.rect.translated(aView->viewport()->pos()));
+            // A row the list shows in part (scrolled to its edge) is no cut.
+            QRect where = option.rect;
+            where.setTop(std::max(where.top(), 0));
+            where.setBottom(std::min(where.bottom(), aView->viewport()->height() - 1));
+            CheckRoom(aView, part, text, need, option.rect.size(), where.translated(aView->viewport()->pos()));
             if (Found.size() == before) return;
             TColumnCuts& c = cuts[aIndex.column()];
             ++c.Count;
