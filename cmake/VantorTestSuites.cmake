@@ -2,12 +2,15 @@
 # CTest test per GoogleTest suite of a test program, run in one process with
 # a filter. A process per case spent most of the test time starting the
 # program (sanitizers, Qt, the project's libraries); a failing case is still
-# named in the suite's output ("[  FAILED  ] Suite.Case").
+# named in the suite's output ("[  FAILED  ] Suite.Case"). The program runs
+# once whole as well ("<prefix>:AllSuites", label "whole"): a suite that
+# leans on what another left, or spoils it for the next, fails there.
 #
 # Set by the caller: VANTOR_TEST_EXE, VANTOR_TEST_PREFIX, VANTOR_TEST_LIST
 # (the generated list, kept until the program changes), VANTOR_TEST_DIR.
 
-if(NOT EXISTS "${VANTOR_TEST_LIST}" OR "${VANTOR_TEST_EXE}" IS_NEWER_THAN "${VANTOR_TEST_LIST}")
+if(NOT EXISTS "${VANTOR_TEST_LIST}" OR "${VANTOR_TEST_EXE}" IS_NEWER_THAN "${VANTOR_TEST_LIST}" OR
+   "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${VANTOR_TEST_LIST}")
   set(suites)
   if(EXISTS "${VANTOR_TEST_EXE}")
     execute_process(COMMAND "${VANTOR_TEST_EXE}" --gtest_list_tests
@@ -21,6 +24,7 @@ if(NOT EXISTS "${VANTOR_TEST_LIST}" OR "${VANTOR_TEST_EXE}" IS_NEWER_THAN "${VAN
     # A program that cannot list its tests fails as a test of its own.
     string(APPEND body "add_test([==[${VANTOR_TEST_PREFIX}:list]==] [==[${VANTOR_TEST_EXE}]==] --gtest_list_tests)\n")
   else()
+    set(suite_count 0)
     string(REPLACE ";" "\\;" listing "${listing}")
     string(REPLACE "\n" ";" lines "${listing}")
     foreach(line IN LISTS lines)
@@ -31,6 +35,7 @@ if(NOT EXISTS "${VANTOR_TEST_LIST}" OR "${VANTOR_TEST_EXE}" IS_NEWER_THAN "${VAN
         if(suite MATCHES "^DISABLED_")
           continue()
         endif()
+        math(EXPR suite_count "${suite_count} + 1")
         set(name "${VANTOR_TEST_PREFIX}:${suite}")
         string(APPEND body
           "add_test([==[${name}]==] [==[${VANTOR_TEST_EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
@@ -38,6 +43,15 @@ if(NOT EXISTS "${VANTOR_TEST_LIST}" OR "${VANTOR_TEST_EXE}" IS_NEWER_THAN "${VAN
           " ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
       endif()
     endforeach()
+    # Started before the suites (the longest tests first), with time for the
+    # slowest program (the shell's, about ten minutes with the sanitizers).
+    if(suite_count GREATER 1)
+      set(name "${VANTOR_TEST_PREFIX}:AllSuites")
+      string(APPEND body
+        "add_test([==[${name}]==] [==[${VANTOR_TEST_EXE}]==])\n"
+        "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${VANTOR_TEST_DIR}]==]"
+        " ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 1800 COST 1000 LABELS whole)\n")
+    endif()
   endif()
   file(WRITE "${VANTOR_TEST_LIST}" "${body}")
 endif()

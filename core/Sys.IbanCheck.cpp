@@ -1,5 +1,6 @@
 #include "Sys.IbanCheck.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 
@@ -267,4 +268,17 @@ void TIbanCheck::ValidateBic(const QString& aBic) {
 QString TIbanCheck::BicCountryCode(const QString& aBic) {
     ValidateBic(aBic);
     return aBic.mid(4, 2);
+}
+
+bool TIbanCheck::IsValidCreditorId(const QString& aCreditorId) {
+    static const QRegularExpression shape(QStringLiteral("^([A-Z]{2})([0-9]{2})([A-Z0-9]{3})([A-Z0-9]{1,28})$"));
+    const QRegularExpressionMatch m = shape.match(aCreditorId);
+    if (!m.hasMatch() || !IsKnownCountry(m.captured(1))) return false;
+    const QString text = m.captured(4) + m.captured(1) + QStringLiteral("00");
+    int rest = 0;
+    for (const QChar c : text) {
+        const int v = c.isDigit() ? c.digitValue() : c.unicode() - 'A' + 10;
+        rest = ((v >= 10 ? rest * 100 : rest * 10) + v) % 97;
+    }
+    return 98 - rest == m.captured(2).toInt();
 }

@@ -24,6 +24,13 @@ public:
     static void ValidateBic(const QString& aBic);
     static QString BicCountryCode(const QString& aBic);
 
+    // A SEPA creditor identifier in electronic form (upper case, no blanks):
+    // country, two check digits, a three-character business code the check
+    // leaves out, and the national identifier (1 to 28 letters or digits);
+    // the check digits are ISO 7064 mod 97-10 over the national identifier,
+    // the country and "00".
+    static bool IsValidCreditorId(const QString& aCreditorId);
+
     // An ISO 3166 country code in use (Kosovo's XK included).
     static bool IsKnownCountry(const QString& aCountryCode);
 };

@@ -73,6 +73,7 @@ void TSysConnection::InitFields() {
         FRestSessionId.clear();
         FIsLogged = false;
         FName.clear();
+        FUserXName.clear();
         FEntityId = NoEntityId;
         FUserXId = -1;
         FUserXRole.clear();
@@ -131,6 +132,8 @@ VANTOR_GETTER(qint64, EntityId)
 VANTOR_SETTER(qint64, EntityId)
 VANTOR_GETTER(qint64, UserXId)
 VANTOR_SETTER(qint64, UserXId)
+VANTOR_GETTER(QString, UserXName)
+VANTOR_SETTER(const QString&, UserXName)
 VANTOR_GETTER(QString, UserXRole)
 VANTOR_SETTER(const QString&, UserXRole)
 VANTOR_GETTER(QString, UserXDeniedClubsUI)

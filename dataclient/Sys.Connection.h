@@ -85,6 +85,9 @@ public:
     void SetEntityTypeId(qint32 v);
     QString Name() const;
     void SetName(const QString& v);
+    // The signed-in login's user name (what a record's "Criado por" shows).
+    QString UserXName() const;
+    void SetUserXName(const QString& v);
     // The text of the last sign-in's result code; EConvertError when the code
     // is not an integer (before any sign-in attempt).
     QString ErrorMessage() const;
@@ -150,6 +153,7 @@ private:
     TClubListPtr FClubList;
     TClubListSource FClubListSource;
     QString FName;
+    QString FUserXName;
     QString FErrorMessage;
     const TClassMeta* FEntityType = nullptr;
     bool FChangePasswordNextLogin = true;

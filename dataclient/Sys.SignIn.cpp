@@ -64,6 +64,14 @@ void TSysSignIn::UserAuthentication(std::unique_ptr<TRestConnection>& PRestInsta
         carrySession();
         return;
     }
+    // Signed out (or not signed in yet): without the login's credentials no
+    // call signs in by itself; it goes without a session (the login form's
+    // club list), and no attempt the server must refuse is sent (the
+    // sign-in log keeps only what a person tried).
+    if (session.Login().trimmed().isEmpty() || session.Password().isEmpty()) {
+        carrySession();
+        return;
+    }
     TOnUserLogin onLogin;
     TNewVersionAvailable newVersion;
     {
@@ -84,6 +92,7 @@ void TSysSignIn::ResetToSignedOut(TSysConnection& aSession) {
     aSession.SetRestSessionId(QString());
     aSession.SetEntityId(TSysConnection::NoEntityId);
     aSession.SetName(QString());
+    aSession.SetUserXName(QString());
     aSession.SetEntityType(nullptr);
     aSession.SetEntityTypeId(4);
     aSession.SetChangePasswordNextLogin(true);
@@ -116,6 +125,7 @@ void TSysSignIn::RefreshAuthentication(TRestConnection& aRestInstance, const TOn
     TEntity* entity = user ? user->EntityId() : nullptr;
     if (entity && IsStaffClass(QString::fromLatin1(entity->ClassMeta().Name))) {
         session.SetUserXId(user->Id());
+        session.SetUserXName(user->UserName());
         session.SetUserXRole(user->UserRole());
         session.SetDeniedRolesUI(user->DeniedRolesUI().ValueOr(QString()));
         session.SetUserXDeniedClubsUI(user->DeniedClubsUI().ValueOr(QString()));

@@ -5,6 +5,18 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:?build folder}"
 shift
+# A folder configured with another compiler than the one asked for starts
+# afresh: CMake would drop its cache on the change, and the options with it.
+cxx=""
+for a in "$@"; do
+  case "$a" in -DCMAKE_CXX_COMPILER=*) cxx="${a#*=}" ;; esac
+done
+if [ -n "$cxx" ] && [ -f "$build/CMakeCache.txt" ]; then
+  cached="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")"
+  if [ "$(readlink -f "$cached")" != "$(readlink -f "$(command -v "$cxx")")" ]; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  fi
+fi
 # Let clones in other folders share the compiler cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
 export CCACHE_NOHASHDIR=1

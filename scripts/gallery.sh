@@ -25,7 +25,7 @@ fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 if [ "${VANTOR_GALLERY_NO_BUILD:-}" != 1 ]; then
-  cmake --build "$build" --target vantor-server vantor-gallery vantor-fake-cloudstorage --parallel "${VANTOR_BUILD_JOBS:-3}"
+  cmake --build "$build" --target vantor-server vantor-gallery vantor-fake-cloudstorage vantor-sms-standin --parallel "${VANTOR_BUILD_JOBS:-3}"
 fi
 bin="$build/bin"
 
@@ -58,11 +58,32 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 
+# The SMS gateway stand-in on loopback (the demo account's credits, in
+# memory): the SMS shots show its balance and its count of a text, and the
+# stand-in server hands it what it sends.
+smslog="$work/sms-standin.log"
+"$bin/vantor-sms-standin" --port 0 >"$smslog" 2>&1 &
+sms=$!
+trap 'kill $cloud $sms 2>/dev/null || true' EXIT
+sms_url=""
+for _ in $(seq 1 100); do
+  sms_url="$(sed -n 's|^vantor-sms-standin: gateway \(http://[^ ]*\).*|\1|p' "$smslog" | head -n1)"
+  [ -n "$sms_url" ] && break
+  sleep 0.1
+done
+if [ -z "$sms_url" ]; then
+  echo "The SMS gateway stand-in did not start:" >&2
+  cat "$smslog" >&2
+  exit 1
+fi
+echo "SmsGatewayUrl=$sms_url" >>"$deploy"
+
 log="$work/server.log"
 "$bin/vantor-server" --demo --port 0 --account demo --database "$work/demo.db" --deployment "$deploy" \
-  --update-folder "$work/update" --files-folder "$work/files" --outbox "$work/outbox" >"$log" 2>&1 &
+  --update-folder "$work/update" --files-folder "$work/files" --outbox "$work/outbox" --sms-delivery "$sms_url/v2/sms/send" \
+  --request-log "$work/requests.log" >"$log" 2>&1 &
 server=$!
-trap 'kill $server $cloud 2>/dev/null || true; wait $server $cloud 2>/dev/null || true' EXIT
+trap 'kill $server $cloud $sms 2>/dev/null || true; wait $server $cloud $sms 2>/dev/null || true' EXIT
 
 port=""
 for _ in $(seq 1 600); do
@@ -87,5 +108,13 @@ grep -q '^UpdateServerUrl=' "$deploy" || echo "UpdateServerUrl=http://127.0.0.1:
 
 allow=()
 [ "$fit" = 1 ] && allow=(--text-allow "$here/scripts/gallery-texts.allow")
+status=0
 VANTOR_GALLERY_PASSWORD="$password" "$bin/vantor-gallery" --out "$out" --host 127.0.0.1 --port "$port" \
-  --account demo --login gestor@demo.vantor "${allow[@]}" "$@"
+  --account demo --login gestor@demo.vantor "${allow[@]}" "$@" || status=$?
+# The requests the screens made that the server refused (one line each in
+# the log: status, verb, path, the refusal's text).
+if [ -f "$work/requests.log" ]; then
+  refused="$(awk -F'\t' '$1 >= 400' "$work/requests.log" | wc -l)"
+  echo "Requests refused by the stand-in: $refused (see $work/requests.log)."
+fi
+exit "$status"

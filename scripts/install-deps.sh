@@ -9,12 +9,16 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libqt6opengl6-dev
   qt6-svg-dev qt6-charts-dev qt6-pdf-dev
   qt6-multimedia-dev qt6-image-formats-plugins
+  # Qt's own texts (standard buttons, dialogs) in Portuguese
+  qt6-translations-l10n
   libgl-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev
   libsimdjson-dev libquazip1-qt6-dev libminizip-dev libxml2-dev libqrencode-dev libxlsxwriter-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # the SAF-T tests validate the files with xmllint, the signing tests verify with openssl
   libxml2-utils openssl
+  # scripts/test-days.sh moves the suites' clock
+  faketime
   xvfb xauth
   fonts-dejavu
 )

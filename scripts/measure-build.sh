@@ -83,7 +83,7 @@ if [ "${VANTOR_MEASURE_FORECAST:-1}" = 1 ]; then
     t0=$(seconds)
     cpu_run "$work/triple.log" taskset -c "$cores" bash -c '
         "$1/scripts/build.sh" "$1/build-test" -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON \
-            -DVANTOR_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVANTOR_MEASURE_SCREEN_COPIES=2 &&
+            -DVANTOR_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVANTOR_BUILD_BENCHES=OFF -DVANTOR_MEASURE_SCREEN_COPIES=2 &&
         cmake --build "$1/build-test" --target vantor_screen_copies --parallel "$2"' _ "$work/triple" "$ncores" ||
         { tail -30 "$work/triple.log"; exit 1; }
     triple_build=$(since "$t0")

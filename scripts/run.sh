@@ -14,7 +14,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-cmake --build "$build" --target vantor-server vantor-ai-standin Vantor vantor-fake-tallyseal --parallel "${VANTOR_BUILD_JOBS:-$(nproc)}"
+cmake --build "$build" --target vantor-server vantor-ai-standin vantor-sms-standin Vantor vantor-fake-tallyseal --parallel "${VANTOR_BUILD_JOBS:-$(nproc)}"
 # VANTOR_BUILD_ONLY=1: stop here (scripts/measure-build.sh times the first build).
 [ -z "${VANTOR_BUILD_ONLY:-}" ] || exit 0
 bin="$build/bin"
@@ -49,26 +49,59 @@ awk -v key="TallysealProgram" -v value="$bin/vantor-fake-tallyseal" '
   { print }
   END { if (!done) { if (!in_section) print "[R7XVantor]"; print key "=" value } }
 ' "$ini" >"$ini.new" && mv "$ini.new" "$ini"
+# A key of the deployment file: its value, and setting it (owner only).
+deploy_value() { sed -n "s/^$1=//p" "$deploy" | head -n1; }
+deploy_set() {
+  [ "$(deploy_value "$1")" = "$2" ] && return 0
+  ( umask 077; { grep -v "^$1=" "$deploy" || true; echo "$1=$2"; } >"$deploy.new" )
+  mv "$deploy.new" "$deploy"
+}
+server=""
+ai=""
+sms=""
+trap 'kill $server $ai $sms 2>/dev/null || true; wait $server $ai $sms 2>/dev/null || true' EXIT
+
+# The SMS gateway: the deployment's SmsGatewayUrl names it. Unless it names
+# another host (the real gateway), the SMS stand-in answers on loopback: it
+# keeps the demo account's credits and what it delivered in the run folder,
+# the program asks it for the balance and the count of a text, and the
+# stand-in server hands it the SMS it sends.
+sms_port="${VANTOR_SMS_PORT:-$((port + 3))}"
+sms_url="http://127.0.0.1:$sms_port"
+sms_delivery=()
+current="$(deploy_value SmsGatewayUrl)"
+if [ -z "$current" ] || [[ "$current" == http://127.0.0.1:* ]]; then
+  "$bin/vantor-sms-standin" --port "$sms_port" --state "$run/sms-standin.json" >"$run/sms-standin.log" 2>&1 &
+  sms=$!
+  deploy_set SmsGatewayUrl "$sms_url"
+  sms_delivery=(--sms-delivery "$sms_url/v2/sms/send")
+  echo "SMS: the demo's SMS gateway stand-in on $sms_url (what it delivered: $sms_url/v2/sms/deliveries)."
+else
+  echo "SMS gateway: $current (the stand-in server files its SMS in $run/outbox)."
+fi
+# The update files (the SMS price list of the credits screen) come from the
+# stand-in server's update folder.
+current="$(deploy_value UpdateServerUrl)"
+if [ -z "$current" ] || [[ "$current" == http://127.0.0.1:* ]]; then
+  deploy_set UpdateServerUrl "http://127.0.0.1:$port"
+fi
+
 log="$run/server.log"
 "$bin/vantor-server" --demo --demo-day today --database "$run/vantor-demo.db" --port "$port" --account "$account" \
-  --deployment "$deploy" --update-folder "$run/update" --files-folder "$run/files" --outbox "$run/outbox" >"$log" 2>&1 &
+  --deployment "$deploy" --update-folder "$run/update" --files-folder "$run/files" --outbox "$run/outbox" \
+  "${sms_delivery[@]}" >"$log" 2>&1 &
 server=$!
-ai=""
-trap 'kill $server $ai 2>/dev/null || true; wait $server $ai 2>/dev/null || true' EXIT
 
 # The AI plans: the deployment's AIChatCompletionsUrl names the service. Unless
 # it names another host (a real service, see the README), the AI stand-in
 # answers on loopback and the setting points at it.
 ai_port="${VANTOR_AI_PORT:-$((port + 2))}"
 ai_url="http://127.0.0.1:$ai_port/v1/chat/completions"
-current="$(sed -n 's/^AIChatCompletionsUrl=//p' "$deploy" | head -n1)"
+current="$(deploy_value AIChatCompletionsUrl)"
 if [ -z "$current" ] || [[ "$current" == http://127.0.0.1:* ]]; then
   "$bin/vantor-ai-standin" --port "$ai_port" >"$run/ai-standin.log" 2>&1 &
   ai=$!
-  if [ "$current" != "$ai_url" ]; then
-    ( umask 077; { grep -v '^AIChatCompletionsUrl=' "$deploy" || true; echo "AIChatCompletionsUrl=$ai_url"; } >"$deploy.new" )
-    mv "$deploy.new" "$deploy"
-  fi
+  deploy_set AIChatCompletionsUrl "$ai_url"
   echo "AI plans: the demo's AI stand-in on $ai_url."
 else
   echo "AI plans: $current."

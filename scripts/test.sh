@@ -7,19 +7,14 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTOR_TEST_BUILD_DIR:-$here/build-test}"
 # Shared project libraries (each linked once, not into every test program) and
 # line tables only: sanitizer reports keep their file and line. Clang: with
-# the sanitizers it compiles this code in about half the time GCC takes.
+# the sanitizers it compiles this code in about half the time GCC takes. The
+# benchmarks, which no suite runs, are left out (scripts/test-release.sh
+# builds them).
 cc="${VANTOR_TEST_CC:-clang}"
 cxx="${VANTOR_TEST_CXX:-clang++}"
-# A folder configured with another compiler starts afresh: CMake would drop
-# its cache on the change, and the options below with it.
-if [ -f "$build/CMakeCache.txt" ]; then
-  cached="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")"
-  if [ "$(readlink -f "$cached")" != "$(readlink -f "$(command -v "$cxx")")" ]; then
-    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
-  fi
-fi
 "$here/scripts/build.sh" "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON -DVANTOR_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
+  -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON -DVANTOR_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DVANTOR_BUILD_BENCHES=OFF
 
 # A sanitizer report ends the test process with a failure.
 export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:exitcode=23"

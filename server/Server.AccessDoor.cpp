@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "DB.SchemaEnum.h"
 #include "Server.AreaKit.h"
+#include "Server.PerPayRules.h"
 #include "Server.Store.h"
 
 #include <QSet>
@@ -29,9 +30,11 @@ struct TDoor {
 
 struct TDoorPlan {
     qint64 PerProd = 0;
-    int AccessNumber = 0;
+    int AccType = int(TAccType::AtNone);  // the period its entries are counted over
+    int AccessNumber = 0;                 // entries allowed in it: -1 free, 0 none (as unset)
     int Tolerance = 0;
     bool HasHours = false;
+    TDateTime Start;  // the member plan's start
 };
 
 bool On(const QVariant& aValue) { return aValue.toLongLong() != 0; }
@@ -114,7 +117,7 @@ TDoorPlan DoorPlanOf(TServerStore& aStore, qint64 aEntity, const TDateTime& aAt)
     TDoorPlan p;
     QSqlQuery& q = aStore.Run(
         QStringLiteral("SELECT ep.\"PerProdId\", COALESCE(pp.\"AccessNumber\", 0), pp.\"PaymentTolerance\", "
-                       "EXISTS (SELECT 1 FROM \"SchPPro\" s WHERE s.\"PerProdId\" = ep.\"PerProdId\") "
+                       "EXISTS (SELECT 1 FROM \"SchPPro\" s WHERE s.\"PerProdId\" = ep.\"PerProdId\"), pp.\"AccTypeId\", ep.\"StartOfAgreement\" "
                        "FROM \"Ent_Pro\" ep JOIN \"PerProd\" pp ON pp.\"Id\" = ep.\"PerProdId\" "
                        "WHERE (ep.\"EntityId\" = ? OR ep.\"MemberId\" = ?) AND ep.\"StartOfAgreement\" <= ? "
                        "AND (ep.\"EndOfAgreement\" IS NULL OR ep.\"EndOfAgreement\" >= ?) AND COALESCE(ep.\"Canceled\", 0) = 0 "
@@ -125,27 +128,49 @@ TDoorPlan DoorPlanOf(TServerStore& aStore, qint64 aEntity, const TDateTime& aAt)
         p.AccessNumber = q.value(1).toInt();
         p.Tolerance = q.value(2).toInt();
         p.HasHours = On(q.value(3));
+        p.AccType = q.value(4).toInt();
+        p.Start = TDateTime::FromMs(q.value(5).toLongLong());
     }
     q.finish();
     return p;
 }
 
+// Owes something of a quota begun before the plan's tolerance: by what is
+// still owed (the quota list's own rule), so a quota discounted to nothing
+// owes nothing whatever its state.
 bool Unpaid(TServerStore& aStore, qint64 aEntity, const TDoorPlan& aPlan, const TDateTime& aAt) {
     const TDateTime due = aAt.DatePart().AddDays(-qMax(0, aPlan.Tolerance));
-    return FirstKey(aStore,
-                    QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE COALESCE(\"MemberId\", \"EntityId\") = ? AND \"PPStateId\" = ? "
-                                   "AND \"BeginDate\" <= ?"),
-                    {aEntity, int(TPPState::ppsUnpaid), due.Ms()}) > 0;
+    // The operand of an IN: the person's key, a number.
+    const QHash<qint64, qint64> owed = ServerPerPay::PendingCentsOfMembers(aStore, QStringLiteral("(%1)").arg(aEntity), due.Ms() + 1);
+    return owed.value(aEntity) > 0;
 }
 
-// The valid entries of the month before aAt (once a day when asked).
-int EntriesOfMonth(TServerStore& aStore, qint64 aEntity, const TDateTime& aAt, bool aDistinctDays) {
-    const TDateTime first = TDateTime::FromDate(aAt.Year(), aAt.Month(), 1);
+// Where the plan's entries are counted from at aAt: the day, the week (from
+// Monday), the month, or the plan's whole subscription for a free period.
+TDateTime EntriesFrom(const TDoorPlan& aPlan, const TDateTime& aAt) {
+    switch (TAccType(aPlan.AccType)) {
+    case TAccType::AtDaily: return aAt.DatePart();
+    case TAccType::AtWeekly: return aAt.DatePart().AddDays(1 - aAt.Date().dayOfWeek());
+    case TAccType::AtMonthly: return TDateTime::FromDate(aAt.Year(), aAt.Month(), 1);
+    default: return aPlan.Start.DatePart();
+    }
+}
+
+// The valid entries of the plan's period before aAt (once a day when asked).
+int EntriesOfPeriod(TServerStore& aStore, qint64 aEntity, const TDoorPlan& aPlan, const TDateTime& aAt, bool aDistinctDays) {
     const QString counted = aDistinctDays ? QStringLiteral("COUNT(DISTINCT \"CheckIn\" / %1)").arg(TDateTime::MsPerDay) : QStringLiteral("COUNT(*)");
     return int(FirstKey(aStore,
                         QStringLiteral("SELECT %1 FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"ValidAccess\" = 1 AND \"CheckIn\" >= ? AND \"CheckIn\" < ?")
                             .arg(counted),
-                        {aEntity, first.Ms(), aAt.Ms()}));
+                        {aEntity, EntriesFrom(aPlan, aAt).Ms(), aAt.Ms()}));
+}
+
+// The plan lets no more entries in: one that allows none (no period, or 0
+// entries), or one whose period's entries are used up; -1 is free.
+bool EntriesExceeded(const TDoorPlan& aPlan, int aDone) {
+    if (aPlan.AccType == int(TAccType::AtNone)) return true;
+    if (aPlan.AccessNumber < 0) return false;
+    return aDone >= aPlan.AccessNumber;
 }
 
 bool ZoneAllowed(TServerStore& aStore, qint64 aEntity, const TDoorPlan& aPlan, qint64 aZone) {
@@ -191,6 +216,14 @@ bool PassBack(TServerStore& aStore, const QString& aCard, qint64 aDevice, int aS
 
 int WeekdayOf(const TDateTime& aAt) { return aAt.Date().dayOfWeek() % 7 + 1; }
 
+QString CardRefusal(const QString& aCard) {
+    if (aCard.isEmpty()) return QStringLiteral("Número de cartão em falta.");
+    if (aCard.size() > kCardLength) return QStringLiteral("Número de cartão inválido: mais de %1 caracteres.").arg(kCardLength);
+    for (const QChar c : aCard)
+        if (!(c.unicode() < 128 && c.isLetterOrNumber())) return QStringLiteral("Número de cartão inválido: só pode ter letras e algarismos.");
+    return QString();
+}
+
 QString MovementCondition(qint64 aFilter) {
     switch (aFilter) {
     case 0:
@@ -217,7 +250,8 @@ qint64 Pass(TServerStore& aStore, const TCardRead& aRead, const TDateTime& aAt) 
     } else if (!door.PrefixIn.isEmpty() && card.startsWith(door.PrefixIn)) {
         card = card.mid(door.PrefixIn.size());
     }
-    card = card.left(20);
+    // A read that is no card number is refused before anything is written.
+    if (const QString refusal = CardRefusal(card); !refusal.isEmpty()) throw BadRequest(refusal);
 
     qint64 entity = 0;
     int sponsor = 0;
@@ -301,12 +335,11 @@ qint64 Pass(TServerStore& aStore, const TCardRead& aRead, const TDateTime& aAt) 
         const bool plansChecked = door.BlockUnpaid || door.BlockEntries || door.BlockPlanHoursIn;
         if (member && plansChecked && plan.PerProd == 0) fail(&TAccReq::SetInvalidContract, r, true);
         if (member && plan.PerProd > 0) {
-            const int done = EntriesOfMonth(aStore, entity, aAt, aRead.DistinctDays);
+            const int done = EntriesOfPeriod(aStore, entity, plan, aAt, aRead.DistinctDays);
             r->SetDoneAccess(done);
             r->SetAllowedAccess(plan.AccessNumber);
             if (door.BlockUnpaid && Unpaid(aStore, entity, plan, aAt)) fail(&TAccReq::SetUnpaidCheckIn, r, true);
-            if (door.BlockEntries && plan.AccessNumber > 0 && done >= plan.AccessNumber)
-                fail(&TAccReq::SetEntryExceededCheckIn, r, true);
+            if (door.BlockEntries && EntriesExceeded(plan, done)) fail(&TAccReq::SetEntryExceededCheckIn, r, true);
             if (door.BlockPlanHoursIn && plan.HasHours && !PlanOpen(aStore, plan.PerProd, aAt))
                 fail(&TAccReq::SetInvalidScheduleCheckIn, r, true);
         }

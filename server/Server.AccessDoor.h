@@ -22,8 +22,15 @@ struct TCardRead {
 };
 
 // Writes the passage of a card read at aAt (or closes the open one, for an
-// exit read) and gives its key.
+// exit read) and gives its key. A card number that is empty or malformed
+// once its prefix is cut (CardRefusal) is a 400, and nothing is written.
 qint64 Pass(TServerStore& aStore, const TCardRead& aRead, const TDateTime& aAt);
+
+// The longest card number a card keeps.
+constexpr int kCardLength = 20;
+// Why a card number as read (its prefix cut) is none: empty, longer than a
+// card keeps, or other than letters and digits. Empty when it is one.
+QString CardRefusal(const QString& aCard);
 
 // 1 Sunday .. 7 Saturday, as the schedules keep their weekdays.
 int WeekdayOf(const TDateTime& aAt);

@@ -274,6 +274,36 @@ void AtSeedSeries(TServerStore& aStore, qint64 aType, qint64 aSeries, int aYear,
 
 }  // namespace
 
+namespace {
+
+// Registered: a numbering with a code and its series state, of aYear or
+// (aBefore) of any earlier counter year.
+bool AtNumberingRegistered(TServerStore& aStore, const ServerAtSeries::TSeriesPair& aPair, int aYear, bool aBefore = false) {
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT COUNT(*) FROM \"DocSeq\" q JOIN \"ATSeries\" a ON a.\"DocSettId\" = q.\"DocSettId\" AND "
+                                             "a.\"DocSctId\" = q.\"DocSctId\" AND a.\"DocumentYear\" = q.\"DocumentYear\" WHERE "
+                                             "q.\"DocSettId\" = ? AND q.\"DocSctId\" = ? AND %1 AND IFNULL(q.\"ATCUD\", '') NOT IN ('', '0')")
+                                  .arg(aBefore ? QStringLiteral("q.\"DocumentYear\" > 0 AND q.\"DocumentYear\" < ?")
+                                               : QStringLiteral("q.\"DocumentYear\" = ?")),
+                              {aPair.TypeId, aPair.SeriesId, aYear});
+    const bool registered = q.next() && q.value(0).toLongLong() > 0;
+    q.finish();
+    return registered;
+}
+
+}  // namespace
+
+void ServerAtSeries::CarryDemoSeries(TServerStore& aStore, int aYear) {
+    EnsureTables(aStore);
+    const qint64 company = AtSeedKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Company\" ORDER BY \"Id\" LIMIT 1"));
+    if (company <= 0) return;
+    for (const TSeriesPair& p : SeriesPairs(aStore, company)) {
+        if (p.Supplier() || !p.Enabled || !p.Restarts) continue;
+        for (const int year : {aYear - 1, aYear})
+            if (!AtNumberingRegistered(aStore, p, year) && AtNumberingRegistered(aStore, p, year, true))
+                RegisterNumbering(aStore, p.TypeId, p.SeriesId, year, DemoValidationCode(p.TypeId, p.SeriesId, year));
+    }
+}
+
 void ServerAtSeries::RegisterDemoSeries(TServerStore& aStore) {
     EnsureTables(aStore);
     const qint64 company = AtSeedKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Company\" ORDER BY \"Id\" LIMIT 1"));
@@ -285,15 +315,7 @@ void ServerAtSeries::RegisterDemoSeries(TServerStore& aStore) {
     for (const TSeriesPair& p : SeriesPairs(aStore, company)) {
         if (p.Supplier() || !p.Enabled) continue;
         for (const int year : p.Restarts ? QList<int>{now.Year() - 1, now.Year()} : QList<int>{0}) {
-            QSqlQuery& q = aStore.Run(QStringLiteral("SELECT q.\"ATCUD\", a.\"Id\" FROM \"DocSeq\" q LEFT JOIN \"ATSeries\" a ON "
-                                                     "a.\"DocSettId\" = q.\"DocSettId\" AND a.\"DocSctId\" = q.\"DocSctId\" AND "
-                                                     "a.\"DocumentYear\" = q.\"DocumentYear\" WHERE q.\"DocSettId\" = ? AND q.\"DocSctId\" = ? "
-                                                     "AND q.\"DocumentYear\" = ?"),
-                                      {p.TypeId, p.SeriesId, year});
-            const bool registered =
-                q.next() && !q.value(1).isNull() && !q.value(0).toString().isEmpty() && q.value(0).toString() != QLatin1String("0");
-            q.finish();
-            if (registered) continue;
+            if (AtNumberingRegistered(aStore, p, year)) continue;
             // This year's invoice-receipt of the first series has the code the guides show.
             const bool guides = p.SeriesId == first && p.TypeCode == QLatin1String("FR") && (year == 0 || year == now.Year());
             const QString code = guides ? QStringLiteral("JFJ3KS2M") : DemoValidationCode(p.TypeId, p.SeriesId, year);

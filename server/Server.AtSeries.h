@@ -69,6 +69,14 @@ void RegisterNumbering(TServerStore& aStore, qint64 aTypeId, qint64 aSeriesId, i
 // made when missing); a numbering that has a code keeps it. Runs before the
 // demo's sales are issued and again after the areas that add types.
 void RegisterDemoSeries(TServerStore& aStore);
+// The numberings of aYear and the year before of every demo customer series
+// that restarts each year and was registered in an earlier year, registered
+// as the demo's seed registers its own (a numbering that has a code keeps
+// it); a series the demo never registered stays as it is. The stand-in runs
+// it at each start of a demo database, whose data is made around a day that
+// may lie in an earlier year: documents of the new year are issued in
+// registered numberings then too.
+void CarryDemoSeries(TServerStore& aStore, int aYear);
 // A validation code of the demo's own making for a numbering (8 letters and
 // digits, the same at every seeding): never one the tax authority gave.
 QString DemoValidationCode(qint64 aTypeId, qint64 aSeriesId, int aCounterYear);

@@ -7,6 +7,7 @@
 #include "Server.Store.h"
 
 #include "DB.Schema.h"
+#include "SysMisc.h"
 
 #include <QHash>
 #include <QSet>
@@ -150,13 +151,6 @@ struct TAutoAction {
     TTemplat* Templat = nullptr;
 };
 
-struct TAutoMember {
-    QString Name;
-    QString CellPhone;
-    QString Email;
-    qint64 Club = 0;
-    qint64 Trainer = 0, Nutrio = 0, SaleMan = 0;
-};
 
 QList<TAutoCron> AutoCrons(TServerStore& aStore, const QString& aWhere, const QVariantList& aValues) {
     QList<TAutoCron> out;
@@ -185,35 +179,8 @@ QList<TAutoAction> AutoActions(TServerStore& aStore, qint64 aCron, TObjectArena&
     return out;
 }
 
-QHash<qint64, TAutoMember> AutoMembers(TServerStore& aStore, const QList<qint64>& aIds) {
-    constexpr int kBlock = 500;
-    QHash<qint64, TAutoMember> out;
-    out.reserve(aIds.size());
-    for (qsizetype first = 0; first < aIds.size(); first += kBlock) {
-        const qsizetype n = qMin<qsizetype>(kBlock, aIds.size() - first);
-        QStringList marks;
-        QVariantList values;
-        for (qsizetype i = 0; i < n; ++i) {
-            marks << QStringLiteral("?");
-            values << aIds.at(first + i);
-        }
-        QSqlQuery& q = aStore.Run(
-            QStringLiteral("SELECT m.\"Id\", e.\"Name\", COALESCE(e.\"CellPhone\", ''), COALESCE(e.\"Email\", ''), COALESCE(e.\"ClubId\", 0), "
-                           "COALESCE(m.\"TrainerId\", 0), COALESCE(m.\"NutrioId\", 0), COALESCE(cu.\"SaleManId\", 0) FROM \"Member\" m "
-                           "JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" WHERE m.\"Id\" IN (%1)")
-                .arg(marks.join(u',')),
-            values);
-        while (q.next())
-            out.insert(q.value(0).toLongLong(), TAutoMember{q.value(1).toString(), q.value(2).toString().trimmed(), q.value(3).toString().trimmed(),
-                                                            q.value(4).toLongLong(), q.value(5).toLongLong(), q.value(6).toLongLong(),
-                                                            q.value(7).toLongLong()});
-        q.finish();
-    }
-    return out;
-}
-
-// The staff of the template's kind who takes the member's task; 0: nobody.
-qint64 AutoStaffOf(const TAutoMember& aMember, int aTypeStaff) {
+// The staff of the kind who looks after the member; 0: nobody.
+qint64 AutoStaffOf(const TMessagePerson& aMember, int aTypeStaff) {
     switch (TTypeStaff(aTypeStaff)) {
     case TTypeStaff::ttsSaleMan: return aMember.SaleMan;
     case TTypeStaff::ttsNutrio: return aMember.Nutrio;
@@ -222,33 +189,58 @@ qint64 AutoStaffOf(const TAutoMember& aMember, int aTypeStaff) {
     }
 }
 
-QString AutoClubName(TServerStore& aStore, qint64 aClub, QHash<qint64, QString>& aCache) {
-    if (aClub <= 0) return QString();
-    auto it = aCache.constFind(aClub);
-    if (it != aCache.constEnd()) return *it;
-    QString name;
-    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {aClub});
-    if (q.next()) name = q.value(0).toString();
-    q.finish();
-    aCache.insert(aClub, name);
-    return name;
-}
-
 // The template's time of day on the reference day.
 TDateTime AutoAtTimeOf(const TDateTime& aDay, const TDateTime& aTime) { return aDay.AddMs(aTime.Ms() - aTime.DatePart().Ms()); }
 
 struct TAutoRun {
+    TAutoRun(TServerStore& aStore, const TServerOptions& aOptions, const TAutoCron& aCron, const TDateTime& aRefDay, const TDateTime& aNow,
+             TAutomationPass& aPass)
+        : Store(aStore), Options(aOptions), Cron(aCron), RefDay(aRefDay), Now(aNow), Pass(aPass), Merge(aStore, aOptions) {}
+
     TServerStore& Store;
     const TServerOptions& Options;
     TAutoCron Cron;
     TDateTime RefDay;
     TDateTime Now;
     TAutomationPass& Pass;
+    TMessageMerge Merge;
     std::unique_ptr<TServerStore::TInserter> SmsInserter, PushInserter, TaskInserter;
-    QHash<qint64, QString> Clubs;
+    QHash<qint64, TMessagePerson> Staff;
+    QHash<qint64, qint64> Managers;
 
-    void Sms(const TTeSms& aTemplat, qint64 aMember, const TAutoMember& m) {
-        if (m.CellPhone.isEmpty()) return;
+    // The club's first manager (the company's first when the club has none); 0: none.
+    qint64 ManagerOf(qint64 aClub) {
+        const auto it = Managers.constFind(aClub);
+        if (it != Managers.cend()) return *it;
+        const qint64 id = FirstKey(Store,
+                                   QStringLiteral("SELECT g.\"Id\" FROM \"Manager\" g JOIN \"Entity\" e ON e.\"Id\" = g.\"Id\" WHERE e.\"Disabled\" = 0 "
+                                                  "ORDER BY COALESCE(e.\"ClubId\", 0) <> ?, g.\"Id\" LIMIT 1"),
+                                   {aClub});
+        Managers.insert(aClub, id);
+        return id;
+    }
+
+    // Who takes what the template makes for the member: the member, or the
+    // member's staff of the template's kind (0: nobody).
+    qint64 RecipientOf(const TTemplat& aTemplat, qint64 aMember, const TMessagePerson& m) {
+        const int kind = aTemplat.TypeStaffId();
+        if (kind == int(TTypeStaff::ttsNone)) return aMember;
+        return kind == int(TTypeStaff::ttsManager) ? ManagerOf(m.Club) : AutoStaffOf(m, kind);
+    }
+    // The recipient's record: the member, or the member of staff (read once).
+    const TMessagePerson* PersonOf(qint64 aRecipient, qint64 aMember, const TMessagePerson& m) {
+        if (aRecipient == aMember) return &m;
+        if (aRecipient <= 0) return nullptr;
+        auto it = Staff.constFind(aRecipient);
+        if (it == Staff.cend()) it = Staff.insert(aRecipient, Merge.People({aRecipient}).value(aRecipient));
+        return &*it;
+    }
+
+    void Sms(const TTeSms& aTemplat, qint64 aMember, const TMessagePerson& m) {
+        const qint64 to = RecipientOf(aTemplat, aMember, m);
+        const TMessagePerson* p = PersonOf(to, aMember, m);
+        // No mobile, or one no gateway takes: no SMS.
+        if (!p || p->CellPhone.isEmpty() || !TSysMisc::SMSCellPhoneValidate(p->CellPhone)) return;
         // The day's window from the template's times; a window that has
         // passed (a reference day gone by) starts now and lasts as long.
         TDateTime in = AutoAtTimeOf(RefDay, aTemplat.SendIn());
@@ -258,10 +250,8 @@ struct TAutoRun {
             until = Now.AddMs(until.Ms() - in.Ms());
             in = Now;
         }
-        TMessageMergeValues values;
-        values.PersonName = m.Name;
-        values.ClubName = AutoClubName(Store, m.Club, Clubs);
-        const QString text = MergeMessagePlaceholders(aTemplat.SmsMessage(), values).left(1024);
+        // The keys speak of the member the automation found, whoever reads it.
+        const QString text = MergeMessagePlaceholders(aTemplat.SmsMessage(), Merge.ValuesFor(m)).left(1024);
         if (!SmsInserter) SmsInserter = std::make_unique<TServerStore::TInserter>(Store, TSms::StaticMeta);
         TObjectArena arena;
         auto* sms = arena.Make<TSms>();
@@ -272,19 +262,18 @@ struct TAutoRun {
         sms->SetRecVersion(Now);
         sms->SetSmsMessage(text.toUtf8());
         sms->SetSmsMessage2(text);
-        sms->SetCellPhone(m.CellPhone.toUtf8());
-        sms->SetCellPhone2(m.CellPhone.left(20));
-        sms->SetEntityId(Ref<TEntity>(arena, aMember));
+        sms->SetCellPhone(p->CellPhone.toUtf8());
+        sms->SetCellPhone2(p->CellPhone.left(20));
+        sms->SetEntityId(Ref<TEntity>(arena, to));
         sms->SetClubId(Ref<TClub>(arena, m.Club));
         SmsInserter->Insert(sms);
         ++Pass.Sms;
     }
 
-    void Push(const QString& aText, int aNotifTp, qint64 aMember, const TAutoMember& m) {
+    void Push(const TTemplat& aTemplat, const QString& aText, int aNotifTp, qint64 aMember, const TMessagePerson& m) {
         if (aText.trimmed().isEmpty()) return;
-        TMessageMergeValues values;
-        values.PersonName = m.Name;
-        values.ClubName = AutoClubName(Store, m.Club, Clubs);
+        const qint64 to = RecipientOf(aTemplat, aMember, m);
+        if (to <= 0) return;
         if (!PushInserter) PushInserter = std::make_unique<TServerStore::TInserter>(Store, TNotify::StaticMeta);
         TObjectArena arena;
         auto* n = arena.Make<TNotify>();
@@ -292,7 +281,7 @@ struct TAutoRun {
         n->SetNotifTpId(aNotifTp);
         n->SetStNotifId(int(TStNotif::stnUnread));
         n->SetNotifyDate(Now);
-        n->SetDescription(MergeMessagePlaceholders(aText, values).left(140));
+        n->SetDescription(MergeMessagePlaceholders(aText, Merge.ValuesFor(m)).left(140));
         n->SetCreated(Now);
         n->SetEntityActionId(0);
         n->SetPush(1);
@@ -300,13 +289,15 @@ struct TAutoRun {
         n->SetPushSendUntil(std::max(Now, RefDay.AddDays(1).AddMs(-1000)));
         n->SetCustomized(0);
         n->SetRecVersion(Now);
-        n->SetEntityId(Ref<TEntity>(arena, aMember));
+        n->SetEntityId(Ref<TEntity>(arena, to));
+        // A notification to the staff is about the member.
+        if (to != aMember) n->SetEntityIdOw(Ref<TEntity>(arena, aMember));
         n->SetClubId(Ref<TClub>(arena, m.Club));
         PushInserter->Insert(n);
         ++Pass.Pushes;
     }
 
-    void Task(const TTeTaskX& aTemplat, qint64 aMember, const TAutoMember& m) {
+    void Task(const TTeTaskX& aTemplat, qint64 aMember, const TMessagePerson& m) {
         TObjectArena arena;
         auto* t = arena.Make<TTaskX>();
         const QString title = aTemplat.Description().ValueOr(QString()).trimmed();
@@ -321,7 +312,9 @@ struct TAutoRun {
         t->SetTaskXStatusId(int(TTaskXStatus::tstOpen));
         t->SetTaskXVersion(1);
         t->SetEntityIdRB(Ref<TEntity>(arena, aMember));
-        const qint64 staff = AutoStaffOf(m, aTemplat.TypeStaffId());
+        // The member's staff of the kind; the member is what the task is about, never its owner.
+        const qint64 to = RecipientOf(aTemplat, aMember, m);
+        const qint64 staff = to == aMember ? 0 : to;
         t->SetEntityIdAT(Ref<TEntity>(arena, staff));
         t->SetEntityIdOw(Ref<TEntity>(arena, staff));
         t->SetClubId(Ref<TClub>(arena, m.Club));
@@ -332,17 +325,17 @@ struct TAutoRun {
         ++Pass.Tasks;
     }
 
-    void Email(const TTeEmail& aTemplat, const TAutoMember& m) {
-        if (m.Email.isEmpty()) return;
+    void Email(const TTeEmail& aTemplat, qint64 aMember, const TMessagePerson& m) {
+        const qint64 to = RecipientOf(aTemplat, aMember, m);
+        const TMessagePerson* p = PersonOf(to, aMember, m);
+        if (!p || p->Email.isEmpty()) return;
         // The editor keeps the body as UTF-16 little-endian.
         QStringDecoder decoder(QStringConverter::Utf16LE);
         const QString body = decoder(aTemplat.Body());
-        TMessageMergeValues values;
-        values.PersonName = m.Name;
-        values.ClubName = AutoClubName(Store, m.Club, Clubs);
-        TMessageMergeValues subjectValues = values;
+        TMessageMergeValues values = Merge.ValuesFor(m);
+        const QString subject = MergeMessagePlaceholders(aTemplat.Subject(), values);
         values.Html = true;
-        TOutboxMail mail(m.Email, MergeMessagePlaceholders(aTemplat.Subject(), subjectValues), MergeMessagePlaceholders(body, values), true);
+        TOutboxMail mail(p->Email, subject, MergeMessagePlaceholders(body, values), true, {}, to);
         SendOutboxMail(Store, Options, mail);
         ++Pass.Emails;
     }
@@ -374,11 +367,11 @@ struct TAutoRun {
         for (qint64 id : TAutomationRunner::Recipients(Store, Cron.Trigger, RefDay, aSince, Now))
             if (!served.contains(id)) ids << id;
         if (ids.isEmpty()) return;
-        const QHash<qint64, TAutoMember> members = AutoMembers(Store, ids);
+        const QHash<qint64, TMessagePerson> members = Merge.People(ids);
         for (qint64 id : ids) {
             const auto mIt = members.constFind(id);
-            if (mIt == members.constEnd()) continue;
-            const TAutoMember& m = *mIt;
+            if (mIt == members.constEnd() || !mIt->IsMember) continue;
+            const TMessagePerson& m = *mIt;
             for (const TAutoAction& a : actions) {
                 switch (TCronAction(a.Kind)) {
                 case TCronAction::cacSms:
@@ -386,15 +379,15 @@ struct TAutoRun {
                     break;
                 case TCronAction::cacNotify:
                 case TCronAction::cacNotifyEvent:
-                    if (const auto* t = dynamic_cast<const TTeNotif*>(a.Templat)) Push(t->NotifyMessage(), t->NotifTpId(), id, m);
-                    else if (const auto* p = dynamic_cast<const TTePush*>(a.Templat)) Push(p->PushMessage(), 0, id, m);
+                    if (const auto* t = dynamic_cast<const TTeNotif*>(a.Templat)) Push(*t, t->NotifyMessage(), t->NotifTpId(), id, m);
+                    else if (const auto* p = dynamic_cast<const TTePush*>(a.Templat)) Push(*p, p->PushMessage(), 0, id, m);
                     break;
                 case TCronAction::cacTask:
                     if (const auto* t = dynamic_cast<const TTeTaskX*>(a.Templat)) Task(*t, id, m);
                     break;
                 case TCronAction::cacEmail:
                 case TCronAction::cacEmailMarketing:
-                    if (const auto* t = dynamic_cast<const TTeEmail*>(a.Templat)) Email(*t, m);
+                    if (const auto* t = dynamic_cast<const TTeEmail*>(a.Templat)) Email(*t, id, m);
                     break;
                 default: break;
                 }
@@ -420,6 +413,36 @@ bool AutoHasData(int aEnabled) {
 }
 
 qint64 AutoMinute(const TDateTime& aAt) { return aAt.Ms() / 60000; }
+
+// For each member with a state history: the moment the registration in effect
+// at aAsOf became active was recorded (the state record's creation, not the
+// day it starts: the desktop starts a registration at midnight). A
+// registration runs from the first active state after the last cancellation;
+// a suspension in between does not start a new one. None for a member not
+// active since the last cancellation.
+QHash<qint64, TDateTime> AutoRegistrationsRecorded(TServerStore& aStore, const TDateTime& aAsOf) {
+    QHash<qint64, TDateTime> out;
+    TServerStore::TQuery q(aStore,
+                           QStringLiteral("SELECT \"MemberId\", \"MemberStatusId\", \"Created\" FROM \"MbrStat\" WHERE \"StartStatus\" <= ? "
+                                          "ORDER BY \"MemberId\", \"StartStatus\", \"Id\""),
+                           {aAsOf.Ms()});
+    qint64 member = 0, made = 0;
+    auto flush = [&] {
+        if (member > 0 && made > 0) out.insert(member, TDateTime::FromMs(made));
+    };
+    while (q.Next()) {
+        if (q.Int(0) != member) {
+            flush();
+            member = q.Int(0);
+            made = 0;
+        }
+        const int state = int(q.Int(1));
+        if (state == kStateCancelled) made = 0;
+        else if (state == kStateActive && made == 0) made = q.Int(2);
+    }
+    flush();
+    return out;
+}
 
 }  // namespace
 
@@ -451,7 +474,8 @@ QList<qint64> TAutomationRunner::Recipients(TServerStore& aStore, int aTrigger, 
     const TDateTime asOf = aNow.Ms() < dayEnd.Ms() && aNow.DatePart().Ms() == day.Ms() ? aNow : dayEnd;
     int needs = 0;
     if (AutoAbsenceDays(aTrigger) > 0) needs = MemberStatusFilter::NeedEntries;
-    if (aTrigger == kAutoSubscribe) needs = MemberStatusFilter::NeedHistory;
+    // New members: when the registration in effect was recorded.
+    const QHash<qint64, TDateTime> registered = aTrigger == kAutoSubscribe ? AutoRegistrationsRecorded(aStore, asOf) : QHash<qint64, TDateTime>();
     if (aTrigger == kAutoUnpaid) needs = MemberStatusFilter::NeedHistory | MemberStatusFilter::NeedQuotas;
     const QList<MemberStatusFilter::TMemberFacts> facts = MemberStatusFilter::ReadFacts(aStore, {}, asOf, needs);
     const QDate refDate = day.Date();
@@ -472,8 +496,9 @@ QList<qint64> TAutomationRunner::Recipients(TServerStore& aStore, int aTrigger, 
         } else if (absence > 0) {
             take = f.LastEntry.Ms() != 0 && f.LastEntry.DatePart().Ms() == absentDay;
         } else if (aTrigger == kAutoSubscribe) {
-            const TDateTime since = f.RegistrationSince(asOf);
-            take = since.Ms() > aSince.Ms() && since.Ms() <= asOf.Ms();
+            // Without a history the member is as old as its record.
+            const TDateTime made = registered.value(f.Id, f.Created);
+            take = made.Ms() > aSince.Ms() && made.Ms() <= asOf.Ms();
         } else if (aTrigger == kAutoUnpaid) {
             take = unpaid && unpaid(f, question);
         }
@@ -490,7 +515,7 @@ TAutomationPass TAutomationRunner::RunOne(TServerStore& aStore, const TServerOpt
     const TDateTime now = NowOf(aStore);
     const TDateTime day = (aRefDate.Ms() == 0 ? now : aRefDate).DatePart();
     const TDateTime last = AutoLastRun(aStore, aCronId);
-    TAutoRun run{aStore, aOptions, crons.first(), day, now, pass, {}, {}, {}, {}};
+    TAutoRun run(aStore, aOptions, crons.first(), day, now, pass);
     // New members since the last run, or of the reference day at the first.
     run.Run(last.Ms() != 0 ? last : day);
     return pass;
@@ -517,7 +542,7 @@ TAutomationPass TAutomationRunner::RunPass(TServerStore& aStore, const TServerOp
                                  (last.Ms() == 0 || AutoMinute(last) != AutoMinute(now));
             const bool dataDue = AutoHasData(cron.Enabled);
             if (timeDue || dataDue) {
-                TAutoRun run{aStore, aOptions, cron, now.DatePart(), now, pass, {}, {}, {}, {}};
+                TAutoRun run(aStore, aOptions, cron, now.DatePart(), now, pass);
                 run.Run(last.Ms() != 0 ? last : now.DatePart());
             }
             aStore.Commit();

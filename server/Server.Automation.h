@@ -7,7 +7,9 @@
 // that minute; one with a data trigger runs at every pass, over what changed
 // since its last run. A run finds the members its trigger selects on the
 // reference day and performs each action for each of them: an SMS, a push
-// notification, a task for the member's staff, an e-mail. A member is
+// notification, a task, an e-mail, to whom the template names (the member,
+// or the member's salesman, nutritionist, trainer or the club's manager),
+// its keys filled for the member. A member is
 // served once per automation and reference day, however many runs there
 // are (the CronLog rows say who was).
 
@@ -53,8 +55,9 @@ public:
     static TAutomationPass RunOne(TServerStore& aStore, const TServerOptions& aOptions, qint64 aCronId, const TDateTime& aRefDate);
     // The active members a trigger (TTriggerXId) selects on aRefDay: born on
     // that day, last effective entry exactly 7, 14, 28 or 56 days before it,
-    // registered after aSince (new members), or with a due quota left open.
-    // Any other trigger selects nobody.
+    // whose registration was recorded after aSince (new members: the moment
+    // the record was made, whatever day it starts), or with a due quota left
+    // open. Any other trigger selects nobody.
     static QList<qint64> Recipients(TServerStore& aStore, int aTrigger, const TDateTime& aRefDay, const TDateTime& aSince,
                                     const TDateTime& aNow);
     // The stand-in's own tables: when each automation last ran ("CronRun")

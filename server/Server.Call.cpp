@@ -2,7 +2,9 @@
 
 #include "DB.JsonSerializer.h"
 #include "DB.Json.Format.h"
+#include "Server.Permissions.h"
 #include "Server.Store.h"
+#include "Sys.Deployment.h"
 #include "Sys.JsonWriter.h"
 #include "Sys.PermissionCatalogue.h"
 #include "Sys.VarPermissions.h"
@@ -18,15 +20,17 @@ QByteArray JsonString(const QString& aText) {
     return out;
 }
 
+// An answer leaves out what its caller may not read (Server.Permissions.h).
 QByteArray JsonOf(const TDBObject* aObject) {
-    if (!aObject) return QByteArrayLiteral("null");
+    if (!aObject || !RedactForAnswer(const_cast<TDBObject*>(aObject))) return QByteArrayLiteral("null");
     TDBJsonSerializer s(true);
     return s.ToJson(aObject).Text();
 }
 
 QByteArray JsonOfList(const QList<TDBObject*>& aObjects) {
     TDBList<TDBObject> list;
-    for (TDBObject* o : aObjects) list.Add(o);
+    for (TDBObject* o : aObjects)
+        if (RedactForAnswer(o)) list.Add(o);
     TDBJsonSerializer s(true);
     return s.ToJson(list).Text();
 }
@@ -95,6 +99,8 @@ QString TCallContext::DeniedRolesUI() {
 
 bool TCallContext::IsManager() { return IsStaff() && Role() == QLatin1String("manager"); }
 
+bool TCallContext::IsSupport() const { return IsStaff() && TSysDeployment::GetInstance().IsSupportLogin(Session->Email); }
+
 namespace {
 
 EServerReply Refusal(const QString& aWhy) { return EServerReply(403, QStringLiteral("Acesso negado: %1").arg(aWhy)); }
@@ -119,11 +125,15 @@ void RequireStaff(TCallContext& c) {
                           : QStringLiteral("operação reservada a colaboradores."));
 }
 
+bool ScreenDenied(TCallContext& c, quint16 aPermission) {
+    return TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(c.DeniedRolesUI(), c.Role()), aPermission);
+}
+
 }  // namespace
 
 void RequireScreen(TCallContext& c, quint16 aPermission) {
     RequireStaff(c);
-    if (TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(c.DeniedRolesUI(), c.Role()), aPermission)) {
+    if (ScreenDenied(c, aPermission)) {
         const QString caption = TPermissionCatalogue::Caption(aPermission);
         throw Refusal(QStringLiteral("o seu perfil não tem a permissão \"%1\".").arg(caption.isEmpty() ? QString::number(aPermission) : caption));
     }
@@ -141,7 +151,26 @@ void CheckAccess(const TAccessRule& aRule, TCallContext& c) {
     case TWho::BackOffice: RequireStaff(c); break;
     case TWho::Screen: RequireScreen(c, aRule.ScreenId()); break;
     case TWho::Manager: RequireManager(c); break;
+    case TWho::Support:
+        RequireStaff(c);
+        if (!c.IsSupport()) throw Refusal(QStringLiteral("operação reservada ao suporte."));
+        break;
+    case TWho::Nobody: throw Refusal(QStringLiteral("operação não permitida."));
     case TWho::Anyone:
     case TWho::Session: break;
     }
+}
+
+bool Allows(const TAccessRule& aRule, TCallContext& c) {
+    using TWho = TAccessRule::TWho;
+    switch (aRule.Who()) {
+    case TWho::Anyone: return true;
+    case TWho::Session: return bool(c.Session);
+    case TWho::BackOffice: return c.IsStaff();
+    case TWho::Screen: return c.IsStaff() && !ScreenDenied(c, aRule.ScreenId());
+    case TWho::Manager: return c.IsManager();
+    case TWho::Support: return c.IsSupport();
+    case TWho::Nobody: return false;
+    }
+    return false;
 }

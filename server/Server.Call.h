@@ -64,6 +64,8 @@ public:
         BackOffice,  // a session of a member of staff
         Screen,      // staff whose screen permissions allow Screen()
         Manager,     // staff with the manager's role
+        Support,     // the installation's support login (a deployment setting)
+        Nobody,      // no one, through this way
     };
     // A record of the caller's own that a member (or any session) may reach
     // through a back-office method: the path value at OwnArg() is its party's
@@ -75,6 +77,8 @@ public:
     static constexpr TAccessRule BackOffice() { return TAccessRule(TWho::BackOffice); }
     static constexpr TAccessRule Screen(quint16 aPermission) { return TAccessRule(TWho::Screen, aPermission); }
     static constexpr TAccessRule Manager() { return TAccessRule(TWho::Manager); }
+    static constexpr TAccessRule Support() { return TAccessRule(TWho::Support); }
+    static constexpr TAccessRule Nobody() { return TAccessRule(TWho::Nobody); }
     constexpr TAccessRule OrOwn(TOwn aWhat, int aArg) const {
         TAccessRule r = *this;
         r.FOwn = aWhat;
@@ -126,6 +130,8 @@ struct TCallContext {
     QString DeniedRolesUI();
     bool IsStaff() const { return Session && Session->Kind == TCallerKind::Staff; }
     bool IsManager();
+    // Whether the login is the installation's support login.
+    bool IsSupport() const;
 
 private:
     void ReadLogin();
@@ -137,6 +143,9 @@ using TServerHandler = QByteArray (*)(TCallContext&);
 
 // Throws EServerReply(403) with the reason when the caller may not make the call.
 void CheckAccess(const TAccessRule& aRule, TCallContext& c);
+// Whether the rule lets the caller through (a record nested in an answer: no
+// path value of its own counts).
+bool Allows(const TAccessRule& aRule, TCallContext& c);
 // The same for a screen permission or the manager's role a handler needs
 // for what it was sent (e.g. whose login it saves).
 void RequireScreen(TCallContext& c, quint16 aPermission);

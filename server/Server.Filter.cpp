@@ -729,6 +729,11 @@ void TPageAnchors::Keep(const QString& aSearch, qint64 aGeneration, qint64 aPosi
     if (TSearchAnchors* s = Entry(aSearch, aGeneration); s && s->Anchors.size() < kAnchorsPerSearch) s->Anchors.insert(aPosition, aValues);
 }
 
+void TPageAnchors::Clear() {
+    QMutexLocker lock(&FMutex);
+    FSearches.clear();
+}
+
 void TPageAnchors::KeepTotal(const QString& aSearch, qint64 aGeneration, qint64 aTotal) {
     QMutexLocker lock(&FMutex);
     if (TSearchAnchors* s = Entry(aSearch, aGeneration)) s->Total = aTotal;

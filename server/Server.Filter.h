@@ -44,6 +44,8 @@ public:
     TFound Find(const QString& aSearch, qint64 aPosition, qint64 aGeneration);
     void Keep(const QString& aSearch, qint64 aGeneration, qint64 aPosition, const QVariantList& aValues);
     void KeepTotal(const QString& aSearch, qint64 aGeneration, qint64 aTotal);
+    // Forgets every search (the tables' change numbers may run again over other rows).
+    void Clear();
 
 private:
     struct TSearchAnchors {

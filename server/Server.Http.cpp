@@ -2,8 +2,10 @@
 
 #include "Server.Service.h"
 
+#include <QFile>
 #include <QHash>
 #include <QMetaObject>
+#include <QMutex>
 #include <QMutexLocker>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -135,11 +137,33 @@ private:
 
 class THttpFront;
 
+// The request log of --request-log: one line per answer.
+class TRequestLog {
+public:
+    explicit TRequestLog(const QString& aFile) {
+        if (aFile.isEmpty()) return;
+        FFile.setFileName(aFile);
+        if (!FFile.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    }
+    void Write(int aStatus, const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody) {
+        if (!FFile.isOpen()) return;
+        QByteArray line = QByteArray::number(aStatus) + '\t' + aVerb + '\t' + aPath.left(300);
+        if (aStatus >= 400) line += '\t' + aBody.left(200).replace('\n', ' ');
+        QMutexLocker lock(&FMutex);
+        FFile.write(line + '\n');
+        FFile.flush();
+    }
+
+private:
+    QMutex FMutex;
+    QFile FFile;
+};
+
 // One client connection: reads a request whole (within the limits), hands
 // it to the front, writes the answer, and so on while it is kept alive.
 class THttpConnection : public QObject {
 public:
-    THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions);
+    THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions, TRequestLog& aLog);
     void Answer(const TServerReply& aReply);
 
 private:
@@ -159,6 +183,7 @@ private:
     THttpFront& FFront;
     quint64 FId;
     const TServerOptions& FOptions;
+    TRequestLog& FLog;
     QTcpSocket* FSocket;
     QTimer FTimer;
     TState FState = TState::Head;
@@ -177,13 +202,14 @@ private:
 class THttpFront : public QTcpServer {
 public:
     enum class TRole { Application, Report };
-    THttpFront(TVantorService& aService, TRole aRole, TWorkerPool& aPool, const TServerOptions& aOptions)
-        : FService(aService), FRole(aRole), FPool(aPool), FOptions(aOptions) {}
+    THttpFront(TVantorService& aService, TRole aRole, TWorkerPool& aPool, const TServerOptions& aOptions, TRequestLog& aLog)
+        : FService(aService), FRole(aRole), FPool(aPool), FOptions(aOptions), FLog(aLog) {}
 
     // A whole request of a connection: run on a worker, answered on this thread.
     void Dispatch(quint64 aId, TServerRequest aRequest) {
         FPool.Post([this, aId, request = std::move(aRequest)] {
             TServerReply reply = Serve(request);
+            FLog.Write(reply.Status, request.Verb, request.Path, reply.Body);
             QMetaObject::invokeMethod(this, [this, aId, reply = std::move(reply)] { Deliver(aId, reply); }, Qt::QueuedConnection);
         });
     }
@@ -193,7 +219,7 @@ public:
 protected:
     void incomingConnection(qintptr aDescriptor) override {
         const quint64 id = ++FNextId;
-        FConnections.insert(id, new THttpConnection(*this, id, aDescriptor, FOptions));
+        FConnections.insert(id, new THttpConnection(*this, id, aDescriptor, FOptions, FLog));
     }
 
 private:
@@ -212,12 +238,13 @@ private:
     TRole FRole;
     TWorkerPool& FPool;
     const TServerOptions& FOptions;
+    TRequestLog& FLog;
     QHash<quint64, THttpConnection*> FConnections;
     quint64 FNextId = 0;
 };
 
-THttpConnection::THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions)
-    : QObject(&aFront), FFront(aFront), FId(aId), FOptions(aOptions), FSocket(new QTcpSocket(this)) {
+THttpConnection::THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions, TRequestLog& aLog)
+    : QObject(&aFront), FFront(aFront), FId(aId), FOptions(aOptions), FLog(aLog), FSocket(new QTcpSocket(this)) {
     FSocket->setSocketDescriptor(aDescriptor);
     FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // What is not read yet stays with the client (TCP holds it back).
@@ -429,6 +456,10 @@ void THttpConnection::Refuse(int aStatus, const QString& aText) {
     TServerReply r;
     r.Status = aStatus;
     r.Body = "{\"error\":" + JsonString(aText) + '}';
+    // What arrived of the request line: the refused request's verb and path.
+    const QByteArray line = FBuffer.left(FBuffer.indexOf('\n') < 0 ? 400 : FBuffer.indexOf('\n')).trimmed();
+    const QList<QByteArray> parts = line.split(' ');
+    FLog.Write(aStatus, parts.value(0), parts.value(1), r.Body);
     FKeepAlive = false;
     FBuffer.clear();
     Write(r);
@@ -527,6 +558,7 @@ void TVantorServerThread::run() {
         return;
     }
     QObject context;
+    TRequestLog requestLog(FOptions.RequestLog);
     // The report server sits on the next port. With an ephemeral port the
     // pair is tried again when that next port is taken.
     std::unique_ptr<THttpFront> app;
@@ -535,10 +567,10 @@ void TVantorServerThread::run() {
     const int attempts = FOptions.Port == 0 && FOptions.Report ? 20 : 1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         reportFront.reset();
-        app = std::make_unique<THttpFront>(*service, THttpFront::TRole::Application, *appPool, FOptions);
+        app = std::make_unique<THttpFront>(*service, THttpFront::TRole::Application, *appPool, FOptions, requestLog);
         port = app->listen(FOptions.Address, FOptions.Port) ? app->serverPort() : 0;
         if (!port || !FOptions.Report || port == 65535) break;
-        reportFront = std::make_unique<THttpFront>(*service, THttpFront::TRole::Report, *reportPool, FOptions);
+        reportFront = std::make_unique<THttpFront>(*service, THttpFront::TRole::Report, *reportPool, FOptions, requestLog);
         if (reportFront->listen(FOptions.Address, quint16(port + 1))) {
             reportPort = reportFront->serverPort();
             break;

@@ -4,8 +4,13 @@
 #include "Invoice.Calculation.h"
 #include "Server.Store.h"
 
+#include "Sys.Math.h"
+
 #include <QHash>
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -61,35 +66,96 @@ TIssueSource IssueReadSource(TServerStore& aStore, qint64 aLineId) {
     return s;
 }
 
+// The line a credit-note line names as its source (0: none).
+qint64 IssueSourceOf(const TInvItem& aLine) {
+    static const TFieldMeta* const source = TInvRef::StaticMeta.FindField("FInvItemIdOr");
+    qint64 sourceId = 0;
+    for (TInvRef* ref : aLine.InvRefList())
+        if (const qint64 key = TServerStore::LinkKey(source->Link(ref)); key > 0) sourceId = key;
+    return sourceId;
+}
+
+// One credit-note line against its source line: no more than the source has
+// left (also over several lines of the note, which aSources keeps).
+QString IssueSourceRefusal(TServerStore& aStore, const TInvItem& aLine, const QString& aName, qint64 aSourceId,
+                           QHash<qint64, TIssueSource>& aSources) {
+    auto it = aSources.find(aSourceId);
+    if (it == aSources.end()) it = aSources.insert(aSourceId, IssueReadSource(aStore, aSourceId));
+    TIssueSource& s = it.value();
+    if (!s.Found) return QStringLiteral("A linha %1 da nota de crédito credita uma linha que não existe ou está anulada.").arg(aName);
+    const double quantityLeft = s.Quantity - s.CreditedQuantity;
+    const qint64 amountLeft = IssueCents(s.Amount) - IssueCents(s.CreditedAmount);
+    if (aLine.Quantity() > quantityLeft + 1e-9 || IssueCents(aLine.AmountTotal()) > amountLeft)
+        return QStringLiteral("A linha %1 credita mais do que resta da linha %2 do documento %3 (por creditar: %4, %5).")
+            .arg(aName)
+            .arg(s.LineNumber)
+            .arg(s.DocumentNo, IssueQuantity(qMax(0.0, quantityLeft)), IssueMoney(double(qMax<qint64>(0, amountLeft)) / 100.0));
+    s.CreditedQuantity += aLine.Quantity();
+    s.CreditedAmount += aLine.AmountTotal();
+    return QString();
+}
+
 // The lines a credit note credits: each names its source, and no source is
 // credited beyond what it has left (also over several lines of the note).
 QString IssueCreditRefusal(TServerStore& aStore, const TInvoice& aInvoice) {
-    const TFieldMeta* source = TInvRef::StaticMeta.FindField("FInvItemIdOr");
     QHash<qint64, TIssueSource> sources;
     const TDBList<TInvItem>& lines = aInvoice.InvItemList();
     for (qsizetype i = 0; i < lines.Count(); ++i) {
         const TInvItem* line = lines.At(i);
         const QString name = IssueLineName(*line, i);
-        qint64 sourceId = 0;
-        for (TInvRef* ref : line->InvRefList())
-            if (const qint64 key = TServerStore::LinkKey(source->Link(ref)); key > 0) sourceId = key;
+        const qint64 sourceId = IssueSourceOf(*line);
         if (sourceId <= 0)
             return QStringLiteral("A linha %1 da nota de crédito não indica a linha do documento que credita.").arg(name);
-        auto it = sources.find(sourceId);
-        if (it == sources.end()) it = sources.insert(sourceId, IssueReadSource(aStore, sourceId));
-        TIssueSource& s = it.value();
-        if (!s.Found) return QStringLiteral("A linha %1 da nota de crédito credita uma linha que não existe ou está anulada.").arg(name);
-        const double quantityLeft = s.Quantity - s.CreditedQuantity;
-        const qint64 amountLeft = IssueCents(s.Amount) - IssueCents(s.CreditedAmount);
-        if (line->Quantity() > quantityLeft + 1e-9 || IssueCents(line->AmountTotal()) > amountLeft)
-            return QStringLiteral("A linha %1 credita mais do que resta da linha %2 do documento %3 (por creditar: %4, %5).")
-                .arg(name)
-                .arg(s.LineNumber)
-                .arg(s.DocumentNo, IssueQuantity(qMax(0.0, quantityLeft)), IssueMoney(double(qMax<qint64>(0, amountLeft)) / 100.0));
-        s.CreditedQuantity += line->Quantity();
-        s.CreditedAmount += line->AmountTotal();
+        if (const QString refusal = IssueSourceRefusal(aStore, *line, name, sourceId, sources); !refusal.isEmpty()) return refusal;
     }
     return QString();
+}
+
+// A supplier credit note: a line that names the line it credits (a purchase
+// of the supplier's) credits at most what that line has left; a line without
+// one is the supplier's own (goods bought before any purchase was entered).
+QString IssueSupplierCreditRefusal(TServerStore& aStore, const TInvoice& aInvoice) {
+    QHash<qint64, TIssueSource> sources;
+    const TDBList<TInvItem>& lines = aInvoice.InvItemList();
+    for (qsizetype i = 0; i < lines.Count(); ++i) {
+        const TInvItem* line = lines.At(i);
+        if (const qint64 sourceId = IssueSourceOf(*line); sourceId > 0)
+            if (const QString refusal = IssueSourceRefusal(aStore, *line, IssueLineName(*line, i), sourceId, sources); !refusal.isEmpty())
+                return refusal;
+    }
+    return QString();
+}
+
+// Each line's net to the cent, the lines of a tax row adding up to the row:
+// the row is computed from its total, its lines one by one, and the cents
+// they differ by go to (or come from) the lines rounded furthest the other
+// way. A file that lists the lines then adds up to the document.
+void IssueSettleLineCents(TInvoice& aInvoice) {
+    for (const TDocTax* row : aInvoice.DocTaxList()) {
+        std::vector<TInvItem*> lines;
+        for (TInvItem* l : aInvoice.InvItemList())
+            if (l->ProdTypId() == row->ProdTypId() && l->TaxGroup() == row->TaxGroup()) lines.push_back(l);
+        if (lines.empty()) continue;
+        std::vector<qint64> cents;
+        std::vector<double> rest;
+        qint64 sum = 0;
+        for (const TInvItem* l : lines) {
+            const qint64 c = TSysMath::ToCents(l->NetTotal());
+            cents.push_back(c);
+            rest.push_back(l->NetTotal() * 100.0 - double(c));
+            sum += c;
+        }
+        qint64 diff = IssueCents(row->TaxIncidence()) - sum;
+        std::vector<std::size_t> order(lines.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return diff > 0 ? rest[a] > rest[b] : rest[a] < rest[b]; });
+        for (std::size_t k = 0; diff != 0; ++k) {
+            const qint64 step = diff > 0 ? 1 : -1;
+            cents[order[k % order.size()]] += step;
+            diff -= step;
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->SetNetTotal(double(cents[i]) / 100.0);
+    }
 }
 
 }  // namespace
@@ -99,6 +165,10 @@ namespace ServerIssuing {
 bool IsSalesType(const TDocSett& aType) { return &aType.ClassMeta() == &TInvSeCu::StaticMeta; }
 
 bool IsCreditType(const TDocSett& aType) { return IsSalesType(aType) && aType.CurrentAccountId() < 0; }
+
+bool IsSupplierType(const TDocSett& aType) { return &aType.ClassMeta() == &TInvSeSu::StaticMeta; }
+
+bool IsSupplierCreditType(const TDocSett& aType) { return IsSupplierType(aType) && aType.CurrentAccountId() > 0; }
 
 bool IsSignedType(const TDocSett& aType) {
     const auto* settings = dynamic_cast<const TInvSett*>(&aType);
@@ -123,7 +193,8 @@ QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType,
         if (line->TaxGroup().IsNull()) return QStringLiteral("A linha %1 não tem taxa de imposto definida.").arg(name);
         const TTax* tax = byKey.value(line->TaxGroup().Value());
         if (!tax) return QStringLiteral("A linha %1 tem uma taxa de imposto que não existe (%2).").arg(name).arg(line->TaxGroup().Value());
-        if (tax->TaxPercente() == 0 && !tax->TaxExId())
+        // A sale states why it is exempt (the tax authority's file says it); a supplier's document is the supplier's.
+        if (IsSalesType(aType) && tax->TaxPercente() == 0 && !tax->TaxExId())
             return QStringLiteral("A linha %1 está isenta de imposto sem motivo de isenção.").arg(name);
         if (line->Quantity() < 0) return QStringLiteral("A linha %1 tem quantidade negativa.").arg(name);
         if ((withTax ? line->UnitPriceWithTax() : line->UnitPrice()) < 0) return QStringLiteral("A linha %1 tem preço negativo.").arg(name);
@@ -137,6 +208,7 @@ QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType,
     } catch (const EInvoiceCalculationError& e) {
         return e.Message();
     }
+    IssueSettleLineCents(aInvoice);
     for (qsizetype i = 0; i < lines.Count(); ++i) {
         TInvItem* line = lines.At(i);
         line->SetTaxPercent(byKey.value(line->TaxGroup().Value())->TaxPercente());
@@ -144,8 +216,10 @@ QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType,
             return QStringLiteral("A linha %1 tem total negativo.").arg(IssueLineName(*line, i));
     }
     for (TDocTax* row : aInvoice.DocTaxList()) row->SetDocumenId(&aInvoice);
-    aInvoice.SetMultiplierFlag(IsCreditType(aType) ? -1 : 1);
+    // The type gives the sign: a sales credit note, a supplier document that credits the supplier.
+    aInvoice.SetMultiplierFlag(IsCreditType(aType) || IsSupplierCreditType(aType) ? -1 : 1);
     if (IsCreditType(aType)) return IssueCreditRefusal(aStore, aInvoice);
+    if (IsSupplierCreditType(aType)) return IssueSupplierCreditRefusal(aStore, aInvoice);
     return QString();
 }
 
@@ -158,6 +232,37 @@ QString Check(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, T
         if (IssueCents(sent[i]) != IssueCents(computed[i]))
             return QStringLiteral("O total %1 do documento (%2) não corresponde à soma das linhas (%3).")
                 .arg(QString::fromLatin1(names[i]), IssueMoney(sent[i]), IssueMoney(computed[i]));
+    return QString();
+}
+
+QString CheckSupplier(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, TInvoiceCalculation& aCalculation,
+                      TObjectArena& aArena) {
+    if (!IsSupplierType(aType)) return QStringLiteral("O tipo de documento %1 não é um documento de fornecedor.").arg(aType.TypeCode());
+    if (const QString refusal = Check(aStore, aInvoice, aType, aCalculation, aArena); !refusal.isEmpty()) return refusal;
+    for (const TDocHold* hold : aInvoice.DocHoldList()) {
+        if (hold->TaxAmount() < 0) return QStringLiteral("A retenção do documento não pode ser negativa.");
+        if (IssueCents(hold->TaxAmount()) > IssueCents(aInvoice.NetTotal()))
+            return QStringLiteral("A retenção do documento (%1) é superior ao total sem imposto (%2).")
+                .arg(IssueMoney(hold->TaxAmount()), IssueMoney(aInvoice.NetTotal()));
+    }
+    return QString();
+}
+
+QString TotalsRefusal(const TInvoice& aInvoice) {
+    qint64 lines = 0, incidence = 0, tax = 0;
+    for (const TInvItem* line : aInvoice.InvItemList()) lines += IssueCents(line->NetTotal());
+    for (const TDocTax* row : aInvoice.DocTaxList()) {
+        incidence += IssueCents(row->TaxIncidence());
+        tax += IssueCents(row->TaxAmount());
+    }
+    const qint64 net = IssueCents(aInvoice.NetTotal());
+    if (lines != net)
+        return QStringLiteral("As linhas do documento somam %1 sem imposto e o total sem imposto é %2.")
+            .arg(IssueMoney(double(lines) / 100.0), IssueMoney(aInvoice.NetTotal()));
+    if (incidence != net || tax != IssueCents(aInvoice.TaxAmount()))
+        return QStringLiteral("O resumo do imposto (%1 de base, %2 de imposto) não corresponde aos totais do documento (%3, %4).")
+            .arg(IssueMoney(double(incidence) / 100.0), IssueMoney(double(tax) / 100.0), IssueMoney(aInvoice.NetTotal()),
+                 IssueMoney(aInvoice.TaxAmount()));
     return QString();
 }
 

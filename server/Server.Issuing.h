@@ -1,11 +1,12 @@
 #pragma once
-// The issuing gate of sales documents on the stand-in: what every way of
-// writing one (the sale methods, credit notes, the demo seed) goes through
-// before a number or a signature is spent. The lines, tax rows and totals
-// are computed again with the point of sale's own calculation; what does not
-// add up, a negative figure, a line credited beyond what it has left, a date
-// out of its numbering's order or a missing tax is refused with a text that
-// names the line. docs/documents.md ("Issuing gate") holds the rules.
+// The issuing gates of sales and supplier documents on the stand-in: what
+// every way of writing one (the sale and purchase methods, credit notes, the
+// demo seed) goes through before a number or a signature is spent. The
+// lines, tax rows and totals are computed again with the point of sale's own
+// calculation; what does not add up, a negative figure, a line credited
+// beyond what it has left, a date out of its numbering's order or a missing
+// tax is refused with a text that names the line. docs/documents.md
+// ("Issuing gate") holds the rules.
 
 #include "Sys.DateTime.h"
 
@@ -22,6 +23,11 @@ namespace ServerIssuing {
 
 // A customer sales document type (the gate's rules apply to these).
 bool IsSalesType(const TDocSett& aType);
+// A supplier document type: purchases, supplier credit notes, stock entries
+// and exits (their own gate, CheckSupplier).
+bool IsSupplierType(const TDocSett& aType);
+// A supplier type that credits the supplier's account: a supplier credit note.
+bool IsSupplierCreditType(const TDocSett& aType);
 // A customer type that credits the current account: a credit note.
 bool IsCreditType(const TDocSett& aType);
 // A type whose settings sign its documents; no caller may turn it off.
@@ -29,11 +35,14 @@ bool IsSignedType(const TDocSett& aType);
 
 // Computes the lines, tax rows (made again from the tax catalogue) and
 // totals of aInvoice, of type aType, with TInvoiceCalculation; each line
-// takes its tax's rate. The tax rows belong to aCalculation, the catalogue
-// to aArena: both must outlive the save. A refusal text naming the line
-// (empty when the document may be issued) when a line has no tax, a tax the
-// catalogue lacks, an exemption without its reason, a negative quantity,
-// price or total, or credits more than its source line has left.
+// takes its tax's rate, and each line's net is settled to the cent so that
+// the lines of a tax row add up to it (and so to the document). The tax rows
+// belong to aCalculation, the catalogue to aArena: both must outlive the
+// save. A refusal text naming the line (empty when the document may be
+// issued) when a line has no tax, a tax the catalogue lacks, a sale's
+// exemption without its reason, a negative quantity, price or total, or
+// credits more than the line it names as its source has left (a sales
+// credit note must name one).
 QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, TInvoiceCalculation& aCalculation,
                 TObjectArena& aArena);
 
@@ -41,6 +50,19 @@ QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType,
 // that differs by a cent is refused.
 QString Check(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, TInvoiceCalculation& aCalculation,
               TObjectArena& aArena);
+
+// The supplier documents' gate, the one every way of writing one goes
+// through (TSMInvoice.SaveInvoice and the demo seed, both by
+// ServerSettlement::IssueDocument): Check for a supplier type, then its
+// withholding (not negative, not above the net total). A refusal text, empty
+// when the document may be saved.
+QString CheckSupplier(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, TInvoiceCalculation& aCalculation,
+                      TObjectArena& aArena);
+
+// The lines as stored against the totals: the lines' nets, to the cent, add
+// up to the net total, and the tax rows to the net total and the tax. Empty
+// when they do; what a document must hold before it is written.
+QString TotalsRefusal(const TInvoice& aInvoice);
 
 // A document of aDate in a numbering whose last document is of aLast (zero:
 // none yet), on the server's day aNow: refused before the last one's day and

@@ -176,6 +176,8 @@ qsizetype RowPeriod(qint64 aFilter, const TMemberFacts& f, const TQuestion& q) {
     }
 }
 
+TDateTime AskedEnd(const TDateTime& aEnd, const TDateTime& aNow) { return aEnd >= aNow.DatePart() ? aNow : aEnd; }
+
 TRule RuleOf(TMembersStatusFilter aFilter) { return RuleOf(qint64(aFilter)); }
 
 TRule RuleOf(qint64 aFilter) {

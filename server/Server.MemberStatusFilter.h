@@ -69,6 +69,12 @@ struct TQuestion {
     int DebtGroupId = 0;       // TDebtGroup, 1 to 4
 };
 
+// The end a list is asked up to, as its rules read it: any moment of the
+// server's today or later is now. A tile counts at the server's now and the
+// list it opens asks up to the client's clock at the click, a moment before
+// (or after, or across a small skew): both then read the same moment.
+TDateTime AskedEnd(const TDateTime& aEnd, const TDateTime& aNow);
+
 using TRule = bool (*)(const TMemberFacts&, const TQuestion&);
 // The history period a counted member's row describes under a filter (the
 // registration, cancellation or suspension the rule found; the one in effect

@@ -1,6 +1,7 @@
 #include "Server.Methods.h"
 
 #include "Server.Generic.h"
+#include "Server.Permissions.h"
 
 #include <mutex>
 
@@ -18,10 +19,17 @@ bool IsCatalogueMethod(const QByteArray& aKey) {
                          std::string_view(aKey.constData() + dot + 1, size_t(aKey.size() - dot - 1)));
 }
 
-bool IsServerClass(const QByteArray& aClass) {
-    for (std::size_t i = 0; i < RestRouteCount(); ++i)
-        if (aClass == RestRoutes()[i].ServerClass) return true;
-    return false;
+// The rules of the classes a route reaches, for what it does to them: a
+// generic method by its kind, a bespoke one by its registration ("Delete":
+// a removal).
+std::vector<TAccessRule> ClassRulesOf(const TRestRoute& aRoute, bool aWrites) {
+    const TRecordOp op = QByteArray(aRoute.Method) == "Delete" ? TRecordOp::Delete : aWrites ? TRecordOp::Write : TRecordOp::Read;
+    std::vector<TAccessRule> rules;
+    for (const TClassMeta* cls : ServerPermissions::RouteClasses(aRoute)) {
+        const TRecordRule* rule = ServerPermissions::RuleOf(*cls);
+        rules.push_back(rule ? rule->Of(op) : TAccessRule::Nobody());
+    }
+    return rules;
 }
 
 }  // namespace
@@ -43,13 +51,6 @@ void TServerMethods::Write(const char* aKey, TAccessRule aAccess, TServerHandler
 
 void TServerMethods::Guard(const char* aKey, TAccessRule aAccess) { Add(aKey, {nullptr, aAccess, false, false}); }
 
-void TServerMethods::GuardClass(const char* aServerClass, TAccessRule aReads, TAccessRule aWrites) {
-    const QByteArray name(aServerClass);
-    if (!IsServerClass(name)) BadRegistration(QStringLiteral("%1 não é uma classe do servidor.").arg(QString::fromLatin1(name)));
-    if (FClasses.contains(name)) BadRegistration(QStringLiteral("%1 registada duas vezes.").arg(QString::fromLatin1(name)));
-    FClasses.insert(name, {aReads, aWrites});
-}
-
 void TServerMethods::Finish() {
     FResolved.resize(RestRouteCount());
     for (std::size_t i = 0; i < RestRouteCount(); ++i) {
@@ -58,14 +59,20 @@ void TServerMethods::Finish() {
         TResolved& out = FResolved[i];
         const auto entry = FEntries.constFind(key);
         if (entry != FEntries.cend() && entry->HasHandler) {
-            out = {entry->Handler, entry->Access, entry->Writes};
-            continue;
+            out.Handler = entry->Handler;
+            out.Access = entry->Access;
+            out.Writes = entry->Writes;
+        } else {
+            // A generic method: staff's unless guarded otherwise, and its classes'.
+            const TGenericMethod generic = GenericMethodOf(r);
+            out.Handler = generic.Handler;
+            out.Writes = generic.Writes;
+            out.Access = entry != FEntries.cend() ? entry->Access : TAccessRule::BackOffice();
         }
-        const TGenericMethod generic = GenericMethodOf(r);
-        const TClassRules rules = FClasses.value(QByteArray(r.ServerClass));
-        out.Handler = generic.Handler;
-        out.Writes = generic.Writes;
-        out.Access = entry != FEntries.cend() ? entry->Access : generic.Writes ? rules.Writes : rules.Reads;
+        // The sign-in layer's methods need no session: theirs is the only rule.
+        out.OwnRule = ServerPermissions::OwnRuleOf(key) || out.Access.Who() == TAccessRule::TWho::Anyone;
+        if (!out.OwnRule) out.ClassRules = ClassRulesOf(r, out.Writes);
+        out.SentCheck = ServerPermissions::SentCheckOf(key);
     }
 }
 

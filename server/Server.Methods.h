@@ -11,12 +11,12 @@
 //         aMethods.Read("TSMClub.GetClubSet", A::BackOffice(), &ClubSetOfClub);
 //         aMethods.Write("TSMUserX.ChangePassword", A::AnySession(), &ChangePassword);
 //         aMethods.Guard("TSMMember.Get", A::BackOffice().OrOwn(A::TOwn::Entity, 0));
-//         aMethods.GuardClass("TSMSetting", A::BackOffice(), A::Manager());
 //     }
 //
 // The build finds the file and calls it; no other file changes. A key that
 // is not a catalogue method, or that two areas register, stops the server
-// at start.
+// at start. Besides its own rule, a method asks the rules of the record
+// classes it reaches (Server.Permissions.h).
 
 #include "Server.Call.h"
 
@@ -29,17 +29,23 @@ public:
     // then takes the write lock at once).
     void Read(const char* aKey, TAccessRule aAccess, TServerHandler aHandler);
     void Write(const char* aKey, TAccessRule aAccess, TServerHandler aHandler);
-    // The rule of one generic method ("TSMMember.Get"), instead of its class's.
+    // The rule of one generic method ("TSMMember.Get") beside its classes'
+    // (a member's own record, a list before signing in).
     void Guard(const char* aKey, TAccessRule aAccess);
-    // The rules of a server class's generic methods: its reads and its
-    // writes (saves, deletes). Without them: staff only, both.
-    void GuardClass(const char* aServerClass, TAccessRule aReads, TAccessRule aWrites);
 
     // What serves a route.
     struct TResolved {
         TServerHandler Handler = nullptr;  // null: not served yet (501)
         TAccessRule Access = TAccessRule::BackOffice();
         bool Writes = false;
+        // The rules of the record classes the route reaches, asked of staff
+        // after Access (a class without a row gives Nobody); empty for a
+        // method whose own rule stands.
+        std::vector<TAccessRule> ClassRules;
+        // The method's own rule stands (no rules of its classes).
+        bool OwnRule = false;
+        // What it is sent, checked before the handler; null: nothing.
+        void (*SentCheck)(TCallContext&) = nullptr;
     };
     const TResolved& Resolve(const TRestRoute& aRoute) const;
 
@@ -53,15 +59,10 @@ private:
         bool Writes = false;
         bool HasHandler = false;
     };
-    struct TClassRules {
-        TAccessRule Reads = TAccessRule::BackOffice();
-        TAccessRule Writes = TAccessRule::BackOffice();
-    };
     void Add(const char* aKey, const TEntry& aEntry);
     void Finish();
 
     QHash<QByteArray, TEntry> FEntries;
-    QHash<QByteArray, TClassRules> FClasses;
     std::vector<TResolved> FResolved;  // by route, in the catalogue's order
 };
 

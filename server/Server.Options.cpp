@@ -30,6 +30,8 @@ QString ServerHelpText() {
         "  --outbox DIR           where the e-mails of the server (password-recovery PINs, new\n"
         "                         credentials) are written, one .eml file each, readable by the\n"
         "                         owner only (default: outbox beside the database)\n"
+        "  --request-log FILE     append a line per request answered: status, verb, the path (its\n"
+        "                         first 300 characters) and, for a refusal, its text\n"
         "  --no-report            do not start the report server\n"
         "  --workers N            threads that run the application server's calls, each with its\n"
         "                         own database connection (default: one per core, at least 2)\n"
@@ -51,6 +53,9 @@ QString ServerHelpText() {
         "  --payment-demo-account ID, --payment-demo-key KEY\n"
         "                         the online-payment demo account the stand-in plays\n"
         "  --demo                 print the demo logins and their password after start\n"
+        "  --self-check           after start (the demo company made when the database is new),\n"
+        "                         check the demo's invariants at the demo's moment, print the first\n"
+        "                         record that breaks each, and exit (1 when one breaks)\n"
         "  --unserved             print the catalogue methods this server does not serve, and exit\n"
         "  --help                 print this text, and exit\n");
 }
@@ -85,6 +90,7 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) o.PrintHelp = true;
         else if (a == QLatin1String("--unserved")) o.PrintUnserved = true;
         else if (a == QLatin1String("--demo")) o.Demo = true;
+        else if (a == QLatin1String("--self-check")) o.SelfCheck = true;
         else if (a == QLatin1String("--no-seed")) o.Seed = false;
         else if (a == QLatin1String("--no-report")) o.Report = false;
         else if (a == QLatin1String("--database")) error = value(o.Database);
@@ -93,6 +99,7 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
         else if (a == QLatin1String("--update-folder")) error = value(o.UpdateFolder);
         else if (a == QLatin1String("--files-folder")) error = value(o.FilesFolder);
         else if (a == QLatin1String("--outbox")) error = value(o.Outbox);
+        else if (a == QLatin1String("--request-log")) error = value(o.RequestLog);
         else if (a == QLatin1String("--address")) {
             QString text;
             error = value(text);

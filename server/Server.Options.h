@@ -32,6 +32,9 @@ struct TServerOptions {
     // The mail the server sends goes to files here (it has no mail server); empty: "outbox" beside the database.
     QString Outbox;
     bool Report = true;
+    // A file a line per answered request is appended to (status, verb, path,
+    // a refusal's text); empty: none. For walking the screens.
+    QString RequestLog;
     // Threads that run the application server's calls (each with its own
     // database connection); 0: one per core, at least two. The report
     // server has two of its own.
@@ -68,6 +71,8 @@ struct TServerOptions {
     bool PrintUnserved = false;
     bool PrintHelp = false;
     bool Demo = false;  // print the demo logins after start
+    // Check the demo company's invariants after start (Server.SeedCheck.h), print what breaks them, and exit.
+    bool SelfCheck = false;
 };
 
 // The text of --help.

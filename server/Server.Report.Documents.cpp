@@ -130,6 +130,24 @@ QString RepFooter(const TDocumentCompanyView* c, const TDocumentSectorView* s) {
     return html;
 }
 
+// What a credit note corrects: each document it credits, once, with the
+// reason given (as its lines and the tax file name them).
+QString RepCorrected(const TInvoiceView& v) {
+    QStringList seen, rows;
+    for (const TDocumentInvoiceItemView* i : v.DocumentInvoiceItemList()) {
+        const QString reference = i->DocumentNoOriginate().trimmed();
+        if (reference.isEmpty()) continue;
+        const QString key = reference + QLatin1Char('\n') + i->DocInvRefReason().trimmed();
+        if (seen.contains(key)) continue;
+        seen << key;
+        rows << QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(RepEsc(reference), RepEsc(i->DocInvRefReason().trimmed()));
+    }
+    if (rows.isEmpty()) return QString();
+    return QStringLiteral("<h2>Documento corrigido</h2><table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">"
+                          "<tr><th>Referência</th><th>Motivo</th></tr>") +
+           rows.join(QString()) + QStringLiteral("</table>");
+}
+
 QByteArray RepInvoice(const TInvoiceView& v, bool aA5, const QString& aFamily) {
     QString html = kRepStyle + RepHeader(v);
     html += QStringLiteral("<table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Código</th><th>Descrição</th><th align=\"right\">Qtd.</th><th align=\"right\">Preço</th>"
@@ -142,6 +160,7 @@ QByteArray RepInvoice(const TInvoiceView& v, bool aA5, const QString& aFamily) {
                          RepGeneral(i->Quantity()), RepMoney(i->UnitPrice()), RepGeneral(i->TaxPercent()), RepMoney(i->AmountTotal()));
     }
     html += QStringLiteral("</table>");
+    html += RepCorrected(v);
     if (!v.DocumentTaxList().IsEmpty()) {
         html += QStringLiteral("<h2>Resumo de impostos</h2><table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><th align=\"right\">Taxa</th><th align=\"right\">Incid.</th>"
                                "<th align=\"right\">Valor</th><th>Isenção</th></tr>");

@@ -260,12 +260,22 @@ void CheckIssuedDocument(TServerStore& aStore, const TClassMeta& aClass, qint64 
 
 // ---------------------------------------------------------------- system agenda categories
 
+constexpr int kAvailableCategory = 16;
+
 // A system category (negative id) keeps its title and colour; one of the
 // available kind (16) stays as enabled as it is stored. The editor locks
-// both; a write through any class is held to the same.
+// both; a write through any class is held to the same. Neither is removed,
+// neither changes kind, and no other category becomes one of the available
+// kind (the agenda makes those).
 void CheckSystemCategory(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
+    if (!IsA(aClass, "TEventTp")) return;
     const auto* sent = dynamic_cast<const TEventTp*>(aObject);
-    if (!sent || !IsA(aClass, "TEventTp") || aStoredId == 0) return;
+    const QString changed = QStringLiteral("Esta categoria do sistema não pode ser alterada.");
+    const int sentCategory = sent ? sent->EventCategoryId().ValueOr(0) : 0;
+    if (aStoredId == 0) {
+        if (sent && sentCategory == kAvailableCategory) throw EServerReply(409, changed);
+        return;
+    }
     QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Title\", \"EventColor\", \"EventCategoryId\", \"Enabled\" FROM \"EventTp\" "
                                              "WHERE \"Id\" = ?"),
                               {aStoredId});
@@ -278,9 +288,60 @@ void CheckSystemCategory(TServerStore& aStore, const TClassMeta& aClass, qint64 
     const int category = q.value(2).toInt();
     const int enabled = q.value(3).toInt();
     q.finish();
+    const bool system = aStoredId < 0 || category == kAvailableCategory;
+    if (!sent) {
+        if (system) throw EServerReply(409, QStringLiteral("Esta categoria do sistema não pode ser eliminada."));
+        return;
+    }
     const bool keepsLook = aStoredId > 0 || (sent->Title() == title && sent->EventColor().trimmed().compare(color, Qt::CaseInsensitive) == 0);
-    const bool keepsEnabled = category != 16 || sent->Enabled() == enabled;
-    if (!keepsLook || !keepsEnabled) throw EServerReply(409, QStringLiteral("Esta categoria do sistema não pode ser alterada."));
+    const bool keepsEnabled = category != kAvailableCategory || sent->Enabled() == enabled;
+    const bool keepsKind = sentCategory == category || (!system && sentCategory != kAvailableCategory);
+    if (!keepsLook || !keepsEnabled || !keepsKind) throw EServerReply(409, changed);
+}
+
+// ---------------------------------------------------------------- logins
+
+// A login's role, person (its kind) and lists of denied screens and clubs
+// are changed by a manager only, through any class: no one else raises a
+// login, their own included. A new login made by anyone else is a member's,
+// with the member's role and nothing of its own denied; a login removed by
+// anyone else is a member's.
+void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
+    if (!IsA(aClass, "TUserX") || !aCall.Session || aCall.IsManager()) return;
+    const auto refuse = [] {
+        throw EServerReply(403, QStringLiteral("Acesso negado: só um gerente pode alterar o perfil, a pessoa ou as permissões de um "
+                                               "utilizador."));
+    };
+    const auto isMember = [&](qint64 aEntity) {
+        const TClassMeta* party = aEntity > 0 ? aStore.ClassOf(Meta("TEntity"), aEntity) : nullptr;
+        return party && party->InheritsFrom(QLatin1String("TMember"));
+    };
+    const auto* sent = dynamic_cast<const TUserX*>(aObject);
+    if (aStoredId == 0) {
+        if (!sent) return;
+        if (!isMember(LinkOf(sent, "FEntityId")) || sent->UserRole() != QLatin1String("member") ||
+            !sent->DeniedRolesUI().ValueOr(QString()).trimmed().isEmpty())
+            refuse();
+        return;
+    }
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"UserRole\", \"EntityId\", \"DeniedRolesUI\", \"DeniedClubsUI\" FROM \"UserX\" "
+                                             "WHERE \"Id\" = ?"),
+                              {aStoredId});
+    if (!q.next()) {
+        q.finish();
+        return;
+    }
+    const QString role = q.value(0).toString();
+    const qint64 entity = q.value(1).toLongLong();
+    const QString roles = q.value(2).toString(), clubs = q.value(3).toString();
+    q.finish();
+    if (!sent) {
+        if (!isMember(entity)) refuse();
+        return;
+    }
+    if (sent->UserRole() != role || LinkOf(sent, "FEntityId") != entity || sent->DeniedRolesUI().ValueOr(QString()) != roles ||
+        sent->DeniedClubsUI().ValueOr(QString()) != clubs)
+        refuse();
 }
 
 }  // namespace
@@ -314,4 +375,5 @@ void TCallWriteRules::BeforeWrite(TServerStore& aStore, const TClassMeta& aClass
     CheckAnonymised(aStore, aClass, aStoredId, aObject);
     CheckIssuedDocument(aStore, aClass, aStoredId, aObject);
     CheckSystemCategory(aStore, aClass, aStoredId, aObject);
+    CheckLoginRights(FCall, aStore, aClass, aStoredId, aObject);
 }

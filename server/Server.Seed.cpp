@@ -1,8 +1,11 @@
 #include "Server.Seed.h"
+
+#include "Server.AtSeries.h"
 #include "Server.AreaKit.h"
 
 #include "DB.Schema.h"
 #include "DB.SchemaEnum.h"
+#include "Server.MemberState.h"
 #include "Server.Store.h"
 #include "SysEncryptation.h"
 
@@ -434,14 +437,15 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
             double Price;
             TAgreem* Agreement;
             TAccType Access;
+            int Entries;  // of the access period; -1 free
             bool Pack;
         };
         const TPlanRow plans[] = {
-            {"LIVRE", "Mensalidade livre", 39.9, monthlyAgreement, TAccType::AtDaily, false},
-            {"MANHAS", "Mensalidade manhãs", 29.9, monthlyAgreement, TAccType::AtDaily, false},
-            {"TRIM", "Trimestral livre", 109.0, quarterlyAgreement, TAccType::AtDaily, false},
-            {"ANUAL", "Anual livre", 399.0, yearlyAgreement, TAccType::AtDaily, false},
-            {"PT10", "Pack 10 sessões PT", 250.0, monthlyAgreement, TAccType::AtVariable, true},
+            {"LIVRE", "Mensalidade livre", 39.9, monthlyAgreement, TAccType::AtDaily, -1, false},
+            {"MANHAS", "Mensalidade manhãs", 29.9, monthlyAgreement, TAccType::AtDaily, 1, false},
+            {"TRIM", "Trimestral livre", 109.0, quarterlyAgreement, TAccType::AtDaily, -1, false},
+            {"ANUAL", "Anual livre", 399.0, yearlyAgreement, TAccType::AtDaily, -1, false},
+            {"PT10", "Pack 10 sessões PT", 250.0, monthlyAgreement, TAccType::AtVariable, 10, true},
         };
         for (int c = 0; c < clubs.size(); ++c) {
             for (const TPlanRow& r : plans) {
@@ -453,6 +457,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
                 p->SetProductCategoryId(int(TProductCategory::pcGoods));
                 p->SetAccTypeId(int(r.Access));
                 p->SetAccTypeIdC(int(TAccType::AtNone));
+                p->SetAccessNumber(r.Entries);
                 p->SetPaymentTolerance(10);
                 p->SetDaysInPeriod(30 * r.Agreement->PeriodId()->MonthNumber());
                 p->SetCheckSchedule(0);
@@ -520,6 +525,36 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
         throw;
     }
     aStore.SetClock(nullptr);
+    CarryDemoToNow(aStore);
+}
+
+void CarryDemoToNow(TServerStore& aStore) {
+    aStore.Begin();
+    try {
+        ServerAtSeries::CarryDemoSeries(aStore, aStore.Now().Year());
+    } catch (...) {
+        aStore.Rollback();
+        throw;
+    }
+    aStore.Commit();
+}
+
+bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedStatus>& aChanges, qint64 aUserXId) {
+    bool all = true;
+    for (const TSeedStatus& c : aChanges) {
+        ServerMemberState::TResult r;
+        switch (c.Kind) {
+        case TSeedStatus::Subscribe: r = ServerMemberState::Subscribe(aStore, aMember, c.State, c.From, c.Reason, aUserXId); break;
+        case TSeedStatus::Cancel: r = ServerMemberState::Cancel(aStore, aMember, c.From, c.Reason, aUserXId); break;
+        case TSeedStatus::Enable: r = ServerMemberState::Enable(aStore, aMember, c.From, c.Reason, aUserXId); break;
+        case TSeedStatus::StandBy: r = ServerMemberState::StandBy(aStore, aMember, c.From, c.To, c.Reason, aUserXId); break;
+        }
+        if (!r.Success) {
+            qWarning("seed: member %lld: %s", aMember, qUtf8Printable(r.Message));
+            all = false;
+        }
+    }
+    return all;
 }
 
 QByteArray SeedPng(const QImage& aImage) {

@@ -24,6 +24,11 @@ class TServerStore;
 // as a fixed date, so a demo made on another day keeps its shape.
 TDateTime DemoSeedTime(const QDate& aDay = {});
 void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedTime = DemoSeedTime());
+// The demo's customer series registered for this year and the last as its
+// seed registered its own (ServerAtSeries::CarryDemoSeries, in a transaction
+// of its own): the seed's day may lie in an earlier year. The seed ends with
+// it; the stand-in runs it again at each start of a stored demo database.
+void CarryDemoToNow(TServerStore& aStore);
 // A fixed date of a seed, written as on the day the test suites rely on,
 // moved to the seed's own day by whole weeks (weekdays hold).
 TDateTime SeedDate(const TServerStore& aStore, int aYear, int aMonth, int aDay, int aHour = 0, int aMinute = 0);
@@ -64,6 +69,36 @@ struct TSeedStockLine {
 // over the purchases' demo; nothing when they exist.
 void SeedStockDemo(TServerStore& aStore);
 qint64 SeedStockDocument(TServerStore& aStore, qint64 aType, int aDaysAgo, const QList<TSeedStockLine>& aLines);
+// The opening stock: a stock entry (-23) of each product in each club's
+// warehouse (the quantities in club order), in the club's series at its
+// standard cost, dated the first day of the month fifteen months before the
+// seed's, before every document of the demo's history.
+struct TSeedOpeningStock {
+    const char* Code;
+    double Quantities[2];
+};
+void SeedOpeningStock(TServerStore& aStore, const QList<TSeedOpeningStock>& aProducts);
+// A member's registration and later status changes as the program makes
+// them (Server.MemberState), in date order, at the seed's clock: the
+// member's column is then what its status periods say at the seed's now.
+// A change may be scheduled (start after now). False (and the change left
+// out) when an operation refuses.
+struct TSeedStatus {
+    enum TKind { Subscribe, Cancel, Enable, StandBy } Kind = Subscribe;
+    TDateTime From;
+    TDateTime To;  // a suspension's last day
+    qint64 Reason = 0;
+    int State = 1;  // a subscription's state: active, or pending (2)
+};
+inline TSeedStatus SeedSubscribed(const TDateTime& aFrom, qint64 aReason = 0, int aState = 1) {
+    return {TSeedStatus::Subscribe, aFrom, {}, aReason, aState};
+}
+inline TSeedStatus SeedCancelled(const TDateTime& aFrom, qint64 aReason = 0) { return {TSeedStatus::Cancel, aFrom, {}, aReason, 1}; }
+inline TSeedStatus SeedEnabled(const TDateTime& aFrom, qint64 aReason = 0) { return {TSeedStatus::Enable, aFrom, {}, aReason, 1}; }
+inline TSeedStatus SeedSuspended(const TDateTime& aFrom, const TDateTime& aTo, qint64 aReason = 0) {
+    return {TSeedStatus::StandBy, aFrom, aTo, aReason, 1};
+}
+bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedStatus>& aChanges, qint64 aUserXId = 0);
 // "e-mail (what it shows)" of every demo login, and their common password.
 // A picture as the PNG bytes a photo row keeps.
 QByteArray SeedPng(const QImage& aImage);

@@ -159,6 +159,19 @@ QString RequestMessageId(const QByteArray& aXml) {
 
 QString InvalidReturnText() { return QStringLiteral("Ficheiro de retorno inválido."); }
 
+bool StatusOfCode(const QString& aCode, bool aGroup, TSepaStatus& aStatus) {
+    static const QStringList accepted{QStringLiteral("ACCP"), QStringLiteral("ACSC"), QStringLiteral("ACSP"), QStringLiteral("ACTC"),
+                                      QStringLiteral("ACWC")};
+    if (accepted.contains(aCode)) aStatus = TSepaStatus::Accepted;
+    else if (aCode == QLatin1String("RJCT")) aStatus = TSepaStatus::Rejected;
+    else if (aCode == QLatin1String("PDNG")) aStatus = TSepaStatus::Pending;
+    // Only a group is received as a whole or partly accepted (its debits say which).
+    else if (aGroup && aCode == QLatin1String("RCVD")) aStatus = TSepaStatus::Pending;
+    else if (aGroup && aCode == QLatin1String("PART")) aStatus = TSepaStatus::Accepted;
+    else return false;
+    return true;
+}
+
 bool ReadReturn(const QByteArray& aXml, TSepaReturn& aReturn, QString& aError) {
     aReturn = TSepaReturn();
     aError.clear();
@@ -170,8 +183,7 @@ bool ReadReturn(const QByteArray& aXml, TSepaReturn& aReturn, QString& aError) {
     QXmlStreamReader r(aXml);
     // Element path from the root, by local name.
     QStringList path;
-    bool groupRejected = false;
-    QString groupReason;
+    QString groupStatus, groupReason;
     struct TTx {
         QString EndToEndId, Status, Reason;
     } tx;
@@ -192,7 +204,7 @@ bool ReadReturn(const QByteArray& aXml, TSepaReturn& aReturn, QString& aError) {
                 aReturn.OriginalMessageId = r.readElementText().trimmed();
                 path.removeLast();
             } else if (name == QLatin1String("GrpSts") && parent == QLatin1String("OrgnlGrpInfAndSts")) {
-                groupRejected = r.readElementText().trimmed() == QLatin1String("RJCT");
+                groupStatus = r.readElementText().trimmed();
                 path.removeLast();
             } else if (name == QLatin1String("OrgnlEndToEndId") && inTx) {
                 tx.EndToEndId = r.readElementText().trimmed();
@@ -226,13 +238,19 @@ bool ReadReturn(const QByteArray& aXml, TSepaReturn& aReturn, QString& aError) {
     }
     if (r.hasError() || aReturn.OriginalMessageId.isEmpty()) return invalid();
     if (path.size() != 0) return invalid();
+    TSepaStatus group = TSepaStatus::Accepted;
+    if (!groupStatus.isEmpty() && !StatusOfCode(groupStatus, true, group)) return invalid();
     for (const TTx& t : txs) {
-        const bool rejected = t.Status == QLatin1String("RJCT") || (t.Status.isEmpty() && groupRejected);
-        if (!rejected) continue;
-        aReturn.Rejections << TSepaRejection{t.EndToEndId, t.Reason.isEmpty() ? groupReason : t.Reason};
+        TSepaStatus status = group;
+        if (!t.Status.isEmpty() && !StatusOfCode(t.Status, false, status)) return invalid();
+        switch (status) {
+        case TSepaStatus::Rejected: aReturn.Rejections << TSepaRejection{t.EndToEndId, t.Reason.isEmpty() ? groupReason : t.Reason}; break;
+        case TSepaStatus::Pending: aReturn.Pending << t.EndToEndId; break;
+        case TSepaStatus::Accepted: aReturn.Accepted << t.EndToEndId; break;
+        }
     }
-    // A rejection of the whole file without transactions rejects every one: "*".
-    if (txs.isEmpty() && groupRejected) aReturn.Rejections << TSepaRejection{QStringLiteral("*"), groupReason};
+    aReturn.Others = group;
+    if (group == TSepaStatus::Rejected) aReturn.OthersReason = groupReason;
     return true;
 }
 

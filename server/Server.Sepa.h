@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace ServerSepa {
 
@@ -54,17 +55,32 @@ struct TSepaRejection {
     QString Reason;  // ISO reason code ("AM04")
 };
 
+// What a status report says of a debit, by the pain.002.001.03 codes:
+// accepted (ACCP, ACSC, ACSP, ACTC, ACWC), rejected (RJCT) or pending (PDNG,
+// and RCVD for a file only received): neither accepted nor rejected yet.
+enum class TSepaStatus { Accepted, Rejected, Pending };
+
 struct TSepaReturn {
     QString OriginalMessageId;
     QList<TSepaRejection> Rejections;
+    QStringList Accepted, Pending;  // end-to-end ids the report lists so
+    // The debits the report does not list: the group's status (a partly
+    // accepted group, PART, or none: accepted), with the group's reason.
+    TSepaStatus Others = TSepaStatus::Accepted;
+    QString OthersReason;
 };
 
 // "Ficheiro de retorno inválido."
 QString InvalidReturnText();
 
+// The status of a code (the group's or a transaction's); false for a code
+// the format does not have.
+bool StatusOfCode(const QString& aCode, bool aGroup, TSepaStatus& aStatus);
+
 // Reads a status report. False with aError InvalidReturnText() for a DTD, a
-// file that is not well formed, or one that is not a pain.002.001.03 report
-// naming its original message.
+// file that is not well formed, one that is not a pain.002.001.03 report
+// naming its original message, or a status code the format does not have.
+// A transaction without a status has its group's.
 bool ReadReturn(const QByteArray& aXml, TSepaReturn& aReturn, QString& aError);
 
 // A status report of a request: the given debits rejected, the others accepted.

@@ -5,6 +5,7 @@
 #include "Rest.Routes.h"
 #include "Server.Methods.h"
 #include "Server.Report.h"
+#include "Server.Permissions.h"
 #include "Server.Rules.h"
 #include "Server.Generic.h"
 #include "DB.Json.Serializer.h"
@@ -224,12 +225,28 @@ TVantorService::TVantorService(const TServerOptions& aOptions) : FOptions(aOptio
     TServerMethods::All();  // a bad registration stops the start
     FStore = std::make_unique<TServerStore>(FOptions.Database);
     const bool isNew = FStore->IsNew();
-    if (isNew && FOptions.Seed) SeedDemoCompany(*FStore, FOptions.DemoMembers, DemoSeedTime(FOptions.DemoDay));
+    if (isNew && FOptions.Seed) {
+        FSeededAt = DemoSeedTime(FOptions.DemoDay);
+        // This week's Monday morning not come yet: the week before, so that
+        // nothing of the demo lies after now.
+        const TDateTime now = TDateTime::Now();
+        if (FSeededAt > now && FSeededAt < now.AddDays(7)) FSeededAt = FSeededAt.AddDays(-7);
+        SeedDemoCompany(*FStore, FOptions.DemoMembers, FSeededAt);
+    }
+    // A demo made in an earlier year issues in this year's numberings too.
+    else if (FOptions.Seed) CarryDemoToNow(*FStore);
     // The demo's photo archive, beside a new demo company.
     if (isNew && FOptions.Seed && FOptions.Demo) ServerPhotoArchive::SeedDemoFolder(FOptions.FilesFolder);
 }
 
 TVantorService::~TVantorService() = default;
+
+void TVantorService::SetReportPort(quint16 aPort) {
+    FReportPort = aPort;
+    // The demo made at this start: the archives it asked for, now that their
+    // links can name the report server.
+    if (!FSeededAt.IsZero()) ServerSaft::MakeAskedDemoArchives(FOptions, aPort, FSeededAt);
+}
 
 namespace {
 thread_local TVantorService* tWorkerService = nullptr;
@@ -281,6 +298,15 @@ bool TVantorService::OtherDeviceHoldsSession(qint64 aUserXId, const QString& aDe
 void TVantorService::ExpireSessions() {
     QMutexLocker lock(&FSessionMutex);
     FSessions.clear();
+}
+
+void TVantorService::ForgetCalls() {
+    {
+        QMutexLocker lock(&FSessionMutex);
+        FSessions.clear();
+        FPinFailures.clear();
+    }
+    FPageAnchors.Clear();
 }
 
 int TVantorService::SessionCount() const {
@@ -545,7 +571,6 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
             return ErrorReply(403, QStringLiteral("Session has expired"), "SessionExpired");
         if (!method.Handler)
             return ErrorReply(501, QStringLiteral("Método ainda não disponível no servidor local: %1.%2").arg(call.ServerClass, call.Method));
-        CheckJsonInputs(call);
 
         TServerReply reply;
         TServerStore& store = CallStore();
@@ -560,7 +585,14 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         store.SetReadServiceKeys(context.IsStaff());
         try {
             TCallWriteScope rules(context);
+            // Who may call, before anything is read: the method's rule and
+            // the rules of the record classes it reaches; then what it was sent.
             CheckAccess(method.Access, context);
+            if (context.IsStaff())
+                for (const TAccessRule& r : method.ClassRules) CheckAccess(r, context);
+            CheckJsonInputs(call);
+            if (method.SentCheck) method.SentCheck(context);
+            TAnswerScope answer(context, method.OwnRule);
             result = method.Handler(context);
             store.Commit();
         } catch (...) {

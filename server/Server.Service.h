@@ -78,8 +78,12 @@ public:
     const TServerOptions& Options() const { return FOptions; }
     // The report server's port once it listens (0: none); its addresses
     // serve the digital archives.
-    void SetReportPort(quint16 aPort) { FReportPort = aPort; }
+    // Set once it listens (the archives of a demo made at this start are made then).
+    void SetReportPort(quint16 aPort);
     quint16 ReportPort() const { return FReportPort; }
+    // The demo's moment when this start made the demo company (zero: the
+    // database was there, or left empty).
+    TDateTime SeededAt() const { return FSeededAt; }
     // Where the pages of recent searches start (shared by the workers).
     TPageAnchors& PageAnchors() { return FPageAnchors; }
 
@@ -89,6 +93,10 @@ public:
     bool OtherDeviceHoldsSession(qint64 aUserXId, const QString& aDeviceId) const;
     // Ends every session at once (as a long idle time would).
     void ExpireSessions();
+    // For a database whose content was put back from a copy while the
+    // service runs: ends every session and forgets what earlier calls left
+    // (wrong PINs, where pages of searches start).
+    void ForgetCalls();
     int SessionCount() const;
     // Ends one session; false when there is none of that id.
     bool EndSession(const QString& aId);
@@ -107,6 +115,7 @@ public:
 private:
     TServerOptions FOptions;
     std::atomic<quint16> FReportPort{0};
+    TDateTime FSeededAt;
     std::unique_ptr<TServerStore> FStore;
     mutable QMutex FSessionMutex;
     QHash<QString, std::shared_ptr<TServerSession>> FSessions;

@@ -618,6 +618,19 @@ TResult CancelPayment(TServerStore& aStore, qint64 /*aCompanyId*/, qint64 aPayme
 
 // ---------------------------------------------------------------- sales documents
 
+// Quotas owe again what lines that paid them no longer pay (the document
+// cancelled, or credited): each loses the amount and discount those lines
+// added (quota -> (paid, discounted)), and a paid one is unpaid again once
+// what is left no longer covers it.
+static void SettleReopenQuotas(TServerStore& aStore, const QHash<qint64, QPair<double, double>>& aPaid, const TDateTime& aNow) {
+    for (auto it = aPaid.cbegin(); it != aPaid.cend(); ++it)
+        SettleRun(aStore,
+                  QStringLiteral("UPDATE \"PerPay\" SET \"Credit\" = MAX(0, ROUND(\"Credit\" - ?, 2)), \"Discount\" = MAX(0, ROUND(\"Discount\" - ?, 2)), "
+                                 "\"PPStateId\" = CASE WHEN \"PPStateId\" = ? AND ROUND(MAX(0, \"Credit\" - ?) + \"DiscountPerPay\", 2) < ROUND(\"Debit\", 2) "
+                                 "THEN ? ELSE \"PPStateId\" END, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                  {it.value().first, it.value().second, int(TPPState::ppsPaid), it.value().first, int(TPPState::ppsUnpaid), aNow.Ms(), it.key()});
+}
+
 TResult CancelInvoice(TServerStore& aStore, qint64 /*aCompanyId*/, qint64 aInvoiceId, const QString& aReason, qint64 aUserXId) {
     const QString reason = aReason.trimmed();
     QString no;
@@ -662,11 +675,7 @@ TResult CancelInvoice(TServerStore& aStore, qint64 /*aCompanyId*/, qint64 aInvoi
             paid[q.value(0).toLongLong()].second += q.value(2).toDouble();
         }
         q.finish();
-        for (auto it = paid.cbegin(); it != paid.cend(); ++it)
-            SettleRun(aStore,
-                      QStringLiteral("UPDATE \"PerPay\" SET \"Credit\" = MAX(0, ROUND(\"Credit\" - ?, 2)), \"Discount\" = MAX(0, ROUND(\"Discount\" - ?, 2)), "
-                                     "\"PPStateId\" = CASE WHEN \"PPStateId\" = ? THEN ? ELSE \"PPStateId\" END, \"RecVersion\" = ? WHERE \"Id\" = ?"),
-                      {it.value().first, it.value().second, int(TPPState::ppsPaid), int(TPPState::ppsUnpaid), now.Ms(), it.key()});
+        SettleReopenQuotas(aStore, paid, now);
     }
     // Pending products it delivered are pending again.
     SettleRun(aStore,
@@ -725,8 +734,10 @@ TResult ConvertToCredit(TServerStore& aStore, const TCreditRequest& aRequest) {
     const qint64 creditType = FirstKey(aStore,
                                        QStringLiteral("SELECT t.\"Id\" FROM \"DocScSt\" l JOIN \"DocSett\" t ON t.\"Id\" = l.\"DocSettId\" "
                                                       "JOIN \"%1\" k ON k.\"Id\" = t.\"Id\" WHERE l.\"DocSctId\" = ? AND l.\"Enabled\" = 1 "
-                                                      "AND t.\"Enabled\" = 1 AND t.\"CurrentAccountId\" < 0 ORDER BY l.\"Id\" LIMIT 1")
-                                           .arg(supplier ? QStringLiteral("InvSeSu") : QStringLiteral("InvSeCu")),
+                                                      "AND t.\"Enabled\" = 1 AND t.\"CurrentAccountId\" %2 0 ORDER BY l.\"Id\" LIMIT 1")
+                                           // A customer's credit note credits the account (-1); a supplier's, the supplier's (1).
+                                           .arg(supplier ? QStringLiteral("InvSeSu") : QStringLiteral("InvSeCu"),
+                                                supplier ? QStringLiteral(">") : QStringLiteral("<")),
                                        {seriesKey});
     if (creditType == 0) return TResult::Refused(QStringLiteral("A série do documento %1 não tem nota de crédito.").arg(origin->DocumentNo()));
 
@@ -848,7 +859,20 @@ TResult ConvertToCredit(TServerStore& aStore, const TCreditRequest& aRequest) {
         m->SetReceived(refund);
         movements->Add(m);
     }
-    return IssueDocument(aStore, note, till ? movements.get() : nullptr, aRequest.UserXId);
+    const TResult issued = IssueDocument(aStore, note, till ? movements.get() : nullptr, aRequest.UserXId);
+    if (!issued.Success) return issued;
+    // The quotas the credited lines paid owe again what the note credits of
+    // them: pending again, whether the money went back or stays as credit.
+    QHash<qint64, QPair<double, double>> credited;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const TInvItem* l = note->InvItemList().At(i);
+        for (qint64 quota : AllKeys(aStore, QStringLiteral("SELECT \"PerPayId\" FROM \"ItemPP\" WHERE \"InvItemId\" = ?"), {lines.at(i)->Id()})) {
+            credited[quota].first += l->AmountTotal();
+            credited[quota].second += l->DiscountAmount();
+        }
+    }
+    SettleReopenQuotas(aStore, credited, now);
+    return issued;
 }
 
 // ---------------------------------------------------------------- reads
@@ -979,6 +1003,27 @@ QList<TDocumentView*> PendingDocuments(TServerStore& aStore, qint64 aEntityId, T
 
 namespace {
 
+// "Creditado" when the credit notes in force credit every line of the
+// document whole (quantity and amount), "Creditado parcialmente" when they
+// credit part of it, empty when none does.
+QString SettleCreditedState(TServerStore& aStore, qint64 aInvoiceId) {
+    qint64 lines = 0, whole = 0, touched = 0;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT l.\"Quantity\", l.\"AmountTotal\", COALESCE(SUM(n.\"Quantity\"), 0), COALESCE(SUM(n.\"AmountTotal\"), 0), "
+                                             "COUNT(n.\"Id\") FROM \"InvItem\" l LEFT JOIN \"InvRef\" r ON r.\"InvItemIdOr\" = l.\"Id\" "
+                                             "LEFT JOIN \"InvItem\" n ON n.\"Id\" = r.\"InvItemId\" AND EXISTS (SELECT 1 FROM \"Documen\" c "
+                                             "WHERE c.\"Id\" = n.\"InvoiceId\" AND c.\"StatusId\" <> ?) WHERE l.\"InvoiceId\" = ? GROUP BY l.\"Id\""),
+                              {kSettleCanceled, aInvoiceId});
+    while (q.next()) {
+        ++lines;
+        if (q.value(4).toLongLong() == 0) continue;
+        ++touched;
+        if (q.value(2).toDouble() + 1e-9 >= q.value(0).toDouble() && SettleCents(q.value(3).toDouble()) >= SettleCents(q.value(1).toDouble())) ++whole;
+    }
+    q.finish();
+    if (touched == 0) return QString();
+    return whole == lines ? QStringLiteral("Creditado") : QStringLiteral("Creditado parcialmente");
+}
+
 // The header every detail shares: the document row, its type, its issuer and its customer.
 template <typename TView>
 bool SettleFillDetailHeader(TServerStore& aStore, qint64 aId, const char* aTable, TView& v) {
@@ -1055,6 +1100,11 @@ bool SettleFillDetailHeader(TServerStore& aStore, qint64 aId, const char* aTable
 TInvoiceView* InvoiceForDetail(TServerStore& aStore, qint64 aId, TObjectArena& aArena) {
     auto* v = aArena.Make<TInvoiceView>();
     if (aId <= 0 || !SettleFillDetailHeader(aStore, aId, "Invoice", *v)) return nullptr;
+    if (v->StatusId() != kSettleCanceled) {
+        // What credit notes in force took of it: all of it, or part.
+        const QString credited = SettleCreditedState(aStore, aId);
+        if (!credited.isEmpty()) v->SetStatusDescription(credited);
+    }
     {
         QSqlQuery& q = aStore.Run(
             QStringLiteral("SELECT l.\"Id\", l.\"LineNumber\", l.\"ProductCode\", l.\"Description\", l.\"Description2\", l.\"UnitOfMeasure\", "

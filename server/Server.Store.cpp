@@ -10,6 +10,7 @@
 #include "DB.Schema.Classes.h"
 #include "DB.Schema.Sql.h"
 #include "DB.Schema.Views.h"
+#include "DB.SecretMarker.h"
 #include "Sys.Validation.h"
 
 #include <QAtomicInteger>
@@ -1036,8 +1037,12 @@ bool TServerStore::Fill(const TClassMeta& aClass, TDBObject* aObject, qint64 aId
             // Secrets never leave the server, but for the club's keys of
             // outside services in a staff session; the club's hidden
             // gateway fields never leave it at all.
-            if (f.IsSecret() && !(FReadServiceKeys && IsServiceKey(aClass, f))) continue;
             if (IsHiddenGatewayField(aClass, f)) continue;
+            if (f.IsSecret() && FReadServiceKeys && IsMarkedSecret(aClass, f)) {
+                if (!q.IsNull(col) && !q.Value(col).toString().isEmpty()) TServerStore::SetScalar(f, aObject, StoredSecretMarker);
+                continue;
+            }
+            if (f.IsSecret() && !(FReadServiceKeys && IsServiceKey(aClass, f))) continue;
             TServerStore::SetScalar(f, aObject, q.Value(col));
         }
     }
@@ -1127,6 +1132,11 @@ bool TServerStore::IsServiceKey(const TClassMeta& aLevel, const TFieldMeta& aFie
     return name == QLatin1String("OpenAIApiKey") || name == QLatin1String("BrevoAPIKey") ||
            name == QLatin1String("DropBoxRefreshToken") || name == QLatin1String("SMSPassword") ||
            name == QLatin1String("EasyPayApiKey");
+}
+
+bool TServerStore::IsMarkedSecret(const TClassMeta& aLevel, const TFieldMeta& aField) {
+    return aField.IsSecret() && aLevel.InheritsFrom(QLatin1String("TClubSet")) && !IsServiceKey(aLevel, aField) &&
+           !IsHiddenGatewayField(aLevel, aField);
 }
 
 bool TServerStore::IsHiddenGatewayField(const TClassMeta& aLevel, const TFieldMeta& aField) {
@@ -1292,8 +1302,16 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
             // The hidden gateway fields keep what is stored; a service key
             // that the session could read is stored as sent (empty clears
             // it); any other secret sent back empty keeps what is stored.
+            // A marked secret sent back as its marker keeps what is stored (a
+            // new row stores none); a staff session's empty one clears it.
+            const bool marked = IsMarkedSecret(*levelClass, f);
+            if (marked && ScalarValue(f, aObject).toString() == StoredSecretMarker) {
+                if (insert) put(i, f.Kind == TFieldKind::Text ? QVariant(QStringLiteral("")) : QVariant());
+                else all = false;
+                continue;
+            }
             if (!insert && (IsHiddenGatewayField(*levelClass, f) ||
-                            (IsEmptySecret(f, aObject) && !(FReadServiceKeys && IsServiceKey(*levelClass, f))))) {
+                            (IsEmptySecret(f, aObject) && !(FReadServiceKeys && (IsServiceKey(*levelClass, f) || marked))))) {
                 all = false;
                 continue;
             }

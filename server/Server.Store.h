@@ -165,6 +165,10 @@ public:
     // The club settings' fields of a second payment gateway: never read out,
     // kept through every update.
     static bool IsHiddenGatewayField(const TClassMeta& aLevel, const TFieldMeta& aField);
+    // The club settings' other secrets: a staff session reads only whether
+    // one is stored (StoredSecretMarker); its save keeps one sent back as
+    // the marker and stores any other value, an empty one clearing it.
+    static bool IsMarkedSecret(const TClassMeta& aLevel, const TFieldMeta& aField);
 
     // Whether a save of the current call inserted the row (a new document
     // gains its lines in the same call).

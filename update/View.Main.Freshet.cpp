@@ -309,6 +309,7 @@ void TViewMainFreshet::ChekDownload(const QString& aFolder) {
     FProgressMax = 0;
     FProgressPos = 0;
     ProgressBarPart1->setValue(0);
+    Label1->clear();  // the index's last speed is not the installer's
 
     struct Result {
         InstallerOutcome outcome = InstallerOutcome::Failed;

@@ -1,8 +1,9 @@
 // The bank's status reports of direct debits, read as the stand-in reads an
 // upload. Input: a byte that picks the form (even: the XML itself, odd: a
 // zip archive holding it), then its bytes. A report read names its original
-// message and lists rejections with end-to-end ids; an archive's entry never
-// inflates past the bound.
+// message and lists its rejected, accepted and pending debits by end-to-end
+// id, each debit under one status; an archive's entry never inflates past
+// the bound.
 
 #include "Fuzz.Targets.h"
 
@@ -28,11 +29,14 @@ int Sepa(const uint8_t* aData, size_t aSize) {
     ServerSepa::TSepaReturn answer;
     QString error;
     if (!ServerSepa::ReadReturn(xml, answer, error)) {
-        Require(error == ServerSepa::InvalidReturnText() && answer.Rejections.isEmpty(), "a refused report is invalid and lists nothing");
+        Require(error == ServerSepa::InvalidReturnText() && answer.Rejections.isEmpty() && answer.Accepted.isEmpty() && answer.Pending.isEmpty(),
+                "a refused report is invalid and lists nothing");
         return 0;
     }
     Require(!answer.OriginalMessageId.isEmpty(), "a report names its original message");
     for (const ServerSepa::TSepaRejection& r : answer.Rejections) Require(!r.EndToEndId.isEmpty(), "a rejection names its debit");
+    for (const QStringList* listed : {&answer.Accepted, &answer.Pending})
+        for (const QString& id : *listed) Require(!id.isEmpty(), "a listed debit is named");
     return 0;
 }
 

@@ -18,6 +18,8 @@ std::span<const TTarget> Targets() {
         {"sepa", &Sepa},
         {"aikeyanswer", &AIKeyAnswer},
         {"cardlist", &CardList},
+        {"smsstandin", &SmsStandIn},
+        {"smsanswer", &SmsAnswer},
     };
     return kTargets;
 }

@@ -1,13 +1,10 @@
 #include "AI.StandIn.h"
 
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QTcpSocket>
 
 #include <algorithm>
 
@@ -258,78 +255,22 @@ TAIStandInReply TAIStandIn::Answer(const TAIStandInRequest& aRequest) {
 }
 
 TAIStandIn::TParse TAIStandIn::ParseRequest(const QByteArray& aBytes, TAIStandInRequest& aRequest) {
-    const qsizetype end = aBytes.indexOf("\r\n\r\n");
-    if (end < 0) return aBytes.size() > 64 * 1024 ? TParse::TooLarge : TParse::Incomplete;
-    const QList<QByteArray> lines = aBytes.left(end).split('\n');
-    const QList<QByteArray> first = lines.first().trimmed().split(' ');
-    if (first.size() != 3 || !first.at(2).startsWith("HTTP/1.")) return TParse::Bad;
-    TAIStandInRequest r;
-    r.Method = first.at(0);
-    r.Path = first.at(1);
-    qint64 length = 0;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray& line = lines.at(i);
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0) return TParse::Bad;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length") {
-            bool ok = false;
-            length = value.toLongLong(&ok);
-            if (!ok || length < 0) return TParse::Bad;
-        } else if (name == "transfer-encoding") {
-            return TParse::Bad;  // the program's client sends a length
-        } else if (name == "authorization") {
-            r.Authorization = value;
-        } else if (name == "expect") {
-            r.ExpectContinue = value.toLower() == "100-continue";
-        }
-    }
-    if (length > kMaxRequest) return TParse::TooLarge;
-    const qsizetype bodyStart = end + 4;
-    const bool whole = aBytes.size() - bodyStart >= length;
-    if (whole) r.Body = aBytes.mid(bodyStart, qsizetype(length));
-    aRequest = std::move(r);
-    return whole ? TParse::Complete : TParse::Incomplete;
+    TStandInRequest r;
+    const TStandInParse parsed = ParseStandInRequest(aBytes, kMaxRequest, r);
+    if (parsed == TStandInParse::Bad) return TParse::Bad;
+    if (parsed == TStandInParse::TooLarge) return TParse::TooLarge;
+    if (!r.Method.isEmpty())
+        aRequest = TAIStandInRequest{r.Method, r.Target, r.Header("authorization"), r.Body, r.ExpectContinue};
+    return parsed == TStandInParse::Complete ? TParse::Complete : TParse::Incomplete;
 }
 
-bool TAIStandInServer::Start(quint16 aPort) { return listen(QHostAddress::LocalHost, aPort); }
+TAIStandInServer::TAIStandInServer(QObject* aParent)
+    : TStandInHttpServer(
+          TAIStandIn::kMaxRequest,
+          [](const TStandInRequest& r) {
+              const TAIStandInReply reply = TAIStandIn::Answer(TAIStandInRequest{r.Method, r.Target, r.Header("authorization"), r.Body, r.ExpectContinue});
+              return TStandInReply{reply.Status, QByteArrayLiteral("application/json"), reply.Body};
+          },
+          aParent) {}
 
-QString TAIStandInServer::Url() const {
-    return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()) + QString::fromLatin1(TAIStandIn::kPath);
-}
-
-void TAIStandInServer::incomingConnection(qintptr aDescriptor) {
-    auto* socket = new QTcpSocket(this);
-    if (!socket->setSocketDescriptor(aDescriptor)) {
-        delete socket;
-        return;
-    }
-    auto buffer = std::make_shared<QByteArray>();
-    auto continued = std::make_shared<bool>(false);
-    auto reply = [socket](const TAIStandInReply& aReply) {
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(aReply.Status) + (aReply.Status == 200 ? " OK" : " Error") +
-                         "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                         QByteArray::number(aReply.Body.size()) + "\r\n\r\n" + aReply.Body;
-        socket->write(out);
-        socket->disconnectFromHost();
-    };
-    connect(socket, &QTcpSocket::readyRead, socket, [socket, buffer, continued, reply] {
-        *buffer += socket->readAll();
-        TAIStandInRequest request;
-        switch (TAIStandIn::ParseRequest(*buffer, request)) {
-            case TAIStandIn::TParse::Incomplete:
-                if (request.ExpectContinue && !*continued) {
-                    *continued = true;
-                    socket->write("HTTP/1.1 100 Continue\r\n\r\n");
-                }
-                return;
-            case TAIStandIn::TParse::Bad: reply({400, "{}"}); break;
-            case TAIStandIn::TParse::TooLarge: reply({413, "{}"}); break;
-            case TAIStandIn::TParse::Complete: reply(TAIStandIn::Answer(request)); break;
-        }
-        buffer->clear();
-        disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
-    });
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-}
+QString TAIStandInServer::Url() const { return BaseUrl() + QString::fromLatin1(TAIStandIn::kPath); }

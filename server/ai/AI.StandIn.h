@@ -9,7 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QTcpServer>
+#include "StandIn.Http.h"
 
 #include <optional>
 
@@ -52,15 +52,10 @@ public:
     static TParse ParseRequest(const QByteArray& aBytes, TAIStandInRequest& aRequest);
 };
 
-// The HTTP front: 127.0.0.1 only, one request per connection.
-class TAIStandInServer : public QTcpServer {
+// The HTTP front (StandIn.Http.h): 127.0.0.1 only, one request per connection.
+class TAIStandInServer : public TStandInHttpServer {
 public:
-    explicit TAIStandInServer(QObject* aParent = nullptr) : QTcpServer(aParent) {}
-    // aPort 0: any free port.
-    bool Start(quint16 aPort);
+    explicit TAIStandInServer(QObject* aParent = nullptr);
     // "http://127.0.0.1:<port>/v1/chat/completions"
     QString Url() const;
-
-protected:
-    void incomingConnection(qintptr aDescriptor) override;
 };

@@ -5,6 +5,7 @@
 #include "Server.Messaging.h"
 #include "Server.Store.h"
 #include "Server.Options.h"
+#include "Server.SeedCheck.h"
 #include "Server.Service.h"
 
 #include <QElapsedTimer>
@@ -73,6 +74,23 @@ int main(int argc, char* argv[]) {
         for (const QString& l : TVantorService::DemoLogins()) out << "  " << l << "\n";
     }
     out.flush();
+    if (options.SelfCheck) {
+        // At the server's now: the demo made at this start lies before it.
+        SeedCheck::TContext context;
+        context.Now = TDateTime::Now();
+        context.FilesFolder = options.FilesFolder;
+        if (server.ReportPort()) context.ReportBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(server.ReportPort());
+        context.Fetch = [](const QString& aUrl) { return SeedCheck::LoopbackGet(aUrl); };
+        TServerStore store(options.Database, TServerStore::TOpen::Worker);
+        store.Begin(false);
+        const QList<SeedCheck::TFault> faults = SeedCheck::Run(store, context);
+        store.Rollback();
+        for (const SeedCheck::TFault& f : faults) out << f.Invariant << ": " << f.Record << "\n";
+        out << (faults.isEmpty() ? "self-check: every invariant holds\n" : "self-check: invariants broken\n");
+        out.flush();
+        server.Stop();
+        return faults.isEmpty() ? 0 : 1;
+    }
     // The sender: a pass every 30 s on a connection of its own, one at a time.
     std::atomic_bool passing{false};
     QTimer sender;

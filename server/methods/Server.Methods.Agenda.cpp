@@ -294,6 +294,16 @@ QByteArray AgendaSave(TCallContext& c) {
     const int category = view->EventTpId() ? CategoryOfType(c.Store, view->EventTpId()->Id()) : -1;
     if (category == kCatGroupClass) return ServerKit::Refused(GroupClassText(), view->Id());
     if (view->Duration() <= 0) return ServerKit::Refused(QStringLiteral("A duração da marcação tem de ser positiva."), view->Id());
+    // The times as sent: an end (the last day's end time for a series) not
+    // after the start, or an occurrence that runs past the end of its day,
+    // is no appointment the agenda can hold.
+    const auto when = [](const TDateTime& aAt) { return aAt.ToQDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm")); };
+    if (!(view->StartEvent() < view->EndEvent()))
+        throw BadRequest(QStringLiteral("A marcação termina (%1) antes de começar (%2).").arg(when(view->EndEvent()), when(view->StartEvent())));
+    if (view->StartEvent().AddMinutes(view->Duration()) > view->StartEvent().DatePart().AddDays(1))
+        throw BadRequest(QStringLiteral("A marcação que começa a %1 não pode durar %2 minutos: tem de terminar no dia em que começa.")
+                             .arg(when(view->StartEvent()))
+                             .arg(view->Duration()));
     if (!warning && TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(c.DeniedRolesUI(), c.Role()),
                                                  kOverlapPermission))
         return ServerKit::Refused(QStringLiteral("Utilizador sem permissões para esta operação."), view->Id());

@@ -10,6 +10,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Automation.h"
 #include "Server.Generic.h"
+#include "Server.Messaging.h"
 #include "Server.Methods.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -117,7 +118,7 @@ QString AutomationPrepareOwned(TTemplat& aTemplat, const TDateTime& aNow) {
         if (mail->Title().trimmed().isEmpty()) mail->SetTitle(QStringLiteral("."));
         if (mail->SendIn().Ms() == 0) mail->SetSendIn(aNow);
     }
-    return QString();
+    return UnknownMessageKeysRefusal(TemplatMessageTexts(aTemplat));
 }
 
 void AutomationDeleteAction(TServerStore& aStore, qint64 aAction) {

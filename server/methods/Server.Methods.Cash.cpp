@@ -13,6 +13,7 @@
 #include "Server.Generic.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
+#include "Sys.IbanCheck.h"
 #include "Sys.Math.h"
 #include "Sys.VarPermissions.h"
 
@@ -424,6 +425,11 @@ QByteArray SaveAccount(TCallContext& c) {
     if (CashLinkKey(a->DocScStId()) <= 0) return Refused(QStringLiteral("Indique o documento a emitir."), a->Id());
     if constexpr (std::is_same_v<T, TAccBank>) {
         if (CashLinkKey(a->BankID()) <= 0) return Refused(QStringLiteral("Indique o banco da conta."), a->Id());
+        // The creditor identifier goes into every collection file of the account.
+        const QString creditor = a->CreditorEntity().simplified().remove(QLatin1Char(' ')).toUpper();
+        if (!creditor.isEmpty() && !TIbanCheck::IsValidCreditorId(creditor))
+            return Refused(QStringLiteral("Identificador de credor inválido: %1.").arg(creditor), a->Id());
+        if (!creditor.isEmpty()) a->SetCreditorEntity(creditor);
     }
     if (a->Id() != 0 && !c.Store.ClassOf(T::StaticMeta, a->Id())) return Refused(QStringLiteral("A conta já não existe."));
     return SaveAndAnswer(c, a);

@@ -75,9 +75,6 @@ QByteArray CatalogueDeleteAllProdCla(TCallContext& c) {
 
 VANTOR_SERVER_METHODS(ClassCatalogue) {
     using A = TAccessRule;
-    aMethods.GuardClass("TSMClassX", A::BackOffice(), A::Screen(kEditModalities));
-    aMethods.GuardClass("TSMClassDt", A::BackOffice(), A::Screen(kEditClassGroups));
-    aMethods.GuardClass("TSMSeason", A::BackOffice(), A::Screen(kEditSeasons));
     aMethods.Write("TSMSeason.SaveUpdate", A::Screen(kEditSeasons), &CatalogueSeasonSave);
     aMethods.Write("TSMClassX.InsertAllProdCla", A::Screen(kEditModalities), &CatalogueInsertAllProdCla);
     aMethods.Write("TSMClassX.DeleteAllProdCla", A::Screen(kEditModalities), &CatalogueDeleteAllProdCla);

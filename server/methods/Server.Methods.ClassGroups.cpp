@@ -20,7 +20,6 @@ using namespace ServerKit;
 
 namespace {
 
-constexpr quint16 kClassGroupsClassesScreen = 930;
 constexpr quint16 kClassGroupsScreen = 945;
 constexpr quint16 kClassGroupsAnyTrainer = 946;
 // A trainer id no slot has: the filter of a caller who may see none.
@@ -222,7 +221,8 @@ QByteArray ClassGroupsEnrolments(TCallContext& c) {
 
 VANTOR_SERVER_METHODS(ClassGroups) {
     using A = TAccessRule;
-    const A screen = A::Screen(kClassGroupsClassesScreen);
+    // The side menu's "Turmas" asks 945 alone; so do its calls.
+    const A screen = A::Screen(kClassGroupsScreen);
     aMethods.Read("TSMDashBoard.GetSchCEntSubscribersNumber", screen, &ClassGroupsSlots);
     aMethods.Read("TSMDashBoard.GetSchCEntSubscribersView", screen, &ClassGroupsEnrolments);
 }

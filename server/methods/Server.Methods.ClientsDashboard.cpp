@@ -2,7 +2,8 @@
 // retention, debt, age and gender, and the month-by-month status history.
 // Every figure is counted at the call from the stored members with the rule
 // of its member-status filter (Server.MemberStatusFilter), the same rule the
-// members-by-status lists keep their rows with.
+// members-by-status lists keep their rows with, and at the same moment: the
+// server's now, which a list asked up to the user's "now" reads as well.
 
 #include "Server.AreaKit.h"
 #include "Server.MemberStatusFilter.h"
@@ -325,7 +326,7 @@ QByteArray ClientsDashStatusMembers(TCallContext& c, const TClientsDashListAsk& 
     MSF::TQuestion question;
     question.Now = c.Store.Now();
     question.Start = aAsk.Start;
-    question.End = aAsk.End;
+    question.End = MSF::AskedEnd(aAsk.End, question.Now);
     question.RetentionGroupId = aAsk.RetentionGroupId;
     question.DebtGroupId = aAsk.DebtGroupId;
     // The NPS answers feed the score column; quotas and entries only the rules that read them.

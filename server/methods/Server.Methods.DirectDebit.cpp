@@ -25,6 +25,7 @@
 #include "EnumHelper.h"
 #include "DB.Schema.Views.h"
 #include "IBAN.h"
+#include "Sys.IbanCheck.h"
 #include "Sys.Response.Test.h"
 
 #include <QHash>
@@ -163,20 +164,30 @@ bool DdCollectionDateValid(const QDate& aToday, const QDate& aCollection) {
 
 // ---------------------------------------------------------------- pre-preparation
 
-// The customer pays by direct debit with a valid IBAN and a mandate.
-bool DdPayerValid(TServerStore& aStore, qint64 aCustomId) {
-    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT ed.\"IBAN\", ed.\"MandateIdentification\", ed.\"StartDirectTranfer\", pm.\"PayMcTyId\" "
+// What keeps a customer from being debited (empty: nothing): a payment
+// mechanism that is no longer direct debit, an IBAN or a BIC that fails the
+// checks, a mandate without its identification or its signature date.
+QString DdPayerProblem(TServerStore& aStore, qint64 aCustomId) {
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT ed.\"IBAN\", ed.\"BICSWIFT\", ed.\"MandateIdentification\", ed.\"StartDirectTranfer\", pm.\"PayMcTyId\" "
                                              "FROM \"EntDoc\" ed LEFT JOIN \"PayMech\" pm ON pm.\"Id\" = ed.\"PayMechId\" WHERE ed.\"Id\" = ?"),
                               {aCustomId});
-    bool valid = false;
+    QString problem = QStringLiteral("sem dados de pagamento");
     if (q.next()) {
         QString why;
-        valid = !q.value(3).isNull() && q.value(3).toInt() == int(TPayMcTy::pmtDD) && !q.value(1).toString().trimmed().isEmpty() &&
-                !q.value(2).isNull() && q.value(2).toLongLong() != 0 && TIBAN::ValidIBAN(q.value(0).toString(), why);
+        const QString iban = TIBAN::ProcessIBAN(q.value(0).toString());
+        const QString bic = q.value(1).toString().trimmed().toUpper();
+        if (q.value(4).isNull() || q.value(4).toInt() != int(TPayMcTy::pmtDD)) problem = QStringLiteral("não paga por débito direto");
+        else if (!TIBAN::ValidIBAN(iban, why)) problem = QStringLiteral("IBAN inválido");
+        else if (!bic.isEmpty() && !TIBAN::ValidBic(bic, why)) problem = QStringLiteral("BIC inválido");
+        else if (q.value(2).toString().trimmed().isEmpty()) problem = QStringLiteral("sem mandato");
+        else if (q.value(3).isNull() || q.value(3).toLongLong() == 0) problem = QStringLiteral("mandato sem data de assinatura");
+        else problem.clear();
     }
     q.finish();
-    return valid;
+    return problem;
 }
+
+bool DdPayerValid(TServerStore& aStore, qint64 aCustomId) { return DdPayerProblem(aStore, aCustomId).isEmpty(); }
 
 QByteArray PrePrepareDebit(TCallContext& c) {
     TDBJsonSerializer serializer(true);
@@ -192,6 +203,9 @@ QByteArray PrePrepareDebit(TCallContext& c) {
     const TAccBank* bank = LoadAs<TAccBank>(c.Store, account, arena);
     if (!bank) return Refused(QStringLiteral("Selecione a conta bancária."));
     if (bank->CreditorEntity().trimmed().isEmpty()) return Refused(QStringLiteral("A conta bancária não tem o identificador de credor definido."));
+    // An account saved before its identifier was checked: the bank would refuse the file.
+    if (!TIbanCheck::IsValidCreditorId(bank->CreditorEntity().trimmed().toUpper()))
+        return Refused(QStringLiteral("O identificador de credor da conta bancária (%1) não é válido.").arg(bank->CreditorEntity().trimmed()));
     if (sent->StartPeriod() > sent->EndPeriod()) return Refused(QStringLiteral("A data inicial é superior à data final"));
     const qint64 company = FirstKey(c.Store, QStringLiteral("SELECT \"CompanyId\" FROM \"Account\" WHERE \"Id\" = ?"), {account});
     const qint64 club = sent->ClubId() && sent->ClubId()->Id() > 0 ? sent->ClubId()->Id() : 0;
@@ -209,7 +223,7 @@ QByteArray ServerDebit::PrePrepareRun(TServerStore& s, TObjectArena& a, const TA
             "SELECT q.\"Id\", q.\"Debit\", q.\"DiscountPerPay\", q.\"Credit\", q.\"PPStateId\", q.\"MemberId\", COALESCE(m.\"CustomIdBi\", m.\"Id\") "
             "FROM \"PerPay\" q JOIN \"Member\" m ON m.\"Id\" = q.\"MemberId\" JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
             "JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" LEFT JOIN \"Ent_Pro\" ep ON ep.\"Id\" = q.\"Ent_ProId\" "
-            "WHERE q.\"PPStateId\" IN (?, ?) AND q.\"Debit\" - q.\"DiscountPerPay\" - q.\"Credit\" > 0.004 AND q.\"ExcludedDirectDebit\" = 0 "
+            "WHERE q.\"PPStateId\" IN (?, ?) AND q.\"Debit\" - q.\"DiscountPerPay\" - q.\"Credit\" > 0 AND q.\"ExcludedDirectDebit\" = 0 "
             "AND COALESCE(ep.\"ExcludedDirectDebit\", 0) = 0 AND COALESCE(ep.\"Canceled\", 0) = 0 "
             "AND q.\"BeginDate\" >= ? AND q.\"BeginDate\" <= ? AND cl.\"CompanyId\" = ? "
             "AND NOT EXISTS (SELECT 1 FROM \"DebItmD\" l JOIN \"Debit\" b ON b.\"Id\" = l.\"DebitId\" "
@@ -240,6 +254,8 @@ QByteArray ServerDebit::PrePrepareRun(TServerStore& s, TObjectArena& a, const TA
             }
             q.finish();
             for (const TQuota& t : found) {
+                // Less than a cent owed is nothing a bank can collect.
+                if (t.Owed < 0.01) continue;
                 auto it = payers.find(t.Payer);
                 if (it == payers.end()) it = payers.insert(t.Payer, DdPayerValid(s, t.Payer));
                 if (*it) quotas << t;
@@ -374,6 +390,38 @@ QByteArray ServerDebit::PrepareRun(TServerStore& s, qint64 aDebitId) {
             q.finish();
         }
         if (order.isEmpty()) return Refused(QStringLiteral("Não existem quotas marcadas para cobrar."), run.Id);
+        // Each payer is checked again as stored now (the data may have changed
+        // since the run was made): one who no longer qualifies is left out,
+        // named in the answer, and its quotas are not charged.
+        QStringList leftOut;
+        QList<qint64> kept;
+        QList<qint64> out;
+        for (qint64 payer : order) {
+            const QString problem = DdPayerProblem(s, payer);
+            if (problem.isEmpty()) {
+                kept << payer;
+                continue;
+            }
+            out << payer;
+            QString name;
+            {
+                QSqlQuery& q = s.Run(QStringLiteral("SELECT COALESCE(c.\"CustomCod\", ''), e.\"Name\" FROM \"Entity\" e "
+                                                    "LEFT JOIN \"Custom\" c ON c.\"Id\" = e.\"Id\" WHERE e.\"Id\" = ?"),
+                                     {payer});
+                if (q.next()) name = QStringLiteral("%1 %2").arg(q.value(0).toString(), q.value(1).toString()).trimmed();
+                q.finish();
+            }
+            leftOut << QStringLiteral("%1 (%2)").arg(name.isEmpty() ? QString::number(payer) : name, problem);
+        }
+        const QString outText = leftOut.isEmpty() ? QString() : QStringLiteral("ficaram de fora: %1.").arg(leftOut.join(QStringLiteral(", ")));
+        if (kept.isEmpty()) return Refused(QStringLiteral("Não há quotas para cobrar; ") + outText, run.Id);
+        for (qint64 payer : out) {
+            for (qint64 line : customers[payer].Lines)
+                s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDStatusId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                      {int(TDebItmDStatus::didsNotChargeIt), NowOf(s).Ms(), line})
+                    .finish();
+        }
+        order = kept;
         s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItemId\" = NULL WHERE \"DebitId\" = ?"), {run.Id}).finish();
         s.Run(QStringLiteral("DELETE FROM \"DebItem\" WHERE \"DebitId\" = ?"), {run.Id}).finish();
         const TDateTime now = NowOf(s);
@@ -415,8 +463,8 @@ QByteArray ServerDebit::PrepareRun(TServerStore& s, qint64 aDebitId) {
                              "\"NumberOfPerPays\" = ?, \"NumberOfMembers\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
               {kDtsExportReady, order.size(), DdCents(sum), order.size(), DdCents(sum), lines, members.size(), now.Ms(), run.Id})
             .finish();
-        return ResponseRecord(true, TSysCRUDOperation::PUpdated, run.Id,
-                              QStringLiteral("Processamento preparado: %1 débitos, %2 quotas.").arg(order.size()).arg(lines));
+        const QString done = QStringLiteral("Processamento preparado: %1 débitos, %2 quotas").arg(order.size()).arg(lines);
+        return ResponseRecord(true, TSysCRUDOperation::PUpdated, run.Id, outText.isEmpty() ? done + QLatin1Char('.') : done + QStringLiteral("; ") + outText);
     }
 }
 
@@ -586,65 +634,78 @@ QByteArray ServerDebit::ImportRun(TServerStore& s, TObjectArena& a, qint64 aDebi
             }
             q.finish();
         }
-        // Each listed debit once, mapped to this run's item.
+        // Each listed debit once, mapped to this run's item; any other id makes the file invalid.
         static const QRegularExpression e2e(QStringLiteral("^D(\\d{1,18})I(\\d{1,18})$"));
+        const auto itemOf = [&](const QString& aEndToEndId) -> qint64 {
+            const QRegularExpressionMatch m = e2e.match(aEndToEndId);
+            if (!m.hasMatch() || m.captured(1).toLongLong() != run.Id || !items.contains(m.captured(2).toLongLong())) return 0;
+            return m.captured(2).toLongLong();
+        };
         QHash<qint64, QString> rejected;
+        QSet<qint64> pending, accepted;
         for (const ServerSepa::TSepaRejection& r : answer.Rejections) {
-            if (r.EndToEndId == QLatin1String("*")) {
-                for (qint64 id : order)
-                    if (!rejected.contains(id)) rejected.insert(id, r.Reason);
-                continue;
-            }
-            const QRegularExpressionMatch m = e2e.match(r.EndToEndId);
-            if (!m.hasMatch() || m.captured(1).toLongLong() != run.Id || !items.contains(m.captured(2).toLongLong()))
-                return Refused(ServerSepa::InvalidReturnText(), run.Id);
-            const qint64 id = m.captured(2).toLongLong();
+            const qint64 id = itemOf(r.EndToEndId);
+            if (id == 0) return Refused(ServerSepa::InvalidReturnText(), run.Id);
             if (!rejected.contains(id)) rejected.insert(id, r.Reason);
         }
-        const bool invoiced = DdInvoiced(s, run.Id);
+        for (const auto& [listed, into] : {std::pair{&answer.Pending, &pending}, std::pair{&answer.Accepted, &accepted}})
+            for (const QString& e : *listed) {
+                const qint64 id = itemOf(e);
+                if (id == 0) return Refused(ServerSepa::InvalidReturnText(), run.Id);
+                into->insert(id);
+            }
         const TDateTime now = NowOf(s);
-        int accepted = 0, refused = 0;
+        int accepts = 0, refused = 0;
         double acceptedAmount = 0, refusedAmount = 0;
         for (qint64 id : order) {
             TItem& it = items[id];
-            if (rejected.contains(id)) {
+            // What the file says of the debit; one it does not list has the group's status.
+            const ServerSepa::TSepaStatus status = rejected.contains(id)  ? ServerSepa::TSepaStatus::Rejected
+                                                   : pending.contains(id)  ? ServerSepa::TSepaStatus::Pending
+                                                   : accepted.contains(id) ? ServerSepa::TSepaStatus::Accepted
+                                                                           : answer.Others;
+            if (status == ServerSepa::TSepaStatus::Rejected) {
                 if (it.State == kItemRejected) continue;
                 // After invoicing only accepted debits can come back; their
                 // invoiced lines then wait for credit notes.
+                const QString reason = rejected.contains(id) ? rejected.value(id) : answer.OthersReason;
                 s.Run(QStringLiteral("UPDATE \"DebItem\" SET \"ItemStateId\" = ?, \"DebRetId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
-                      {kItemRejected, DdReason(s, rejected.value(id)), now.Ms(), id})
+                      {kItemRejected, DdReason(s, reason), now.Ms(), id})
                     .finish();
                 it.State = kItemRejected;
                 ++refused;
                 refusedAmount += it.Amount;
-            } else if (it.State == kItemWaiting && !invoiced) {
+            } else if (status == ServerSepa::TSepaStatus::Accepted && it.State == kItemWaiting) {
                 s.Run(QStringLiteral("UPDATE \"DebItem\" SET \"ItemStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {kItemAccepted, now.Ms(), id})
                     .finish();
                 it.State = kItemAccepted;
-                ++accepted;
+                ++accepts;
                 acceptedAmount += it.Amount;
             }
+            // Pending: the bank has not decided; the debit keeps waiting for a later file.
         }
         auto* resp = a.Make<TDebResp>();
         resp->SetResponseFile(xml);
-        resp->SetAcceptedTransactions(accepted);
+        resp->SetAcceptedTransactions(accepts);
         resp->SetAcceptedAmount(DdCents(acceptedAmount));
         resp->SetRejectedTransactions(refused);
         resp->SetRejectedAmount(DdCents(refusedAmount));
         resp->SetRecVersion(now);
         resp->SetDebitId(Ref<TDebit>(a, run.Id));
         const qint64 respId = s.Save(resp);
-        // Waiting for documents while accepted quotas are not invoiced or revoked ones not credited.
-        const bool pending =
+        // Waiting for documents while accepted quotas are not invoiced or revoked ones not credited;
+        // for the bank while it left debits pending.
+        const bool documents =
             FirstKey(s, QStringLiteral("SELECT 1 FROM \"DebItmD\" l JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" WHERE l.\"DebitId\" = ? AND "
                                        "((i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NULL) OR (i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NOT NULL "
                                        "AND l.\"ItemPPIdCN\" IS NULL)) LIMIT 1"),
                      {run.Id, kItemAccepted, kItemRejected}) > 0;
+        const bool waiting = std::any_of(items.cbegin(), items.cend(), [](const TItem& i) { return i.State == kItemWaiting; });
         s.Run(QStringLiteral("UPDATE \"Debit\" SET \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
-              {pending ? kDtsWaitingInvoice : kDtsDone, now.Ms(), run.Id})
+              {documents ? kDtsWaitingInvoice : waiting ? kDtsWaitingReturn : kDtsDone, now.Ms(), run.Id})
             .finish();
         return ResponseRecord(true, TSysCRUDOperation::PInserted, respId,
-                              QStringLiteral("Ficheiro de retorno importado: %1 débitos aceites, %2 rejeitados.").arg(accepted).arg(refused));
+                              QStringLiteral("Ficheiro de retorno importado: %1 débitos aceites, %2 rejeitados.").arg(accepts).arg(refused));
     }
 }
 
@@ -753,12 +814,22 @@ QByteArray DebitSummary(TCallContext& c) {
         sum->SetWaitingReturnTransactions(r.value(0).toInt());
         sum->SetWaitingReturnAmount(DdCents(r.value(1).toDouble()));
     }
+    // A debit refunded after it was invoiced stays collected until its
+    // credit note is issued: the invoice stands until then, and the credit
+    // note undoes both. So what waits for invoicing (accepted, less invoiced,
+    // plus credited) never reads below zero.
+    r = scalar(QStringLiteral("SELECT COUNT(DISTINCT l.\"DebItemId\"), COALESCE(SUM(l.\"Debit\"), 0) FROM \"DebItmD\" l "
+                              "JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" WHERE l.\"DebitId\" = ? AND i.\"ItemStateId\" = ? "
+                              "AND l.\"ItemPPId\" IS NOT NULL AND l.\"ItemPPIdCN\" IS NULL"),
+               {id, kItemRejected});
+    const int refundedCount = r.value(0).toInt();
+    const double refunded = r.value(1).toDouble();
     r = scalar(items, {id, kItemAccepted});
-    sum->SetAcceptedTransactions(r.value(0).toInt());
-    sum->SetAcceptedAmount(DdCents(r.value(1).toDouble()));
+    sum->SetAcceptedTransactions(r.value(0).toInt() + refundedCount);
+    sum->SetAcceptedAmount(DdCents(r.value(1).toDouble() + refunded));
     r = scalar(items, {id, kItemRejected});
-    sum->SetRejectedTransactions(r.value(0).toInt());
-    sum->SetRejectedAmount(DdCents(r.value(1).toDouble()));
+    sum->SetRejectedTransactions(r.value(0).toInt() - refundedCount);
+    sum->SetRejectedAmount(DdCents(r.value(1).toDouble() - refunded));
     const QString docs = QStringLiteral("SELECT COUNT(DISTINCT ii.\"InvoiceId\"), COALESCE(SUM(l.\"Debit\"), 0) FROM \"DebItmD\" l "
                                         "JOIN \"ItemPP\" ip ON ip.\"Id\" = l.\"%1\" JOIN \"InvItem\" ii ON ii.\"Id\" = ip.\"InvItemId\" WHERE l.\"DebitId\" = ?");
     r = scalar(docs.arg(QStringLiteral("ItemPPId")), {id});
@@ -767,10 +838,7 @@ QByteArray DebitSummary(TCallContext& c) {
     r = scalar(docs.arg(QStringLiteral("ItemPPIdCN")), {id});
     sum->SetCreditNoteCount(r.value(0).toInt());
     sum->SetCreditNoteAmount(DdCents(r.value(1).toDouble()));
-    r = scalar(QStringLiteral("SELECT COALESCE(SUM(l.\"Debit\"), 0) FROM \"DebItmD\" l JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" "
-                              "WHERE l.\"DebitId\" = ? AND i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NOT NULL AND l.\"ItemPPIdCN\" IS NULL"),
-               {id, kItemRejected});
-    sum->SetRevokedAmount(DdCents(r.value(0).toDouble()));
+    sum->SetRevokedAmount(DdCents(refunded));
     return JsonOf(sum);
 }
 
@@ -898,7 +966,8 @@ QByteArray DebitItemsByState(TCallContext& c) {
     return JsonOfList(rows);
 }
 
-// The documents issued for the run's quotas (invoices and credit notes).
+// The invoices issued for the run's quotas, as step 6 lists and counts them
+// (the credit notes are step 8's, counted apart).
 QByteArray DebitInvoices(TCallContext& c) {
     TObjectArena arena;
     QList<TDBObject*> rows;
@@ -906,7 +975,7 @@ QByteArray DebitInvoices(TCallContext& c) {
         c.Store,
         QStringLiteral("SELECT DISTINCT d.\"Id\", d.\"DocumentNr\", d.\"DocumentDate\", d.\"DocumentNo\", d.\"StatusId\", d.\"GrossTotal\", "
                        "d.\"EntityName\", d.\"EntityCode\", i.\"IBAN\", i.\"MandateIdentification\", d.\"EntityId\" FROM \"DebItmD\" l "
-                       "JOIN \"ItemPP\" ip ON ip.\"Id\" IN (l.\"ItemPPId\", l.\"ItemPPIdCN\") JOIN \"InvItem\" ii ON ii.\"Id\" = ip.\"InvItemId\" "
+                       "JOIN \"ItemPP\" ip ON ip.\"Id\" = l.\"ItemPPId\" JOIN \"InvItem\" ii ON ii.\"Id\" = ip.\"InvItemId\" "
                        "JOIN \"Documen\" d ON d.\"Id\" = ii.\"InvoiceId\" LEFT JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" "
                        "WHERE l.\"DebitId\" = ? ORDER BY d.\"Id\""),
         {c.Arg(0).Int});
@@ -1028,7 +1097,13 @@ void DdSettleRunState(TServerStore& s, qint64 aDebitId) {
     const qint64 locked = count(toInvoice + QStringLiteral(" AND l.\"DebItmDPayId\" = 0"));
     const qint64 unlocked = count(toInvoice + QStringLiteral(" AND l.\"DebItmDPayId\" = 1"));
     const qint64 toCredit = count(QStringLiteral("i.\"ItemStateId\" <> ? AND i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NOT NULL AND l.\"ItemPPIdCN\" IS NULL"));
-    const int state = locked > 0 || toCredit > 0 ? kDtsWaitingInvoice : unlocked > 0 ? int(TDebitState::dtsDoneWithUnlocked) : kDtsDone;
+    // Debits the bank left pending keep the run waiting for its next file.
+    const bool waiting =
+        FirstKey(s, QStringLiteral("SELECT 1 FROM \"DebItem\" WHERE \"DebitId\" = ? AND \"ItemStateId\" = ? LIMIT 1"), {aDebitId, kItemWaiting}) > 0;
+    const int state = locked > 0 || toCredit > 0 ? kDtsWaitingInvoice
+                      : waiting                  ? kDtsWaitingReturn
+                      : unlocked > 0             ? int(TDebitState::dtsDoneWithUnlocked)
+                                                 : kDtsDone;
     s.Run(QStringLiteral("UPDATE \"Debit\" SET \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {state, NowOf(s).Ms(), aDebitId}).finish();
 }
 
@@ -1073,6 +1148,12 @@ QByteArray ServerDebit::InvoiceRun(TServerStore& s, qint64 aDebitId, const QList
                                 "d.\"AvailableForDirectDebit\" <> 0 AND d.\"CompanyId\" = ? AND t.\"CurrentAccountId\" > 0"),
                  {aSeries, aType, run.CompanyId}) > 0;
     if (!offered) return Refused(QStringLiteral("Selecione o documento a emitir."), run.Id);
+    // A customer's invoice: a sales type that debits the customer's account
+    // (no supplier document, no credit note, no receipt).
+    if (FirstKey(s, QStringLiteral("SELECT COUNT(*) FROM \"InvSeCu\" k JOIN \"DocSett\" t ON t.\"Id\" = k.\"Id\" WHERE k.\"Id\" = ? "
+                                   "AND t.\"CurrentAccountId\" > 0"),
+                 {aType}) == 0)
+        return Refused(QStringLiteral("O documento escolhido não é uma fatura a cliente."), run.Id);
     const qint64 mechanism = DdMechanism(s, TPayMcTy::pmtDD);
     int issued = 0;
     QStringList failures;
@@ -1227,24 +1308,12 @@ QByteArray ServerDebit::CreditRun(TServerStore& s, qint64 aDebitId, const QList<
             failures << QStringLiteral("%1: %2").arg(l.Code, done.Message);
             continue;
         }
-        // The credit note's line holds the quota too; the quota is pending again.
+        // The credit note's line holds the quota too (the credit note made it pending again).
         const qint64 creditLine = FirstKey(s, QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"InvoiceId\" = ? ORDER BY \"Id\" LIMIT 1"), {done.Id});
         TObjectArena arena;
         auto* pp = arena.Make<TItemPP>();
         pp->SetBeginDate(l.Begin);
-        {
-            QSqlQuery& q = s.Run(QStringLiteral("SELECT \"EndDate\", \"Credit\" FROM \"PerPay\" WHERE \"Id\" = ?"), {l.Quota});
-            double credit = 0;
-            if (q.next()) {
-                pp->SetEndDate(TDateTime::FromMs(q.value(0).toLongLong()));
-                credit = q.value(1).toDouble();
-            }
-            q.finish();
-            const double paid = FirstKey(s, QStringLiteral("SELECT CAST(ROUND(\"GrossTotal\" * 100) AS INTEGER) FROM \"Documen\" WHERE \"Id\" = ?"), {done.Id}) / 100.0;
-            s.Run(QStringLiteral("UPDATE \"PerPay\" SET \"Credit\" = ?, \"PPStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
-                  {DdCents(std::max(0.0, credit - paid)), int(TPPState::ppsUnpaid), NowOf(s).Ms(), l.Quota})
-                .finish();
-        }
+        pp->SetEndDate(TDateTime::FromMs(FirstKey(s, QStringLiteral("SELECT \"EndDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {l.Quota})));
         pp->SetCustomCod(l.Code.left(15));
         pp->SetPerPayId(Ref<TPerPay>(arena, l.Quota));
         pp->SetInvItemId(Ref<TInvItem>(arena, creditLine));
@@ -1537,6 +1606,4 @@ VANTOR_SERVER_METHODS(DirectDebit) {
     aMethods.Read("TSMDirectDebit.CreditNoteIssuance", screen, &CreditNoteIssuanceDebit);
     aMethods.Read("TSMDirectDebit.BatchInsertPenality", screen, &InsertPenalityDebit);
     aMethods.Write("TSMCustom.SetPayMech", screen, &CustomSetPayMech);
-    aMethods.GuardClass("TSMDirectDebit", screen, screen);
-    aMethods.GuardClass("TSMDebit", screen, screen);
 }

@@ -264,12 +264,15 @@ QByteArray InvoicePrintJson(TServerStore& aStore, qint64 id, bool aCountIssue = 
     PrintFillHeader(aStore, h, *view);
 
     {
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\", \"LineNumber\", \"ProductCode\", \"Description\", \"Description2\", \"Quantity\", "
-                                                  "\"TaxPercent\", \"UnitPrice\", \"AmountTotal\", \"NetTotal\", "
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT l.\"Id\", l.\"LineNumber\", l.\"ProductCode\", l.\"Description\", l.\"Description2\", l.\"Quantity\", "
+                                                  "l.\"TaxPercent\", l.\"UnitPrice\", l.\"AmountTotal\", l.\"NetTotal\", "
                                                   // A line that kept only its tax group shows the rate of its tax row.
                                                   "(SELECT t.\"TaxPercent\" FROM \"DocTax\" t WHERE t.\"DocumenId\" = l.\"InvoiceId\" "
-                                                  "AND t.\"TaxGroup\" = l.\"TaxGroup\" LIMIT 1) FROM \"InvItem\" l "
-                                                  "WHERE \"InvoiceId\" = ? ORDER BY \"LineNumber\", \"Id\""),
+                                                  "AND t.\"TaxGroup\" = l.\"TaxGroup\" LIMIT 1), "
+                                                  // A credit note's line names the document it corrects and why, as the tax file does.
+                                                  "r.\"DocumentNoOr\", r.\"Reason\" FROM \"InvItem\" l "
+                                                  "LEFT JOIN \"InvRef\" r ON r.\"Id\" = (SELECT MIN(\"Id\") FROM \"InvRef\" WHERE \"InvItemId\" = l.\"Id\") "
+                                                  "WHERE l.\"InvoiceId\" = ? ORDER BY l.\"LineNumber\", l.\"Id\""),
                                    {id});
         while (q.next()) {
             auto* item = view->DocumentInvoiceItemList().Own(std::make_unique<TDocumentInvoiceItemView>());
@@ -283,6 +286,8 @@ QByteArray InvoicePrintJson(TServerStore& aStore, qint64 id, bool aCountIssue = 
             item->SetUnitPrice(q.value(7).toDouble());
             item->SetAmountTotal(q.value(8).toDouble());
             item->SetNetTotal(q.value(9).toDouble());
+            item->SetDocumentNoOriginate(q.value(11).toString());
+            item->SetDocInvRefReason(q.value(12).toString());
         }
         q.finish();
     }

@@ -296,13 +296,20 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     if (type->Enabled() != 1) return R::Refused(QStringLiteral("Tipo de documento %1 não disponível ou inativo").arg(type->TypeCode()));
     if (invoice->InvItemList().IsEmpty()) return R::Refused(QStringLiteral("O documento não tem linhas."));
     if (const QString refusal = ServerStock::SupplierRefusal(store, *invoice, *type); !refusal.isEmpty()) return R::Refused(refusal);
-    // The figures of a sales document are the server's: computed again, and
-    // the document refused when what it says differs by a cent.
+    // The figures of a sales or supplier document are the server's: computed
+    // again, and the document refused when what it says differs by a cent.
     invoice->SetDocSettId(type);
     TInvoiceCalculation calculation;
-    if (ServerIssuing::IsSalesType(*type) && !aKnown.Computed)
-        if (const QString refusal = ServerIssuing::Check(store, *invoice, *type, calculation, arena); !refusal.isEmpty())
-            return R::Rejected(refusal);
+    const bool sales = ServerIssuing::IsSalesType(*type), supplier = ServerIssuing::IsSupplierType(*type);
+    if (!aKnown.Computed) {
+        const QString refusal = sales      ? ServerIssuing::Check(store, *invoice, *type, calculation, arena)
+                                : supplier ? ServerIssuing::CheckSupplier(store, *invoice, *type, calculation, arena)
+                                           : QString();
+        if (!refusal.isEmpty()) return R::Rejected(refusal);
+    }
+    // Whoever computed them, the lines stored add up to the totals stored.
+    if (sales || supplier)
+        if (const QString refusal = ServerIssuing::TotalsRefusal(*invoice); !refusal.isEmpty()) return R::Rejected(refusal);
     if (movements)
         for (const TAccMov* m : *movements)
             if (!m->AccountId() || !m->PayMechId())
@@ -332,12 +339,15 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     const TNumbering numbering = FindNumbering(store, type->Id(), series->Id(), counterYear);
     if (numbering.Closed)
         return R::Refused(QStringLiteral("A numeração de %1 no sector %2 está encerrada.").arg(type->TypeCode(), series->SectionCode()));
-    // Only a numbering registered with the tax authority (it has a validation code) is issued in.
-    if (const QString noCode = ServerAtSeries::ValidationCodeRefusal(store, type->Id(), series->Id(), counterYear); !noCode.isEmpty())
-        return R::Refused(noCode);
+    // The date first: on the year's last day a document dated tomorrow falls
+    // in next year's numbering, which is not registered yet, and its refusal
+    // must name the date, not the registration.
     if (ServerIssuing::IsSalesType(*type))
         if (const QString refusal = ServerIssuing::DateRefusal(invoice->DocumentDate(), numbering.LastDate, now); !refusal.isEmpty())
             return R::Rejected(refusal);
+    // Only a numbering registered with the tax authority (it has a validation code) is issued in.
+    if (const QString noCode = ServerAtSeries::ValidationCodeRefusal(store, type->Id(), series->Id(), counterYear); !noCode.isEmpty())
+        return R::Refused(noCode);
 
     // The number: the counter moves in this transaction, with the document.
     const qint32 number = numbering.Last + 1;

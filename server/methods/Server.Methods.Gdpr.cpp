@@ -11,6 +11,7 @@
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Enum.Translator.h"
 #include "Sys.DateTime.h"
 
 #include <QDir>
@@ -161,6 +162,20 @@ void ExportColumns(TServerStore& aStore, TExportRows& aRows, const QString& aTab
     q.finish();
 }
 
+QVariant GdprScalar(TServerStore& aStore, const QString& aSql, qint64 aId) {
+    QSqlQuery& q = aStore.Run(aSql, {aId});
+    const QVariant value = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return value;
+}
+
+// One export row of what a record links to, by the text aSql reads for the
+// record's key (nothing when the link is empty).
+void GdprExportName(TServerStore& aStore, TExportRows& aRows, const QString& aTable, const QString& aTableDesc, qint64 aId, const QString& aField,
+                const QString& aFieldDesc, const QString& aSql, const QString& aPurpose) {
+    if (aId > 0) aRows.Add(aTable, aTableDesc, aId, aField, aFieldDesc, GdprScalar(aStore, aSql, aId), aPurpose);
+}
+
 qint64 KeyColumn(TServerStore& aStore, const QString& aSql, qint64 aId) {
     QSqlQuery& q = aStore.Run(aSql, {aId});
     const qint64 key = q.next() ? q.value(0).toLongLong() : 0;
@@ -203,7 +218,8 @@ QByteArray Export(TCallContext& c, const TKind& aKind) {
                    {"FileLink", QStringLiteral("Ligação de ficheiros"), identify},
                    {"DataProcessingAuth", QStringLiteral("Aceita os Termos e Condições"), consent, TShow::YesNo},
                    {"MarketingPromotionsAuth", QStringLiteral("Autoriza comunicações de marketing"), consent, TShow::YesNo},
-                   {"EntityCreatedDate", QStringLiteral("Data de criação"), identify, TShow::Date}});
+                   {"EntityCreatedDate", QStringLiteral("Data de criação"), identify, TShow::Date},
+                   {"LastCheckIn", QStringLiteral("Última entrada"), QStringLiteral("Controlo de acessos"), TShow::Date}});
     for (const char* link : {"AddressIdBi", "AddressIdST"}) {
         const qint64 address =
             KeyColumn(c.Store, QStringLiteral("SELECT \"%1\" FROM \"Entity\" WHERE \"Id\" = ?").arg(QLatin1String(link)), id);
@@ -211,6 +227,9 @@ QByteArray Export(TCallContext& c, const TKind& aKind) {
                       {{"AddressDetail", QStringLiteral("Morada"), contact},
                        {"PostalCode", QStringLiteral("Código postal"), contact},
                        {"City", QStringLiteral("Localidade"), contact}});
+        GdprExportName(c.Store, rows, QStringLiteral("Address"), QStringLiteral("Morada"), address, QStringLiteral("CountryId"), QStringLiteral("País"),
+                   QStringLiteral("SELECT n.\"Name\" FROM \"Address\" a JOIN \"Country\" n ON n.\"Id\" = a.\"CountryId\" WHERE a.\"Id\" = ?"),
+                   contact);
     }
     if (KeyColumn(c.Store, QStringLiteral("SELECT \"Id\" FROM \"EntDoc\" WHERE \"Id\" = ?"), id) > 0)
         ExportColumns(c.Store, rows, QStringLiteral("EntDoc"), QStringLiteral("Faturação"), id,
@@ -219,12 +238,48 @@ QByteArray Export(TCallContext& c, const TKind& aKind) {
                        {"IBAN", QStringLiteral("IBAN"), billing},
                        {"BICSWIFT", QStringLiteral("BIC/SWIFT"), billing},
                        {"MandateIdentification", QStringLiteral("Referência do mandato"), billing},
+                       {"StartDirectTranfer", QStringLiteral("Data de assinatura do mandato"), billing, TShow::Date},
                        {"HealthSystem", QStringLiteral("Número de utente"), identify}});
     if (&aKind == &kMember)
         ExportColumns(c.Store, rows, QStringLiteral("Member"), aKind.Description, id,
                       {{"Birthday", QStringLiteral("Data de nascimento"), identify, TShow::Date},
                        {"IdentityCard", QStringLiteral("Documento de identificação"), identify},
                        {"IdentityCardExpires", QStringLiteral("Validade do documento"), identify, TShow::Date}});
+    // What the record links to, by the names it shows: bank, country, payment,
+    // and a member's profession, title and civil state.
+    struct TLinkedName {
+        const char* Table;
+        const char* Column;
+        QString Description;
+        const char* Sql;
+        QString Purpose;
+        bool MemberOnly;
+    };
+    const TLinkedName linked[] = {
+        {"EntDoc", "BankId", QStringLiteral("Banco"),
+         "SELECT b.\"Description\" FROM \"EntDoc\" d JOIN \"Bank\" b ON b.\"Id\" = d.\"BankId\" WHERE d.\"Id\" = ?", billing, false},
+        {"EntDoc", "CountryId", QStringLiteral("País"),
+         "SELECT n.\"Name\" FROM \"EntDoc\" d JOIN \"Country\" n ON n.\"Id\" = d.\"CountryId\" WHERE d.\"Id\" = ?", billing, false},
+        {"EntDoc", "PayMechId", QStringLiteral("Meio de pagamento"),
+         "SELECT p.\"Description\" FROM \"EntDoc\" d JOIN \"PayMech\" p ON p.\"Id\" = d.\"PayMechId\" WHERE d.\"Id\" = ?", billing, false},
+        {"Custom", "CustomCod", QStringLiteral("Código de cliente"), "SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?", identify, false},
+        {"Member", "JobId", QStringLiteral("Profissão"),
+         "SELECT j.\"Description\" FROM \"Member\" m JOIN \"Job\" j ON j.\"Id\" = m.\"JobId\" WHERE m.\"Id\" = ?", identify, true},
+        {"Member", "TitleId", QStringLiteral("Título"),
+         "SELECT t.\"Description\" FROM \"Member\" m JOIN \"Title\" t ON t.\"Id\" = m.\"TitleId\" WHERE m.\"Id\" = ?", identify, true},
+        {"Member", "CivilStId", QStringLiteral("Estado civil"),
+         "SELECT s.\"Description\" FROM \"Member\" m JOIN \"CivilSt\" s ON s.\"Id\" = m.\"CivilStId\" WHERE m.\"Id\" = ?", identify, true},
+    };
+    for (const TLinkedName& l : linked)
+        if (!l.MemberOnly || &aKind == &kMember)
+            GdprExportName(c.Store, rows, QLatin1String(l.Table), QLatin1String(l.Table) == QLatin1String("EntDoc") ? billing : aKind.Description, id,
+                           QLatin1String(l.Column), l.Description, QLatin1String(l.Sql), l.Purpose);
+    if (&aKind == &kMember) {
+        const QVariant gender = GdprScalar(c.Store, QStringLiteral("SELECT \"GenderId\" FROM \"Member\" WHERE \"Id\" = ?"), id);
+        if (!gender.isNull() && gender.toInt() >= 0 && gender.toInt() <= int(TGender::Other))
+            rows.Add(QStringLiteral("Member"), aKind.Description, id, QStringLiteral("GenderId"), QStringLiteral("Género"),
+                     TEnumTranslator::Translate(TGender(gender.toInt())), identify);
+    }
     {
         QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"Id\", \"CardNumber\" FROM \"Ident\" WHERE \"EntityId\" = ? ORDER BY \"Id\""), {id});
         QList<QPair<qint64, QString>> cards;

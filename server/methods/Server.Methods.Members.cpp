@@ -6,6 +6,7 @@
 
 #include "Server.Generic.h"
 #include "Server.AreaKit.h"
+#include "Server.MemberState.h"
 #include "Server.Mail.h"
 #include "Server.Methods.h"
 #include "Server.Methods.MemberActivity.h"
@@ -204,20 +205,9 @@ QByteArray MemberSubscribe(TCallContext& c) {
         }
     }
 
-    auto* state = arena.Make<TMbrStat>();
-    state->SetMemberStatusId(plans > 0 ? kStatePending : kStateActive);
-    state->SetStartStatus(start);
-    state->SetMemberRegistrationId(int(TMemberRegistration::mrNew));
-    state->SetCreated(c.Store.Now());
-    state->SetMemberId(Ref<TMember>(arena, memberId));
-    if (const qint64 reason = c.Arg(3).Int; reason > 0) {
-        if (!c.Store.ClassOf(Meta("TStatusR"), reason)) return Refused(QStringLiteral("O motivo %1 não existe.").arg(reason));
-        state->SetStatusRId(Ref<TStatusR>(arena, reason));
-    }
-    state->SetUserXId(Ref<TUserX>(arena, c.Session ? c.Session->UserXId : 0));
-    c.Store.Save(state);
-    c.Store.Run(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = ? WHERE \"Id\" = ?"), {state->MemberStatusId(), memberId})
-        .finish();
+    const ServerMemberState::TResult subscribed = ServerMemberState::Subscribe(
+        c.Store, memberId, plans > 0 ? kStatePending : kStateActive, start, c.Arg(3).Int, c.Session ? c.Session->UserXId : 0);
+    if (!subscribed.Success) return Refused(subscribed.Message);
 
     LinkProspectToMember(c.Store, prospectId, memberId);
     // The plans given with the new member start their quotas at once.

@@ -13,6 +13,7 @@
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "SysMisc.h"
 
 #include <QHash>
 #include <QSet>
@@ -54,42 +55,14 @@ struct TMessagingArgs {
         if (SendUntil.Ms() < SendIn.Ms()) return S("O período de envio termina antes de começar.");
         return std::nullopt;
     }
+    // A window wholly past is no request to send (400, nothing scheduled).
+    void CheckWindow(const TDateTime& aNow) const {
+        if (SendUntil.Ms() < aNow.Ms()) throw BadRequest(S("O período de envio já terminou."));
+    }
 };
 
 TMessagingArgs MessagingArgs(const TCallContext& c) {
     return TMessagingArgs{MessagingIds(c, 0), c.Arg(1).Text, c.Arg(2).Dt, c.Arg(3).Dt, c.Arg(4).Int};
-}
-
-struct TMessagingPerson {
-    QString Name;
-    QString CellPhone;
-    bool IsMember = false;
-    bool IsProspect = false;
-};
-
-// The people of the ids, looked up a block at a time (a call may name tens of thousands).
-QHash<qint64, TMessagingPerson> MessagingPeople(TServerStore& aStore, const QList<qint64>& aIds) {
-    constexpr int kBlock = 500;
-    QHash<qint64, TMessagingPerson> people;
-    people.reserve(aIds.size());
-    for (qsizetype first = 0; first < aIds.size(); first += kBlock) {
-        const qsizetype n = qMin<qsizetype>(kBlock, aIds.size() - first);
-        QStringList marks;
-        QVariantList values;
-        for (qsizetype i = 0; i < n; ++i) {
-            marks << QStringLiteral("?");
-            values << aIds.at(first + i);
-        }
-        TServerStore::TQuery q(aStore,
-                               QStringLiteral("SELECT e.\"Id\", e.\"Name\", e.\"CellPhone\", m.\"Id\" IS NOT NULL, p.\"Id\" IS NOT NULL FROM \"Entity\" e "
-                                              "LEFT JOIN \"Member\" m ON m.\"Id\" = e.\"Id\" LEFT JOIN \"Prospec\" p ON p.\"Id\" = e.\"Id\" "
-                                              "WHERE e.\"Id\" IN (%1)")
-                                   .arg(marks.join(QLatin1Char(','))),
-                               values);
-        while (q.Next())
-            people.insert(q.Int(0), TMessagingPerson{q.Value(1).toString(), q.Value(2).toString().trimmed(), q.Int(3) != 0, q.Int(4) != 0});
-    }
-    return people;
 }
 
 // The person a message goes to, the login that sent it and the club.
@@ -101,25 +74,28 @@ void SetMessagingLinks(TMessage& aMessage, TObjectArena& aArena, const TCallCont
 }
 
 // One SMS per distinct member or prospect, to the person's mobile, its text
-// filled for the person, waiting for the sender.
+// filled for the person and the club, waiting for the sender. A malformed
+// mobile refuses the whole request, as the panel does (400).
 QByteArray ScheduleSms(TCallContext& c) {
     const TMessagingArgs a = MessagingArgs(c);
     if (const auto refusal = a.Refusal()) return Refused(*refusal);
-    const QList<qint64>& ids = a.Ids;
-    const QString& text = a.Text;
-    const TDateTime sendIn = a.SendIn, sendUntil = a.SendUntil;
-    const qint64 club = a.Club;
-    const QHash<qint64, TMessagingPerson> people = MessagingPeople(c.Store, ids);
-    for (qint64 id : ids) {
-        const TMessagingPerson p = people.value(id);
-        if (!p.IsMember && !p.IsProspect) return Refused(S("O registo %1 não é um cliente nem um prospect.").arg(id));
-    }
     const TDateTime now = NowOf(c.Store);
+    a.CheckWindow(now);
+    TMessageMerge merge(c.Store, c.Service.Options());
+    const QHash<qint64, TMessagePerson> people = merge.People(a.Ids);
+    QStringList malformed;
+    for (qint64 id : a.Ids) {
+        const TMessagePerson p = people.value(id);
+        if (!p.IsMember && !p.IsProspect) return Refused(S("O registo %1 não é um cliente nem um prospect.").arg(id));
+        QString number = p.CellPhone, wrong;
+        if (!number.isEmpty() && !TSysMisc::SMSCellPhoneValidate(number, wrong)) malformed << wrong;
+    }
+    if (!malformed.isEmpty()) throw BadRequest(S("Contacto(s) inválido(s): ") + malformed.join(S(", ")));
     TServerStore::TInserter inserter(c.Store, Meta("TSms"));
-    inserter.Reserve(ids.size());
+    inserter.Reserve(a.Ids.size());
     int scheduled = 0, withoutMobile = 0;
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        const TMessagingPerson p = people.value(ids.at(i));
+    for (qint64 id : a.Ids) {
+        const TMessagePerson p = people.value(id);
         if (p.CellPhone.isEmpty()) {
             ++withoutMobile;
             continue;
@@ -127,16 +103,16 @@ QByteArray ScheduleSms(TCallContext& c) {
         TObjectArena arena;
         auto* sms = arena.Make<TSms>();
         sms->SetId(0);
-        sms->SetSendIn(sendIn);
-        sms->SetSendUntil(sendUntil);
+        sms->SetSendIn(a.SendIn);
+        sms->SetSendUntil(a.SendUntil);
         sms->SetMailingStatusId(int(TMailingSt::msWaiting));
         sms->SetRecVersion(now);
-        const QString filled = MergeMessagePlaceholders(text, p.Name).left(1024);
+        const QString filled = MergeMessagePlaceholders(a.Text, merge.ValuesFor(p, a.Club)).left(1024);
         sms->SetSmsMessage(filled.toUtf8());
         sms->SetSmsMessage2(filled);
         sms->SetCellPhone(p.CellPhone.toUtf8());
         sms->SetCellPhone2(p.CellPhone.left(20));
-        SetMessagingLinks(*sms, arena, c, ids.at(i), club);
+        SetMessagingLinks(*sms, arena, c, id, a.Club);
         inserter.Insert(sms);
         ++scheduled;
     }
@@ -149,16 +125,14 @@ QByteArray ScheduleSms(TCallContext& c) {
 QByteArray SchedulePush(TCallContext& c) {
     const TMessagingArgs a = MessagingArgs(c);
     if (const auto refusal = a.Refusal()) return Refused(*refusal);
-    const QList<qint64>& ids = a.Ids;
-    const QString& text = a.Text;
-    const TDateTime sendIn = a.SendIn, sendUntil = a.SendUntil;
-    const qint64 club = a.Club;
     const TDateTime now = NowOf(c.Store);
+    a.CheckWindow(now);
     TServerStore::TInserter inserter(c.Store, Meta("TNotify"));
     int scheduled = 0, left = 0;
-    const QHash<qint64, TMessagingPerson> people = MessagingPeople(c.Store, ids);
-    for (qint64 id : ids) {
-        const TMessagingPerson p = people.value(id);
+    TMessageMerge merge(c.Store, c.Service.Options());
+    const QHash<qint64, TMessagePerson> people = merge.People(a.Ids);
+    for (qint64 id : a.Ids) {
+        const TMessagePerson p = people.value(id);
         if (!p.IsMember) {
             ++left;
             continue;
@@ -168,16 +142,16 @@ QByteArray SchedulePush(TCallContext& c) {
         n->SetId(0);
         n->SetNotifTpId(0);
         n->SetStNotifId(int(TStNotif::stnUnread));
-        n->SetNotifyDate(sendIn);
-        n->SetDescription(MergeMessagePlaceholders(text, p.Name).left(140));
+        n->SetNotifyDate(a.SendIn);
+        n->SetDescription(MergeMessagePlaceholders(a.Text, merge.ValuesFor(p, a.Club)).left(140));
         n->SetCreated(now);
         n->SetEntityActionId(0);
         n->SetPush(1);
-        n->SetPushSendIn(sendIn);
-        n->SetPushSendUntil(sendUntil);
+        n->SetPushSendIn(a.SendIn);
+        n->SetPushSendUntil(a.SendUntil);
         n->SetCustomized(1);
         n->SetRecVersion(now);
-        SetMessagingLinks(*n, arena, c, id, club);
+        SetMessagingLinks(*n, arena, c, id, a.Club);
         inserter.Insert(n);
         ++scheduled;
     }

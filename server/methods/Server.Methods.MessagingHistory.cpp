@@ -268,6 +268,5 @@ VANTOR_SERVER_METHODS(MessagingHistory) {
     aMethods.Read("TSMSms.GetAllSms", A::Screen(800), &SmsHistory);
     aMethods.Read("TSMEmail.GetAllEmail", A::Screen(800), &EmailHistory);
     aMethods.Read("TSMNotify.GetAllPushNotify", A::Screen(800), &PushHistory);
-    aMethods.GuardClass("TSMFeed", A::BackOffice(), A::Screen(1020));
     aMethods.Write("TSMFeed.SaveUpdate", A::Screen(1020), &FeedSaveUpdate);
 }

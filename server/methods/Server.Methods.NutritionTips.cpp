@@ -172,7 +172,4 @@ VANTOR_SERVER_METHODS(NutritionTips) {
     aMethods.Read("TSMNutTStd.GetByDescription", A::BackOffice(), &NutTStdByDescription);
     aMethods.Write("TSMNutFeed.SaveUpdate", A::Screen(kNutritionScreen), &SaveNutFeed);
     aMethods.Read("TSMNutFeed.GetByDescription", A::BackOffice(), &NutFeedByDescription);
-    aMethods.GuardClass("TSMNutTMbr", A::BackOffice(), A::Screen(kNutritionScreen));
-    aMethods.GuardClass("TSMNutTStd", A::BackOffice(), A::Screen(kNutritionScreen));
-    aMethods.GuardClass("TSMNutFeed", A::BackOffice(), A::Screen(kNutritionScreen));
 }

@@ -408,8 +408,6 @@ VANTOR_SERVER_METHODS(Plans) {
     aMethods.Read("TSMPenProd.GetBy", A::BackOffice(), &PenProdOfMember);
     // The plan catalogue and the packs: reads for the back office, writes
     // for whom the catalogue screens are allowed.
-    aMethods.GuardClass("TSMPerProd", A::BackOffice(), A::Screen(kPlanCatalogueScreen));
-    aMethods.GuardClass("TSMPack", A::BackOffice(), A::Screen(kPlanCatalogueScreen));
     aMethods.Read("TSMPerProd.Get", A::BackOffice(), &CatalogueGetPlan);
     aMethods.Write("TSMPerProd.SaveUpdate", A::Screen(kPlanCatalogueScreen), &CatalogueSaveUpdate);
     aMethods.Write("TSMPerProd.SaveUpdateBatchUpdatePerPay", A::Screen(kPlanCatalogueScreen), &CatalogueSaveBatchPerPay);

@@ -3,8 +3,8 @@
 // A product (TOthProd) is saved as one object: its club rows and associated
 // products are replaced by those sent (a club or a product sent twice is
 // stored once; the product itself is refused as its own associated
-// product), its stock rows (Prod_Wh) are never written here (stock
-// documents keep them), and the unit -1 of a new product is the company's
+// product), its stock rows (Prod_Wh), last cost and average cost are never
+// written here (stock documents keep them), and the unit -1 of a new product is the company's
 // "Unidade", made the first time one asks for it. Writes need the price
 // table's permission (450).
 //
@@ -93,7 +93,13 @@ QByteArray ProductsSaveUpdate(TCallContext& c) {
     if (!product) throw BadRequest(QStringLiteral("Falta o produto."));
     TObjectArena arena;
     const qint64 id = product->Id();
-    if (id != 0 && !LoadAs<TOthProd>(c.Store, id, arena)) return Refused(QStringLiteral("O produto já não existe."), id);
+    const TOthProd* stored = id != 0 ? LoadAs<TOthProd>(c.Store, id, arena) : nullptr;
+    if (id != 0 && !stored) return Refused(QStringLiteral("O produto já não existe."), id);
+    // The last and average costs are what the stock documents made of them:
+    // kept as stored, whatever the editor loaded before a purchase came in; a
+    // new product has bought nothing yet.
+    product->SetLastCost(stored ? stored->LastCost() : 0.0);
+    product->SetAverageCost(stored ? stored->AverageCost() : 0.0);
     if (id != 0 && !product->ProdAssList().HasUnreadDescriptor())
         for (TProdAss* a : product->ProdAssList())
             if (ProductsKey(a->ProductIdPA()) == id) return Refused(S(kProductsSelf), id);
@@ -261,9 +267,6 @@ VANTOR_SERVER_METHODS(Products) {
     using A = TAccessRule;
     // Products, families and sub-families: reads for the back office, writes
     // for whom the price tables are allowed.
-    aMethods.GuardClass("TSMOthProd", A::BackOffice(), A::Screen(kPriceTableScreen));
-    aMethods.GuardClass("TSMProdGT", A::BackOffice(), A::Screen(kPriceTableScreen));
-    aMethods.GuardClass("TSMProdGrp", A::BackOffice(), A::Screen(kPriceTableScreen));
     aMethods.Write("TSMOthProd.SaveUpdate", A::Screen(kPriceTableScreen), &ProductsSaveUpdate);
     aMethods.Write("TSMPerProd.SetPaymentTolerance", A::Screen(kPriceTableScreen), &ProductsSetTolerance);
     aMethods.Read("TSMOthProd.GetAllByGenericFilter", A::BackOffice(), &ProductsOthProdPage);

@@ -208,8 +208,13 @@ QByteArray SeriesForSales(TCallContext& c) {
     where.Add(KeyCondition(cls, QStringLiteral("Enabled"), QStringLiteral("<> 0")));
     where.Add(KeyCondition(cls, QStringLiteral("DocSctId.Enabled"), QStringLiteral("<> 0")));
     if (c.Arg(0).Int > 0) where.Add(KeyCondition(cls, QStringLiteral("DocSctId.CompanyId"), QStringLiteral("= ?")), {c.Arg(0).Int});
-    if (QByteArray(c.Route.Method).endsWith("DD"))
+    // A direct-debit run issues invoices that debit the customer's account:
+    // the types its invoicing takes, no credit notes, receipts or simplified
+    // invoices.
+    if (QByteArray(c.Route.Method).endsWith("DD")) {
         where.Add(KeyCondition(cls, QStringLiteral("DocSctId.AvailableForDirectDebit"), QStringLiteral("<> 0")));
+        where.Add(KeyCondition(cls, QStringLiteral("DocSettId.CurrentAccountId"), QStringLiteral("> 0")));
+    }
     // Purchase documents are not issued in a sale.
     for (qint64 type : SupplierDocTypes(c))
         where.Add(KeyCondition(cls, QStringLiteral("DocSettId"), QStringLiteral("<> ?")), {type});

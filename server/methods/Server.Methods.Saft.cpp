@@ -824,6 +824,23 @@ QString ArchiveEntryName(const QString& aName, const QString& aSuffix) {
     return base.left(120);
 }
 
+// A document's entry in the archive: its reference as printed, the "/"
+// before its number made "-" ("FT C12025/1" is "FT C12025-1.pdf"), so the
+// type, series and number tell the entries apart; other characters a file
+// name should not hold become "_".
+QString ArchiveDocumentName(const QString& aDocumentNo) {
+    QString name = aDocumentNo.simplified();
+    for (QChar& ch : name) {
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\')) ch = QLatin1Char('-');
+        else if (!(ch.isLetterOrNumber() && ch.unicode() < 128) && ch != QLatin1Char(' ') && ch != QLatin1Char('.') && ch != QLatin1Char('-') &&
+                 ch != QLatin1Char('_'))
+            ch = QLatin1Char('_');
+    }
+    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    if (name.trimmed().isEmpty()) name = QStringLiteral("documento");
+    return name.trimmed().left(116) + QStringLiteral(".pdf");
+}
+
 // A zip on disk written entry by entry (a month's PDFs never all in memory).
 class TArchiveZip {
 public:
@@ -909,9 +926,7 @@ void ArchiveMail(const TArchiveJob& aJob, const QString& aSubject, const QString
 
 // The background part: the period's documents laid out one PDF each, the
 // record's SAF-T file beside them, stored under an unguessable name.
-QByteArray RunArchive(const TArchiveJob& aJob) {
-    if (aJob.Options.ArchiveSeconds > 0) QThread::sleep(unsigned(aJob.Options.ArchiveSeconds));
-    TServerStore store(aJob.Options.Database, TServerStore::TOpen::Worker);
+QByteArray MakeArchive(TServerStore& store, const TArchiveJob& aJob) {
     QString periodText;
     try {
         const QString folder = ArchiveFolder(aJob.Options);
@@ -940,7 +955,7 @@ QByteArray RunArchive(const TArchiveJob& aJob) {
                     QSqlQuery& q = store.Run(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {id});
                     const QString number = q.next() ? q.value(0).toString() : QString::number(id);
                     q.finish();
-                    zip.Add(ArchiveEntryName(number, QStringLiteral(".pdf")), pdf, TArchiveZip::TPacking::Stored);
+                    zip.Add(ArchiveDocumentName(number), pdf, TArchiveZip::TPacking::Stored);
                 }
                 // The record's file as generated; one made now when it has none.
                 QString entry;
@@ -981,6 +996,21 @@ QByteArray RunArchive(const TArchiveJob& aJob) {
     }
 }
 
+QByteArray RunArchive(const TArchiveJob& aJob) {
+    if (aJob.Options.ArchiveSeconds > 0) QThread::sleep(unsigned(aJob.Options.ArchiveSeconds));
+    TServerStore store(aJob.Options.Database, TServerStore::TOpen::Worker);
+    return MakeArchive(store, aJob);
+}
+
+// The report server's address as a link names it.
+QString ArchiveBaseUrl(const TServerOptions& aOptions, quint16 aReportPort) {
+    const QHostAddress host = aOptions.Address;
+    const QString address = host.isLoopback() || host == QHostAddress::Any || host == QHostAddress::AnyIPv4 || host == QHostAddress::AnyIPv6
+                                ? QStringLiteral("127.0.0.1")
+                                : (host.protocol() == QAbstractSocket::IPv6Protocol ? QStringLiteral("[%1]").arg(host.toString()) : host.toString());
+    return QStringLiteral("http://%1:%2").arg(address).arg(aReportPort);
+}
+
 QByteArray ExtratArchive(TCallContext& c) {
     const qint64 id = c.Arg(0).Int;
     qint64 company = 0;
@@ -1007,11 +1037,7 @@ QByteArray ExtratArchive(TCallContext& c) {
     TArchiveJob job;
     job.Options = c.Service.Options();
     job.SaftId = id;
-    const QHostAddress host = c.Service.Options().Address;
-    const QString address = host.isLoopback() || host == QHostAddress::Any || host == QHostAddress::AnyIPv4 || host == QHostAddress::AnyIPv6
-                                ? QStringLiteral("127.0.0.1")
-                                : (host.protocol() == QAbstractSocket::IPv6Protocol ? QStringLiteral("[%1]").arg(host.toString()) : host.toString());
-    job.BaseUrl = QStringLiteral("http://%1:%2").arg(address).arg(c.Service.ReportPort());
+    job.BaseUrl = ArchiveBaseUrl(c.Service.Options(), c.Service.ReportPort());
     {
         // The login's e-mail, else the company's.
         QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT COALESCE(\"UserEmail\", ''), COALESCE(\"UserName\", '') FROM \"UserX\" WHERE \"Id\" = ?"),
@@ -1072,6 +1098,40 @@ QByteArray ArchivesByState(TCallContext& c) {
 namespace ServerSaft {
 
 void SetBeforeGenerate(std::function<void()> aHook) { SaftBeforeGenerate() = std::move(aHook); }
+
+int MakeAskedDemoArchives(const TServerOptions& aOptions, quint16 aReportPort, const TDateTime& aAt) {
+    if (aReportPort == 0 || aOptions.FilesFolder.isEmpty()) return 0;
+    TServerStore store(aOptions.Database, TServerStore::TOpen::Worker);
+    store.SetClock([aAt] { return aAt; });
+    QList<qint64> asked;
+    QString mailTo, userName;
+    {
+        QSqlQuery& q = store.Run(QStringLiteral("SELECT \"Id\" FROM \"Saft\" WHERE \"ArchiveStateId\" = ? AND \"SaftFileZip\" IS NOT NULL ORDER BY \"Id\""),
+                                 {kArchiveWaiting});
+        while (q.next()) asked << q.value(0).toLongLong();
+        q.finish();
+        QSqlQuery& u = store.Run(QStringLiteral("SELECT COALESCE(\"UserEmail\", ''), COALESCE(\"UserName\", '') FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
+        if (u.next()) {
+            mailTo = u.value(0).toString();
+            userName = u.value(1).toString();
+        }
+        u.finish();
+    }
+    int made = 0;
+    for (qint64 id : asked) {
+        TArchiveJob job;
+        job.Options = aOptions;
+        job.SaftId = id;
+        job.BaseUrl = ArchiveBaseUrl(aOptions, aReportPort);
+        job.MailTo = mailTo;
+        job.UserName = userName;
+        MakeArchive(store, job);
+        QSqlQuery& q = store.Run(QStringLiteral("SELECT \"ArchiveStateId\" FROM \"Saft\" WHERE \"Id\" = ?"), {id});
+        if (q.next() && q.value(0).toInt() == kArchiveReady) ++made;
+        q.finish();
+    }
+    return made;
+}
 
 bool ArchiveDownload(const QString& aFilesFolder, const QByteArray& aPath, QByteArray& aZip) {
     static const QRegularExpression name(QStringLiteral("^/arquivo/([0-9a-f]{32})\\.zip$"));
@@ -1149,5 +1209,4 @@ VANTOR_SERVER_METHODS(Saft) {
     aMethods.Read("TSMSaft.SendSAFTFile", A::Screen(kSaftScreen), &SendSaft);
     aMethods.Read("TSMSaft.ExtratArchive", A::Screen(kArchiveScreen), &ExtratArchive);
     aMethods.Read("TSMSaft.GetAllArchivesByState", A::Screen(kArchiveScreen), &ArchivesByState);
-    aMethods.GuardClass("TSMSaft", A::Screen(kSaftScreen), A::Screen(kSaftScreen));
 }

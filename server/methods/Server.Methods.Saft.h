@@ -10,6 +10,7 @@
 #include <functional>
 
 class TServerStore;
+struct TServerOptions;
 
 namespace ServerSaft {
 
@@ -50,6 +51,12 @@ inline const QString ArchiveFolderName = QStringLiteral(".arquivo-digital");
 // A GET of the report server for "/arquivo/<name>.zip": the archive's bytes,
 // false when aPath names no archive (only 32 hexadecimal digits name one).
 bool ArchiveDownload(const QString& aFilesFolder, const QByteArray& aPath, QByteArray& aZip);
+
+// The digital archives the demo company asked for (its records waiting with
+// a SAF-T file), made by the archive's own job once the report server
+// listens on aReportPort, at the demo's moment aAt: their links name that
+// server. How many were made; none without a report server or files folder.
+int MakeAskedDemoArchives(const TServerOptions& aOptions, quint16 aReportPort, const TDateTime& aAt);
 
 // Tests: runs at the start of every background generation, on its thread
 // (a test holds a generation there to see it running). Empty: nothing.

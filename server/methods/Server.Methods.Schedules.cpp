@@ -386,7 +386,6 @@ VANTOR_SERVER_METHODS(Schedules) {
     aMethods.Read("TSMSchCla.GetAllSchClas", A::BackOffice(), &GetAllSchClas);
     aMethods.Write("TSMSchCla.SaveUpdateWithCheckingDaiCla", A::Screen(kEditSchedules), &SaveSchClas);
     aMethods.Write("TSMSchCla.Delete", A::Screen(kEditSchedules), &DeleteSchClas);
-    aMethods.GuardClass("TSMSchCla", A::BackOffice(), A::Screen(kEditSchedules));
     aMethods.Read("TSMSchCEnt.GetSchClasEntSubscribers2", A::BackOffice(), &GetSchClasEntSubscribers);
     aMethods.Read("TSMSchCEnt.GetSchClasEntSubscribers", A::BackOffice(), &GetSchClasEntSubscribers);
     aMethods.Read("TSMDaiCla.GetBySchClaExceptions", A::BackOffice(), &GetBySchClaExceptions);
@@ -395,5 +394,4 @@ VANTOR_SERVER_METHODS(Schedules) {
     aMethods.Write("TSMDaiCla.AddDailyClassException", A::Screen(kEditSchedules), &AddDailyClassException);
     aMethods.Write("TSMDaiCla.RemoveDailyClassException", A::Screen(kEditSchedules), &RemoveDailyClassException);
     aMethods.Read("TSMDaiClaP.GetCanceledTicket", A::BackOffice(), &GetCanceledTicket);
-    aMethods.GuardClass("TSMOccupat", A::BackOffice(), A::Screen(kEditOccupation));
 }

@@ -174,11 +174,6 @@ QByteArray PaymentSetCallback(TCallContext& c) {
 
 VANTOR_SERVER_METHODS(Settings) {
     using A = TAccessRule;
-    // The server's settings and the account's company and clubs (their
-    // settings and the keys of outside services) are the manager's to change.
-    aMethods.GuardClass("TSMSetting", A::BackOffice(), A::Manager());
-    aMethods.GuardClass("TSMCompany", A::BackOffice(), A::Manager());
-    aMethods.GuardClass("TSMClub", A::BackOffice(), A::Manager());
     // The login layer lists the account's clubs and shows the chosen one's
     // colours before anyone signs in (the account's credentials still hold).
     aMethods.Guard("TSMClub.GetAll", A::Anyone());

@@ -26,8 +26,4 @@ QByteArray SaveClosingDay(TCallContext& c) {
 VANTOR_SERVER_METHODS(StudiosVideos) {
     using A = TAccessRule;
     aMethods.Write("TSMClosDay.SaveUpdate", A::Screen(1030), &SaveClosingDay);
-    aMethods.GuardClass("TSMStudio", A::BackOffice(), A::Screen(655));
-    aMethods.GuardClass("TSMClosDay", A::BackOffice(), A::Screen(1030));
-    aMethods.GuardClass("TSMArchGrp", A::BackOffice(), A::Screen(1020));
-    aMethods.GuardClass("TSMArchive", A::BackOffice(), A::Screen(1020));
 }

@@ -44,6 +44,4 @@ VANTOR_SERVER_METHODS(Tags) {
     using A = TAccessRule;
     aMethods.Write("TSMTag.SaveUpdate", A::BackOffice(), &SaveTag<TTag>);
     aMethods.Write("TSMTagWkt.SaveUpdate", A::BackOffice(), &SaveTag<TTagWkt>);
-    aMethods.GuardClass("TSMTag", A::BackOffice(), A::BackOffice());
-    aMethods.GuardClass("TSMTagWkt", A::BackOffice(), A::BackOffice());
 }

@@ -1,11 +1,13 @@
 // The message templates (SMS, app notifications, e-mail, automatic
 // notifications, tasks): the generic reads and writes, written only by staff
 // allowed the templates screen; a save with a blank text the template needs
-// is a 400 naming the field (lengths are the store's 400); a template an
-// automation's action points at is kept.
+// is a 400 naming the field (lengths are the store's 400), and so is a key
+// in its texts that no editor offers; a template an automation's action
+// points at is kept.
 
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
+#include "Server.Messaging.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 
@@ -73,6 +75,8 @@ QByteArray TemplatSave(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     TDBObject* o = DecodeEntity(c.Arg(0), *k.Meta, serializer);
     CheckNeededTexts(k, o);
+    if (const QString refusal = UnknownMessageKeysRefusal(TemplatMessageTexts(*static_cast<const TTemplat*>(o))); !refusal.isEmpty())
+        throw BadRequest(refusal);
     return SaveAndAnswer(c, o);
 }
 
@@ -92,7 +96,6 @@ QByteArray TemplatDelete(TCallContext& c) {
 VANTOR_SERVER_METHODS(Templates) {
     using A = TAccessRule;
     for (const TTemplatClass& k : TemplatClasses()) {
-        aMethods.GuardClass(k.ServerClass, A::BackOffice(), A::Screen(kTemplatesScreen));
         const QByteArray save = QByteArray(k.ServerClass) + ".SaveUpdate";
         const QByteArray del = QByteArray(k.ServerClass) + ".Delete";
         aMethods.Write(save.constData(), A::Screen(kTemplatesScreen), &TemplatSave);

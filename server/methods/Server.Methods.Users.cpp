@@ -7,6 +7,7 @@
 #include "Server.Generic.h"
 #include "Server.Logins.h"
 #include "Server.Mail.h"
+#include "Server.Messaging.h"
 #include "Server.Methods.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -48,7 +49,8 @@ void RequireRightsOverLogin(TCallContext& c, qint64 aEntityId) {
     else RequireManager(c);
 }
 
-void SendMail(TCallContext& c, const QString& aTo, const QString& aSubject, const QString& aBody, const QString& aSecret);
+void SendMail(TCallContext& c, TAccountMail aKind, qint64 aUserX, const QString& aTo, const QString& aSubject, const QString& aBody,
+              const QString& aSecret);
 
 // ---------------------------------------------------------------- saves of one kind of person
 
@@ -89,7 +91,7 @@ void SendProvisionalPassword(TCallContext& c, qint64 aUserXId, const QString& aE
                                "WHERE \"Id\" = ?"),
                 {TSysEncryptation::MD5(password).toUpper(), c.Store.Now().Ms(), aUserXId})
         .finish();
-    SendMail(c, aEmail, QStringLiteral("Credenciais de acesso"),
+    SendMail(c, TAccountMail::Credentials, aUserXId, aEmail, QStringLiteral("Credenciais de acesso"),
              QStringLiteral("Utilizador: %1\r\nSenha provisória: %2\r\nTerá de a alterar na próxima entrada.").arg(aEmail, password),
              password);
 }
@@ -197,11 +199,12 @@ QByteArray UserChangePassword(TCallContext& c) {
 constexpr qint64 kPinMinutes = 15;
 constexpr int kPinAttempts = 5;
 
-// aSecret (a PIN, a password) reaches the mail only: the copy the history keeps hides it.
-void SendMail(TCallContext& c, const QString& aTo, const QString& aSubject, const QString& aBody, const QString& aSecret) {
-    TOutboxMail mail(aTo, aSubject, aBody);
-    mail.Secrets << aSecret;
-    SendOutboxMail(c, mail);
+// The mail of the login's secret (a PIN, a password) from the club's template
+// that carries it, else the plain text given. The secret reaches the mail
+// only: the copy the history keeps hides it.
+void SendMail(TCallContext& c, TAccountMail aKind, qint64 aUserX, const QString& aTo, const QString& aSubject, const QString& aBody,
+              const QString& aSecret) {
+    SendOutboxMail(c, AccountMail(c.Store, c.Service.Options(), aKind, aUserX, aTo, aSecret, TOutboxMail(aTo, aSubject, aBody)));
 }
 
 QString DigestOfPin(const QString& aPin) { return TSysEncryptation::MD5WithPassForEncrypt(aPin.trimmed()); }
@@ -217,7 +220,7 @@ QByteArray UserSendPin(TCallContext& c) {
         c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = ?, \"RecoveryDateTime\" = ? WHERE \"Id\" = ?"),
                       {DigestOfPin(pin), TDateTime::Now().Ms(), u.Id}).finish();
         c.Service.ClearPinFailures(u.Id);
-        SendMail(c, u.Email, QStringLiteral("Recuperação de senha"),
+        SendMail(c, TAccountMail::RecoveryPin, u.Id, u.Email, QStringLiteral("Recuperação de senha"),
                  QStringLiteral("O PIN para alterar a sua senha é %1.\r\nÉ válido durante %2 minutos.").arg(pin).arg(kPinMinutes), pin);
     }
     return ResponseRecord(true, TSysCRUDOperation::PNone, 0, QStringLiteral("Foi enviado um PIN para o email indicado."));
@@ -335,7 +338,6 @@ QByteArray UserCancel(TCallContext& c) {
 VANTOR_SERVER_METHODS(Users) {
     using A = TAccessRule;
     // Staff logins and their rights are the manager's; a session reaches its own login.
-    aMethods.GuardClass("TSMUserX", A::BackOffice(), A::Manager());
     aMethods.Guard("TSMUserX.Get", A::BackOffice().OrOwn(A::TOwn::Login, 0));
     aMethods.Read("TSMUserX.GetByEntity", A::BackOffice().OrOwn(A::TOwn::Entity, 0), &UserByEntity);
     aMethods.Read("TSMUserX.GetByUserEmail", A::BackOffice().OrOwn(A::TOwn::Email, 0), &UserByEmail);

@@ -113,12 +113,14 @@ void SeedAccessPassages(TServerStore& aStore, TObjectArena& aArena, const TDateT
     const QString spa = S("Leitor biométrico spa");
     const QString main = QString::number(mainDoor);
     const QString studioKey = QString::number(studio);
-    auto pass = [&aStore](const QString& aCard, const QString& aDevice, const TDateTime& aAt, int aPassBack = 0) {
+    // What the door read by now: a read later today has not happened.
+    auto pass = [&aStore, &aNow](const QString& aCard, const QString& aDevice, const TDateTime& aAt, int aPassBack = 0) {
+        if (aAt > aNow) return;
         AccessDoor::TCardRead read;
         read.CardNumber = aCard;
         read.Device = aDevice;
         read.PassBackSeconds = aPassBack;
-        return AccessDoor::Pass(aStore, read, aAt);
+        AccessDoor::Pass(aStore, read, aAt);
     };
     for (int day = -120; day <= 0; ++day) {
         const TDateTime date = today.AddDays(day);

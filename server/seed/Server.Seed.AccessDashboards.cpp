@@ -81,7 +81,9 @@ VANTOR_SERVER_SEED(AccessDashboards) {
             auto* r = arena.Make<TAccReq>();
             r->SetCardNumber(QStringLiteral("9%1").arg(m.Id, 9, 10, QLatin1Char('0')));
             r->SetCheckIn(at);
-            r->SetCheckOut(at.AddMinutes(50 + (i + entry) % 40));
+            // Still inside when the way out lies after now.
+            const TDateTime out = at.AddMinutes(50 + (i + entry) % 40);
+            if (out <= now) r->SetCheckOut(out);
             r->SetBlockCheckIn(0);
             r->SetBlockCheckOut(0);
             r->SetValidAccess(1);
@@ -90,7 +92,7 @@ VANTOR_SERVER_SEED(AccessDashboards) {
             r->SetClubId(Ref<TClub>(arena, m.Club > 0 ? m.Club : firstClub));
             r->SetAccZoneId(Ref<TAccZone>(arena, zone));
             r->SetAccDevIdIn(Ref<TAccDev>(arena, door));
-            r->SetAccDevIdOut(Ref<TAccDev>(arena, door));
+            if (out <= now) r->SetAccDevIdOut(Ref<TAccDev>(arena, door));
             aStore.Save(r);
             ++entry;
         }

@@ -76,18 +76,11 @@ VANTOR_SERVER_SEED(Automation) {
         m->SetMarketingPromotionsAuth(1);
         m->SetDataProcessingAuth(1);
         m->SetCustomCod(QStringLiteral("AUT%1").arg(n, 3, 10, QLatin1Char('0')));
-        m->SetMemberStatusId(1);
         m->SetGenderId(n % 2);
         if (p.Birthday) m->SetBirthday(TDateTime::FromDate(QDate(1988, today.Month(), today.Day())));
         if (trainer > 0) m->SetTrainerId(Ref<TTrainer>(arena, trainer));
         Saved(aStore, m);
-        auto* state = arena.Make<TMbrStat>();
-        state->SetMemberStatusId(1);
-        state->SetStartStatus(joined);
-        state->SetCreated(joined);
-        state->SetMemberRegistrationId(0);
-        state->SetMemberId(m);
-        aStore.Save(state);
+        SeedMemberStates(aStore, m->Id(), {SeedSubscribed(joined)});
         if (p.AbsentDays > 0 && door > 0) {
             auto* r = arena.Make<TAccReq>();
             const TDateTime at = today.AddDays(-p.AbsentDays).AddHours(18);

@@ -56,9 +56,10 @@ struct TBillingSeedMaker {
         m->SetPayMechId(Model->PayMechId());
         m->SetCountryId(Model->CountryId());
         m->SetCustomCod(QStringLiteral("F%1").arg(Made + 1, 4, 10, QLatin1Char('0')));
-        m->SetMemberStatusId(kStateActive);
         ++Made;
-        return Saved(Store, m)->Id();
+        const qint64 id = Saved(Store, m)->Id();
+        SeedMemberStates(Store, id, {SeedSubscribed(Store.Now().DatePart())});
+        return id;
     }
 };
 

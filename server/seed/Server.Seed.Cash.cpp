@@ -1,6 +1,7 @@
 // Demo data of the cash desk: the first club's till worked over the four days
-// up to the seed's day by the manager and the salesman, in cash, card and
-// MB Way (openings, deposits, outflows and closings), and a second bank
+// before the seed's day by the manager and the salesman, in cash, card and
+// MB Way (openings, deposits, outflows and closings), and opened on the
+// seed's morning; and a second bank
 // account with its IBAN, BIC and SEPA creditor identifier.
 
 #include "DB.Schema.h"
@@ -53,11 +54,13 @@ VANTOR_SERVER_SEED(Cash) {
             {17, 45, TAccMovType::amtCashOutflow, false, 0, 20.00, "Depósito no banco"},
             {21, 0, TAccMovType::amtCashierClosing, true, 0, 102.70, "Fecho do dia"},
         };
-        const TDateTime last = aStore.Now().DatePart();
+        const TDateTime now = aStore.Now(), last = now.DatePart();
         const qint64 mechs[] = {cash, card, mbway};
-        for (int d = 3; d >= 0; --d) {
+        for (int d = 4; d >= 0; --d) {
             const TDateTime date = last.AddDays(-d);
             for (const TSeedMove& s : day) {
+                // The seed's day so far: its opening.
+                if (date.AddHours(s.Hour).AddMinutes(s.Minute) > now) continue;
                 auto* m = arena.Make<TAccMov>();
                 const bool in = s.Type == TAccMovType::amtMoneyDeposit || s.Type == TAccMovType::amtCashierOpening;
                 // A little different each day, so the days' totals differ.

@@ -17,7 +17,7 @@ namespace {
 // The classes dashboard seed's own modalities.
 const char* const kPresencesSeedClasses =
     "SELECT d.\"Id\" FROM \"DaiCla\" d JOIN \"ClassX\" x ON x.\"Id\" = d.\"ClassXId\" WHERE d.\"Canceled\" = 0 AND d.\"ClassStart\" < ? "
-    "AND x.\"Description\" IN ('Ioga', 'Zumba', 'Aqua Fitness Kids', 'Spin Class', 'Body Combat')";
+    "AND x.\"Description\" IN ('Ioga', 'Ritmo Latino', 'Aqua Fitness Kids', 'Spin Class', 'Combate Cardio')";
 
 // The party guests are booked on (the bookings' own, made here when missing).
 qint64 PresencesGuestParty(TServerStore& aStore) {

@@ -40,7 +40,7 @@ VANTOR_SERVER_SEED(ClassesDashboard) {
 
     // Modalities of the tab beside the timetable's (one of the special kind).
     QList<qint64> modalities;
-    const char* const names[] = {"Ioga", "Zumba", "Aqua Fitness Kids", "Spin Class", "Body Combat"};
+    const char* const names[] = {"Ioga", "Ritmo Latino", "Aqua Fitness Kids", "Spin Class", "Combate Cardio"};
     for (int i = 0; i < 5; ++i) {
         auto* c = arena.Make<TClassX>();
         c->SetDescription(S(names[i]));
@@ -111,9 +111,10 @@ VANTOR_SERVER_SEED(ClassesDashboard) {
         for (int back = 27; back >= 0; --back) {
             const QDate day = today.addDays(-back);
             const auto cls = ClassCalendar::ClassOn(aStore, TServerStore::KeyOf(sch), day);
-            if (!cls || cls->Cancelled) continue;
+            // Held by now: the seed's day's later classes have had no presences yet.
+            if (!cls || cls->Cancelled || cls->Start > aStore.Now()) continue;
             const int week = back / 7;
-            // The first Ioga of the period is cancelled; the second week's Zumba on Monday taught by another trainer.
+            // The first Ioga of the period is cancelled; the second week's Ritmo Latino on Monday taught by another trainer.
             const bool cancelled = s == 0 && week == 3;
             const bool substituted = s == 1 && week == 2;
             auto* d = arena.Make<TDaiCla>();
@@ -168,8 +169,8 @@ VANTOR_SERVER_SEED(ClassesDashboard) {
             ticket(members[(s + week) % members.size()], 0, 1, 0, 0, QString());
             if (booked >= places)
                 for (int i = 0; i < 2; ++i) ticket(members[(s + i + 11) % members.size()], 0, 0, 0, 0, QString());
-            // Saturday's Zumba brings a guest.
-            if (s == 6) ticket(members[week % members.size()], 1, 0, int(TConfirmedTicket::ctkStaff), 0, QStringLiteral("Convidado Zumba"));
+            // Saturday's Ritmo Latino brings a guest.
+            if (s == 6) ticket(members[week % members.size()], 1, 0, int(TConfirmedTicket::ctkStaff), 0, QStringLiteral("Convidado Ritmo Latino"));
         }
     }
 }

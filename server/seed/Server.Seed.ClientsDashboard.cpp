@@ -125,9 +125,6 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
     static const char* const first[] = {"Ana", "Bruno", "Carla", "David", "Elsa", "Filipe", "Graça", "Hugo", "Inês", "João", "Luísa", "Marco"};
     for (int i = 0; i < kClientsSeedMembers; ++i) {
         const QList<TClientsSeedPeriod> history = ClientsSeedHistory(i, today);
-        int state = 0;
-        for (const TClientsSeedPeriod& p : history)
-            if (p.Start <= today) state = p.State;
 
         auto* m = arena.Make<TMember>();
         m->SetName(QStringLiteral("%1 %2 %3").arg(S(first[i % 12]), S(names[(i / 12) % 16])).arg(i + 1));
@@ -143,7 +140,6 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
         m->SetEmail(QStringLiteral("painel%1@exemplo.pt").arg(i + 1));
         m->SetCellPhone(QStringLiteral("93%1").arg(7200000 + i * 13));
         m->SetCustomCod(QStringLiteral("CD%1").arg(i + 1, 3, 10, QLatin1Char('0')));
-        m->SetMemberStatusId(state);
         m->SetGenderId(i % 7 == 6 ? 2 : i % 2);
         // Ages from 8 to 80; a few without a birthday.
         if (i % 23 != 22) m->SetBirthday(TDateTime::FromDate(QDate(today.year() - (8 + (i * 13) % 73), 1 + i % 12, 1 + i % 28)));
@@ -172,20 +168,29 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
             aStore.Save(card);
         }
 
-        for (const TClientsSeedPeriod& p : history) {
-            auto* row = arena.Make<TMbrStat>();
-            row->SetMemberStatusId(p.State);
-            row->SetStartStatus(TDateTime::FromDate(p.Start));
-            if (p.End.isValid()) row->SetEndStatus(TDateTime::FromDate(p.End));
-            row->SetMemberRegistrationId(int(p.Kind));
-            row->SetCreated(TDateTime::FromDate(std::min(p.Start, today)));
-            row->SetMemberId(m);
-            // Joins carry a leading source, cancellations and suspensions their reason; every fourth row none.
+        // The history through the member-state operations: the joining, then
+        // each change (a suspension brings its return with it). Joins carry a
+        // leading source, cancellations and suspensions their reason; every
+        // fourth member none.
+        QList<TSeedStatus> changes;
+        for (qsizetype k = 0; k < history.size(); ++k) {
+            const TClientsSeedPeriod& p = history.at(k);
             const int kind = p.State == MemberStatusFilter::kCancelled ? 1 : p.State == MemberStatusFilter::kSuspended ? 2 : 0;
             const bool join = kind != 0 || p.Kind == TMemberRegistration::mrNew || i % 2 == 0;
-            if (join && i % 4 != 3 && !reasons[kind].isEmpty()) row->SetStatusRId(Ref<TStatusR>(arena, reasons[kind].at(i % reasons[kind].size())));
-            aStore.Save(row);
+            const qint64 reason = join && i % 4 != 3 && !reasons[kind].isEmpty() ? reasons[kind].at(i % reasons[kind].size()) : 0;
+            TSeedStatus c;
+            c.From = TDateTime::FromDate(p.Start);
+            c.Reason = reason;
+            if (k == 0) c.Kind = TSeedStatus::Subscribe;
+            else if (p.State == MemberStatusFilter::kCancelled) c.Kind = TSeedStatus::Cancel;
+            else if (p.State == MemberStatusFilter::kSuspended) {
+                c.Kind = TSeedStatus::StandBy;
+                c.To = TDateTime::FromDate(p.End);
+                ++k;  // the return after it
+            } else c.Kind = TSeedStatus::Enable;
+            changes << c;
         }
+        SeedMemberStates(aStore, m->Id(), changes);
 
         // Entries: none, 2 in the last month (a low user), 10, one 45 days ago, one 90 days ago.
         QList<int> entryDays;

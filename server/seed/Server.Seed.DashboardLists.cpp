@@ -56,7 +56,7 @@ VANTOR_SERVER_SEED(DashboardLists) {
     struct TSeedNote {
         int Member;
         int Action;   // TEntityAction
-        int Day;      // from Monday of the seed's week
+        int Day;      // from Monday of the week before the seed's
         const char* Text;
     };
     const TSeedNote notes[] = {
@@ -72,8 +72,10 @@ VANTOR_SERVER_SEED(DashboardLists) {
         {1, 5, -3, "Nota da semana anterior"},
     };
     int i = 0;
+    // The week's notes are those of the seven days up to the seed's (its
+    // Monday morning has none yet), the week before's a week earlier.
     for (const TSeedNote& s : notes) {
-        const TDateTime created = monday.AddDays(s.Day).AddHours(10 + s.Day);
+        const TDateTime created = monday.AddDays(s.Day - 7).AddHours(10 + s.Day);
         fill(arena.Make<TNotify>(), members[s.Member % members.size()], 1, s.Action, created, created, S(s.Text), i++);
     }
     // Blocks: in force since earlier in the week or today, and still to come.

@@ -19,6 +19,9 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <functional>
+
 using namespace ServerKit;
 
 namespace {
@@ -77,8 +80,8 @@ namespace {
 // Runs of three earlier months past the bank's answer and their invoices:
 // done; done with a refund waiting for its credit note; invoiced with one
 // quota unlocked by hand left.
-void DebitSeedDocuments(TServerStore& aStore, TObjectArena& aArena, qint64 aCompany, qint64 aUser, const QDate& aCollection,
-                        const std::function<qint64(int, const QString&)>& aRun) {
+void DebitSeedDocuments(TServerStore& aStore, TObjectArena& aArena, qint64 aCompany, qint64 aUser,
+                        const std::function<qint64(int, const QString&)>& aAnswered) {
     ServerDebit::MakePenaltyProduct(aStore);
     qint64 series = 0, type = 0;
     {
@@ -94,16 +97,7 @@ void DebitSeedDocuments(TServerStore& aStore, TObjectArena& aArena, qint64 aComp
         q.finish();
     }
     if (series == 0) return;
-    const auto answered = [&](int aMonth, const QString& aDescription) -> qint64 {
-        const qint64 id = aRun(aMonth, aDescription);
-        if (id <= 0) return 0;
-        ServerDebit::PrepareRun(aStore, id);
-        ServerDebit::ExportRun(aStore, id, aCollection);
-        const QByteArray zip = DebitSeedReturnZip(ServerDebit::ReturnFileOf(aStore, id));
-        if (zip.isEmpty()) return 0;
-        ServerDebit::ImportRun(aStore, aArena, id, zip);
-        return id;
-    };
+    const auto& answered = aAnswered;
     const auto accepted = [&](qint64 aId) {
         return AllKeys(aStore,
                        QStringLiteral("SELECT l.\"Id\" FROM \"DebItmD\" l JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" WHERE l.\"DebitId\" = ? "
@@ -148,7 +142,7 @@ VANTOR_SERVER_SEED(DirectDebit) {
     const qint64 plan = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1"));
     if (account <= 0 || club <= 0 || directDebit <= 0 || plan <= 0) return;
     aStore.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ? AND COALESCE(\"CreditorEntity\", '') = ''"),
-               {QStringLiteral("PT12ZZZ104752"), account})
+               {QStringLiteral("PT02ZZZ104752"), account})
         .finish();
     // Members of the club without a billing holder and without quotas of their own.
     const QList<qint64> members = AllKeys(
@@ -189,44 +183,61 @@ VANTOR_SERVER_SEED(DirectDebit) {
             aStore.Save(q);
         }
     const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
-    const QString iban = [&] {
+    // The runs are the account's: its IBAN and creditor identifier.
+    QString iban, creditor;
+    {
         QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"IBAN\", \"CreditorEntity\" FROM \"AccBank\" WHERE \"Id\" = ?"), {account});
-        const QString v = q.next() ? q.value(0).toString() : QString();
+        if (q.next()) {
+            iban = q.value(0).toString();
+            creditor = q.value(1).toString();
+        }
         q.finish();
-        return v;
-    }();
+    }
+    // Each step at its moment: a month's run made on its second day and sent
+    // to the bank at once, collected six days later and answered three days
+    // after that; the runs' invoices are issued on the seed's day.
+    const std::function<TDateTime()> clock = aStore.Clock();
+    const auto at = [&](int aMonth, int aDays) {
+        const TDateTime when = std::min(TDateTime::FromDate(month.addMonths(aMonth).addDays(aDays)).AddHours(10), now);
+        aStore.SetClock([when] { return when; });
+    };
     const auto run = [&](int aMonth, const QString& aDescription) {
+        at(aMonth, 1);
         ServerDebit::TAsked asked{account, company, club, user, TDateTime::FromDate(month.addMonths(aMonth)),
-                                  TDateTime::FromDate(month.addMonths(aMonth + 1)).AddMs(-1000), aDescription, iban, QStringLiteral("PT12ZZZ104752"),
-                                  99};
+                                  TDateTime::FromDate(month.addMonths(aMonth + 1)).AddMs(-1000), aDescription, iban, creditor, 99};
         return DebitSeedId(ServerDebit::PrePrepareRun(aStore, arena, asked));
     };
-    const QDate collection = now.Date().addDays(7);
+    const auto exported = [&](int aMonth, qint64 aRun) {
+        ServerDebit::PrepareRun(aStore, aRun);
+        ServerDebit::ExportRun(aStore, aRun, month.addMonths(aMonth).addDays(7));
+    };
+    const auto answered = [&](int aMonth, const QString& aDescription) -> qint64 {
+        const qint64 id = run(aMonth, aDescription);
+        if (id <= 0) return 0;
+        exported(aMonth, id);
+        at(aMonth, 10);
+        const QByteArray zip = DebitSeedReturnZip(ServerDebit::ReturnFileOf(aStore, id));
+        if (!zip.isEmpty()) ServerDebit::ImportRun(aStore, arena, id, zip);
+        aStore.SetClock([now] { return now; });
+        return zip.isEmpty() ? 0 : id;
+    };
     // A cancelled run: its quotas are taken again by the run of that month.
     const qint64 cancelled = run(-3, QStringLiteral("Cobrança anulada"));
     if (cancelled > 0) ServerDebit::CancelRun(aStore, cancelled, user);
     // Done up to the bank's answer: two debits rejected under two reasons.
-    const qint64 answered = run(-3, QStringLiteral("Quotas com retorno"));
-    if (answered > 0) {
-        ServerDebit::PrepareRun(aStore, answered);
-        ServerDebit::ExportRun(aStore, answered, collection);
-        const QByteArray zip = DebitSeedReturnZip(ServerDebit::ReturnFileOf(aStore, answered));
-        if (!zip.isEmpty()) ServerDebit::ImportRun(aStore, arena, answered, zip);
-    }
+    answered(-3, QStringLiteral("Quotas com retorno"));
     const qint64 waiting = run(-2, QStringLiteral("Aguarda o banco"));
-    if (waiting > 0) {
-        ServerDebit::PrepareRun(aStore, waiting);
-        ServerDebit::ExportRun(aStore, waiting, collection);
-    }
+    if (waiting > 0) exported(-2, waiting);
     const qint64 ready = run(-1, QStringLiteral("Pronto a gerar"));
     if (ready > 0) ServerDebit::PrepareRun(aStore, ready);
     // Taken on through the documents: three runs
     // answered by the bank and invoiced in the direct-debit series.
-    DebitSeedDocuments(aStore, arena, company, user, collection, run);
+    DebitSeedDocuments(aStore, arena, company, user, answered);
     // In preparation, one quota marked not to be charged.
     const qint64 preparing = run(0, QStringLiteral("Em preparação"));
     if (preparing > 0) {
         const qint64 line = FirstKey(aStore, QStringLiteral("SELECT MIN(\"Id\") FROM \"DebItmD\" WHERE \"DebitId\" = ?"), {preparing});
         ServerDebit::SetLinesStatus(aStore, preparing, {line}, int(TDebItmDStatus::didsNotChargeIt));
     }
+    aStore.SetClock(clock);
 }

@@ -108,13 +108,16 @@ void SeedHistoryDebits(THistoryKit& k, const QList<qint64>& aCustomers, const QL
     for (qint64 c : aCustomers)
         if (FirstKey(s, QStringLiteral("SELECT COUNT(*) FROM \"Member\" WHERE \"Id\" = ?"), {c}) > 0) payers << c;
     if (bank <= 0 || company <= 0 || dd <= 0 || plan <= 0 || aMonths.size() < 3 || payers.isEmpty()) return;
-    const QString creditor = QStringLiteral("PT12ZZZ104752");
-    s.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ? AND COALESCE(\"CreditorEntity\", '') = ''"), {creditor, bank})
+    s.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ? AND COALESCE(\"CreditorEntity\", '') = ''"),
+          {QStringLiteral("PT02ZZZ104752"), bank})
         .finish();
-    QString iban;
+    QString iban, creditor;
     {
-        QSqlQuery& q = s.Run(QStringLiteral("SELECT \"IBAN\" FROM \"AccBank\" WHERE \"Id\" = ?"), {bank});
-        if (q.next()) iban = q.value(0).toString();
+        QSqlQuery& q = s.Run(QStringLiteral("SELECT \"IBAN\", \"CreditorEntity\" FROM \"AccBank\" WHERE \"Id\" = ?"), {bank});
+        if (q.next()) {
+            iban = q.value(0).toString();
+            creditor = q.value(1).toString();
+        }
         q.finish();
     }
     // The payers' billing as it was, back at the end.

@@ -75,10 +75,6 @@ VANTOR_SERVER_SEED(DocumentTypes) {
     } supplierKeys[] = {{"VNC", -21}, {"VES", -23}, {"VSS", -24}, {"VPF", -220}};
     for (const auto& k : supplierKeys)
         if (const qint64 id = TypesSeedType(aStore, k.Code); id > 0 && id != k.Key) TypesSeedRekey(aStore, id, k.Key);
-    // Sales take goods out of stock; a credit note brings them back.
-    TypesSeedRun(aStore, QStringLiteral("UPDATE \"InvSett\" SET \"MovStockId\" = CASE WHEN \"Id\" = ? THEN 1 ELSE -1 END WHERE \"Id\" IN "
-                                        "(SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" IN ('FT', 'FR', 'FS', 'NC'))"),
-                 {TypesSeedType(aStore, "NC")});
 
     const qint64 company = FirstKey(aStore, QStringLiteral("SELECT \"CompanyId\" FROM \"DocSct\" ORDER BY \"Id\" LIMIT 1"));
     const QList<qint64> clubs = aStore.Keys(TClub::StaticMeta);

@@ -1,5 +1,5 @@
 // The digital archive's demo: the SAF-T records of the SAF-T seed in the
-// archive's states (nothing asked, ready with its address) and three older
+// archive's states (nothing asked, asked and then made ready) and three older
 // monthly records of three years before the seed's, waiting, failed and expired, so
 // that the list shows each state. The older records hold no file (an
 // extraction writes one from the documents then) and end long before the
@@ -27,7 +27,9 @@ VANTOR_SERVER_SEED(FilesArchive) {
     const qint64 company = FirstKey(aStore, QStringLiteral("SELECT MIN(\"Id\") FROM \"Company\""));
     if (company <= 0) return;
     // The SAF-T seed's records, newest period first: the last month's archive
-    // is ready, the others not asked yet.
+    // is asked for (the server makes it with the archive's own job once its
+    // report server listens, so that its link is that server's), the others
+    // not asked yet.
     QList<qint64> records;
     {
         QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\" FROM \"Saft\" WHERE \"CompanyId\" = ? ORDER BY \"EndDate\" DESC, \"SaftTypeId\" DESC, \"Id\""),
@@ -36,8 +38,7 @@ VANTOR_SERVER_SEED(FilesArchive) {
         q.finish();
     }
     if (records.isEmpty()) return;
-    FilesArchiveSetState(aStore, records.first(), 2,
-                         QStringLiteral("http://127.0.0.1:8212/arquivo/4f1c2b7e9a0d4c6e8b3a5f7d9e1c3b5a.zip"));
+    FilesArchiveSetState(aStore, records.first(), 1, QVariant());
     const int year = aStore.Now().Date().year() - 3;
     struct TOld {
         int Month, State;

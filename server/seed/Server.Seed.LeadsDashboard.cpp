@@ -11,6 +11,8 @@
 
 #include "DB.Schema.h"
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 namespace {
@@ -93,7 +95,7 @@ VANTOR_SERVER_SEED(LeadsDashboard) {
         p->SetHotLeadId(i % 4);
         // Closed deals close a few days after their creation (some in the period, some before it).
         const int closedAgo = qMax(0, daysAgo - 3 - i % 20);
-        p->SetLastActivity(today.AddDays(-(status == int(TProspectStatus::psOpen) ? daysAgo / 2 : closedAgo)).AddHours(15));
+        p->SetLastActivity(std::min(today.AddDays(-(status == int(TProspectStatus::psOpen) ? daysAgo / 2 : closedAgo)).AddHours(15), now));
         if (i % 6 != 5) p->SetStatusRIdS(Ref<TStatusR>(arena, sources[i % sources.size()]));
         if (status == int(TProspectStatus::psLost)) p->SetStatusRIdC(Ref<TStatusR>(arena, losses[i % losses.size()]));
         if (!salesmen.isEmpty() && i % 4 != 2) p->SetSalemanId(Ref<TSaleMan>(arena, salesmen[i % salesmen.size()]));

@@ -17,19 +17,19 @@
 
 namespace {
 
-// Members beyond this many get their state but no history rows, so a company
-// of a hundred thousand members seeds in about the same time as before.
-constexpr int kWithHistory = 400;
+// Members beyond this many get their state and no other detail, so a
+// company of a hundred thousand members seeds in about the same time as before.
+constexpr int kWithDetails = 400;
 constexpr int kUntouched = 4;
 
-// The states' dates (scheduled changes lie well ahead, so the demo shows
-// them for a while).
+// The states' dates: the changes in effect began before the seed's day,
+// scheduled ones lie well ahead (so the demo shows them for a while).
 struct TMbrSearchDays {
     TDateTime Joined, ScheduledSuspension, ScheduledCancellation, SuspendedFrom, SuspendedBackOn, CancelledOn;
     explicit TMbrSearchDays(const TServerStore& aStore)
         : Joined(SeedDate(aStore, 2025, 1, 6)), ScheduledSuspension(SeedDate(aStore, 2028, 2, 1)),
-          ScheduledCancellation(SeedDate(aStore, 2028, 3, 1)), SuspendedFrom(SeedDate(aStore, 2026, 11, 2)),
-          SuspendedBackOn(SeedDate(aStore, 2028, 1, 10)), CancelledOn(SeedDate(aStore, 2026, 6, 1)) {}
+          ScheduledCancellation(SeedDate(aStore, 2028, 3, 1)), SuspendedFrom(SeedDate(aStore, 2025, 11, 3)),
+          SuspendedBackOn(SeedDate(aStore, 2028, 1, 10)), CancelledOn(SeedDate(aStore, 2025, 6, 2)) {}
 };
 
 enum class TPlan { Active, ScheduledCancel, ScheduledSuspension, Suspended, Cancelled, Pending, None, Staff };
@@ -47,48 +47,23 @@ TPlan PlanOf(int aIndex) {
     }
 }
 
-int StatusOf(TPlan aPlan) {
-    switch (aPlan) {
-    case TPlan::Suspended: return 3;
-    case TPlan::Cancelled: return 4;
-    case TPlan::Pending: return 2;
-    case TPlan::None: return 0;
-    case TPlan::Staff: return 99;
-    default: return 1;
-    }
-}
-
-void AddState(TServerStore& aStore, TMember* aMember, int aStatus, TDateTime aStart, TNullable<TDateTime> aEnd = {}) {
-    TMbrStat row;
-    row.SetMemberStatusId(aStatus);
-    row.SetStartStatus(aStart);
-    row.SetEndStatus(aEnd);
-    row.SetMemberRegistrationId(0);
-    row.SetCreated(aStart);
-    row.SetMemberId(aMember);
-    aStore.Save(&row);
-}
-
-void AddHistory(TServerStore& aStore, TMember* aMember, TPlan aPlan) {
-    if (aPlan == TPlan::None || aPlan == TPlan::Staff) return;
-    const TMbrSearchDays d(aStore);
-    if (aPlan == TPlan::Pending) {
-        AddState(aStore, aMember, 2, d.Joined);
+// The member's registration and its changes, through the member-state
+// operations; a member of the staff is marked so on its record.
+void AddHistory(TServerStore& aStore, qint64 aMember, TPlan aPlan, const TMbrSearchDays& d) {
+    if (aPlan == TPlan::None) return;
+    if (aPlan == TPlan::Staff) {
+        aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = 99 WHERE \"Id\" = ?"), {aMember}).finish();
         return;
     }
-    AddState(aStore, aMember, 1, d.Joined);
+    QList<TSeedStatus> changes{SeedSubscribed(d.Joined, 0, aPlan == TPlan::Pending ? 2 : 1)};
     switch (aPlan) {
-    case TPlan::ScheduledCancel: AddState(aStore, aMember, 4, d.ScheduledCancellation); break;
-    case TPlan::ScheduledSuspension:
-        AddState(aStore, aMember, 3, d.ScheduledSuspension, d.ScheduledCancellation.AddDays(-1));
-        break;
-    case TPlan::Suspended:
-        AddState(aStore, aMember, 3, d.SuspendedFrom, d.SuspendedBackOn.AddDays(-1));
-        AddState(aStore, aMember, 1, d.SuspendedBackOn);
-        break;
-    case TPlan::Cancelled: AddState(aStore, aMember, 4, d.CancelledOn); break;
+    case TPlan::ScheduledCancel: changes << SeedCancelled(d.ScheduledCancellation); break;
+    case TPlan::ScheduledSuspension: changes << SeedSuspended(d.ScheduledSuspension, d.ScheduledCancellation.AddDays(-1)); break;
+    case TPlan::Suspended: changes << SeedSuspended(d.SuspendedFrom, d.SuspendedBackOn.AddDays(-1)); break;
+    case TPlan::Cancelled: changes << SeedCancelled(d.CancelledOn); break;
     default: break;
     }
+    SeedMemberStates(aStore, aMember, changes);
 }
 
 void AddCard(TServerStore& aStore, TEntity* aHolder, const QString& aNumber) {
@@ -110,7 +85,7 @@ VANTOR_SERVER_SEED(MemberSearch) {
         while (q.next()) ids << q.value(0).toLongLong();
         q.finish();
     }
-    const QString setState = QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = ? WHERE \"Id\" = ?");
+    const TMbrSearchDays days(aStore);
     for (int i = 0; i < ids.size(); ++i) {
         const qint64 id = ids[i];
         if (i < kUntouched) {
@@ -122,25 +97,24 @@ VANTOR_SERVER_SEED(MemberSearch) {
             continue;
         }
         const TPlan plan = PlanOf(i);
-        if (i >= kWithHistory) {
-            aStore.Run(setState, {StatusOf(plan), id}).finish();
+        if (i >= kWithDetails) {
+            AddHistory(aStore, id, plan, days);
             continue;
         }
         TObjectArena arena;
         auto* m = dynamic_cast<TMember*>(aStore.Load(TMember::StaticMeta, id, arena));
         if (!m) continue;
-        m->SetMemberStatusId(StatusOf(plan));
         if (i % 3 == 0) {
             m->SetIBAN(ServerKit::DemoIban(QStringLiteral("0035"), 100000 + i));
             m->SetBICSWIFT(QStringLiteral("CGDIPTPL"));
             m->SetMandateIdentification(QStringLiteral("ADD%1").arg(i, 6, 10, QLatin1Char('0')));
         }
-        // Last entries spread over the year; a few never came.
-        if (i % 7 != 0) m->SetLastCheckIn(SeedDate(aStore, 2026, 1 + i % 12, 1 + i % 28, 7 + i % 12));
+        // Last entries over the year before the seed's day; a few never came.
+        if (i % 7 != 0) m->SetLastCheckIn(aStore.Now().DatePart().AddDays(-((i * 37) % 360) - 1).AddHours(7 + i % 12));
         if (i % 4 != 0) m->SetSurveyLastScore(i % 11);
         if (i % 9 == 0) m->SetName2(m->Name().section(QLatin1Char(' '), 0, 0) + QStringLiteral(" (") + m->CustomCod() + QLatin1Char(')'));
         aStore.Save(m);
-        AddHistory(aStore, m, plan);
+        AddHistory(aStore, id, plan, days);
         if (i % 2 == 0) AddCard(aStore, m, QStringLiteral("%1").arg(1000000000LL + i * 37));
     }
 

@@ -117,7 +117,7 @@ VANTOR_SERVER_SEED(Members) {
         account->SetDocScStId(LoadAs<TDocScSt>(aStore, receipts, arena));
         account->SetIBAN(QStringLiteral("PT50003501231234567890161"));
         account->SetBIC(QStringLiteral("CGDIPTPL"));
-        account->SetCreditorEntity(QStringLiteral("PT12ZZZ123456"));
+        account->SetCreditorEntity(QStringLiteral("PT73ZZZ123456"));
         account->SetBankID(cgd);
         Saved(aStore, account);
     }

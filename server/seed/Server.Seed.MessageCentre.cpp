@@ -77,7 +77,6 @@ VANTOR_SERVER_SEED(MessageCentre) {
         m->SetMarketingPromotionsAuth(r.Consent);
         m->SetDataProcessingAuth(1);
         m->SetCustomCod(QStringLiteral("MC%1").arg(n, 3, 10, QLatin1Char('0')));
-        m->SetMemberStatusId(r.Status);
         m->SetGenderId(n % 2);
         if (r.Tags) m->SetTagNames(S(r.Tags));
         if (r.BirthdayShift == 1000) {
@@ -90,23 +89,18 @@ VANTOR_SERVER_SEED(MessageCentre) {
         if (r.Staff == 2) m->SetNutrioId(Ref<TNutrio>(arena, nutrio));
         if (r.Staff == 3) m->SetSaleManId(Ref<TSaleMan>(arena, saleman));
         Saved(aStore, m);
-        // The history: joined (with its source) and, for the others, the current state with its reason.
-        auto state = [&](int aStatus, int aDaysAgo, qint64 aReason) {
-            auto* row = arena.Make<TMbrStat>();
-            row->SetMemberStatusId(aStatus);
-            row->SetStartStatus(today.AddDays(-aDaysAgo));
-            row->SetCreated(now.AddDays(-aDaysAgo));
-            row->SetMemberRegistrationId(0);
-            row->SetMemberId(m);
-            row->SetStatusRId(Ref<TStatusR>(arena, aReason));
-            aStore.Save(row);
-        };
+        // The history: joined (with its source) and, for the others, the
+        // current state with its reason (a suspension runs three years on yet).
+        const TDateTime since = today.AddDays(-r.SinceDays);
+        QList<TSeedStatus> changes;
         if (r.Status == 1) {
-            state(1, r.SinceDays, r.Reason ? reason(r.Reason) : 0);
+            changes << SeedSubscribed(since, r.Reason ? reason(r.Reason) : 0);
         } else {
-            state(1, r.SinceDays + 200, reason("Recomendação de amigo"));
-            state(r.Status, r.SinceDays, r.Reason ? reason(r.Reason) : 0);
+            changes << SeedSubscribed(since.AddDays(-200), reason("Recomendação de amigo"));
+            if (r.Status == 3) changes << SeedSuspended(since, today.AddDays(3 * 365), r.Reason ? reason(r.Reason) : 0);
+            else changes << SeedCancelled(since, r.Reason ? reason(r.Reason) : 0);
         }
+        SeedMemberStates(aStore, m->Id(), changes);
     }
 
     // Lost prospects with a reason, more than a page of them, and open ones

@@ -1,7 +1,8 @@
 // Demo data of messaging: SMS templates (one disabled, one an automation's),
-// app-notification templates, the first club's SMS gateway login (the
-// account of the gateway fake) and marketing key, and a few members whose
-// contacts are invalid or missing, with and without marketing consent.
+// app-notification templates, the clubs' SMS gateway login (the demo account
+// of the gateway stand-in) and the first club's marketing key, and a few
+// members whose contacts are invalid or missing, with and without marketing
+// consent.
 
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
@@ -60,14 +61,15 @@ VANTOR_SERVER_SEED(Messaging) {
         aStore.Save(row);
     }
 
-    // The first club sends through the gateway fake's demo account and exports to the marketing fake.
+    // The clubs send through the SMS gateway stand-in's demo account (one
+    // account of the company); the first club exports to the marketing fake.
     const QList<qint64> clubs = aStore.Keys(TClub::StaticMeta);
-    if (!clubs.isEmpty())
-        if (auto* club = LoadAs<TClub>(aStore, clubs.first(), arena))
+    for (qsizetype i = 0; i < clubs.size(); ++i)
+        if (auto* club = LoadAs<TClub>(aStore, clubs.at(i), arena))
             if (TClubSet* set = club->ClubSetId()) {
                 set->SetSMSUserName(S("demo-sms"));
                 set->SetSMSPassword(S("demo-sms-pass"));
-                set->SetBrevoAPIKey(S("brevo-test-key"));
+                if (i == 0) set->SetBrevoAPIKey(S("brevo-test-key"));
                 aStore.Save(set);
             }
 

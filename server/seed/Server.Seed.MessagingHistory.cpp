@@ -16,6 +16,8 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 namespace {
@@ -59,7 +61,8 @@ void HistoryLinks(TMessage& aMessage, TObjectArena& aArena, const THistoryPeople
 // ones at 23:00 of today.
 TDateTime HistoryMoment(const TDateTime& aToday, int i, bool aWaiting) {
     if (aWaiting) return aToday.AddHours(23).AddMinutes(i % 50);
-    return aToday.AddDays(-((i * 7) % 31)).AddHours(8 + i % 12).AddMinutes((i * 13) % 60);
+    // Gone out by the seed's day: yesterday at the latest.
+    return aToday.AddDays(-((i * 7) % 31) - 1).AddHours(8 + i % 12).AddMinutes((i * 13) % 60);
 }
 
 QByteArray HistoryPicture() {
@@ -173,7 +176,7 @@ VANTOR_SERVER_SEED(MessagingHistory) {
             n->SetNotifyDate(at);
             n->SetDescription(i == 3 ? QStringLiteral("Nova aula de Pilates!\r\nReserve já na app.")
                                      : QStringLiteral("Temos novidades no horário (%1).").arg(i + 1));
-            n->SetCreated(at);
+            n->SetCreated(std::min(at, now));  // a waiting one was written now
             n->SetEntityActionId(0);
             n->SetPush(1);
             if (i % 5 != 4) {

@@ -104,7 +104,6 @@ VANTOR_SERVER_SEED(NPSDashboard) {
         m->SetEmail(QStringLiteral("satisfacao%1@exemplo.pt").arg(i + 1));
         m->SetCellPhone(QStringLiteral("96%1").arg(5100000 + i * 17));
         m->SetCustomCod(QStringLiteral("NPS%1").arg(i + 1, 3, 10, QLatin1Char('0')));
-        m->SetMemberStatusId(i % 10 == 9 ? 3 : 1);
         m->SetGenderId(i % 2);
         // A birthday on every fourth, the ages spread over the five age groups
         // (the clients tab's shares stay as they were).
@@ -121,13 +120,10 @@ VANTOR_SERVER_SEED(NPSDashboard) {
         if (i % 4 == 1) m->SetPhotoId(photos[(i / 4) % photos.size()]);
         Saved(aStore, m);
 
-        auto* status = arena.Make<TMbrStat>();
-        status->SetMemberStatusId(i % 10 == 9 ? 3 : 1);
-        status->SetStartStatus(m->EntityCreatedDate());
-        status->SetMemberRegistrationId(int(TMemberRegistration::mrNew));
-        status->SetCreated(m->EntityCreatedDate());
-        status->SetMemberId(m);
-        aStore.Save(status);
+        // Joined when the record was made; every tenth suspended since a month ago, for three years.
+        QList<TSeedStatus> changes{SeedSubscribed(m->EntityCreatedDate())};
+        if (i % 10 == 9) changes << SeedSuspended(now.DatePart().AddDays(-30), now.DatePart().AddDays(3 * 365));
+        SeedMemberStates(aStore, m->Id(), changes);
 
         // An answer every three months or so: mostly promoters and passives,
         // the tagged members' passives and detractors, now and then a low

@@ -13,6 +13,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 VANTOR_SERVER_SEED(NutritionConsult) {
@@ -52,7 +54,7 @@ VANTOR_SERVER_SEED(NutritionConsult) {
 
         auto* t = arena.Make<TTaskX>();
         t->SetDescription(first ? S("Pedir análises antes da consulta") : QString());
-        t->SetCreated(today.AddHours(10));
+        t->SetCreated(std::min(today.AddHours(10), now));
         t->SetDeadline(today.AddDays(33 + i * 2));
         t->SetTaskXStatusId(int(TTaskXStatus::tstOpen));
         t->SetTaskStatusId(0);

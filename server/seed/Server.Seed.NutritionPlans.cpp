@@ -9,6 +9,8 @@
 #include "Server.Seed.h"
 #include "Server.Store.h"
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 namespace {
@@ -86,7 +88,8 @@ VANTOR_SERVER_SEED(NutritionPlans) {
         const TDateTime start = kind == 0 ? today.AddDays(-10) : kind == 1 ? today.AddDays(-90) : today.AddDays(7);
         p->SetTitle(kind == 1 ? S("Plano de inverno") : S("Plano alimentar"));
         p->SetGuid(QStringLiteral("{5EED0001-0000-4000-8000-%1}").arg(i, 12, 10, QLatin1Char('0')));
-        p->SetNutriotionPlanDate(start);
+        // Made by today; one starting later was made today.
+        p->SetNutriotionPlanDate(std::min(start, today));
         p->SetStartValidity(start);
         p->SetEndValidity(start.AddDays(30));
         p->SetMemberId(member);

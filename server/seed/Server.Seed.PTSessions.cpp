@@ -15,6 +15,8 @@
 #include "Server.Seed.h"
 #include "Server.Store.h"
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 namespace {
@@ -120,9 +122,13 @@ VANTOR_SERVER_SEED(PTSessions) {
              {QStringLiteral("Custom"), {{QStringLiteral("CustomCod"), QStringLiteral("PTS%1").arg(n + 1, 3, 10, QLatin1Char('0'))}}},
              {QStringLiteral("Member"),
               {{QStringLiteral("TrainerId"), trainer > 0 ? QVariant(trainer) : QVariant()},
-               {QStringLiteral("MemberStatusId"), n % 7 == 6 ? 4 : 1}, {QStringLiteral("IdentityCard"), QVariant()},
+               {QStringLiteral("MemberStatusId"), 0}, {QStringLiteral("IdentityCard"), QVariant()},
                {QStringLiteral("PhotoId"), QVariant()}, {QStringLiteral("PhotoIdTN"), QVariant()}, {QStringLiteral("ProspecId"), QVariant()}}}},
             TEntity::StaticMeta);
+        // Members since before their packs; every seventh cancelled of late.
+        QList<TSeedStatus> states{SeedSubscribed(TDateTime::FromDate(QDate(today.year(), today.month(), 1).addMonths(-14)))};
+        if (n % 7 == 6) states << SeedCancelled(TDateTime::FromDate(today.addDays(-10 - n)));
+        SeedMemberStates(aStore, member, states);
         if (!withPT) continue;
 
         // The pack began between 13 months and this month; a few were given up.
@@ -168,7 +174,7 @@ VANTOR_SERVER_SEED(PTSessions) {
             q->SetDiscount(discount);
             q->SetCredit(paid ? price - perPay - discount : 0);
             if (paid) {
-                q->SetChanged(TDateTime::FromDate(begin.addDays(1)));
+                q->SetChanged(std::min(TDateTime::FromDate(begin.addDays(1)), now));
                 q->SetUserXId(Ref<TUserX>(arena, user));
             }
             q->SetRecVersion(now);

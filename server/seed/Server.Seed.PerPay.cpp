@@ -8,8 +8,14 @@
 #include "Server.AreaKit.h"
 #include "Server.Seed.h"
 #include "Server.Store.h"
+#include "methods/Server.Methods.DirectDebit.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QDate>
+
+#include <algorithm>
 
 using namespace ServerKit;
 
@@ -35,7 +41,8 @@ struct TSeedPerPayKit {
         auto* e = Arena.Make<TEnt_Pro>();
         e->SetStartOfAgreement(TDateTime::FromDate(aStart));
         e->SetGuid(QStringLiteral("{5EED0051-0000-4000-8000-%1}").arg(aMember * 1000 + aPlan, 12, 10, QLatin1Char('0')));
-        e->SetCreatedIn(TDateTime::FromDate(aStart));
+        // Given when it starts, or now for one that starts later.
+        e->SetCreatedIn(std::min(TDateTime::FromDate(aStart), TDateTime::Now()));
         e->SetRecVersion(Now);
         e->SetExcludedDirectDebit(aExcluded);
         if (aCanceled) {
@@ -63,7 +70,7 @@ struct TSeedPerPayKit {
         p->SetCredit(aState == int(TPPState::ppsPaid) ? price - aDiscountPerPay : 0);
         p->SetDiscountPerPay(aDiscountPerPay);
         if (aRemarks) p->SetRemarks(S(aRemarks));
-        if (aRemarks || aState == int(TPPState::ppsPaid)) p->SetChanged(TDateTime::FromDate(aBegin));
+        if (aRemarks || aState == int(TPPState::ppsPaid)) p->SetChanged(std::min(TDateTime::FromDate(aBegin), TDateTime::Now()));
         p->SetRecVersion(Now);
         p->SetEndOfAgreement(aLast ? 1 : 0);
         p->SetExcludedDirectDebit(aExcluded);
@@ -144,10 +151,9 @@ VANTOR_SERVER_SEED(PerPay) {
     const qint64 renewing = k.EntPro(desk, free, month.addMonths(-6), 0, false, {});
     const int states[] = {paid, paid, paid, standby, authorized, unpaid, unpaid, unpaid, unpaid};
     const char* remarks[] = {nullptr, nullptr, nullptr, "Férias", "Autorizado pela direção", nullptr, nullptr, nullptr, nullptr};
-    qint64 linked = 0, debt = 0;
+    qint64 linked = 0;
     for (int i = 0; i < 9; ++i) {
         const qint64 q = k.Quota(desk, free, renewing, month.addMonths(-6 + i), states[i], remarks[i], i == 8);
-        if (i == 5) debt = q;
         if (i == 6) linked = q;
     }
     // A plan that does not renew, one quota discounted.
@@ -177,47 +183,48 @@ VANTOR_SERVER_SEED(PerPay) {
     // Direct debit: two plans, one excluded; a collection with a locked and an unlocked detail.
     const qint64 payerPlan = k.EntPro(payer, free, month.addMonths(-2), 0, false, {});
     const qint64 excludedPlan = k.EntPro(payer, k.Plan("PT10-1"), month.addMonths(-1), 1, false, {});
-    QList<qint64> payerQuotas;
-    for (int i = 0; i < 4; ++i) payerQuotas << k.Quota(payer, free, payerPlan, month.addMonths(-2 + i), unpaid);
+    for (int i = 0; i < 4; ++i) k.Quota(payer, free, payerPlan, month.addMonths(-2 + i), unpaid);
     for (int i = 0; i < 3; ++i) k.Quota(payer, k.Plan("PT10-1"), excludedPlan, month.addMonths(-1 + i), unpaid, nullptr, false, 0, 1);
+    // The payer pays by direct debit (its bank details and mandate); last
+    // month's collection of its first two quotas went to the bank through the
+    // run engine's steps and waits for the answer; one of them was unlocked
+    // in the planner afterwards.
     const qint64 account = k.Key(QStringLiteral("SELECT \"Id\" FROM \"AccBank\" ORDER BY \"Id\" LIMIT 1"));
-    if (account > 0) {
-        auto* d = arena.Make<TDebit>();
-        d->SetProcessing(TDateTime::FromDate(month.addMonths(-1)));
-        d->SetDescription(QStringLiteral("Cobrança mensal"));
-        d->SetStartPeriod(TDateTime::FromDate(month.addMonths(-2)));
-        d->SetEndPeriod(TDateTime::FromDate(month.addDays(-1)));
-        d->SetNumberOfTransactions(2);
-        d->SetControlSum(2 * k.Price(free));
-        d->SetNumberOfPerPays(2);
-        d->SetNumberOfMembers(1);
-        d->SetRequestedCollection(TDateTime::FromDate(month.addMonths(-1).addDays(4)));
-        d->SetIBAN(QStringLiteral("PT50000201231234567890154"));
-        d->SetDebitStateId(int(TDebitState::dtsWaitingReturn));
-        d->SetRecVersion(k.Now);
-        d->SetAccBankId(Ref<TAccBank>(arena, account));
-        d->SetClubId(Ref<TClub>(arena, club));
-        const qint64 debit = aStore.Save(d);
-        for (int i = 0; i < 2; ++i) {
-            auto* item = arena.Make<TDebItmD>();
-            item->SetPerPayAmount(k.Price(free));
-            item->SetDebit(k.Price(free));
-            item->SetDebItmDPayId(i);
-            item->SetRecVersion(k.Now);
-            item->SetPerPayId(Ref<TPerPay>(arena, payerQuotas[i]));
-            item->SetDebitId(Ref<TDebit>(arena, debit));
-            item->SetCustomIdBi(Ref<TCustom>(arena, payer));
-            if (i == 1) item->SetUserXId(Ref<TUserX>(arena, k.User));
-            aStore.Save(item);
+    const qint64 directDebit = k.Key(QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? ORDER BY \"Id\""), {int(TPayMcTy::pmtDD)});
+    const qint64 company = k.Key(QStringLiteral("SELECT \"CompanyId\" FROM \"Account\" WHERE \"Id\" = ?"), {account});
+    if (account > 0 && directDebit > 0 && company > 0) {
+        aStore.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = 'CGDIPTPL', \"MandateIdentification\" = ?, "
+                                  "\"StartDirectTranfer\" = ?, \"SeqTypeId\" = 1 WHERE \"Id\" = ?"),
+                   {directDebit, DemoIban(QStringLiteral("0035"), 330003), QStringLiteral("MDD%1").arg(payer, 6, 10, QLatin1Char('0')),
+                    TDateTime::FromDate(month.addMonths(-6)).Ms(), payer})
+            .finish();
+        QString iban, creditor;
+        {
+            TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"IBAN\", \"CreditorEntity\" FROM \"AccBank\" WHERE \"Id\" = ?"), {account});
+            if (q.Next()) {
+                iban = q.Text(0);
+                creditor = q.Text(1);
+            }
         }
-        auto* item = arena.Make<TDebItmD>();
-        item->SetPerPayAmount(k.Price(free));
-        item->SetDebit(k.Price(free));
-        item->SetRecVersion(k.Now);
-        item->SetPerPayId(Ref<TPerPay>(arena, debt));
-        item->SetDebitId(Ref<TDebit>(arena, debit));
-        item->SetCustomIdBi(Ref<TCustom>(arena, desk));
-        aStore.Save(item);
+        const std::function<TDateTime()> clock = aStore.Clock();
+        const TDateTime processed = TDateTime::FromDate(month.addMonths(-1)).AddHours(10);
+        aStore.SetClock([processed] { return processed; });
+        const qint64 payerClub = k.Key(QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {payer});
+        ServerDebit::TAsked asked{account, company, payerClub, k.User, TDateTime::FromDate(month.addMonths(-2)), TDateTime::FromDate(month).AddMs(-1000),
+                                  QStringLiteral("Cobrança mensal"), iban, creditor, 99};
+        const QJsonObject answer = QJsonDocument::fromJson(ServerDebit::PrePrepareRun(aStore, arena, asked)).object();
+        const qint64 debit = answer.value(QStringLiteral("FSuccess")).toBool() ? answer.value(QStringLiteral("FId")).toVariant().toLongLong() : 0;
+        if (debit > 0) {
+            ServerDebit::PrepareRun(aStore, debit);
+            ServerDebit::ExportRun(aStore, debit, month.addMonths(-1).addDays(6));
+            const QList<qint64> lines = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"DebItmD\" WHERE \"DebitId\" = ? ORDER BY \"Id\""), {debit});
+            aStore.SetClock([processed] { return processed.AddDays(8); });
+            if (lines.size() > 1)
+                aStore.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDPayId\" = 1, \"UserXId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                           {k.User, aStore.Now().Ms(), lines.last()})
+                    .finish();
+        }
+        aStore.SetClock(clock);
     }
 
     // Several members at once (a customer group at the point of sale): the

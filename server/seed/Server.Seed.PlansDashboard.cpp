@@ -11,6 +11,8 @@
 
 #include "DB.Schema.h"
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 VANTOR_SERVER_SEED(PlansDashboard) {
@@ -31,8 +33,11 @@ VANTOR_SERVER_SEED(PlansDashboard) {
     // Every record falls between the first of this month and today.
     const QDate today = aStore.Now().Date();
     const QDate first(today.year(), today.month(), 1);
-    const auto dayOf = [&](int i) { return TDateTime::FromDate(first.addDays(i % today.day())).AddMs(qint64(9 + i % 8) * 3600000); };
     const TDateTime stamp = aStore.Now();
+    // A working hour of the day, not later than now.
+    const auto dayOf = [&](int i) {
+        return std::min(TDateTime::FromDate(first.addDays(i % today.day())).AddMs(qint64(9 + i % 8) * 3600000), stamp);
+    };
 
     // Members of their own (codes PD0001 on), so no other area's member changes its records.
     constexpr int kMembers = 12;
@@ -54,7 +59,6 @@ VANTOR_SERVER_SEED(PlansDashboard) {
         member->SetPayMechId(like->PayMechId());
         member->SetCountryId(like->CountryId());
         member->SetCustomCod(QStringLiteral("PD%1").arg(i + 1, 4, 10, QLatin1Char('0')));
-        member->SetMemberStatusId(1);
         member->SetGenderId(TNullable<qint64>(i % 2));
         member->SetBirthday(TNullable<TDateTime>(TDateTime::FromDate(1975 + i, 1 + i % 12, 10)));
         // Two who said they want no meal plan ("Confirmar opção"), both with records.
@@ -65,6 +69,7 @@ VANTOR_SERVER_SEED(PlansDashboard) {
         if (t > 0) member->SetTrainerId(Ref<TTrainer>(arena, t));
         if (n > 0) member->SetNutrioId(Ref<TNutrio>(arena, n));
         aStore.Save(member);
+        SeedMemberStates(aStore, member->Id(), {SeedSubscribed(member->EntityCreatedDate().DatePart())});
         // Every state at the seed's clock: valid, about to expire (within the
         // week), expired an hour ago.
         const auto endOf = [&](int aState) {

@@ -1,7 +1,7 @@
 // The products area's demo data, beside the products the sales seed made: a
 // family without sub-families, sub-families whose names carry accents and
 // capitals, services and a tax item, an inactive product, a product sold in
-// no club, and the stock of some products in both warehouses.
+// no club, and the opening stock of the products in both warehouses.
 
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
@@ -100,27 +100,14 @@ void SeedProductsDemo(TServerStore& aStore) {
         }
     }
 
-    // Stock in both warehouses (the purchases' documents keep it from then on).
-    const QList<qint64> warehouses = aStore.Keys(TWHouse::StaticMeta);
-    struct TStock {
-        const char* Code;
-        double First;
-        double Second;
-    };
-    const TStock stock[] = {{"AGUA50", 120, 80}, {"TSHIRT", 25, 12.5}, {"BARPROT", 40, 0}, {"CHAVERDE", 36, 18}};
-    for (const TStock& s : stock) {
-        const qint64 product = SeedProductsKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = ?"), {S(s.Code)});
-        if (product <= 0) continue;
-        for (qsizetype i = 0; i < warehouses.size() && i < 2; ++i) {
-            if (SeedProductsKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Prod_Wh\" WHERE \"ProductId\" = ? AND \"WhouseId\" = ?"),
-                                {product, warehouses[i]}) > 0)
-                continue;
-            auto* w = arena.Make<TProd_Wh>();
-            w->SetProductId(Ref<TProduct>(arena, product));
-            w->SetWhouseId(Ref<TWHouse>(arena, warehouses[i]));
-            w->SetStock(i == 0 ? s.First : s.Second);
-            w->SetRecVersion(NowOf(aStore));
-            aStore.Save(w);
-        }
-    }
+    // The opening stock of both warehouses, as documents before the history
+    // (the sales and purchases move it from then on).
+    SeedOpeningStock(aStore, {{"AGUA50", {120, 80}},
+                              {"ISOT33", {48, 24}},
+                              {"BARPROT", {40, 30}},
+                              {"WHEY1KG", {20, 20}},
+                              {"TSHIRT", {25, 25}},
+                              {"TOALHA", {20, 20}},
+                              {"CADEADO", {0, 15}},
+                              {"CHAVERDE", {36, 18}}});
 }

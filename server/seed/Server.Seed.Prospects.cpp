@@ -12,6 +12,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 namespace {
@@ -144,7 +146,7 @@ VANTOR_SERVER_SEED(Prospects) {
         p->SetProspectStatusId(int(r.Status));
         p->SetProspectStageId(int(r.Stage));
         p->SetHotLeadId(int(r.HotLead));
-        p->SetLastActivity(today.AddDays(-(r.DaysAgo / 3)).AddHours(16));
+        p->SetLastActivity(std::min(today.AddDays(-(r.DaysAgo / 3)).AddHours(16), now));
         p->SetDataProcessingAuth(1);
         p->SetMarketingPromotionsAuth(r.HotLead == THotLead::hlNone ? 0 : 1);
         if (r.Source >= 0) p->SetStatusRIdS(sources[r.Source]);

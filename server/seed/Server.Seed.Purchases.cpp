@@ -145,7 +145,8 @@ void SeedPurchasesDemo(TServerStore& aStore) {
     // The documents are entered by the first login.
     const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
     if (first <= 0 || series <= 0 || user <= 0) return;
-    if (FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Documen\" WHERE \"DocSettId\" IN (-20, -21, -23, -24)")) > 0) return;
+    // Once: the purchases' suppliers are the mark (the opening stock comes before them).
+    if (FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Entity\" WHERE \"Name\" = ?"), {S("Águas da Serra, S.A.")}) > 0) return;
     const qint64 water = PurchasesSeedSupplier(aStore, first, "Águas da Serra, S.A.", nullptr, "912345678", "PT50000201231234567890154");
     const qint64 sports = PurchasesSeedSupplier(aStore, first, "Desportos Norte, Lda", nullptr, nullptr, nullptr);
     // Over the opening stock of the products' demo: the months' purchases and movements.
@@ -168,6 +169,29 @@ void SeedPurchasesDemo(TServerStore& aStore) {
         r.Guid = QUuid::createUuid().toString();
         r.UserXId = user;
         ServerSettlement::NewPayment(aStore, r);
+    }
+}
+
+void SeedOpeningStock(TServerStore& aStore, const QList<TSeedOpeningStock>& aProducts) {
+    const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
+    const QList<qint64> clubs = aStore.Keys(TClub::StaticMeta);
+    if (user <= 0) return;
+    const QDate today = NowOf(aStore).Date();
+    const int daysAgo = int(QDate(today.year(), today.month(), 1).addMonths(-15).daysTo(today));
+    for (qsizetype c = 0; c < clubs.size() && c < 2; ++c) {
+        const qint64 series =
+            FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"ClubId\" = ? AND \"Enabled\" = 1 AND \"WHouseId\" IS NOT NULL ORDER BY \"Id\""),
+                     {clubs.at(c)});
+        if (series <= 0) continue;
+        QList<TPurchaseLine> lines;
+        for (const TSeedOpeningStock& p : aProducts) {
+            if (p.Quantities[c] <= 0) continue;
+            double cost = 0;
+            TServerStore::TQuery q(aStore, QStringLiteral("SELECT COALESCE(\"StandardCost\", 0) FROM \"Product\" WHERE \"ProductCode\" = ?"), {S(p.Code)});
+            if (q.Next()) cost = q.Value(0).toDouble();
+            lines << TPurchaseLine{p.Code, p.Quantities[c], cost};
+        }
+        if (!lines.isEmpty()) PurchasesSeedIssue(aStore, user, -23, series, 0, daysAgo, lines);
     }
 }
 

@@ -12,6 +12,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 VANTOR_SERVER_SEED(QuotaDashboard) {
@@ -70,7 +72,8 @@ VANTOR_SERVER_SEED(QuotaDashboard) {
             const bool reason = state == int(TPPState::ppsStandby) || state == int(TPPState::ppsAuthorized);
             if (reason) p->SetRemarks(QString::fromUtf8(reasons[(n + month) % 4]));
             if (reason || state == int(TPPState::ppsPaid)) {
-                p->SetChanged(TDateTime::FromDate(begin.addDays(2)));
+                // Changed two days in, by now at the latest (one paid ahead was paid now).
+                p->SetChanged(std::min(TDateTime::FromDate(begin.addDays(2)), now));
                 p->SetUserXId(Ref<TUserX>(arena, user));
             }
             p->SetRecVersion(now);

@@ -99,10 +99,11 @@ VANTOR_SERVER_SEED(Sales) {
         const qint64 id = SalesSeedKey(aStore, "SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = ?", {QString::fromLatin1(code)});
         if (id <= 0) continue;
         const bool credit = QByteArray(code) == "NC";
+        // Sales take goods out of stock from the first one on; a credit note brings them back.
         SalesSeedRun(aStore,
                      QStringLiteral("INSERT INTO \"InvSett\" (\"Id\", \"SignedHash\", \"TypeSourceId\", \"MovStockId\", \"VATIncluded\", "
-                                    "\"PaySettId\") VALUES (?, 1, 0, 0, 1, ?)"),
-                     {id, credit ? QVariant(receipt->Id()) : (re > 0 ? QVariant(re) : QVariant())});
+                                    "\"PaySettId\") VALUES (?, 1, 0, ?, 1, ?)"),
+                     {id, credit ? 1 : -1, credit ? QVariant(receipt->Id()) : (re > 0 ? QVariant(re) : QVariant())});
         SalesSeedRun(aStore, QStringLiteral("INSERT INTO \"InvSeCu\" (\"Id\", \"CostPriceId\") VALUES (?, 0)"), {id});
     }
     // The invoice-receipt is the standard sales type: the key a series proposes.

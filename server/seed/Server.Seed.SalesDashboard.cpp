@@ -26,12 +26,14 @@ struct TSalesSeedProduct {
     double Price = 0;
 };
 
-QList<TSalesSeedProduct> SalesSeedProducts(TServerStore& aStore, bool aPlans) {
+// The plans or the other products a club sells.
+QList<TSalesSeedProduct> SalesSeedProducts(TServerStore& aStore, bool aPlans, qint64 aClub) {
     QList<TSalesSeedProduct> out;
     TServerStore::TQuery q(aStore,
-                           QStringLiteral("SELECT \"Id\", \"ProductCode\", \"Description\", \"SalePrice\" FROM \"Product\""
-                                          " WHERE \"PeriodicProduct\" = ? AND \"Enabled\" = 1 AND \"ProdGrpId\" IS NOT NULL ORDER BY \"Id\""),
-                           {aPlans ? 1 : 0});
+                           QStringLiteral("SELECT p.\"Id\", p.\"ProductCode\", p.\"Description\", p.\"SalePrice\" FROM \"Product\" p"
+                                          " WHERE p.\"PeriodicProduct\" = ? AND p.\"Enabled\" = 1 AND p.\"ProdGrpId\" IS NOT NULL"
+                                          " AND EXISTS (SELECT 1 FROM \"ProdClu\" c WHERE c.\"ProductId\" = p.\"Id\" AND c.\"ClubId\" = ?) ORDER BY p.\"Id\""),
+                           {aPlans ? 1 : 0, aClub});
     while (q.Next()) out << TSalesSeedProduct{q.Int(0), q.Value(1).toString(), q.Value(2).toString().left(60), q.Value(3).toDouble()};
     return out;
 }
@@ -84,8 +86,10 @@ void SeedSalesDashboard(TServerStore& aStore) {
     if (FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Documen\" WHERE \"DocSctId\" = ?"), {seriesTwo}) > 0) return;
     for (const char* code : {"FT", "FR", "FS", "NC"})
         if (FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {QString::fromLatin1(code)}) == 0) return;
-    const QList<TSalesSeedProduct> goods = SalesSeedProducts(aStore, false);
-    const QList<TSalesSeedProduct> plans = SalesSeedProducts(aStore, true);
+    const qint64 clubOne = FirstKey(aStore, QStringLiteral("SELECT \"ClubId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {seriesOne});
+    const QList<TSalesSeedProduct> goods = SalesSeedProducts(aStore, false, clubTwo);
+    const QList<TSalesSeedProduct> goodsOne = SalesSeedProducts(aStore, false, clubOne);
+    const QList<TSalesSeedProduct> plans = SalesSeedProducts(aStore, true, clubTwo);
     const QList<qint64> salesmen = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"SaleMan\" ORDER BY \"Id\""));
     const QList<qint64> trainers = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Trainer\" ORDER BY \"Id\""));
     const QList<qint64> nutrios = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Nutrio\" ORDER BY \"Id\""));
@@ -102,7 +106,7 @@ void SeedSalesDashboard(TServerStore& aStore) {
                                  {company});
     // Cash, card network, transfer, direct debit and one without a type.
     const QList<qint64> mechanisms = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE \"Enabled\" = 1 ORDER BY \"Id\""));
-    if (goods.isEmpty() || plans.isEmpty() || members.isEmpty() || till <= 0 || mechanisms.isEmpty()) return;
+    if (goods.isEmpty() || goodsOne.isEmpty() || plans.isEmpty() || members.isEmpty() || till <= 0 || mechanisms.isEmpty()) return;
 
     const QList<QDate> months = DocumentHistory::OpenMonths(aStore, 12);
     const TDateTime seedTime = NowOf(aStore);
@@ -165,8 +169,9 @@ void SeedSalesDashboard(TServerStore& aStore) {
             const TDateTime at = TDateTime::FromDate(first.addDays(2 + 3 * s)).AddHours(10 + s % 8).AddMinutes(7 * s);
             if (at > seedTime || at.Date().month() != first.month()) continue;
             const bool second = s % 2 == 0;
-            QList<ServerSettlement::TSaleLine> lines{line(goods.at((m + s) % goods.size()), 1 + s % 3, n++)};
-            if (s % 3 == 0) lines << line(goods.at((m + s + 3) % goods.size()), 1, n++);
+            const QList<TSalesSeedProduct>& sold = second ? goods : goodsOne;
+            QList<ServerSettlement::TSaleLine> lines{line(sold.at((m + s) % sold.size()), 1 + s % 3, n++)};
+            if (s % 3 == 0) lines << line(sold.at((m + s + 3) % sold.size()), 1, n++);
             const qint64 mechanism = pick(mechanisms, m + s);
             const qint64 account = mechanism == -3 && bank > 0 ? bank : (second ? till : tillOne);
             const ServerSettlement::TResult done =

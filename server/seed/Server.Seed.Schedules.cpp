@@ -11,6 +11,8 @@
 #include "Server.Seed.h"
 #include "Server.Store.h"
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 namespace {
@@ -157,13 +159,17 @@ VANTOR_SERVER_SEED(Schedules) {
     enum TState { Confirmed, ByMember, NotConfirmed, NeedsConfirmation, Cancelled, Guest, Annulled };
     auto ticket = [&](TDaiCla* aClass, qint64 aMember, TState aState) {
         auto* p = arena.Make<TDaiClaP>();
-        p->SetTicketDate(aClass->ClassStart().AddDays(-1));
+        // Booked the day before, or by now for a class still to come.
+        p->SetTicketDate(std::min(aClass->ClassStart().AddDays(-1), aStore.Now()));
         p->SetValidTicket(aState == Cancelled || aState == Annulled ? 0 : 1);
         p->SetCanceled(aState == Cancelled || aState == Annulled ? 1 : 0);
-        p->SetConfirmedTicket(aState == Confirmed   ? int(TConfirmedTicket::ctkMemberAndStaff)
-                              : aState == ByMember  ? int(TConfirmedTicket::ctkMember)
-                              : aState == Guest     ? int(TConfirmedTicket::ctkStaff)
-                                                    : int(TConfirmedTicket::ctkNotConfirmed));
+        // The staff confirms a presence at the class: one still to come holds
+        // the members' own confirmations only.
+        const bool held = aClass->ClassStart() <= aStore.Now();
+        p->SetConfirmedTicket(aState == Confirmed          ? int(held ? TConfirmedTicket::ctkMemberAndStaff : TConfirmedTicket::ctkMember)
+                              : aState == ByMember         ? int(TConfirmedTicket::ctkMember)
+                              : aState == Guest && held    ? int(TConfirmedTicket::ctkStaff)
+                                                           : int(TConfirmedTicket::ctkNotConfirmed));
         p->SetNeedConfirmation(aState == NeedsConfirmation ? 1 : 0);
         if (aState == Guest) p->SetGuestName(QStringLiteral("Convidado de Teste"));
         p->SetEntityId(Ref<TEntity>(arena, aMember));
@@ -178,9 +184,9 @@ VANTOR_SERVER_SEED(Schedules) {
     TDaiCla* mondayPilates = sameTimes(schedules[0], 5);
     // Tuesday's pilates cancelled, its bookings annulled.
     TDaiCla* tuesdayCancelled = sameTimes(schedules[2], 6, 1);
-    // Wednesday's body pump with bookings (a change of its times asks first).
+    // Wednesday's Barra Total with bookings (a change of its times asks first).
     TDaiCla* wednesdayPump = sameTimes(schedules[3], 7);
-    // Friday's body pump given by another trainer, half an hour later.
+    // Friday's Barra Total given by another trainer, half an hour later.
     daily(schedules[5], SchedOn(aStore, 9, 13, 0), SchedOn(aStore, 9, 13, 50), isabel, 0, 1);
     if (members.size() >= 6) {
         const TState states[] = {Confirmed, ByMember, NotConfirmed, NeedsConfirmation, Cancelled, Guest};

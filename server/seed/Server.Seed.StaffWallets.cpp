@@ -19,6 +19,8 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <functional>
+
 using namespace ServerKit;
 
 namespace {
@@ -132,7 +134,6 @@ VANTOR_SERVER_SEED(StaffWallets) {
         m->SetPayMechId(like->PayMechId());
         m->SetCountryId(like->CountryId());
         m->SetCustomCod(QStringLiteral("W%1").arg(n, 4, 10, QLatin1Char('0')));
-        m->SetMemberStatusId(w.Status);
         // What the training page and the consultation need of a member.
         m->SetGenderId(TNullable<qint64>(n % 2));
         m->SetBirthday(TNullable<TDateTime>(TDateTime::FromDate(1980 + n, 3, n)));
@@ -142,6 +143,14 @@ VANTOR_SERVER_SEED(StaffWallets) {
             m->SetNutrioId(Ref<TNutrio>(arena, nutrioId));
         }
         const qint64 member = aStore.Save(m);
+        // Members since the record was made; the suspended one for a month
+        // either side of today. Entered at the calls' clock too.
+        QList<TSeedStatus> states{SeedSubscribed(m->EntityCreatedDate().DatePart())};
+        if (w.Status == 3) states << SeedSuspended(TDateTime::FromMs(now - 30 * day), TDateTime::FromMs(now + 30 * day));
+        const std::function<TDateTime()> clock = aStore.Clock();
+        aStore.SetClock([now] { return TDateTime::FromMs(now); });
+        SeedMemberStates(aStore, member, states);
+        aStore.SetClock(clock);
         if (w.WorkoutEnd != 0) {
             auto* plan = arena.Make<TWktPMbr>();
             plan->SetTitle(QStringLiteral("Plano da carteira"));
@@ -195,6 +204,5 @@ VANTOR_SERVER_SEED(StaffWallets) {
             s->SetMemberId(m);
             aStore.Save(s);
         }
-        Q_UNUSED(member);
     }
 }

@@ -11,6 +11,8 @@
 
 #include "DB.Schema.h"
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 VANTOR_SERVER_SEED(TaskDashboard) {
@@ -41,12 +43,13 @@ VANTOR_SERVER_SEED(TaskDashboard) {
                                        : int(TTaskXStatus::tstOpen);
         auto* t = arena.Make<TTaskX>();
         t->SetDescription(S(descriptions[i % 8]));
-        t->SetCreated(deadline.AddDays(-(3 + i % 6)));
+        // Written some days before its deadline, by now at the latest.
+        t->SetCreated(std::min(deadline.AddDays(-(3 + i % 6)), now));
         t->SetDeadline(deadline);
         t->SetTaskXStatusId(state);
         t->SetTaskStatusId(state == int(TTaskXStatus::tstDone) ? 1 : 0);
-        // Every other done task is done two days late.
-        if (state == int(TTaskXStatus::tstDone)) t->SetDone(deadline.AddDays(i % 8 == 0 ? 2 : 0).AddHours(1));
+        // Every other done task is done two days late; one due later was done early, by now.
+        if (state == int(TTaskXStatus::tstDone)) t->SetDone(std::min(deadline.AddDays(i % 8 == 0 ? 2 : 0).AddHours(1), now));
         if (state == int(TTaskXStatus::tstScheduled)) t->SetScheduled(deadline.AddHours(2));
         t->SetTaskXVersion(1);
         t->SetRecVersion(now);

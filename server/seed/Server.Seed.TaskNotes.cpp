@@ -12,6 +12,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 namespace seed_task_notes {
@@ -98,7 +100,8 @@ VANTOR_SERVER_SEED(TaskNotes) {
         t->SetDeadline(today.AddDays(s.Day));
         t->SetTaskXStatusId(s.State);
         t->SetTaskStatusId(s.State == int(TTaskXStatus::tstDone) ? 1 : 0);
-        if (s.State == int(TTaskXStatus::tstDone)) t->SetDone(today.AddDays(s.Day).AddHours(16));
+        // Done on its day, or by now for one due later.
+        if (s.State == int(TTaskXStatus::tstDone)) t->SetDone(std::min(today.AddDays(s.Day).AddHours(16), now));
         if (s.State == int(TTaskXStatus::tstScheduled)) t->SetScheduled(today.AddDays(s.Day).AddHours(11));
         t->SetTaskXVersion(1);
         t->SetRecVersion(now);

@@ -1,7 +1,7 @@
 // What the member's activity tab and quick view show with the demo company:
 // one member with a status history (a cancellation and its reasons), open
-// tasks, appointments, identification cards and entries over several years
-// (so that the last days always hold some, three on some days). Runs after the reference tables, whose rows it links to.
+// tasks, appointments, identification cards and entries over the year up to
+// the seed's day (three on some days). Runs after the reference tables, whose rows it links to.
 
 #include "Server.Seed.h"
 #include "Server.AreaKit.h"
@@ -39,29 +39,21 @@ VANTOR_SERVER_SEED(Tracking) {
     auto* device = LoadAs<TAccDev>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"AccDev\" WHERE \"Enabled\" <> 0 ORDER BY \"Id\"")), arena);
     const TDateTime now = aStore.Now();
 
-    // The member follows its staff and has a history of states.
+    // The member follows its staff and has a history of states, the first
+    // two changes entered by the manager.
     member->SetTrainerId(trainer);
     member->SetNutrioId(nutrio);
-    member->SetMemberStatusId(1);
     aStore.Save(member);
-    struct TState {
-        int Status;
-        int DaysAgo;
-        const char* Reason;
-        bool ByUser;
+    auto reasonKey = [&](const char* aTitle) {
+        TStatusR* r = reason(aTitle);
+        return r ? r->Id() : 0;
     };
-    for (const TState& s : {TState{1, 700, "Recomendação de amigo", true}, TState{4, 320, "Motivos financeiros", true},
-                          TState{1, 260, nullptr, false}}) {
-        auto* row = arena.Make<TMbrStat>();
-        row->SetMemberStatusId(s.Status);
-        row->SetStartStatus(now.DatePart().AddDays(-s.DaysAgo));
-        row->SetCreated(now.AddDays(-s.DaysAgo).AddMinutes(37));
-        row->SetMemberRegistrationId(0);
-        row->SetMemberId(member);
-        if (s.Reason) row->SetStatusRId(reason(s.Reason));
-        if (s.ByUser) row->SetUserXId(user);
-        aStore.Save(row);
-    }
+    const TDateTime today = now.DatePart();
+    SeedMemberStates(aStore, member->Id(),
+                     {SeedSubscribed(today.AddDays(-700), reasonKey("Recomendação de amigo")),
+                      SeedCancelled(today.AddDays(-320), reasonKey("Motivos financeiros"))},
+                     user ? user->Id() : 0);
+    SeedMemberStates(aStore, member->Id(), {SeedEnabled(today.AddDays(-260))});
 
     // Two cards, one of them a companion's.
     for (const auto& [number, sponsor] : std::initializer_list<std::pair<const char*, int>>{{"0004512345", 0}, {"0004598765", 1}}) {
@@ -118,13 +110,15 @@ VANTOR_SERVER_SEED(Tracking) {
         }
     }
 
-    // Entries every few days from a year before the seed for some years; on
-    // every fifth day three of them.
-    for (int day = -365; day < 6 * 365; day += 3) {
+    // Entries every few days over the year up to the seed's day; on every
+    // fifth day three of them (none later than now).
+    for (int day = -365; day <= 0; day += 3) {
         const int count = (day / 3) % 5 == 0 ? 3 : 1;
         for (int k = 0; k < count; ++k) {
+            const TDateTime at = now.DatePart().AddDays(day).AddHours(8 + 4 * k).AddMinutes(12);
+            if (at > now) continue;
             auto* a = arena.Make<TAccReq>();
-            a->SetCheckIn(now.DatePart().AddDays(day).AddHours(8 + 4 * k).AddMinutes(12));
+            a->SetCheckIn(at);
             a->SetValidAccess(1);
             a->SetEntityId(member);
             a->SetClubId(club);

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     store.Begin(true);
-    store.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = 'PT12ZZZ104752' WHERE \"Id\" = ?"), {account}).finish();
+    store.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = 'PT02ZZZ104752' WHERE \"Id\" = ?"), {account}).finish();
     TServerStore::TInserter quotas(store, TPerPay::StaticMeta);
     quotas.Reserve(members);
     for (int i = 0; i < members; ++i) {
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
 
     TObjectArena arena;
     ServerDebit::TAsked asked{account, company, 0, 0, TDateTime::FromDate(month), TDateTime::FromDate(month.addMonths(1)), QStringLiteral("Bench"),
-                              QStringLiteral("PT50003500000000000000001"), QStringLiteral("PT12ZZZ104752"), 99};
+                              QStringLiteral("PT50003500000000000000001"), QStringLiteral("PT02ZZZ104752"), 99};
     double total = 0;
     t.restart();
     store.Begin(true);

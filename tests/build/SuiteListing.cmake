@@ -37,16 +37,29 @@ set(VANTOR_TEST_PREFIX "fake")
 set(VANTOR_TEST_LIST "${WORK}/good-suites.cmake")
 include("${SCRIPT}")
 get_property(seen GLOBAL PROPERTY SEEN_TESTS)
-expect("suites of a program" "${seen}" "fake:Alpha;fake:Typed/0;fake:Param/Gamma")
+expect("suites of a program" "${seen}" "fake:Alpha;fake:Typed/0;fake:Param/Gamma;fake:AllSuites")
 get_property(args GLOBAL PROPERTY "ARGS_fake:Typed/0")
 expect("a suite's command" "${args}" "${WORK}/good.sh;--gtest_filter=Typed/0.*")
+get_property(args GLOBAL PROPERTY "ARGS_fake:AllSuites")
+expect("the whole program's command" "${args}" "${WORK}/good.sh")
 
 # Listed again only when the program changes: a stale list is kept as it is.
 file(WRITE "${WORK}/listing.txt" "Other.\n  Case\n")
 set_property(GLOBAL PROPERTY SEEN_TESTS "")
 include("${SCRIPT}")
 get_property(seen GLOBAL PROPERTY SEEN_TESTS)
-expect("an unchanged program" "${seen}" "fake:Alpha;fake:Typed/0;fake:Param/Gamma")
+expect("an unchanged program" "${seen}" "fake:Alpha;fake:Typed/0;fake:Param/Gamma;fake:AllSuites")
+
+# A program of one suite runs once: its suite is the whole program.
+file(WRITE "${WORK}/one.txt" "Only.\n  Case\n")
+file(WRITE "${WORK}/one.sh" "#!/bin/sh\ncat '${WORK}/one.txt'\n")
+file(CHMOD "${WORK}/one.sh" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(VANTOR_TEST_EXE "${WORK}/one.sh")
+set(VANTOR_TEST_LIST "${WORK}/one-suites.cmake")
+set_property(GLOBAL PROPERTY SEEN_TESTS "")
+include("${SCRIPT}")
+get_property(seen GLOBAL PROPERTY SEEN_TESTS)
+expect("a program of one suite" "${seen}" "fake:Only")
 
 # A program that cannot list its tests becomes a test that fails.
 set(VANTOR_TEST_EXE "${WORK}/bad.sh")

@@ -121,13 +121,17 @@ void TStandInFixture::SetUp() {
     rest.SetProtocol(QStringLiteral("http"));
     rest.SetUserNameGymId(QStringLiteral("1234"));
     rest.SetConnectedCloud(false);
+    SignInAs(Login());
+}
+
+void TStandInFixture::SignInAs(const QString& aLogin) {
     auto& session = TSysConnection::GetInstance();
     session.ResetForTests();
     TSysSignIn::GetInstance().Install();
-    session.SetLogin(Login());
+    session.SetLogin(aLogin);
     session.SetPassword(TVantorService::DemoPassword());
     const std::unique_ptr<TRestConnection> first = session.RestInitialize();
-    ASSERT_TRUE(session.IsLogged());
+    ASSERT_TRUE(session.IsLogged()) << aLogin.toStdString();
 }
 
 void TStandInFixture::TearDown() {

@@ -53,6 +53,9 @@ protected:
     static inline std::function<void(TServerOptions&)> gExtraOptions;
     // The demo login the session signs in with.
     static QString Login() { return QStringLiteral("gestor@demo.vantor"); }
+    // Signs the session in again with another demo login (a trainer, a
+    // salesman), as the program does; the next test signs in as Login().
+    static void SignInAs(const QString& aLogin);
 
 private:
     static inline std::unique_ptr<TVantorServerThread> gServer;

@@ -1,10 +1,10 @@
 #include "FakeUsenditServer.h"
 
+#include "SMS.StandIn.h"
+
 #include <QMutexLocker>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-
-#include <functional>
 
 namespace {
 
@@ -12,34 +12,8 @@ const QString kNs = QStringLiteral("https://api.usendit.pt/v2/");
 const QString kSoapNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 const QByteArray kPath = "/v2/remoteusendit.asmx";
 
-// GSM 03.38: the basic set, and the extension characters sent as two.
-const QString kGsmBasic = QString::fromUtf8(
-    "@£$¥èéùìòÇ\nØø\rÅåΔ_ΦΓΛΩΠΨΣΘΞÆæßÉ !\"#¤%&'()*+,-./0123456789:;<=>?¡ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÑÜ§¿"
-    "abcdefghijklmnopqrstuvwxyzäöñüà");
-const QString kGsmExtension = QString::fromUtf8("^{}\\[~]|€\f");
-
 FakeHttpResponse Xml(int aStatus, const QByteArray& aBody) {
     return FakeHttpResponse::Text(aStatus, aBody, "text/xml; charset=utf-8");
-}
-
-// An answer envelope around the operation's response element.
-QByteArray Envelope(const QString& aResponse, const std::function<void(QXmlStreamWriter&)>& aContent) {
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    w.writeNamespace(kSoapNs, QStringLiteral("soap"));
-    w.writeStartElement(kSoapNs, QStringLiteral("Envelope"));
-    w.writeStartElement(kSoapNs, QStringLiteral("Body"));
-    if (!aResponse.isEmpty()) {
-        w.writeDefaultNamespace(kNs);
-        w.writeStartElement(kNs, aResponse);
-    }
-    aContent(w);
-    if (!aResponse.isEmpty()) w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
 }
 
 }  // namespace
@@ -70,24 +44,10 @@ void FakeUsenditServer::ClearRawAnswers() {
 }
 
 QByteArray FakeUsenditServer::CreditsAnswer(const QString& aStatus, const QString& aMessage, const QString& aCredits) {
-    return Envelope(QStringLiteral("GetCreditsResponse"), [&](QXmlStreamWriter& w) {
-        w.writeStartElement(kNs, QStringLiteral("GetCreditsResult"));
-        w.writeTextElement(kNs, QStringLiteral("GetCreditsStatus"), aStatus);
-        if (!aMessage.isNull()) w.writeTextElement(kNs, QStringLiteral("GetCreditsMessage"), aMessage);
-        w.writeTextElement(kNs, QStringLiteral("Credits"), aCredits);
-        w.writeEndElement();
-    });
+    return TSmsStandIn::CreditsAnswer(aStatus, aMessage, aCredits);
 }
 
-QByteArray FakeUsenditServer::Fault(const QString& aText) {
-    return Envelope(QString(), [&](QXmlStreamWriter& w) {
-        w.writeStartElement(kSoapNs, QStringLiteral("Fault"));
-        w.writeTextElement(QStringLiteral("faultcode"), QStringLiteral("soap:Server"));
-        w.writeTextElement(QStringLiteral("faultstring"), aText);
-        w.writeTextElement(QStringLiteral("detail"), QString());
-        w.writeEndElement();
-    });
-}
+QByteArray FakeUsenditServer::Fault(const QString& aText) { return TSmsStandIn::SoapFault(aText); }
 
 FakeUsenditServer::TSoapCall FakeUsenditServer::ReadCall(const QByteArray& aEnvelope) {
     TSoapCall call;
@@ -130,29 +90,8 @@ QByteArray FakeUsenditServer::Credits(const TSoapCall& aCall) {
     return CreditsAnswer(QStringLiteral("SUCCESS"), QString(), account->Credits);
 }
 
-QByteArray FakeUsenditServer::Counter(const QString& aText) {
-    bool gsm = true;
-    int characters = 0;
-    for (const QChar c : aText) {
-        if (kGsmBasic.contains(c)) characters += 1;
-        else if (kGsmExtension.contains(c)) characters += 2;
-        else gsm = false;
-    }
-    if (!gsm) characters = int(aText.size());
-    const int single = gsm ? 160 : 70;
-    const int part = gsm ? 153 : 67;
-    const int segments = characters <= single ? 1 : (characters + part - 1) / part;
-    const int total = segments == 1 ? single : segments * part;
-    return Envelope(QStringLiteral("SmsCharCounterResponse"), [&](QXmlStreamWriter& w) {
-        w.writeStartElement(kNs, QStringLiteral("SmsCharCounterResult"));
-        w.writeTextElement(kNs, QStringLiteral("CharactersCountStatus"), QStringLiteral("SUCCESS"));
-        w.writeTextElement(kNs, QStringLiteral("CharactersNumber"), QString::number(characters));
-        w.writeTextElement(kNs, QStringLiteral("CharactersTotalNumber"), QString::number(total));
-        w.writeTextElement(kNs, QStringLiteral("Encoding"), gsm ? QStringLiteral("GSM7") : QStringLiteral("UCS2"));
-        w.writeTextElement(kNs, QStringLiteral("SegmentsNumber"), QString::number(segments));
-        w.writeEndElement();
-    });
-}
+// The demo gateway's own rule.
+QByteArray FakeUsenditServer::Counter(const QString& aText) { return TSmsStandIn::CounterAnswer(aText); }
 
 FakeHttpResponse FakeUsenditServer::Answer(const FakeHttpRequest& aRequest) {
     if (aRequest.Method != "POST" || aRequest.Target != kPath) return FakeHttpResponse::Text(404, "Not Found");

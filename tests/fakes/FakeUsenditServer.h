@@ -4,9 +4,10 @@
 // SOAPAction, content type or envelope is wrong gets a SOAP fault (500);
 // GetCredits answers from its accounts (an unknown user or a wrong password
 // is refused with the status USER_UNKNOWN and the gateway's message);
-// SmsCharCounter counts with its own rule (GSM 7-bit: 160 characters in one
-// segment, 153 per segment beyond; any other character makes the text UCS-2:
-// 70 and 67; the GSM extension characters count twice). Scripted raw answers
+// SmsCharCounter counts with the demo gateway's rule (TSmsStandIn::Count:
+// GSM 7-bit, 160 characters in one segment, 153 per segment beyond; any other
+// character makes the text UCS-2: 70 and 67; the GSM extension characters
+// count twice). Scripted raw answers
 // per operation win over the built-in ones. Every request is recorded.
 
 #include "FakeHttpServer.h"

@@ -1,10 +1,21 @@
 #include "ServerTestEnv.h"
 
+#include "DB.Client.Invoice.h"
+#include "DB.JsonSerializer.h"
+#include "DB.Schema.h"
+#include "Sys.Response.Test.h"
 #include "SysEncryptation.h"
 #include "Sys.Deployment.h"
 #include "TestSupport.h"
 
+#include <QCryptographicHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace ServerTest {
 
@@ -12,21 +23,131 @@ namespace {
 
 std::unique_ptr<TVantorServerThread> gServer;
 
-class TServerEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override {
-        if (gServer) gServer->Stop();
-        gServer.reset();
-    }
-};
-
-[[maybe_unused]] const auto* gEnvironment = ::testing::AddGlobalTestEnvironment(new TServerEnvironment);
-
 QString Folder(const QString& aName) {
     static QHash<QString, QString> made;
     if (!made.contains(aName)) made.insert(aName, TestSupport::MakeTempDir(aName));
     return made.value(aName);
 }
+
+TServerOptions Options() {
+    TServerOptions o;
+    o.Port = 0;
+    o.Account = kAccount;
+    o.Database = DatabaseFile();
+    o.DemoMembers = 12;
+    o.UpdateFolder = UpdateFolder();
+    o.FilesFolder = FilesFolder();
+    o.Outbox = OutboxFolder();
+    // Digital archives are made at once (their tests hold the job themselves).
+    o.ArchiveSeconds = 0;
+    return o;
+}
+
+bool StartServer() {
+    gServer = std::make_unique<TVantorServerThread>(Options());
+    QString error;
+    const bool ok = gServer->StartAndWait(&error);
+    EXPECT_TRUE(ok) << error.toStdString();
+    return ok;
+}
+
+// Every test starts from the demo data as it was seeded: the suites change
+// it (sign-ins, saves, attempts), and a test must pass in any order and in
+// one process with the others. The database is copied once after the seed;
+// a test that finds it changed since (another connection committed, as a
+// connection of our own that never writes sees) gets the copy put back
+// under the running server, which forgets its sessions and what earlier
+// calls left.
+class TDemoData {
+public:
+    void Keep() {
+        FCopy = Folder(QStringLiteral("server-db-seeded")) + QStringLiteral("/demo.db");
+        Copy(Direction::Keep);
+        Watch();
+    }
+    bool Kept() const { return !FCopy.isEmpty(); }
+    // Moves whenever another connection commits (SQLite's "data_version").
+    static qint64 Version() {
+        QSqlQuery q(QSqlDatabase::database(QLatin1String(kWatcher)));
+        return q.exec(QStringLiteral("PRAGMA data_version")) && q.next() ? q.value(0).toLongLong() : -1;
+    }
+
+    void RestoreWhenChanged() {
+        if (!gServer || !Kept() || Version() == FVersion) return;
+        Copy(Direction::Restore);
+        FVersion = Version();
+    }
+
+    void Unwatch() {
+        if (!QSqlDatabase::contains(QLatin1String(kWatcher))) return;
+        QSqlDatabase::database(QLatin1String(kWatcher)).close();
+        QSqlDatabase::removeDatabase(QLatin1String(kWatcher));
+    }
+
+private:
+    static constexpr const char* kWatcher = "server-test-watcher";
+    enum class Direction { Keep, Restore };
+
+    // SQLite's online backup between the service's own connection and the
+    // copy, on the server's thread; a worker still busy is waited for.
+    void Copy(Direction aDirection) {
+        QString error;
+        gServer->RunOnServer([&](TVantorService& s) {
+            const QVariant handle = s.Store().Database().driver()->handle();
+            sqlite3* live = qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+            sqlite3* copy = nullptr;
+            if (!live) {
+                error = QStringLiteral("the service's connection is not SQLite's");
+            } else if (sqlite3_open_v2(FCopy.toUtf8().constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+                error = QString::fromUtf8(sqlite3_errmsg(copy));
+            } else {
+                sqlite3* to = aDirection == Direction::Keep ? copy : live;
+                sqlite3* from = aDirection == Direction::Keep ? live : copy;
+                if (sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main")) {
+                    int rc;
+                    while ((rc = sqlite3_backup_step(b, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(5);
+                    sqlite3_backup_finish(b);
+                    if (rc != SQLITE_DONE) error = QString::fromUtf8(sqlite3_errstr(rc));
+                } else {
+                    error = QString::fromUtf8(sqlite3_errmsg(to));
+                }
+            }
+            sqlite3_close(copy);
+            if (aDirection == Direction::Restore) s.ForgetCalls();
+        });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+    void Watch() {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kWatcher));
+        db.setDatabaseName(DatabaseFile());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+        FVersion = Version();
+    }
+    QString FCopy;
+    qint64 FVersion = -1;
+};
+
+TDemoData gDemoData;
+
+class TServerEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override {
+        gDemoData.Unwatch();
+        if (gServer) gServer->Stop();
+        gServer.reset();
+    }
+};
+
+class TFreshDemoData : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { gDemoData.RestoreWhenChanged(); }
+};
+
+[[maybe_unused]] const auto* gEnvironment = ::testing::AddGlobalTestEnvironment(new TServerEnvironment);
+[[maybe_unused]] const bool gListening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TFreshDemoData);
+    return true;
+}();
 
 }  // namespace
 
@@ -36,23 +157,13 @@ QString FilesFolder() { return Folder(QStringLiteral("server-files")); }
 QString OutboxFolder() { return Folder(QStringLiteral("server-outbox")); }
 
 TVantorServerThread& Server() {
-    if (!gServer) {
-        TServerOptions o;
-        o.Port = 0;
-        o.Account = kAccount;
-        o.Database = DatabaseFile();
-        o.DemoMembers = 12;
-        o.UpdateFolder = UpdateFolder();
-        o.FilesFolder = FilesFolder();
-        o.Outbox = OutboxFolder();
-        // Digital archives are made at once (their tests hold the job themselves).
-        o.ArchiveSeconds = 0;
-        gServer = std::make_unique<TVantorServerThread>(o);
-        QString error;
-        const bool ok = gServer->StartAndWait(&error);
-        EXPECT_TRUE(ok) << error.toStdString();
-    }
+    if (!gServer && StartServer() && !gDemoData.Kept()) gDemoData.Keep();
     return *gServer;
+}
+
+qint64 DataVersion() {
+    Server();
+    return TDemoData::Version();
 }
 
 QVariant ScalarOnServer(const QString& aSql, const QVariantList& aValues) {
@@ -64,6 +175,45 @@ QVariant ScalarOnServer(const QString& aSql, const QVariantList& aValues) {
         if (q.exec() && q.next()) out = q.value(0);
     });
     return out;
+}
+
+QByteArray StoreDigest(TServerStore& aStore) {
+    QStringList tables;
+    {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"name\" FROM sqlite_master WHERE \"type\" = 'table' AND \"name\" NOT LIKE 'sqlite_%' "
+                                                 "ORDER BY \"name\""));
+        while (q.next()) tables << q.value(0).toString();
+        q.finish();
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& t : tables) {
+        hash.addData(t.toUtf8());
+        QSqlQuery q(aStore.Database());
+        q.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t));
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i) hash.addData(q.value(i).toString().toUtf8() + '\x1f');
+    }
+    return hash.result().toHex();
+}
+
+QByteArray ServerDigest() {
+    QByteArray digest;
+    Server().RunOnServer([&](TVantorService& s) { digest = StoreDigest(s.Store()); });
+    return digest;
+}
+
+TIssued IssueDocument(qint64 aCompany, const TInvoice* aInvoice, bool aSign) {
+    TIssued r;
+    try {
+        const auto answer = TDBClientInvoice().SaveInvoice(qint32(aCompany), aInvoice, aSign, true);
+        r.Text = answer ? answer->MessageX() : QString();
+        r.Id = answer && answer->Success() ? answer->Id() : 0;
+        if (!answer || !answer->Success()) r.Status = 0;
+    } catch (const TDSRestProtocolException& e) {
+        r.Status = e.Status();
+        r.Text = e.Message() + QLatin1Char(' ') + e.ResponseText();
+    }
+    return r;
 }
 
 QByteArray THttpAnswer::Header(const QByteArray& aName) const {
@@ -83,6 +233,46 @@ QByteArray THttpAnswer::Result() const {
 QByteArray BasicAuthorization() {
     const QString password = TSysDeployment::GetInstance().TransportPasswordPrefix() + kAccount;
     return "Basic " + (kAccount + QLatin1Char(':') + password).toUtf8().toBase64();
+}
+
+QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid) {
+    TObjectArena arena;
+    auto ref = [](auto* aObject, qint64 aId) {
+        aObject->SetId(aId);
+        return aObject;
+    };
+    auto* invoice = arena.Make<TInvoice>();
+    invoice->SetDocSettId(ref(arena.Make<TDocSett>(), aKeys.Type));
+    invoice->SetDocSctId(ref(arena.Make<TDocSct>(), aKeys.Series));
+    invoice->SetClubId(ref(arena.Make<TClub>(), 1));
+    invoice->SetGuid(aGuid);
+    invoice->SetCompanyTaxRegistrationNr(QStringLiteral("500000000"));
+    invoice->SetVATIncluded(1);
+    invoice->SetGrossTotal(10);
+    invoice->SetNetTotal(8.13);
+    invoice->SetTaxAmount(1.87);
+    auto* adds = arena.Make<TDocAdds>();
+    adds->SetCompanyName(QStringLiteral("Clube Demo"));
+    auto* printed = arena.Make<TAddress>();
+    printed->SetAddressDetail(QStringLiteral("Rua do Clube 1"));
+    adds->SetAddressIdCp(printed);
+    invoice->SetDocAddsId(adds);
+    auto* line = arena.Make<TInvItem>();
+    line->SetLineNumber(1);
+    line->SetQuantity(1);
+    line->SetUnitPriceWithTax(10);
+    line->SetTaxGroup(qint32(aKeys.Tax));
+    line->SetNetTotal(10 / 1.23);
+    line->SetAmountTotal(10);
+    invoice->InvItemList().Add(line);
+    TDBList<TAccMov> payments;
+    auto* paid = arena.Make<TAccMov>();
+    paid->SetCredit(10);
+    paid->SetAccountId(ref(arena.Make<TAccount>(), aKeys.Account));
+    paid->SetPayMechId(ref(arena.Make<TPayMech>(), aKeys.PayMech));
+    payments.Add(paid);
+    TDBJsonSerializer writer(true);
+    return "{\"_parameters\":[" + writer.ToJson(invoice).Text() + "," + writer.ToJson(payments).Text() + ",false,false]}";
 }
 
 TRawHttp::TRawHttp(quint16 aPort) : FSocket(std::make_unique<QTcpSocket>()) {

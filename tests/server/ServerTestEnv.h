@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+class TInvoice;
+
 namespace ServerTest {
 
 inline const QString kAccount = QStringLiteral("1234");
@@ -31,6 +33,24 @@ QString OutboxFolder();
 
 // Runs SQL on the server's thread and returns the first column of the first row.
 QVariant ScalarOnServer(const QString& aSql, const QVariantList& aValues = {});
+// A number that moves whenever a connection of the server commits a change
+// (nothing written between two equal readings).
+qint64 DataVersion();
+
+// Every row of every table of the store, hashed: what a refused call must
+// leave as it was. ServerDigest: the digest of this process's server.
+QByteArray StoreDigest(TServerStore& aStore);
+QByteArray ServerDigest();
+
+// The answer of TSMInvoice.SaveInvoice for a document: the response
+// record's key and message, or the HTTP status and text of a refusal
+// (Status 0: a response record that says no).
+struct TIssued {
+    int Status = 200;
+    QString Text;
+    qint64 Id = 0;
+};
+TIssued IssueDocument(qint64 aCompany, const TInvoice* aInvoice, bool aSign = true);
 
 // One answer read off the wire.
 struct THttpAnswer {
@@ -67,6 +87,15 @@ private:
 
 // The account's HTTP Basic header.
 QByteArray BasicAuthorization();
+
+// What a sale at the counter names: its document type and series, the
+// account and mechanism it is paid with, the 23 % tax of its line.
+struct TSaleKeys {
+    qint64 Type = 0, Series = 0, Account = 0, PayMech = 0, Tax = 0;
+};
+// A sale of 10.00 with tax (8.13 and 1.87, as the server computes it again)
+// in club 1, paid at once: the body of "SaveInvoiceAndPayment".
+QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid);
 
 class TServerFixture : public ::testing::Test {
 protected:

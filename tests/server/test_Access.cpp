@@ -201,7 +201,7 @@ TEST_F(ServerAccess, SavesNeverWriteADigest) {
 TEST(ServerMethods, RegistrationsNameCatalogueMethodsOnce) {
     TServerMethods methods;
     EXPECT_THROW(methods.Read("TSMClub.NoSuchMethod", TAccessRule::BackOffice(), nullptr), ESysError);
-    EXPECT_THROW(methods.GuardClass("TSMNothing", TAccessRule::BackOffice(), TAccessRule::Manager()), ESysError);
+    EXPECT_THROW(methods.Guard("TSMNothing.Get", TAccessRule::Manager()), ESysError);
     methods.Guard("TSMClub.Get", TAccessRule::Manager());
     EXPECT_THROW(methods.Guard("TSMClub.Get", TAccessRule::BackOffice()), ESysError);
     EXPECT_NO_THROW(TServerMethods::All());

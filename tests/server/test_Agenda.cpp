@@ -7,11 +7,15 @@
 #include "ServerTestEnv.h"
 
 #include "DB.Client.CalendarEvent.h"
+#include "Rest.Client.h"
 #include "DB.Client.TaskX.h"
 #include "DB.Schema.Views.h"
 #include "DB.Schema.h"
 #include "Server.Agenda.h"
 #include "Sys.Response.Test.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -264,6 +268,49 @@ TEST_F(ServerAgendaMethods, GroupClassesAreRefusedAndWarningOffNeeds605) {
     EXPECT_EQ(deniedMessage, QStringLiteral("Utilizador sem permissões para esta operação."));
     Deny(QString());
     EXPECT_TRUE(Save(View(arena, {QStringLiteral("Segunda"), At(2030, 7, 2, 9), 60, diana}), false, 0).first);
+}
+
+// An appointment ends after it starts and within the day it starts: any
+// other is a 400, and nothing is stored.
+TEST_F(ServerAgendaMethods, AnAppointmentEndsAfterItStartsAndWithinItsDay) {
+    const qint64 owner = Staff("Bruno Treinador");
+    struct TCase {
+        const char* What;
+        TNew New;
+        TDateTime End;  // as sent
+        const char* Says;
+    };
+    const TDateTime start = At(2031, 12, 31, 10);
+    const TCase cases[] = {
+        {"moved to the next day with its end left behind", {.Title = QStringLiteral("Fora"), .Start = start, .Minutes = 60, .Owner = owner, .EndEvent = {}}, At(2031, 12, 30, 11),
+         "A marcação termina (30-12-2031 11:00) antes de começar (31-12-2031 10:00)."},
+        {"ending as it starts", {.Title = QStringLiteral("Fora"), .Start = start, .Minutes = 60, .Owner = owner, .EndEvent = {}}, start, "A marcação termina (31-12-2031 10:00) antes de começar"},
+        {"a series whose last day is before its first", {.Title = QStringLiteral("Fora"), .Start = start, .Minutes = 60, .Owner = owner, .Frequency = fqWeekly, .EndEvent = {}}, At(2031, 12, 1, 11),
+         "A marcação termina (01-12-2031 11:00) antes de começar"},
+        {"past midnight", {.Title = QStringLiteral("Fora"), .Start = At(2031, 12, 31, 23), .Minutes = 120, .Owner = owner, .EndEvent = {}}, At(2032, 1, 1, 1),
+         "A marcação que começa a 31-12-2031 23:00 não pode durar 120 minutos: tem de terminar no dia em que começa."},
+        {"a day and a half", {.Title = QStringLiteral("Fora"), .Start = start, .Minutes = 36 * 60, .Owner = owner, .EndEvent = {}}, At(2032, 1, 1, 22), "não pode durar 2160 minutos"},
+    };
+    const qint64 stored = IdOf(QStringLiteral("SELECT COUNT(*) FROM \"Event\""));
+    TObjectArena arena;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TEventView* v = View(arena, c.New);
+        v->SetEndEvent(c.End);
+        try {
+            Events.SaveUpdate2_V2(v, false, 0);
+            ADD_FAILURE() << "stored";
+        } catch (const TDSRestProtocolException& e) {
+            EXPECT_EQ(e.Status(), 400);
+            const QString text = QJsonDocument::fromJson(e.ResponseText().toUtf8()).object().value(QStringLiteral("error")).toString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.Says))) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(IdOf(QStringLiteral("SELECT COUNT(*) FROM \"Event\"")), stored);
+    // The day's last hour, to midnight, is the day's.
+    const qint64 late = Add({.Title = QStringLiteral("Última hora"), .Start = At(2031, 12, 31, 23), .Minutes = 60, .Owner = owner, .EndEvent = {}});
+    EXPECT_GT(late, 0);
+    Exec(QStringLiteral("DELETE FROM \"Event\" WHERE \"Title\" = 'Última hora'"));
 }
 
 TEST_F(ServerAgendaMethods, TaskSummariesCountOpenTasksAndKeepTheFirstByDeadline) {

@@ -8,6 +8,7 @@
 #include "DB.Client.FAsst.h"
 #include "DB.Client.NutAsst.h"
 #include "DB.Schema.h"
+#include "Server.Seed.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ TEST_F(ServerAssessmentCharts, BothKindsComeWithTheirMeasuresOldestFirstAndInter
     ASSERT_GT(member, 0);
     TDBClientFAsst physical;
     TDBClientNutAsst nutrition;
-    const TDateTime from = TDateTime::Today().AddDays(-3 * 365);
+    // Around the seed's day, not today's: the demo's visits are dated from it.
+    const TDateTime from = DemoSeedTime().DatePart().AddDays(-3 * 365);
     const TDateTime to = TDateTime::Today().AddDays(365);
     auto p = physical.GetMeasuresBetweenDates(member, from, to);
     auto n = nutrition.GetMeasuresBetweenDates(member, from, to);

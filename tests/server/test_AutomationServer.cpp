@@ -1,14 +1,17 @@
 // The automations on the stand-in: plans matched to the minute, each
-// trigger on and off its day, each action kind, one message per member and
-// day however many runs, owned and referenced templates on save and on
-// removal, and the screen permission of the writes.
+// trigger on and off its day (a desktop registration greeted once), each
+// action kind to whom its template names, one message per member and day
+// however many runs, owned and referenced templates on save and on removal,
+// keys offered nowhere refused, and the screen permission of the writes.
 
 #include "ServerTestEnv.h"
 
 #include "DB.Client.Cron.h"
+#include "DB.Client.Member.h"
 #include "DB.Client.TriggerX.h"
 #include "DB.Schema.h"
 #include "Server.Automation.h"
+#include "Server.Messaging.h"
 #include "Server.Seed.h"
 #include "Sys.Exceptions.h"
 
@@ -310,6 +313,152 @@ TEST_F(ServerAutomation, OwnedAndReferencedTemplatesOnSaveAndRemoval) {
     ASSERT_TRUE(saved);
     EXPECT_FALSE(saved->Success());
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"CronAct\" WHERE \"CronId\" = ?"), {cronId}), 0) << "a refused save writes nothing";
+}
+
+// A member registered from the desktop (the registration starting at
+// midnight) is greeted by the new-member automation at the next pass, and
+// only then: the passes keep members by when the record was made.
+TEST_F(ServerAutomation, ADesktopRegistrationIsGreetedOnceOverTwoPasses) {
+    const qint64 cron = NewCron(TTriggerXId::tiMemberSubscribe, QStringLiteral("Boas-vindas (teste)"));
+    ScalarOnServer(QStringLiteral("UPDATE \"Cron\" SET \"Enabled\" = ? WHERE \"Id\" = ?"), {int(TCronEnabled::ceOnDataTrigger), cron});
+    std::unique_ptr<TTeSms> sms;
+    auto saved = AddAction(cron, TCronAction::cacSms, SmsTemplat(sms, QStringLiteral("Bem-vindo {{Entity.FirstName}} ao {{Club.Name}}")));
+    ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : "");
+    auto pass = [](TDateTime aAt) {
+        Server().RunOnServer([&](TVantorService& s) {
+            s.Store().SetClock([aAt] { return aAt; });
+            TAutomationRunner::RunPass(s.Store(), s.Options());
+            s.Store().SetClock(nullptr);
+        });
+    };
+    // A pass before the registration: the automation has run since midnight.
+    pass(TDateTime::Now());
+
+    TObjectArena arena;
+    auto* m = arena.Make<TMember>();
+    m->SetName(QStringLiteral("Rita Balcao Nova"));
+    m->SetEntityTypeId(int(TEntityType::etMember));
+    m->SetCellPhone(QStringLiteral("912000111"));
+    auto ref = [&](auto* aObject, const char* aTable) {
+        aObject->SetId(Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"%1\"").arg(QLatin1String(aTable))));
+        return aObject;
+    };
+    m->SetPayTermId(ref(arena.Make<TPayTerm>(), "PayTerm"));
+    m->SetPayMechId(ref(arena.Make<TPayMech>(), "PayMech"));
+    m->SetCountryId(ref(arena.Make<TCountry>(), "Country"));
+    m->SetClubId(ref(arena.Make<TClub>(), "Club"));
+    const auto subscribed = TDBClientMember().Subscribe(m, TDateTime::Today(), TDBList<TEnt_Pro>(), 0, 0);
+    ASSERT_TRUE(subscribed && subscribed->Success()) << (subscribed ? subscribed->MessageX().toStdString() : "");
+    const qint64 member = subscribed->Id();
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"StartStatus\" FROM \"MbrStat\" WHERE \"MemberId\" = ?"), {member}), TDateTime::Today().Ms())
+        << "the registration starts at midnight, before the last pass";
+
+    const TDateTime next = TDateTime::Now().AddSeconds(TMessageSender::PassSeconds);
+    pass(next);
+    pass(next.AddSeconds(TMessageSender::PassSeconds));
+    ASSERT_EQ(SmsOf(member), 1) << "greeted once";
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT s.\"SmsMessage2\" FROM \"Sms\" s JOIN \"Mailing\" m ON m.\"Id\" = s.\"Id\" WHERE m.\"EntityId\" = ?"),
+                             {member})
+                  .toString(),
+              QStringLiteral("Bem-vindo Rita ao ") +
+                  ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = (SELECT MIN(\"Id\") FROM \"Club\")")).toString());
+    // Stopped, for the passes of the tests after this one.
+    ScalarOnServer(QStringLiteral("UPDATE \"Cron\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {cron});
+}
+
+// What an automation makes goes to whom its template names: the member,
+// or the member's salesman or trainer; the keys speak of the member.
+TEST_F(ServerAutomation, ATemplateReachesWhomItNames) {
+    const qint64 member = Member("AUT001");  // the birthday of the seed's day
+    const qint64 salesman = Key(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = 'comercial@demo.vantor'"));
+    const qint64 trainer = Key(QStringLiteral("SELECT \"TrainerId\" FROM \"Member\" WHERE \"Id\" = ?"), {member});
+    ASSERT_GT(member, 0);
+    ASSERT_GT(salesman, 0);
+    ASSERT_GT(trainer, 0);
+    struct TPerson {
+        qint64 Id;
+        QVariant Mobile, Email;
+    };
+    auto contacts = [](qint64 aId) {
+        return TPerson{aId, ScalarOnServer(QStringLiteral("SELECT \"CellPhone\" FROM \"Entity\" WHERE \"Id\" = ?"), {aId}),
+                       ScalarOnServer(QStringLiteral("SELECT \"Email\" FROM \"Entity\" WHERE \"Id\" = ?"), {aId})};
+    };
+    auto setContacts = [](const TPerson& p) {
+        ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"CellPhone\" = ?, \"Email\" = ? WHERE \"Id\" = ?"), {p.Mobile, p.Email, p.Id});
+    };
+    // The member's salesman and the staff's contacts as they were, after the test whatever ends it.
+    struct TRestore {
+        std::function<void()> Run;
+        ~TRestore() { Run(); }
+    };
+    const QVariant oldSalesman = ScalarOnServer(QStringLiteral("SELECT \"SaleManId\" FROM \"Custom\" WHERE \"Id\" = ?"), {member});
+    const TPerson stored[] = {contacts(salesman), contacts(trainer)};
+    const TRestore restore{[&] {
+        ScalarOnServer(QStringLiteral("UPDATE \"Custom\" SET \"SaleManId\" = ? WHERE \"Id\" = ?"), {oldSalesman, member});
+        for (const TPerson& p : stored) setContacts(p);
+    }};
+    ScalarOnServer(QStringLiteral("UPDATE \"Custom\" SET \"SaleManId\" = ? WHERE \"Id\" = ?"), {salesman, member});
+    setContacts({salesman, QStringLiteral("913000111"), QStringLiteral("vendas@demo.pt")});
+    setContacts({trainer, QStringLiteral("913000222"), QStringLiteral("treinos@demo.pt")});
+    const struct {
+        TTypeStaff Kind;
+        qint64 To;
+        const char* Notif;  // the seed's automatic notification for that recipient
+    } cases[] = {
+        {TTypeStaff::ttsNone, member, "Plano a terminar"},
+        {TTypeStaff::ttsSaleMan, salesman, "Cliente ausente"},
+        {TTypeStaff::ttsTrainer, trainer, "Avaliação vencida"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Kind));
+        const qint64 cron = NewCron(TTriggerXId::tiBirthday, QStringLiteral("Destinatario %1").arg(int(c.Kind)));
+        std::unique_ptr<TTeSms> sms;
+        SmsTemplat(sms, QStringLiteral("Aniversario de {{Entity.FirstLastName}}"))->SetTypeStaffId(int(c.Kind));
+        ASSERT_TRUE(AddAction(cron, TCronAction::cacSms, sms.get())->Success());
+        auto notif = std::make_unique<TTeNotif>();
+        notif->SetId(Key(QStringLiteral("SELECT \"Id\" FROM \"TeNotif\" WHERE \"Title\" = ?"), {QString::fromUtf8(c.Notif)}));
+        ASSERT_GT(notif->Id(), 0);
+        ASSERT_TRUE(AddAction(cron, TCronAction::cacNotify, notif.get())->Success());
+        auto mail = std::make_unique<TTeEmail>();
+        mail->SetId(0);
+        mail->SetTitle(QStringLiteral("Aniversario"));
+        mail->SetSubject(QStringLiteral("Parabens a {{Entity.FirstName}}"));
+        mail->SetTypeStaffId(int(c.Kind));
+        ASSERT_TRUE(AddAction(cron, TCronAction::cacEmail, mail.get())->Success());
+        const qint64 sms0 = Key(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Sms\""));
+        const qint64 push0 = Key(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Notify\""));
+        const qint64 mail0 = Key(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Email\""));
+        EXPECT_TRUE(Run(cron, SeedDay()));
+        // Other members may have their birthday that day: what is about this member (its name, its subject).
+        const QString text = QStringLiteral("Aniversario de Alice Aniversariante"), subject = QStringLiteral("Parabens a Alice");
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Sms\" WHERE \"Id\" > ? AND \"SmsMessage2\" = ?"), {sms0, text}), 1);
+        EXPECT_EQ(Key(QStringLiteral("SELECT m.\"EntityId\" FROM \"Sms\" s JOIN \"Mailing\" m ON m.\"Id\" = s.\"Id\" WHERE s.\"Id\" > ? AND s.\"SmsMessage2\" = ?"),
+                      {sms0, text}),
+                  c.To);
+        EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"CellPhone2\" FROM \"Sms\" WHERE \"Id\" > ? AND \"SmsMessage2\" = ?"), {sms0, text}).toString(),
+                  ScalarOnServer(QStringLiteral("SELECT \"CellPhone\" FROM \"Entity\" WHERE \"Id\" = ?"), {c.To}).toString());
+        const QString about = c.To == member ? QStringLiteral("\"EntityId\" = ?") : QStringLiteral("\"EntityIdOw\" = ? AND \"EntityId\" = ?");
+        const QVariantList aboutValues = c.To == member ? QVariantList{push0, member} : QVariantList{push0, member, c.To};
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Notify\" WHERE \"Id\" > ? AND ") + about, aboutValues), 1);
+        if (c.To != member) {
+            EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Notify\" WHERE \"Id\" > ? AND \"EntityId\" = ?"), {push0, member}), 0)
+                << "nothing pushed to the member";
+        }
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Email\" WHERE \"Id\" > ? AND \"Subject\" = ?"), {mail0, subject}), 1);
+        EXPECT_EQ(Key(QStringLiteral("SELECT m.\"EntityId\" FROM \"Email\" e JOIN \"Mailing\" m ON m.\"Id\" = e.\"Id\" WHERE e.\"Id\" > ? AND e.\"Subject\" = ?"),
+                      {mail0, subject}),
+                  c.To);
+    }
+}
+
+TEST_F(ServerAutomation, AKeyOfferedNowhereIsRefusedWithTheAction) {
+    const qint64 cron = NewCron(TTriggerXId::tiBirthday, QStringLiteral("Chave desconhecida"));
+    std::unique_ptr<TTeSms> sms;
+    const auto saved = AddAction(cron, TCronAction::cacSms, SmsTemplat(sms, QStringLiteral("Ola {{Entity.Nome}}")));
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->Success());
+    EXPECT_EQ(saved->MessageX(), QStringLiteral("Campo desconhecido: {{Entity.Nome}}"));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"CronAct\" WHERE \"CronId\" = ?"), {cron}), 0);
 }
 
 TEST_F(ServerAutomation, WritesNeedTheAutomationScreen) {

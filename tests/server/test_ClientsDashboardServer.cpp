@@ -5,6 +5,7 @@
 // members-by-status list keeping the same members as the figure.
 
 #include "ServerTestEnv.h"
+#include "ClientsTilesTestSupport.h"
 
 #include "DB.Client.DashBoard.h"
 #include "DB.Schema.Views.h"
@@ -231,7 +232,9 @@ TEST_F(ServerClientsDashboard, PanelsEqualTheRecountAndAreCumulative) {
         EXPECT_EQ(r->At(g)->RetentionGroupId(), g + 1);
         EXPECT_EQ(r->At(g)->Total(), retention[g]);
         EXPECT_NEAR(r->At(g)->TotalPercent(), retention[g] * 100.0 / active, 0.051);
-        if (g > 0) EXPECT_LE(r->At(g)->Total(), r->At(g - 1)->Total()) << "24 months is also 12, 6, 3 and 2";
+        if (g > 0) {
+            EXPECT_LE(r->At(g)->Total(), r->At(g - 1)->Total()) << "24 months is also 12, 6, 3 and 2";
+        }
     }
     EXPECT_EQ(r->At(2)->RetentionGroupDescription(), QStringLiteral("6 meses"));
     auto b = c.GetMemberDebtDashboard(0, kCdAll, kCdAll, kCdAll, kCdAll, QString(), 1, false);
@@ -261,6 +264,9 @@ TEST_F(ServerClientsDashboard, HistoryOfTwoYearsEqualsTheRecount) {
     TDBClientDashBoard c;
     const TDateTime now = TDateTime::Now();
     const auto all = CdRead(now);
+    // The comparisons must compare something: the two years together hold
+    // events (the current one may hold none yet, early in January).
+    int events = 0;
     for (int year : {now.Year() - 1, now.Year()}) {
         SCOPED_TRACE(year);
         auto rows = c.GetMembersDashboardSummary(TDateTime::FromDate(year, 1, 1), TDateTime::FromDate(year, 12, 31).AddMs(TDateTime::MsPerDay - 1),
@@ -268,7 +274,6 @@ TEST_F(ServerClientsDashboard, HistoryOfTwoYearsEqualsTheRecount) {
         ASSERT_TRUE(rows);
         ASSERT_EQ(rows->Count(), 12);
         TCdMonth before = CdMonth(all, QDate(year - 1, 12, 1), now.Ms());
-        int events = 0;
         for (int i = 0; i < 12; ++i) {
             SCOPED_TRACE(i + 1);
             const TMemberDashboardSummary* r = rows->At(i);
@@ -286,8 +291,8 @@ TEST_F(ServerClientsDashboard, HistoryOfTwoYearsEqualsTheRecount) {
             events += m.First + m.Re + m.Cancelled + m.StandByEnd;
             before = m;
         }
-        EXPECT_GT(events, 0);
     }
+    EXPECT_GT(events, 0);
 }
 
 TEST_F(ServerClientsDashboard, ComparisonInterleavesTheYearsChosenFirst) {
@@ -361,6 +366,57 @@ TEST_F(ServerClientsDashboard, TheListKeepsWhomTheFigureCounts) {
     EXPECT_EQ(count(1, 4), d->PaidActiveMembers());
     EXPECT_EQ(count(1, 5), d->UnpaidActiveMembers());
     EXPECT_EQ(count(4, 7), d->CanceledMembers());
+}
+
+// A member's column that its history contradicts (a change come due since
+// the column was written, or a column written around the operations) moves
+// no tile away from the list it opens: both read the member's state at one
+// moment, the server's now, also when the list is asked up to a "now" of the
+// client's clock a moment before or after the server's (an hour before,
+// still today, as well).
+TEST_F(ServerClientsDashboard, EveryTileEqualsTheListItOpensOnAnyData) {
+    const TDateTime at = TDateTime::Now();
+    const auto all = CdRead(at);
+    // Columns against their histories: active marked suspended, suspended and cancelled marked active.
+    struct TBroken {
+        int History, Column;
+        qint64 Member = 0;
+    };
+    TBroken broken[] = {{1, 3}, {3, 1}, {4, 1}};
+    for (TBroken& b : broken)
+        for (auto it = all.cbegin(); it != all.cend() && b.Member == 0; ++it)
+            if (it->State == b.History && CdStateAt(*it, at.Ms()) == b.History && it->Rows.size() > 1) b.Member = it.key();
+    const QString setColumn = QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = ? WHERE \"Id\" = ?");
+    struct TRestore {
+        const TBroken* Broken;
+        QString Sql;
+        ~TRestore() {
+            for (int i = 0; i < 3; ++i)
+                if (Broken[i].Member > 0) ScalarOnServer(Sql, {Broken[i].History, Broken[i].Member});
+        }
+    } restore{broken, setColumn};
+    for (const TBroken& b : broken) {
+        ASSERT_GT(b.Member, 0) << "the demo has a member with a history whose state now is " << b.History;
+        ScalarOnServer(setColumn, {b.Column, b.Member});
+    }
+
+    TDBClientDashBoard c;
+    auto d = c.DashboardActiveMember2(0, kCdAll, kCdAll, kCdAll, kCdAll, QString(), 1, false);
+    ASSERT_TRUE(d);
+    const TDateTime now = TDateTime::Now();
+    const TDateTime ends[] = {now, std::max(now.DatePart(), now.AddMs(-3600000)), now.AddMs(1000)};
+    QSet<qint64> inSuspendedList;
+    for (const TClientsTile& t : ClientsTiles(*d)) {
+        for (const TDateTime& end : ends) {
+            SCOPED_TRACE(std::string(t.Name) + " up to " + end.ToQDateTime().toString(Qt::ISODate).toStdString());
+            const QList<qint64> rows = ClientsTileList(c, t, end);
+            EXPECT_EQ(rows.size(), t.Figure);
+            if (t.Filter == 8) inSuspendedList.unite(QSet<qint64>(rows.cbegin(), rows.cend()));
+        }
+    }
+    // The member whose column says suspended is counted so by the tile and its list alike.
+    EXPECT_TRUE(inSuspendedList.contains(broken[0].Member));
+    EXPECT_FALSE(inSuspendedList.contains(broken[1].Member));
 }
 
 // ---- the rules on hand-made histories

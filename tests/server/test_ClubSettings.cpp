@@ -7,6 +7,8 @@
 
 #include "ServerTestEnv.h"
 
+#include "DB.SecretMarker.h"
+
 #include "DB.Client.Club.h"
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -73,6 +75,47 @@ TEST_F(ServerClubSettings, SavesKeepReplaceAndClearKeysAndKeepTheGatewayFields) 
     s->SetSMSPassword(QStringLiteral("demo-sms-pass"));
     s->SetEasyPayApiKey(TServerOptions().PaymentDemoKey);
     ASSERT_TRUE(clubs.SaveUpdate(c, false)->Success());
+}
+
+// The anti-phishing key stays on the server: a staff session reads only
+// that one is stored; the marker sent back keeps it, a new key replaces
+// it, an empty one clears it (and then nothing is marked); the member
+// app learns nothing of it.
+TEST_F(ServerClubSettings, TheAntiPhishingKeyIsMarkedStoredKeptReplacedAndCleared) {
+    const qint64 club = FirstClub();
+    ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"AntiPhishingMB\" = 'ep-secret-1' WHERE \"Id\" = (SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?)"),
+                   {club});
+    TRawHttp member(Server().Port());
+    ASSERT_TRUE(member.SignIn(QStringLiteral("socio@demo.vantor"), TModuleId::TovuMember));
+    const THttpAnswer app = member.Call("GET", "TSMClub/Get/" + QByteArray::number(club) + "/true/");
+    EXPECT_FALSE(app.Body.contains("ep-secret-1"));
+    EXPECT_FALSE(app.Body.contains("chave guardada"));
+    auto module = SignedIn();
+    TDBClientClub clubs;
+    struct TStep {
+        const char* Name;
+        TNullable<QString> Sent;  // null: sent back as read
+        QString Stored;
+        QString ReadBack;
+    };
+    const TStep steps[] = {
+        {"the marker kept", TNullable<QString>(), QStringLiteral("ep-secret-1"), StoredSecretMarker},
+        {"replaced", QStringLiteral("ep-secret-2"), QStringLiteral("ep-secret-2"), StoredSecretMarker},
+        {"cleared", QString(), QString(), QString()},
+        {"none stays none", TNullable<QString>(), QString(), QString()},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        TClub* c = clubs.Get(qint32(club), true);
+        ASSERT_TRUE(c && c->ClubSetId());
+        EXPECT_FALSE(c->ClubSetId()->AntiPhishingMB().ValueOr(QString()).contains(QStringLiteral("ep-secret")));
+        if (!step.Sent.IsNull()) c->ClubSetId()->SetAntiPhishingMB(step.Sent);
+        ASSERT_TRUE(clubs.SaveUpdate(c, false)->Success());
+        EXPECT_EQ(SetColumn(club, "AntiPhishingMB").toString(), step.Stored);
+        TClub* again = clubs.Get(qint32(club), true);
+        ASSERT_TRUE(again && again->ClubSetId());
+        EXPECT_EQ(again->ClubSetId()->AntiPhishingMB().ValueOr(QString()), step.ReadBack);
+    }
 }
 
 TEST_F(ServerClubSettings, AClubWithoutSettingsIsReadWithAnEmptyRecord) {

@@ -3,6 +3,8 @@
 
 #include "ServerTestEnv.h"
 
+#include "DB.SecretMarker.h"
+
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
 #include "Sys.AppException.h"
@@ -110,8 +112,9 @@ TEST_F(ServerData, MemberRoundTripAcrossItsJoinedTables) {
 }
 
 // Clubs come with their company and their club settings inline; the
-// settings' secrets (but the outside services' keys staff use) are sent
-// empty and survive a save that brings them back empty.
+// settings' other secrets (but the outside services' keys staff use) are
+// sent as the marker of a stored key, never as the key, and survive a save
+// that brings the marker back.
 TEST_F(ServerData, ClubsCarryCompanyAndSettingsWithoutSecrets) {
     ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"AntiPhishingMB\" = 'ep-secret-1'"));
     auto module = SignedIn();
@@ -124,7 +127,7 @@ TEST_F(ServerData, ClubsCarryCompanyAndSettingsWithoutSecrets) {
     ASSERT_NE(club->CompanyId(), nullptr);
     EXPECT_EQ(club->CompanyId()->Name(), QStringLiteral("Vantor Demo, Lda"));
     ASSERT_NE(club->ClubSetId(), nullptr);
-    EXPECT_EQ(club->ClubSetId()->AntiPhishingMB().ValueOr(QString()), QString());
+    EXPECT_EQ(club->ClubSetId()->AntiPhishingMB().ValueOr(QString()), StoredSecretMarker);
 
     club->SetName(QStringLiteral("Clube Centro (renovado)"));
     TDBJsonSerializer out(false);

@@ -25,6 +25,7 @@
 #include <QPdfDocument>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -165,14 +166,31 @@ TEST_F(ServerFilesArchive, AnExtractionWaitsThenTheArchiveIsReadyAtItsAddress) {
                                          {company, start, TDateTime::FromMs(end).DatePart().AddMs(TDateTime::MsPerDay - 1).Ms()})
                               .toInt();
     ASSERT_GT(documents, 0);
-    int pdfs = 0, xmls = 0;
+    // Each document by its type, series and number ("FT C12025/1" is "FT C12025-1.pdf"), once.
+    QSet<QString> expected;
+    {
+        const QString numbers =
+            ScalarOnServer(QStringLiteral("SELECT GROUP_CONCAT(d.\"DocumentNo\", '|') FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" "
+                                          "JOIN \"DocSett\" s ON s.\"Id\" = d.\"DocSettId\" WHERE d.\"CompanyId\" = ? AND "
+                                          "d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" <= ? AND d.\"DocumentNr\" > 0 "
+                                          "AND s.\"TypeCode\" IN ('FT','FS','FR','ND','NC') AND d.\"DocSettId\" NOT IN (SELECT \"Id\" FROM \"InvSeSu\")"),
+                           {company, start, TDateTime::FromMs(end).DatePart().AddMs(TDateTime::MsPerDay - 1).Ms()})
+                .toString();
+        for (const QString& no : numbers.split(QLatin1Char('|'), Qt::SkipEmptyParts)) expected << QString(no).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf");
+    }
+    EXPECT_EQ(expected.size(), documents) << "the references are unique";
+    int xmls = 0;
     QString xmlName;
+    QSet<QString> pdfs;
     for (const QString& e : entries) {
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9._-]*$")).match(e).hasMatch()) << e.toStdString();
-        if (e.endsWith(QLatin1String(".pdf"))) ++pdfs;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9 ._-]*$")).match(e).hasMatch()) << e.toStdString();
+        if (e.endsWith(QLatin1String(".pdf"))) {
+            EXPECT_FALSE(pdfs.contains(e)) << "twice in the archive: " << e.toStdString();
+            pdfs << e;
+        }
         if (e.endsWith(QLatin1String(".xml"))) ++xmls, xmlName = e;
     }
-    EXPECT_EQ(pdfs, documents);
+    EXPECT_EQ(pdfs, expected);
     ASSERT_EQ(xmls, 1);
     QByteArray xml;
     ArchiveUnzip({QStringLiteral("-p"), zipPath, xmlName}, &xml);

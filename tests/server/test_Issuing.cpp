@@ -13,6 +13,7 @@
 #include "DB.Schema.Views.h"
 #include "Invoice.Calculation.h"
 #include "Rest.Client.h"
+#include "Server.AtSeries.h"
 #include "Server.Seed.h"
 #include "Server.Settlement.h"
 #include "Server.Signing.h"
@@ -43,32 +44,6 @@ using namespace ServerTest;
 qint64 Cents(double aValue) { return qRound64(aValue * 100.0); }
 
 // ---------------------------------------------------------------- what the store holds
-
-// Every row of every table, hashed: a refused call must leave it as it was.
-QByteArray StoreDigest(TServerStore& aStore) {
-    QStringList tables;
-    {
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"name\" FROM sqlite_master WHERE \"type\" = 'table' AND \"name\" NOT LIKE 'sqlite_%' "
-                                                 "ORDER BY \"name\""));
-        while (q.next()) tables << q.value(0).toString();
-        q.finish();
-    }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QString& t : tables) {
-        hash.addData(t.toUtf8());
-        QSqlQuery q(aStore.Database());
-        q.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t));
-        while (q.next())
-            for (int i = 0; i < q.record().count(); ++i) hash.addData(q.value(i).toString().toUtf8() + '\x1f');
-    }
-    return hash.result().toHex();
-}
-
-QByteArray ServerDigest() {
-    QByteArray digest;
-    Server().RunOnServer([&](TVantorService& s) { digest = StoreDigest(s.Store()); });
-    return digest;
-}
 
 // A signed document as the store keeps it.
 struct TFiscalDoc {
@@ -204,6 +179,11 @@ struct TSaftRead {
     QHash<QString, QString> Hash, HashControl, Type;
     QHash<QString, QStringList> References;
     QHash<QString, QString> PaymentAtcud;
+    // Counted from the file's own lines: each invoice's lines and net total,
+    // and the sums of the invoices in force (cancelled ones are not summed).
+    QHash<QString, qint64> LineCents, NetCents;
+    QSet<QString> Cancelled;
+    qint64 OwnDebitCents = 0, OwnCreditCents = 0;
 };
 
 TSaftRead ReadSaft(const QByteArray& aXml) {
@@ -211,7 +191,8 @@ TSaftRead ReadSaft(const QByteArray& aXml) {
     static const QSet<QString> leaves{QStringLiteral("NumberOfEntries"), QStringLiteral("TotalDebit"), QStringLiteral("TotalCredit"),
                                       QStringLiteral("InvoiceNo"),       QStringLiteral("Hash"),       QStringLiteral("HashControl"),
                                       QStringLiteral("InvoiceType"),     QStringLiteral("Reference"),  QStringLiteral("PaymentRefNo"),
-                                      QStringLiteral("ATCUD")};
+                                      QStringLiteral("ATCUD"),           QStringLiteral("InvoiceStatus"), QStringLiteral("CreditAmount"),
+                                      QStringLiteral("DebitAmount"),     QStringLiteral("NetTotal")};
     QXmlStreamReader x(aXml);
     QStringList path;
     QString invoice, payment;
@@ -242,6 +223,15 @@ TSaftRead ReadSaft(const QByteArray& aXml) {
             if (name == QLatin1String("Hash")) r.Hash[invoice] = text;
             if (name == QLatin1String("HashControl")) r.HashControl[invoice] = text;
             if (name == QLatin1String("InvoiceType")) r.Type[invoice] = text;
+        } else if (parent == QLatin1String("DocumentStatus") && name == QLatin1String("InvoiceStatus")) {
+            if (text == QLatin1String("A")) r.Cancelled << invoice;
+        } else if (parent == QLatin1String("Line") && section == QLatin1String("SalesInvoices") &&
+                   (name == QLatin1String("CreditAmount") || name == QLatin1String("DebitAmount"))) {
+            // A credit note's lines are debits: each invoice's lines are summed as a size.
+            r.LineCents[invoice] += Cents(text.toDouble());
+            if (!r.Cancelled.contains(invoice)) (name == QLatin1String("DebitAmount") ? r.OwnDebitCents : r.OwnCreditCents) += Cents(text.toDouble());
+        } else if (parent == QLatin1String("DocumentTotals") && name == QLatin1String("NetTotal") && section == QLatin1String("SalesInvoices")) {
+            r.NetCents[invoice] = Cents(text.toDouble());
         } else if (parent == QLatin1String("References") && name == QLatin1String("Reference")) {
             r.References[invoice] << text;
         } else if (parent == QLatin1String("Payment")) {
@@ -324,6 +314,12 @@ QStringList SaftFaults(const TSaftRead& aFile, const TStoreCount& aStore) {
         else if (aFile.HashControl.value(it.key()) != QLatin1String("1")) faults << QStringLiteral("%1: HashControl").arg(it.key());
     }
     if (aFile.Hash.size() != aStore.Hash.size()) faults << QStringLiteral("the file has %1 documents, the store %2").arg(aFile.Hash.size()).arg(aStore.Hash.size());
+    // The file recounted from its own lines: its totals, and each invoice's net total.
+    if (aFile.DebitCents != aFile.OwnDebitCents) faults << QStringLiteral("TotalDebit %1, its lines %2").arg(aFile.DebitCents).arg(aFile.OwnDebitCents);
+    if (aFile.CreditCents != aFile.OwnCreditCents) faults << QStringLiteral("TotalCredit %1, its lines %2").arg(aFile.CreditCents).arg(aFile.OwnCreditCents);
+    for (auto it = aFile.NetCents.cbegin(); it != aFile.NetCents.cend(); ++it)
+        if (aFile.LineCents.value(it.key()) != it.value())
+            faults << QStringLiteral("%1: lines %2, NetTotal %3").arg(it.key()).arg(aFile.LineCents.value(it.key())).arg(it.value());
     for (auto it = aStore.Credited.cbegin(); it != aStore.Credited.cend(); ++it)
         if (!aFile.References.value(it.key()).contains(it.value())) faults << QStringLiteral("%1 does not name %2").arg(it.key(), it.value());
     if (aFile.Payments >= 0) {
@@ -410,25 +406,7 @@ protected:
         FCalculation.Calculation(*inv, FTaxes);
         return inv;
     }
-    // The answer of SaveInvoice: the response record, or the HTTP status and text of a refusal.
-    struct TIssued {
-        int Status = 200;
-        QString Text;
-        qint64 Id = 0;
-    };
-    TIssued Issue(const TInvoice* aInvoice, bool aSign = true) {
-        TIssued r;
-        try {
-            const auto answer = TDBClientInvoice().SaveInvoice(qint32(FCompany), aInvoice, aSign, true);
-            r.Text = answer ? answer->MessageX() : QString();
-            r.Id = answer && answer->Success() ? answer->Id() : 0;
-            if (!answer || !answer->Success()) r.Status = 0;
-        } catch (const TDSRestProtocolException& e) {
-            r.Status = e.Status();
-            r.Text = e.Message() + QLatin1Char(' ') + e.ResponseText();
-        }
-        return r;
-    }
+    TIssued Issue(const TInvoice* aInvoice, bool aSign = true) const { return IssueDocument(FCompany, aInvoice, aSign); }
     qint64 FirstLine(qint64 aInvoice) const {
         return Key(QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"InvoiceId\" = ? ORDER BY \"LineNumber\" LIMIT 1"), {aInvoice});
     }
@@ -706,6 +684,8 @@ TEST_F(ServerIssuingGate, ADayOfMixedDocumentsSignsChainsAndExportsAsStored) {
     issue(Document("FR", 0, {{"Garrafa de água", 2, 1.2}, {"Toalha", 1, 12.5}}));
     const qint64 invoice = issue(Document("FT", FMember, {{"Mensalidade", 1, 39.9}, {"Avaliação física", 1, 25}, {"Cadeado", 3, 8}}));
     issue(Document("FS", 0, {{"Café", 1, 0.8}}));
+    // Three lines whose nets each round down while their row rounds up: still a cent that the lines must carry.
+    issue(Document("FR", 0, {{"Barra proteica", 1, 9.99}, {"Barra proteica", 1, 9.99}, {"Barra proteica", 1, 9.99}}));
     const qint64 cancelled = issue(Document("FT", FMember, {{"Aula extra", 1, 30}}));
     const qint64 settled = issue(Document("FT", FMember, {{"Pack de aulas", 1, 35}}));
     ASSERT_FALSE(HasFailure());
@@ -808,6 +788,58 @@ TEST(ServerIssuingDemo, EverySeededDocumentVerifiesAndIsInTheFile) {
     for (const TFiscalDoc& d : docs) first = qMin(first, d.Date);
     ExpectSaftEqualsStore(store, company, first.DatePart(), store.Now().DatePart().AddDays(1).AddMs(-1000), ServerSaft::kSaftGlobal);
     store.Commit();
+}
+
+// The demo's data is made around a fixed day of an earlier year: at each
+// start of a demo database the numberings of this year and the last of the
+// series it registered are registered as well, so that today's documents are
+// issued whatever the year; years it never registered stay as they were.
+class ServerDemoSeries : public ServerTest::TServerFixture {};
+
+TEST_F(ServerDemoSeries, EachStartRegistersThisYearsNumberingsOfTheRegisteredSeries) {
+    ServerTest::Server().RunOnServer([](TVantorService& aService) {
+        TServerStore& store = aService.Store();
+        const auto key = [&store](const QString& aSql) {
+            QSqlQuery& q = store.Run(aSql);
+            const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
+            q.finish();
+            return id;
+        };
+        const qint64 type = key(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = 'FT'"));
+        const qint64 series = key(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" ORDER BY \"Id\" LIMIT 1"));
+        ASSERT_NE(type, 0);
+        ASSERT_GT(series, 0);
+        const auto refusal = [&](int aYear) { return ServerAtSeries::ValidationCodeRefusal(store, type, series, aYear); };
+        const auto code = [&](int aYear) {
+            QSqlQuery& q = store.Run(QStringLiteral("SELECT \"ATCUD\" FROM \"DocSeq\" WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? AND "
+                                                    "\"DocumentYear\" = ?"),
+                                     {type, series, aYear});
+            const QString atcud = q.next() ? q.value(0).toString() : QString();
+            q.finish();
+            return atcud;
+        };
+        const int year = store.Now().Year();
+        EXPECT_EQ(refusal(year), QString()) << "this year's, whatever the seed's";
+        EXPECT_EQ(refusal(year - 1), QString());
+        const QString today = code(year);
+
+        // Two years on: the years between are carried too, each once.
+        store.Begin();
+        ServerAtSeries::CarryDemoSeries(store, year + 2);
+        ServerAtSeries::CarryDemoSeries(store, year + 2);
+        store.Commit();
+        EXPECT_EQ(refusal(year + 1), QString());
+        EXPECT_EQ(refusal(year + 2), QString());
+        EXPECT_EQ(code(year + 2), ServerAtSeries::DemoValidationCode(type, series, year + 2));
+        EXPECT_EQ(code(year), today) << "a numbering that has a code keeps it";
+        EXPECT_NE(refusal(year + 3), QString()) << "only the years asked for";
+        // Before any year it registered: nothing to carry.
+        store.Begin();
+        ServerAtSeries::CarryDemoSeries(store, 2000);
+        store.Commit();
+        EXPECT_NE(refusal(2000), QString());
+        EXPECT_NE(refusal(1999), QString());
+    });
 }
 
 }  // namespace

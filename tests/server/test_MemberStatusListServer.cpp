@@ -30,14 +30,14 @@ protected:
         return c.GetStatusMembersViewSQL2(aStart, aEnd, 1, 0, kMslAll, kMslAll, kMslAll, kMslAll, aFilter, aOptional, aOptional, QString(), 1, false,
                                           aReason, aRetention, aDebt, aOptional, aOptional, aOptional);
     }
-    // The rule's own count over the stored facts.
+    // The rule's own count over the stored facts (up to today is up to now, as the list reads it).
     static int Count(int aFilter, TDateTime aStart, TDateTime aEnd, int aRetention = 0, int aDebt = 0) {
         int n = 0;
         Server().RunOnServer([&](TVantorService& s) {
             MSF::TQuestion q;
             q.Now = s.Store().Now();
             q.Start = aStart;
-            q.End = aEnd;
+            q.End = MSF::AskedEnd(aEnd, q.Now);
             q.RetentionGroupId = aRetention;
             q.DebtGroupId = aDebt;
             const MSF::TRule rule = MSF::RuleOf(aFilter);
@@ -165,8 +165,9 @@ TEST_F(ServerMemberStatusList, RowsCarryTheStoredNamesOfTheirMembers) {
         }
         // Club, salesman, trainer, nutritionist, payment method and country names all met at least once.
         for (int i : {5, 8, 10, 12, 14, 15}) EXPECT_GT(shown.at(i), 0) << "column " << i;
-        if (optional)
+        if (optional) {
             for (int i : {17, 18, 20}) EXPECT_GT(shown.at(i), 0) << "column " << i;
+        }
         // Some member without a salesman, so a missing link reads as empty.
         EXPECT_LT(shown.at(10), rows->Count());
     }

@@ -140,7 +140,8 @@ TEST_F(ServerMessageCentre, StaffClubAndStartDate) {
     EXPECT_EQ(theirs, Set({"MC002"})) << "a member without a club is in every club";
 
     // The start: suspended since a day between the two suspensions for an injury.
-    const TDateTime recent = TDateTime::FromMs(Key(QStringLiteral("SELECT MAX(\"StartStatus\") FROM \"MbrStat\" WHERE \"MemberId\" = ?"), {Member("MC006")}));
+    const TDateTime recent = TDateTime::FromMs(
+        Key(QStringLiteral("SELECT MAX(\"StartStatus\") FROM \"MbrStat\" WHERE \"MemberId\" = ? AND \"MemberStatusId\" = 3"), {Member("MC006")}));
     a = TAsk();
     a.Status = 3;
     a.Filter = 11;

@@ -50,11 +50,8 @@ protected:
     static qint64 Prospect() { return Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Prospec\"")); }
     static qint64 Manager() { return Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'gestor@demo.vantor'")); }
 
-    // Stores the rows (once per process) as SMS, e-mails and pushes; their names are the texts.
+    // Stores the rows as SMS, e-mails and pushes; their names are the texts.
     static void Store(const QList<TRow>& aRows) {
-        static bool stored = false;
-        if (stored) return;
-        stored = true;
         const qint64 user = Manager(), pushedToNoOne = Member("S00003");  // a push always has a recipient
         Server().RunOnServer([&](TVantorService& s) {
             TServerStore& store = s.Store();
@@ -274,11 +271,11 @@ TEST_F(ServerMessagingHistory, ServersOwnMailIsListedWithItsSecretsHidden) {
     ASSERT_TRUE(list);
     const TEmail* pin = nullptr;
     for (const TEmail* e : *list)
-        if (e->EmailTo() == trainer && e->Subject() == QStringLiteral("Recuperação de senha")) pin = e;
-    ASSERT_NE(pin, nullptr) << "the PIN recovery mail is in the history";
+        if (e->EmailTo() == trainer && e->Subject() == QStringLiteral("Recuperação da sua senha")) pin = e;
+    ASSERT_NE(pin, nullptr) << "the PIN recovery mail (the club's template) is in the history";
     EXPECT_TRUE(pin->SentIn().HasValue());
     const QString body = QString::fromUtf8(pin->Body());
-    EXPECT_TRUE(body.contains(QStringLiteral("O PIN para alterar a sua senha é ******."))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("O seu PIN de recuperação é ******."))) << body.toStdString();
     EXPECT_FALSE(body.contains(QRegularExpression(QStringLiteral("\\d{6}")))) << "the PIN stays in the mail only";
     const qint64 entity = Key(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {trainer});
     if (entity > 0) {

@@ -1,7 +1,8 @@
-// Messaging on the stand-in: SMS and push notifications scheduled with their
-// placeholders filled and their refusals, the SMS templates users made, the
-// order of SMS credits, the sender's passes against a delivery fake, and the
-// club's SMS login kept from the member app.
+// Messaging on the stand-in: SMS and push notifications scheduled with every
+// offered key filled and their refusals, the SMS templates users made, the
+// order of SMS credits, the sender's passes against a delivery fake and
+// against the demo's SMS gateway stand-in, the mails of a login's secret
+// from their templates, and the club's SMS login kept from the member app.
 
 #include "ServerTestEnv.h"
 
@@ -10,22 +11,35 @@
 #include "DB.Client.Notify.h"
 #include "DB.Client.SMS.h"
 #include "DB.Client.TeSms.h"
+#include "DB.Client.UserX.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "FakeDeliveryServer.h"
 #include "Server.Messaging.h"
 #include "Server.Store.h"
+#include "SMS.StandIn.h"
+#include "SmsStandInThread.h"
+#include "SysEncryptation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringEncoder>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
 using namespace ServerTest;
+
+// Runs at the end of the scope, whatever ends it (a failed assertion too).
+struct TMessagingAtEnd {
+    std::function<void()> Run;
+    ~TMessagingAtEnd() { Run(); }
+};
 
 class ServerMessaging : public TSignedInFixture {
 protected:
@@ -40,6 +54,8 @@ protected:
     static qint64 Prospect() { return Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Prospec\"")); }
     static QString NameOf(qint64 aId) { return ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {aId}).toString(); }
     static qint64 MaxSms() { return Key(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Sms\"")); }
+    // A window that has not begun, whatever the day the tests run.
+    static TDateTime Tomorrow() { return TDateTime::Now().DatePart().AddDays(1).AddHours(9); }
 
     // The response of ScheduleSms for these ids.
     static std::unique_ptr<TSysResponseTest> Schedule(const QList<qint64>& aIds, const QString& aText, TDateTime aIn, TDateTime aUntil,
@@ -79,7 +95,7 @@ TEST_F(ServerMessaging, ScheduledSmsAreFilledPerPersonToTheirMobileAndWait) {
     ASSERT_GT(a, 0);
     ASSERT_GT(p, 0);
     const qint64 before = MaxSms();
-    const TDateTime in = TDateTime::EncodeDateTime(2026, 3, 2, 9, 0), until = in.AddHours(24);
+    const TDateTime in = Tomorrow(), until = in.AddHours(24);
     // The same id twice counts once.
     const auto r = Schedule({a, b, a, p}, QStringLiteral("Ola {{Entity.FirstName}} {{Entity.LastName}}!"), in, until);
     ASSERT_TRUE(r);
@@ -101,14 +117,15 @@ TEST_F(ServerMessaging, ScheduledSmsAreFilledPerPersonToTheirMobileAndWait) {
         EXPECT_EQ(Key(QStringLiteral("SELECT \"ClubId\" FROM \"Mailing\" WHERE \"Id\" = ?"), {sms}), Club());
         EXPECT_GT(Key(QStringLiteral("SELECT \"UserXId\" FROM \"Mailing\" WHERE \"Id\" = ?"), {sms}), 0) << "the sending login";
     }
-    EXPECT_EQ(MergeMessagePlaceholders(QStringLiteral("{{Entity.FirstName}}/{{Entity.LastName}}/{{Outro}}"), QStringLiteral("Ana")),
-              QStringLiteral("Ana//{{Outro}}"))
-        << "a one-word name has no last name; unknown keys stay";
+    TMessageMergeValues ana;
+    ana.PersonName = QStringLiteral("Ana");
+    EXPECT_EQ(MergeMessagePlaceholders(QStringLiteral("{{Entity.FirstName}}/{{Entity.LastName}}/{{Outro}}"), ana), QStringLiteral("Ana//"))
+        << "a one-word name has no last name; a key offered nowhere is not sent";
 }
 
 TEST_F(ServerMessaging, SchedulingRefusesWhatCannotBeSent) {
     const qint64 a = Member("S00001");
-    const TDateTime in = TDateTime::EncodeDateTime(2026, 3, 2, 9, 0);
+    const TDateTime in = Tomorrow();
     struct TCase {
         const char* Name;
         QList<qint64> Ids;
@@ -133,6 +150,36 @@ TEST_F(ServerMessaging, SchedulingRefusesWhatCannotBeSent) {
             EXPECT_EQ(MaxSms(), sms) << c.Name << ": nothing written";
         }
     }
+    // A window wholly past, and (SMS) a mobile that is none, refuse the request (400), as the panel does.
+    const qint64 malformed = Member("S00003");
+    const QVariant mobile = ScalarOnServer(QStringLiteral("SELECT \"CellPhone\" FROM \"Entity\" WHERE \"Id\" = ?"), {malformed});
+    const TMessagingAtEnd restore{[&] { ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"CellPhone\" = ? WHERE \"Id\" = ?"), {mobile, malformed}); }};
+    ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"CellPhone\" = '12345' WHERE \"Id\" = ?"), {malformed});
+    const TDateTime past = TDateTime::Now().AddDays(-2);
+    const struct {
+        const char* Name;
+        QList<qint64> Ids;
+        TDateTime In, Until;
+        bool Push;
+        const char* Says;
+    } bad[] = {
+        {"SMS of a window gone", {a}, past, past.AddHours(24), false, "O período de envio já terminou."},
+        {"push of a window gone", {a}, past, past.AddHours(24), true, "O período de envio já terminou."},
+        {"a malformed mobile among them", {a, malformed}, in, in.AddHours(24), false, "Contacto(s) inválido(s): 12345"},
+    };
+    for (const auto& c : bad) {
+        const qint64 sms = MaxSms();
+        const qint64 notes = Key(QStringLiteral("SELECT COUNT(*) FROM \"Notify\""));
+        try {
+            Schedule(c.Ids, QStringLiteral("x"), c.In, c.Until, c.Push);
+            ADD_FAILURE() << c.Name << ": not refused";
+        } catch (const TDSRestProtocolException& e) {
+            EXPECT_EQ(e.Status(), 400) << c.Name;
+            EXPECT_TRUE(e.Message().endsWith(QString::fromUtf8(c.Says))) << c.Name << ": " << e.Message().toStdString();
+        }
+        EXPECT_EQ(MaxSms(), sms) << c.Name << ": nothing scheduled";
+        EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Notify\"")), notes) << c.Name;
+    }
     // Without the SMS permission the call is refused whole.
     Deny(QStringLiteral("#801;"));
     const qint64 sms = MaxSms();
@@ -143,7 +190,7 @@ TEST_F(ServerMessaging, SchedulingRefusesWhatCannotBeSent) {
 TEST_F(ServerMessaging, PushGoesToMembersOnlyAndCountsTheOthers) {
     const qint64 a = Member("S00001"), b = Member("S00002"), p = Prospect();
     const qint64 before = Key(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Notify\""));
-    const TDateTime in = TDateTime::EncodeDateTime(2026, 3, 2, 9, 0);
+    const TDateTime in = Tomorrow();
     const auto r = Schedule({a, p, b}, QStringLiteral("Bom treino, {{Entity.FirstName}}"), in, in.AddHours(24), true);
     ASSERT_TRUE(r && r->Success()) << (r ? r->MessageX().toStdString() : "");
     EXPECT_EQ(r->MessageX(), QStringLiteral("2 notificação(ões) agendada(s). 1 registo(s) sem ficha de cliente ficaram de fora."));
@@ -213,7 +260,7 @@ TEST_F(ServerMessaging, SenderPassesDeliverExpireAndRetry) {
     FakeDeliveryServer fake;
     ASSERT_TRUE(fake.Start());
     const qint64 a = Member("S00001"), b = Member("S00002"), c = Member("S00003");
-    const TDateTime in = TDateTime::EncodeDateTime(2030, 5, 4, 10, 0);
+    const TDateTime in = Tomorrow().AddDays(30);
     const qint64 before = MaxSms();
     ASSERT_TRUE(Schedule({a, b, c}, QStringLiteral("Teste {{Entity.FirstName}}"), in, in.AddHours(24))->Success());
     const qint64 sa = Key(QStringLiteral("SELECT m.\"Id\" FROM \"Mailing\" m JOIN \"Sms\" s ON s.\"Id\" = m.\"Id\" WHERE m.\"EntityId\" = ? AND m.\"Id\" > ?"), {a, before});
@@ -298,7 +345,7 @@ TEST_F(ServerMessaging, PushPassSendsToMembersAndMarksThemSent) {
     const qint64 a = Member("S00001"), b = Member("S00002");
     const qint64 before = Key(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Notify\""));
     ScalarOnServer(QStringLiteral("UPDATE \"Notify\" SET \"StNotifId\" = ? WHERE \"Id\" <= ? AND \"Push\" = 1"), {int(TStNotif::stnRead), before});
-    const TDateTime in = TDateTime::EncodeDateTime(2030, 6, 1, 8, 0);
+    const TDateTime in = Tomorrow().AddDays(60);
     ASSERT_TRUE(Schedule({a, b}, QStringLiteral("Nova aula"), in, in.AddHours(24), true)->Success());
     const TSenderPass pass = Pass(in.AddSeconds(30), QString(), fake.Url());
     EXPECT_EQ(pass.Delivered, 2);
@@ -306,6 +353,221 @@ TEST_F(ServerMessaging, PushPassSendsToMembersAndMarksThemSent) {
         << "Enviada";
     ASSERT_EQ(fake.Delivered().size(), 2);
     EXPECT_EQ(fake.Delivered().first().Kind, QStringLiteral("push"));
+}
+
+// Every key an editor offers, through the bulk SMS and the push: the
+// recipient's names and login, the sending club's details and the account;
+// the password and PIN keys empty (no such mail), a key offered nowhere gone.
+TEST_F(ServerMessaging, EveryOfferedKeyIsFilledInBulkMessagesAndTheSecretsStayEmpty) {
+    const qint64 club = Club();
+    const QVariant oldEmail = ScalarOnServer(QStringLiteral("SELECT \"Email\" FROM \"Club\" WHERE \"Id\" = ?"), {club});
+    const QVariant oldContact = ScalarOnServer(QStringLiteral("SELECT \"Contact\" FROM \"Club\" WHERE \"Id\" = ?"), {club});
+    const TMessagingAtEnd restore{[&] { ScalarOnServer(QStringLiteral("UPDATE \"Club\" SET \"Email\" = ?, \"Contact\" = ? WHERE \"Id\" = ?"), {oldEmail, oldContact, club}); }};
+    ScalarOnServer(QStringLiteral("UPDATE \"Club\" SET \"Email\" = 'clube@demo.pt', \"Contact\" = '210 000 111' WHERE \"Id\" = ?"), {club});
+    // A member with a login of its own.
+    const qint64 member = Key(QStringLiteral("SELECT MIN(u.\"EntityId\") FROM \"UserX\" u JOIN \"Member\" m ON m.\"Id\" = u.\"EntityId\""));
+    ASSERT_GT(member, 0);
+    const QString login = ScalarOnServer(QStringLiteral("SELECT MIN(\"UserEmail\") FROM \"UserX\" WHERE \"EntityId\" = ?"), {member}).toString();
+    QString account;
+    Server().RunOnServer([&](TVantorService& aService) { account = aService.Options().Account; });
+    const QString clubName = ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {club}).toString();
+    const QStringList words = NameOf(member).split(u' ', Qt::SkipEmptyParts);
+    const QString text = QStringLiteral("{{Entity.FirstName}}|{{Entity.LastName}}|{{Entity.FirstLastName}}|{{Club.Name}}|{{Club.Email}}|"
+                                        "{{Club.Contact}}|{{GymID}}|{{UserX.Email}}|{{UserX.Password}}|{{UserX.RecoverPass}}|{{Outro}}");
+    const QString filled = QStringList{words.first(), words.last(), words.first() + u' ' + words.last(), clubName, QStringLiteral("clube@demo.pt"),
+                                       QStringLiteral("210 000 111"), account, login, QString(), QString(), QString()}
+                               .join(u'|');
+    const qint64 sms = MaxSms();
+    const qint64 notes = Key(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Notify\""));
+    for (bool push : {false, true}) {
+        const auto r = Schedule({member}, text, Tomorrow(), Tomorrow().AddHours(24), push);
+        ASSERT_TRUE(r && r->Success()) << push << (r ? r->MessageX().toStdString() : "");
+    }
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"SmsMessage2\" FROM \"Sms\" WHERE \"Id\" > ?"), {sms}).toString(), filled);
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"Description\" FROM \"Notify\" WHERE \"Id\" > ?"), {notes}).toString(), filled.left(140));
+}
+
+// The sender and the demo's SMS gateway stand-in: each club's SMS go with
+// its gateway login; the credits drop by what the messages cost; a batch
+// above the balance is refused with the gateway's words and waits; a
+// malformed number is in error without being sent.
+TEST_F(ServerMessaging, SenderDeliversToTheGatewayWhoseCreditsDropByTheCost) {
+    TSmsStandIn gateway;
+    ASSERT_TRUE(gateway.AddAccount(QStringLiteral("demo-sms"), QStringLiteral("demo-sms-pass"), 100));
+    TSmsStandInThread thread(gateway);
+    ASSERT_TRUE(thread.Start());
+    // Older messages of other tests are left out.
+    ScalarOnServer(QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = ? WHERE \"MailingStatusId\" IN (0, 4)"), {int(TMailingSt::msCanceled)});
+    // Three members with Portuguese mobiles.
+    const QList<qint64> three = [] {
+        QList<qint64> out;
+        for (int i = 0; i < 3; ++i)
+            out << Key(QStringLiteral("SELECT MIN(e.\"Id\") FROM \"Entity\" e JOIN \"Member\" m ON m.\"Id\" = e.\"Id\" "
+                                      "WHERE LENGTH(e.\"CellPhone\") = 9 AND e.\"CellPhone\" LIKE '9%' AND e.\"Id\" > ?"),
+                       {out.isEmpty() ? 0 : out.last()});
+        return out;
+    }();
+    ASSERT_GT(three.last(), 0);
+    const qint64 a = three.at(0), b = three.at(1), c = three.at(2);
+    const TDateTime in = Tomorrow().AddDays(90), due = in.AddSeconds(30);
+    ASSERT_TRUE(Schedule({a, b, c}, QStringLiteral("Ola {{Entity.FirstName}}, do {{Club.Name}}"), in, in.AddHours(24))->Success());
+    const TSenderPass pass = Pass(due, thread.SendUrl());
+    EXPECT_EQ(pass.Delivered, 3);
+    const QString clubName = ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {Club()}).toString();
+    const QList<TSmsDelivery> delivered = gateway.Deliveries();
+    ASSERT_EQ(delivered.size(), 3);
+    int cost = 0;
+    for (const TSmsDelivery& d : delivered) {
+        const qint64 person = Key(QStringLiteral("SELECT \"EntityId\" FROM \"Mailing\" WHERE \"Id\" = ?"), {d.Id});
+        EXPECT_EQ(d.Text, QStringLiteral("Ola %1, do %2").arg(NameOf(person).section(u' ', 0, 0), clubName));
+        EXPECT_EQ(d.User, QStringLiteral("demo-sms"));
+        EXPECT_EQ(StatusOf(d.Id), int(TMailingSt::msSent)) << "Enviado";
+        cost += TSmsStandIn::Count(d.Text).Parts * TSmsStandIn::CreditsPerPart(d.To);
+    }
+    EXPECT_EQ(cost, 3) << "one part each, to Portuguese numbers";
+    EXPECT_EQ(gateway.Balance(QStringLiteral("demo-sms")).value_or(-1), 100 - cost);
+
+    // Above the balance: nothing sent, nothing debited, the gateway's words kept.
+    TSmsStandIn poor;
+    ASSERT_TRUE(poor.AddAccount(QStringLiteral("demo-sms"), QStringLiteral("demo-sms-pass"), 2));
+    TSmsStandInThread poorThread(poor);
+    ASSERT_TRUE(poorThread.Start());
+    const qint64 second = MaxSms();
+    ASSERT_TRUE(Schedule({a, b, c}, QStringLiteral("Promocao"), in, in.AddHours(24))->Success());
+    EXPECT_EQ(Pass(due, poorThread.SendUrl()).Refused, 3);
+    EXPECT_TRUE(poor.Deliveries().isEmpty());
+    EXPECT_EQ(poor.Balance(QStringLiteral("demo-sms")).value_or(-1), 2);
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Mailing\" WHERE \"Id\" > ? AND \"MailingStatusId\" = ?"),
+                  {second, int(TMailingSt::msAttemptToResend)}),
+              3)
+        << "Aguarda reenvio";
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"ReturnMessage\" FROM \"Sms\" WHERE \"Id\" > ? ORDER BY \"Id\" LIMIT 1"), {second}).toString(),
+              TSmsStandIn::NoCreditsText(3, 2));
+    ScalarOnServer(QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = ? WHERE \"Id\" > ?"), {int(TMailingSt::msCanceled), second});
+
+    // A number that is none never reaches the gateway.
+    const qint64 third = MaxSms();
+    ASSERT_TRUE(Schedule({a}, QStringLiteral("Ola"), in, in.AddHours(24))->Success());
+    const qint64 wrong = MaxSms();
+    ASSERT_GT(wrong, third);
+    ScalarOnServer(QStringLiteral("UPDATE \"Sms\" SET \"CellPhone2\" = '12345' WHERE \"Id\" = ?"), {wrong});
+    EXPECT_EQ(Pass(due, thread.SendUrl()).Failed, 1);
+    EXPECT_EQ(StatusOf(wrong), int(TMailingSt::msError)) << "Em erro";
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"ReturnMessage\" FROM \"Sms\" WHERE \"Id\" = ?"), {wrong}).toString(),
+              QStringLiteral("Número de telemóvel inválido: 12345"));
+    EXPECT_EQ(gateway.Deliveries().size(), 3);
+}
+
+// What a delivery address answers, read by the sender.
+TEST(ServerDeliveryReply, StatusesErrorsAndRefusedIds) {
+    const struct {
+        const char* Name;
+        int Status;
+        QByteArray Body;
+        bool AllRefused;
+        QString Reason;
+        QHash<qint64, QString> Refused;
+    } cases[] = {
+        {"taken", 200, R"({"accepted":[{"id":1}],"refused":[]})", false, QString(), {}},
+        {"one refused", 200, R"({"refused":[{"id":7,"reason":"  Bloqueado\n"},{"id":"x"},{"id":8}]})", false, QString(),
+         {{7, QStringLiteral("Bloqueado")}, {8, QStringLiteral("Recusada pelo serviço de envio.")}}},
+        {"not JSON but 200", 204, "", false, QString(), {}},
+        {"the gateway's words", 402, R"({"error":"Créditos insuficientes."})", true, QStringLiteral("Créditos insuficientes."), {}},
+        {"a status alone", 503, "<html>down</html>", true, QStringLiteral("O serviço de envio respondeu 503."), {}},
+    };
+    for (const auto& c : cases) {
+        const TDeliveryReply r = ReadDeliveryReply(c.Status, c.Body);
+        EXPECT_EQ(r.AllRefused, c.AllRefused) << c.Name;
+        EXPECT_EQ(r.Reason, c.Reason) << c.Name;
+        EXPECT_EQ(r.Refused, c.Refused) << c.Name;
+    }
+}
+
+// The mails of a login's secret come from the club's templates that carry
+// the key, every key filled and the other secret empty; without such a
+// template, the plain text.
+TEST_F(ServerMessaging, PinAndCredentialsMailsUseTheirTemplates) {
+    const QString trainer = QStringLiteral("treinador@demo.vantor");
+    const qint64 login = Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {trainer});
+    ASSERT_GT(login, 0);
+    QString account;
+    Server().RunOnServer([&](TVantorService& aService) { account = aService.Options().Account; });
+    auto utf16 = [](const QString& aHtml) {
+        QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+        return QByteArray(encoder(aHtml));
+    };
+    auto templat = [](const char* aTitle) {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"TeEmail\" WHERE \"Title\" = ?"), {QString::fromUtf8(aTitle)});
+    };
+    const qint64 pinTemplat = templat("Recuperação de senha"), credentialsTemplat = templat("Credenciais da app");
+    ASSERT_GT(pinTemplat, 0);
+    ASSERT_GT(credentialsTemplat, 0);
+    const QVariant pinBody = ScalarOnServer(QStringLiteral("SELECT \"Body\" FROM \"TeEmail\" WHERE \"Id\" = ?"), {pinTemplat});
+    const QVariant credentialsBody = ScalarOnServer(QStringLiteral("SELECT \"Body\" FROM \"TeEmail\" WHERE \"Id\" = ?"), {credentialsTemplat});
+    const TMessagingAtEnd restore{[&] {
+        ScalarOnServer(QStringLiteral("UPDATE \"TeEmail\" SET \"Body\" = ? WHERE \"Id\" = ?"), {pinBody, pinTemplat});
+        ScalarOnServer(QStringLiteral("UPDATE \"TeEmail\" SET \"Body\" = ? WHERE \"Id\" = ?"), {credentialsBody, credentialsTemplat});
+        // The demo password again, for the tests after this one.
+        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0 WHERE \"Id\" = ?"),
+                       {TSysEncryptation::MD5(TVantorService::DemoPassword()).toUpper(), login});
+    }};
+    // Every key in both bodies, in a row of cells.
+    const QString keys = QStringLiteral("<p>[{{Entity.FirstLastName}}][{{Club.Name}}][{{GymID}}][{{UserX.Email}}][{{UserX.Password}}][{{UserX.RecoverPass}}]</p>");
+    for (qint64 id : {pinTemplat, credentialsTemplat})
+        ScalarOnServer(QStringLiteral("UPDATE \"TeEmail\" SET \"Body\" = ? WHERE \"Id\" = ?"), {utf16(QStringLiteral("<html><body>") + keys + QStringLiteral("</body></html>")), id});
+    QStringList seen = OutboxFiles(QStringLiteral("*.eml"));
+    // The newest mail to the trainer; what is there now is seen from then on.
+    auto newMail = [&]() -> QString {
+        for (const QString& f : OutboxFiles(QStringLiteral("*.eml")))
+            if (!seen.contains(f)) {
+                QFile file(QDir(OutboxFolder()).filePath(f));
+                if (file.open(QIODevice::ReadOnly)) {
+                    const QString text = QString::fromUtf8(file.readAll());
+                    if (text.contains(QStringLiteral("To: ") + trainer)) {
+                        seen = OutboxFiles(QStringLiteral("*.eml"));
+                        return text;
+                    }
+                }
+            }
+        return QString();
+    };
+    const qint64 trainerEntity = Key(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"Id\" = ?"), {login});
+    const QStringList name = NameOf(trainerEntity).split(u' ', Qt::SkipEmptyParts);
+    const qint64 trainerClub = Key(QStringLiteral("SELECT COALESCE(\"ClubId\", 0) FROM \"Entity\" WHERE \"Id\" = ?"), {trainerEntity});
+    const QString clubName = ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"),
+                                            {trainerClub > 0 ? trainerClub : Club()})
+                                 .toString();
+    const QString prefix = QStringLiteral("[%1 %2][%3][%4][%5]").arg(name.first(), name.last(), clubName.toHtmlEscaped(), account, trainer);
+
+    // The PIN: its key filled, the password's empty.
+    TDBJsonSerializer replies(false);
+    auto* sent = replies.FromJson<TSysResponseTest>(FModule->SMUserXClient()->SendValidationPIN(trainer));
+    ASSERT_TRUE(sent && sent->Success());
+    QString mail = newMail();
+    ASSERT_FALSE(mail.isEmpty());
+    EXPECT_TRUE(mail.contains(QStringLiteral("Subject: Recuperação da sua senha"))) << mail.toStdString();
+    EXPECT_TRUE(mail.contains(QStringLiteral("Content-Type: text/html")));
+    const QRegularExpressionMatch pin = QRegularExpression(QStringLiteral("\\[\\]\\[(\\d{6})\\]")).match(mail);
+    ASSERT_TRUE(pin.hasMatch()) << mail.toStdString();
+    EXPECT_TRUE(mail.contains(prefix + QStringLiteral("[][") + pin.captured(1) + u']')) << mail.toStdString();
+
+    // The credentials: the new password filled, the PIN's empty.
+    ASSERT_TRUE(TDBClientUserX().SendEmailWhithPassword(qint32(login))->Success());
+    mail = newMail();
+    EXPECT_TRUE(mail.contains(QStringLiteral("Subject: As suas credenciais de acesso"))) << mail.toStdString();
+    const QRegularExpressionMatch password = QRegularExpression(QStringLiteral("\\]\\[([A-Za-z0-9]{10})\\]\\[\\]</p>")).match(mail);
+    ASSERT_TRUE(password.hasMatch()) << mail.toStdString();
+    EXPECT_TRUE(mail.contains(prefix + u'[' + password.captured(1) + QStringLiteral("][]"))) << mail.toStdString();
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"UserPassword\" FROM \"UserX\" WHERE \"Id\" = ?"), {login}).toString(),
+              TSysEncryptation::MD5(password.captured(1)).toUpper());
+
+    // A template without the secret's key is none of these mails: the plain text goes.
+    for (qint64 id : {pinTemplat, credentialsTemplat})
+        ScalarOnServer(QStringLiteral("UPDATE \"TeEmail\" SET \"Body\" = ? WHERE \"Id\" = ?"), {utf16(QStringLiteral("<p>{{Club.Name}}</p>")), id});
+    ASSERT_TRUE(replies.FromJson<TSysResponseTest>(FModule->SMUserXClient()->SendValidationPIN(trainer))->Success());
+    mail = newMail();
+    EXPECT_TRUE(mail.contains(QStringLiteral("Content-Type: text/plain"))) << mail.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("O PIN para alterar a sua senha é \\d{6}\\.")).match(mail).hasMatch()) << mail.toStdString();
 }
 
 TEST_F(ServerMessaging, SmsLoginReachesStaffNotTheMemberApp) {

@@ -168,6 +168,42 @@ TEST(ServerReportLayouts, ACashRefundReadsAsPaidOut) {
     EXPECT_TRUE(Has(r.Text, QStringLiteral("Multibanco:5.00Troco:0.50"))) << r.Text.toStdString();
 }
 
+// A credit note names the documents it corrects, each once with its reason.
+TEST(ServerReportLayouts, ACreditNoteNamesTheDocumentItCorrectsAndWhy) {
+    TInvoiceView v;
+    v.SetDocumentName(QStringLiteral("Nota de crédito"));
+    v.SetDocumentNo(QStringLiteral("NC C12026/4"));
+    const struct {
+        const char* Description;
+        const char* Reference;
+        const char* Reason;
+    } lines[] = {{"Toalha", "FT C12026/9", "Artigo com defeito"},
+                 {"Cadeado", "FT C12026/9", "Artigo com defeito"},
+                 {"Garrafa", "FR C12026/2", "Cobrado em duplicado"}};
+    for (const auto& l : lines) {
+        auto* item = v.DocumentInvoiceItemList().Own(std::make_unique<TDocumentInvoiceItemView>());
+        item->SetDescription(QString::fromUtf8(l.Description));
+        item->SetQuantity(1);
+        item->SetAmountTotal(2);
+        item->SetDocumentNoOriginate(QString::fromUtf8(l.Reference));
+        item->SetDocInvRefReason(QString::fromUtf8(l.Reason));
+    }
+    const auto a4 = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), LayoutJson(&v), 1, QString());
+    ASSERT_TRUE(a4);
+    const TReadPdf r = ReadLaidOut(*a4);
+    EXPECT_TRUE(Has(r.Text, QStringLiteral("Documento corrigido"))) << r.Text.toStdString();
+    EXPECT_TRUE(Has(r.Text, QStringLiteral("FT C12026/9Artigo com defeito"))) << r.Text.toStdString();
+    EXPECT_TRUE(Has(r.Text, QStringLiteral("FR C12026/2Cobrado em duplicado"))) << r.Text.toStdString();
+    EXPECT_EQ(r.Text.count(QStringLiteral("Artigocomdefeito")), 1) << "a reference and reason once, whatever its lines";
+    // An invoice corrects nothing.
+    TInvoiceView invoice;
+    invoice.SetDocumentName(QStringLiteral("Fatura"));
+    invoice.DocumentInvoiceItemList().Own(std::make_unique<TDocumentInvoiceItemView>())->SetDescription(QStringLiteral("Toalha"));
+    const auto plain = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), LayoutJson(&invoice), 1, QString());
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(Has(ReadLaidOut(*plain).Text, QStringLiteral("Documento corrigido")));
+}
+
 TEST(ServerReportLayouts, ReceiptAndCashReports) {
     TPaymentView p;
     p.SetDocumentName(QStringLiteral("Recibo"));

@@ -10,6 +10,7 @@
 #include "DB.Schema.h"
 #include "Sys.Response.Test.h"
 #include "SysEncryptation.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,18 @@ using namespace ServerTest;
 
 constexpr qint32 kAnyLog = -9999999;
 
+// The whole log is the support's: the manager signs in as the installation's support login.
 class ServerSignInLog : public TServerFixture {
 protected:
+    void SetUp() override {
+        TServerFixture::SetUp();
+        FSupport = std::make_unique<TestSupport::TDeploymentScope>(QList<QPair<QByteArray, QByteArray>>{{"SupportLogin", "gestor@demo.vantor"}});
+    }
+    void TearDown() override {
+        FSupport.reset();
+        TServerFixture::TearDown();
+    }
+    std::unique_ptr<TestSupport::TDeploymentScope> FSupport;
     // A sign-in attempt as the mobile applications send it.
     void Attempt(TRestConnection& aConnection, const QString& aEmail, const QString& aPassword, int aModule, int aArchitecture,
                  int aPlatform, const QString& aOS, int aMajor, int aMinor, int aRelease) {

@@ -75,7 +75,9 @@ TEST(ServerStoreInserter, WritesWhatASaveWritesWithKeysFromTheSequence) {
     for (int i = 0; i < 3; ++i) {
         TFAsst* a = StoreInserterAssessment(arena, 80.5);
         measures.Insert(a->FaMeasuId());
-        EXPECT_EQ(assessments.Insert(a), a->Id());
+        // Apart: the order a call's arguments are worked out in is the compiler's.
+        const qint64 key = assessments.Insert(a);
+        EXPECT_EQ(key, a->Id());
         inserted << a;
     }
     // Keys follow the save's, one each, and a later save goes on from them.

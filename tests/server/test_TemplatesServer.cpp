@@ -1,7 +1,8 @@
 // The message templates on the stand-in: each class saved, listed and
 // deleted; writes only with the templates screen's permission; a template an
 // automation uses is kept; blank needed texts and texts too long are a 400
-// naming the field; the e-mail keys of the placeholder merge.
+// naming the field, and so is a key no editor offers; the keys of the
+// placeholder merge.
 
 #include "ServerTestEnv.h"
 
@@ -16,6 +17,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringEncoder>
 
 #include <functional>
 #include <memory>
@@ -320,6 +322,77 @@ TEST_F(ServerTemplates, BlankNeededTextsAndTextsTooLongAre400NamingTheField) {
     EXPECT_TRUE(untitled->Success()) << untitled->MessageX().toStdString();
 }
 
+TEST_F(ServerTemplates, AKeyOfferedNowhereIsRefusedAtSave) {
+    const TDateTime now = TDateTime::Now();
+    auto utf16 = [](const QString& aHtml) {
+        QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+        return QByteArray(encoder(aHtml));
+    };
+    // Each kind with the text given where it merges.
+    struct TKind {
+        const char* Table;
+        std::function<std::unique_ptr<TSysResponseTest>(const QString&)> Save;
+    };
+    const TKind kinds[] = {
+        {"TeSms", [now](const QString& aText) {
+            TTeSms t;
+            TemplatDefaults(t);
+            t.SetTitle(QStringLiteral("Chaves"));
+            t.SetSmsMessage(aText);
+            t.SetSendIn(now);
+            t.SetSendUntil(now);
+            return TDBClientTeSms().SaveUpdate(&t);
+        }},
+        {"TePush", [now](const QString& aText) {
+            TTePush t;
+            TemplatDefaults(t);
+            t.SetTitle(QStringLiteral("Chaves"));
+            t.SetPushMessage(aText);
+            t.SetSendIn(now);
+            t.SetSendUntil(now);
+            return TDBClientTePush().SaveUpdate(&t);
+        }},
+        {"TeNotif", [](const QString& aText) {
+            TTeNotif t;
+            TemplatDefaults(t);
+            t.SetTitle(QStringLiteral("Chaves"));
+            t.SetNotifyMessage(aText);
+            return TDBClientTeNotif().SaveUpdate(&t);
+        }},
+        {"TeEmail", [now](const QString& aText) {
+            TTeEmail t;
+            TemplatDefaults(t);
+            t.SetTitle(QStringLiteral("Chaves no assunto"));
+            t.SetSubject(aText);
+            t.SetSendIn(now);
+            return TDBClientTeEmail().SaveUpdate(&t);
+        }},
+        {"TeEmail", [now, utf16](const QString& aText) {
+            TTeEmail t;
+            TemplatDefaults(t);
+            t.SetTitle(QStringLiteral("Chaves no corpo"));
+            t.SetSubject(QStringLiteral("Assunto"));
+            t.SetBody(utf16(QStringLiteral("<html><body><p>") + aText + QStringLiteral("</p></body></html>")));
+            t.SetSendIn(now);
+            return TDBClientTeEmail().SaveUpdate(&t);
+        }},
+    };
+    for (const TKind& k : kinds) {
+        SCOPED_TRACE(k.Table);
+        const qint64 before = Count("Templat");
+        const QString error = Thrown([&] { k.Save(QStringLiteral("Ola {{Entity.Nome}} do {{Club.Name}}")); });
+        EXPECT_TRUE(error.endsWith(QStringLiteral("Campo desconhecido: {{Entity.Nome}}"))) << error.toStdString();
+        EXPECT_EQ(Count("Templat"), before) << "nothing written";
+        // Every key an editor offers is taken, whatever kind offers it.
+        const auto r = k.Save(QStringLiteral("{{Entity.FirstName}} {{Club.Contact}} {{GymID}}"));
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->Success()) << r->MessageX().toStdString();
+        // Gone again: the lists of the other tests stay as seeded.
+        ScalarOnServer(QStringLiteral("DELETE FROM \"%1\" WHERE \"Id\" = ?").arg(QLatin1String(k.Table)), {r->Id()});
+        ScalarOnServer(QStringLiteral("DELETE FROM \"Templat\" WHERE \"Id\" = ?"), {r->Id()});
+    }
+}
+
 TEST(ServerTemplatesMerge, TheEmailKeysAreFilledAndTheSecretsOnlyWhereGiven) {
     TMessageMergeValues v;
     v.PersonName = QStringLiteral("  Ana Maria  Sousa ");
@@ -331,18 +404,37 @@ TEST(ServerTemplatesMerge, TheEmailKeysAreFilledAndTheSecretsOnlyWhereGiven) {
     const QString text = QStringLiteral(
         "{{Entity.FirstName}}|{{Entity.LastName}}|{{Entity.FirstLastName}}|{{Club.Name}}|{{Club.Email}}|{{Club.Contact}}|{{GymID}}|"
         "{{UserX.Email}}|{{UserX.Password}}|{{UserX.RecoverPass}}|{{Outro}}");
-    EXPECT_EQ(MergeMessagePlaceholders(text, v),
-              QStringLiteral("Ana|Sousa|Ana Sousa|Clube <Centro>|centro@demo.pt|210000000|1234|ana@demo.pt|||{{Outro}}"))
-        << "no password or PIN given: both empty";
+    EXPECT_EQ(MergeMessagePlaceholders(text, v), QStringLiteral("Ana|Sousa|Ana Sousa|Clube <Centro>|centro@demo.pt|210000000|1234|ana@demo.pt|||"))
+        << "no password or PIN given: both empty; a key offered nowhere is never sent";
     v.Html = true;
     v.UserPassword = QStringLiteral("Xy7&k");
     v.RecoverPin = QStringLiteral("042117");
     v.PersonName = QStringLiteral("Rui");
     EXPECT_EQ(MergeMessagePlaceholders(text, v),
-              QStringLiteral("Rui||Rui|Clube &lt;Centro&gt;|centro@demo.pt|210000000|1234|ana@demo.pt|Xy7&amp;k|042117|{{Outro}}"));
-    // The SMS and push merge still fills the person's names only.
-    EXPECT_EQ(MergeMessagePlaceholders(QStringLiteral("{{Entity.FirstName}} {{Club.Name}}"), QStringLiteral("Rui Costa")),
-              QStringLiteral("Rui {{Club.Name}}"));
+              QStringLiteral("Rui||Rui|Clube &lt;Centro&gt;|centro@demo.pt|210000000|1234|ana@demo.pt|Xy7&amp;k|042117|"));
+    // One pass: a value that holds a key stays as it is; a text without keys is untouched.
+    v.Html = false;
+    v.PersonName = QStringLiteral("{{UserX.Password}}");
+    EXPECT_EQ(MergeMessagePlaceholders(QStringLiteral("[{{Entity.FirstName}}]"), v), QStringLiteral("[{{UserX.Password}}]"));
+    EXPECT_EQ(MergeMessagePlaceholders(QStringLiteral("{ {Club.Name} } {{"), v), QStringLiteral("{ {Club.Name} } {{"));
+}
+
+TEST(ServerTemplatesMerge, KeysOfferedNowhereAreNamed) {
+    const struct {
+        const char* Text;
+        QStringList Unknown;
+    } cases[] = {
+        {"Ola {{Entity.FirstName}}, {{Club.Name}} {{GymID}}", {}},
+        {"{{Entity.Firstname}} {{Outro}} {{Outro}}", {"{{Entity.Firstname}}", "{{Outro}}"}},
+        {"{{ Club.Name }}", {"{{ Club.Name }}"}},
+        {"{{}}", {"{{}}"}},
+        {"sem campos", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UnknownMessageKeys(QString::fromUtf8(c.Text)), c.Unknown) << c.Text;
+    EXPECT_EQ(UnknownMessageKeysRefusal({QStringLiteral("{{Outro}}"), QStringLiteral("{{Mais}} {{Outro}}")}),
+              QStringLiteral("Campo desconhecido: {{Outro}}, {{Mais}}"));
+    EXPECT_EQ(UnknownMessageKeysRefusal({QStringLiteral("{{UserX.RecoverPass}}")}), QString());
+    EXPECT_EQ(MessageMergeKeys().size(), 10) << "the keys of the e-mail editor's menu, a superset of the others";
 }
 
 }  // namespace

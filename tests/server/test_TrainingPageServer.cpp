@@ -10,10 +10,13 @@
 #include "DB.Client.TrainerMemberWallet.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Server.AreaKit.h"
+#include "Server.Store.h"
 
 namespace {
 
 using namespace ServerTest;
+using ServerKit::Ref;
 
 class ServerTrainingPage : public TSignedInFixture {
 protected:
@@ -42,12 +45,26 @@ TEST_F(ServerTrainingPage, TheCardCarriesTheFactsTheStaffAndTheFlags) {
     EXPECT_TRUE(card->NoWorkout());
     EXPECT_FALSE(card->NoAssessment());
     EXPECT_GT(card->ClubId(), 0);
-    // The last entry is the latest check-in up to now; the demo has later ones too.
+    // The last entry is the latest check-in up to now: one read later (a
+    // clock set ahead on a door; the demo holds none) is left out.
     const qint64 now = TDateTime::Now().Ms();
-    EXPECT_GT(Key(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" > ?"), {id, now}), 0);
-    EXPECT_EQ(card->LastEntryDate().Ms(),
-              Key(QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" <= ?"), {id, now}));
-    EXPECT_LE(card->LastEntryDate().Ms(), now);
+    qint64 later = 0;
+    Server().RunOnServer([&](TVantorService& s) {
+        TObjectArena arena;
+        auto* a = arena.Make<TAccReq>();
+        a->SetCheckIn(TDateTime::FromMs(now).AddDays(2));
+        a->SetValidAccess(1);
+        a->SetEntityId(Ref<TEntity>(arena, id));
+        later = s.Store().Save(a);
+    });
+    ASSERT_GT(later, 0);
+    const auto withLater = client.GetMemberDetail(qint32(id));
+    Exec(QStringLiteral("DELETE FROM \"AccReq\" WHERE \"Id\" = ?"), {later});
+    ASSERT_NE(withLater.get(), nullptr);
+    const qint64 last = Key(QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" <= ?"), {id, now});
+    ASSERT_GT(last, 0) << "the demo's entries of the member";
+    EXPECT_EQ(card->LastEntryDate().Ms(), last);
+    EXPECT_EQ(withLater->LastEntryDate().Ms(), last);
     EXPECT_EQ(card->GenderId(), Key(QStringLiteral("SELECT \"GenderId\" FROM \"Member\" WHERE \"Id\" = ?"), {id}));
 
     // No member of the id: no card.

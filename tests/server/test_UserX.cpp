@@ -189,7 +189,7 @@ TEST_F(ServerUserX, CredentialsSentAgainAsAProvisionalPassword) {
     ASSERT_TRUE(sent->Success()) << sent->MessageX().toStdString();
     const QStringList mail = NewMail();
     ASSERT_EQ(mail.size(), 1);
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Senha provisória: (\\S+)")).match(mail[0]);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Senha provisória: ([A-Za-z0-9]+)")).match(mail[0]);
     ASSERT_TRUE(m.hasMatch()) << mail[0].toStdString();
     EXPECT_NE(Stored(QStringLiteral("UserPassword"), kTrainer), before);
     EXPECT_EQ(Stored(QStringLiteral("UserPassword"), kTrainer), TSysEncryptation::MD5(m.captured(1)).toUpper());

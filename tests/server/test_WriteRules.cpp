@@ -395,44 +395,8 @@ TEST_F(ServerWriteRules, NothingThatHangsOffAnIssuedDocumentChanges) {
     // The till's mechanisms have negative keys.
     ASSERT_TRUE(type > 0 && series > 0 && company > 0 && account > 0 && payMech != 0 && salesman > 0);
 
-    TObjectArena arena;
-    auto ref = [](auto* aObject, qint64 aId) {
-        aObject->SetId(aId);
-        return aObject;
-    };
-    auto* invoice = arena.Make<TInvoice>();
-    invoice->SetDocSettId(ref(arena.Make<TDocSett>(), type));
-    invoice->SetDocSctId(ref(arena.Make<TDocSct>(), series));
-    invoice->SetClubId(ref(arena.Make<TClub>(), 1));
-    invoice->SetGuid(QStringLiteral("{00000000-0000-0000-0000-000000990010}"));
-    invoice->SetCompanyTaxRegistrationNr(QStringLiteral("500000000"));
-    // Prices with tax: 10.00 at 23 % is 8.13 and 1.87, as the server computes it again.
-    invoice->SetVATIncluded(1);
-    invoice->SetGrossTotal(10);
-    invoice->SetNetTotal(8.13);
-    invoice->SetTaxAmount(1.87);
-    auto* adds = arena.Make<TDocAdds>();
-    adds->SetCompanyName(QStringLiteral("Clube Demo"));
-    auto* printed = arena.Make<TAddress>();
-    printed->SetAddressDetail(QStringLiteral("Rua do Clube 1"));
-    adds->SetAddressIdCp(printed);
-    invoice->SetDocAddsId(adds);
-    auto* line = arena.Make<TInvItem>();
-    line->SetLineNumber(1);
-    line->SetQuantity(1);
-    line->SetUnitPriceWithTax(10);
-    line->SetTaxGroup(qint32(RulesKey(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"))));
-    line->SetNetTotal(10 / 1.23);
-    line->SetAmountTotal(10);
-    invoice->InvItemList().Add(line);
-    TDBList<TAccMov> payments;
-    auto* paid = arena.Make<TAccMov>();
-    paid->SetCredit(10);
-    paid->SetAccountId(ref(arena.Make<TAccount>(), account));
-    paid->SetPayMechId(ref(arena.Make<TPayMech>(), payMech));
-    payments.Add(paid);
-    TDBJsonSerializer writer(true);
-    const QByteArray body = "{\"_parameters\":[" + writer.ToJson(invoice).Text() + "," + writer.ToJson(payments).Text() + ",false,false]}";
+    const qint64 tax = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"));
+    const QByteArray body = SaleAndPaymentBody({type, series, account, payMech, tax}, QStringLiteral("{00000000-0000-0000-0000-000000990010}"));
     const THttpAnswer issued = manager.Call("POST", "TSMInvoice/%22SaveInvoiceAndPayment%22/" + RulesN(company) + "/", body);
     ASSERT_EQ(issued.Status, 200) << issued.Body.constData();
     ASSERT_TRUE(issued.Body.contains("\"FSuccess\":true")) << issued.Body.constData();

@@ -4,17 +4,31 @@
 #include "Sys.InitApp.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QUuid>
+#include <QVariant>
 
 #include <algorithm>
 
 #include <link.h>
 
 namespace TestSupport {
+
+quint64 ObjectId(const QObject* aObject) {
+    if (!aObject) return 0;
+    static quint64 last = 0;
+    // A dynamic property dies with its object, so a new object never inherits it.
+    static const char* const kName = "_vantor_test_object_id";
+    auto* object = const_cast<QObject*>(aObject);
+    const QVariant known = object->property(kName);
+    if (known.isValid()) return known.toULongLong();
+    object->setProperty(kName, ++last);
+    return last;
+}
 
 QString TempRoot() { return QString::fromLocal8Bit(qgetenv("VANTOR_TEST_TMP")); }
 
@@ -74,7 +88,10 @@ QString SharedFile(const QString& aKey, const std::function<void(const QString& 
     if (!QDir().mkpath(dir)) return {};
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QString stem = aKey + QLatin1Char('-') + program.fileName();
-    const QString path = QStringLiteral("%1/%2-%3").arg(dir, stem).arg(BuildStamp());
+    // The day too: what a file holds may depend on the day it was made (the
+    // demo's series are registered for the current year as it starts).
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString path = QStringLiteral("%1/%2-%3-%4").arg(dir, stem).arg(BuildStamp()).arg(day);
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.lock()) return {};

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace TestSupport {
 // A fresh folder of the per-process temporary tree (created).
 QString MakeTempDir(const QString& aName);
@@ -25,8 +27,14 @@ QString BinDir();
 // the path it is given the first time any process asks for aKey (the others
 // wait); later asks get the made file. The key names what the file holds; a
 // new build of the test program or of a project library it loads makes it
-// again. Empty when it could not be made.
+// again, and so does another day. Empty when it could not be made.
 QString SharedFile(const QString& aKey, const std::function<void(const QString& aPath)>& aMake);
+
+// A number that stands for aObject for its whole life and is never given to
+// another object of this process, not even one made later at the same
+// address (0 for none): "was it made again?" without comparing a live
+// pointer with a freed one.
+quint64 ObjectId(const QObject* aObject);
 
 // The deployment settings of the test run with these keys added (a key
 // already there is replaced) for one scope; the previous file afterwards.

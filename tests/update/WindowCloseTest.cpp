@@ -54,8 +54,11 @@ TEST(FreshetWindow, CloseDuringTheInstallerDownloadWaitsForTheTransfer) {
     auto* status = window.findChild<QLabel*>("Label1");
     ASSERT_TRUE(memo && status);
 
-    // Close once the installer's bytes are flowing.
-    ASSERT_TRUE(waitFor([&] { return status->text().endsWith("KB/s"); })) << memo->toPlainText().toStdString();
+    // Close once the installer's bytes are flowing: the index's download shows
+    // a speed too, so the transfer's own line must be there first.
+    ASSERT_TRUE(waitFor([&] {
+        return memo->toPlainText().endsWith(QString::fromUtf8("A tranferir...")) && status->text().endsWith("KB/s");
+    })) << memo->toPlainText().toStdString();
     window.close();
     EXPECT_TRUE(window.isVisible());
 

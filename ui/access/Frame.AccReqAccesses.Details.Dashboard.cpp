@@ -1,5 +1,7 @@
 #include "Frame.AccReqAccesses.Details.Dashboard.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.Header.h"
@@ -43,7 +45,7 @@ TDashboardListLook AccReqLook() {
 }
 
 QDateEdit* AccReqDateBox(QWidget* aParent, const char* aName) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);
@@ -51,7 +53,7 @@ QDateEdit* AccReqDateBox(QWidget* aParent, const char* aName) {
 }
 
 QTimeEdit* AccReqTimeBox(QWidget* aParent, const char* aName) {
-    auto* t = new QTimeEdit(aParent);
+    auto* t = new TTimeEdit(aParent);
     t->setObjectName(QString::fromLatin1(aName));
     t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     return t;

@@ -1,5 +1,7 @@
 #include "Frame.AccReqAccesses.MembersList.h"
 
+#include "Frame.DateBox.h"
+
 #include "AccReqDashboards.Rules.h"
 #include "Frame.Header.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -29,7 +31,7 @@ void TAccReqMembersListFrame::BuildFilters(const std::function<void()>& aBetween
               [company](TFrameSmallSearchForPopup& aList, int aCurrent) { aList.RefreshFrame(TSmallSearchType::ByDescription, true, aCurrent, company); });
     AddFilterLabel(QStringLiteral("Data"));
     auto date = [this](const char* aName) {
-        auto* d = new QDateEdit(mtvFilter);
+        auto* d = new TDateEdit(mtvFilter);
         d->setObjectName(QString::fromLatin1(aName));
         d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         d->setCalendarPopup(true);

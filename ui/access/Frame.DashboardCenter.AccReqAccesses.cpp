@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.AccReqAccesses.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Frame.AccReqAccesses.Dashboard.h"
 #include "Frame.SearchParts.h"
@@ -56,7 +58,7 @@ TFrameDashboardCenterAccReqAccesses::TFrameDashboardCenterAccReqAccesses(QWidget
     period->setFixedWidth(60);
     bar->addWidget(period);
     auto date = [this](const char* aName, const QDate& aDay) {
-        auto* d = new QDateEdit(aDay, this);
+        auto* d = new TDateEdit(aDay, this);
         d->setObjectName(QString::fromLatin1(aName));
         d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         d->setCalendarPopup(true);

@@ -1,5 +1,7 @@
 #include "Frame.NotAcc.CRUD.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Frame.MyDialog.h"
 #include "Frame.RecordPicker.h"
@@ -193,7 +195,7 @@ void TFrameNotAccCRUD::Build() {
     dl->addWidget(btnBlockType);
     dl->addWidget(NotAccCaption(rcDates, QStringLiteral("A partir de"), 80));
     auto dateEdit = [this](const char* aName) {
-        auto* d = new QDateEdit(rcDates);
+        auto* d = new TDateEdit(rcDates);
         d->setObjectName(QLatin1String(aName));
         d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         d->setCalendarPopup(true);

@@ -1,5 +1,7 @@
 #include "Frame.SchADev.h"
 
+#include "Frame.DateBox.h"
+
 #include "Frame.MyDialog.h"
 #include "Frame.RecordPicker.h"
 #include "Frame.SearchWithButtonAndPopup.h"
@@ -71,7 +73,7 @@ TFrameSchADev::TFrameSchADev(QWidget* aOwner, iObserver* aObserver, TfrFrame* aH
     btnDayOfWeek = day.Button;
     lstDayOfWeek = day.List;
     auto timeEdit = [body](const char* aName) {
-        auto* t = new QTimeEdit(body);
+        auto* t = new TTimeEdit(body);
         t->setObjectName(QLatin1String(aName));
         t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
         t->setMinimumHeight(32);

@@ -1,5 +1,7 @@
 #include "Frame.AsstChart.h"
 
+#include "Frame.DateBox.h"
+
 #include "Module.Loader.h"
 #include "Ui.Style.h"
 #include "ViewModel.AsstChart.h"
@@ -99,9 +101,9 @@ TFrameAsstChart::TFrameAsstChart(QWidget* aOwner, iDestroyFrame* aDestroyFrame)
     cmbChartType->setMinimumWidth(180);
     lblAsstDate = new QLabel(QStringLiteral("Registado entre"), lytPanel);
     lblAsstDate->setObjectName(QStringLiteral("lblAsstDate"));
-    dteStart = new QDateEdit(lytPanel);
+    dteStart = new TDateEdit(lytPanel);
     dteStart->setObjectName(QStringLiteral("dteStart"));
-    dteEnd = new QDateEdit(lytPanel);
+    dteEnd = new TDateEdit(lytPanel);
     dteEnd->setObjectName(QStringLiteral("dteEnd"));
     for (QDateEdit* d : {dteStart, dteEnd}) {
         d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));

@@ -1,5 +1,7 @@
 #include "Frame.AsstForm.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
@@ -207,7 +209,7 @@ AsstForm::TExtra AsstForm::MakeExtra(QWidget* aParent, const TExtraNames& aNames
     x.Block->setObjectName(QStringLiteral("gplFAsstExtra"));
     auto* ex = new QGridLayout(x.Block);
     ex->addWidget(new QLabel(QStringLiteral("Válido até"), x.Block), 0, 0);
-    x.NextDate = new QDateEdit(x.Block);
+    x.NextDate = new TDateEdit(x.Block);
     x.NextDate->setObjectName(aNames.NextDate);
     x.NextDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     x.NextDate->setCalendarPopup(true);

@@ -1,5 +1,7 @@
 #include "Frame.Archive.CRUD.h"
 
+#include "Frame.DateBox.h"
+
 #include "ArchiveDecor.h"
 #include "DB.Schema.h"
 #include "Frame.Photo.h"
@@ -63,7 +65,7 @@ TFrameArchiveCRUD::TFrameArchiveCRUD(QWidget* aOwner, const TDBObject* aClass, i
     FfrmSmallSearchArchGrpCRUD->Init();
     FfrmSmallSearchArchGrpCRUD->setMinimumHeight(36);
     FfrmSmallSearchArchGrpCRUD->setMaximumWidth(420);
-    cmbPubDate = new QDateEdit(page);
+    cmbPubDate = new TDateEdit(page);
     cmbPubDate->setObjectName(QStringLiteral("cmbPubDate"));
     cmbPubDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     cmbPubDate->setCalendarPopup(true);

@@ -4,6 +4,8 @@
 // a filter value of the view model; "Ver resultados" loads the list with it.
 #include "Frame.CalendarV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "Calendar.FilterPopup.h"
 
 #include <QDateEdit>
@@ -34,7 +36,7 @@ QPushButton* taskFilterButton(const QString& aText, const char* aName, QWidget* 
 }
 
 QDateEdit* taskFilterDate(const char* aName, QWidget* aParent) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

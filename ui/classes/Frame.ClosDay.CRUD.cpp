@@ -1,5 +1,7 @@
 #include "Frame.ClosDay.CRUD.h"
 
+#include "Frame.DateBox.h"
+
 #include "ClosDayDecor.h"
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
@@ -65,7 +67,7 @@ TFrameClosDayCRUD::TFrameClosDayCRUD(QWidget* aOwner, const TDBObject* aClosDay,
     auto* period = new QGridLayout(gplTimeClosed);
     period->setContentsMargins(0, 8, 0, 0);
     auto dateEdit = [&](const QString& aName) {
-        auto* e = new QDateEdit(gplTimeClosed);
+        auto* e = new TDateEdit(gplTimeClosed);
         e->setObjectName(aName);
         e->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         e->setCalendarPopup(true);
@@ -73,7 +75,7 @@ TFrameClosDayCRUD::TFrameClosDayCRUD(QWidget* aOwner, const TDBObject* aClosDay,
         return e;
     };
     auto timeEdit = [&](const QString& aName) {
-        auto* e = new QTimeEdit(gplTimeClosed);
+        auto* e = new TTimeEdit(gplTimeClosed);
         e->setObjectName(aName);
         e->setDisplayFormat(QStringLiteral("HH:mm"));
         e->setMinimumHeight(34);

@@ -1,5 +1,7 @@
 #include "Frame.Event.CRUDV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.Views.h"
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
@@ -305,18 +307,18 @@ void TFrameEventCRUDV2::BuildDetailTab() {
     wg->addWidget(EventCaption(QStringLiteral("Data"), when), 0, 0);
     wg->addWidget(EventCaption(QStringLiteral("Início"), when), 0, 1);
     wg->addWidget(EventCaption(QStringLiteral("Fim"), when), 0, 2);
-    deStartEventDate = new QDateEdit(when);
+    deStartEventDate = new TDateEdit(when);
     deStartEventDate->setObjectName(QStringLiteral("deStartEventDate"));
     deStartEventDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     deStartEventDate->setCalendarPopup(true);
     deStartEventDate->setMinimumHeight(36);
     wg->addWidget(deStartEventDate, 1, 0);
-    tmBeginHour = new QTimeEdit(when);
+    tmBeginHour = new TTimeEdit(when);
     tmBeginHour->setObjectName(QStringLiteral("tmBeginHour"));
     tmBeginHour->setDisplayFormat(QStringLiteral("HH:mm"));
     tmBeginHour->setMinimumHeight(36);
     wg->addWidget(tmBeginHour, 1, 1);
-    tmEndHour = new QTimeEdit(when);
+    tmEndHour = new TTimeEdit(when);
     tmEndHour->setObjectName(QStringLiteral("tmEndHour"));
     tmEndHour->setDisplayFormat(QStringLiteral("HH:mm"));
     tmEndHour->setMinimumHeight(36);
@@ -392,7 +394,7 @@ void TFrameEventCRUDV2::BuildDetailTab() {
                                                "apenas um 2º aviso antes do evento.</font></body></html>")
                                     .arg(QStringLiteral("#232B31")));
     });
-    connect(deStartEventDate, &QDateEdit::dateChanged, this, &TFrameEventCRUDV2::TimesEdited);
+    connect(deStartEventDate, &QDateEdit::dateChanged, this, &TFrameEventCRUDV2::StartDateEdited);
     connect(tmBeginHour, &QTimeEdit::timeChanged, this, &TFrameEventCRUDV2::TimesEdited);
     connect(tmEndHour, &QTimeEdit::timeChanged, this, &TFrameEventCRUDV2::TimesEdited);
 }
@@ -425,7 +427,7 @@ void TFrameEventCRUDV2::BuildRepeatTab() {
     end->setContentsMargins(0, 8, 0, 0);
     end->setSpacing(4);
     end->addWidget(EventCaption(QStringLiteral("Data"), lytEndEvent));
-    deEndEvent = new QDateEdit(lytEndEvent);
+    deEndEvent = new TDateEdit(lytEndEvent);
     deEndEvent->setObjectName(QStringLiteral("deEndEvent"));
     deEndEvent->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     deEndEvent->setCalendarPopup(true);
@@ -753,6 +755,21 @@ void TFrameEventCRUDV2::TimesEdited() {
     if (!(e->EndEvent() == NeverEnd())) e->SetEndEvent(TDateTime::FromDateTime(deEndEvent->date(), tmEndHour->time()));
     FShowing = false;
     Update(TStateObj::Modified);
+}
+
+// Another day for the start: the end goes with it (the end's date is the
+// repetition's last day, hidden while the event does not repeat).
+void TFrameEventCRUDV2::StartDateEdited() {
+    if (FShowing) return;
+    TEventView* e = FVMEventCRUD->EventView();
+    if (!e) return;
+    const TDateTime moved = TDateTime::FromDateTime(deStartEventDate->date(), e->StartEvent().Time());
+    const TDateTime end = EventRules::EndAfterStartMove(e->StartEvent(), moved, e->EndEvent());
+    if (!(end == e->EndEvent())) {
+        const QSignalBlocker quiet(deEndEvent);
+        deEndEvent->setDate(end.Date());
+    }
+    TimesEdited();
 }
 
 bool TFrameEventCRUDV2::eventFilter(QObject* aWatched, QEvent* aEvent) {

@@ -183,6 +183,7 @@ private:
     void sebSearchMemberEventClick();
     void edtMemberEventClick();
     void TimesEdited();
+    void StartDateEdited();
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
     TViewModelEventCRUDV2* FVMEventCRUD;

@@ -1,5 +1,7 @@
 #include "Frame.SchClasCRUDV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
@@ -187,10 +189,10 @@ void TFrameSchClasCRUDV2::BuildDetails(QWidget* aTab) {
     grid->setVerticalSpacing(8);
     FWeekday = Picker(aTab, QStringLiteral("ffrmSmallSearchWeekday"), QStringLiteral("TDayOfWeekX"), QStringLiteral("Description"),
                       int(TSmallSearchType::ByEnum));
-    FStart = new QTimeEdit(aTab);
+    FStart = new TTimeEdit(aTab);
     FStart->setObjectName(QStringLiteral("tmeClassStart"));
     FStart->setDisplayFormat(QStringLiteral("HH:mm"));
-    FEnd = new QTimeEdit(aTab);
+    FEnd = new TTimeEdit(aTab);
     FEnd->setObjectName(QStringLiteral("tmeClassEnd"));
     FEnd->setDisplayFormat(QStringLiteral("HH:mm"));
     FTrainer = Picker(aTab, QStringLiteral("ffrmSmallSearchTrainer"), QStringLiteral("TTrainerView"), QStringLiteral("Name"),

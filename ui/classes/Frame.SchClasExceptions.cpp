@@ -1,5 +1,7 @@
 #include "Frame.SchClasExceptions.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "DaiClaDecor.h"
@@ -110,7 +112,7 @@ TFrameSchClasExceptions::TFrameSchClasExceptions(QWidget* aParent, TFrameSchClas
     cancelPage->setObjectName(QStringLiteral("tabCancelClass"));
     auto* cv = new QVBoxLayout(cancelPage);
     cv->addWidget(new QLabel(QStringLiteral("Data"), cancelPage));
-    FCancelDate = new QDateEdit(cancelPage);
+    FCancelDate = new TDateEdit(cancelPage);
     FCancelDate->setObjectName(QStringLiteral("dteDaiClaCancel"));
     FCancelDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     FCancelDate->setCalendarPopup(true);
@@ -125,19 +127,19 @@ TFrameSchClasExceptions::TFrameSchClasExceptions(QWidget* aParent, TFrameSchClas
     changePage->setObjectName(QStringLiteral("tabChangeClass"));
     auto* sv = new QVBoxLayout(changePage);
     sv->addWidget(new QLabel(QStringLiteral("Data"), changePage));
-    FChangeDate = new QDateEdit(changePage);
+    FChangeDate = new TDateEdit(changePage);
     FChangeDate->setObjectName(QStringLiteral("dteDaiClaSubstitution"));
     FChangeDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     FChangeDate->setCalendarPopup(true);
     sv->addWidget(FChangeDate);
     auto* times = new QHBoxLayout();
     times->addWidget(new QLabel(QStringLiteral("Início"), changePage));
-    FChangeStart = new QTimeEdit(changePage);
+    FChangeStart = new TTimeEdit(changePage);
     FChangeStart->setObjectName(QStringLiteral("tmeSubstitutionStart"));
     FChangeStart->setDisplayFormat(QStringLiteral("HH:mm"));
     times->addWidget(FChangeStart);
     times->addWidget(new QLabel(QStringLiteral("Fim"), changePage));
-    FChangeEnd = new QTimeEdit(changePage);
+    FChangeEnd = new TTimeEdit(changePage);
     FChangeEnd->setObjectName(QStringLiteral("tmeSubstitutionEnd"));
     FChangeEnd->setDisplayFormat(QStringLiteral("HH:mm"));
     times->addWidget(FChangeEnd);

@@ -1,5 +1,7 @@
 #include "Frame.SeasonCRUD.h"
 
+#include "Frame.DateBox.h"
+
 #include "ClassCatalogue.Widgets.h"
 #include "DB.Schema.h"
 #include "Frame.Photo.h"
@@ -23,7 +25,7 @@ TRecordEditorSetup SeasonSetup() {
 }
 
 QDateEdit* SeasonDateEdit(const QString& aName, QWidget* aParent) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(aName);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

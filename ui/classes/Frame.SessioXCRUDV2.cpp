@@ -1,5 +1,7 @@
 #include "Frame.SessioXCRUDV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Frame.TrainerDailyClassesWidgets.h"
 #include "Sys.VarSettingsVantor.h"
@@ -103,7 +105,7 @@ TFrameSessioXCRUDV2::TFrameSessioXCRUDV2(QWidget* aOwner) : TfrFrame(aOwner), FV
     const TLayer doneDate = MakeLayer(this, QStringLiteral("Alterar Data de Confirmação"), "lytDoneDate");
     lytDoneDate = doneDate.Frame;
     btnCloseDoneDate = doneDate.Close;
-    dteDoneDate = new QDateEdit(lytDoneDate);
+    dteDoneDate = new TDateEdit(lytDoneDate);
     dteDoneDate->setObjectName(QStringLiteral("dteDoneDate"));
     dteDoneDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     dteDoneDate->setCalendarPopup(true);

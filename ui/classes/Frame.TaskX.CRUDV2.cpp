@@ -1,5 +1,7 @@
 #include "Frame.TaskX.CRUDV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "Sys.IdArgument.h"
 #include "TaskXDecor.h"
 #include "ViewModel.TaskX.CRUDV2.h"
@@ -146,7 +148,7 @@ TFrameTaskXCRUDV2::TFrameTaskXCRUDV2(QWidget* aOwner)
       edtEntityIdRB(new QLineEdit(this)),
       sebSearchEntityRB(new QPushButton(QStringLiteral("Procurar"), this)),
       cebClearEntityRB(new QPushButton(QStringLiteral("Limpar"), this)),
-      deDeadLine(new QDateEdit(this)),
+      deDeadLine(new TDateEdit(this)),
       edtDescription(new QLineEdit(this)),
       lblEntityOw(new QLabel(this)),
       lbTaskItm(new QListWidget(this)),

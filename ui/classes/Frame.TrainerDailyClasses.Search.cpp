@@ -1,5 +1,7 @@
 #include "Frame.TrainerDailyClasses.Search.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
@@ -98,7 +100,7 @@ TFrameTrainerDailyClassesSearch::TFrameTrainerDailyClassesSearch(QWidget* aOwner
     lblClassDate->setMinimumWidth(150);
     lblClassDate->setAlignment(Qt::AlignCenter);
     top->addWidget(lblClassDate);
-    dteClassDate = new QDateEdit(this);
+    dteClassDate = new TDateEdit(this);
     dteClassDate->setObjectName(QStringLiteral("dteClassDate"));
     dteClassDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     dteClassDate->setCalendarPopup(true);

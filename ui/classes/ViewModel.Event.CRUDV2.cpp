@@ -30,6 +30,11 @@ TDateTime EndAfterFrequencyPick(int aOldFrequency, int aNewFrequency, TDateTime 
     return TDateTime::FromDateTime(NeverEnd().Date(), aEnd.Time());
 }
 
+TDateTime EndAfterStartMove(TDateTime aOldStart, TDateTime aNewStart, TDateTime aEnd) {
+    if (IsNeverEndDate(aEnd) || aOldStart.IsZero()) return aEnd;
+    return aEnd.AddDays(int(aOldStart.Date().daysTo(aNewStart.Date())));
+}
+
 TDateTime RoundedHour(TDateTime aValue) {
     const double hours = aValue.ToDays() * 24.0;
     return TDateTime::FromDays(std::nearbyint(hours) / 24.0);  // the default rounding mode: halves to even
@@ -120,14 +125,13 @@ TEventCalc Calculate(const TEventView& e, bool aLockEntityRB) {
     c.EventTpTitleCalc = e.EventTpId() ? e.EventTpId()->Title() : QString();
     c.StartEventEnable = true;
 
+    // Who made it: its user (a new event's is the signed-in one), "Sistema"
+    // without one; when: its creation, "..." until it is saved.
     const TUserXView* user = e.UserXId();
-    if (e.Created().HasValue()) {
-        const QString when = e.Created().Value().ToQDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm"));
-        c.UserXCreated = user ? QStringLiteral("Criado por: %1 @ %2").arg(user->UserName(), when)
-                              : QStringLiteral("Criado por: Sistema @ %1").arg(when);
-    } else {
-        c.UserXCreated = QStringLiteral("Criado por: Sistema @ ...");
-    }
+    const QString who = user && !user->UserName().isEmpty() ? user->UserName() : QStringLiteral("Sistema");
+    const QString when =
+        e.Created().HasValue() ? e.Created().Value().ToQDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm")) : QStringLiteral("...");
+    c.UserXCreated = QStringLiteral("Criado por: %1 @ %2").arg(who, when);
 
     const TEntityView* rb = e.EntityIdRB();
     const bool hasParticipant = rb && rb->Id() != 0;
@@ -376,6 +380,7 @@ TEventView* TViewModelEventCRUDV2::NewEvent(const TEventView& t) {
     const auto& session = TSysConnection::GetInstance();
     auto* user = Make<TUserXView>();
     user->SetId(session.UserXId());
+    user->SetUserName(session.UserXName());
     e->SetUserXId(user);
     if (t.StartEvent().IsZero()) {
         const auto [start, end] = DefaultPeriod(TDateTime::Now());

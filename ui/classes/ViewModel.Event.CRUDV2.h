@@ -55,6 +55,10 @@ bool IsNeverEndDate(TDateTime aEnd);
 // did not repeat and now does repeats for ever (31-12-2099, the end's time
 // kept); any other pick leaves the end as it is.
 TDateTime EndAfterFrequencyPick(int aOldFrequency, int aNewFrequency, TDateTime aEnd);
+// The end once the start's date moved from aOldStart to aNewStart: as many
+// days as the start moved, its time kept, so an appointment moved to another
+// day still ends after it starts; a repetition without end stays open.
+TDateTime EndAfterStartMove(TDateTime aOldStart, TDateTime aNewStart, TDateTime aEnd);
 // To the nearest whole hour, halves to even.
 TDateTime RoundedHour(TDateTime aValue);
 // A new appointment's default period at aNow: the rounded hour and one hour

@@ -4,6 +4,8 @@
 
 #include "Frame.Prospec.CRUDV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "Crm.Widgets.h"
 #include "DB.Client.SaleMan.h"
 #include "DB.Client.StatusR.h"
@@ -326,7 +328,7 @@ void TFrameProspecCRUDV2::BuildRescheduleDialog() {
     auto* dateRows = new QVBoxLayout(rcRescheduleDate);
     dateRows->setContentsMargins(0, 0, 0, 0);
     dateRows->addWidget(CrmCaption(QStringLiteral("Nova Data (Prazo)"), rcRescheduleDate));
-    edRescheduleDate = new QDateEdit(rcRescheduleDate);
+    edRescheduleDate = new TDateEdit(rcRescheduleDate);
     edRescheduleDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     edRescheduleDate->setCalendarPopup(true);
     dateRows->addWidget(edRescheduleDate);

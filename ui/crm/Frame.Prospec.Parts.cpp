@@ -1,5 +1,7 @@
 #include "Frame.Prospec.Parts.h"
 
+#include "Frame.DateBox.h"
+
 #include "Crm.Copy.h"
 #include "Crm.Widgets.h"
 #include "DB.Client.TaskX.h"
@@ -217,7 +219,7 @@ TCrmFollowUpEditor::TCrmFollowUpEditor(QWidget* aOwner, std::function<void()> aA
       lblRegarding(new QLabel(this)),
       lblKind(new QLabel(this)),
       lblAssignee(new QLabel(this)),
-      edDeadline(new QDateEdit(this)),
+      edDeadline(new TDateEdit(this)),
       edDescription(new QLineEdit(this)),
       btnSave(new QPushButton(QStringLiteral("Guardar"), this)),
       btnClose(new QPushButton(QStringLiteral("Fechar"), this)),

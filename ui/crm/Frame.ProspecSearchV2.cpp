@@ -1,5 +1,7 @@
 #include "Frame.ProspecSearchV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "Crm.Widgets.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -298,8 +300,8 @@ QWidget* TFrameProspecSearchV2::BuildFilters() {
     lytDates = new QWidget(box);
     auto* dates = new QHBoxLayout(lytDates);
     dates->setContentsMargins(0, 0, 0, 0);
-    dteStart = new QDateEdit(QDate::currentDate(), lytDates);
-    dteEnd = new QDateEdit(QDate::currentDate(), lytDates);
+    dteStart = new TDateEdit(QDate::currentDate(), lytDates);
+    dteEnd = new TDateEdit(QDate::currentDate(), lytDates);
     for (QDateEdit* d : {dteStart, dteEnd}) {
         d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         d->setCalendarPopup(true);

@@ -102,20 +102,30 @@ bool VATAfterClick(const QString& aAnchor) { return aAnchor == QLatin1String("0"
 QString PayMechIcon(int aPayMcTyId) {
     switch (aPayMcTyId) {
         case 1: return QStringLiteral("multibanco");
-        case 2: return QStringLiteral("cartao");
+        case 2: return QStringLiteral("cheque");
         case 8: return QStringLiteral("numerario");
         case 11: return QStringLiteral("transferencia");
-        case 12: return QStringLiteral("debito-direto");
+        case 12: return QStringLiteral("debitodireto");
         default: return QStringLiteral("outro");
     }
 }
 
+int StaffGrouping(TEntityType aEntityType) {
+    switch (aEntityType) {
+        case TEntityType::etTrainer: return 4;
+        case TEntityType::etNutrio: return 3;
+        default: return 2;
+    }
+}
+
+int ProdGrpGrouping(bool aFamily) { return aFamily ? 5 : 6; }
+
 QString PayMechIconFile(const QString& aIcon) {
     static const QHash<QString, QString> files{{QStringLiteral("multibanco"), QStringLiteral("atm")},
-                                               {QStringLiteral("cartao"), QStringLiteral("card")},
+                                               {QStringLiteral("cheque"), QStringLiteral("card")},
                                                {QStringLiteral("numerario"), QStringLiteral("cash")},
                                                {QStringLiteral("transferencia"), QStringLiteral("transfer")},
-                                               {QStringLiteral("debito-direto"), QStringLiteral("repeat")}};
+                                               {QStringLiteral("debitodireto"), QStringLiteral("repeat")}};
     return QStringLiteral(":/vantor/icons/%1.svg").arg(files.value(aIcon, QStringLiteral("money")));
 }
 

@@ -5,6 +5,7 @@
 // donut's segments and the lifetime value's period check. The clients and
 // leads tabs use the axis rules too.
 
+#include "DB.SchemaEnum.h"
 #include "Sys.DateTime.h"
 
 #include <QList>
@@ -56,6 +57,20 @@ int CalloutWidth(int aLabelWidth);
 QString VATLink(bool aVATIncluded);
 // The VAT mode a click on a link's target gives.
 bool VATAfterClick(const QString& aAnchor);
+
+// The grouping of the sales summary and detail a ranking's "Resumo" and
+// "Detalhado" open: 4 trainers, 3 nutritionists, 2 salesmen (any other
+// kind); 5 families, 6 sub-families.
+int StaffGrouping(TEntityType aEntityType);
+int ProdGrpGrouping(bool aFamily);
+inline const QString AllProdGroups = QStringLiteral("Todas");
+
+// The staff ranking's help ("Ajuda"), in the font colour of the help text.
+inline const QString StaffHelpHtml = QStringLiteral(
+    "<font color=\"#232B31\">Ao efetuar uma <b>Nova Venda</b>, é possível <b>Associar Colaboradores</b> à fatura.<br>Por defeito, o "
+    "software associa à fatura, os colaboradores que estiverem definidos na ficha de cliente.<br><span> </span><br><b>Importante</b>:<br>Os "
+    "colaboradores que ficam associados às faturas, são os que forem definidos desta forma.<br>Não tem que ver com a pessoa que está a fazer "
+    "a venda/fatura.<br></font>");
 
 // A payment type's icon name: its own for types 1, 2, 8, 11 and 12, else "outro".
 QString PayMechIcon(int aPayMcTyId);

@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.Clients.MemberStatusDetails.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
@@ -87,6 +89,10 @@ TFrameDashboardCenterClientsMemberStatusDetails::TFrameDashboardCenterClientsMem
     const qint64 company = settings.CompanyId();
     // The cancelled members since: from 1 January 2000 unless the user changes it.
     if (FParams.MemberStatusFilter == kMsdCancelledSince) FParams.StartDate = TDateTime::FromDate(2000, 1, 1);
+    // Opened without a period (no date is 30 December 1899): today's, not
+    // a query of 1899 the server refuses.
+    if (FParams.StartDate.IsZero()) FParams.StartDate = TDateTime::Today();
+    if (FParams.EndDate.IsZero()) FParams.EndDate = TDateTime::Today().AddMs(TDateTime::MsPerDay - 1);
 
     // --- the drawer ---------------------------------------------------------------
     AddFilterLabel(QStringLiteral("Clube"));
@@ -110,7 +116,7 @@ TFrameDashboardCenterClientsMemberStatusDetails::TFrameDashboardCenterClientsMem
     startRows->setContentsMargins(0, 0, 0, 0);
     lblStartDate = new QLabel(QStringLiteral("Cancelado desde:"), lytStartDate);
     lblStartDate->setObjectName(QStringLiteral("lblStartDate"));
-    dteStartDate = new QDateEdit(FParams.StartDate.Date(), lytStartDate);
+    dteStartDate = new TDateEdit(FParams.StartDate.Date(), lytStartDate);
     dteStartDate->setObjectName(QStringLiteral("dteStartDate"));
     dteStartDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     dteStartDate->setCalendarPopup(true);
@@ -229,7 +235,7 @@ TFrameDashboardCenterClientsMemberStatusDetails::TFrameDashboardCenterClientsMem
     rcChangeStatus = MakeLayer(QStringLiteral("rcChangeStatus"), QStringLiteral("Confirmação"));
     QVBoxLayout* cancelRows = MemberStatusDetailsRows(rcChangeStatus);
     cancelRows->addWidget(MemberStatusDetailsText(rcChangeStatus, "lblCancelFrom", QStringLiteral("Cancelar as inscrições a partir de")));
-    dteCancellation = new QDateEdit(rcChangeStatus);
+    dteCancellation = new TDateEdit(rcChangeStatus);
     dteCancellation->setObjectName(QStringLiteral("dteCancellation"));
     dteCancellation->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     dteCancellation->setCalendarPopup(true);

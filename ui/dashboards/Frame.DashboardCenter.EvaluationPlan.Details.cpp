@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.EvaluationPlan.Details.h"
 
+#include "Frame.DateBox.h"
+
 #include "Dashboard.Helpers.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -120,7 +122,7 @@ TFrameDashboardCenterEvaluationPlanHeaderResumeResume::TFrameDashboardCenterEval
               QStringLiteral("Name"), true, EvaluationPlanClubsOfCompany());
     AddFilterLabel(QStringLiteral("Data"));
     const auto date = [this](const char* aName) {
-        auto* d = new QDateEdit(mtvFilter);
+        auto* d = new TDateEdit(mtvFilter);
         d->setObjectName(QString::fromLatin1(aName));
         d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         d->setCalendarPopup(true);

@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.EvaluationPlan.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.SchemaEnum.h"
 #include "Enum.Translator.h"
@@ -24,7 +26,7 @@ namespace {
 const QString kEvaluationPlanSIT = QStringLiteral("Incluir clientes sem interesse em planos/avaliações (SIT)");
 
 QDateEdit* EvaluationPlanDate(QWidget* aParent, const char* aName, const QDate& aDate) {
-    auto* d = new QDateEdit(aDate, aParent);
+    auto* d = new TDateEdit(aDate, aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

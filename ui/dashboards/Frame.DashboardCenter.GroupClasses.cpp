@@ -145,7 +145,7 @@ TFrameDashboardCenterGroupClasses::TFrameDashboardCenterGroupClasses(QWidget* aO
     section("lblClassTime", QStringLiteral("Hora da aula"));
     auto* times = new QHBoxLayout;
     auto timeBox = [this](const char* aName, const QTime& aTime) {
-        auto* t = new QTimeEdit(aTime, FDrawer);
+        auto* t = new TTimeEdit(aTime, FDrawer);
         t->setObjectName(QString::fromLatin1(aName));
         t->setDisplayFormat(QStringLiteral("HH:mm"));
         return t;

@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.NPS.Lists.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Dashboard.Helpers.h"
@@ -25,7 +27,7 @@
 namespace {
 
 QDateEdit* NpsListDate(QWidget* aParent, const char* aName, const TDateTime& aDate, const QDate& aOtherwise) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.NPS.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Dashboard.NPS.Rules.h"
 #include "Frame.SearchParts.h"
@@ -22,7 +24,7 @@
 namespace {
 
 QDateEdit* NpsTabDateBox(QWidget* aParent, const char* aName, const QDate& aDate) {
-    auto* d = new QDateEdit(aDate, aParent);
+    auto* d = new TDateEdit(aDate, aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

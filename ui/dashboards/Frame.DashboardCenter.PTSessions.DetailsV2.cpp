@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.PTSessions.DetailsV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Client.SessioX.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -23,6 +25,7 @@
 #include "Agenda.Overlay.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +46,9 @@ TDashboardListLook PTDetailLook() {
     l.Selection = true;
     l.ErrorsAsInfo = true;
     l.SelectAllWhenGrouped = true;
+    // Every group starts closed; the node beside the header's box opens or closes them all.
+    l.GroupsOpen = false;
+    l.HeaderNode = true;
     TGridGroupOptions g;
     g.CountFormat = QStringLiteral("Nr. Registos: %g");
     g.SumFormat = QStringLiteral("%n");
@@ -51,7 +57,7 @@ TDashboardListLook PTDetailLook() {
 }
 
 QDateEdit* PTDetailDate(QWidget* aParent, const char* aName) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);
@@ -135,29 +141,34 @@ void TFrameDashboardCenterPTSessionsDetailsV2::Build() {
               PTDetailByDescription(-9999997));
     Filters()->addStretch();
 
-    // The actions on the ticked sessions, beside the ticked count.
-    btnActions = new QPushButton(QStringLiteral("Ações"), this);
-    btnActions->setObjectName(QStringLiteral("btnActions"));
-    btnActions->setEnabled(false);
-    pppActions = new QMenu(btnActions);
-    pppActions->setObjectName(QStringLiteral("pppActions"));
-    QAction* confirm = pppActions->addAction(QStringLiteral("Confirmar sessões"));
-    confirm->setObjectName(QStringLiteral("lbiConfirm"));
-    QAction* cancel = pppActions->addAction(QStringLiteral("Cancelar sessões"));
-    cancel->setObjectName(QStringLiteral("lbiCancel"));
-    connect(confirm, &QAction::triggered, this, &TFrameDashboardCenterPTSessionsDetailsV2::ConfirmSelected);
-    connect(cancel, &QAction::triggered, this, &TFrameDashboardCenterPTSessionsDetailsV2::CancelSelected);
-    auto item = [this](const char* aName, const QString& aText, void (TFrameDashboardCenterPTSessionsDetailsV2::*aSlot)()) {
-        QAction* a = pppActions->addAction(aText);
-        a->setObjectName(QString::fromLatin1(aName));
-        connect(a, &QAction::triggered, this, aSlot);
-    };
-    item("lbiSchedule", QStringLiteral("Agendar sessão"), &TFrameDashboardCenterPTSessionsDetailsV2::ScheduleSelected);
-    item("lbiChangeTrainer", QStringLiteral("Alterar professor"), &TFrameDashboardCenterPTSessionsDetailsV2::ChangeTrainerSelected);
-    pppActions->addSeparator();
-    item("lbiRemoveConfirmed", QStringLiteral("Remover confirmação"), &TFrameDashboardCenterPTSessionsDetailsV2::RemoveConfirmedSelected);
-    item("lbiRemoveCanceled", QStringLiteral("Remover cancelamento"), &TFrameDashboardCenterPTSessionsDetailsV2::RemoveCanceledSelected);
-    item("lbiRemoveScheduled", QStringLiteral("Remover agendamento"), &TFrameDashboardCenterPTSessionsDetailsV2::RemoveScheduledSelected);
+    // The session items above the send items of the ticked count's menu;
+    // the first three open their submenu ("Adicionar", "Remover") at their left.
+    btnActions = btnSelected;
+    lbiSchedule = InsertMenuItem(0, QStringLiteral("Agendamento"), "lbiSchedule");
+    lbiConfirmation = InsertMenuItem(1, QStringLiteral("Confirmação"), "lbiConfirmation");
+    lbiCancellation = InsertMenuItem(2, QStringLiteral("Cancelamento"), "lbiCancellation");
+    lbiChangeTrainer = InsertMenuItem(3, QStringLiteral("Alterar professor"), "lbiChangeTrainer");
+    pppSubMenu = new QFrame(this);
+    pppSubMenu->setObjectName(QStringLiteral("pppSubMenu"));
+    pppSubMenu->setFrameShape(QFrame::StyledPanel);
+    pppSubMenu->setAutoFillBackground(true);
+    auto* sub = new QVBoxLayout(pppSubMenu);
+    sub->setContentsMargins(4, 4, 4, 4);
+    lbiAdd = MenuItem(QStringLiteral("Adicionar"), pppSubMenu, "lbiAdd");
+    lbiRemove = MenuItem(QStringLiteral("Remover"), pppSubMenu, "lbiRemove");
+    sub->addWidget(lbiAdd);
+    sub->addWidget(lbiRemove);
+    pppSubMenu->hide();
+    for (QPushButton* b : {lbiSchedule, lbiConfirmation, lbiCancellation, lbiChangeTrainer, lbiSendSms, lbiSendPush, lbiEmailMarketing})
+        b->installEventFilter(this);
+    pppSendMenu->installEventFilter(this);
+    for (QPushButton* b : {lbiSchedule, lbiConfirmation, lbiCancellation}) connect(b, &QPushButton::clicked, this, &TFrameDashboardCenterPTSessionsDetailsV2::CloseMenus);
+    connect(lbiChangeTrainer, &QPushButton::clicked, this, [this] {
+        CloseMenus();
+        ChangeTrainerSelected();
+    });
+    connect(lbiAdd, &QPushButton::clicked, this, [this] { SubMenuClick(TPTDetailVM::TSubItem::Add); });
+    connect(lbiRemove, &QPushButton::clicked, this, [this] { SubMenuClick(TPTDetailVM::TSubItem::Remove); });
 
     // "Alterar Professor": the trainer to give the ticked sessions, "Guardar".
     gplChangeTrainer = MakeLayer(QStringLiteral("gplChangeTrainer"), QStringLiteral("Alterar Professor"));
@@ -210,7 +221,12 @@ void TFrameDashboardCenterPTSessionsDetailsV2::Build() {
     actions.RemoveConfirmed = one("panelRemoveConfirmed", &TDBClientSessioX::RemoveConfirmed);
     actions.RemoveCanceled = one("panelRemoveCanceled", &TDBClientSessioX::RemoveCanceled);
     actions.ScheduleSession = [this](TSessioX* aSession) {
-        if (!aSession || !MayWrite()) return;
+        if (!aSession) return;
+        // The key alone: reading the link would drop its descriptor.
+        if (aSession->GetEntityIdOwKey().toLongLong() <= 0) {
+            ShowBaseInfoMessage(TPTDetailVM::NoTrainerToSchedule);
+            return;
+        }
         for (int r = 0; r < FVM->RowCount(); ++r)
             if (FVM->Row(r)->Id == aSession->Id()) OpenAgenda(*FVM->Row(r));
     };
@@ -234,9 +250,7 @@ void TFrameDashboardCenterPTSessionsDetailsV2::Build() {
     };
     FAgenda = AgendaOverlay::Make(gplAgenda, std::move(agendaHost));
     if (FAgenda) gplAgenda->layout()->addWidget(FAgenda->AgendaWidget());
-    connect(btnActions, &QPushButton::clicked, this, [this] { pppActions->popup(btnActions->mapToGlobal(QPoint(0, btnActions->height()))); });
-    if (auto* top = qobject_cast<QHBoxLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(0)->layout())) top->insertWidget(1, btnActions);
-    connect(grdData, &TDataGrid::CheckChanged, this, [this] { btnActions->setEnabled(FVM->GetCountSelected() > 0); });
+    connect(grdData, &TDataGrid::CheckChanged, this, &TFrameDashboardCenterPTSessionsDetailsV2::UpdateMarks);
 
     lblCount = new QLabel(QStringLiteral("0 Sessões (12.5h)"), this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
@@ -397,10 +411,70 @@ TDashboardListViewModel::TQuery TFrameDashboardCenterPTSessionsDetailsV2::Query(
     return FVM->Query(FView, Begin(), End());
 }
 
+void TFrameDashboardCenterPTSessionsDetailsV2::UpdateMarks() {
+    FMarks = TPTDetailVM::MarksOf(FVM->Ticked());
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::CloseMenus() {
+    pppSubMenu->hide();
+    pppSendMenu->hide();
+}
+
+bool TFrameDashboardCenterPTSessionsDetailsV2::eventFilter(QObject* aWatched, QEvent* aEvent) {
+    if (aWatched == pppSendMenu && aEvent->type() == QEvent::Hide) pppSubMenu->hide();
+    auto* item = qobject_cast<QPushButton*>(aWatched);
+    if (item && item->parentWidget() == pppSendMenu && (aEvent->type() == QEvent::Enter || aEvent->type() == QEvent::Leave)) {
+        const bool in = aEvent->type() == QEvent::Enter;
+        QFont f = item->font();
+        f.setBold(in);
+        item->setFont(f);
+        if (in) {
+            if (item == lbiSchedule) OpenSubMenu(TPTDetailVM::TMenuItem::Schedule);
+            else if (item == lbiConfirmation) OpenSubMenu(TPTDetailVM::TMenuItem::Confirm);
+            else if (item == lbiCancellation) OpenSubMenu(TPTDetailVM::TMenuItem::Cancel);
+            else pppSubMenu->hide();
+        }
+    }
+    return TDashboardPTSessionsListFrame::eventFilter(aWatched, aEvent);
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::OpenSubMenu(TPTDetailVM::TMenuItem aItem) {
+    FBound = aItem;
+    QPushButton* item = aItem == TPTDetailVM::TMenuItem::Schedule ? lbiSchedule : aItem == TPTDetailVM::TMenuItem::Confirm ? lbiConfirmation
+                                                                                                                           : lbiCancellation;
+    pppSubMenu->adjustSize();
+    const QPoint at = item->mapTo(this, QPoint(0, 0));
+    pppSubMenu->move(qMax(0, pppSendMenu->x() - pppSubMenu->width()), at.y());
+    pppSubMenu->show();
+    pppSubMenu->raise();
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::SubMenuClick(TPTDetailVM::TSubItem aSub) {
+    pppSubMenu->hide();
+    const TPTDetailVM::TMenuStep step = TPTDetailVM::MenuStep(FBound, aSub, FMarks);
+    if (!step.Refusal.isEmpty()) {
+        ShowBaseInfoMessage(step.Refusal);
+        return;
+    }
+    if (!step.Action) return;
+    pppSendMenu->hide();
+    switch (*step.Action) {
+    case TPTDetailVM::TAction::Confirm: ConfirmSelected(); break;
+    case TPTDetailVM::TAction::Cancel: CancelSelected(); break;
+    case TPTDetailVM::TAction::Schedule: ScheduleSelected(); break;
+    case TPTDetailVM::TAction::RemoveConfirmed: RemoveConfirmedSelected(); break;
+    case TPTDetailVM::TAction::RemoveCanceled: RemoveCanceledSelected(); break;
+    case TPTDetailVM::TAction::RemoveScheduled: RemoveScheduledSelected(); break;
+    case TPTDetailVM::TAction::ChangeTrainer: ChangeTrainerSelected(); break;
+    }
+}
+
 void TFrameDashboardCenterPTSessionsDetailsV2::AfterLoad() {
+    UpdateMarks();
     lblCount->setText(FVM->CountLine());
     ShowView();
-    if (grdData->HasDataRows()) grdData->SelectSourceRow(0);
+    // A grouped list keeps its groups closed: selecting a row would open one.
+    if (grdData->HasDataRows() && !IsGrouped()) grdData->SelectSourceRow(0);
 }
 
 void TFrameDashboardCenterPTSessionsDetailsV2::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {
@@ -501,10 +575,13 @@ void TFrameDashboardCenterPTSessionsDetailsV2::OpenAgenda(const TPTSessionDetail
     member->SetId(r->MemberId);
     member->SetName(r->MemberName);
     member->SetCustomCod(r->CustomCode);
-    // The trainer's week (the signed-in user's when the session has none).
-    const qint64 trainer = r->TrainerId > 0 ? r->TrainerId : TSysConnection::GetInstance().EntityId();
-    const QString trainerName = r->TrainerId > 0 ? r->EntityNameOw : TSysConnection::GetInstance().Name();
-    const TFrameFilterParams week = AgendaOverlay::CurrentWeek(TDateTime::Now(), int(settings.ClubId()), settings.ClubName(), trainer, trainerName, 5);
+    // The trainer's week: a session is booked in its trainer's agenda.
+    if (r->TrainerId <= 0) {
+        ShowBaseInfoMessage(TPTDetailVM::NoTrainerToSchedule);
+        return;
+    }
+    const TFrameFilterParams week =
+        AgendaOverlay::CurrentWeek(TDateTime::Now(), int(settings.ClubId()), settings.ClubName(), r->TrainerId, r->EntityNameOw, 5);
     ShowLayer(gplAgenda);
     FAgenda->Open(week, member);
 }

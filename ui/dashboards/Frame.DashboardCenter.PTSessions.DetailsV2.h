@@ -95,21 +95,37 @@ public:
     // "Alterar Professor": the layer with the trainer to give the ticked sessions.
     void ChangeTrainerSelected();
     void SaveTrainer();
-    // "Agendar Sessão": the agenda over the list on the trainer's week, with the member.
+    // The agenda over the list on the trainer's week, with the member; a
+    // session without trainer is refused.
     void ScheduleSelected();
+    // The submenu ("Adicionar", "Remover") of one of the menu's first three
+    // items, as the mouse moving onto the item opens it; a click on one of
+    // its two entries.
+    void OpenSubMenu(TViewModelDashboardCenterPTSessionsDetailsV2::TMenuItem aItem);
+    void SubMenuClick(TViewModelDashboardCenterPTSessionsDetailsV2::TSubItem aSub);
+    const TViewModelDashboardCenterPTSessionsDetailsV2::TMarks& Marks() const { return FMarks; }
     // The session's panel (its "SPT" link), whose menu acts on that session.
     void OpenSession(qint64 aSessioXId);
     TFrameSessioXCRUDV2* SessionPanel() const { return ffrmSessioXCRUDV2; }
 
     QLabel* lblCount = nullptr;
+    // The ticked count ("(%d) Selecionados"), whose menu holds the session
+    // items above the kit's send items.
     QPushButton* btnActions = nullptr;
-    QMenu* pppActions = nullptr;
+    QPushButton* lbiSchedule = nullptr;
+    QPushButton* lbiConfirmation = nullptr;
+    QPushButton* lbiCancellation = nullptr;
+    QPushButton* lbiChangeTrainer = nullptr;
+    QFrame* pppSubMenu = nullptr;
+    QPushButton* lbiAdd = nullptr;
+    QPushButton* lbiRemove = nullptr;
     QFrame* gplChangeTrainer = nullptr;
     QPushButton* btnSaveTrainer = nullptr;
     QFrame* gplAgenda = nullptr;
     QFrame* gplSession = nullptr;
 
 protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
     TDashboardListViewModel::TQuery Query() override;
     void BeforeLoad() override;
     void AfterLoad() override;
@@ -130,6 +146,8 @@ private:
     bool MayWrite();
     void OpenTrainerLayer(const QList<qint64>& aSessions);
     void OpenAgenda(const TPTSessionDetailRow& aRow);
+    void UpdateMarks();
+    void CloseMenus();
 
     TViewModelDashboardCenterPTSessionsDetailsV2* FVM;
     TFrameFilterParams FFrameFilterParamsGlobal;
@@ -145,4 +163,6 @@ private:
     TObjectArena FAgendaArena;
     int FView = 1;
     bool FApplyRecord = true;
+    TViewModelDashboardCenterPTSessionsDetailsV2::TMarks FMarks;
+    TViewModelDashboardCenterPTSessionsDetailsV2::TMenuItem FBound = TViewModelDashboardCenterPTSessionsDetailsV2::TMenuItem::Schedule;
 };

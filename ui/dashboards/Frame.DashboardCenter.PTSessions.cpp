@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.PTSessions.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Dashboard.Helpers.h"
 #include "Dashboard.Kit.h"
@@ -206,7 +208,7 @@ TFrameDashboardCenterPTSessions::TFrameDashboardCenterPTSessions(QWidget* aOwner
     bar->addWidget(FPeriodButton);
     const auto period = TViewModelDashboardCenterPTSessions::DefaultPeriod(TDateTime::Now());
     auto dateBox = [barHost](const char* aName, const QDate& aDate) {
-        auto* d = new QDateEdit(aDate, barHost);
+        auto* d = new TDateEdit(aDate, barHost);
         d->setObjectName(QString::fromLatin1(aName));
         d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         d->setCalendarPopup(true);

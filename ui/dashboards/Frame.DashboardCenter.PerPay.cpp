@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.PerPay.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.SchemaEnum.h"
 #include "Dashboard.Helpers.h"
@@ -29,7 +31,7 @@ constexpr int kPerPayTabTitleHeight = 60;
 const int kPerPayTabStates[] = {int(TPPState::ppsUnpaid), int(TPPState::ppsPaid), int(TPPState::ppsAuthorized), int(TPPState::ppsStandby)};
 
 QDateEdit* PerPayTabDateBox(QWidget* aParent, const char* aName, const QDate& aDate) {
-    auto* d = new QDateEdit(aDate, aParent);
+    auto* d = new TDateEdit(aDate, aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

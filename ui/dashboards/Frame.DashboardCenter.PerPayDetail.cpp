@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.PerPayDetail.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
@@ -44,7 +46,7 @@ TDashboardListLook PerPayDetailLook() {
 }
 
 QDateEdit* PerPayDetailDateBox(QWidget* aParent, const char* aName, const QDate& aDate) {
-    auto* d = new QDateEdit(aDate, aParent);
+    auto* d = new TDateEdit(aDate, aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

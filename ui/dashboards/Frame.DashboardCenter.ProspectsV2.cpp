@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.ProspectsV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
@@ -24,7 +26,7 @@ namespace LeadsRules = LeadsDashboardRules;
 namespace {
 
 QDateEdit* LeadsTabDateBox(QWidget* aParent, const char* aName, const QDate& aDate) {
-    auto* d = new QDateEdit(aDate, aParent);
+    auto* d = new TDateEdit(aDate, aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

@@ -1,10 +1,14 @@
 #include "Frame.DashboardCenter.Sales.Parts.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.SchemaEnum.h"
 #include "Frame.DonutChart.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
+#include "ViewModel.Images.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -54,6 +58,27 @@ QTableWidget* SalesTabGrid(QWidget* aParent, int aColumns) {
     g->setFocusPolicy(Qt::NoFocus);
     g->setFrameShape(QFrame::NoFrame);
     return g;
+}
+
+// The "more" glyph of a panel's title row.
+QToolButton* SalesTabMoreButton(QWidget* aParent) {
+    auto* b = new QToolButton(aParent);
+    b->setObjectName(QStringLiteral("btnMore"));
+    b->setText(QStringLiteral("⋮"));
+    b->setToolTip(QStringLiteral("Mais"));
+    b->setAutoRaise(true);
+    return b;
+}
+
+// Its menu: "Resumo" and "Detalhado", under the button.
+QMenu* SalesTabMoreMenu(QToolButton* aButton, std::function<void()> aResumed, std::function<void()> aDetailed) {
+    auto* menu = new QMenu(aButton);
+    menu->setObjectName(QStringLiteral("pppMoreDetail"));
+    menu->setStyleSheet(QStringLiteral("QMenu { background: #EFEFEF; border: 1px solid #7F7F7F; }"));
+    menu->addAction(QStringLiteral("Resumo"), aButton, std::move(aResumed))->setObjectName(QStringLiteral("lbiResumed"));
+    menu->addAction(QStringLiteral("Detalhado"), aButton, std::move(aDetailed))->setObjectName(QStringLiteral("lbiDetailed"));
+    QObject::connect(aButton, &QToolButton::clicked, menu, [menu, aButton] { menu->popup(aButton->mapToGlobal(QPoint(0, aButton->height()))); });
+    return menu;
 }
 
 QTableWidgetItem* SalesTabCell(const QString& aText, Qt::Alignment aAlign = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -108,15 +133,8 @@ TFrameDashboardCenterSalesGraphV2::TFrameDashboardCenterSalesGraphV2(QWidget* aP
     texts->addWidget(FTitle);
     texts->addWidget(FSubTitle);
     head->addLayout(texts, 1);
-    FMore = new QToolButton(this);
-    FMore->setObjectName(QStringLiteral("btnMore"));
-    FMore->setText(QStringLiteral("⋮"));
-    FMore->setAutoRaise(true);
-    FMenu = new QMenu(this);
-    FMenu->setStyleSheet(QStringLiteral("QMenu { background: #EFEFEF; border: 1px solid #7F7F7F; }"));
-    FMenu->addAction(QStringLiteral("Resumo"), this, &TFrameDashboardCenterSalesGraphV2::lbiResumedClick);
-    FMenu->addAction(QStringLiteral("Detalhado"), this, &TFrameDashboardCenterSalesGraphV2::lbiDetailedClick);
-    connect(FMore, &QToolButton::clicked, this, [this] { FMenu->popup(FMore->mapToGlobal(QPoint(0, FMore->height()))); });
+    FMore = SalesTabMoreButton(this);
+    FMenu = SalesTabMoreMenu(FMore, [this] { lbiResumedClick(); }, [this] { lbiDetailedClick(); });
     head->addWidget(FMore, 0, Qt::AlignTop);
     layout->addLayout(head);
     FChart = new TDashboardBarChart(this, QStringLiteral("Chart"));
@@ -219,10 +237,10 @@ TFrameDashboardCenterSalesRanking::TFrameDashboardCenterSalesRanking(QWidget* aP
     : QWidget(aParent), FCallRefreshOnMain(std::move(aCallRefresh)) {
     setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
+    FHead = new QHBoxLayout;
     auto* title = SalesTabLabel(this, "lblTitle", QStringLiteral("font-weight: bold; font-size: 15px;"));
     title->setText(aTitle);
-    head->addWidget(title, 1);
+    FHead->addWidget(title);
     if (!aKinds.isEmpty()) {
         FKind = new QComboBox(this);
         FKind->setObjectName(QStringLiteral("frmSmallSearchKind"));
@@ -230,9 +248,12 @@ TFrameDashboardCenterSalesRanking::TFrameDashboardCenterSalesRanking(QWidget* aP
         connect(FKind, &QComboBox::activated, this, [this] {
             if (FCallRefreshOnMain) FCallRefreshOnMain();
         });
-        head->addWidget(FKind);
+        FHead->addWidget(FKind);
     }
-    layout->addLayout(head);
+    FHead->addStretch(1);
+    FMore = SalesTabMoreButton(this);
+    FHead->addWidget(FMore, 0, Qt::AlignTop);
+    layout->addLayout(FHead);
     FSubTitle = SalesTabLabel(this, "lblSubTitle");
     FSubTitle->setTextFormat(Qt::RichText);
     connect(FSubTitle, &QLabel::linkActivated, this, &TFrameDashboardCenterSalesRanking::lblSubTitleAnchorClick);
@@ -266,15 +287,34 @@ void TFrameDashboardCenterSalesRanking::lblSubTitleAnchorClick(const QString& aA
 
 void TFrameDashboardCenterSalesRanking::SetSubTitle(const QString& aHtml) { FSubTitle->setText(aHtml); }
 
+void TFrameDashboardCenterSalesRanking::SetMoreMenu(std::function<void()> aResumed, std::function<void()> aDetailed) {
+    FMenu = SalesTabMoreMenu(FMore, std::move(aResumed), std::move(aDetailed));
+}
+
+void TFrameDashboardCenterSalesRanking::AddToTitle(QWidget* aWidget) { FHead->insertWidget(1, aWidget); }
+
+void TFrameDashboardCenterSalesRanking::OpenWithRecord(const TSalesOpen& aOpen) {
+    // The menu goes first; a callback the tab did not give does nothing.
+    if (FMenu) FMenu->close();
+    if (aOpen) aOpen(Record());
+}
+
 // Staff.
 
 TFrameDashboardCenterSalesTopByStaff::TFrameDashboardCenterSalesTopByStaff(QWidget* aParent, TSalesOpen aOpenResume, TSalesOpen aOpenDetail,
                                                                            std::function<void()> aCallRefresh)
-    : TFrameDashboardCenterSalesRanking(aParent, QStringLiteral("Top Colaboradores"),
+    : TFrameDashboardCenterSalesRanking(aParent, QStringLiteral("Análise por"),
                                         {QStringLiteral("Comercial"), QStringLiteral("Professor"), QStringLiteral("Nutricionista")},
                                         std::move(aCallRefresh)),
       FOpenResume(std::move(aOpenResume)), FOpenDetail(std::move(aOpenDetail)) {
     setObjectName(QStringLiteral("frmDashboardCenterSalesTopByStaff"));
+    SetMoreMenu([this] { lbiResumedClick(); }, [this] { lbiDetailedClick(); });
+    FHelp = new TGlyphButton(TImageListId::BaseCRUD, TViewModelImages::GetInstance().IndexOf(TImageListId::BaseCRUD, QStringLiteral("Help")), this);
+    FHelp->setObjectName(QStringLiteral("btnHelp"));
+    FHelp->setToolTip(QStringLiteral("Ajuda"));
+    FHelp->setFixedSize(24, 24);
+    connect(FHelp, &QAbstractButton::clicked, this, &TFrameDashboardCenterSalesTopByStaff::HelpClicked);
+    AddToTitle(FHelp);
     auto* layout = new QVBoxLayout(Body());
     layout->setContentsMargins(0, 0, 0, 0);
     FGrid = SalesTabGrid(Body(), 3);
@@ -294,6 +334,18 @@ TEntityType TFrameDashboardCenterSalesTopByStaff::GetEntityType() const {
         default: return TEntityType::etSaleman;
     }
 }
+
+TFrameFilterParams TFrameDashboardCenterSalesTopByStaff::Record() const {
+    TFrameFilterParams p;
+    p.StartDate = FStartDate;
+    p.EndDate = FEndDate;
+    p.GroupColumnsDashboardSalesDetailId = StaffGrouping(GetEntityType());
+    return p;
+}
+
+void TFrameDashboardCenterSalesTopByStaff::lbiResumedClick() { OpenWithRecord(FOpenResume); }
+
+void TFrameDashboardCenterSalesTopByStaff::lbiDetailedClick() { OpenWithRecord(FOpenDetail); }
 
 void TFrameDashboardCenterSalesTopByStaff::RefeshFrame(TSalesList aList, TDateTime aStart, TDateTime aEnd) {
     if (aList) FList = std::move(aList);
@@ -330,18 +382,20 @@ void TFrameDashboardCenterSalesTopByStaff::Render() {
 // Families and sub-families.
 
 const QList<QColor>& TFrameDashboardCenterSalesTopByProdGrp::Palette() {
-    static const QList<QColor> colors{QColor(0x00, 0xBA, 0xAD), QColor(0x26, 0x6B, 0xA6), QColor(0xFF, 0xC3, 0x00), QColor(0xC7, 0x00, 0x39),
-                                      QColor(0x8E, 0x44, 0xAD), QColor(0xFF, 0x57, 0x33), QColor(0x2E, 0xCC, 0x71), QColor(0x34, 0x49, 0x5E),
-                                      QColor(0xF3, 0x9C, 0x12), QColor(0x95, 0xA5, 0xA6), QColor(0x16, 0xA0, 0x85), QColor(0xD3, 0x54, 0x00)};
+    static const QList<QColor> colors{QColor::fromRgba(0xFF2A7B9B), QColor::fromRgba(0xFF00BAAD), QColor::fromRgba(0xFF57C785),
+                                      QColor::fromRgba(0xFFADD45C), QColor::fromRgba(0xFFEDDD53), QColor::fromRgba(0xFFFFC300),
+                                      QColor::fromRgba(0xFFFF8D1A), QColor::fromRgba(0xFFFF5733), QColor::fromRgba(0xFFC70039),
+                                      QColor::fromRgba(0xFF900C3F), QColor::fromRgba(0xFF511849), QColor::fromRgba(0xFF3D3D6B)};
     return colors;
 }
 
 TFrameDashboardCenterSalesTopByProdGrp::TFrameDashboardCenterSalesTopByProdGrp(QWidget* aParent, TSalesOpen aOpenResume, TSalesOpen aOpenDetail,
                                                                                std::function<void()> aCallRefresh)
-    : TFrameDashboardCenterSalesRanking(aParent, QStringLiteral("Top Famílias"), {QStringLiteral("Subfamília"), QStringLiteral("Família")},
+    : TFrameDashboardCenterSalesRanking(aParent, QStringLiteral("Análise por"), {QStringLiteral("Subfamília"), QStringLiteral("Família")},
                                         std::move(aCallRefresh)),
       FOpenResume(std::move(aOpenResume)), FOpenDetail(std::move(aOpenDetail)) {
     setObjectName(QStringLiteral("frmDashboardCenterSalesTopByProdGrp"));
+    SetMoreMenu([this] { lbiResumedClick(); }, [this] { lbiDetailedClick(); });
     auto* layout = new QHBoxLayout(Body());
     layout->setContentsMargins(0, 0, 0, 0);
     FDonut = new TFrameDonutChart(Body());
@@ -365,6 +419,22 @@ TViewModelDashboardCenterSalesV2::TProdGrpKind TFrameDashboardCenterSalesTopByPr
     return Kind()->currentIndex() == 1 ? TViewModelDashboardCenterSalesV2::TProdGrpKind::Family
                                        : TViewModelDashboardCenterSalesV2::TProdGrpKind::SubFamily;
 }
+
+TFrameFilterParams TFrameDashboardCenterSalesTopByProdGrp::Record() const {
+    TFrameFilterParams p;
+    p.StartDate = FStartDate;
+    p.EndDate = FEndDate;
+    p.GroupColumnsDashboardSalesDetailId = ProdGrpGrouping(GetProdGrpType() == TViewModelDashboardCenterSalesV2::TProdGrpKind::Family);
+    p.ProdGrpId = TFrameFilterParams::AllId;
+    p.ProdGTId = TFrameFilterParams::AllId;
+    p.ProdGrpDesc = AllProdGroups;
+    p.ProdGTDesc = AllProdGroups;
+    return p;
+}
+
+void TFrameDashboardCenterSalesTopByProdGrp::lbiResumedClick() { OpenWithRecord(FOpenResume); }
+
+void TFrameDashboardCenterSalesTopByProdGrp::lbiDetailedClick() { OpenWithRecord(FOpenDetail); }
 
 void TFrameDashboardCenterSalesTopByProdGrp::RefeshFrame(TSalesList aList, TDateTime aStart, TDateTime aEnd) {
     FList = std::move(aList);
@@ -428,9 +498,9 @@ TFrameDashboardCenterSalesTopByPayMech::TFrameDashboardCenterSalesTopByPayMech(Q
     FGrid->setColumnWidth(0, 48);
     FGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     FGrid->setColumnWidth(2, 110);
-    connect(FGrid, &QTableWidget::cellClicked, this, [this](int aRow, int) { RowClick(aRow); });
     layout->addWidget(FGrid);
-    SetSubTitle(QStringLiteral("Valor recebido por meio de pagamento (%1)").arg(SalesTabCurrency()));
+    connect(btnMore(), &QToolButton::clicked, this, &TFrameDashboardCenterSalesTopByPayMech::btnMoreClick);
+    SetSubTitle(QStringLiteral("Divisão por meio de pagamento (%1)").arg(SalesTabCurrency()));
 }
 
 void TFrameDashboardCenterSalesTopByPayMech::RefeshFrame(TSalesList aList, TDateTime aStart, TDateTime aEnd, qint64 aClubId, const QString& aClubName) {
@@ -459,8 +529,8 @@ void TFrameDashboardCenterSalesTopByPayMech::Render() {
     else SetInfoData(false, QString(), -1);
 }
 
-void TFrameDashboardCenterSalesTopByPayMech::RowClick(int aRow) {
-    if (!FOpenPayMech || aRow < 0 || aRow >= FGrid->rowCount()) return;
+void TFrameDashboardCenterSalesTopByPayMech::btnMoreClick() {
+    if (!FOpenPayMech) return;
     TFrameFilterParams p;
     p.ClubId = FFrameFilterParamsGlobal.ClubId;
     p.ClubName = FFrameFilterParamsGlobal.ClubName;
@@ -525,7 +595,7 @@ TFrameDashboardCenterSalesAverageLifetimeValue::TFrameDashboardCenterSalesAverag
     period->addWidget(new QLabel(QStringLiteral("Período:"), this));
     const auto month = SalesDashboardRules::MonthBefore(aCalcDate);
     auto dateBox = [this](const char* aName, TDateTime aValue) {
-        auto* d = new QDateEdit(aValue.Date(), this);
+        auto* d = new TDateEdit(aValue.Date(), this);
         d->setObjectName(QString::fromLatin1(aName));
         d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         d->setCalendarPopup(true);

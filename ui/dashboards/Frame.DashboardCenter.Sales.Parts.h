@@ -16,11 +16,13 @@
 
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QTableWidget;
 class QToolButton;
 class TFrameDonutChart;
+class TGlyphButton;
 
 using TSalesOpen = std::function<void(const TFrameFilterParams&)>;
 using TSalesList = TViewModelDashboardCenterSalesV2::TList;
@@ -90,12 +92,23 @@ public:
     QComboBox* Kind() const { return FKind; }
     void lblSubTitleAnchorClick(const QString& aAnchor);
     bool VATIncluded() const { return FVATIncluded; }
+    // The more-button at the right of the title; its menu ("Resumo",
+    // "Detalhado") on the staff and group rankings, none on the payment methods.
+    QToolButton* btnMore() const { return FMore; }
+    QMenu* pppMoreDetail() const { return FMenu; }
 
 protected:
     TFrameDashboardCenterSalesRanking(QWidget* aParent, const QString& aTitle, const QStringList& aKinds, std::function<void()> aCallRefresh);
     virtual void Render() = 0;
     void SetSubTitle(const QString& aHtml);
     QWidget* Body() const { return FBody; }
+    // The menu of the more-button: its two items call these (after it closed).
+    void SetMoreMenu(std::function<void()> aResumed, std::function<void()> aDetailed);
+    // A widget placed right of the title, before the picker.
+    void AddToTitle(QWidget* aWidget);
+    // The record "Resumo" and "Detalhado" hand on, and the hand-over.
+    virtual TFrameFilterParams Record() const { return {}; }
+    void OpenWithRecord(const TSalesOpen& aOpen);
 
     bool FVATIncluded = true;
     TSalesList FList;
@@ -103,8 +116,11 @@ protected:
     std::function<void()> FCallRefreshOnMain;
 
 private:
+    QHBoxLayout* FHead;
     QLabel* FSubTitle;
     QComboBox* FKind = nullptr;
+    QToolButton* FMore;
+    QMenu* FMenu = nullptr;
     QWidget* FBody;
     QWidget* FCover;
     QLabel* FCoverText;
@@ -121,10 +137,21 @@ public:
     TEntityType GetEntityType() const;
     TDashboardPhotos& Photos() { return FPhotos; }
     QTableWidget* Grid() const { return FGrid; }
+    TGlyphButton* btnHelp() const { return FHelp; }
+    // "Resumo" and "Detalhado": the summary or the detail of the period,
+    // grouped by the kind of staff ranked.
+    void lbiResumedClick();
+    void lbiDetailedClick();
+
+Q_SIGNALS:
+    // The info glyph: the tab shows the help ("Ajuda").
+    void HelpClicked();
 
 private:
     void Render() override;
+    TFrameFilterParams Record() const override;
     QTableWidget* FGrid;
+    TGlyphButton* FHelp;
     TDashboardPhotos FPhotos;
     TSalesOpen FOpenResume, FOpenDetail;
 };
@@ -139,9 +166,14 @@ public:
     TViewModelDashboardCenterSalesV2::TProdGrpKind GetProdGrpType() const;
     TFrameDonutChart* Donut() const { return FDonut; }
     QTableWidget* Legend() const { return FLegend; }
+    // "Resumo" and "Detalhado": every family or sub-family ("Todas") of the
+    // period, grouped by the kind ranked.
+    void lbiResumedClick();
+    void lbiDetailedClick();
 
 private:
     void Render() override;
+    TFrameFilterParams Record() const override;
     TFrameDonutChart* FDonut;
     QTableWidget* FLegend;
     TSalesOpen FOpenResume, FOpenDetail;
@@ -153,8 +185,9 @@ public:
     TFrameDashboardCenterSalesTopByPayMech(QWidget* aParent, TSalesOpen aOpenPayMech, std::function<void()> aCallRefresh);
     void RefeshFrame(TSalesList aList, TDateTime aStart, TDateTime aEnd, qint64 aClubId, const QString& aClubName);
     QTableWidget* Grid() const { return FGrid; }
-    // A row's click: the sales by payment method of the period and club.
-    void RowClick(int aRow);
+    // The more-button: the sales by payment method of the period and club
+    // of the last list.
+    void btnMoreClick();
 
 private:
     void Render() override;

@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.SalesV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.SchemaEnum.h"
 #include "DB.Schema.h"
 #include "Frame.SearchParts.h"
@@ -22,7 +24,7 @@ namespace {
 using TKind = TViewModelDashboardCenterSalesV2::TPeriodKind;
 
 QDateEdit* SalesTabDateBox(QWidget* aParent, const char* aName, const QDate& aDate) {
-    auto* d = new QDateEdit(aDate, aParent);
+    auto* d = new TDateEdit(aDate, aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);
@@ -143,6 +145,10 @@ TFrameDashboardCenterSalesV2::TFrameDashboardCenterSalesV2(QWidget* aParent, TSa
     tileColumn->addStretch();
     grid->addLayout(tileColumn, 0, 2);
     FTopByStaff = new TFrameDashboardCenterSalesTopByStaff(body, resume, detail, [this] { LoadDataSalesByStaff(); });
+    // The staff ranking's help, over the tab, 500 by 250.
+    SetDialogPopupSize(TBasePopup::Help, QSize(500, 250));
+    connect(FTopByStaff, &TFrameDashboardCenterSalesTopByStaff::HelpClicked, this,
+            [this] { ShowBaseHelpHtmlMessage(SalesDashboardRules::StaffHelpHtml, QStringLiteral("Ajuda")); });
     FTopByProdGrp = new TFrameDashboardCenterSalesTopByProdGrp(body, resume, detail, [this] { LoadDataSalesByProdGrp(); });
     FTopByPayMech = new TFrameDashboardCenterSalesTopByPayMech(body, [this](const TFrameFilterParams& aGot) {
         if (FOpenPayMech) FOpenPayMech(aGot);

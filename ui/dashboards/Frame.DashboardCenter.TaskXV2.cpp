@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.TaskXV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
@@ -360,7 +362,7 @@ TFrameDashboardCenterTaskXV2::TFrameDashboardCenterTaskXV2(QWidget* aParent, TTa
     bar->addWidget(FSelectViewButton);
     const auto period = TViewModelDashboardCenterTaskXV2::DefaultPeriod(TDateTime::Now());
     auto dateBox = [this](const char* aName, const QDate& aDate) {
-        auto* d = new QDateEdit(aDate, this);
+        auto* d = new TDateEdit(aDate, this);
         d->setObjectName(QString::fromLatin1(aName));
         d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         d->setCalendarPopup(true);

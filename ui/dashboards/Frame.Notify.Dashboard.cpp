@@ -31,7 +31,7 @@ TDashboardListLook NotifyLook() {
 }
 
 QDateEdit* NotifyDateBox(QWidget* aParent, const char* aName) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

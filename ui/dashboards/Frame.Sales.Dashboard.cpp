@@ -1,5 +1,7 @@
 #include "Frame.Sales.Dashboard.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.Views.h"
 #include "Dashboard.Helpers.h"
 #include "Frame.MemberSearch.h"
@@ -20,7 +22,7 @@
 namespace {
 
 QDateEdit* SalesDateBox(QWidget* aParent, const char* aName, const QDate& aDate) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

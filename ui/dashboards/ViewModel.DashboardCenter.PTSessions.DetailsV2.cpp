@@ -321,7 +321,7 @@ QList<const TPTSessionDetailRow*> TViewModelDashboardCenterPTSessionsDetailsV2::
 }
 
 QString TViewModelDashboardCenterPTSessionsDetailsV2::ActionRefusal(TAction aAction, const QList<const TPTSessionDetailRow*>& aTicked, bool aMayWrite) {
-    if (!aMayWrite) return QStringLiteral("Utilizador sem permissões para esta operação.");
+    if (aAction != TAction::Schedule && !aMayWrite) return QStringLiteral("Utilizador sem permissões para esta operação.");
     if (aTicked.isEmpty()) return QStringLiteral("Selecione pelo menos uma sessão.");
     const bool one = aTicked.size() == 1;
     switch (aAction) {
@@ -329,15 +329,44 @@ QString TViewModelDashboardCenterPTSessionsDetailsV2::ActionRefusal(TAction aAct
     case TAction::Cancel:
     case TAction::ChangeTrainer: return QString();
     case TAction::Schedule:
-        if (!one) return QStringLiteral("Selecione apenas uma sessão.");
-        if (aTicked[0]->EventId != 0) return QStringLiteral("A sessão já se encontra agendada.");
-        if (aTicked[0]->SessioXStatus != int(TSessioXStatus::ssOpen)) return QStringLiteral("Só as sessões por confirmar podem ser agendadas.");
-        return QString();
+        if (!one) return OneSessionOnly;
+        return aTicked[0]->TrainerId > 0 ? QString() : NoTrainerToSchedule;
     case TAction::RemoveConfirmed:
     case TAction::RemoveCanceled:
-    case TAction::RemoveScheduled: return one ? QString() : QStringLiteral("Selecione apenas uma sessão.");
+    case TAction::RemoveScheduled: return one ? QString() : OneSessionOnly;
     }
     return QString();
+}
+
+TViewModelDashboardCenterPTSessionsDetailsV2::TMarks TViewModelDashboardCenterPTSessionsDetailsV2::MarksOf(
+    const QList<const TPTSessionDetailRow*>& aTicked) {
+    TMarks m;
+    if (aTicked.size() != 1) return m;
+    const TPTSessionDetailRow& r = *aTicked[0];
+    m.Schedule = r.EventStartDateCalc.isEmpty() ? 1 : 0;
+    m.Confirm = r.DoneDateCalc.isEmpty() ? 1 : 0;
+    m.Cancel = r.SessioXStatus != int(TSessioXStatus::ssCanceled) ? 1 : 0;
+    return m;
+}
+
+TViewModelDashboardCenterPTSessionsDetailsV2::TMenuStep TViewModelDashboardCenterPTSessionsDetailsV2::MenuStep(TMenuItem aItem, TSubItem aSub,
+                                                                                                                const TMarks& aMarks) {
+    const int mark = aMarks.Of(aItem);
+    if (aSub == TSubItem::Add) {
+        // The state changes take every ticked session in one call.
+        if (aItem == TMenuItem::Confirm) return {TAction::Confirm, {}};
+        if (aItem == TMenuItem::Cancel) return {TAction::Cancel, {}};
+        if (mark == -1) return {std::nullopt, OneSessionOnly};
+        if (mark == 0) return {};  // booked already: nothing to add
+        return {TAction::Schedule, {}};
+    }
+    if (mark == -1) return {std::nullopt, OneSessionOnly};
+    switch (aItem) {
+    case TMenuItem::Schedule: return {TAction::RemoveScheduled, {}};
+    case TMenuItem::Confirm: return {TAction::RemoveConfirmed, {}};
+    case TMenuItem::Cancel: return {TAction::RemoveCanceled, {}};
+    }
+    return {};
 }
 
 QList<qint64> TViewModelDashboardCenterPTSessionsDetailsV2::SelectedIds() const {

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class TSessioX;
 
@@ -82,10 +83,32 @@ public:
 
     // The actions of the menu on the ticked rows.
     enum class TAction { Confirm, Cancel, Schedule, ChangeTrainer, RemoveConfirmed, RemoveCanceled, RemoveScheduled };
+    static inline const QString OneSessionOnly = QStringLiteral("Selecione apenas 1 sessão para aplicar esta ação.");
+    static inline const QString NoTrainerToSchedule = QStringLiteral("Antes de agendar, associe um professor à sessão.");
     // Why the action cannot run on the ticked rows (empty: it can). The
     // undo actions and scheduling take one session; the server refuses what
-    // it cannot change.
+    // it cannot change. Scheduling asks no write right (the agenda's own
+    // save does) but a trainer.
     static QString ActionRefusal(TAction aAction, const QList<const TPTSessionDetailRow*>& aTicked, bool aMayWrite);
+
+    // The menu's first three items, each with "Adicionar" and "Remover".
+    enum class TMenuItem { Schedule, Confirm, Cancel };
+    enum class TSubItem { Add, Remove };
+    // The items' marks: -1 unless exactly one session is ticked; then 1
+    // while the session has no appointment, no confirmation, is not
+    // cancelled (there is something to add), else 0.
+    struct TMarks {
+        int Schedule = -1, Confirm = -1, Cancel = -1;
+        int Of(TMenuItem aItem) const { return aItem == TMenuItem::Schedule ? Schedule : aItem == TMenuItem::Confirm ? Confirm : Cancel; }
+    };
+    static TMarks MarksOf(const QList<const TPTSessionDetailRow*>& aTicked);
+    // What a submenu click does: an action, a refusal, or nothing (a
+    // booked session's "Adicionar" on "Agendamento").
+    struct TMenuStep {
+        std::optional<TAction> Action;
+        QString Refusal;
+    };
+    static TMenuStep MenuStep(TMenuItem aItem, TSubItem aSub, const TMarks& aMarks);
     QList<const TPTSessionDetailRow*> Ticked() const;
 
     const TPTSessionDetailRow* Row(int aRow) const;

@@ -3,6 +3,7 @@
 // date edits, menu items and the summary box of a step.
 
 #include "Ui.Style.h"
+#include "Frame.DateBox.h"
 #include "Ui.Widgets.h"
 
 #include <QBoxLayout>
@@ -105,7 +106,7 @@ inline QLabel* WzHtml(QWidget* aParent, const char* aName, const QString& aHtml)
 }
 
 inline QDateEdit* WzDateEdit(QWidget* aParent, const char* aName) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

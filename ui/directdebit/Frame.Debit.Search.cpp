@@ -1,5 +1,7 @@
 #include "Frame.Debit.Search.h"
 
+#include "Frame.DateBox.h"
+
 #include "Frame.Debit.CRUD.Parts.h"
 
 #include "DB.Schema.h"
@@ -49,7 +51,7 @@ QLabel* DebitLabel(QWidget* aParent, const QString& aText, bool aBold = false) {
 }
 
 QDateEdit* DebitDateEdit(QWidget* aParent, const QString& aName) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(aName);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

@@ -1,5 +1,7 @@
 #include "Frame.Saft.Search.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SearchParts.h"
@@ -73,7 +75,7 @@ QLabel* SaftLabel(QWidget* aParent, const QString& aText, bool aBold = false) {
 }
 
 QDateEdit* SaftDateEdit(QWidget* aParent, const QString& aName) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(aName);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

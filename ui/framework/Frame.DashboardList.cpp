@@ -1,5 +1,7 @@
 #include "Frame.DashboardList.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.SearchParts.h"
@@ -142,6 +144,7 @@ TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewMode
     connect(grdData->header(), &QHeaderView::sectionClicked, this, [this](int aSection) {
         if (aSection == 0 && IsGrouped()) ToggleAllGroups();
     });
+    connect(grdData, &TDataGrid::HeaderNodeClicked, this, &TDashboardListFrame::ToggleAllGroups);
     grdData->SetSortHandler([this](const QString& aField) {
         if (!FVM->SortByColumn(aField)) return;
         grdData->SetSortIndicator(aField, FVM->SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -167,7 +170,7 @@ void TDashboardListFrame::AddFilterPair(QWidget* aLeft, QWidget* aRight) {
 }
 
 QTimeEdit* TDashboardListFrame::NewFilterTimeBox(const QString& aName) const {
-    auto* t = new QTimeEdit(mtvFilter);
+    auto* t = new TTimeEdit(mtvFilter);
     t->setObjectName(aName);
     t->setDisplayFormat(QStringLiteral("HH:mm"));
     return t;
@@ -313,13 +316,12 @@ void TDashboardListFrame::ApplyGrouping() {
     const std::optional<TGridGroupOptions> options = GroupingOfLoad();
     if (options) grdData->SetGrouping(*options);
     else grdData->ClearGrouping();
-    FAllGroupsOpen = true;
     grdData->Header()->SetSelectAllShown(SelectAllShown());
-    if (IsGrouped() && !FLook.GroupsOpen) {
-        grdData->collapseAll();
-        FAllGroupsOpen = false;
-    }
+    grdData->SetHeaderNode(IsGrouped() && FLook.HeaderNode ? TDataGrid::THeaderNode::BesideSelectAll : TDataGrid::THeaderNode::Off);
+    if (IsGrouped()) grdData->SetAllGroupsOpen(FLook.GroupsOpen);
 }
+
+bool TDashboardListFrame::AllGroupsOpen() const { return grdData->AllGroupsOpen(); }
 
 bool TDashboardListFrame::SelectAllShown() const { return !IsGrouped() || FLook.SelectAllWhenGrouped; }
 
@@ -330,9 +332,7 @@ void TDashboardListFrame::ToggleAllGroups() {
     rcBackground->setEnabled(false);
     StartCursor();
     grdData->setUpdatesEnabled(false);
-    if (FAllGroupsOpen) grdData->collapseAll();
-    else grdData->expandAll();
-    FAllGroupsOpen = !FAllGroupsOpen;
+    grdData->ToggleAllGroups();
     grdData->setUpdatesEnabled(true);
     rcBackground->setEnabled(true);
     StopCursor();
@@ -434,6 +434,16 @@ void TDashboardListFrame::ExportClick() {
     rcBackground->setEnabled(true);
     StopCursor();
     UpdateEffects(rcBackground);
+}
+
+QPushButton* TDashboardListFrame::MenuItem(const QString& aText, QWidget* aParent, const char* aName) {
+    return DashboardMenuItem(aText, aParent, aName);
+}
+
+QPushButton* TDashboardListFrame::InsertMenuItem(int aIndex, const QString& aText, const char* aName) {
+    QPushButton* b = DashboardMenuItem(aText, pppSendMenu, aName);
+    static_cast<QVBoxLayout*>(pppSendMenu->layout())->insertWidget(aIndex, b);
+    return b;
 }
 
 void TDashboardListFrame::SendMenuClick() {

@@ -53,6 +53,9 @@ struct TDashboardListLook {
     // opens them all.
     std::optional<TGridGroupOptions> Grouping;
     bool GroupsOpen = true;   // every group open after a load (else closed)
+    // Grouped with the select-all box: the next caption carries the node
+    // that opens or closes every group (closed after a load when the groups are).
+    bool HeaderNode = false;
     // The ticked count's text; none: "(%d) Selecionados".
     std::function<QString(int aTicked)> SelectedText;
 };
@@ -84,7 +87,7 @@ public:
 
     // Grouped lists: every group closed when all are open, else all opened.
     void ToggleAllGroups();
-    bool AllGroupsOpen() const { return FAllGroupsOpen; }
+    bool AllGroupsOpen() const;
     bool IsGrouped() const;
     // The first grid column "Exportar" writes, for the list as it is shown.
     int ExportStartColumn() const;
@@ -166,6 +169,11 @@ protected:
         QToolButton* Clear = nullptr;
     };
     TSearchBox AddSearchBox(const QString& aName, const QString& aPlaceholder);
+    // An item in the send menu's look, put at aIndex of the send menu (its
+    // own items follow); aParent other than the menu: an item of another
+    // menu (a submenu), not placed.
+    QPushButton* InsertMenuItem(int aIndex, const QString& aText, const char* aName);
+    static QPushButton* MenuItem(const QString& aText, QWidget* aParent, const char* aName);
     // A hidden layer with a caption and a close button, for ShowLayer.
     QFrame* MakeLayer(const QString& aName, const QString& aCaption);
     // "Colunas visíveis" with its list, where the screen places it.
@@ -204,5 +212,4 @@ private:
     QList<QWidget*> FLayers;
     iSendMailingPanel* ffrmSendMailing = nullptr;
     QList<QCheckBox*> FColumnChecks;
-    bool FAllGroupsOpen = true;
 };

@@ -399,8 +399,12 @@ void TFrameGenericSearchV2::RemoveSelected() {
     }
     if (FViewModel->DataListCount() == 0) return;
     if (IsQuestionOpen()) return;
-    FGrid->setEnabled(false);
     const auto row = FViewModel->GetObjGenericDataForDelete();
+    if (const QString refusal = TViewModelGenericSearchV2::DeleteRefusal(row ? row->ObjData : nullptr); !refusal.isEmpty()) {
+        ShowBaseInfoMessage(refusal, QStringLiteral("Informação"));
+        return;
+    }
+    FGrid->setEnabled(false);
     if (row) FGrid->SelectSourceRow(FViewModel->GetFirstSelectedIndex());
     TFrameMyDialog* dialog = ShowQuestion(
         TMyDialogType::mdtYesNoDelete, QStringLiteral("Eliminar registo?"),

@@ -1,5 +1,7 @@
 #include "Frame.RecordStripPopups.h"
 
+#include "Frame.DateBox.h"
+
 #include "Frame.MyDialog.h"
 #include "Frame.h"
 #include "Ui.Widgets.h"
@@ -52,7 +54,7 @@ RecordStrip::TDateDialog RecordStrip::MakeDateDialog(QWidget* aOwner, const TDat
     head->addWidget(close);
     l->addLayout(head);
     l->addWidget(new QLabel(aSetup.Caption, body));
-    d.Date = new QDateEdit(body);
+    d.Date = new TDateEdit(body);
     d.Date->setObjectName(aSetup.Date);
     d.Date->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     if (aSetup.CalendarPopup) d.Date->setCalendarPopup(true);

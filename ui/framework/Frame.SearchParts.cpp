@@ -102,7 +102,10 @@ void TFilterDrawer::Open() {
 void TFilterDrawer::Close() { hide(); }
 
 bool TFilterDrawer::eventFilter(QObject* aWatched, QEvent* aEvent) {
-    if (aWatched == FHost && aEvent->type() == QEvent::Resize && isVisible()) Place();
+    // An open drawer follows its host's size, also before the host is first
+    // shown (a drawer opened while the screen is being made gets the
+    // screen's size only then).
+    if (aWatched == FHost && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show) && !isHidden()) Place();
     return QFrame::eventFilter(aWatched, aEvent);
 }
 

@@ -30,6 +30,14 @@ const QColor kSavedGreen = QColor::fromRgba(0xFF50AF00);
 const QColor kNoticeGrey = QColor(0x6b, 0x6b, 0x6b);
 const QSize kDialogPopupSize(340, 160);
 
+// A dialog popup at the height its text needs (at least its own), never
+// past the frame: done again when the frame is resized, for a popup opened
+// before the frame was laid out.
+void fitDialogPopup(const QWidget* aFrame, TOverlayPopup* aPopup, const QSize& aBase, int aNeeded) {
+    const int limit = std::max(aBase.height(), aFrame->height() - 2 * TOverlayPopup::ShadowMargin - 16);
+    aPopup->SetBodySize(QSize(aBase.width(), std::clamp(aNeeded, aBase.height(), limit)));
+}
+
 bool isBlank(const QString& aText) {
     for (const QChar c : aText)
         if (c.unicode() > 32) return false;
@@ -60,6 +68,8 @@ struct TfrFrame::TImpl {
     QLabel* Message = nullptr;        // lblMessage
     std::array<TOverlayPopup*, 7> Popups{};
     std::array<TFrameMyDialog*, 4> Dialogs{};
+    std::array<QSize, 4> DialogSizes{kDialogPopupSize, kDialogPopupSize, kDialogPopupSize, kDialogPopupSize};
+    std::array<int, 4> DialogNeeded{};  // the height each dialog popup's text asks for (0: its own size)
     QLabel* SaveOkWithText = nullptr;
     QLabel* LargeTitle = nullptr;
     QLabel* LargeDetail = nullptr;
@@ -69,6 +79,7 @@ struct TfrFrame::TImpl {
     std::function<void()> LargeClosed;
     TOverlayPopup* Question = nullptr;
     QSet<QObject*> BusyRunners;
+    QList<QPointer<QWidget>> ScreenDisabled;  // the children SetScreenEnabled(false) disabled
     QList<QPointer<TTaskRunner>> Watched;
 };
 
@@ -146,6 +157,23 @@ void TfrFrame::WatchTasks(TTaskRunner* aTasks) {
     if (aTasks->IsBusy()) busy(true);
 }
 
+void TfrFrame::SetScreenEnabled(bool aEnabled) {
+    if (aEnabled) {
+        for (const QPointer<QWidget>& w : std::exchange(F->ScreenDisabled, {}))
+            if (w) w->setEnabled(true);
+        return;
+    }
+    if (!F->ScreenDisabled.isEmpty()) return;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // The frame's popups, its wait indicator and its message cover stay as they are.
+        if (qobject_cast<TOverlayPopup*>(w) || w == F->Cursor || w == F->MessageCover || w->isWindow() || !w->isEnabled()) continue;
+        w->setEnabled(false);
+        F->ScreenDisabled << w;
+    }
+}
+
+bool TfrFrame::IsScreenEnabled() const { return F->ScreenDisabled.isEmpty(); }
+
 void TfrFrame::SetGridSetup(TGridSetup aSetup) { gridSetup() = std::move(aSetup); }
 
 void TfrFrame::ConfigGrid(QAbstractItemView* aGrid) {
@@ -174,8 +202,9 @@ TFrameMyDialog* TfrFrame::EnsureDialog(TBasePopup aPopup) {
     const auto i = size_t(aPopup);
     if (F->Dialogs[i]) return F->Dialogs[i];
     static const char* const names[] = {"pppBaseError", "pppBaseInfo", "pppBaseHelp", "pppBaseOpenLink"};
-    auto* popup = new TOverlayPopup(this, kDialogPopupSize, true);
+    auto* popup = new TOverlayPopup(this, F->DialogSizes[i], true);
     popup->setObjectName(QString::fromLatin1(names[i]));
+    popup->SetClosesOnEscape(true);
     F->Popups[i] = popup;
 
     TMyDialogType type = TMyDialogType::mdtOk;
@@ -220,13 +249,25 @@ void TfrFrame::ShowDialogPopup(TBasePopup aPopup, const QString& aMessage, const
     // The popup keeps its size unless the text needs more height; it never
     // grows past the frame.
     TOverlayPopup* popup = Popup(aPopup);
+    const QSize base = F->DialogSizes[size_t(aPopup)];
     const QLabel* text = aHtml ? dialog->htmlMessageInfo : dialog->lblMessageInfo;
+    text->ensurePolished();
     const int iconWidth = aImageIndex == -1 ? 0 : 64;
-    const int textWidth = kDialogPopupSize.width() - 32 - iconWidth;
-    const int needed = text->heightForWidth(textWidth) + 32 + 42 + (aPopup == TBasePopup::Help ? 16 : 46);
-    const int limit = std::max(kDialogPopupSize.height(), height() - 2 * TOverlayPopup::ShadowMargin - 16);
-    popup->SetBodySize(QSize(kDialogPopupSize.width(), std::clamp(needed, kDialogPopupSize.height(), limit)));
+    const int textWidth = base.width() - 32 - iconWidth;
+    F->DialogNeeded[size_t(aPopup)] = text->heightForWidth(textWidth) + 32 + 42 + (aPopup == TBasePopup::Help ? 16 : 46);
+    fitDialogPopup(this, popup, base, F->DialogNeeded[size_t(aPopup)]);
     popup->Open();
+}
+
+void TfrFrame::SetDialogPopupSize(TBasePopup aPopup, const QSize& aSize) {
+    const auto i = size_t(aPopup);
+    if (i >= F->DialogSizes.size()) return;
+    F->DialogSizes[i] = aSize;
+}
+
+QSize TfrFrame::DialogPopupSize(TBasePopup aPopup) const {
+    const auto i = size_t(aPopup);
+    return i < F->DialogSizes.size() ? F->DialogSizes[i] : QSize();
 }
 
 void TfrFrame::ShowBaseErrorMessage(const QString& aMessage, const QString& aTitle, int aImageIndex) {
@@ -378,6 +419,8 @@ TFrameMyDialog* TfrFrame::ShowQuestion(TMyDialogType aType, const QString& aTitl
     }
     auto* popup = new TOverlayPopup(this, QSize(420, 200), true);
     popup->setObjectName(QStringLiteral("pppQuestion"));
+    // Escape goes without an answer, as the close button does.
+    popup->SetClosesOnEscape(true);
     F->Question = popup;
     auto* dialog = new TFrameMyDialog(popup->Body(), aType, aTitle, aInfo, aBtn1Text, aBtn2Text, aBtnSize);
     dialog->setObjectName(TSysMisc::RandomComponentName());
@@ -450,6 +493,9 @@ QLabel* TfrFrame::lblMessage() const { return F->Message; }
 void TfrFrame::resizeEvent(QResizeEvent* aEvent) {
     QWidget::resizeEvent(aEvent);
     F->MessageCover->setGeometry(rect());
+    for (size_t i = 0; i < F->Dialogs.size(); ++i)
+        if (F->Dialogs[i] && F->DialogNeeded[i] > 0 && !F->Popups[i]->isHidden())
+            fitDialogPopup(this, F->Popups[i], F->DialogSizes[i], F->DialogNeeded[i]);
 }
 
 // --- Effects -----------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "Frame.FilterParams.h"
 #include "iView.Refresh.h"
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -70,6 +71,10 @@ public:
                              int aImageIndex = -1);
     void ShowBaseHelpHtmlMessage(const QString& aMessage, const QString& aTitle = QStringLiteral("Ajuda"),
                                  int aImageIndex = -1);
+    // The least size of an error, information, help or open-link popup
+    // (340 x 160 unless a screen sets its own); a longer text grows it.
+    void SetDialogPopupSize(TBasePopup aPopup, const QSize& aSize);
+    QSize DialogPopupSize(TBasePopup aPopup) const;
     // aBtn1Link is HTML shown on button 1 (a link the user clicks).
     void ShowBaseOpenLinkMessage(const QString& aMessage, const QString& aBtn1Link,
                                  const QString& aTitle = QStringLiteral("Informação"), int aImageIndex = -1);
@@ -101,6 +106,13 @@ public:
     // Closes the error and information popups and the saved notices; the help
     // and open-link popups stay.
     void AutoHideDialog() override;
+
+    // What the screen shows, disabled or enabled again, while its own
+    // popups stay usable: a refusal shown over a screen that cannot be used
+    // can always be dismissed. (setEnabled(false) on the frame disables its
+    // popups too.)
+    void SetScreenEnabled(bool aEnabled);
+    bool IsScreenEnabled() const;
 
     // The message overlay: the frame is covered and disabled. aColor is a
     // colour text; one that is not a colour shows "..." instead of the message.

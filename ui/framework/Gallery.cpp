@@ -56,8 +56,13 @@ TGalleryScreenWalk& screenWalk() {
 bool settle(const std::function<bool()>& aDone, int aTimeoutMs) {
     QElapsedTimer timer;
     timer.start();
-    // A short pause first: layouts, first paints and queued calls.
-    while (timer.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // A short pause first: layouts, first paints and queued calls. It sleeps
+    // between rounds: processing returns at once when nothing is queued, and
+    // a spinning pause took a core from the suites beside it.
+    while (timer.elapsed() < 150) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
     while (timer.elapsed() < aTimeoutMs) {
         if (TTaskRunner::Outstanding() == 0 && (!aDone || aDone())) return true;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -125,6 +130,10 @@ void quietHandler(QtMsgType aType, const QMessageLogContext& aContext, const QSt
 }  // namespace
 
 bool TGalleryContext::SignIn() {
+    // A shot of the login layer or of the logout leaves the session signed
+    // out: the next shot that asks signs in again (the shots a run takes,
+    // a shard's among them, cannot count on the one before).
+    if (FSignInTried && FSignedIn && !TSysConnection::GetInstance().IsLogged()) FSignInTried = false;
     if (FSignInTried) return FSignedIn;
     FSignInTried = true;
     try {
@@ -174,7 +183,14 @@ const std::vector<TGalleryShot>& TGallery::Shots() { return shots(); }
 std::unique_ptr<QWidget> TGallery::MakeInState(const TGalleryShot& aShot, TGalleryContext& aContext, QSize aSize, QString& aError,
                                                const TGalleryVisit& aVisit) {
     aContext.FFailure.clear();
-    std::unique_ptr<QWidget> widget(aShot.Make ? aShot.Make(aContext) : nullptr);
+    std::unique_ptr<QWidget> widget;
+    // A call a shot makes while it is built may fail: the shot fails, the run goes on.
+    try {
+        widget.reset(aShot.Make ? aShot.Make(aContext) : nullptr);
+    } catch (const std::exception& e) {
+        aError = QStringLiteral("made with an error: ") + TTaskRunner::ErrorText(e);
+        return nullptr;
+    }
     if (!widget) {
         aError = aContext.Failure().isEmpty() ? QStringLiteral("nothing to show") : aContext.Failure();
         return nullptr;
@@ -190,7 +206,12 @@ std::unique_ptr<QWidget> TGallery::MakeInState(const TGalleryShot& aShot, TGalle
         return nullptr;
     }
     if (aShot.Prepare) {
-        aShot.Prepare(w);
+        try {
+            aShot.Prepare(w);
+        } catch (const std::exception& e) {
+            aError = QStringLiteral("prepared with an error: ") + TTaskRunner::ErrorText(e);
+            return nullptr;
+        }
         if (!settle(ready, 30000)) {
             aError = QStringLiteral("not ready after 30 s (prepared)");
             return nullptr;
@@ -307,8 +328,9 @@ int TGallery::RunFit(TGalleryContext& aContext, const QString& aOnly, QTextStrea
          << " x " << measured.MenuClosed.height() << " (side menu open: " << measured.MenuOpen.width() << " x "
          << measured.MenuOpen.height() << ")\n";
     std::vector<TGalleryShot> shots;
+    int shotIndex = 0;
     for (const TGalleryShot& shot : Shots())
-        if (aOnly.isEmpty() || shot.Name.contains(aOnly)) shots.push_back(shot);
+        if ((aOnly.isEmpty() || shot.Name.contains(aOnly)) && aContext.InShard(shotIndex++)) shots.push_back(shot);
     int checked = 0;
     int failed = 0;
     auto check = [&](const TGalleryShot& aShot) {
@@ -322,8 +344,10 @@ int TGallery::RunFit(TGalleryContext& aContext, const QString& aOnly, QTextStrea
     for (const TGalleryShot& shot : shots) check(shot);
     // The factory's screens that no shot made, as a menu opens them.
     const QStringList made = screensMade();
+    int screenIndex = 0;
     for (const QString& name : TScreenFactory::Names()) {
-        if (made.contains(name) || (!aOnly.isEmpty() && !name.contains(aOnly))) continue;
+        if (!aOnly.isEmpty() && !name.contains(aOnly)) continue;
+        if (!aContext.InShard(screenIndex++) || made.contains(name)) continue;
         check({QStringLiteral("screen-") + name,
                [name](TGalleryContext& c) { return GalleryScreens::MakeOnSeedDay(c, name); }});
     }
@@ -359,6 +383,17 @@ int TGallery::Run(const QStringList& aArguments) {
         else if (a == QLatin1String("--account")) account = next, ++i;
         else if (a == QLatin1String("--login")) context.FLogin = next, ++i;
         else if (a == QLatin1String("--only")) only = next, ++i;
+        else if (a == QLatin1String("--shard")) {
+            const QStringList parts = next.split(QLatin1Char('/'));
+            bool shardOk = false, shardsOk = false;
+            context.FShard = parts.value(0).toInt(&shardOk);
+            context.FShards = parts.value(1).toInt(&shardsOk);
+            if (parts.size() != 2 || !shardOk || !shardsOk || context.FShards < 1 || context.FShard < 1 || context.FShard > context.FShards) {
+                out << "Bad --shard (K/N, 1 <= K <= N): " << next << "\n";
+                return 2;
+            }
+            ++i;
+        }
         else if (a == QLatin1String("--check-unbuilt")) check = true;
         else if (a == QLatin1String("--screens")) screens = true;
         else if (a == QLatin1String("--no-shots")) noShots = true;
@@ -403,8 +438,10 @@ int TGallery::Run(const QStringList& aArguments) {
     QDir().mkpath(folder);
     int made = 0;
     int failed = 0;
+    int shotIndex = 0;
     for (const TGalleryShot& shot : Shots()) {
         if (!only.isEmpty() && !shot.Name.contains(only)) continue;
+        if (!context.InShard(shotIndex++)) continue;
         const QString file = QDir(folder).filePath(shot.Name + QStringLiteral(".png"));
         QString error;
         if (Take(shot, context, file, error)) {
@@ -450,9 +487,11 @@ int TGallery::CheckUnbuilt(TGalleryContext& aContext, const QString& aOnly, bool
 
     int made = 0;
     int failed = 0;
+    int shotIndex = 0;
     if (!aNoShots)
         for (const TGalleryShot& shot : Shots()) {
             if (!aOnly.isEmpty() && !shot.Name.contains(aOnly)) continue;
+            if (!aContext.InShard(shotIndex++)) continue;
             QString error;
             if (Take(shot, aContext, QString(), error, visit)) ++made;
             else {

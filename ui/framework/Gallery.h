@@ -41,6 +41,9 @@ public:
     void Fail(const QString& aReason) { FFailure = aReason; }
     QString Failure() const { return FFailure; }
     QString Login() const { return FLogin; }
+    // Whether the aIndex-th item of a list of shots or screens is this run's:
+    // with --shard K/N every N-th item from the K-th (1-based), else every one.
+    bool InShard(int aIndex) const { return FShards <= 1 || aIndex % FShards == FShard - 1; }
 
 private:
     friend class TGallery;
@@ -50,6 +53,8 @@ private:
     bool FSignedIn = false;
     QString FSignInError;
     QString FFailure;
+    int FShard = 1;
+    int FShards = 1;
 };
 
 struct TGalleryShot {
@@ -77,7 +82,9 @@ public:
     static bool Settle(const std::function<bool()>& aDone, int aTimeoutMs);
 
     // The gallery program: options --out DIR, --host H, --port N, --account
-    // CODE, --login EMAIL, --only TEXT (shots whose name holds it), --list.
+    // CODE, --login EMAIL, --only TEXT (shots whose name holds it), --list,
+    // --shard K/N (of the shots, and of the screens, every N-th from the K-th:
+    // N runs side by side cover what one run does).
     // The password comes from the environment (VANTOR_GALLERY_PASSWORD).
     // --check-unbuilt takes no pictures: it builds the shots' states (and,
     // with --screens, every screen of the factory; --no-shots skips the

@@ -307,7 +307,7 @@ void TGridHeader::ToggleAll(int aSection) {
 
 bool TGridHeader::IsNodeSection(int aSection) const {
     const auto* grid = qobject_cast<const TDataGrid*>(parentWidget());
-    return grid && grid->HasHeaderNode() && grid->GroupModel() && aSection >= 0 && visualIndex(aSection) == 0;
+    return grid && aSection >= 0 && grid->HeaderNodeSection() == aSection;
 }
 
 QRect TGridHeader::FrozenSectionRect(int aSection) const {
@@ -386,7 +386,9 @@ TGridHeader::TCaption TGridHeader::CaptionLayout(const QRect& aRect, int aLogica
         const QVariant a = model()->headerData(aLogicalIndex, Qt::Horizontal, Qt::TextAlignmentRole);
         if (a.isValid()) c.Align = Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask;
     }
-    c.TextRect = aRect.adjusted(kPadding, 0, -kPadding, 0);
+    // Beside the select-all box the node goes before the caption's text.
+    const bool nodeBeforeText = IsNodeSection(aLogicalIndex) && grid->HeaderNode() == TDataGrid::THeaderNode::BesideSelectAll;
+    c.TextRect = aRect.adjusted(kPadding + (nodeBeforeText ? 16 : 0), 0, -kPadding, 0);
     if (isSortIndicatorShown() && sortIndicatorSection() == aLogicalIndex) c.TextRect.adjust(0, 0, -14, 0);
     auto longestWord = [&c] {
         int longest = 0;
@@ -409,7 +411,9 @@ TGridHeader::TCaption TGridHeader::CaptionLayout(const QRect& aRect, int aLogica
 }
 
 bool TGridHeader::CaptionFits(int aLogicalIndex) const {
-    if (isSectionHidden(aLogicalIndex) || IsNodeSection(aLogicalIndex) || IsCheckSection(aLogicalIndex)) return true;
+    const auto* grid = qobject_cast<const TDataGrid*>(parentWidget());
+    const bool nodeOnly = IsNodeSection(aLogicalIndex) && grid->HeaderNode() != TDataGrid::THeaderNode::BesideSelectAll;
+    if (isSectionHidden(aLogicalIndex) || nodeOnly || IsCheckSection(aLogicalIndex)) return true;
     const TCaption c = CaptionLayout(QRect(0, 0, sectionSize(aLogicalIndex), height()), aLogicalIndex);
     const QFontMetrics metrics(c.Font);
     if (!c.Wrap) return metrics.horizontalAdvance(c.Text) <= c.TextRect.width();
@@ -430,10 +434,12 @@ void TGridHeader::paintSection(QPainter* aPainter, const QRect& aRect, int aLogi
         aPainter->drawLine(aRect.topRight(), aRect.bottomRight());
         aPainter->drawLine(aRect.bottomLeft(), aRect.bottomRight());
     }
+    // Beside the select-all box the node goes before the caption's text.
+    const bool nodeBeforeText = IsNodeSection(aLogicalIndex) && grid->HeaderNode() == TDataGrid::THeaderNode::BesideSelectAll;
     if (IsNodeSection(aLogicalIndex)) {
         // The open/close-all node: pointing down while every group is open.
         const bool open = grid->AllGroupsOpen();
-        const QPoint c = aRect.center();
+        const QPoint c = nodeBeforeText ? QPoint(aRect.left() + kPadding + 5, aRect.center().y()) : aRect.center();
         QPolygon mark;
         if (open)
             mark << c + QPoint(-5, -3) << c + QPoint(5, -3) << c + QPoint(0, 3);
@@ -443,8 +449,10 @@ void TGridHeader::paintSection(QPainter* aPainter, const QRect& aRect, int aLogi
         aPainter->setBrush(kFont);
         aPainter->setPen(Qt::NoPen);
         aPainter->drawPolygon(mark);
-        aPainter->restore();
-        return;
+        if (!nodeBeforeText) {
+            aPainter->restore();
+            return;
+        }
     }
     if (IsCheckSection(aLogicalIndex)) {
         QStyleOptionButton box;
@@ -589,8 +597,10 @@ bool TDataGrid::IsFrozenColumn(int aColumn) const {
            FHeader->visualIndex(aColumn) < FFrozenColumns;
 }
 
-int TDataGrid::FrozenWidth() const {
-    if (FFrozenColumns <= 0 || FHeader->offset() <= 0) return 0;
+int TDataGrid::FrozenWidth() const { return FHeader->offset() > 0 ? FrozenSpan() : 0; }
+
+int TDataGrid::FrozenSpan() const {
+    if (FFrozenColumns <= 0) return 0;
     int width = 0;
     for (int v = 0; v < FFrozenColumns && v < FHeader->count(); ++v) {
         const int c = FHeader->logicalIndex(v);
@@ -616,12 +626,30 @@ QModelIndex TDataGrid::indexAt(const QPoint& aPoint) const {
 }
 
 void TDataGrid::scrollTo(const QModelIndex& aIndex, ScrollHint aHint) {
-    // A frozen cell is always in sight sideways: only the rows scroll to it.
-    const bool keep = aIndex.isValid() && FFrozenColumns > 0 &&
-                      (IsFrozenColumn(aIndex.column()) || isFirstColumnSpanned(aIndex.row(), aIndex.parent()));
-    const int sideways = horizontalScrollBar()->value();
+    if (!aIndex.isValid() || FFrozenColumns <= 0) {
+        QTreeView::scrollTo(aIndex, aHint);
+        return;
+    }
+    // The view scrolls to the rows; sideways it knows nothing of the frozen
+    // columns, so the grid decides: a frozen cell (a tick, a code, a group's
+    // caption) is always in sight and moves nothing, a scrollable one is
+    // brought in sight right of the frozen columns, never under them.
+    QScrollBar* sideways = horizontalScrollBar();
+    const int before = sideways->value();
     QTreeView::scrollTo(aIndex, aHint);
-    if (keep) horizontalScrollBar()->setValue(sideways);
+    int wanted = before;
+    const int column = aIndex.column();
+    if (!IsFrozenColumn(column) && !isFirstColumnSpanned(aIndex.row(), aIndex.parent()) && !FHeader->isSectionHidden(column)) {
+        const int span = FrozenSpan();
+        const int left = FHeader->sectionPosition(column);
+        const int width = FHeader->sectionSize(column);
+        const int view = viewport()->width();
+        if (left - wanted < span || width > view - span)
+            wanted = left - span;
+        else if (left + width - wanted > view)
+            wanted = left + width - view;
+    }
+    sideways->setValue(wanted);
 }
 
 void TDataGrid::drawRow(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const {
@@ -678,18 +706,32 @@ void TDataGrid::currentChanged(const QModelIndex& aCurrent, const QModelIndex& a
     UpdateFrozen();
 }
 
-void TDataGrid::SetHeaderNode(bool aValue) {
-    FHeaderNode = aValue;
+void TDataGrid::SetHeaderNode(THeaderNode aNode) {
+    FHeaderNode = aNode;
     FHeader->viewport()->update();
 }
 
-void TDataGrid::ToggleAllGroups() {
+int TDataGrid::HeaderNodeSection() const {
+    if (FHeaderNode == THeaderNode::Off || !FGroupModel || FHeader->count() == 0) return -1;
+    int visual = 0;
+    // Beside the select-all box: the first caption after the check-box columns.
+    if (FHeaderNode == THeaderNode::BesideSelectAll && FHeader->SelectAllShown() && model())
+        while (visual < FHeader->count() &&
+               TGridFieldKind(model()->headerData(FHeader->logicalIndex(visual), Qt::Horizontal, TGridRole::FieldKind).toInt()) ==
+                   TGridFieldKind::Check)
+            ++visual;
+    return visual < FHeader->count() ? FHeader->logicalIndex(visual) : -1;
+}
+
+void TDataGrid::ToggleAllGroups() { SetAllGroupsOpen(!FAllGroupsOpen); }
+
+void TDataGrid::SetAllGroupsOpen(bool aOpen) {
     if (!FGroupModel) return;
-    if (FAllGroupsOpen)
-        collapseAll();
-    else
+    if (aOpen)
         expandAll();
-    FAllGroupsOpen = !FAllGroupsOpen;
+    else
+        collapseAll();
+    FAllGroupsOpen = aOpen;
     FHeader->viewport()->update();
 }
 

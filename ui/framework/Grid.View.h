@@ -152,14 +152,23 @@ public:
     // sideways (they are then where they always are).
     int FrozenWidth() const;
     bool IsFrozenColumn(int aColumn) const;
-    // Grouped lists: the first caption shows a node that opens or closes
-    // every group at once. A click emits HeaderNodeClicked; the owner calls
-    // ToggleAllGroups (it may want a busy cursor around it).
-    void SetHeaderNode(bool aValue);
-    bool HasHeaderNode() const { return FHeaderNode; }
+    // Grouped lists: a caption shows a node that opens or closes every group
+    // at once; a click emits HeaderNodeClicked and the owner calls
+    // ToggleAllGroups (it may want a busy cursor around it). FirstCaption:
+    // the node takes the first caption's place; BesideSelectAll: the first
+    // caption keeps its select-all box and the next one carries the node
+    // before its text.
+    enum class THeaderNode { Off, FirstCaption, BesideSelectAll };
+    void SetHeaderNode(THeaderNode aNode);
+    void SetHeaderNode(bool aValue) { SetHeaderNode(aValue ? THeaderNode::FirstCaption : THeaderNode::Off); }
+    bool HasHeaderNode() const { return FHeaderNode != THeaderNode::Off; }
+    THeaderNode HeaderNode() const { return FHeaderNode; }
+    // The logical section that shows the node (-1: none).
+    int HeaderNodeSection() const;
     bool AllGroupsOpen() const { return FAllGroupsOpen; }
     // Closes every group when the node is open, else opens every group.
     void ToggleAllGroups();
+    void SetAllGroupsOpen(bool aOpen);
     // Data rows taller than the standard 40 (a list of photos); 0: the standard.
     void SetRowHeight(int aHeight);
     int RowHeight() const;
@@ -230,6 +239,8 @@ private:
     void Bind(QAbstractItemModel* aShown);
     // The frozen strip painted again (the view repaints where the cells would be).
     void UpdateFrozen();
+    // The width the frozen columns take at the left, scrolled or not.
+    int FrozenSpan() const;
     void SpanGroupRows();
     void HeaderClicked(int aSection);
 
@@ -244,7 +255,7 @@ private:
     bool FBoldFirstColumn = true;
     bool FSummaryLook = false;
     bool FPlainGroupRows = false;
-    bool FHeaderNode = false;
+    THeaderNode FHeaderNode = THeaderNode::Off;
     bool FColumnsFitRoom = true;
     bool FAllGroupsOpen = true;
     int FFrozenColumns = 0;

@@ -1,11 +1,13 @@
 #include "Sales.PeriodDates.h"
 
+#include "Frame.DateBox.h"
+
 #include <QDateEdit>
 
 namespace SalesLists {
 
 QDateEdit* DateBox(QWidget* aParent, const char* aName, const TDateTime& aDate, const QDate& aOtherwise) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

@@ -462,6 +462,33 @@ std::vector<TDBArgKind> Kinds(const std::vector<TArg>& aArgs) {
 
 }  // namespace
 
+QList<TViewModelSmallSearch::TTableCall> TViewModelSmallSearch::TableCalls() {
+    QList<TTableCall> calls;
+    auto add = [&calls](const QString& aWhere, const QString& aClassName, const QString& aOp) {
+        calls.append({aWhere, TSmallSearchClients::ClientNameOf(aClassName), aOp});
+    };
+    for (const QString& name : TSmallSearchClients::ClassNames())
+        if (name != QLatin1String("TBrevoListItem")) add(name, name, QStringLiteral("Get"));
+    for (const TLoadRow& row : LoadTable())
+        for (const char* n : row.Names) {
+            const QString name = QLatin1String(n);
+            const QString callClass = row.CallClass ? QString::fromLatin1(row.CallClass) : name;
+            add(name, callClass, QLatin1String(row.Method));
+            if (row.AltMethod) add(name, callClass, QLatin1String(row.AltMethod));
+            if (row.Special == TSpecial::Clubs) add(name, callClass, QStringLiteral("GetByDescription"));
+        }
+    add(QStringLiteral("TEntityView"), QStringLiteral("TEntityView"), QStringLiteral("GetAllEntityViewByEntityType"));
+    add(QStringLiteral("TEntityViewCalendar"), QStringLiteral("TEntityView"), QStringLiteral("GetAllEntityViewByEntityTypeCalendar"));
+    for (const TBoxRow& row : BoxTable())
+        for (const char* n : row.Names) add(QLatin1String(n), QLatin1String(n), QLatin1String(row.Method));
+    for (const QString& name : TSmallSearchClients::ClassNames()) {
+        if (FindLoadRow(name) || name == QLatin1String("TBrevoListItem") || name == QLatin1String("TEntityView")) continue;
+        add(name, name, QStringLiteral("GetByDescription"));
+    }
+    for (const char* name : {"TProduct", "TOthProd", "TPerProd"}) add(QLatin1String(name), QLatin1String(name), QStringLiteral("GetByCode"));
+    return calls;
+}
+
 QStringList TViewModelSmallSearch::CheckTables() {
     QStringList problems;
     // Every class name has its client, and every client but the mailing

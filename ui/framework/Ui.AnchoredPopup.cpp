@@ -63,7 +63,8 @@ bool TAnchoredPopup::eventFilter(QObject* aWatched, QEvent* aEvent) {
         const bool onAnchor = FAnchor && FAnchor->rect().contains(FAnchor->mapFromGlobal(at));
         if (!inside && !onAnchor) Close();
     } else if (aEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(aEvent)->key() == Qt::Key_Escape &&
-               (widget == this || isAncestorOf(widget))) {
+               widget->window() == FWindow) {
+        // Escape anywhere in its window: the focus is often still on the anchor.
         Close();
         return true;
     }

@@ -2,7 +2,8 @@
 // A popup that opens next to a control (under it, to its left, above it):
 // a panel over the top-level window, not a window of its own, so that
 // offscreen tests and the gallery see it. A click outside it or Escape
-// closes it; it says so through Closed. It is freed with its owner.
+// (wherever the focus is in its window) closes it; it says so through
+// Closed. It is freed with its owner.
 
 #include <QFrame>
 #include <QPointer>

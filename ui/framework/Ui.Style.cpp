@@ -236,6 +236,8 @@ void TAppStyle::SetTextColor(QWidget* aWidget, const QColor& aColor) {
     QPalette p = aWidget->palette();
     p.setColor(QPalette::WindowText, aColor);
     p.setColor(QPalette::Text, aColor);
+    // Buttons draw their text (a close glyph on a coloured header) in ButtonText.
+    p.setColor(QPalette::ButtonText, aColor);
     aWidget->setPalette(p);
 }
 

@@ -1,5 +1,8 @@
 #include "Ui.Widgets.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "Ui.PaintBands.h"
 
 #include <QDesktopServices>
@@ -97,11 +100,13 @@ void TOverlayPopup::Open() {
     Recentre();
     show();
     raise();
+    if (FClosesOnEscape) qApp->installEventFilter(this);
 }
 
 void TOverlayPopup::Close() {
     StopFade();
-    if (!isVisible()) return;
+    qApp->removeEventFilter(this);
+    if (isHidden()) return;
     hide();
     emit Closed();
 }
@@ -142,6 +147,15 @@ void TOverlayPopup::Recentre() {
 
 bool TOverlayPopup::eventFilter(QObject* aWatched, QEvent* aEvent) {
     if (aWatched == FHost && aEvent->type() == QEvent::Resize) Recentre();
+    // Escape pressed in the host (or in the popup) while the popup is open.
+    if (FClosesOnEscape && aEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(aEvent)->key() == Qt::Key_Escape &&
+        aWatched->isWidgetType() && !isHidden()) {
+        auto* widget = static_cast<QWidget*>(aWatched);
+        if (widget == this || isAncestorOf(widget) || (FHost && (widget == FHost || FHost->isAncestorOf(widget)))) {
+            Close();
+            return true;
+        }
+    }
     return false;
 }
 

@@ -52,6 +52,8 @@ public:
     QWidget* Body() const { return FBody; }
     // Closing it by a click anywhere on it (the small message of windows).
     void SetClosesOnClick(bool aValue) { FClosesOnClick = aValue; }
+    // Closing it by Escape while open, wherever the focus is in its host.
+    void SetClosesOnEscape(bool aValue) { FClosesOnEscape = aValue; }
     void Fade(int aDelayMs, int aDurationMs, std::function<void()> aFinished);
     void StopFade();
     qreal Opacity() const;
@@ -74,6 +76,7 @@ private:
     QWidget* FBody;
     bool FShadow;
     bool FClosesOnClick = false;
+    bool FClosesOnEscape = false;
     qreal FRadius = 4;
     QGraphicsOpacityEffect* FOpacity;
     QPropertyAnimation* FFade = nullptr;

@@ -1,6 +1,7 @@
 #include "ViewModel.Generic.SearchV2.h"
 
 #include "DB.Client.Engine.h"
+#include "DB.Schema.h"
 #include "SmallSearch.Load.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.RTTI.h"
@@ -522,6 +523,14 @@ void TViewModelGenericSearchV2::ApplyLoad(std::shared_ptr<TLoad> aLoad) {
 
 void TViewModelGenericSearchV2::Rebind() { FRows->Reload(); }
 
+QString TViewModelGenericSearchV2::DeleteRefusal(const TDBObject* aRecord) {
+    constexpr int kAvailableCategory = 16;
+    if (const auto* category = dynamic_cast<const TEventTp*>(aRecord))
+        if (category->Id() < 0 || category->EventCategoryId().ValueOr(0) == kAvailableCategory)
+            return QStringLiteral("Esta categoria do sistema não pode ser eliminada.");
+    return {};
+}
+
 std::shared_ptr<TObjGenericData> TViewModelGenericSearchV2::GetObjGenericDataForDelete() const {
     for (const auto& r : FShown)
         if (r->IsSelected) return r;
@@ -747,6 +756,28 @@ QStringList TViewModelGenericSearchV2::TableNames() {
     for (const TTableDef& t : Tables())
         for (const char* n : t.Names) names << QLatin1String(n);
     return names;
+}
+
+QList<TViewModelSmallSearch::TTableCall> TViewModelGenericSearchV2::TableCalls() {
+    QList<TViewModelSmallSearch::TTableCall> calls;
+    for (const TTableDef& t : Tables()) {
+        const QString client = QLatin1String(t.Client);
+        const QString name = t.Name ? QLatin1String(t.Name) : QLatin1String(t.Names.front());
+        calls.append({name, client, QStringLiteral("Get")});
+        const TDBClientClass* cls = TDBClientRegistry::Find(client);
+        if (!cls) continue;
+        for (const char* n : t.Names)
+            for (bool check : {false, true}) {
+                const TListCall call = ListCallOf(*cls, t.OpenedWith, t.Name ? name : QLatin1String(n), check, 1, 1);
+                if (!call.Loads) continue;
+                calls.append({QLatin1String(n), client, call.Method});
+                // A row is deleted as what the list holds: a view record through DeleteView.
+                const TDBClientOp* op = cls->FindOp(call.Method);
+                const bool views = op && op->ResultClass && QByteArray(op->ResultClass->Name).contains("View");
+                calls.append({QLatin1String(n), client, views ? QStringLiteral("DeleteView") : QStringLiteral("Delete")});
+            }
+    }
+    return calls;
 }
 
 QStringList TViewModelGenericSearchV2::CheckTables() {

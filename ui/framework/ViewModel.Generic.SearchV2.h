@@ -16,6 +16,7 @@
 #include "Enum.Translator.h"
 #include "Grid.Model.h"
 #include "ViewModel.Base.h"
+#include "ViewModel.SmallSearch.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,9 @@ public:
     void Delete(std::shared_ptr<TObjGenericData> aRow, TSteps aSteps = {});
 
     std::shared_ptr<TObjGenericData> GetObjGenericDataForDelete() const;
+    // Why a record cannot be removed at all (the agenda's system categories:
+    // negative keys and the available kind); empty when it can be asked.
+    static QString DeleteRefusal(const TDBObject* aRecord);
     int GetFirstSelectedIndex() const;
     int GetCountSelected() const;
     int DataListCount() const { return int(FShown.size()); }
@@ -127,6 +131,10 @@ public:
     // Every data client and operation the configuration names, checked
     // against the registry: one line per mismatch.
     static QStringList CheckTables();
+    // Every call the configuration can make by name: the record's read
+    // ("Get"), each list call, the delete ("Delete", or "DeleteView" for a
+    // list of view records).
+    static QList<TViewModelSmallSearch::TTableCall> TableCalls();
     // Every class name the configuration knows.
     static QStringList TableNames();
 

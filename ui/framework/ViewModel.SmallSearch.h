@@ -105,6 +105,14 @@ public:
     // Every class name, operation and argument list of the lookups checked
     // against the data clients' registry: one line per mismatch.
     static QStringList CheckTables();
+    // Every call the lookups' tables can make by name: where it comes from,
+    // the data client and its operation.
+    struct TTableCall {
+        QString Where;
+        QString ClientName;
+        QString Op;
+    };
+    static QList<TTableCall> TableCalls();
 
 private:
     TSmallSearchClients FClients;

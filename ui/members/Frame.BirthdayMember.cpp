@@ -1,5 +1,7 @@
 #include "Frame.BirthdayMember.h"
 
+#include "Frame.DateBox.h"
+
 #include "Enum.Translator.h"
 #include "Grid.View.h"
 #include "Members.Layout.h"
@@ -27,12 +29,12 @@ TFrameBirthdayMember::TFrameBirthdayMember(QWidget* aParent, bool aLoadOnCreate)
     auto* filters = new QHBoxLayout;
     const QDate today = TDateTime::Today().Date();
     filters->addWidget(new QLabel(QStringLiteral("De"), this));
-    FStart = new QDateEdit(today, this);
+    FStart = new TDateEdit(today, this);
     FStart->setCalendarPopup(true);
     FStart->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     filters->addWidget(FStart);
     filters->addWidget(new QLabel(QStringLiteral("a"), this));
-    FEnd = new QDateEdit(today.addDays(7), this);
+    FEnd = new TDateEdit(today.addDays(7), this);
     FEnd->setCalendarPopup(true);
     FEnd->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     filters->addWidget(FEnd);

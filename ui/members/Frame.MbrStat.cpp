@@ -1,5 +1,7 @@
 #include "Frame.MbrStat.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Client.StatusR.h"
 #include "DB.Schema.h"
 #include "Members.Layout.h"
@@ -27,7 +29,7 @@ TFrameMbrStat::TFrameMbrStat(QWidget* aParent) : TfrFrame(aParent) {
     QLabel* source = Label(QStringLiteral("Fonte de angariação"), this);
     source->setProperty("required", true);
     grid->addWidget(source, 1, 1);
-    FDate = new QDateEdit(this);
+    FDate = new TDateEdit(this);
     FDate->setObjectName(QStringLiteral("deDate"));
     FDate->setCalendarPopup(true);
     FDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));

@@ -1,5 +1,7 @@
 #include "Frame.Member.CRUD.h"
 
+#include "Frame.DateBox.h"
+
 #include "Frame.EntityDrinkMc.h"
 #include "iDropboxPanel.h"
 
@@ -1011,7 +1013,7 @@ void TFrameMemberCRUD::SetEmptyDate(QDateEdit* aEdit) { aEdit->setDate(aEdit->mi
 void TFrameMemberCRUD::BuildStatusPanels() {
     const QColor error = TAppStyle::SettingColor(QStringLiteral("FormFontErrorColor"), QColor(0xC7, 0x00, 0x39));
     auto dateEdit = [](QWidget* aParent, bool aEmptyAllowed) {
-        auto* d = new QDateEdit(aParent);
+        auto* d = new TDateEdit(aParent);
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         if (aEmptyAllowed) {
@@ -1564,6 +1566,8 @@ TFrameMemberCRUD::TProspectPickerFactory& prospectPickerFactory() {
 void TFrameMemberCRUD::SetProspectPickerFactory(TProspectPickerFactory aFactory) { prospectPickerFactory() = std::move(aFactory); }
 
 bool TFrameMemberCRUD::HasProspectPickerFactory() { return bool(prospectPickerFactory()); }
+
+TFrameMemberCRUD::TProspectPickerFactory TFrameMemberCRUD::ProspectPickerFactory() { return prospectPickerFactory(); }
 
 void TFrameMemberCRUD::btnConvertProspectClick() {
     if (!FVMMemberCRUD->Member() || MemberId() != 0 || FWriting) return;

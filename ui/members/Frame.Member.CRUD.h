@@ -80,6 +80,7 @@ public:
         std::function<iProspectPicker*(QWidget* aOwner, std::function<void(TDBObject*)> aPicked, std::function<void()> aShow)>;
     static void SetProspectPickerFactory(TProspectPickerFactory aFactory);
     static bool HasProspectPickerFactory();
+    static TProspectPickerFactory ProspectPickerFactory();
     // The member's agenda behind "Novo Agendamento" (the classes area builds
     // it; the program installs its maker). aParams: the current week of the
     // signed-in staff member; the agenda is shown over the editor and closed

@@ -1,5 +1,7 @@
 #include "Import.Wizard.h"
 
+#include "Frame.DateBox.h"
+
 #include "Frame.MenuOptions.h"
 #include "Grid.View.h"
 #include "Members.Layout.h"
@@ -61,7 +63,7 @@ QLabel* RichText(const QString& aText, QWidget* aParent, const QString& aName) {
 }
 
 QDateEdit* DateEdit(QWidget* aParent, const QString& aName) {
-    auto* d = new QDateEdit(QDate(2000, 1, 1), aParent);
+    auto* d = new TDateEdit(QDate(2000, 1, 1), aParent);
     if (!aName.isEmpty()) d->setObjectName(aName);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

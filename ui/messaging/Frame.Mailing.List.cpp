@@ -1,5 +1,7 @@
 #include "Frame.Mailing.List.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
 #include "Frame.SearchParts.h"
@@ -14,12 +16,37 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+// The document of an e-mail body: nothing it names is loaded, no remote
+// address, no file, no data URL. Qt's own document loads files and data URLs
+// itself when the view's loader gives nothing, and its image layout reads a
+// path itself when the document gives no picture: every picture is an empty
+// one of ours.
+class TMailBodyDocument : public QTextDocument {
+public:
+    explicit TMailBodyDocument(QObject* aParent) : QTextDocument(aParent) {
+        setResourceProvider([](const QUrl&) { return QVariant(); });
+    }
+
+protected:
+    QVariant loadResource(int aType, const QUrl&) override {
+        if (aType != QTextDocument::ImageResource) return {};
+        static const QImage none = [] {
+            QImage i(1, 1, QImage::Format_ARGB32);
+            i.fill(Qt::transparent);
+            return i;
+        }();
+        return none;
+    }
+};
 
 class TMailBodyBrowser : public QTextBrowser {
 public:
@@ -27,8 +54,8 @@ public:
         setOpenLinks(false);
         setOpenExternalLinks(false);
         setSearchPaths({});
+        setDocument(new TMailBodyDocument(this));
     }
-    // Nothing an e-mail names is loaded: no remote address, no file, no data URL.
     QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
@@ -114,7 +141,7 @@ void TFrameMailingList::BuildDrawer() {
     QVBoxLayout* f = mtvFilter->Filters();
     f->addWidget(MailingListCaption(QStringLiteral("Data de agendamento"), mtvFilter));
     for (QDateEdit** edit : {&deBeginDate, &deEndDate}) {
-        *edit = new QDateEdit(mtvFilter);
+        *edit = new TDateEdit(mtvFilter);
         (*edit)->setObjectName(edit == &deBeginDate ? QStringLiteral("deBeginDate") : QStringLiteral("deEndDate"));
         (*edit)->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         (*edit)->setCalendarPopup(true);
@@ -291,7 +318,10 @@ void TFrameMailingList::ShowDetail(int aRow) {
     lblSentIn->setText(d.SentIn);
     lblStatus->setText(d.Status);
     if (lblAssunto) lblAssunto->setText(d.Subject);
-    if (tbBody) tbBody->setHtml(d.Message);
+    if (tbBody) {
+        if (d.MessageIsHtml) tbBody->document()->setHtml(d.Message);
+        else tbBody->document()->setPlainText(d.Message);
+    }
     if (mmMessage) mmMessage->setPlainText(d.Message);
     FBackground->setEnabled(false);
     PlaceDetail();

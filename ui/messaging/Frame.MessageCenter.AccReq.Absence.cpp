@@ -9,6 +9,7 @@
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.ColorDot.h"
 #include "Grid.View.h"
+#include "Sys.AppException.h"
 #include "Sys.VarSettingsVantor.h"
 #include "iView.Lookup.h"
 
@@ -116,18 +117,16 @@ void TFrameMessageCenterAccReqAbsence::SearchObject(TSearchedObject& aObject) {
 }
 
 void TFrameMessageCenterAccReqAbsence::LoadData() {
+    // The boxes' values as they are: the server answers a range that does not hold.
     const int from = nbAbsenceDaysFrom->value(), to = nbAbsenceDaysTo->value();
     const bool sleepers = rbSleepers->isChecked();
-    // A lower bound above a non-zero upper one: no load.
-    if (!sleepers && to != 0 && from > to) {
-        ShowBaseErrorMessage(QStringLiteral("O número de dias inicial é superior ao final."), QStringLiteral("Erro"));
-        return;
-    }
     const QString tags = frmTagNames ? frmTagNames->TagNames() : QString();
     const bool exclude = FVM->GetTagsEnumBindingBoolean();
     BeginLoad();
     FVM->Load(sleepers ? FVM->GetAccessAbsencesViewSleepersForMailing(tags, 1, exclude) : FVM->GetAccessAbsencesViewForMailing(from, to, tags, 1, exclude),
-              [this] { LoadSucceeded(); }, [this](const QString& aText) { ShowBaseErrorMessage(aText, QStringLiteral("Erro")); },
+              [this] { LoadSucceeded(); },
+              // The program's message box, as every unhandled error.
+              [this](const QString& aText) { TSysAppException::GetInstance().AppException(this, ESysError(aText)); },
               [this] { EndLoad(); });
 }
 

@@ -1,5 +1,7 @@
 #include "Frame.MessageCenter.BirthdayMember.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
 #include "Frame.SearchParts.h"
@@ -45,7 +47,7 @@ TContactListLook BirthdayLook() {
 }
 
 QDateEdit* BirthdayDate(QWidget* aParent, const char* aName, const TDateTime& aValue) {
-    auto* d = new QDateEdit(aValue.IsZero() ? TDateTime::Now().Date() : aValue.Date(), aParent);
+    auto* d = new TDateEdit(aValue.IsZero() ? TDateTime::Now().Date() : aValue.Date(), aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

@@ -1,5 +1,7 @@
 #include "Frame.MessageCenter.Members.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.Header.h"
@@ -87,7 +89,7 @@ void TFrameMessageCenterMembers::BuildFilter() {
     });
 
     AddFilterLabel(QStringLiteral("Desde"));
-    deStartDate = new QDateEdit(QDate(2000, 1, 1), mtvFilter);
+    deStartDate = new TDateEdit(QDate(2000, 1, 1), mtvFilter);
     deStartDate->setObjectName(QStringLiteral("deStartDate"));
     deStartDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     deStartDate->setCalendarPopup(true);

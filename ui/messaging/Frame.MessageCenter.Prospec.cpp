@@ -1,5 +1,7 @@
 #include "Frame.MessageCenter.Prospec.h"
 
+#include "Frame.DateBox.h"
+
 #include "Crm.Widgets.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -31,7 +33,7 @@ TContactListLook ProspecLook() {
 }
 
 QDateEdit* ProspecDate(QWidget* aParent, const char* aName) {
-    auto* d = new QDateEdit(TDateTime::Now().Date(), aParent);
+    auto* d = new TDateEdit(TDateTime::Now().Date(), aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QTextCursor>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -117,6 +118,15 @@ TFrameSendMailingV2::TFrameSendMailingV2(QWidget* aOwner, std::function<void()> 
     });
     connect(FViewModel, &TViewModelSendMailingV2::Loaded, this, &TFrameSendMailingV2::OnLoaded);
     connect(FViewModel, &TViewModelSendMailingV2::CostReady, this, &TFrameSendMailingV2::OnCost);
+    connect(FViewModel, &TViewModelSendMailingV2::EstimateReady, this, &TFrameSendMailingV2::OnEstimate);
+    FEstimateTimer = new QTimer(this);
+    FEstimateTimer->setSingleShot(true);
+    FEstimateTimer->setInterval(400);
+    connect(FEstimateTimer, &QTimer::timeout, this, [this] {
+        if (FMailingType != smtSms || !FBalanceArrived || memMessage->toPlainText().trimmed().isEmpty()) return;
+        FViewModel->Estimate(memMessage->toPlainText());
+    });
+    connect(FViewModel, &TViewModelSendMailingV2::RecipientsChanged, this, &TFrameSendMailingV2::EstimateLater);
     connect(FViewModel, &TViewModelSendMailingV2::Sent, this, &TFrameSendMailingV2::OnSent);
     connect(FViewModel, &TViewModelSendMailingV2::ListsLoaded, this, &TFrameSendMailingV2::OnLists);
     connect(FViewModel, &TViewModelSendMailingV2::RecipientsChanged, this, &TFrameSendMailingV2::WriteCount);
@@ -179,7 +189,9 @@ void TFrameSendMailingV2::BuildSendPage(QWidget* aPage) {
     rows->addWidget(FSendKind, 1);
 
     auto* footer = new QHBoxLayout();
-    footer->addStretch(1);
+    // What the send costs, before it goes.
+    lblSendCost = SendPanelLabel(aPage, "lblSendCost");
+    footer->addWidget(lblSendCost, 1);
     btnSend = SendPanelButton(aPage, "btnSend", QStringLiteral("Enviar"));
     btnSend->setMinimumWidth(140);
     footer->addWidget(btnSend);
@@ -333,6 +345,9 @@ void TFrameSendMailingV2::ConfigFrame(int aMailingType) {
     FSendKind->setCurrentIndex(exportKind ? skExport : skMessage);
     FBalanceArrived = false;
     FBalanceUnavailable = false;
+    FBalance.reset();
+    lblSendCost->clear();
+    lblSendCost->setVisible(aMailingType == smtSms);
     btnPlaceholders->setVisible(aMailingType == smtSms);
     lblCostTitle->setVisible(aMailingType != smtAppNotification);
     btnCost->setVisible(aMailingType == smtSms);
@@ -360,7 +375,9 @@ void TFrameSendMailingV2::OnLoaded(const TViewModelSendMailingV2::TLoadResult& a
         // An account without a text leaves no empty box.
         lblBalanceAvailable->setVisible(!aResult.Balance.isEmpty());
     }
-    FBalanceArrived = true;
+    // An SMS needs credits it can count: a text of the gateway is no balance.
+    FBalance = aResult.Credits;
+    FBalanceArrived = FMailingType != smtSms || FBalance.has_value();
     FBalanceUnavailable = aResult.BalanceUnavailable;
     if (!aResult.Error.isEmpty()) ShowBaseInfoMessage(aResult.Error);
     WriteRecipientLines();
@@ -368,6 +385,23 @@ void TFrameSendMailingV2::OnLoaded(const TViewModelSendMailingV2::TLoadResult& a
     if (FBalanceUnavailable) FPages->setEnabled(false);
     UpdateSendEnabled();
     if (FFirstOpen && TSysVarSettingsVantor::GetInstance().MailingShowImportTip()) OpenImportTip();
+    EstimateLater();
+}
+
+void TFrameSendMailingV2::EstimateLater() {
+    if (FMailingType != smtSms) return;
+    if (memMessage->toPlainText().trimmed().isEmpty()) {
+        FEstimateTimer->stop();
+        lblSendCost->clear();
+        return;
+    }
+    FEstimateTimer->start();
+}
+
+void TFrameSendMailingV2::OnEstimate(const TViewModelSendMailingV2::TCostResult& aResult) {
+    if (FMailingType != smtSms) return;
+    lblSendCost->setText(aResult.Ok ? TViewModelSendMailingV2::CostLine(aResult.Total, FBalance)
+                                    : QStringLiteral("Custo do envio: ") + TViewModelSendMailingV2::ServiceUnavailableText());
 }
 
 void TFrameSendMailingV2::ResetEntityContactList(bool aCheckMarketingPromotionsAuth) {
@@ -436,6 +470,7 @@ void TFrameSendMailingV2::MessageChanged() {
         FWriting = false;
     }
     UpdateSendEnabled();
+    EstimateLater();
 }
 
 void TFrameSendMailingV2::TemplateClicked(QListWidgetItem* aItem) {
@@ -560,6 +595,12 @@ void TFrameSendMailingV2::OnSent(const TViewModelSendMailingV2::TSendOutcome& aO
     if (!aOutcome.Success) {
         ShowBaseInfoMessage(aOutcome.Text);
         return;
+    }
+    if (aOutcome.BalanceAfter) {
+        // The gateway takes the credits as it sends: the balance the send leaves.
+        FBalance = aOutcome.BalanceAfter;
+        lblBalanceAvailable->setText(TViewModelSendMailingV2::CreditsLine(*FBalance));
+        lblSendCost->clear();
     }
     if (aOutcome.Text.isEmpty()) return;
     if (!FCloseAfterSend) {

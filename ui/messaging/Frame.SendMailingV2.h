@@ -10,6 +10,7 @@
 #include "ViewModel.SendMailingV2.h"
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -19,6 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class QToolButton;
 class TDataGrid;
 class TOverlayPopup;
@@ -62,6 +64,9 @@ private:
     void MessageChanged();
     void OnLoaded(const TViewModelSendMailingV2::TLoadResult& aResult);
     void OnCost(const TViewModelSendMailingV2::TCostResult& aResult);
+    void OnEstimate(const TViewModelSendMailingV2::TCostResult& aResult);
+    // The send page's cost line is counted again after a pause in the changes.
+    void EstimateLater();
     void OnSent(const TViewModelSendMailingV2::TSendOutcome& aOutcome);
     void OnLists(const TViewModelSendMailingV2::TListsResult& aResult);
     void SelectedLinkClicked(const QString& aLink);
@@ -86,7 +91,9 @@ private:
     bool FFirstOpen = true;
     bool FResetHeaderCheck = false;
     bool FBalanceUnavailable = false;
+    // Code 1: a balance the gateway gave as a number; no SMS goes without one.
     bool FBalanceArrived = false;
+    std::optional<double> FBalance;
     bool FBusy = false;
     bool FWriting = false;
     int FMailingType = smtSms;
@@ -108,7 +115,9 @@ private:
     QLabel* lblCostTitle = nullptr;
     QPushButton* btnBrevoList = nullptr;
     QLabel* lblExportInfo = nullptr;
+    QLabel* lblSendCost = nullptr;
     QPushButton* btnSend = nullptr;
+    QTimer* FEstimateTimer = nullptr;
     // Recipients.
     TDataGrid* grdRecipients = nullptr;
     QCheckBox* swMarketing = nullptr;

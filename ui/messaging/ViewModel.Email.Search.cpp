@@ -1,5 +1,7 @@
 #include "ViewModel.Email.Search.h"
 
+#include <QRegularExpression>
+
 #include "DB.Client.Email.h"
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
@@ -155,9 +157,15 @@ QString TViewModelEmailSearch::CellText(int aRow, const QString& aField) const {
     return QString();
 }
 
+bool TViewModelEmailSearch::IsHtmlBody(const QString& aBody) {
+    static const QRegularExpression tag(QStringLiteral("<(!DOCTYPE|html|head|body|p|br|div|span|table|tr|td|b|i|u|a|img|font|h[1-6]|ul|ol|li)[\\s/>]"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return tag.match(aBody).hasMatch();
+}
+
 QString TViewModelEmailSearch::BodyText(const TEmail& aEmail) {
     QString body = QString::fromUtf8(aEmail.Body());
-    body.remove(u'\t').remove(u'\r').remove(u'\n');
+    if (IsHtmlBody(body)) body.remove(u'\t').remove(u'\r').remove(u'\n');
     return body;
 }
 
@@ -168,6 +176,7 @@ TMailingDetail TViewModelEmailSearch::Detail(int aRow) const {
     const TEmail& e = *r->ObjData();
     d.Contact = QStringLiteral("Contacto: ") + e.EmailTo();
     d.Message = BodyText(e);
+    d.MessageIsHtml = IsHtmlBody(d.Message);
     d.SendIn = QStringLiteral("Agendado em: ") + MailingHistory::DateTimeText(e.SendIn());
     d.SentIn = QStringLiteral("Enviado em: ") + MailingHistory::DateTimeText(e.SentIn());
     d.Recipient = MailingHistory::RecipientLine(e.EntityId());

@@ -87,8 +87,11 @@ public:
     TMailingDetail Detail(int aRow) const override;
     const TObjMailingData* At(int aRow) const;
     QString CellText(int aRow, const QString& aField) const;
-    // The body as the detail shows it: TAB, CR and LF removed.
+    // The body as the detail shows it: an HTML body with TAB, CR and LF
+    // removed; a plain text as it is (its line breaks are its layout).
     static QString BodyText(const TEmail& aEmail);
+    // Whether a body is HTML (it holds a tag of HTML) rather than plain text.
+    static bool IsHtmlBody(const QString& aBody);
 
 private:
     TLoaded FEmailList;

@@ -23,6 +23,8 @@ struct TMailingQuery {
 // The lines of the detail popup.
 struct TMailingDetail {
     QString Contact, Message, SendIn, SentIn, Recipient, Status, Subject;
+    // An e-mail body in HTML (else plain text, shown with its line breaks).
+    bool MessageIsHtml = false;
 };
 
 class TViewModelMailingList : public TViewModelBase {

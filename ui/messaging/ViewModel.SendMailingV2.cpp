@@ -8,6 +8,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "SMS.Client.System.h"
+#include "Rest.Client.h"
 #include "Sys.Exceptions.h"
 #include "Sys.FormatSettings.h"
 #include "SysMisc.h"
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -263,7 +265,7 @@ QString TViewModelSendMailingV2::MessageText(int aMailingType, const QString& aT
     return text;
 }
 
-bool TViewModelSendMailingV2::CreditsSuffice(qint64 aCost, const QString& aBalance, bool& aIsNumber) {
+std::optional<double> TViewModelSendMailingV2::BalanceValue(const QString& aBalance) {
     const QChar sep = TFormatSettings::Global().DecimalSeparator;
     QString text = aBalance.trimmed();
     if (sep != u'.') {
@@ -272,8 +274,30 @@ bool TViewModelSendMailingV2::CreditsSuffice(qint64 aCost, const QString& aBalan
     }
     bool ok = false;
     const double balance = QLocale::c().toDouble(text, &ok);
-    aIsNumber = ok;
-    return ok && double(aCost) < balance;
+    return ok ? std::optional<double>(balance) : std::nullopt;
+}
+
+bool TViewModelSendMailingV2::CreditsSuffice(qint64 aCost, const QString& aBalance, bool& aIsNumber) {
+    const std::optional<double> balance = BalanceValue(aBalance);
+    aIsNumber = balance.has_value();
+    return balance && double(aCost) < *balance;
+}
+
+namespace {
+// Credits as the gateway counts them: whole, or with two decimals in the local format.
+QString SendMailingCredits(double aCredits) {
+    QString text = QString::number(aCredits, 'f', aCredits == std::floor(aCredits) ? 0 : 2);
+    text.replace(u'.', TFormatSettings::Global().DecimalSeparator);
+    return text;
+}
+}  // namespace
+
+QString TViewModelSendMailingV2::CreditsLine(double aCredits) { return QStringLiteral("Créditos: ") + SendMailingCredits(aCredits); }
+
+QString TViewModelSendMailingV2::CostLine(qint64 aCost, std::optional<double> aCredits) {
+    QString line = QStringLiteral("Custo do envio: %1 créditos").arg(aCost);
+    if (aCredits) line += QStringLiteral("  ·  Saldo após o envio: %1 créditos").arg(SendMailingCredits(*aCredits - double(aCost)));
+    return line;
 }
 
 QString TViewModelSendMailingV2::RefusalText(int aMailingType) {
@@ -299,7 +323,9 @@ void TViewModelSendMailingV2::Load(int aMailingType, qint32 aClubId) {
                 if (list)
                     for (TTeSms* t : *list) r.Templates << TTemplateItem{t->Title(), t->SmsMessage()};
                 try {
-                    r.Balance = QStringLiteral("Créditos: ") + TSMSClientSystem().GetCredits(aClubId);
+                    const QString credits = TSMSClientSystem().GetCredits(aClubId);
+                    r.Balance = QStringLiteral("Créditos: ") + credits;
+                    r.Credits = BalanceValue(credits);
                 } catch (const std::exception&) {
                     r.BalanceUnavailable = true;
                     r.Balance = QStringLiteral("Créditos: ") + ServiceUnavailableText();
@@ -332,25 +358,31 @@ void TViewModelSendMailingV2::Load(int aMailingType, qint32 aClubId) {
         });
 }
 
+TViewModelSendMailingV2::TCostResult TViewModelSendMailingV2::CostNow(int aMailingType, const QString& aMessage, int aSelected) {
+    TCostResult r;
+    r.Ok = true;
+    if (aMailingType != smtSms) return r;
+    qint32 chars = 0, total = 0, segments = 0;
+    TSMSClientSystem().SmsCharCounter(aMessage, chars, total, segments);
+    r.Characters = chars;
+    r.CharactersTotal = total;
+    r.Segments = segments;
+    r.Total = qint64(aSelected) * segments;
+    return r;
+}
+
 void TViewModelSendMailingV2::Cost(int aMailingType, const QString& aMessage) {
     const int selected = GetCountSelectedMembers();
     Tasks().Run(
-        QStringLiteral("cost"),
-        [aMailingType, aMessage, selected] {
-            TCostResult r;
-            r.Ok = true;
-            if (aMailingType == smtSms) {
-                qint32 chars = 0, total = 0, segments = 0;
-                TSMSClientSystem().SmsCharCounter(aMessage, chars, total, segments);
-                r.Characters = chars;
-                r.CharactersTotal = total;
-                r.Segments = segments;
-                r.Total = qint64(selected) * segments;
-            }
-            return r;
-        },
-        [this](TCostResult&& r) { emit CostReady(r); },
-        [this](const QString&) { emit CostReady(TCostResult{}); });
+        QStringLiteral("cost"), [aMailingType, aMessage, selected] { return CostNow(aMailingType, aMessage, selected); },
+        [this](TCostResult&& r) { emit CostReady(r); }, [this](const QString&) { emit CostReady(TCostResult{}); });
+}
+
+void TViewModelSendMailingV2::Estimate(const QString& aMessage) {
+    const int selected = GetCountSelectedMembers();
+    Tasks().Run(
+        QStringLiteral("estimate"), [aMessage, selected] { return CostNow(smtSms, aMessage, selected); },
+        [this](TCostResult&& r) { emit EstimateReady(r); }, [this](const QString&) { emit EstimateReady(TCostResult{}); });
 }
 
 TViewModelSendMailingV2::TSendOutcome TViewModelSendMailingV2::SendNow(const TSendRequest& q) {
@@ -384,14 +416,21 @@ TViewModelSendMailingV2::TSendOutcome TViewModelSendMailingV2::SendNow(const TSe
                 TSMSClientSystem sms;
                 qint32 chars = 0, total = 0, segments = 0;
                 sms.SmsCharCounter(q.Message, chars, total, segments);
+                const qint64 cost = qint64(q.SelectedCount) * segments;
+                const QString credits = sms.GetCredits(q.ClubId);
                 bool isNumber = false;
-                if (!CreditsSuffice(qint64(q.SelectedCount) * segments, sms.GetCredits(q.ClubId), isNumber)) {
+                if (!CreditsSuffice(cost, credits, isNumber)) {
                     out.NothingSent = true;
                     out.Text = isNumber ? NoCreditsText() : GatewayDownText();
                     return out;
                 }
                 const auto r = TDBClientSMS().ScheduleSms(idList(), q.Message, q.Now, q.Now.AddHours(24), q.ClubId);
                 answer(r && r->Success(), r ? r->MessageX() : QString());
+                if (out.Success) out.BalanceAfter = *BalanceValue(credits) - double(cost);
+            } catch (const TDSRestProtocolException& e) {
+                // The server refused the request itself: its words.
+                out.NothingSent = e.Status() == 400;
+                out.Text = out.NothingSent ? TTaskRunner::ErrorText(e) : GatewayDownText();
             } catch (const std::exception&) {
                 out.Text = GatewayDownText();
             }
@@ -401,6 +440,10 @@ TViewModelSendMailingV2::TSendOutcome TViewModelSendMailingV2::SendNow(const TSe
             try {
                 const auto r = TDBClientNotify().SchedulePush(idList(), q.Message, q.Now, q.Now.AddHours(24), q.ClubId);
                 answer(r && r->Success(), r ? r->MessageX() : QString());
+            } catch (const TDSRestProtocolException& e) {
+                // The server refused the request itself: its words.
+                out.NothingSent = e.Status() == 400;
+                out.Text = out.NothingSent ? TTaskRunner::ErrorText(e) : GatewayDownText();
             } catch (const std::exception&) {
                 out.Text = GatewayDownText();
             }

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class TBrevoListItem;
@@ -101,6 +102,8 @@ public:
         // The balance line's text (code 1: the credits; 6, 7: the account).
         QString Balance;
         bool BalanceUnavailable = false;
+        // Code 1: the credits when the gateway gave a number (else no SMS can go).
+        std::optional<double> Credits;
         // A failure of the account text (shown in the information popup) or of the templates.
         QString Error;
     };
@@ -115,6 +118,10 @@ public:
         qint64 Total = 0;  // selected recipients x segments
     };
     void Cost(int aMailingType, const QString& aMessage);
+    // The count of a job, on the worker (the gateway's for an SMS; 0 for the others).
+    static TCostResult CostNow(int aMailingType, const QString& aMessage, int aSelected);
+    // The same count for the send page's cost line, quietly (newest wins).
+    void Estimate(const QString& aMessage);
 
     struct TSendOutcome {
         bool Success = false;
@@ -125,6 +132,8 @@ public:
         // Nothing was sent (refused before any call).
         bool NothingSent = false;
         QString Text;
+        // An SMS scheduled: the balance read before it less its cost.
+        std::optional<double> BalanceAfter;
     };
     // Refused at once ("Nenhum registo selecionado.") when nothing is selected.
     void Send(int aMailingType, const QString& aMessage, qint32 aClubId);
@@ -154,6 +163,12 @@ public:
     // local format; false (and aIsNumber false) when it is none. A balance
     // equal to the cost does not suffice.
     static bool CreditsSuffice(qint64 aCost, const QString& aBalance, bool& aIsNumber);
+    // The balance text as a decimal of the local format; none when it is not a number.
+    static std::optional<double> BalanceValue(const QString& aBalance);
+    // "Créditos: " and the credits, in the local format.
+    static QString CreditsLine(double aCredits);
+    // The send page's cost line: the cost and, with a balance, what is left after the send.
+    static QString CostLine(qint64 aCost, std::optional<double> aCredits);
     // The refusal text of a send whose answer has none.
     static QString RefusalText(int aMailingType);
     static QString NothingSelectedText() { return QStringLiteral("Nenhum registo selecionado."); }
@@ -183,6 +198,7 @@ public:
 signals:
     void Loaded(const TViewModelSendMailingV2::TLoadResult& aResult);
     void CostReady(const TViewModelSendMailingV2::TCostResult& aResult);
+    void EstimateReady(const TViewModelSendMailingV2::TCostResult& aResult);
     void Sent(const TViewModelSendMailingV2::TSendOutcome& aOutcome);
     void ListsLoaded(const TViewModelSendMailingV2::TListsResult& aResult);
     // The recipients changed (an add, a reset, a filter, a selection).

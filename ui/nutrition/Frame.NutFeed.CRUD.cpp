@@ -1,5 +1,7 @@
 #include "Frame.NutFeed.CRUD.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Frame.Photo.h"
 #include "Ui.GlyphButton.h"
@@ -50,7 +52,7 @@ TFrameNutFeedCRUD::TFrameNutFeedCRUD(QWidget* aOwner, const TDBObject* aNutFeed,
     auto* grid = new QGridLayout();
     grid->setVerticalSpacing(4);
     edTitle = RecordPicker::Edit(QStringLiteral("edTitle"), 50, page);
-    dtePubDate = new QDateEdit(page);
+    dtePubDate = new TDateEdit(page);
     dtePubDate->setObjectName(QStringLiteral("dtePubDate"));
     dtePubDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     dtePubDate->setCalendarPopup(true);

@@ -1,5 +1,7 @@
 #include "Frame.NutMTyp.CRUD.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Sys.BindSource.h"
 #include "ViewModel.NutMTyp.CRUD.h"
@@ -26,7 +28,7 @@ TFrameNutMTypCRUD::TFrameNutMTypCRUD(QWidget* aOwner, const TDBObject* aNutMTyp,
     edDescription->setMinimumHeight(34);
     edDescription->setMinimumWidth(360);
     edDescription->setMaximumWidth(420);
-    tmeMealTime = new QTimeEdit(page);
+    tmeMealTime = new TTimeEdit(page);
     tmeMealTime->setObjectName(QStringLiteral("tmeMealTime"));
     tmeMealTime->setDisplayFormat(QStringLiteral("HH:mm"));
     tmeMealTime->setMinimumHeight(34);

@@ -1,5 +1,7 @@
 #include "Frame.NutPMbr.CRUD.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.MyDialog.h"
@@ -146,7 +148,7 @@ TFrameNutPMbrCRUD::TFrameNutPMbrCRUD(QWidget* aOwner, iObserver* aObserver, QWid
     auto* date = new QVBoxLayout(lytStartDate);
     date->addWidget(NutPMbrCaption(QStringLiteral("PLANO"), lytStartDate, true));
     date->addWidget(NutPMbrCaption(QStringLiteral("Início a"), lytStartDate));
-    deStartValidity = new QDateEdit(lytStartDate);
+    deStartValidity = new TDateEdit(lytStartDate);
     deStartValidity->setObjectName(QStringLiteral("deStartValidity"));
     deStartValidity->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     deStartValidity->setCalendarPopup(true);
@@ -252,7 +254,7 @@ void TFrameNutPMbrCRUD::BuildPlanArea(QWidget* aPage) {
     edTitle = new QLineEdit(aPage);
     edTitle->setObjectName(QStringLiteral("edTitle"));
     edTitle->setMaxLength(30);
-    deEndValidity = new QDateEdit(aPage);
+    deEndValidity = new TDateEdit(aPage);
     deEndValidity->setObjectName(QStringLiteral("deEndValidity"));
     deEndValidity->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     deEndValidity->setCalendarPopup(true);

@@ -1,5 +1,7 @@
 #include "Frame.NutQues.CRUD.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
 #include "Frame.HistoryStrip.h"
@@ -223,7 +225,7 @@ QPlainTextEdit* TFrameNutQuesCRUD::MakeMemo(QWidget* aParent, const char* aName,
 }
 
 QTimeEdit* TFrameNutQuesCRUD::MakeTime(QWidget* aParent, const char* aName, TTime aField) {
-    auto* t = new QTimeEdit(aParent);
+    auto* t = new TTimeEdit(aParent);
     t->setObjectName(QString::fromLatin1(aName));
     t->setDisplayFormat(QStringLiteral("HH:mm"));
     // The lowest value stands for "not given".

@@ -1,5 +1,7 @@
 #include "Frame.PenProdDetail.h"
 
+#include "Frame.DateBox.h"
+
 #include "PenProdDecor.h"
 #include "Plans.Widgets.h"
 #include "Ui.GlyphButton.h"
@@ -28,7 +30,7 @@ TFramePenProdDetail::TFramePenProdDetail(QWidget* aOwner, std::function<void()> 
       lblTitle(new QLabel(QStringLiteral("Detalhe"), this)),
       btnClose(PlansUi::Glyph(TImageListId::FrameBase, "Close", this, "btnClose")),
       lblDescription(new QLabel(this)),
-      dteDeliveryDate(new QDateEdit(this)),
+      dteDeliveryDate(new TDateEdit(this)),
       lblLastChanged(new QLabel(this)),
       nmbQuantity(DetailNumber(this, "nmbQuantity")),
       nmbUnitPrice(DetailNumber(this, "nmbUnitPrice")),

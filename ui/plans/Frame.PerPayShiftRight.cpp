@@ -1,5 +1,7 @@
 #include "Frame.PerPayShiftRight.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SearchParts.h"
@@ -16,7 +18,7 @@
 namespace {
 
 QDateEdit* ShiftDateEdit(QWidget* aParent, const char* aName) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

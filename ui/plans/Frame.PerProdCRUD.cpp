@@ -1,5 +1,7 @@
 #include "Frame.PerProdCRUD.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Frame.Header.h"
 #include "Frame.MenuOptions.h"
@@ -149,7 +151,7 @@ void TFramePerProdCRUD::Build(bool aForReadOnly) {
          QStringLiteral("Iremos proceder à atualização de todas as quotas <b>Pendentes</b>, <b>Autorizadas</b> e <b>Suspensas</b>.<br>As "
                         "quotas com descontos ou pagamentos parciais não serão alteradas. As quotas liquidadas também não serão afetadas."),
          "lblChangePerPayPriceWarning");
-    dteChangePerPayPrice = new QDateEdit(pppChangePerPayPriceDate->Body());
+    dteChangePerPayPrice = new TDateEdit(pppChangePerPayPriceDate->Body());
     dteChangePerPayPrice->setObjectName(QStringLiteral("dteChangePerPayPrice"));
     dteChangePerPayPrice->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     dteChangePerPayPrice->setCalendarPopup(true);

@@ -1,5 +1,7 @@
 #include "Frame.PerProdWizard.SearchV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Frame.MenuOptions.h"
 #include "PerPayDecor.h"
@@ -57,7 +59,7 @@ QLineEdit* WizardSearch(QWidget* aParent, const char* aName, const char* aPrompt
 }
 
 QDateEdit* WizardDateEdit(QWidget* aParent, const char* aName) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);
@@ -345,7 +347,7 @@ void TFramePerProdWizardSearchV2::FillEntProList() {
             f.setBold(aBold);
             item->setFont(c, f);
             item->setForeground(c, colour);
-            item->setTextAlignment(c, int(c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            item->setTextAlignment(c, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         }
     };
     addRow(TViewModelPerProdWizardSearchV2::EntProHeader(TSysVarSettingsVantor::GetInstance().CurrencyCode()), true);

@@ -1,5 +1,7 @@
 #include "Frame.PerpayV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "EnumHelper.h"
@@ -481,7 +483,7 @@ void TFramePerpayV2::BuildPanels() {
     auto* fromRow = new QHBoxLayout();
     FCancelFrom = new QRadioButton(QStringLiteral("a partir de"), body);
     FCancelFrom->setObjectName(QStringLiteral("rbEntProPendingFrom"));
-    FCancelDate = new QDateEdit(body);
+    FCancelDate = new TDateEdit(body);
     FCancelDate->setObjectName(QStringLiteral("dteCancelDate"));
     FCancelDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     FCancelDate->setCalendarPopup(true);
@@ -516,7 +518,7 @@ void TFramePerpayV2::BuildPanels() {
     // End of a quota.
     TOverlayPopup* end = MakePanel("gplSetPerPayEndDate", QStringLiteral("Confirmação"), QSize(520, 330), &body);
     body->layout()->addWidget(new QLabel(QStringLiteral("Alterar o término da quota para"), body));
-    FEndDate = new QDateEdit(body);
+    FEndDate = new TDateEdit(body);
     FEndDate->setObjectName(QStringLiteral("dteSetPerPayEndDate"));
     FEndDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     FEndDate->setCalendarPopup(true);
@@ -549,7 +551,7 @@ void TFramePerpayV2::BuildPanels() {
     // Further quotas of a plan that does not renew.
     TOverlayPopup* more = MakePanel("gplAddMorePerPayBck", QStringLiteral("Criar quotas?"), QSize(460, 220), &body);
     body->layout()->addWidget(new QLabel(QStringLiteral("Pretende criar novas quotas, para além das existentes a partir de:"), body));
-    FAddMoreDate = new QDateEdit(body);
+    FAddMoreDate = new TDateEdit(body);
     FAddMoreDate->setObjectName(QStringLiteral("deAddMorePerPay"));
     FAddMoreDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     FAddMoreDate->setCalendarPopup(true);

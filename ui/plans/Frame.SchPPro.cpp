@@ -1,5 +1,7 @@
 #include "Frame.SchPPro.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Frame.MyDialog.h"
 #include "Ui.GlyphButton.h"
@@ -50,7 +52,7 @@ TFrameSchPPro::TFrameSchPPro(QWidget* aOwner, iObserver* aObserver, QWidget* aPa
     auto timeBox = [&](const QString& aCaption, const char* aName) {
         auto* col = new QVBoxLayout;
         col->addWidget(PerProdUi::Caption(aCaption + QStringLiteral(" (hh:mm:ss)"), lytAdd->Body()));
-        auto* t = new QTimeEdit(lytAdd->Body());
+        auto* t = new TTimeEdit(lytAdd->Body());
         t->setObjectName(QString::fromLatin1(aName));
         t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
         col->addWidget(t);

@@ -4,6 +4,7 @@
 // whose lookup list drops under it) that reports the pick to a function.
 
 #include "DB.Client.Engine.h"
+#include "Frame.DateBox.h"
 #include "Enum.Translator.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -51,7 +52,7 @@ inline QLabel* Label(QWidget* aParent, const QString& aText, bool aBold = false,
 }
 
 inline QDateEdit* DateBox(QWidget* aParent, const QString& aName) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(aName);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

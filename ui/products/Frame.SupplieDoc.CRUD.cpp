@@ -438,7 +438,8 @@ void TFrameSupplieDocCRUD::Load(TDBObject* aDocumen) {
     auto& s = TSysVarSettingsVantor::GetInstance();
     const int series = s.DocumenSectorSupplie(), setting = s.DocumenSettingSupplie();
     if (const QString refusal = TViewModelSupplieDocCRUD::LocalOptionsRefusal(series, setting); !refusal.isEmpty()) {
-        setEnabled(false);
+        // The screen stays disabled behind the refusal, which can be dismissed.
+        SetScreenEnabled(false);
         ShowBaseInfoHtmlMessage(refusal, QString::fromUtf8("Informação"));
         return;
     }

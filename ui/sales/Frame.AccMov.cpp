@@ -1,6 +1,8 @@
 #include "Frame.AccMov.h"
 #include "Sys.FormatSettings.h"
 
+#include "Frame.DateBox.h"
+
 #include "AccMov.Shortcuts.h"
 #include "DB.Schema.h"
 #include "Document.h"
@@ -273,7 +275,7 @@ void TFrameAccMov::BuildPayTermTab() {
     rdbPayTermReadyPayment->setChecked(true);
     g->addWidget(rdbPayTermReadyPayment);
     g->addWidget(rdbPayTermDate);
-    dtePayTermDate = new QDateEdit(gplPayTerm);
+    dtePayTermDate = new TDateEdit(gplPayTerm);
     dtePayTermDate->setObjectName(QStringLiteral("dtePayTermDate"));
     dtePayTermDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     dtePayTermDate->setCalendarPopup(true);

@@ -1,6 +1,8 @@
 #include "Frame.CashMovements.h"
 #include "Sys.FormatSettings.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Enum.Helper.Client.Filters.h"
 #include "Frame.PrintDocumen.h"
@@ -133,7 +135,7 @@ void Bottom(QWidget* aBackground, QVBoxLayout* aLayout, QToolButton*& aOpenCash,
 }
 
 QDateEdit* DateEdit(const QString& aName, QWidget* aParent) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(aName);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

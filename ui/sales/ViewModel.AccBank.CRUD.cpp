@@ -8,7 +8,6 @@
 #include "Sys.BindSource.h"
 #include "Sys.IbanCheck.h"
 
-#include <QRegularExpression>
 
 TViewModelAccBankCRUD::TViewModelAccBankCRUD(iObserver* aObserver, QObject* aParent)
     : TViewModelBase(aParent), FiObserver(aObserver), FBind(new TBindSource(this)) {}
@@ -113,18 +112,7 @@ QString TViewModelAccBankCRUD::CheckBic(const QString& aBic) {
 QString TViewModelAccBankCRUD::CheckCreditorId(const QString& aCreditorId) {
     const QString id = aCreditorId.simplified().remove(QLatin1Char(' ')).toUpper();
     if (id.isEmpty()) return QString();
-    static const QRegularExpression shape(QStringLiteral("^([A-Z]{2})([0-9]{2})([A-Z0-9]{3})([A-Z0-9]{1,28})$"));
-    const auto m = shape.match(id);
-    const QString wrong = QStringLiteral("Identificador de credor inválido");
-    if (!m.hasMatch() || !TIbanCheck::IsKnownCountry(m.captured(1))) return wrong;
-    const QString text = m.captured(4) + m.captured(1) + QStringLiteral("00");
-    int rest = 0;
-    for (const QChar c : text) {
-        const int v = c.isDigit() ? c.digitValue() : c.unicode() - 'A' + 10;
-        rest = (v >= 10 ? rest * 100 : rest * 10) + v;
-        rest %= 97;
-    }
-    return 98 - rest == m.captured(2).toInt() ? QString() : wrong;
+    return TIbanCheck::IsValidCreditorId(id) ? QString() : QStringLiteral("Identificador de credor inválido");
 }
 
 TViewModelAccBankCRUD::TNumberChecks TViewModelAccBankCRUD::CheckAccountNumbers() const {

@@ -47,8 +47,10 @@ TViewModelAccMov::TFooter TViewModelAccMov::FooterFor(TPanelTab aTab, bool aPayL
     case TPanelTab::PayTerm:
         return aPayLater ? TFooter{QStringLiteral("FINALIZAR SEM RECIBO"), true, true, TFooterAction::Confirm}
                          : TFooter{QStringLiteral("VOLTAR"), true, true, TFooterAction::ClearPayMech};
+    // The billing data and the staff keep a close button: a way back
+    // without applying (it clears the mechanism, as "APLICAR" does).
     case TPanelTab::Client:
-    case TPanelTab::OtherInfo: return {QStringLiteral("APLICAR"), false, false, TFooterAction::ClearPayMech};
+    case TPanelTab::OtherInfo: return {QStringLiteral("APLICAR"), false, true, TFooterAction::ClearPayMech};
     case TPanelTab::Confirmation: return {QString(), false, true, TFooterAction::None};
     }
     return {};

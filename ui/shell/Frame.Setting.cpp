@@ -1,5 +1,6 @@
 #include "Frame.Setting.h"
 
+#include "Grid.View.h"
 #include "Shell.Icons.h"
 #include "Sys.InitApp.h"
 #include "Ui.Style.h"
@@ -11,12 +12,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kEditColumn = 3;
 constexpr int kMaxValue = 1024;
 }  // namespace
 
@@ -46,20 +45,15 @@ TFrameSetting::TFrameSetting(QWidget* aParent, TModuleId aModuleId)
     top->addWidget(FShowAllButton);
     layout->addLayout(top);
 
-    FGrid = new QTableWidget(0, 4, this);
+    FGrid = new TDataGrid(this);
     FGrid->setObjectName(QStringLiteral("grdData"));
-    FGrid->setHorizontalHeaderLabels({QStringLiteral("Opção"), QStringLiteral("Campo"), QStringLiteral("Valor"), QStringLiteral("Editar")});
-    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    FGrid->verticalHeader()->hide();
-    FGrid->setColumnWidth(0, 220);
-    FGrid->setColumnWidth(1, 180);
-    FGrid->setColumnWidth(kEditColumn, 68);
-    FGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    FGrid->SetGridModel(FViewModel->Rows());
+    FGrid->SetStretchField(QStringLiteral("KeyValue"));
     FGrid->setMinimumHeight(150);
+    // The edit cells name their picture.
+    TDataGrid::SetPicture(QStringLiteral("edit"), EditIcon().pixmap(20, 20).toImage());
     ConfigGrid(FGrid);
-    connect(FGrid, &QTableWidget::cellClicked, this, &TFrameSetting::CellClicked);
+    connect(FGrid, &TDataGrid::LinkClicked, this, &TFrameSetting::grdDataCellAnchorClick);
     layout->addWidget(FGrid, 1);
 
     // The edit popup, over the list.
@@ -131,23 +125,9 @@ void TFrameSetting::LoadData() {
 }
 
 void TFrameSetting::ShowList() {
-    const QList<TSettingRow>& rows = FViewModel->SettingList();
-    FGrid->setRowCount(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        const TSettingRow& r = rows.at(i);
-        FGrid->setItem(i, 0, new QTableWidgetItem(r.Description));
-        FGrid->setItem(i, 1, new QTableWidgetItem(r.KeyField));
-        FGrid->setItem(i, 2, new QTableWidgetItem(TViewModelSetting::ShownValue(r)));
-        // The edit link is the edit picture, on the rows a user may change.
-        auto* edit = new QTableWidgetItem();
-        if (r.EditableByUser) {
-            edit->setIcon(EditIcon());
-            edit->setToolTip(QStringLiteral("Editar"));
-        }
-        FGrid->setItem(i, kEditColumn, edit);
-    }
-    FGrid->setEnabled(!rows.isEmpty());
-    if (!rows.isEmpty()) FGrid->selectRow(0);
+    const bool rows = FViewModel->Rows()->RowCount() > 0;
+    FGrid->setEnabled(rows);
+    if (rows) FGrid->SelectFirstRow();
 }
 
 void TFrameSetting::btnShowAllClick() {
@@ -156,10 +136,11 @@ void TFrameSetting::btnShowAllClick() {
     LoadData();
 }
 
-void TFrameSetting::CellClicked(int aRow, int aColumn) {
-    if (FGrid->rowCount() == 0) return;
-    FGrid->selectRow(aRow);
-    if (aColumn != kEditColumn || !FViewModel->EditSetting(aRow)) return;
+void TFrameSetting::grdDataCellAnchorClick(int aRow, const QString& aField, const QString& aAnchor) {
+    Q_UNUSED(aAnchor);
+    if (FViewModel->Rows()->RowCount() == 0) return;
+    FGrid->SelectSourceRow(aRow);
+    if (aField != QLatin1String("Edit") || !FViewModel->EditSetting(aRow)) return;
     const TSettingRow& s = FViewModel->Setting();
     // The server takes new values of the settings a user may edit only.
     if (!s.EditableByUser) return;

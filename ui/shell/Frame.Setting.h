@@ -11,8 +11,8 @@
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
-class QTableWidget;
 class QToolButton;
+class TDataGrid;
 class TViewModelSetting;
 
 class TFrameSetting : public TfrFrame {
@@ -25,15 +25,15 @@ public:
     static QIcon EditIcon();
     void btnShowAllClick();
     bool ShowAll() const { return FShowAll; }
-    // A cell of the grid clicked: the "Editar" column (3) opens the edit of that row.
-    void CellClicked(int aRow, int aColumn);
+    // A link of the grid: the "Editar" cell opens the edit of its row.
+    void grdDataCellAnchorClick(int aRow, const QString& aField, const QString& aAnchor);
     void btnUpdateSettingEditClick();
     void btnCloseSettingEditClick();
     bool IsEditOpen() const;
 
     QLabel* lblTitle() const { return FTitle; }
     QToolButton* btnShowAll() const { return FShowAllButton; }
-    QTableWidget* grdData() const { return FGrid; }
+    TDataGrid* grdData() const { return FGrid; }
     QPlainTextEdit* mmKeyValue() const { return FValue; }
     QLabel* lblEditDescription() const { return FEditDescription; }
     QLabel* lblKeyValueTypeDesc() const { return FTypeDesc; }
@@ -51,7 +51,7 @@ private:
     bool FShowAll = false;
     QLabel* FTitle;
     QToolButton* FShowAllButton;
-    QTableWidget* FGrid;
+    TDataGrid* FGrid;
     QFrame* FEdit;
     QLabel* FEditDescription;
     QLabel* FTypeDesc;

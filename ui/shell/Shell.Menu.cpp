@@ -137,7 +137,7 @@ std::vector<TMenuEntry> makeEntries() {
                       [](const TMenuContext&) { return TShellOpeners::NutFeedSearch(); }));
 
     e.push_back(parent(messages, QStringLiteral("Comunicação"), QStringLiteral("mail"), 800));
-    e.push_back(entry(QStringLiteral("lbiMessageCenter"), messages, QStringLiteral("  Lista de Contactos"), 800,
+    e.push_back(entry(QStringLiteral("lbiMessageCenter"), messages, QStringLiteral("  Lista de Contactos"), 0,
                       [](const TMenuContext&) { return TShellOpeners::MessageCenter(); }));
     e.push_back(entry(
         QStringLiteral("lbiMailingTemplat"), messages, QStringLiteral("  Modelos"), 815,

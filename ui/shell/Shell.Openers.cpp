@@ -952,9 +952,9 @@ std::optional<TScreenRequest> ProspecShortcut(TDBObject* aRecord) {
 
 // --------------------------------------------------------------------------- messages
 
+// The message centre asks no screen permission: its sending and export options do.
 TScreenRequest MessageCenter() {
-    return asking(800, list(QStringLiteral("TFrameMessageCenter"), QStringLiteral("Lista de Contactos"), 37, QString(),
-                            TSearchType::CRM, false));
+    return list(QStringLiteral("TFrameMessageCenter"), QStringLiteral("Lista de Contactos"), 37, QString(), TSearchType::CRM, false);
 }
 
 TScreenRequest MailingHistory(const TMenuContext& aContext) {

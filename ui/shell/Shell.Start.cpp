@@ -1,5 +1,7 @@
 #include "Shell.Start.h"
 
+#include "Sys.QtTranslations.h"
+
 #include "API.Startup.h"
 
 #include "Frame.LoginV2.h"
@@ -259,6 +261,7 @@ int TShellStart::Run(int& argc, char** argv) {
         return 1;
     }
     TAppStyle::Apply(app);
+    QtTranslations::Install(app);
 
     TViewMainR7XOffice window;
     window.show();

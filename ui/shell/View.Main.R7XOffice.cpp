@@ -1190,6 +1190,7 @@ void TViewMainR7XOffice::ConfirmEndSession() {
         session.SetEntityId(TSysConnection::NoEntityId);
         session.SetUserXId(-1);
         session.SetName(QString());
+        session.SetUserXName(QString());
         session.SetEntityType(nullptr);
         session.SetUserXRole(QString());
         session.SetUserXDeniedClubsUI(QString());

@@ -32,7 +32,26 @@ QList<TSettingRow> load(TModuleId aModule, bool aAll) {
 
 }  // namespace
 
-TViewModelSetting::TViewModelSetting(TModuleId aModuleId, QObject* aParent) : TViewModelBase(aParent), FModuleId(aModuleId) {}
+TViewModelSetting::TViewModelSetting(TModuleId aModuleId, QObject* aParent) : TViewModelBase(aParent), FModuleId(aModuleId) {
+    FRows = new TGridTableModel(
+        {TGridField(QStringLiteral("Description"), QStringLiteral("Opção"), 120), TGridField(QStringLiteral("KeyField"), QStringLiteral("Campo"), 180),
+         TGridField(QStringLiteral("KeyValue"), QStringLiteral("Valor"), 160),
+         TGridField(QStringLiteral("Edit"), QStringLiteral("Editar"), 68, Qt::AlignCenter, TGridFieldKind::Html, true, gftNone, false),
+         TGridField(QStringLiteral("Id"), QString(), 0, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Integer, false),
+         TGridField(QStringLiteral("KeySection"), QString(), 0, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Text, false),
+         TGridField(QStringLiteral("KeyValueType"), QString(), 0, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Integer, false)},
+        this);
+}
+
+QString TViewModelSetting::EditCell(qint64 aId) { return QStringLiteral("<a href=\"%1\"><IMG src=\"edit\"></a>").arg(aId); }
+
+void TViewModelSetting::ShowRows() {
+    QList<QVariantList> rows;
+    for (const TSettingRow& r : FList)
+        rows << QVariantList{r.Description, r.KeyField, ShownValue(r), r.EditableByUser ? EditCell(r.Id) : QString(), r.Id, r.KeySection,
+                             r.KeyValueType};
+    FRows->SetRows(std::move(rows));
+}
 
 void TViewModelSetting::GetAllSettinList(bool aLoadAllSettings, std::function<void(const QString&)> aDone) {
     const TModuleId module = FModuleId;
@@ -41,10 +60,12 @@ void TViewModelSetting::GetAllSettinList(bool aLoadAllSettings, std::function<vo
         QStringLiteral("load"), [module, aLoadAllSettings] { return load(module, aLoadAllSettings); },
         [this, done](QList<TSettingRow>&& aRows) {
             FList = std::move(aRows);
+            ShowRows();
             if (*done) (*done)(QString());
         },
         [this, done](const QString& aError) {
             FList.clear();
+            ShowRows();
             if (*done) (*done)(aError);
         });
 }
@@ -119,7 +140,10 @@ void TViewModelSetting::SaveUpdateSetting(bool aLoadAllSettings, std::function<v
             return r;
         },
         [this, done](TResult&& r) {
-            if (r.Success) FList = std::move(r.Rows);
+            if (r.Success) {
+                FList = std::move(r.Rows);
+                ShowRows();
+            }
             const QString message = r.Success ? SavedText : (r.Message.trimmed().isEmpty() ? SaveFailedText : r.Message);
             if (*done) (*done)(message, r.Success);
         },

@@ -5,6 +5,7 @@
 // values of keys that hold secrets are never shown.
 
 #include "DB.SchemaEnum.h"
+#include "Grid.Model.h"
 #include "ViewModel.Base.h"
 
 #include <QList>
@@ -35,6 +36,11 @@ public:
     // Replaces the list; aDone(error text or empty).
     void GetAllSettinList(bool aLoadAllSettings, std::function<void(const QString&)> aDone);
     const QList<TSettingRow>& SettingList() const { return FList; }
+    // The grid's rows: "Opção", "Campo", "Valor", "Editar" (the edit link of
+    // the rows a user may change), the key fields hidden.
+    TGridTableModel* Rows() const { return FRows; }
+    // The "Editar" cell of a setting: the edit picture linked to its id.
+    static QString EditCell(qint64 aId);
 
     // The copy edited: a row of the list; false for an index outside it.
     bool EditSetting(int aIndex);
@@ -53,7 +59,9 @@ public:
     void SaveUpdateSetting(bool aLoadAllSettings, std::function<void(const QString&, bool)> aDone);
 
 private:
+    void ShowRows();
     TModuleId FModuleId;
     QList<TSettingRow> FList;
+    TGridTableModel* FRows;
     TSettingRow FSetting;
 };

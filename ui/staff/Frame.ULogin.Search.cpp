@@ -1,5 +1,7 @@
 #include "Frame.ULogin.Search.h"
 
+#include "Frame.DateBox.h"
+
 #include "Enum.Translator.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
@@ -76,7 +78,7 @@ TFrameULoginSearch::TFrameULoginSearch(QWidget* aOwner, iDestroyFrame* aDestroyF
     FDrawer->setObjectName(QStringLiteral("mtvFilter"));
     FDrawer->Filters()->addWidget(new QLabel(QStringLiteral("Data"), FDrawer));
     auto dateEdit = [this](const char* aName) {
-        auto* d = new QDateEdit(FDrawer);
+        auto* d = new TDateEdit(FDrawer);
         d->setObjectName(QString::fromLatin1(aName));
         d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         d->setCalendarPopup(true);

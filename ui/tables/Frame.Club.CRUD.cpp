@@ -1,5 +1,7 @@
 #include "Frame.Club.CRUD.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
 #include "Frame.Address.h"
@@ -356,7 +358,7 @@ void TFrameClubCRUD::BuildOthers(QWidget* aPage) {
     g->addWidget(PayDayDef.Button, r++, 0);
     g->addWidget(ClubCaption(QStringLiteral("Data inicial"), p), r, 0);
     g->addWidget(ClubCaption(QStringLiteral("Repetir pagamento após"), p), r++, 1);
-    dtePayDayFirst = new QDateEdit(p);
+    dtePayDayFirst = new TDateEdit(p);
     dtePayDayFirst->setObjectName(QStringLiteral("dtePayDayFirst"));
     dtePayDayFirst->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     dtePayDayFirst->setCalendarPopup(true);

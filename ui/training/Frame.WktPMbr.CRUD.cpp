@@ -752,6 +752,12 @@ void TFrameWktPMbrCRUD::OpenAIForm() {
         ShowBaseInfoMessage(FVMWktPMbrCRUD->GenerationRefusal(false, true));
         return;
     }
+    // A member without consent is refused at once, before the form (as the
+    // meal plans' generator does), not after it was filled in.
+    if (const QString consent = FVMWktPMbrCRUD->ConsentRefusal(); !consent.isEmpty()) {
+        ShowBaseInfoMessage(consent);
+        return;
+    }
     frmAI->ResetForm(0, 0);
     frmAI->setGeometry(rect().adjusted(width() / 4, 24, -width() / 4, -24));
     frmAI->show();

@@ -1,5 +1,7 @@
 #include "Frame.WktPlan.Structure.h"
 
+#include "Ui.AnchoredPopup.h"
+
 #include "DB.Schema.Views.h"
 #include "DB.Schema.Workouts.h"
 #include "Enum.Translator.h"
@@ -215,16 +217,13 @@ TFrameWktPlanStructure::TFrameWktPlanStructure(QWidget* aParent, iWktPlanStructu
 
     pppNewTrainingMenu = MakeMenu(QStringLiteral("pppNewTrainingMenu"), btnNewTraining);
     AddMenuEntry(pppNewTrainingMenu, {QStringLiteral("Novo treino"), QStringLiteral("lbiNewTraining"), [this] {
-                                          pppNewTrainingMenu->hide();
                                           OpenTrainingLayer(true);
                                       }});
     pppTrainingOptions = MakeMenu(QStringLiteral("pppTrainingOptions"), btnTrainingOptions);
     AddMenuEntry(pppTrainingOptions, {QStringLiteral("Editar treino"), QStringLiteral("lbiEditTraining"), [this] {
-                                          pppTrainingOptions->hide();
                                           if (CurrentTraining()) OpenTrainingLayer(false);
                                       }});
     AddMenuEntry(pppTrainingOptions, {QStringLiteral("Eliminar treino"), QStringLiteral("lbiRemoveTraining"), [this] {
-                                          pppTrainingOptions->hide();
                                           RemoveTrainingClick(FTraining);
                                       }});
 
@@ -257,7 +256,8 @@ TFrameWktPlanStructure::TFrameWktPlanStructure(QWidget* aParent, iWktPlanStructu
 
 TFrameWktPlanStructure::~TFrameWktPlanStructure() {
     // The layers live on the host; they go with this frame.
-    for (QWidget* w : {lytTrainingLayer, lytSetLayer, lytPinnedSetLayer, lytPickerLayer, pppNewTrainingMenu, pppTrainingOptions})
+    // (The menus go with this frame by themselves.)
+    for (QWidget* w : {lytTrainingLayer, lytSetLayer, lytPinnedSetLayer, lytPickerLayer})
         if (w && w->parent() != this) delete w;
 }
 
@@ -274,47 +274,42 @@ QWidget* TFrameWktPlanStructure::MakeLayer(const QString& aName, const QString& 
     return layer;
 }
 
+// The menus drop under their button and close on a click outside or Escape.
 QWidget* TFrameWktPlanStructure::MakeMenu(const QString& aName, QAbstractButton*) {
-    auto* menu = new QFrame(FLayerHost);
+    auto* menu = new TAnchoredPopup(this);
     menu->setObjectName(aName);
-    menu->setFrameShape(QFrame::StyledPanel);
-    menu->setAutoFillBackground(true);
-    auto* v = new QVBoxLayout(menu);
+    auto* v = new QVBoxLayout(menu->Body());
     v->setContentsMargins(4, 4, 4, 4);
-    menu->hide();
     return menu;
 }
 
 void TFrameWktPlanStructure::AddMenuEntry(QWidget* aMenu, const TWktPlanMenuEntry& aEntry, int aAt) {
-    auto* b = WktPlanButton(aEntry.Caption, aEntry.ObjectName, aMenu);
+    auto* popup = static_cast<TAnchoredPopup*>(aMenu);
+    auto* b = WktPlanButton(aEntry.Caption, aEntry.ObjectName, popup->Body());
     b->setFlat(true);
-    auto* rows = static_cast<QBoxLayout*>(aMenu->layout());
+    auto* rows = static_cast<QBoxLayout*>(popup->Body()->layout());
     rows->insertWidget(aAt < 0 ? rows->count() : aAt, b);
     auto action = aEntry.Action;
-    connect(b, &QPushButton::clicked, this, [aMenu, action] {
-        aMenu->hide();
+    connect(b, &QPushButton::clicked, this, [popup, action] {
+        popup->Close();
         if (action) action();
     });
-    aMenu->adjustSize();
 }
 
 void TFrameWktPlanStructure::ToggleMenu(QWidget* aMenu, QAbstractButton* aAnchor) {
-    if (aMenu->isVisible()) {
-        aMenu->hide();
+    auto* popup = static_cast<TAnchoredPopup*>(aMenu);
+    if (popup->IsOpen()) {
+        popup->Close();
         return;
     }
-    aMenu->adjustSize();
-    const QPoint at = aAnchor->mapTo(FLayerHost, QPoint(0, aAnchor->height()));
-    aMenu->move(qMax(0, qMin(at.x(), FLayerHost->width() - aMenu->width())), at.y());
-    aMenu->show();
-    aMenu->raise();
+    popup->Open(aAnchor, popup->Body()->layout()->sizeHint() + QSize(2, 2), TAnchoredPopup::TPlacement::Below);
 }
 
 void TFrameWktPlanStructure::AddNewTrainingMenuEntry(const TWktPlanMenuEntry& aEntry) { AddMenuEntry(pppNewTrainingMenu, aEntry); }
 
 // Host options go between "Editar treino" and "Eliminar treino", which stays last.
 void TFrameWktPlanStructure::AddTrainingOption(const TWktPlanMenuEntry& aEntry) {
-    AddMenuEntry(pppTrainingOptions, aEntry, pppTrainingOptions->layout()->count() - 1);
+    AddMenuEntry(pppTrainingOptions, aEntry, static_cast<TAnchoredPopup*>(pppTrainingOptions)->Body()->layout()->count() - 1);
 }
 
 void TFrameWktPlanStructure::AddExerciseTab(QWidget* aPage, const QString& aCaption) { tcExercise->addTab(aPage, aCaption); }

@@ -57,7 +57,9 @@ TViewModelWktPMbrCRUD::TPlansRead TViewModelWktPMbrCRUD::FetchPlansOfMember(qint
 
 TViewModelWktPMbrCRUD::TPlanRead TViewModelWktPMbrCRUD::FetchPlan(qint32 aId) {
     TDBClientWktPMbr client;
-    return std::make_shared<TRecordCopy<TWktPMbr>>(CopyRecord(client.Get2(aId)));
+    // With its exercises' photos: the editor shows each exercise's catalogue
+    // photos, for a plan read back after its save as for a plan just made.
+    return std::make_shared<TRecordCopy<TWktPMbr>>(CopyRecord(client.GetWithPhotos(aId, true)));
 }
 
 TViewModelWktPMbrCRUD::TPlanRead TViewModelWktPMbrCRUD::FetchPlanDetailed(qint32 aId) {
@@ -552,6 +554,10 @@ TViewModelWktPMbrCRUD::TLastMeasures TViewModelWktPMbrCRUD::GetLastAssessmentDat
 QString TViewModelWktPMbrCRUD::GenerationRefusal(bool aEnableAI, bool aHasEndpoint) const {
     if (!aEnableAI) return QStringLiteral("Brevemente disponível!");
     if (!aHasEndpoint) return TAIChatClient::NotConfigured;
+    return ConsentRefusal();
+}
+
+QString TViewModelWktPMbrCRUD::ConsentRefusal() const {
     // The page's member carries the consent; a plan's own reference may not.
     return TAIChatClient::ConsentRefusal(FMember ? FMember : FWktPMbr ? FWktPMbr->MemberId() : nullptr);
 }

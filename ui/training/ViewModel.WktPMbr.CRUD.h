@@ -212,6 +212,8 @@ public:
     static TLastMeasures GetLastAssessmentData(qint32 aMemberId);
     // Refusals before any request: the feature off, no endpoint, no consent.
     QString GenerationRefusal(bool aEnableAI, bool aHasEndpoint) const;
+    // The member's consent to the AI: empty when given, else the refusal.
+    QString ConsentRefusal() const;
 
     // A generation on a worker: the club's key read here only (and wiped
     // after the request), the catalogue, the prompt, the chat and the

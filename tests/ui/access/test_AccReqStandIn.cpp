@@ -15,6 +15,7 @@
 #include "Frame.MyDialog.h"
 #include "Frame.SearchParts.h"
 #include "Grid.View.h"
+#include "Server.AreaKit.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "Shell.Openers.h"
@@ -44,6 +45,18 @@ TDateTime DoorNow() { return TDateTime::EncodeDateTime(2026, 1, 7, 10, 15); }
 
 struct TWindow {
     int Day, FromHour, ToHour;
+};
+
+// A member of the test's own on a plan of its own: the plan's allowance
+// period and number of entries, its payment tolerance; effective entries
+// before the read; one quota begun some days ago.
+struct TDoorMember {
+    int AccType = int(TAccType::AtDaily);
+    int AccessNumber = 1;
+    int Tolerance = 10;
+    QList<TDateTime> Entries;
+    double Debit = 0, DiscountPerPay = 0;  // no quota without a debit
+    int QuotaDaysAgo = 0;
 };
 
 class AccReqStandIn : public ScreenTest::TScreenStandIn {
@@ -172,6 +185,62 @@ protected:
     static bool Loaded(TFrameAccReqAccessesDetailsDashboard* aFrame) {
         return WaitUntil([aFrame] { return !aFrame->ViewModel()->IsLoading(); }, 20000) && WaitForTasks(20000);
     }
+    static QString DoorMember(const QString& aName, const TDoorMember& aMember, qint64* aId) {
+        static int n = 0;
+        const qint64 member = DCTest::NewBareMember(aName);
+        const QString card = QStringLiteral("78%1").arg(++n, 6, 10, QLatin1Char('0'));
+        RunOnServer([&](TVantorService& s) {
+            TServerStore& store = s.Store();
+            using namespace ServerKit;
+            const qint64 model = FirstKey(store, QStringLiteral("SELECT MIN(\"Id\") FROM \"PerProd\""));
+            const qint64 plan = 930000000 + n;
+            CloneRow(store, QStringLiteral("Product"), model, plan, {{"ProductCode", QStringLiteral("PORTA%1").arg(n)}});
+            CloneRow(store, QStringLiteral("PerProd"), model, plan,
+                     {{"AccTypeId", aMember.AccType}, {"AccessNumber", aMember.AccessNumber}, {"PaymentTolerance", aMember.Tolerance}});
+            TObjectArena arena;
+            const TDateTime now = TDateTime::Now();
+            auto* held = arena.Make<TEnt_Pro>();
+            held->SetStartOfAgreement(now.DatePart().AddDays(-90));
+            held->SetRecVersion(now);
+            held->SetEntityId(Ref<TEntity>(arena, member));
+            held->SetMemberId(Ref<TMember>(arena, member));
+            held->SetProductId(Ref<TProduct>(arena, plan));
+            held->SetPerProdId(Ref<TPerProd>(arena, plan));
+            const qint64 heldId = store.Save(held);
+            auto* ident = arena.Make<TIdent>();
+            ident->SetCardNumber(card);
+            ident->SetRecVersion(now);
+            ident->SetEntityId(Ref<TEntity>(arena, member));
+            store.Save(ident);
+            for (const TDateTime& at : aMember.Entries) {
+                auto* r = arena.Make<TAccReq>();
+                r->SetCardNumber(card);
+                r->SetCheckIn(at);
+                r->SetValidAccess(1);
+                r->SetBlockCheckIn(0);
+                r->SetRecVersion(now);
+                r->SetEntityId(Ref<TEntity>(arena, member));
+                store.Save(r);
+            }
+            if (aMember.Debit > 0) {
+                auto* q = arena.Make<TPerPay>();
+                q->SetBeginDate(now.DatePart().AddDays(-aMember.QuotaDaysAgo));
+                q->SetEndDate(now.DatePart().AddDays(30 - aMember.QuotaDaysAgo));
+                q->SetPPStateId(int(TPPState::ppsUnpaid));
+                q->SetDebit(aMember.Debit);
+                q->SetDiscountPerPay(aMember.DiscountPerPay);
+                q->SetRecVersion(now);
+                q->SetEntityId(Ref<TEntity>(arena, member));
+                q->SetMemberId(Ref<TMember>(arena, member));
+                q->SetProductId(Ref<TProduct>(arena, plan));
+                q->SetPerProdId(Ref<TPerProd>(arena, plan));
+                q->SetEnt_ProId(Ref<TEnt_Pro>(arena, heldId));
+                store.Save(q);
+            }
+        });
+        if (aId) *aId = member;
+        return card;
+    }
     qint64 FOpened = 0;
 };
 
@@ -281,6 +350,82 @@ TEST_F(AccReqStandIn, DeviceModesAndExits) {
     ASSERT_FALSE(just.Passage->CheckOut().IsNull());
     EXPECT_EQ(just.Passage->CheckOut().Value(), just.Passage->CheckIn());
 }
+
+namespace {
+
+// The door follows the plan, a row per case: entries counted over the plan's
+// period (daily, weekly from Monday, monthly), its allowance (-1 free, 0 and
+// no period none), and "unpaid" by what is owed past the plan's tolerance.
+TEST_F(AccReqStandIn, TheDoorFollowsThePlansPeriodAllowanceAndWhatIsOwed) {
+    // The read is on Wednesday 7 January 2026 at 10:15 (DoorNow).
+    const auto day = [](int aMonth, int aDay, int aHour) { return TDateTime::EncodeDateTime(aMonth == 12 ? 2025 : 2026, aMonth, aDay, aHour, 0); };
+    constexpr int daily = int(TAccType::AtDaily), weekly = int(TAccType::AtWeekly), monthly = int(TAccType::AtMonthly);
+    struct TCase {
+        const char* Name;
+        TDoorMember Member;
+        bool Exceeded, Unpaid;
+    };
+    const TCase cases[] = {
+        {"daily, one: yesterday's entry is yesterday's", {daily, 1, 10, {day(1, 6, 19)}}, false, false},
+        {"daily, one: used this morning", {daily, 1, 10, {day(1, 7, 7)}}, true, false},
+        {"weekly, two: Monday and Tuesday", {weekly, 2, 10, {day(1, 5, 9), day(1, 6, 9)}}, true, false},
+        {"weekly, two: Sunday was last week", {weekly, 2, 10, {day(1, 4, 9), day(1, 6, 9)}}, false, false},
+        {"monthly, three: three in January", {monthly, 3, 10, {day(1, 2, 9), day(1, 3, 9), day(1, 5, 9)}}, true, false},
+        {"monthly, three: December's do not count", {monthly, 3, 10, {day(12, 30, 9), day(12, 31, 9), day(1, 2, 9)}}, false, false},
+        {"none allowed (0)", {daily, 0, 10, {}}, true, false},
+        {"free (-1)", {daily, -1, 10, {day(1, 7, 6), day(1, 7, 7), day(1, 7, 8), day(1, 7, 9)}}, false, false},
+        {"a plan without entries", {int(TAccType::AtNone), 5, 10, {}}, true, false},
+        {"owed past the tolerance", {monthly, -1, 10, {}, 39.9, 0, 20}, false, true},
+        {"discounted to nothing", {monthly, -1, 10, {}, 39.9, 39.9, 20}, false, false},
+        {"owed within the tolerance", {monthly, -1, 10, {}, 39.9, 0, 5}, false, false},
+    };
+    const qint64 gate = Device([](TAccDev& d) {
+        d.SetBlockEntryExceededIn(1);
+        d.SetBlockUnpaidIn(1);
+    });
+    FakeAccessProgram door;
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        qint64 member = 0;
+        const QString card = DoorMember(QStringLiteral("Porta Plano %1").arg(++n), c.Member, &member);
+        const auto a = door.Present(card, gate);
+        ASSERT_TRUE(a.Answered) << a.Error.toStdString();
+        EXPECT_EQ(a.Passage->EntryExceededCheckIn().ValueOrDefault(), c.Exceeded ? 1 : 0);
+        EXPECT_EQ(a.Passage->UnpaidCheckIn().ValueOrDefault(), c.Unpaid ? 1 : 0);
+        EXPECT_EQ(a.EntryRefused, c.Exceeded || c.Unpaid);
+        EXPECT_EQ(a.Passage->AllowedAccess().ValueOrDefault(), c.Member.AccessNumber);
+    }
+}
+
+// A read that is no card number is refused before anything is written.
+TEST_F(AccReqStandIn, AnEmptyOrMalformedCardIsRefusedAndWritesNothing) {
+    const qint64 gate = Device({});
+    const qint64 before = Key(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\""));
+    FakeAccessProgram door;
+    struct TCase {
+        QString Card;
+        const char* Says;
+    } cases[] = {
+        {QString(), "Número de cartão em falta."},
+        {QStringLiteral("   "), "Número de cartão em falta."},
+        {QStringLiteral("12 34"), "Número de cartão inválido: só pode ter letras e algarismos."},
+        {QStringLiteral("12;DROP"), "Número de cartão inválido: só pode ter letras e algarismos."},
+        {QStringLiteral("123456789012345678901"), "Número de cartão inválido: mais de 20 caracteres."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Card.toStdString());
+        const auto a = door.Present(c.Card, gate);
+        EXPECT_FALSE(a.Answered);
+        EXPECT_TRUE(a.Error.contains(QStringLiteral("400"))) << a.Error.toStdString();
+        EXPECT_TRUE(a.Error.contains(QString::fromUtf8(c.Says))) << a.Error.toStdString();
+    }
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\"")), before);
+    // A card of twenty characters is one.
+    EXPECT_TRUE(door.Present(QStringLiteral("12345678901234567890"), gate).Answered);
+}
+
+}  // namespace
 
 // Every filter of the list alone and together, the movements and the tags.
 TEST_F(AccReqStandIn, TheListsFiltersOnTheServer) {

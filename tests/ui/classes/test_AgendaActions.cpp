@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
+#include "Sys.Connection.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -156,6 +158,9 @@ TEST_F(AgendaActions, DoubleClickOnTheWeekSavesAnAppointmentWithItsParticipant) 
     EXPECT_EQ(e->StartEvent(), start);
     EXPECT_EQ(editor->tmBeginHour->time(), QTime(14, 0));
     EXPECT_EQ(editor->tmEndHour->time(), QTime(14, 30));
+    // Made by the signed-in user, not by "Sistema".
+    ASSERT_FALSE(TSysConnection::GetInstance().UserXName().isEmpty());
+    EXPECT_EQ(editor->lblUserXCreated->text(), QStringLiteral("Criado por: %1 @ ...").arg(TSysConnection::GetInstance().UserXName()));
 
     // The agenda's member search answers with a member; the studio is "Sem espaço".
     QSignalSpy searched(editor, &TFrameEventCRUDV2::MemberSearchRequested);

@@ -51,7 +51,26 @@ void PickObject(TFrameEventCRUDV2& aEditor, TFrameSearchWithButtonAndPopup* aLoo
     aEditor.SearchObject(picked);
 }
 
-class EventEditor : public TEventStandIn {};
+class EventEditor : public TEventStandIn {
+protected:
+    // A PT session of a member with the trainer, booked on Monday at 10:00
+    // for an hour in a PT category of its own, and the editor opened on it.
+    struct TBookedSession {
+        qint64 Member = 0, Session = 0, Event = 0;
+    };
+    TBookedSession OpenBookedSession(TFrameEventCRUDV2& aEditor, const QString& aCategory) {
+        TBookedSession b;
+        b.Member = MemberByCode("S00003");
+        EXPECT_GT(b.Member, 0);
+        b.Session = StoredSession(b.Member, Trainer());
+        const qint64 ptType = StoredEventTp(9, aCategory);
+        b.Event = StoredEvent(kMonday, 0, kMonday, ptType, b.Session, b.Member);
+        TEventTemplate t(b.Event);
+        t.Period(kMonday, kMonday.AddHours(1)).Category(ptType, 9).Session(b.Session, 50).Member(b.Member, QStringLiteral("Cliente"), QStringLiteral("S00007"));
+        aEditor.RefreshFrame(*t.Event, false);
+        return b;
+    }
+};
 
 TEST_F(EventEditor, OpeningNewAndExistingEvents) {
     TFrameEventCRUDV2 editor(nullptr);
@@ -365,16 +384,10 @@ TEST_F(EventEditor, StateChangeAndExtraEntryFollowPermissions) {
 }
 
 TEST_F(EventEditor, SessionMarkedAsGiven) {
-    const qint64 member = MemberByCode("S00003");
-    ASSERT_GT(member, 0);
-    const qint64 session = StoredSession(member, Trainer());
-    const qint64 ptType = StoredEventTp(9, QStringLiteral("PT teste"));
-    const qint64 event = StoredEvent(kMonday, 0, kMonday, ptType, session, member);
     TFrameEventCRUDV2 editor(nullptr);
     QSignalSpy saved(&editor, &TFrameEventCRUDV2::EventSaved);
-    TEventTemplate t(event);
-    t.Period(kMonday, kMonday.AddHours(1)).Category(ptType, 9).Session(session, 50).Member(member, QStringLiteral("Cliente"), QStringLiteral("S00007"));
-    editor.RefreshFrame(*t.Event, false);
+    const TBookedSession booked = OpenBookedSession(editor, QStringLiteral("PT teste"));
+    const qint64 event = booked.Event, session = booked.Session;
     EXPECT_EQ(editor.lbiExtraOption->text(), "Marcar sessão como dada");
     editor.lbiExtraOption->click();
     ASSERT_TRUE(WaitForTasks());
@@ -384,6 +397,28 @@ TEST_F(EventEditor, SessionMarkedAsGiven) {
     editor.lbiExtraOption->click();
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(InfoText(editor), "A sessão já se encontra confirmada.");
+}
+
+// A PT session moved to another day keeps its hour and ends after it starts:
+// the end's date (hidden while it does not repeat) goes with the start's.
+TEST_F(EventEditor, APTSessionMovedToAnotherDayKeepsItsHour) {
+    TFrameEventCRUDV2 editor(nullptr);
+    QSignalSpy saved(&editor, &TFrameEventCRUDV2::EventSaved);
+    const qint64 event = OpenBookedSession(editor, QStringLiteral("PT mudada")).Event;
+    ASSERT_TRUE(WaitForTasks());
+    const QDate tuesday = kMonday.Date().addDays(1);
+    editor.deStartEventDate->setDate(tuesday);
+    EXPECT_EQ(editor.deEndEvent->date(), tuesday);
+    EXPECT_TRUE(editor.btnSave->isEnabled());
+    editor.btnSave->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(saved.count(), 1) << InfoText(editor).toStdString() << ErrorText(editor).toStdString();
+    const auto stored = [event](const char* aColumn) {
+        return TDateTime::FromMs(IdOf(QStringLiteral("SELECT \"%1\" FROM \"Event\" WHERE \"Id\" = ?").arg(QLatin1String(aColumn)), {event}));
+    };
+    EXPECT_EQ(stored("StartEvent"), TDateTime::FromDateTime(tuesday, QTime(10, 0)));
+    EXPECT_EQ(stored("EndEvent"), TDateTime::FromDateTime(tuesday, QTime(11, 0)));
+    EXPECT_EQ(IdOf(QStringLiteral("SELECT \"Duration\" FROM \"Event\" WHERE \"Id\" = ?"), {event}), 60);
 }
 
 TEST_F(EventEditor, HistoryTabShowsTheTaskNotes) {

@@ -181,6 +181,28 @@ TEST(EventCRUDRules, ColoursStudioCreatorAndGroupClassNotice) {
 
     TEventRecord fresh(0);
     EXPECT_TRUE(Calculate(*fresh.Event, false).StudioDescriptionCalc.isEmpty()) << "a new event must choose its studio";
+
+    // The creator: the event's user, "Sistema" without one (or without a name).
+    TUserXView named, unnamed;
+    named.SetUserName(QStringLiteral("gestor"));
+    const struct {
+        const char* Name;
+        TUserXView* User;
+        bool Created;
+        const char* Text;
+    } creators[] = {
+        {"a new event of the signed-in user", &named, false, "Criado por: gestor @ ..."},
+        {"a saved one of a user", &named, true, "Criado por: gestor @ 05-01-2026 09:07"},
+        {"a user without a name", &unnamed, true, "Criado por: Sistema @ 05-01-2026 09:07"},
+        {"no user", nullptr, false, "Criado por: Sistema @ ..."},
+    };
+    for (const auto& k : creators) {
+        TEventRecord e(k.Created ? 4 : 0);
+        e.Event->SetUserXId(k.User);
+        if (k.Created) e.Event->SetCreated(TDateTime::EncodeDateTime(2026, 1, 5, 9, 7));
+        EXPECT_EQ(Calculate(*e.Event, false).UserXCreated, QString::fromUtf8(k.Text)) << k.Name;
+        e.Event->SetUserXId(nullptr);
+    }
     EXPECT_EQ(ColorText(QColor::fromRgba(0xFFC6C4C4)), "#FFC6C4C4");
 }
 
@@ -215,6 +237,25 @@ TEST(EventCRUDRules, DurationCrossesMidnightForward) {
     for (const auto& c : cases) EXPECT_EQ(DurationMinutes(c.Begin, c.End), c.Minutes) << c.Begin.toString().toStdString();
 }
 
+// The end goes with the start to its new day: as many days, its time kept;
+// a repetition without end stays open.
+TEST(EventCRUDRules, TheEndMovesWithTheStartsDay) {
+    auto at = [](int m, int d, int h) { return TDateTime::EncodeDateTime(2026, m, d, h, 0); };
+    const struct {
+        const char* What;
+        TDateTime OldStart, NewStart, End, Moved;
+    } cases[] = {
+        {"a day later", at(12, 30, 10), at(12, 31, 10), at(12, 30, 11), at(12, 31, 11)},
+        {"into the next year", at(12, 31, 10), TDateTime::EncodeDateTime(2027, 1, 2, 10, 0), at(12, 31, 11),
+         TDateTime::EncodeDateTime(2027, 1, 2, 11, 0)},
+        {"two days back", at(3, 4, 9), at(3, 2, 9), at(3, 4, 10), at(3, 2, 10)},
+        {"a series' last day", at(3, 2, 9), at(3, 9, 9), at(6, 29, 10), at(7, 6, 10)},
+        {"the same day, another hour", at(3, 2, 9), at(3, 2, 15), at(3, 2, 10), at(3, 2, 10)},
+        {"repeating for ever", at(3, 2, 9), at(3, 5, 9), TDateTime::EncodeDateTime(2099, 12, 31, 10, 0), TDateTime::EncodeDateTime(2099, 12, 31, 10, 0)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EndAfterStartMove(c.OldStart, c.NewStart, c.End), c.Moved) << c.What;
+}
+
 TEST(EventCRUDRules, LayoutPerCategory) {
     struct TCase {
         int Category;
@@ -239,7 +280,9 @@ TEST(EventCRUDRules, LayoutPerCategory) {
         SCOPED_TRACE(c.Category);
         EXPECT_EQ(l.Participant, c.Mode);
         EXPECT_EQ(l.ExtraOption.has_value(), c.Extra != nullptr);
-        if (c.Extra) EXPECT_EQ(*l.ExtraOption, QString::fromUtf8(c.Extra));
+        if (c.Extra) {
+            EXPECT_EQ(*l.ExtraOption, QString::fromUtf8(c.Extra));
+        }
         EXPECT_EQ(l.ShowPTSession, c.PT);
         EXPECT_EQ(l.Availability, c.Availability);
         EXPECT_EQ(l.ReadOnly, c.ReadOnly);

@@ -18,6 +18,7 @@
 #include "Frame.MenuOptions.h"
 #include "Enum.Translator.h"
 #include "Frame.MyDialog.h"
+#include "TestSupport.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Widgets.h"
 #include "Frame.OfflineClass.h"
@@ -219,6 +220,7 @@ TEST_F(StudiosVideos, ClassVideosListsDeleteAndRebuild) {
     ASSERT_TRUE(screen);
     ASSERT_TRUE(WaitForTasks());
     TFrameArchGrpSearch* groups = screen->frmArchGrpSearch();
+    const quint64 groupsId = TestSupport::ObjectId(groups);
     TFrameArchiveSearch* videos = screen->frmArchiveSearch();
     ASSERT_NE(groups, nullptr);
     ASSERT_NE(videos, nullptr);
@@ -300,7 +302,7 @@ TEST_F(StudiosVideos, ClassVideosListsDeleteAndRebuild) {
               QStringLiteral("#FFC70039"));
     ASSERT_TRUE(WaitUntil([&] { return rebuilt.count() >= 1; }));
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_NE(screen->frmArchGrpSearch(), groups) << "the list frame was built anew";
+    EXPECT_NE(TestSupport::ObjectId(screen->frmArchGrpSearch()), groupsId) << "the list frame was built anew";
     EXPECT_EQ(screen->frmArchGrpSearch()->ViewModel()->ArchGrpListCount(), categories + 1);
 }
 

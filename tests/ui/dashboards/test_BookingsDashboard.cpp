@@ -101,10 +101,10 @@ TEST(BookingsDashboardRules, RowTexts) {
 TEST(BookingsDashboardRules, GuestsAreShownByNameAndNeverRecipients) {
     TObjectArena arena;
     TDailyClassesPresencesDashboard* member = BookingRow(arena, 41, QStringLiteral("Rita Sousa"), TDateTime::EncodeDateTime(2026, 1, 5, 18, 0),
-                                                         QStringLiteral("Zumba"));
+                                                         QStringLiteral("Ritmo Latino"));
     member->SetMarketingPromotionsAuth(true);
     TDailyClassesPresencesDashboard* guest = BookingRow(arena, TBookingsVM::kGuestId, QStringLiteral("Convidado"),
-                                                        TDateTime::EncodeDateTime(2026, 1, 5, 18, 0), QStringLiteral("Zumba"));
+                                                        TDateTime::EncodeDateTime(2026, 1, 5, 18, 0), QStringLiteral("Ritmo Latino"));
     guest->SetGuestName(QStringLiteral("Ana <b>Convidada</b>"));
     TDailyClassesPresencesDashboard* nobody = BookingRow(arena, 0, QStringLiteral("Sem membro"), TDateTime(), QString());
     EXPECT_EQ(TBookingsVM::NameText(*guest), QStringLiteral("Convidado - Ana <b>Convidada</b>"));
@@ -125,7 +125,7 @@ TEST(BookingsDashboardRules, GuestsAreShownByNameAndNeverRecipients) {
 TEST(BookingsDashboardRules, TheSortTableAndTheFirstClickOnData) {
     TObjectArena arena;
     const TDateTime monday = TDateTime::EncodeDateTime(2026, 1, 5, 18, 0);
-    QList<TDBObject*> rows{BookingRow(arena, 3, QStringLiteral("Carla"), monday.AddDays(1), QStringLiteral("Zumba")),
+    QList<TDBObject*> rows{BookingRow(arena, 3, QStringLiteral("Carla"), monday.AddDays(1), QStringLiteral("Ritmo Latino")),
                            BookingRow(arena, 1, QStringLiteral("Ana"), monday, QStringLiteral("Pilates")),
                            BookingRow(arena, 2, QStringLiteral("Bruno"), monday.AddDays(2), QStringLiteral("Ioga")),
                            BookingRow(arena, 4, QStringLiteral("Ana"), monday, QStringLiteral("Ioga"))};
@@ -431,7 +431,9 @@ TEST_F(BookingsDashboard, TheClassGroupFilterOnlyWithClassGroupsAndTheDataSort) 
     EXPECT_GT(vm->Rows()->Value(0, TBookingsVM::pfDuration).toInt(), 0);
     bool app = false, desk = false;
     for (int i = 0; i < vm->RowCount(); ++i) {
-        if (vm->Row(i)->CheckIn().IsZero()) EXPECT_EQ(vm->Rows()->Value(i, TBookingsVM::pfCheckIn).toString(), QStringLiteral("...")) << i;
+        if (vm->Row(i)->CheckIn().IsZero()) {
+            EXPECT_EQ(vm->Rows()->Value(i, TBookingsVM::pfCheckIn).toString(), QStringLiteral("...")) << i;
+        }
         app = app || vm->Row(i)->UserName() == QStringLiteral("App");
         desk = desk || (!vm->Row(i)->UserName().isEmpty() && vm->Row(i)->UserName() != QStringLiteral("App"));
     }

@@ -13,6 +13,7 @@
 #include "Grid.View.h"
 #include "DB.Client.SchCEnt.h"
 #include "Shell.Menu.h"
+#include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.ClassDt.Dashboard.h"
 #include "ViewModel.ClassDt.DashboardSummary.h"
@@ -443,6 +444,24 @@ TEST_F(ClassGroupsScreens, TurmasThenASlotThenItsMembersThenAMember) {
     EXPECT_EQ(vm->BindingId(TGroupsDetailVM::ClassDt), groupSlots->Row(other)->ClassDtId());
     EXPECT_EQ(RowsOfSlot(vm, *groupSlots->Row(other)), groupSlots->Row(other)->NrOfSubscribers());
     EXPECT_EQ(RowsOfSlot(vm, *groupSlots->Row(row)), 0) << "the first slot's members are gone";
+}
+
+// The demo's trainer: its role holds "Dashboard Turmas" (945) without
+// "Dashboard Aulas de Grupo" (930); the side menu's "Turmas" opens with its
+// slots.
+TEST_F(ClassGroupsScreens, TheDemoTrainerOpensTurmasWithItsRows) {
+    SignInAs(QStringLiteral("treinador@demo.vantor"));
+    EXPECT_TRUE(TSysVarPermissions::HasRolesUIPermission(945));
+    EXPECT_FALSE(TSysVarPermissions::HasRolesUIPermission(930));
+    const TMenuEntry* turmas = TShellMenu::Find(QStringLiteral("lbiClassDtDashboard"));
+    ASSERT_NE(turmas, nullptr);
+    TMenuContext c = TShellMenu::SettingsContext();
+    const TScreenRequest menu = turmas->Request(c);
+    TScreenHost host;
+    auto* summary = OpenScreen<TFrameClassDtDashboardSummary>("TFrameClassDtDashboardSummary", host, menu.Args, QSize(1366, 760));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_FALSE(summary->IsPopupOpen(TfrFrame::TBasePopup::Error));
+    EXPECT_GT(summary->ViewModel()->RowCount(), 0);
 }
 
 TEST_F(ClassGroupsScreens, TheMembersCellsFromTheStore) {

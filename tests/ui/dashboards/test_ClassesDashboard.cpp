@@ -238,9 +238,11 @@ TEST_F(ClassesDashboardTab, TheTilesAreTheStoredBookingsAndTheSummariesTheClasse
     EXPECT_EQ(vm->SummaryRecord()->TotalScoreCount(), ratings);
     EXPECT_NEAR(vm->SummaryRecord()->ValueForTrainer(), cost, 1e-6);
     // The cancelled Yoga gives no class: every listed class is stored as held or not stored at all.
-    for (int i = 0; i < vm->RowCount(); ++i)
-        if (vm->Row(i)->DaiClaId() > 0)
+    for (int i = 0; i < vm->RowCount(); ++i) {
+        if (vm->Row(i)->DaiClaId() > 0) {
             EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Canceled\" FROM \"DaiCla\" WHERE \"Id\" = ?"), {vm->Row(i)->DaiClaId()}).toInt(), 0);
+        }
+    }
     EXPECT_GT(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DaiCla\" WHERE \"Canceled\" = 1 AND \"ClassStart\" >= ? AND \"ClassStart\" < ?"),
                      {r.StartDate.Ms(), r.EndDate.AddDays(1).Ms()})
                   .toInt(),
@@ -330,7 +332,7 @@ TEST_F(ClassesDashboardTab, APeriodBackwardsKeepsTheTilesAndTheListSortsAndDrops
 
     // Opened on one schedule: only its classes; "Ver resultados" shows them all.
     const qint64 schedule = Id(QStringLiteral("SELECT s.\"Id\" FROM \"SchClas\" s JOIN \"ClassX\" x ON x.\"Id\" = s.\"ClassXId\" "
-                                             "WHERE x.\"Description\" = 'Zumba' ORDER BY s.\"Id\" LIMIT 1"));
+                                             "WHERE x.\"Description\" = 'Ritmo Latino' ORDER BY s.\"Id\" LIMIT 1"));
     TFrameFilterParams p;
     p.StartDate = TDateTime::FromDate(QDate(2025, 12, 9));
     p.EndDate = TDateTime::FromDate(QDate(2026, 1, 5));

@@ -3,13 +3,17 @@
 // makers; the denied tabs; "Diversos" and its buttons; placeholders of the
 // tabs no area has built, and what `Vantor --unbuilt` says of them.
 
+#include "DB.Client.AccReq.h"
 #include "Dashboard.TabMakers.h"
 #include "Frame.DashboardCenter.h"
 #include "Screen.Callbacks.h"
 #include "Screen.Factory.h"
 #include "Screen.Unbuilt.h"
+#include "Shell.Menu.h"
+#include "Sys.VarPermissions.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
+#include "TestSupport.h"
 #include "../ScreenStandIn.h"
 
 #include <QPushButton>
@@ -104,12 +108,13 @@ TEST_F(DashboardCentre, OpensOnTheNamedTabAndMakesOnlyItsFrame) {
     EXPECT_EQ(c->TabFrame(T::tdPerPay), nullptr);
     // Quotas, sales, quotas again: one quotas frame, kept.
     Click(T::tdPerPay);
-    QWidget* quotas = c->TabFrame(T::tdPerPay);
+    const quint64 quotas = TestSupport::ObjectId(c->TabFrame(T::tdPerPay));
+    ASSERT_NE(quotas, 0u);
     Click(T::tdSalesV2);
     Click(T::tdPerPay);
     EXPECT_EQ(FCount[int(T::tdPerPay)], 1);
     EXPECT_EQ(FCount[int(T::tdSalesV2)], 1);
-    EXPECT_EQ(c->TabFrame(T::tdPerPay), quotas);
+    EXPECT_EQ(TestSupport::ObjectId(c->TabFrame(T::tdPerPay)), quotas);
     // The opener asks again on an open centre (one tab per kind).
     c->RefreshFrame([] { TFrameFilterParams p; p.TabIndex = 2; return p; }());
     EXPECT_EQ(c->CurrentTab(), IndexOf(T::tdPerPay));
@@ -138,6 +143,26 @@ TEST_F(DashboardCentre, ADeniedTabSaysSoAndMakesNothingEachTimeItIsSelected) {
     Click(T::tdPerPay);
     EXPECT_EQ(PopupText(*c, TPopup::Info), QStringLiteral("Utilizador sem permissões para esta operação.")) << "asked again";
     EXPECT_EQ(FCount[int(T::tdPerPay)], 0);
+}
+
+// The demo's salesman, whose role denies the entries dashboard (940): the
+// side menu refuses its entry, the centre's tab says so and makes nothing,
+// and the server refuses the tab's calls all the same.
+TEST_F(DashboardCentre, TheDemoSalesmanGetsNoEntriesTabAndItsCallsAreRefused) {
+    SignInAs(QStringLiteral("comercial@demo.vantor"));
+    EXPECT_FALSE(TSysVarPermissions::HasRolesUIPermission(940));
+    const TMenuEntry* entries = TShellMenu::Find(QStringLiteral("lbiAccessAbsenceDashhboard"));
+    ASSERT_NE(entries, nullptr);
+    EXPECT_EQ(entries->Permission, 940);
+    TFrameDashboardCenter* c = Open(int(T::tdAccReq));
+    ASSERT_EQ(c->CurrentTab(), IndexOf(T::tdAccReq));
+    EXPECT_EQ(PopupText(*c, TPopup::Info), QStringLiteral("Utilizador sem permissões para esta operação."));
+    EXPECT_EQ(c->TabFrame(T::tdAccReq), nullptr);
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    TDBClientAccReq client;
+    const TDateTime from = TDateTime::EncodeDateTime(2020, 1, 1, 0, 0), to = TDateTime::EncodeDateTime(2030, 1, 1, 0, 0);
+    EXPECT_ANY_THROW(client.GetAccessAbsenceViewSummary(-9999999, -9999999));
+    EXPECT_ANY_THROW(client.GetAllForDashBoard(-9999999, -9999999, -9999999, -9999999, from, to, 1, -9999999, QString(), 1, false));
 }
 
 TEST_F(DashboardCentre, DiversosWithoutItsPermissionIsDisabled) {

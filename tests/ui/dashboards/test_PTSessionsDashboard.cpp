@@ -284,11 +284,15 @@ TEST(PTSessionsRules, ColumnsOfEachViewAndTheGroupTicks) {
 
 TEST(PTSessionsRules, WhichActionsTheTickedSessionsTake) {
     using A = TPTListVM::TAction;
-    TPTSessionDetailRow open, booked, given;
+    TPTSessionDetailRow open, booked, given, noTrainer;
     open.SessioXStatus = 0;
+    open.TrainerId = 3;
     booked.SessioXStatus = 0;
     booked.EventId = 7;
+    booked.TrainerId = 3;
     given.SessioXStatus = 1;
+    given.TrainerId = 3;
+    noTrainer.SessioXStatus = 0;
     struct TCase {
         const char* Name;
         A Action;
@@ -300,16 +304,71 @@ TEST(PTSessionsRules, WhichActionsTheTickedSessionsTake) {
         {"two confirmed in one call", A::Confirm, {&open, &booked}, true, ""},
         {"nothing ticked", A::Cancel, {}, true, "Selecione pelo menos uma sessão."},
         {"without the write right", A::Confirm, {&open}, false, "Utilizador sem permissões para esta operação."},
-        {"a booked session is not booked again", A::Schedule, {&booked}, true, "A sessão já se encontra agendada."},
-        {"a given session is not booked", A::Schedule, {&given}, true, "Só as sessões por confirmar podem ser agendadas."},
         {"one to book", A::Schedule, {&open}, true, ""},
-        {"two rows and \"Remover\"", A::RemoveScheduled, {&open, &booked}, true, "Selecione apenas uma sessão."},
+        {"booking asks no write right (the agenda's save does)", A::Schedule, {&open}, false, ""},
+        {"a session without trainer is not booked", A::Schedule, {&noTrainer}, true, "Antes de agendar, associe um professor à sessão."},
+        {"two to book", A::Schedule, {&open, &given}, true, "Selecione apenas 1 sessão para aplicar esta ação."},
+        {"two rows and \"Remover\"", A::RemoveScheduled, {&open, &booked}, true, "Selecione apenas 1 sessão para aplicar esta ação."},
         {"one undone, whatever its state (the server refuses)", A::RemoveConfirmed, {&open}, true, ""},
         {"trainer of many", A::ChangeTrainer, {&open, &booked, &given}, true, ""},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(TPTListVM::ActionRefusal(c.Action, c.Ticked, c.MayWrite), QString::fromUtf8(c.Refusal));
+    }
+}
+
+// The marks of the menu's first three items and what each submenu entry does.
+TEST(PTSessionsRules, TheMenusMarksAndItsSubmenus) {
+    using A = TPTListVM::TAction;
+    using I = TPTListVM::TMenuItem;
+    using S = TPTListVM::TSubItem;
+    TPTSessionDetailRow plain, done;
+    done.SessioXStatus = int(TSessioXStatus::ssCanceled);
+    done.DoneDateCalc = QStringLiteral("05-01-2026 10:00");
+    done.EventStartDateCalc = QStringLiteral("05-01-2026 10:00");
+    const TPTListVM::TMarks none = TPTListVM::MarksOf({});
+    const TPTListVM::TMarks two = TPTListVM::MarksOf({&plain, &done});
+    const TPTListVM::TMarks free = TPTListVM::MarksOf({&plain});
+    const TPTListVM::TMarks taken = TPTListVM::MarksOf({&done});
+    for (const TPTListVM::TMarks& m : {none, two}) {
+        EXPECT_EQ(m.Schedule, -1);
+        EXPECT_EQ(m.Confirm, -1);
+        EXPECT_EQ(m.Cancel, -1);
+    }
+    EXPECT_EQ(free.Schedule, 1);
+    EXPECT_EQ(free.Confirm, 1);
+    EXPECT_EQ(free.Cancel, 1);
+    EXPECT_EQ(taken.Schedule, 0);
+    EXPECT_EQ(taken.Confirm, 0);
+    EXPECT_EQ(taken.Cancel, 0);
+
+    const QString one = QStringLiteral("Selecione apenas 1 sessão para aplicar esta ação.");
+    struct TCase {
+        const char* Name;
+        I Item;
+        S Sub;
+        TPTListVM::TMarks Marks;
+        std::optional<A> Action;
+        QString Refusal;
+    };
+    const TCase cases[] = {
+        {"cancel every ticked", I::Cancel, S::Add, two, A::Cancel, {}},
+        {"confirm every ticked", I::Confirm, S::Add, two, A::Confirm, {}},
+        {"undo a cancellation of two", I::Cancel, S::Remove, two, std::nullopt, one},
+        {"undo a confirmation of one", I::Confirm, S::Remove, taken, A::RemoveConfirmed, {}},
+        {"undo a cancellation of one", I::Cancel, S::Remove, free, A::RemoveCanceled, {}},
+        {"book two", I::Schedule, S::Add, two, std::nullopt, one},
+        {"book one", I::Schedule, S::Add, free, A::Schedule, {}},
+        {"book one booked already: nothing", I::Schedule, S::Add, taken, std::nullopt, {}},
+        {"unbook two", I::Schedule, S::Remove, two, std::nullopt, one},
+        {"unbook one, even when not booked (the server answers)", I::Schedule, S::Remove, free, A::RemoveScheduled, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TPTListVM::TMenuStep step = TPTListVM::MenuStep(c.Item, c.Sub, c.Marks);
+        EXPECT_EQ(step.Action, c.Action);
+        EXPECT_EQ(step.Refusal, c.Refusal);
     }
 }
 
@@ -328,6 +387,21 @@ TEST(PTSessionsRules, AdhesionsTotalsRoundHalfToEven) {
 }
 
 // ---------------------------------------------------------------- against the stand-in
+
+// The mouse onto a menu item, as a user moves it there.
+void Hover(QWidget* aItem) {
+    QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), aItem->mapToGlobal(QPointF(4, 4)));
+    QApplication::sendEvent(aItem, &enter);
+}
+
+// The ticked count's menu opened, the mouse onto aItem, its submenu's aEntry clicked.
+void PickSubMenu(TFrameDashboardCenterPTSessionsDetailsV2& aList, QPushButton* aItem, QPushButton* aEntry) {
+    if (!aList.pppSendMenu->isVisible()) aList.btnActions->click();
+    ASSERT_TRUE(aList.pppSendMenu->isVisible());
+    Hover(aItem);
+    ASSERT_TRUE(aList.pppSubMenu->isVisible());
+    aEntry->click();
+}
 
 class PTSessionsTab : public TDashboardsStandIn {
 protected:
@@ -367,6 +441,19 @@ protected:
                                                                        QSize(1366, 800));
         EXPECT_TRUE(WaitForTasks(60000));
         return f;
+    }
+
+    // The sessions of every club, trainer and member of a period, in a state.
+    static TFrameFilterParams SessionsRecord(const QDate& aFrom, const QDate& aTo, int aState) {
+        TFrameFilterParams p;
+        p.StartDate = TDateTime::FromDate(aFrom);
+        p.EndDate = TDateTime::FromDate(aTo);
+        p.ClubId = kAll;
+        p.TrainerId = kAll;
+        p.MemberId = kAll;
+        p.SessioXStateFilter = aState;
+        p.SessioXAdhesionsFilter = kAll;
+        return p;
     }
 
     TScreenHost FHost;
@@ -479,14 +566,7 @@ TEST_F(PTSessionsTab, ACellsListConfirmedThereLowersTheFigure) {
 }
 
 TEST_F(PTSessionsTab, UndoingACancellationAndChangingTheTrainerFromTheList) {
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2025, 10, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
-    p.ClubId = kAll;
-    p.TrainerId = kAll;
-    p.MemberId = kAll;
-    p.SessioXStateFilter = 5;
-    p.SessioXAdhesionsFilter = kAll;
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 10, 1), QDate(2026, 1, 31), 5);
     p.GroupColumnsDashboardPTSessionDetailId = 0;
     TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
     ASSERT_NE(list, nullptr);
@@ -496,7 +576,7 @@ TEST_F(PTSessionsTab, UndoingACancellationAndChangingTheTrainerFromTheList) {
     list->ViewModel()->Rows()->SetChecked(0, check, true);
     list->ViewModel()->Rows()->SetChecked(1, check, true);
     list->RemoveCanceledSelected();
-    EXPECT_EQ(PopupText(*list, TPopup::Info), QStringLiteral("Selecione apenas uma sessão."));
+    EXPECT_EQ(PopupText(*list, TPopup::Info), QStringLiteral("Selecione apenas 1 sessão para aplicar esta ação."));
     list->ViewModel()->Rows()->SetChecked(1, check, false);
     const qint64 undone = list->ViewModel()->Row(0)->Id;
     list->RemoveCanceledSelected();
@@ -532,14 +612,7 @@ TEST_F(PTSessionsTab, UndoingACancellationAndChangingTheTrainerFromTheList) {
 }
 
 TEST_F(PTSessionsTab, TheTrainerFilterOffersTheSessionsOfNoTrainer) {
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2025, 12, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
-    p.ClubId = kAll;
-    p.TrainerId = kAll;
-    p.MemberId = kAll;
-    p.SessioXStateFilter = 0;
-    p.SessioXAdhesionsFilter = kAll;
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 12, 1), QDate(2026, 1, 31), 0);
     TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->TrainerFilter()->isEnabled()) << "the manager may pick any trainer";
@@ -568,14 +641,7 @@ TEST_F(PTSessionsTab, TheTrainerFilterOffersTheSessionsOfNoTrainer) {
 // given sessions (the actions open), a second clears them; the header's
 // box still ticks every session of the grouped list, and clears them.
 TEST_F(PTSessionsTab, GroupBoxesAndTheHeaderBoxOfAGroupedList) {
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2025, 12, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
-    p.ClubId = kAll;
-    p.TrainerId = kAll;
-    p.MemberId = kAll;
-    p.SessioXStateFilter = 0;
-    p.SessioXAdhesionsFilter = kAll;
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 12, 1), QDate(2026, 1, 31), 0);
     p.GroupColumnsDashboardPTSessionDetailId = int(TSessioXGroupColumns::sgcState);
     TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
     ASSERT_NE(list, nullptr);
@@ -607,19 +673,129 @@ TEST_F(PTSessionsTab, GroupBoxesAndTheHeaderBoxOfAGroupedList) {
     EXPECT_EQ(vm->GetCountSelected(), 0);
 }
 
+// The grouped list opens with every group closed and the header's node
+// closed beside the select-all box; the node opens them all, then closes them.
+TEST_F(PTSessionsTab, TheGroupsStartClosedAndTheHeaderNodeOpensAndClosesThemAll) {
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 12, 1), QDate(2026, 1, 31), 0);
+    p.GroupColumnsDashboardPTSessionDetailId = int(TSessioXGroupColumns::sgcState);
+    TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
+    ASSERT_NE(list, nullptr);
+    TDataGrid* grid = list->grdData;
+    ASSERT_NE(grid->GroupModel(), nullptr);
+    ASSERT_GT(grid->GroupModel()->GroupCount(), 1);
+    const int groupCount = grid->GroupModel()->GroupCount();
+    // The groups of the current load (a load makes them anew).
+    const auto open = [&] {
+        const TGridGroupModel* groups = grid->GroupModel();
+        int n = 0;
+        for (int g = 0; groups && g < groups->GroupCount(); ++g) n += grid->isExpanded(groups->index(g, 0)) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(open(), 0);
+    EXPECT_FALSE(list->AllGroupsOpen());
+    EXPECT_TRUE(grid->Header()->SelectAllShown()) << "the header's box stays";
+    const int node = grid->HeaderNodeSection();
+    ASSERT_GT(node, 0) << "the node sits beside the box, not on it";
+    ClickCaption(*grid, node);
+    EXPECT_EQ(open(), groupCount);
+    EXPECT_TRUE(list->AllGroupsOpen());
+    EXPECT_EQ(list->ViewModel()->GetCountSelected(), 0) << "the node ticks nothing";
+    ClickCaption(*grid, node);
+    EXPECT_EQ(open(), 0);
+    // A new load closes them again.
+    ClickCaption(*grid, node);
+    list->LoadData();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(open(), 0);
+    EXPECT_FALSE(list->AllGroupsOpen());
+}
+
+// The ticked count's menu: its items in order; the submenu of "Agendamento",
+// "Confirmação" and "Cancelamento"; one session only where it takes one;
+// a booked session's "Adicionar" does nothing; a session without trainer
+// is not booked.
+TEST_F(PTSessionsTab, TheMenuOfTheTickedSessionsAndItsRefusals) {
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 12, 1), QDate(2026, 1, 31), 0);
+    TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
+    ASSERT_NE(list, nullptr);
+    TPTListVM* vm = list->ViewModel();
+    QStringList items;
+    for (int i = 0; i < list->pppSendMenu->layout()->count(); ++i)
+        if (auto* b = qobject_cast<QPushButton*>(list->pppSendMenu->layout()->itemAt(i)->widget())) items << b->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Agendamento"), QStringLiteral("Confirmação"), QStringLiteral("Cancelamento"),
+                                  QStringLiteral("Alterar professor"), QStringLiteral("Enviar SMS"), QStringLiteral("Enviar Notificação (APP)"),
+                                  QStringLiteral("Email (Marketing)"), QStringLiteral("WhatsApp (Marketing)")}));
+    EXPECT_EQ(list->btnActions->text(), QStringLiteral("(0) Selecionados"));
+    EXPECT_FALSE(list->btnActions->isEnabled());
+    int booked = -1, noTrainer = -1, other = -1;
+    for (int r = 0; r < vm->RowCount(); ++r) {
+        const TPTSessionDetailRow* row = vm->Row(r);
+        if (booked < 0 && row->EventId > 0 && row->TrainerId > 0) booked = r;
+        else if (noTrainer < 0 && row->TrainerId == 0 && row->EventId == 0 && row->SessioXStatus == 0) noTrainer = r;
+        else if (other < 0) other = r;
+    }
+    ASSERT_GE(booked, 0) << "the seed has booked sessions";
+    ASSERT_GE(noTrainer, 0) << "the seed has sessions without trainer";
+    ASSERT_GE(other, 0);
+    const int check = vm->Rows()->CheckField();
+    auto tick = [&](QList<int> aRows) {
+        for (int r = 0; r < vm->RowCount(); ++r) vm->Rows()->SetChecked(r, check, aRows.contains(r));
+        emit list->grdData->CheckChanged();
+    };
+
+    // Two ticked: the one-session entries refuse, before any call.
+    tick({booked, other});
+    EXPECT_EQ(list->btnActions->text(), QStringLiteral("(2) Selecionados"));
+    EXPECT_TRUE(list->btnActions->isEnabled());
+    for (QPushButton* item : {list->lbiSchedule, list->lbiConfirmation, list->lbiCancellation}) {
+        list->AutoHideDialog();
+        PickSubMenu(*list, item, list->lbiRemove);
+        EXPECT_EQ(PopupText(*list, TPopup::Info), QStringLiteral("Selecione apenas 1 sessão para aplicar esta ação.")) << item->text().toStdString();
+        EXPECT_FALSE(list->pppSubMenu->isVisible());
+    }
+    list->AutoHideDialog();
+    PickSubMenu(*list, list->lbiSchedule, list->lbiAdd);
+    EXPECT_EQ(PopupText(*list, TPopup::Info), QStringLiteral("Selecione apenas 1 sessão para aplicar esta ação."));
+
+    // The mouse onto another item closes the submenu; a click on one of the three only closes the menu.
+    Hover(list->lbiConfirmation);
+    EXPECT_TRUE(list->pppSubMenu->isVisible());
+    EXPECT_TRUE(list->lbiConfirmation->font().bold());
+    Hover(list->lbiChangeTrainer);
+    EXPECT_FALSE(list->pppSubMenu->isVisible());
+    list->lbiCancellation->click();
+    EXPECT_FALSE(list->pppSendMenu->isVisible());
+
+    // One booked session: "Adicionar" on "Agendamento" does nothing.
+    tick({booked});
+    EXPECT_EQ(list->Marks().Schedule, 0);
+    list->AutoHideDialog();
+    PickSubMenu(*list, list->lbiSchedule, list->lbiAdd);
+    EXPECT_FALSE(list->IsPopupOpen(TPopup::Info));
+    EXPECT_FALSE(list->gplAgenda->isVisible());
+
+    // One session without trainer: refused, the agenda stays closed; from
+    // its own panel too.
+    tick({noTrainer});
+    EXPECT_EQ(list->Marks().Schedule, 1);
+    PickSubMenu(*list, list->lbiSchedule, list->lbiAdd);
+    EXPECT_EQ(PopupText(*list, TPopup::Info), QStringLiteral("Antes de agendar, associe um professor à sessão."));
+    EXPECT_FALSE(list->gplAgenda->isVisible());
+    list->AutoHideDialog();
+    list->OpenSession(vm->Row(noTrainer)->Id);
+    ASSERT_TRUE(WaitForTasks(60000));
+    list->SessionPanel()->btnOptions->click();
+    list->SessionPanel()->lbiSchedule->click();
+    EXPECT_EQ(PopupText(*list, TPopup::Info), QStringLiteral("Antes de agendar, associe um professor à sessão."));
+    EXPECT_FALSE(list->gplAgenda->isVisible());
+}
+
 // "Agendar sessão" on a ticked open session: the agenda over the list, a
 // PT appointment naming the session saved there as a user saves it; the
 // appointment is stored, the session linked to it with its quota's start
 // kept, the agenda closed and the list reloaded with the booking.
 TEST_F(PTSessionsTab, ASessionBookedThroughTheAgenda) {
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2025, 12, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
-    p.ClubId = kAll;
-    p.TrainerId = kAll;
-    p.MemberId = kAll;
-    p.SessioXStateFilter = 0;
-    p.SessioXAdhesionsFilter = kAll;
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 12, 1), QDate(2026, 1, 31), 0);
     TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
     ASSERT_NE(list, nullptr);
     TPTListVM* vm = list->ViewModel();
@@ -631,9 +807,7 @@ TEST_F(PTSessionsTab, ASessionBookedThroughTheAgenda) {
     const qint64 scheduling = Id(QStringLiteral("SELECT \"Scheduling\" FROM \"SessioX\" WHERE \"Id\" = ?"), {session});
     vm->Rows()->SetChecked(row, vm->Rows()->CheckField(), true);
     emit list->grdData->CheckChanged();
-    auto* schedule = list->findChild<QAction*>(QStringLiteral("lbiSchedule"));
-    ASSERT_NE(schedule, nullptr);
-    schedule->trigger();
+    PickSubMenu(*list, list->lbiSchedule, list->lbiAdd);
     ASSERT_TRUE(list->gplAgenda->isVisible()) << PopupText(*list, TPopup::Info).toStdString();
     ASSERT_TRUE(WaitForTasks(60000));
     auto* agenda = list->gplAgenda->findChild<TFrameCalendarV2*>();
@@ -690,14 +864,7 @@ TEST_F(PTSessionsTab, ASessionBookedThroughTheAgenda) {
 }
 
 TEST_F(PTSessionsTab, OneSessionConfirmedByDateFromItsPanel) {
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2026, 1, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
-    p.ClubId = kAll;
-    p.TrainerId = kAll;
-    p.MemberId = kAll;
-    p.SessioXStateFilter = 3;
-    p.SessioXAdhesionsFilter = kAll;
+    TFrameFilterParams p = SessionsRecord(QDate(2026, 1, 1), QDate(2026, 1, 31), 3);
     TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
     ASSERT_NE(list, nullptr);
     const int before = list->ViewModel()->RowCount();

@@ -14,12 +14,16 @@
 #include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.h"
 #include "Frame.DonutChart.h"
+#include "Frame.MyDialog.h"
 #include "Module.Loader.h"
 #include "Screen.Callbacks.h"
 #include "Screen.Factory.h"
+#include "Ui.GlyphButton.h"
 
-#include <QToolButton>
 #include <QAbstractBarSeries>
+#include <QAction>
+#include <QMenu>
+#include <QTest>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -29,6 +33,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -84,6 +89,15 @@ TEST(SalesDashboardRules, PeriodsAxisHintAndLink) {
         EXPECT_EQ(PayMechIcon(type) != QStringLiteral("outro"), own) << type;
         EXPECT_TRUE(QFile::exists(PayMechIconFile(PayMechIcon(type)))) << type;
     }
+    EXPECT_EQ(PayMechIcon(2), QStringLiteral("cheque"));
+    EXPECT_EQ(PayMechIcon(12), QStringLiteral("debitodireto"));
+
+    // The groupings the rankings' "Resumo" and "Detalhado" ask for.
+    const std::array<std::pair<TEntityType, int>, 4> staff = {{{TEntityType::etSaleman, 2}, {TEntityType::etTrainer, 4},
+                                                 {TEntityType::etNutrio, 3}, {TEntityType::etManager, 2}}};
+    for (const auto& [kind, grouping] : staff) EXPECT_EQ(StaffGrouping(kind), grouping) << int(kind);
+    EXPECT_EQ(ProdGrpGrouping(false), 6);
+    EXPECT_EQ(ProdGrpGrouping(true), 5);
 }
 
 TEST(SalesDashboardRules, BarsSegmentsAndLifetimeMonths) {
@@ -222,7 +236,9 @@ protected:
         FCentre->show();
         auto* tab = qobject_cast<TFrameDashboardCenterSalesV2*>(FCentre->TabFrame(TTabsDashboardCenter::tdSalesV2));
         EXPECT_NE(tab, nullptr);
-        if (tab) EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoadingData(); }, 60000));
+        if (tab) {
+            EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoadingData(); }, 60000));
+        }
         return tab;
     }
     static qint64 Cents(double aValue) { return qint64(std::nearbyint(aValue * 100.0)); }
@@ -294,11 +310,85 @@ TEST_F(SalesTab, EveryPartShowsTheServersFiguresAndTheTilesOpenTheirScreens) {
     EXPECT_EQ(FDetail.back().GroupColumnsDashboardSalesDetailId, 9);
     EXPECT_EQ(FDetail.back().StartDate.Date(), QDate(today.year(), today.month(), 1));
     EXPECT_EQ(FDetail.back().EndDate.Date(), QDate(today.year(), today.month(), 1).addMonths(1).addDays(-1));
-    if (!mechs->IsEmpty()) {
-        tab->TopByPayMech()->RowClick(0);
-        ASSERT_EQ(FPayMech.size(), 1);
-        EXPECT_EQ(FPayMech.back().StartDate, begin);
+    // The payment methods open on their more-button (a row's click opens nothing).
+    if (!mechs->IsEmpty()) QTest::mouseClick(tab->TopByPayMech()->Grid()->viewport(), Qt::LeftButton, {},
+                                            tab->TopByPayMech()->Grid()->visualItemRect(tab->TopByPayMech()->Grid()->item(0, 1)).center());
+    EXPECT_TRUE(FPayMech.isEmpty());
+    tab->TopByPayMech()->btnMore()->click();
+    ASSERT_EQ(FPayMech.size(), 1);
+    EXPECT_EQ(FPayMech.back().StartDate, begin);
+    EXPECT_EQ(FPayMech.back().EndDate, end);
+    EXPECT_EQ(FPayMech.back().ClubId, -9999999);
+    EXPECT_EQ(FPayMech.back().ClubName, QStringLiteral("Todos"));
+    EXPECT_EQ(tab->TopByPayMech()->lblSubTitle()->text(),
+              QStringLiteral("Divisão por meio de pagamento (%1)").arg(TSysVarSettingsVantor::GetInstance().CurrencyCode()));
+}
+
+// A menu item of a ranking's more-button, as a user picks it.
+void PickMore(TFrameDashboardCenterSalesRanking* aRanking, const char* aItem) {
+    aRanking->btnMore()->click();
+    ASSERT_NE(aRanking->pppMoreDetail(), nullptr);
+    EXPECT_TRUE(aRanking->pppMoreDetail()->isVisible());
+    auto* item = aRanking->pppMoreDetail()->findChild<QAction*>(QString::fromLatin1(aItem));
+    ASSERT_NE(item, nullptr) << aItem;
+    item->trigger();
+    EXPECT_FALSE(aRanking->pppMoreDetail()->isVisible());
+}
+
+TEST_F(SalesTab, TheRankingsMenusOpenTheSummaryAndTheDetailWithTheirGroupingAndTheStaffHelp) {
+    TFrameDashboardCenterSalesV2* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    tab->SetClub(TViewModelDashboardCenterSalesV2::AllClubs, QString());
+    tab->btnSearchClick();
+    ASSERT_TRUE(WaitUntil([tab] { return !tab->IsLoadingData(); }, 60000));
+    const auto [begin, end] = tab->Period();
+    EXPECT_EQ(tab->TopByPayMech()->pppMoreDetail(), nullptr);
+
+    // The staff: the grouping of the kind ranked, the tab's club and the period.
+    struct TStaffCase {
+        int Kind;
+        int Grouping;
+    };
+    for (const TStaffCase& c : {TStaffCase{0, 2}, {1, 4}, {2, 3}}) {
+        tab->TopByStaff()->Kind()->setCurrentIndex(c.Kind);
+        PickMore(tab->TopByStaff(), "lbiResumed");
+        PickMore(tab->TopByStaff(), "lbiDetailed");
+        ASSERT_FALSE(FResume.isEmpty());
+        ASSERT_FALSE(FDetail.isEmpty());
+        for (const TFrameFilterParams& p : {FResume.back(), FDetail.back()}) {
+            EXPECT_EQ(p.GroupColumnsDashboardSalesDetailId, c.Grouping) << c.Kind;
+            EXPECT_EQ(p.StartDate, begin);
+            EXPECT_EQ(p.EndDate, end);
+            EXPECT_EQ(p.ClubId, -9999999);
+            EXPECT_EQ(p.ClubName, QStringLiteral("Todos"));
+        }
     }
+    EXPECT_EQ(FResume.size(), 3);
+    EXPECT_EQ(FDetail.size(), 3);
+
+    // The groups: sub-families (6) or families (5), every group ("Todas") in the detail.
+    for (const auto& [kind, grouping] : {std::pair{0, 6}, {1, 5}}) {
+        tab->TopByProdGrp()->Kind()->setCurrentIndex(kind);
+        PickMore(tab->TopByProdGrp(), "lbiResumed");
+        EXPECT_EQ(FResume.back().GroupColumnsDashboardSalesDetailId, grouping);
+        EXPECT_EQ(FResume.back().StartDate, begin);
+        PickMore(tab->TopByProdGrp(), "lbiDetailed");
+        const TFrameFilterParams& d = FDetail.back();
+        EXPECT_EQ(d.GroupColumnsDashboardSalesDetailId, grouping);
+        EXPECT_EQ(d.ProdGrpId, -9999999);
+        EXPECT_EQ(d.ProdGTId, -9999999);
+        EXPECT_EQ(d.ProdGrpDesc, QStringLiteral("Todas"));
+        EXPECT_EQ(d.ProdGTDesc, QStringLiteral("Todas"));
+        EXPECT_EQ(d.EndDate, end);
+    }
+
+    // The staff's info glyph: "Ajuda" over the tab, 500 by 250.
+    EXPECT_FALSE(tab->IsPopupOpen(TfrFrame::TBasePopup::Help));
+    tab->TopByStaff()->btnHelp()->click();
+    ASSERT_TRUE(tab->IsPopupOpen(TfrFrame::TBasePopup::Help));
+    EXPECT_EQ(tab->Popup(TfrFrame::TBasePopup::Help)->BodySize(), QSize(500, 250));
+    EXPECT_EQ(tab->Dialog(TPopup::Help)->Title(), QStringLiteral("Ajuda"));
+    EXPECT_TRUE(PopupText(*tab, TPopup::Help).contains(QStringLiteral("Não tem que ver com a pessoa que está a fazer a venda/fatura.")));
 }
 
 TEST_F(SalesTab, RefusedPeriodsLoadNothingAndTheOverlayShowsTheLifetimeValue) {

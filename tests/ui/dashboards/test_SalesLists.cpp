@@ -144,7 +144,9 @@ TEST(SalesListsRules, TheSummarysColumnsAndCaptionsByGrouping) {
         TResumeVM vm(c.Grouping);
         const TGridModel* rows = vm.Rows();
         EXPECT_EQ(rows->Field(rows->FieldIndex(QStringLiteral("IdLink"))).Label, c.IdCaption);
-        if (!c.DescriptionCaption.isEmpty()) EXPECT_EQ(rows->Field(rows->FieldIndex(QStringLiteral("Description"))).Label, c.DescriptionCaption);
+        if (!c.DescriptionCaption.isEmpty()) {
+            EXPECT_EQ(rows->Field(rows->FieldIndex(QStringLiteral("Description"))).Label, c.DescriptionCaption);
+        }
         for (const TGridField& f : rows->Fields()) EXPECT_EQ(f.Visible, !c.Hidden.contains(f.Name)) << f.Name.toStdString();
         for (const TGridField& f : vm.Summary()->Fields()) EXPECT_EQ(f.Visible, !c.HiddenSummary.contains(f.Name)) << f.Name.toStdString();
         EXPECT_EQ(vm.Summary()->Field(0).Label, c.CountCaption);
@@ -254,7 +256,9 @@ TEST(SalesListsRules, TheDetailsFiltersFromPickersAndOpeningRecords) {
         r.Expect(v);
         // Only the chosen group column shows.
         for (const TGridField& f : v.Rows()->Fields())
-            if (f.Tag == gftGroup) EXPECT_EQ(f.Visible, f.Name == r.GroupField && r.GroupField != QLatin1String("NoGroup")) << f.Name.toStdString();
+            if (f.Tag == gftGroup) {
+                EXPECT_EQ(f.Visible, f.Name == r.GroupField && r.GroupField != QLatin1String("NoGroup")) << f.Name.toStdString();
+            }
     }
     // "Agrupar" lists the group columns in field order; names map to groupings.
     const auto entries = vm.GroupEntries();
@@ -713,7 +717,7 @@ TEST_F(SalesListsFlow, ThePaymentRankingOpensItsMovements) {
     ASSERT_FALSE(ranking->IsEmpty());
     qint64 ranked = 0;
     for (const TTopSalesReportView* r : *ranking) ranked += SalesCents(r->AmountTotal());
-    tab->TopByPayMech()->RowClick(0);
+    tab->TopByPayMech()->btnMore()->click();
     ASSERT_EQ(FPayMech.size(), 1);
     auto* f = OpenList<TFrameDashboardCenterSalesPayMech>(TShellOpeners::SalesPayMech(FPayMech.back()));
     ASSERT_NE(f, nullptr);

@@ -36,7 +36,7 @@ using TSchedVM = TViewModelGroupClassesScheduleSummaryDashboard;
 
 struct TSchedRowSpec {
     int Day = 2;
-    const char* ClassX = "Zumba";
+    const char* ClassX = "Ritmo Latino";
     double Occupation = 50;
     int Ratings = 0;
     double Rating = 0;
@@ -139,26 +139,26 @@ TEST(ScheduleSummaryRules, RatingsCaptionsAndTheModel) {
 TEST(ScheduleSummaryRules, WeekdayFirstSortBothWaysAndRatingHeadersLeaveTheOrder) {
     TSchedVM vm;
     QAbstractItemModelTester tester(vm.Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    SchedShow(vm, SchedAnswer({{.Day = 2, .ClassX = "Zumba"},
+    SchedShow(vm, SchedAnswer({{.Day = 2, .ClassX = "Ritmo Latino"},
                                {.Day = 7, .ClassX = "Ioga"},
                                {.Day = 1, .ClassX = "Pilates"},
-                               {.Day = 2, .ClassX = "Body Combat"},
+                               {.Day = 2, .ClassX = "Combate Cardio"},
                                {.Day = 7, .ClassX = "Aqua"}},
                               QList<ClassesRules::TBand>{}));
     // The server's order stands until a click.
-    EXPECT_EQ(SchedOrder(vm), (QStringList{"2 Zumba", "7 Ioga", "1 Pilates", "2 Body Combat", "7 Aqua"}));
+    EXPECT_EQ(SchedOrder(vm), (QStringList{"2 Ritmo Latino", "7 Ioga", "1 Pilates", "2 Combate Cardio", "7 Aqua"}));
     EXPECT_EQ(vm.SortField(), QStringLiteral("SchDescription"));
     // The first click counts the list as sorted ascending: Saturday first, modalities reversed.
     EXPECT_TRUE(vm.SortByColumn(QStringLiteral("SchDescription")));
     EXPECT_TRUE(vm.SortDescending());
-    EXPECT_EQ(SchedOrder(vm), (QStringList{"7 Ioga", "7 Aqua", "2 Zumba", "2 Body Combat", "1 Pilates"}));
+    EXPECT_EQ(SchedOrder(vm), (QStringList{"7 Ioga", "7 Aqua", "2 Ritmo Latino", "2 Combate Cardio", "1 Pilates"}));
     EXPECT_TRUE(vm.SortByColumn(QStringLiteral("SchDescription")));
     EXPECT_FALSE(vm.SortDescending());
-    EXPECT_EQ(SchedOrder(vm), (QStringList{"1 Pilates", "2 Body Combat", "2 Zumba", "7 Aqua", "7 Ioga"}));
+    EXPECT_EQ(SchedOrder(vm), (QStringList{"1 Pilates", "2 Combate Cardio", "2 Ritmo Latino", "7 Aqua", "7 Ioga"}));
     // The rating columns: no sort, the order and the sorted column kept.
     for (const char* field : {"TotalScoreCountDesc", "TotalScoreAverageDesc"}) {
         EXPECT_FALSE(vm.SortByColumn(QString::fromLatin1(field)));
-        EXPECT_EQ(SchedOrder(vm), (QStringList{"1 Pilates", "2 Body Combat", "2 Zumba", "7 Aqua", "7 Ioga"}));
+        EXPECT_EQ(SchedOrder(vm), (QStringList{"1 Pilates", "2 Combate Cardio", "2 Ritmo Latino", "7 Aqua", "7 Ioga"}));
         EXPECT_EQ(vm.SortField(), QStringLiteral("SchDescription"));
         EXPECT_FALSE(vm.SortDescending());
     }
@@ -181,7 +181,7 @@ TEST(ScheduleSummaryRules, TheMondayEveningLinkRecord) {
     r->SetStartTime(TDateTime::FromTime(18, 0));
     r->SetEndTime(TDateTime::FromTime(19, 0));
     r->SetClassXId(12);
-    r->SetClassXDescription(QStringLiteral("Zumba"));
+    r->SetClassXDescription(QStringLiteral("Ritmo Latino"));
     r->SetTrainerId(31);
     r->SetTrainerName(QStringLiteral("Rui Faria"));
     const TDateTime from = TDateTime::FromDate(QDate(2025, 12, 9)), to = TDateTime::FromDate(QDate(2026, 1, 5));
@@ -200,7 +200,7 @@ TEST(ScheduleSummaryRules, TheMondayEveningLinkRecord) {
         expected.ClubId = 4;
         expected.ClubName = QStringLiteral("Clube Centro");
         expected.ClassXId = 12;
-        expected.ClassXDesc = QStringLiteral("Zumba");
+        expected.ClassXDesc = QStringLiteral("Ritmo Latino");
         expected.ClassTpId = 2;
         expected.ClassTpDesc = QStringLiteral("Aulas de grupo");
         expected.TrainerId = 31;

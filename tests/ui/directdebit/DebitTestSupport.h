@@ -94,7 +94,7 @@ protected:
             TServerStore& store = s.Store();
             store.Begin();
             p.Account = FirstKey(store, QStringLiteral("SELECT \"Id\" FROM \"AccBank\" ORDER BY \"Id\" LIMIT 1"));
-            store.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = 'PT12ZZZ104752' WHERE \"Id\" = ?"), {p.Account}).finish();
+            store.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = 'PT02ZZZ104752' WHERE \"Id\" = ?"), {p.Account}).finish();
             const qint64 dd = FirstKey(store, QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? ORDER BY \"Id\""),
                                        {int(TPayMcTy::pmtDD)});
             const qint64 plan = FirstKey(store, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1"));
@@ -168,7 +168,7 @@ protected:
         TAccBank bank;
         bank.SetId(aPayers.Account);
         bank.SetDescription(QStringLiteral("Conta"));
-        bank.SetCreditorEntity(QStringLiteral("PT12ZZZ104752"));
+        bank.SetCreditorEntity(QStringLiteral("PT02ZZZ104752"));
         aVM.SetAccBank(&bank);
         aVM.DebitDecor()->SetStartPeriod(QDateTime(aPayers.Month, QTime(0, 0)));
         aVM.DebitDecor()->SetEndPeriod(QDateTime(aPayers.Month.addMonths(1).addDays(-1), QTime(23, 59, 59)));

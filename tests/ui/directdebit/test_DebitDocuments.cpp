@@ -16,6 +16,8 @@
 #include "DebitDecor.h"
 #include "DebitSummaryDecor.h"
 #include "Frame.Debit.CRUD.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.MyDialog.h"
 #include "Grid.Export.h"
 #include "Grid.View.h"
@@ -259,9 +261,35 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     EXPECT_EQ(f->btnProcessDebItmD->text(), QStringLiteral("Faturar (2) registos"));
     const TSeries series = InvoiceSeries();
     ASSERT_GT(series.Link->Id(), 0);
-    vm->SetDocScSt(series.Link.get());
     f->btnProcessDebItmD->click();
     ASSERT_TRUE(f->pppDocScSt->isVisible());
+    // The picker offers invoices only (no credit note, receipt or simplified
+    // invoice): types that debit the customer, as the invoicing takes them.
+    f->ffrmSmallSearchDocScSt->btnObjctId->click();
+    ASSERT_TRUE(WaitForTasks(30000));
+    auto* picker = f->findChild<TFrameSmallSearchForPopup*>(QStringLiteral("frmDocScStList"));
+    ASSERT_NE(picker, nullptr);
+    int offered = -1;
+    for (int r = 0; r < int(picker->Rows().Rows.size()); ++r) {
+        picker->PickRow(r);
+        const auto* link = dynamic_cast<const TDocScSt*>(picker->SelectedObject());
+        ASSERT_NE(link, nullptr);
+        EXPECT_GT(Scalar(QStringLiteral("SELECT t.\"CurrentAccountId\" FROM \"DocScSt\" l JOIN \"DocSett\" t ON t.\"Id\" = l.\"DocSettId\" WHERE l.\"Id\" = ?"),
+                         {link->Id()})
+                      .toInt(),
+                  0)
+            << picker->Rows().Rows[r].Text.toStdString();
+        EXPECT_NE(Scalar(QStringLiteral("SELECT t.\"TypeCode\" FROM \"DocScSt\" l JOIN \"DocSett\" t ON t.\"Id\" = l.\"DocSettId\" WHERE l.\"Id\" = ?"),
+                         {link->Id()})
+                      .toString(),
+                  QStringLiteral("NC"));
+        if (link->Id() == series.Link->Id()) offered = r;
+        f->ffrmSmallSearchDocScSt->btnObjctId->click();
+        ASSERT_TRUE(WaitForTasks(30000));
+    }
+    ASSERT_GE(offered, 0) << "the run's series with its invoice, among " << picker->Rows().Rows.size() << " rows";
+    picker->PickRow(offered);
+    EXPECT_EQ(vm->DebitDecor()->DocScStDesc().isEmpty(), false);
     f->btnConfirmDocScSt->click();
     ASSERT_TRUE(Settled(*f));
     EXPECT_EQ(Info(*f), QStringLiteral("Foram emitidas 2 faturas."));
@@ -405,6 +433,12 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     EXPECT_TRUE(suggested.startsWith(QStringLiteral("Debito_%1_naocobrados").arg(id))) << suggested.toStdString();
 
     // Step 8: the bank refunds an invoiced debit; its credit note makes the quota pending again.
+    const auto pendingCents = [id] {
+        TDBClientDirectDebit client;
+        const TDebitSummary* s = client.GetDebitSummary(qint32(id));
+        return s ? qRound64((s->AcceptedAmount() - s->InvoiceAmount() + s->CreditNoteAmount()) * 100) : -1;
+    };
+    const qint64 pendingBefore = pendingCents();
     const qint64 refundedLine = Scalar(QStringLiteral("SELECT l.\"Id\" FROM \"DebItmD\" l WHERE l.\"DebitId\" = ? AND l.\"ItemPPId\" IS NOT NULL "
                                                       "ORDER BY l.\"Id\" LIMIT 1"),
                                        {id})
@@ -431,6 +465,11 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     EXPECT_EQ(f->StepShown(), stRevoked);
     ASSERT_EQ(vm->DebItmDDecorForDocumentRevokedList().size(), 1);
     EXPECT_EQ(vm->DebitSummaryDecor()->CreditNoteCount(), QStringLiteral("0"));
+    // Step 5's pending figure (accepted, less invoiced, plus credited) as before the
+    // refund: the refunded debit was invoiced and is yet to be credited; nothing more waits for an invoice.
+    EXPECT_EQ(pendingCents(), pendingBefore);
+    EXPECT_GE(pendingCents(), 0);
+    EXPECT_FALSE(f->lblDebItemOptionsTotal->text().contains(QLatin1Char('-'))) << f->lblDebItemOptionsTotal->text().toStdString();
     f->grdDebItmDForDocumentRevoked->Header()->ToggleAll(0);
     EXPECT_EQ(f->btnDebItmDRevokedOpt->text(), QStringLiteral("(1) Selecionados"));
     f->btnDebItmDRevokedOpt->click();
@@ -441,6 +480,13 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}).toInt(), int(TPPState::ppsUnpaid));
     EXPECT_EQ(vm->DebitSummaryDecor()->CreditNoteCount(), QStringLiteral("1"));
     EXPECT_EQ(vm->DebitDecor()->DebitStateId(), TDebitState::dtsDone);
+    EXPECT_EQ(pendingCents(), pendingBefore) << "credited: accepted and credited move together";
+    // Step 6 lists the invoices it counts; the credit note is step 8's.
+    EXPECT_EQ(vm->DebitSummaryDecor()->InvoiceCount(), QStringLiteral("2"));
+    ASSERT_EQ(vm->IssuedDocumentList().size(), 2);
+    for (const TInvoiceView* v : vm->IssuedDocumentList())
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT \"MultiplierFlag\" FROM \"Documen\" WHERE \"Id\" = ?"), {v->Id()}).toInt(), 1) << v->DocumentNo().toStdString();
+    EXPECT_EQ(f->lblIssuedDocOptionsDetail->text(), QStringLiteral("2 faturas emitidas"));
 }
 
 // Step 7 from records the test holds: two reasons, a customer with two
@@ -581,6 +627,17 @@ TEST_F(DebitDocuments, RefusalsOfTheDocumentMethods) {
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Success());
     EXPECT_EQ(r->MessageX(), QStringLiteral("Selecione o documento a emitir."));
+    // A type the series offers that is no customer's invoice (the supplier's payment, the supplier's credit note): nothing issued.
+    for (const qint64 type : {-220, -21}) {
+        SCOPED_TRACE(type);
+        const qint64 documents = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Documen\"")).toLongLong();
+        r = TDBClientDirectDebit().InvoiceIssuance(qint32(company), ids({line}, arena), qint32(series.Sector->Id()), qint32(type));
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->Success());
+        EXPECT_EQ(r->MessageX(), QStringLiteral("O documento escolhido não é uma fatura a cliente."));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Documen\"")).toLongLong(), documents);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DebItmD\" WHERE \"Id\" = ? AND \"ItemPPId\" IS NULL"), {line}).toInt(), 1);
+    }
     // An accepted line twice: one invoice.
     r = TDBClientDirectDebit().InvoiceIssuance(qint32(company), ids({line, line}, arena), qint32(series.Sector->Id()), qint32(series.Type->Id()));
     ASSERT_TRUE(r);

@@ -179,7 +179,7 @@ TEST_F(DebitFlow, RefusalsCreateNothing) {
     Exec(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = '' WHERE \"Id\" = ?"), {payers.Account});
     a = Step([&](auto aDone, auto aFailed) { vm.PrePrepare(vm.Debit(), aDone, aFailed); });
     EXPECT_EQ(a, TAnswer(false, QStringLiteral("A conta bancária não tem o identificador de credor definido.")));
-    Exec(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = 'PT12ZZZ104752' WHERE \"Id\" = ?"), {payers.Account});
+    Exec(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = 'PT02ZZZ104752' WHERE \"Id\" = ?"), {payers.Account});
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Debit\"")).toLongLong(), before);
     // A run the server does not know: nothing is called.
     a = Step([&](auto aDone, auto aFailed) { vm.Delete(aDone, aFailed); });

@@ -120,8 +120,8 @@ TEST(DebitDecors, RunHeaderTexts) {
     d.SetCreditorEntity(QString());
     EXPECT_TRUE(run->CreditorEntity().HasValue());
     EXPECT_EQ(d.CreditorEntity(), QString());
-    d.SetCreditorEntity(QStringLiteral("PT12ZZZ1"));
-    EXPECT_EQ(d.CreditorEntity(), QStringLiteral("Entidade credora: PT12ZZZ1"));
+    d.SetCreditorEntity(QStringLiteral("PT02ZZZ104752"));
+    EXPECT_EQ(d.CreditorEntity(), QStringLiteral("Entidade credora: PT02ZZZ104752"));
     // Placeholders made by the setters, with the account's document link.
     d.SetAccBankID(3);
     d.SetAccBankDescription(QStringLiteral("BCP"));
@@ -272,7 +272,7 @@ TEST(DebitSepa, RequestFileFollowsTheRulebook) {
     r.Created = QDateTime(QDate(2026, 1, 5), QTime(12, 0));
     r.CreditorName = QStringLiteral("Ginásio São João & Filhos, Lda — Açores");
     r.CreditorIBAN = QStringLiteral("PT50003500000000000000000");
-    r.CreditorId = QStringLiteral("PT12ZZZ104752");
+    r.CreditorId = QStringLiteral("PT02ZZZ104752");
     r.Collection = QDate(2026, 1, 12);
     const QString longName = QString(100, QLatin1Char('x'));
     r.Debits = {{QStringLiteral("D7I1"), 39.9, QStringLiteral("MND1"), QDate(2024, 1, 1), QStringLiteral("Zé Ção <teste>"), ServerKit::DemoIban(QStringLiteral("0035"), 1), QString(), QStringLiteral("Quotas")},

@@ -110,7 +110,7 @@ TEST_F(DebitWizardFlow, FromSetUpToTheBanksAnswer) {
     TAccBank bank;
     bank.SetId(payers.Account);
     bank.SetDescription(QStringLiteral("Conta"));
-    bank.SetCreditorEntity(QStringLiteral("PT12ZZZ104752"));
+    bank.SetCreditorEntity(QStringLiteral("PT02ZZZ104752"));
     TSearchedObject picked;
     picked.Object = &bank;
     f->SearchObject(picked);

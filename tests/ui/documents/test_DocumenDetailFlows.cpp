@@ -14,6 +14,7 @@
 #include "DataClientStandIn.h"
 
 #include "DB.Client.CurAcct.h"
+#include "DB.Client.Invoice.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.AccMovItem.h"
@@ -25,6 +26,7 @@
 #include "Frame.PaymentV2CRUD.h"
 #include "Grid.View.h"
 #include "Print.Documents.h"
+#include "PerPayDecor.h"
 #include "Print.Settlement.h"
 #include "Sys.FormatSettings.h"
 #include "Screen.Factory.h"
@@ -36,6 +38,7 @@
 #include "ViewModel.CrediteNoteCRUD.h"
 #include "ViewModel.DocumenDetail.h"
 #include "ViewModel.PaymentV2CRUD.h"
+#include "ViewModel.PerPayV2.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -71,7 +74,8 @@ protected:
     }
 
     // An invoice of a customer of its own, issued on the stand-in; its id.
-    qint64 Invoice(const QString& aCustomer, const QList<double>& aLines, const QString& aType = QStringLiteral("FT")) {
+    // With aQuota, its first line pays a quota of the customer's of that amount (the quota's key there).
+    qint64 Invoice(const QString& aCustomer, const QList<double>& aLines, const QString& aType = QStringLiteral("FT"), qint64* aQuota = nullptr) {
         static int sCustomer = 0;
         const QString code = QStringLiteral("DD%1").arg(++sCustomer, 4, 10, QLatin1Char('0'));
         ServerSettlement::TResult r;
@@ -103,6 +107,24 @@ protected:
                 ServerSettlement::TSaleLine l;
                 l.Description = QStringLiteral("Artigo %1").arg(++n);
                 l.UnitPriceWithTax = amount;
+                if (aQuota && n == 1) {
+                    const qint64 plan = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1"));
+                    auto* q = arena.Make<TPerPay>();
+                    const TDateTime month = TDateTime::FromDate(TDateTime::Today().Year(), TDateTime::Today().Month(), 1);
+                    q->SetBeginDate(month);
+                    q->SetEndDate(TDateTime::FromDate(month.Date().addMonths(1).addDays(-1)));
+                    q->SetPPStateId(int(TPPState::ppsUnpaid));
+                    q->SetDebit(amount);
+                    q->SetRecVersion(st.Now());
+                    q->SetEntityId(ServerKit::Ref<TEntity>(arena, EntityId));
+                    q->SetMemberId(ServerKit::Ref<TMember>(arena, EntityId));
+                    q->SetProductId(ServerKit::Ref<TProduct>(arena, plan));
+                    q->SetPerProdId(ServerKit::Ref<TPerProd>(arena, plan));
+                    *aQuota = st.Save(q);
+                    l.Description = QStringLiteral("Mensalidade");
+                    l.ProductId = plan;
+                    l.QuotaId = *aQuota;
+                }
                 sale.Lines << l;
             }
             r = ServerSettlement::IssueSale(st, sale);
@@ -289,6 +311,10 @@ TEST_F(DocumenDetailFlows, ACreditNoteOfOneLineIsIssuedFromTheDetail) {
     ASSERT_EQ(shown->ViewModel()->ItemModel()->RowCount(), 1);
     EXPECT_EQ(shown->ViewModel()->ItemModel()->Value(0, 4).toString(), QStringLiteral("Artigo devolvido"));
     EXPECT_EQ(shown->ViewModel()->ItemModel()->Value(0, 3).toString(), detail->ViewModel()->DocumentNo());
+    // The invoice, read again, is credited in part.
+    TInvoice invoice;
+    invoice.SetId(id);
+    EXPECT_EQ(Open(&invoice)->ViewModel()->StatusDescription(), QStringLiteral("Creditado parcialmente"));
 }
 
 // The mechanism chosen in the editor's list, as a user clicks it.
@@ -340,6 +366,64 @@ TEST_F(DocumenDetailFlows, ACashRefundThroughTheEditorsButtonsPrintsThePayout) {
     EXPECT_EQ(ticket.mid(at + refund.size()).left(ticket.indexOf('\r', at) - at - refund.size()).trimmed(), QByteArray("1.00"));
     EXPECT_FALSE(ticket.contains("Troco:"));
     EXPECT_EQ(ticket.count(TPrintBase::TextBytes(QStringLiteral("Numerário:"))), 1) << "the mechanism's only row is the refund";
+}
+
+// A quota's invoice credited with a cash refund: the member has the money
+// back and the quota owes again, as the member's quota planner reads it; the
+// credit note names the invoice and the reason, and the invoice reads credited.
+TEST_F(DocumenDetailFlows, AQuotaCreditedWithACashRefundIsPendingAgain) {
+    qint64 quota = 0;
+    const qint64 id = Invoice(QStringLiteral("Cliente Quota"), {39.9}, QStringLiteral("FT"), &quota);
+    ASSERT_GT(quota, 0);
+    const auto quotaState = [quota] {
+        return Scalar(QStringLiteral("SELECT \"PPStateId\" || ':' || printf('%.2f', \"Credit\") FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}).toString();
+    };
+    ASSERT_EQ(quotaState(), QStringLiteral("1:39.90")) << "the invoice paid it";
+    auto detail = OpenInvoice(id);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->ViewModel()->StatusDescription(), QStringLiteral("Normal"));
+    auto* note = OpenCreditNote(*detail);
+    ASSERT_TRUE(note);
+    QTest::keyClicks(Child<QLineEdit>(*note, "edtReason"), QStringLiteral("Desistiu no mesmo dia"));
+    PickPayMech(*note, QStringLiteral("Numerário"));
+    Click(*note, "btnShortcut");
+    Click(*note, "lbiConfirmWithoutPrint");
+    ASSERT_TRUE(WaitForTasks(20000));
+    ASSERT_TRUE(WaitUntil([&] { return !note->isVisible(); })) << InfoText(*note).toStdString();
+    const qint32 credit = note->ViewModel()->CreditNoteId();
+    ASSERT_NE(credit, TViewModelCrediteNoteCRUD::kNone);
+    EXPECT_EQ(quotaState(), QStringLiteral("0:0.00")) << "the credited amount is owed again";
+
+    // The member's quotas, as the planner of the member's editor loads them.
+    TViewModelPerPayV2 planner;
+    TViewModelPerPayV2::TLoad load;
+    load.EntityId = int(EntityId);
+    load.Begin = TDateTime::FromDate(TDateTime::Today().Date().addMonths(-1));
+    load.End = TDateTime::FromDate(TDateTime::Today().Date().addMonths(2));
+    double late = -1;
+    planner.Load(load, [&](double aLate) { late = aLate; }, [](const QString& aText) { ADD_FAILURE() << aText.toStdString(); });
+    ASSERT_TRUE(WaitForTasks());
+    const TPerPay* shown = nullptr;
+    for (const TPerPay* p : planner.PerPayList())
+        if (p->Id() == quota) shown = p;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(TPerPayDecor::StateText(shown->PPStateId()), QStringLiteral("Pendente / Em dívida"));
+    EXPECT_NEAR(late, 39.9, 0.005) << "the member owes it";
+
+    // The credit note as printed names the invoice and why.
+    TDBClientInvoice invoices;
+    const auto print = invoices.GetInvoiceForPrint(credit, 0);
+    ASSERT_TRUE(print && print->InvoiceView());
+    ASSERT_EQ(print->InvoiceView()->DocumentInvoiceItemList().Count(), 1);
+    const TDocumentInvoiceItemView* line = print->InvoiceView()->DocumentInvoiceItemList().At(0);
+    EXPECT_EQ(line->DocumentNoOriginate(), detail->ViewModel()->DocumentNo());
+    EXPECT_EQ(line->DocInvRefReason(), QStringLiteral("Desistiu no mesmo dia"));
+    // The invoice, opened again, reads credited.
+    TInvoice record;
+    record.SetId(id);
+    auto again = Open(&record);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ViewModel()->StatusDescription(), QStringLiteral("Creditado"));
 }
 
 TEST_F(DocumenDetailFlows, TheCreditNotesEmailAnswerIsToldBeforeTheEditorCloses) {

@@ -5,10 +5,8 @@
 
 #include "Ui.Style.h"
 
-#include "TestPaths.h"
+#include "UiSourcesTestUtil.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -60,19 +58,12 @@ TEST(ColourKeys, EveryKeyTheScreensReadIsASettingsColour) {
     for (const char* k : {"PPSUnpaidColor", "PPSSOutOfRangeColor", "FormTextHeaderColor", "FormTextHeader2Color", "FormBackground2Color"})
         EXPECT_TRUE(known.contains(QString::fromLatin1(k))) << k;
 
-    int files = 0;
     QStringList unknown;
-    QDirIterator it(QStringLiteral(VANTOR_UI_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qss")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        ++files;
-        const QString text = QString::fromUtf8(file.readAll());
-        for (const QString& key : ColourKeysRead(text, path.endsWith(QLatin1String(".qss"))))
-            if (!known.contains(key)) unknown << QStringLiteral("%1 in %2").arg(key, path.mid(QStringLiteral(VANTOR_UI_SOURCE_DIR).size() + 1));
-    }
+    const int files = FrameworkTest::ForEachUiSource(
+        {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qss")}, [&](const QString& aPath, const QString& aText) {
+            for (const QString& key : ColourKeysRead(aText, aPath.endsWith(QLatin1String(".qss"))))
+                if (!known.contains(key)) unknown << QStringLiteral("%1 in %2").arg(key, aPath);
+        });
     EXPECT_GT(files, 100) << "the screens' sources were not found";
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QLatin1Char('\n')).toStdString();
 }

@@ -192,6 +192,30 @@ TEST_F(FrameTest, ALongMessageGrowsThePopupWithinTheFrame) {
     EXPECT_EQ(Frame.Popup(TPopup::Error)->BodySize(), QSize(340, 160));
 }
 
+// A popup opened while its frame is not laid out yet (a screen's load
+// refusing before its tab gave it a size) gets the height its text needs
+// once the frame has its size: the text's last line is not cut.
+TEST(FrameLayoutTest, APopupOpenedBeforeTheFrameIsLaidOutFitsItsTextOnceItIs) {
+    const QString refusal = QStringLiteral("O documento de compra ainda não foi definido. Para o definir, aceda a "
+                                           "<b>Configurações > Opções Locais</b>. ")
+                                .repeated(3);
+    TfrFrame frame;
+    frame.resize(100, 30);
+    frame.ShowBaseInfoHtmlMessage(refusal, QStringLiteral("Informação"));
+    frame.resize(1000, 700);
+    frame.show();
+    ASSERT_TRUE(WaitUntil([&] { return frame.Popup(TPopup::Info)->isVisible(); }));
+    QCoreApplication::processEvents();
+    const QLabel* text = frame.Dialog(TPopup::Info)->htmlMessageInfo;
+    EXPECT_GT(frame.Popup(TPopup::Info)->BodySize().height(), 160);
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the text is cut";
+    EXPECT_LE(frame.Popup(TPopup::Info)->height(), frame.height());
+    // A shorter frame again: the popup shrinks with it, never past the frame.
+    frame.resize(1000, 220);
+    QCoreApplication::processEvents();
+    EXPECT_LE(frame.Popup(TPopup::Info)->height(), frame.height());
+}
+
 TEST_F(FrameTest, SavedNoticeWithTextHoldsTheTabUntilItsFadeEnds) {
     EXPECT_FALSE(Frame.IsLoadingData());
     Frame.ShowBaseSaveOkWithText(QStringLiteral("Gravado com sucesso"), true);

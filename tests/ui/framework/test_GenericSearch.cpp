@@ -534,6 +534,38 @@ TEST_F(GenericSearchStandIn, ScreenTitleCountsSelectionAndTheDeleteMenu) {
     EXPECT_EQ(DBObjectId(opener.Opened[1]), 0);
 }
 
+// The agenda's system categories (negative keys, the available kind) are
+// never removed: their row offers no "Eliminar registo?", only why; an
+// ordinary category asks it.
+TEST_F(GenericSearchStandIn, TheAgendasSystemCategoriesOfferNoRemoval) {
+    TOpener opener;
+    TFrameGenericSearchV2 frame(nullptr, nullptr, QStringLiteral("TEventTp"), TSearchType::OtherAdvanced, opener.Shortcut(),
+                                opener.SetTitle());
+    frame.resize(1200, 700);
+    frame.show();
+    ASSERT_TRUE(WaitForTasks());
+    int system = 0, ordinary = 0;
+    for (const auto& row : frame.ViewModel()->Shown()) {
+        const auto* category = dynamic_cast<const TEventTp*>(row->ObjData);
+        ASSERT_NE(category, nullptr);
+        const bool isSystem = category->Id() < 0 || category->EventCategoryId().ValueOr(0) == 16;
+        SCOPED_TRACE(category->Title().toStdString());
+        for (const auto& r : frame.ViewModel()->Shown()) r->IsSelected = r == row;
+        frame.RemoveSelected();
+        EXPECT_EQ(frame.IsQuestionOpen(), !isSystem);
+        EXPECT_EQ(frame.IsPopupOpen(TfrFrame::TBasePopup::Info), isSystem);
+        if (isSystem) {
+            EXPECT_EQ(FrameworkTest::PopupText(frame, TfrFrame::TBasePopup::Info), QStringLiteral("Esta categoria do sistema não pode ser eliminada."));
+            frame.AutoHideDialog();
+        } else {
+            frame.CloseQuestion();
+        }
+        ++(isSystem ? system : ordinary);
+    }
+    EXPECT_GE(system, 2) << "the demo's system categories listed";
+    EXPECT_GT(ordinary, 0);
+}
+
 TEST_F(GenericSearchStandIn, NoticesAndRefreshesOfOtherListsChangeNothing) {
     TOpener opener;
     TFrameGenericSearchV2 frame(nullptr, nullptr, QStringLiteral("TTitle"), TSearchType::Other, opener.Shortcut(),

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -625,6 +626,59 @@ TEST(DataGrid, FrozenColumnsStayWhileTheGridScrollsSideways) {
     grid.SetFrozenColumns(0);
     EXPECT_EQ(grid.visualRect(model.index(1, 0)).left(), -offset);
     EXPECT_EQ(grid.indexAt(QPoint(10, code.center().y())).column(), 2);
+}
+
+// The cursor moved on a frozen column (keys, a tick) leaves the sideways
+// scroll where it is, on a short list and on one long enough for a
+// vertical bar; a scrollable cell the grid scrolls to (a key, a search's
+// hit) comes out right of the frozen columns, never under them.
+TEST(DataGrid, ScrollingToACellMindsTheFrozenColumns) {
+    QList<TGridField> fields = SaleFields();
+    fields[2].Width = 400;
+    fields[3].Width = 300;
+    const int frozen = 40 + 90;
+    for (const int rows : {4, 60}) {
+        SCOPED_TRACE(rows);
+        QList<QVariantList> data;
+        for (int r = 0; r < rows; ++r) data << Sale(r + 1, "Ana", "Lisboa", r);
+        TGridTableModel model(fields);
+        model.SetRows(data);
+        TDataGrid grid;
+        grid.SetGridModel(&model);
+        grid.SetFrozenColumns(2);
+        grid.resize(360, 300);
+        grid.show();
+        QApplication::processEvents();
+        QScrollBar* sideways = grid.horizontalScrollBar();
+        ASSERT_GT(sideways->maximum(), 200);
+        EXPECT_EQ(grid.verticalScrollBar()->isVisible(), rows > 4);
+        sideways->setValue(200);  // the name half under the frozen columns
+        QApplication::processEvents();
+        ASSERT_EQ(sideways->value(), 200);
+
+        grid.setCurrentIndex(model.index(0, 1));
+        EXPECT_EQ(sideways->value(), 200);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Home}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(&grid, &press);
+            EXPECT_EQ(grid.currentIndex().column(), 1) << key;
+            EXPECT_EQ(sideways->value(), 200) << "key " << key;
+        }
+        ClickAt(grid.viewport(), grid.visualRect(model.index(1, 0)).center());
+        EXPECT_EQ(model.Value(1, 0).toBool(), true);
+        EXPECT_EQ(sideways->value(), 200) << "a tick";
+
+        grid.setCurrentIndex(model.index(1, 2));
+        EXPECT_EQ(grid.visualRect(model.index(1, 2)).left(), frozen) << "out from under the frozen columns";
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &down);
+        EXPECT_EQ(grid.visualRect(grid.currentIndex()).left(), frozen);
+        grid.scrollTo(model.index(1, 4));
+        EXPECT_EQ(grid.visualRect(model.index(1, 4)).right() + 1, grid.viewport()->width()) << "past the right edge: at it";
+        EXPECT_EQ(grid.visualRect(model.index(1, 1)).left(), 40) << "the frozen cells where they always are";
+        grid.scrollTo(model.index(1, 3));
+        EXPECT_EQ(grid.visualRect(model.index(1, 3)).left(), frozen);
+    }
 }
 
 // A grouped grid's first caption opens and closes every group at once; the

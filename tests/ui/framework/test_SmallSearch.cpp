@@ -10,8 +10,13 @@
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
 #include "Rest.Connection.h"
+#include "Rest.Routes.h"
+#include "Server.Methods.h"
 #include "ViewModel.Generic.SearchV2.h"
 #include "ViewModel.SmallSearch.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +139,48 @@ TEST(SmallSearchTables, EveryNameOperationAndArityTheLookupsUseExists) {
 TEST(GenericSearchTables, EveryClientAndListCallOfTheTablesExists) {
     const QStringList problems = TViewModelGenericSearchV2::CheckTables();
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every call the by-name tables can make (the lookups' load and box tables,
+// their classes' reads, the generic search's lists, reads and deletes)
+// reaches a method the stand-in serves: none can point at a method the
+// server does not serve. The client's own operations reach the server
+// through another: a view's delete through the delete, a filter list
+// through the whole list; the mailing lists come from the e-mail-marketing
+// service, not from the server.
+TEST(TableCalls, EveryCallOfTheByNameTablesIsServedByTheStandIn) {
+    QList<TViewModelSmallSearch::TTableCall> calls = TViewModelSmallSearch::TableCalls();
+    calls += TViewModelGenericSearchV2::TableCalls();
+    ASSERT_GT(calls.size(), 200);
+    QStringList problems;
+    QSet<QString> resolved;
+    for (const TViewModelSmallSearch::TTableCall& c : calls) {
+        const QString where = QStringLiteral("%1 (%2.%3)").arg(c.Where, c.ClientName, c.Op);
+        const TDBClientClass* cls = TDBClientRegistry::Find(c.ClientName);
+        const TDBClientOp* op = cls ? cls->FindOp(c.Op) : nullptr;
+        if (c.ClientName == QLatin1String("TDBClientBrevo")) continue;
+        static const QHash<QString, QString> through{{QStringLiteral("DeleteView"), QStringLiteral("Delete")},
+                                                     {QStringLiteral("GetAllForFilter"), QStringLiteral("GetAll")}};
+        if (op && op->Body && !op->ServerMethod && through.contains(c.Op)) op = cls->FindOp(through.value(c.Op));
+        if (!op) {
+            // A delete the client lacks is no call the search makes; every other one is.
+            if (!c.Op.startsWith(QLatin1String("Delete"))) problems << where + QStringLiteral(": no such operation");
+            continue;
+        }
+        if (op->Body && !op->ServerMethod) {
+            problems << where + QStringLiteral(": an operation of its own whose server method is not named");
+            continue;
+        }
+        const QByteArray serverClass = op->ServerClass ? op->ServerClass : cls->ServerClass;
+        const QByteArray method = op->ServerMethod ? op->ServerMethod : op->Name;
+        const TRestRoute* route = FindRestRoute(serverClass.constData(), method.constData());
+        if (!route) problems << where + QStringLiteral(": the catalogue has no %1.%2").arg(QLatin1String(serverClass), QLatin1String(method));
+        else if (!TServerMethods::All().Resolve(*route).Handler)
+            problems << where + QStringLiteral(": %1.%2 is not served").arg(QLatin1String(serverClass), QLatin1String(method));
+        else resolved.insert(QLatin1String(serverClass + '.' + method));
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(resolved.size(), 100);
 }
 
 TEST(EnumLists, ListsKeepTheirDisplayOrderTextsAndIds) {

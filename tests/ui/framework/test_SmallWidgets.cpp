@@ -28,7 +28,9 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -524,6 +526,32 @@ TEST(PaintBands, BandsKeepThePixelsAndStayBelowQtsLimits) {
         const int rows = TPaintBands::Rows(c.width, c.spansPerRow);
         EXPECT_GE(rows, 1);
         EXPECT_LE(rows * std::max(1, c.spansPerRow), TPaintBands::MaxSpans) << c.width;
-        if (rows > 1) EXPECT_LE(qint64(rows) * c.width, TPaintBands::MaxPixels) << c.width;
+        if (rows > 1) {
+            EXPECT_LE(qint64(rows) * c.width, TPaintBands::MaxPixels) << c.width;
+        }
     }
+}
+
+// A text colour given to a button is the colour its text is drawn in: a
+// close glyph on a dark header shows (it drew in the dark button-text colour).
+TEST(AppStyleTest, ATextColourReachesTheButtonsText) {
+    QWidget header;
+    header.setAutoFillBackground(true);
+    QPalette p = header.palette();
+    p.setColor(QPalette::Window, QColor(0x23, 0x2B, 0x31));
+    header.setPalette(p);
+    header.resize(60, 40);
+    auto* close = new QToolButton(&header);
+    close->setText(QStringLiteral("✕"));
+    close->setAutoRaise(true);
+    close->setGeometry(10, 5, 30, 30);
+    TAppStyle::SetTextColor(close, Qt::white);
+    EXPECT_EQ(close->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    header.show();
+    QApplication::processEvents();
+    const QImage shot = header.grab().toImage();
+    int light = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) light += qGray(shot.pixel(x, y)) > 180 ? 1 : 0;
+    EXPECT_GT(light, 8) << "the glyph is drawn light on the dark header";
 }

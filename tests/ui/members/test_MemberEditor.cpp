@@ -458,6 +458,11 @@ TEST_F(MemberEditor, NewMemberRunsTheWizardAndItsSaveSubscribes) {
     auto* code = dynamic_cast<TFrameCustom*>(e.SubFrame(TFrameMemberCRUD::sfCustom));
     ASSERT_NE(code, nullptr);
     EXPECT_FALSE(code->btnConvertProspect()->isHidden());
+    // Without the program's picker (put back after: the suites after this one need it).
+    struct TKeep {
+        TFrameMemberCRUD::TProspectPickerFactory Installed = TFrameMemberCRUD::ProspectPickerFactory();
+        ~TKeep() { TFrameMemberCRUD::SetProspectPickerFactory(Installed); }
+    } keep;
     TFrameMemberCRUD::SetProspectPickerFactory(nullptr);
     code->btnConvertProspect()->click();
     EXPECT_EQ(InfoText(e), QStringLiteral("A pesquisa de prospects não está disponível."));
@@ -534,15 +539,18 @@ public:
 TEST_F(MemberEditor, AWonProspectPickedFillsTheNewMember) {
     int made = 0;
     TFakeProspectPicker* picker = nullptr;
+    const TFrameMemberCRUD::TProspectPickerFactory installed = TFrameMemberCRUD::ProspectPickerFactory();
     TFrameMemberCRUD::SetProspectPickerFactory(
         [&](QWidget* aOwner, std::function<void(TDBObject*)> aPicked, std::function<void()> aShow) -> iProspectPicker* {
             ++made;
             picker = new TFakeProspectPicker(aOwner, std::move(aPicked), std::move(aShow));
             return picker;
         });
+    // The program's picker back for the suites after this one.
     struct TReset {
-        ~TReset() { TFrameMemberCRUD::SetProspectPickerFactory(nullptr); }
-    } reset;
+        TFrameMemberCRUD::TProspectPickerFactory Installed;
+        ~TReset() { TFrameMemberCRUD::SetProspectPickerFactory(Installed); }
+    } reset{installed};
 
     TDBClientProspec prospects;
     const TDBList<TSortBy> noSort;

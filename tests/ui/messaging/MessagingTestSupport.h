@@ -9,6 +9,11 @@
 #include "FakeBrevoServer.h"
 #include "FakeUpdateServer.h"
 #include "FakeUsenditServer.h"
+#include "DB.Schema.h"
+#include "Server.Messaging.h"
+#include "Server.Options.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
 #include "Frame.SendMailingV2.h"
 #include "Sys.VarSettingsVantor.h"
 #include "TestSupport.h"
@@ -48,6 +53,24 @@ protected:
     }
     static qint64 Count(const QString& aSql, const QVariantList& aValues = {}) { return Scalar(aSql, aValues).toLongLong(); }
     static qint64 SmsCount() { return Count(QStringLiteral("SELECT COUNT(*) FROM \"Sms\"")); }
+    // Only what a test schedules next goes: the SMS other tests left waiting are cancelled.
+    static void CancelWaitingSms() {
+        Scalar(QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = ? WHERE \"MailingStatusId\" IN (?, ?)"),
+               {int(TMailingSt::msCanceled), int(TMailingSt::msWaiting), int(TMailingSt::msAttemptToResend)});
+    }
+    // One pass of the stand-in server's sender a moment after now, its SMS to aSmsUrl.
+    static TSenderPass SendDueSms(const QString& aSmsUrl) {
+        TSenderPass pass;
+        RunOnServer([&](TVantorService& s) {
+            TServerOptions o = s.Options();
+            o.SmsDelivery = aSmsUrl;
+            const TDateTime due = TDateTime::Now().AddSeconds(TMessageSender::PassSeconds);
+            s.Store().SetClock([due] { return due; });
+            pass = TMessageSender::RunPass(s.Store(), o);
+            s.Store().SetClock(nullptr);
+        });
+        return pass;
+    }
     static TSendRecipient Recipient(qint64 aId, const QString& aCode, const QString& aContact, bool aConsent = true, bool aCell = true) {
         TSendRecipient r;
         r.Id = aId;

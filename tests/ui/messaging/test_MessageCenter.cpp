@@ -21,6 +21,17 @@
 #include "Grid.View.h"
 #include "MbrStatDecor.h"
 #include "Screen.Unbuilt.h"
+#include "Mailing.History.h"
+#include "ViewModel.SMS.Search.h"
+#include "SysMisc.h"
+#include "Sys.AppException.h"
+#include "Server.Store.h"
+#include "Server.Service.h"
+#include "Server.Options.h"
+#include "Server.Messaging.h"
+#include "SmsStandInThread.h"
+#include "SMS.StandIn.h"
+#include "TestSupport.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.BirthdayMember.h"
 #include "ViewModel.DashboardList.h"
@@ -32,6 +43,7 @@
 #include <QDir>
 #include <QFile>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -249,6 +261,15 @@ protected:
         EXPECT_TRUE(FrameworkTest::WaitForTasks());
     }
     static TFrameSendMailingV2* Panel(TFrameContactList& aList) { return dynamic_cast<TFrameSendMailingV2*>(aList.SendMailingPanel()); }
+    // Ticks the rows and opens the SMS panel over the list, as the list's options do.
+    static TFrameSendMailingV2* SmsPanelOf(TFrameContactList& aList, const QList<int>& aRows) {
+        Tick(aList, aRows);
+        aList.btnSelected->click();
+        aList.lbiSendSms->click();
+        TFrameSendMailingV2* panel = Panel(aList);
+        EXPECT_TRUE(FrameworkTest::WaitForTasks());
+        return panel;
+    }
     // Ticks source rows as a user clicks their boxes.
     static void Tick(TFrameContactList& aList, const QList<int>& aRows) {
         for (int r : aRows) aList.grdData->GridModel()->SetChecked(r, 0, true);
@@ -274,10 +295,10 @@ TEST_F(MessageCenter, OpeningLoadsTheMembersOnlyAndEachTabOnItsFirstClick) {
 
     ClickTab(*f, TFrameMessageCenter::tbProspec);
     ASSERT_NE(f->frmProspec, nullptr);
-    const QWidget* prospects = f->frmProspec;
+    const quint64 prospects = TestSupport::ObjectId(f->frmProspec);
     ClickTab(*f, TFrameMessageCenter::tbClients);
     ClickTab(*f, TFrameMessageCenter::tbProspec);
-    EXPECT_EQ(f->frmProspec, prospects) << "a second click keeps the list";
+    EXPECT_EQ(TestSupport::ObjectId(f->frmProspec), prospects) << "a second click keeps the list";
     ClickTab(*f, TFrameMessageCenter::tbBirthday);
     ASSERT_NE(f->frmBithdayMember, nullptr);
     EXPECT_EQ(f->frmBithdayMember->FilterParams().ClubId, -9999999);
@@ -296,17 +317,17 @@ TEST_F(MessageCenter, RefreshRemakesTheActiveTabsListWithDefaultFilters) {
     for (int tab : {int(TFrameMessageCenter::tbClients), int(TFrameMessageCenter::tbProspec), int(TFrameMessageCenter::tbBirthday)}) {
         SCOPED_TRACE(tab);
         ClickTab(*f, tab);
-        const QWidget* members = f->frmClients;
-        const QWidget* prospects = f->frmProspec;
-        const QWidget* birthdays = f->frmBithdayMember;
+        const quint64 members = TestSupport::ObjectId(f->frmClients);
+        const quint64 prospects = TestSupport::ObjectId(f->frmProspec);
+        const quint64 birthdays = TestSupport::ObjectId(f->frmBithdayMember);
         // A filter changed in the active list...
         if (tab == TFrameMessageCenter::tbClients) f->frmClients->deStartDate->setDate(QDate(2020, 2, 2));
         if (tab == TFrameMessageCenter::tbProspec) f->frmProspec->rbLost->setChecked(true);
         f->RefreshFrame();
         ASSERT_TRUE(FrameworkTest::WaitForTasks());
-        EXPECT_EQ(f->frmClients != members, tab == TFrameMessageCenter::tbClients);
-        EXPECT_EQ(f->frmProspec != prospects, tab == TFrameMessageCenter::tbProspec);
-        EXPECT_EQ(f->frmBithdayMember != birthdays, tab == TFrameMessageCenter::tbBirthday);
+        EXPECT_EQ(TestSupport::ObjectId(f->frmClients) != members, tab == TFrameMessageCenter::tbClients);
+        EXPECT_EQ(TestSupport::ObjectId(f->frmProspec) != prospects, tab == TFrameMessageCenter::tbProspec);
+        EXPECT_EQ(TestSupport::ObjectId(f->frmBithdayMember) != birthdays, tab == TFrameMessageCenter::tbBirthday);
         // ...is back at its default.
         EXPECT_EQ(f->frmClients->deStartDate->date(), QDate(2000, 1, 1));
         EXPECT_TRUE(f->frmProspec->rbOpen->isChecked());
@@ -535,16 +556,100 @@ TEST_F(MessageCenter, SuspendedMembersWithAReasonTickedAndSentAnSms) {
         EXPECT_EQ(m->ViewModel()->Row(r)->StatusReason(), QStringLiteral("Lesão"));
     }
     const QList<int> ticked = rows >= 3 ? QList<int>{0, 1, 2} : QList<int>{0, 1};
-    Tick(*m, ticked);
-    m->btnSelected->click();
-    m->lbiSendSms->click();
-    TFrameSendMailingV2* panel = Panel(*m);
+    TFrameSendMailingV2* panel = SmsPanelOf(*m, ticked);
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(FrameworkTest::WaitForTasks());
     EXPECT_EQ(panel->ViewModel()->GetCountAllValid() + panel->ViewModel()->GetCountInvalidMembers(), ticked.size());
     QStringList codes;
     for (const TSendRecipient& r : m->ViewModel()->Recipients(smtSms)) codes << r.Code;
     for (int r : ticked) EXPECT_TRUE(codes.contains(m->ViewModel()->Row(r)->CustomCod()));
+}
+
+// As a user of the demo: three members ticked, an SMS with the first name
+// and the club's name; the SMS gateway stand-in receives three texts, each
+// filled, the history reads "Enviado" for each, and the credits drop by the
+// cost shown.
+TEST_F(MessageCenter, ThreeMembersTickedGetTheirSmsAndTheCreditsDropByTheCostShown) {
+    TSmsStandIn gateway;
+    ASSERT_TRUE(gateway.AddAccount(kSmsUser, kSmsPassword, 1000));
+    TSmsStandInThread thread(gateway);
+    ASSERT_TRUE(thread.Start());
+    const TestSupport::TDeploymentScope deployment({{"SmsGatewayUrl", thread.BaseUrl().toUtf8()}});
+    TFrameMessageCenter* f = Open();
+    ASSERT_TRUE(f);
+    TFrameMessageCenterMembers* m = f->frmClients;
+    QList<int> ticked;
+    for (int r = 0; r < m->ViewModel()->RowCount() && ticked.size() < 3; ++r)
+        if (TSysMisc::SMSCellPhoneValidate(m->ViewModel()->Row(r)->CellPhone())) ticked << r;
+    ASSERT_EQ(ticked.size(), 3);
+    TFrameSendMailingV2* panel = SmsPanelOf(*m, ticked);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Child<QPushButton>(panel, "lblBalanceAvailable")->text(), QStringLiteral("Créditos: 1000"));
+    Child<QPlainTextEdit>(panel, "memMessage")->setPlainText(QStringLiteral("Ola {{Entity.FirstName}}, o {{Club.Name}} tem aulas novas"));
+    auto* cost = Child<QLabel>(panel, "lblSendCost");
+    ASSERT_TRUE(FrameworkTest::WaitUntil([cost] { return !cost->text().isEmpty(); }));
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(cost->text(), QStringLiteral("Custo do envio: 3 créditos  ·  Saldo após o envio: 997 créditos"));
+    const qint64 before = Count(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Sms\""));
+    CancelWaitingSms();
+    Child<QPushButton>(panel, "btnSend")->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(Child<QPushButton>(panel, "lblBalanceAvailable")->text(), QStringLiteral("Créditos: 997"));
+
+    // The stand-in server's sender, a pass later.
+    EXPECT_EQ(SendDueSms(thread.SendUrl()).Delivered, 3);
+    const QString club = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {TSysVarSettingsVantor::GetInstance().ClubId()}).toString();
+    QStringList texts, expected;
+    for (const TSmsDelivery& d : gateway.Deliveries()) texts << d.Text;
+    for (int r : ticked)
+        expected << QStringLiteral("Ola %1, o %2 tem aulas novas").arg(m->ViewModel()->Row(r)->Name().section(u' ', 0, 0, QString::SectionSkipEmpty), club);
+    texts.sort();
+    expected.sort();
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(gateway.Balance(kSmsUser).value_or(-1), 997);
+    TViewModelSMSSearch history;
+    TMailingQuery q;
+    q.SendInStartDate = q.SendInEndDate = TDateTime::Now();
+    q.ClubId = MailingHistory::kAll;
+    history.Load(q);
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    int sent = 0;
+    for (int r = 0; r < history.ShownCount(); ++r)
+        if (history.At(r)->Id() > before && history.CellText(r, QStringLiteral("Status")) == QStringLiteral("Enviado")) ++sent;
+    EXPECT_EQ(sent, 3);
+}
+
+// "Ausentes entre" sends the two numbers as they are; a range that does not
+// hold is the server's to answer, in the program's message box.
+TEST_F(MessageCenter, AbsentsOutOfRangeAreTheServersAnswerInTheMessageBox) {
+    struct TBox : ISysMessageBox {
+        QStringList Shown;
+        void ShowMessage(const QString& aText) override { Shown << aText; }
+    };
+    auto box = std::make_shared<TBox>();
+    TSysAppException::GetInstance().SetMessageBox(box);
+    struct TReset {
+        ~TReset() { TSysAppException::GetInstance().SetMessageBox(nullptr); }
+    } reset;
+    TFrameMessageCenter* f = Open();
+    ASSERT_TRUE(f);
+    ClickTab(*f, TFrameMessageCenter::tbAbsentCustomer);
+    auto* a = qobject_cast<TFrameMessageCenterAccReqAbsence*>(f->frmAccReqAbsence);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(box->Shown.isEmpty()) << "the first load, 15 to 15 days";
+    a->nbAbsenceDaysFrom->setValue(20);
+    a->nbAbsenceDaysTo->setValue(10);
+    a->btnFilter->click();
+    a->mtvFilter->btnResults()->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    ASSERT_EQ(box->Shown.size(), 1);
+    EXPECT_TRUE(box->Shown.first().endsWith(QStringLiteral("O número de dias inicial é superior ao final."))) << box->Shown.first().toStdString();
+    EXPECT_EQ(a->lblCount->text(), QString::fromUtf8("0 AUSÊNCIAS"));
+    // Back in range: the list again, nothing more in the box.
+    a->nbAbsenceDaysFrom->setValue(0);
+    a->btnFilter->click();
+    a->mtvFilter->btnResults()->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(box->Shown.size(), 1);
 }
 
 TEST_F(MessageCenter, PageTwoOfTheLostProspectsToWhatsApp) {
@@ -598,6 +703,9 @@ TEST_F(MessageCenter, TheProspectsTickAndIdStayInSightSideways) {
     ASSERT_GT(sideways->maximum(), 0) << "the prospects' columns are wider than the screen";
     sideways->setValue(sideways->maximum());
     QApplication::processEvents();
+    // Compared with where it was, not with the maximum: the range widens by
+    // the vertical bar when the list grows past the grid's height.
+    const int scrolled = sideways->value();
     const QRect tick = grid->visualRect(grid->IndexOfSourceRow(0, 0));
     const QRect id = grid->visualRect(grid->IndexOfSourceRow(0, 1));
     EXPECT_EQ(tick.left(), 0);
@@ -611,10 +719,11 @@ TEST_F(MessageCenter, TheProspectsTickAndIdStayInSightSideways) {
     };
     clickAt(grid->viewport(), tick.center());
     EXPECT_EQ(grid->GridModel()->CheckedCount(0), 1);
-    EXPECT_EQ(sideways->value(), sideways->maximum());
+    EXPECT_EQ(sideways->value(), scrolled);
     clickAt(grid->viewport(), QPoint(id.left() + 12, id.center().y()));
     EXPECT_EQ(FOpenedClass, QStringLiteral("TProspecView"));
     EXPECT_EQ(FOpenedId, p->ViewModel()->Row(0)->FId);
+    EXPECT_EQ(sideways->value(), scrolled) << "the link on the frozen \"ID\" keeps the grid where it is";
 }
 
 TEST_F(MessageCenter, BirthdaysAcrossNewYearGetAnAppNotification) {

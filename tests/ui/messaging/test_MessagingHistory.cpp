@@ -27,6 +27,7 @@
 #include "Server.Options.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
+#include "TestSupport.h"
 #include "ViewModel.Email.Search.h"
 #include "ViewModel.Feed.CRUD.h"
 #include "ViewModel.Push.Search.h"
@@ -36,10 +37,13 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -47,9 +51,14 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -122,10 +131,17 @@ TEST(MailingHistoryRules, CellAndDetailTexts) {
               QStringLiteral("<a href=\"4294967301\"><font color=\"#FF0000\">SMS4294967301</font></a>"));
     EXPECT_EQ(IdLink(QStringLiteral("SMS"), 1, QStringLiteral("\"><b>")), QStringLiteral("<a href=\"1\"><font color=\"&quot;&gt;&lt;b&gt;\">SMS1</font></a>"))
         << "markup in a setting is escaped";
-    // The e-mail detail's body: TAB, CR and LF removed, the markup kept.
+    // The e-mail detail's body: an HTML one without TAB, CR and LF, the
+    // markup kept; a plain text as written (its lines are its layout).
     TEmail mail;
     mail.SetBody(QByteArray("<p>\tOlá\r\n</p>\n<b>x</b>"));
     EXPECT_EQ(TViewModelEmailSearch::BodyText(mail), QString::fromUtf8("<p>Olá</p><b>x</b>"));
+    mail.SetBody(QByteArray("Linha 1\r\nLinha 2 < 3\tfim"));
+    EXPECT_EQ(TViewModelEmailSearch::BodyText(mail), QStringLiteral("Linha 1\r\nLinha 2 < 3\tfim"));
+    for (const char* html : {"<!DOCTYPE html><html></html>", "a<br>b", "<P class=x>", "<img src=\"x\">"})
+        EXPECT_TRUE(TViewModelEmailSearch::IsHtmlBody(QString::fromLatin1(html))) << html;
+    for (const char* plain : {"a < b > c", "<<nome>>", "email <ana@demo.pt>", ""})
+        EXPECT_FALSE(TViewModelEmailSearch::IsHtmlBody(QString::fromLatin1(plain))) << plain;
     // The combo: "Todos" first, then the seven statuses by ordinal.
     const QList<TPick> items = TViewModelEmailSearch::MailingStatusList();
     ASSERT_EQ(items.size(), 8);
@@ -245,7 +261,9 @@ TEST_F(MailingHistoryStandIn, SmsListShowsEveryKindOfRowAndFilters) {
             longOne = true;
             EXPECT_EQ(vm.CellText(r, QStringLiteral("Message")).size(), TViewModelSMSSearch::MessageLength);
         }
-        if (r > 0) EXPECT_LE(vm.At(r - 1)->SendIn().Ms(), s->SendIn().Ms()) << "in the answer's order";
+        if (r > 0) {
+            EXPECT_LE(vm.At(r - 1)->SendIn().Ms(), s->SendIn().Ms()) << "in the answer's order";
+        }
     }
     EXPECT_TRUE(prospect && none && unsent && broken && longOne);
 
@@ -361,6 +379,7 @@ TEST_F(MailingHistoryStandIn, HistoryMakesEachTabsListOnItsFirstShowing) {
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     ASSERT_NE(h->frmEmailSearch, nullptr);
     TFrameEmailSearch* email = h->frmEmailSearch;
+    const quint64 emailId = TestSupport::ObjectId(email);
     EXPECT_EQ(email->cmbMailingStatusId->currentText(), QStringLiteral("Todos"));
     // The e-mail list keeps the settings' club (and the e-mails of no club), not the record's "Todos".
     const qint64 club = TSysVarSettingsVantor::GetInstance().ClubId();
@@ -372,7 +391,7 @@ TEST_F(MailingHistoryStandIn, HistoryMakesEachTabsListOnItsFirstShowing) {
     h->tcMenu->setCurrentIndex(2);
     h->tcMenu->setCurrentIndex(1);
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
-    EXPECT_EQ(h->frmEmailSearch, email) << "showing a tab again makes no new list";
+    EXPECT_EQ(TestSupport::ObjectId(h->frmEmailSearch), emailId) << "showing a tab again makes no new list";
     ASSERT_NE(h->frmPushSearch, nullptr);
     EXPECT_FALSE(h->frmPushSearch->edtToEmailCellPhone->isEnabled()) << "no recipient text for pushes";
     EXPECT_EQ(h->frmPushSearch->ffrmStatus->btnObjctId->text(), QStringLiteral("Todas"));
@@ -429,7 +448,27 @@ TEST_F(MailingHistoryStandIn, OneMembersSmsOfAPeriodOpenedInDetail) {
     EXPECT_FALSE(f->IsDetailShown()) << "no data row";
 }
 
+// A body names a remote picture, a file by URL and by absolute path, and a
+// data URL: laid out, the document holds none of them. A plain-text body
+// keeps its lines.
 TEST_F(MailingHistoryStandIn, AnEmailBodyIsShownWithoutFetchingWhatItNames) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage picture(41, 29, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString file = dir.filePath(QStringLiteral("foto.png"));
+    ASSERT_TRUE(picture.save(file));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    const QStringList urls{QStringLiteral("https://imagens.exemplo.pt/janeiro.png"), QUrl::fromLocalFile(file).toString(), file,
+                           QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())};
+    QString html = QStringLiteral("<html>\r\n<body>\t<p>As novas aulas</p>");
+    for (const QString& u : urls) html += QStringLiteral("<img src=\"%1\">").arg(u);
+    html += QStringLiteral("</body></html>");
     TScreenArgs args;
     args.SetParams(HistoryParams());
     auto* h = OpenScreen<TFrameMailingHistory>("TFrameMailingHistory", TScreenHost{}, args, QSize(1300, 700));
@@ -438,17 +477,60 @@ TEST_F(MailingHistoryStandIn, AnEmailBodyIsShownWithoutFetchingWhatItNames) {
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     TFrameEmailSearch* e = h->frmEmailSearch;
     ASSERT_TRUE(e);
-    int row = -1;
-    for (int r = 0; r < e->ViewModel()->ShownCount(); ++r)
-        if (QString::fromUtf8(e->ViewModel()->At(r)->ObjData()->Body()).contains(QStringLiteral("https://imagens"))) row = r;
-    ASSERT_GE(row, 0) << "the seed's e-mail with a remote picture";
-    e->grdData->ClickLink(row, QStringLiteral("Id"));
+    auto rowOf = [e](qint64 aId) {
+        for (int r = 0; r < e->ViewModel()->ShownCount(); ++r)
+            if (e->ViewModel()->At(r)->Id() == aId) return r;
+        return -1;
+    };
+    // Two e-mails of the list: the seed's with a remote picture, and another.
+    qint64 htmlMail = 0, plainMail = 0;
+    for (int r = 0; r < e->ViewModel()->ShownCount(); ++r) {
+        const TEmail* mail = e->ViewModel()->At(r)->ObjData();
+        if (!htmlMail && QString::fromUtf8(mail->Body()).contains(QStringLiteral("https://imagens"))) htmlMail = mail->Id();
+        else if (!plainMail) plainMail = mail->Id();
+    }
+    ASSERT_GT(htmlMail, 0) << "the seed's e-mail with a remote picture";
+    ASSERT_GT(plainMail, 0);
+    const QVariant htmlBody = Scalar(QStringLiteral("SELECT \"Body\" FROM \"Email\" WHERE \"Id\" = ?"), {htmlMail});
+    const QVariant plainBody = Scalar(QStringLiteral("SELECT \"Body\" FROM \"Email\" WHERE \"Id\" = ?"), {plainMail});
+    struct TRestore {
+        std::function<void()> Run;
+        ~TRestore() { Run(); }
+    } restore{[&] {
+        Scalar(QStringLiteral("UPDATE \"Email\" SET \"Body\" = ? WHERE \"Id\" = ?"), {htmlBody, htmlMail});
+        Scalar(QStringLiteral("UPDATE \"Email\" SET \"Body\" = ? WHERE \"Id\" = ?"), {plainBody, plainMail});
+    }};
+    Scalar(QStringLiteral("UPDATE \"Email\" SET \"Body\" = ? WHERE \"Id\" = ?"), {html.toUtf8(), htmlMail});
+    Scalar(QStringLiteral("UPDATE \"Email\" SET \"Body\" = ? WHERE \"Id\" = ?"),
+           {QByteArray("Utilizador: ana@demo.pt\r\nSenha provis\xC3\xB3ria: ******\r\n\r\nAt\xC3\xA9 j\xC3\xA1"), plainMail});
+    e->LoadData(false);
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    ASSERT_GE(rowOf(htmlMail), 0);
+    ASSERT_GE(rowOf(plainMail), 0);
+    e->grdData->ClickLink(rowOf(htmlMail), QStringLiteral("Id"));
     ASSERT_TRUE(e->IsDetailShown());
     EXPECT_TRUE(e->lblAssunto->text().startsWith(QStringLiteral("Assunto: ")));
     EXPECT_FALSE(e->tbBody->toHtml().contains(u'\t'));
     EXPECT_TRUE(e->tbBody->toPlainText().contains(QStringLiteral("novas aulas")));
-    for (const char* url : {"https://imagens.exemplo.pt/janeiro.png", "file:///etc/passwd", "data:image/png;base64,iVBORw0KGgo="})
-        EXPECT_FALSE(e->tbBody->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(url))).isValid()) << url;
+    QTextDocument* doc = e->tbBody->document();
+    // Laid out and painted, as the user sees it.
+    e->tbBody->viewport()->grab();
+    EXPECT_GT(doc->size().height(), 0);
+    // What the document holds for each: never the picture.
+    auto sizeOf = [](const QVariant& aResource) {
+        if (aResource.userType() == QMetaType::QImage) return aResource.value<QImage>().size();
+        if (aResource.userType() == QMetaType::QPixmap) return aResource.value<QPixmap>().size();
+        if (aResource.userType() == QMetaType::QByteArray) return QImage::fromData(aResource.toByteArray()).size();
+        return QSize();
+    };
+    for (const QString& u : urls) EXPECT_NE(sizeOf(doc->resource(QTextDocument::ImageResource, QUrl(u))), picture.size()) << u.left(60).toStdString();
+
+    e->btnCloseDetail->click();
+    e->grdData->ClickLink(rowOf(plainMail), QStringLiteral("Id"));
+    ASSERT_TRUE(e->IsDetailShown());
+    EXPECT_EQ(doc->toPlainText().split(u'\n'),
+              (QStringList{QStringLiteral("Utilizador: ana@demo.pt"), QString::fromUtf8("Senha provisória: ******"), QString(), QString::fromUtf8("Até já")}))
+        << doc->toPlainText().toStdString();
 }
 
 TEST_F(MailingHistoryStandIn, AScheduledSmsWaitsThenIsSentAfterAPass) {

@@ -1,10 +1,17 @@
 // The bulk-sending view model (its lists and rules, and its sends against
-// the stand-in and the fakes) and the panel as every host makes it.
+// the stand-in and the fakes) and the panel as every host makes it, with the
+// demo's SMS gateway stand-in behind it.
 
 #include "MessagingTestSupport.h"
 
 #include "Grid.View.h"
 #include "Messaging.PlaceholderMenu.h"
+#include "SMS.StandIn.h"
+#include "Server.Messaging.h"
+#include "Server.Options.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "SmsStandInThread.h"
 #include "Sys.FormatSettings.h"
 #include "ViewModel.SendMailingV2.h"
 
@@ -21,6 +28,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -333,12 +342,19 @@ TEST_F(SendMailingV2, SmsPanelWaitsForTheBalanceAndSchedulesTheSelection) {
     Child<QPushButton>(panel, "btnApply")->click();
     EXPECT_EQ(panel->CurrentPage(), int(TFrameSendMailingV2::pgSend));
 
+    // The cost of the send, before it: the selected recipients times the parts.
+    auto* cost = Child<QLabel>(panel, "lblSendCost");
+    ASSERT_TRUE(FrameworkTest::WaitUntil([cost] { return !cost->text().isEmpty(); }));
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(cost->text(), QStringLiteral("Custo do envio: 2 créditos  ·  Saldo após o envio: 498 créditos"));
+
     const qint64 before = SmsCount();
     send->click();
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     EXPECT_EQ(SmsCount(), before + 2);
     EXPECT_EQ(FrameworkTest::PopupText(*panel, TfrFrame::TBasePopup::Info), QStringLiteral("2 SMS agendada(s)."));
     EXPECT_EQ(afterSend, 1);
+    EXPECT_EQ(Child<QPushButton>(panel, "lblBalanceAvailable")->text(), QStringLiteral("Créditos: 498")) << "the balance the send leaves";
 }
 
 TEST_F(SendMailingV2, NothingSelectedIsRefusedOnTheClient) {
@@ -358,21 +374,112 @@ TEST_F(SendMailingV2, NothingSelectedIsRefusedOnTheClient) {
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Notify\"")), notes);
 }
 
-TEST_F(SendMailingV2, GatewayDownLeavesThePanelUsable) {
-    Gateway.Stop();
+// Without a balance in credits no SMS can go: "Enviar" stays off, the rest
+// of the panel works. The gateway down, or a gateway that answers with words.
+TEST_F(SendMailingV2, NoBalanceKeepsSendOffAndThePanelUsable) {
+    const struct {
+        const char* Name;
+        std::function<void(FakeUsenditServer&)> Gateway;
+        QString Shown;
+    } cases[] = {
+        {"an unknown login", [](FakeUsenditServer& g) { g.SetAccount(kSmsUser, QStringLiteral("outra"), QStringLiteral("500")); },
+         QStringLiteral("Créditos: ") + FakeUsenditServer::UnknownUserMessage()},
+        {"the gateway down", [](FakeUsenditServer& g) { g.Stop(); }, QStringLiteral("Créditos: Serviço indisponível")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Gateway(Gateway);
+        TFrameSendMailingV2* panel = MakePanel();
+        ASSERT_NE(panel, nullptr);
+        panel->ConfigFrame(1);
+        panel->ResetEntityContactList(false);
+        panel->AddEntityContactToList(Recipient(MemberId("S00001"), QStringLiteral("S00001"), QStringLiteral("912345678")));
+        ASSERT_TRUE(FrameworkTest::WaitForTasks());
+        EXPECT_EQ(Child<QPushButton>(panel, "lblBalanceAvailable")->text(), c.Shown);
+        auto* message = Child<QPlainTextEdit>(panel, "memMessage");
+        EXPECT_TRUE(message->isEnabled());
+        EXPECT_GT(Child<QListWidget>(panel, "lstTemplates")->count(), 0) << "the templates are there";
+        message->setPlainText(QStringLiteral("Ola"));
+        auto* send = Child<QPushButton>(panel, "btnSend");
+        EXPECT_FALSE(send->isEnabled());
+        const qint64 before = SmsCount();
+        send->click();
+        ASSERT_TRUE(FrameworkTest::WaitForTasks());
+        EXPECT_EQ(SmsCount(), before);
+    }
+}
+
+// The demo's SMS gateway stand-in behind the panel and the sender: what the
+// send costs is what the gateway takes; a send it cannot pay is refused
+// before anything is scheduled.
+TEST_F(SendMailingV2, TheGatewaysBalanceDropsByTheCostShown) {
+    TSmsStandIn gateway;
+    ASSERT_TRUE(gateway.AddAccount(kSmsUser, kSmsPassword, 40));
+    TSmsStandInThread thread(gateway);
+    ASSERT_TRUE(thread.Start());
+    const TestSupport::TDeploymentScope deployment({{"SmsGatewayUrl", thread.BaseUrl().toUtf8()}});
+    const QList<qint64> members{MemberId("S00001"), MemberId("S00002"), MemberId("S00003")};
+    QList<TSendRecipient> recipients;
+    for (qint64 id : members) {
+        TSendRecipient r = Recipient(id, QString::number(id), Scalar(QStringLiteral("SELECT \"CellPhone\" FROM \"Entity\" WHERE \"Id\" = ?"), {id}).toString());
+        ASSERT_TRUE(SendVM::ContactValid(r.Contact, true)) << r.Contact.toStdString();
+        recipients << r;
+    }
     TFrameSendMailingV2* panel = MakePanel();
     ASSERT_NE(panel, nullptr);
     panel->ConfigFrame(1);
     panel->ResetEntityContactList(false);
-    panel->AddEntityContactToList(Recipient(MemberId("S00001"), QStringLiteral("S00001"), QStringLiteral("912345678")));
+    panel->AddEntityContactsToList(recipients);
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
-    EXPECT_EQ(Child<QPushButton>(panel, "lblBalanceAvailable")->text(), QStringLiteral("Créditos: Serviço indisponível"));
+    auto* balance = Child<QPushButton>(panel, "lblBalanceAvailable");
+    EXPECT_EQ(balance->text(), QStringLiteral("Créditos: 40"));
+    Child<QPlainTextEdit>(panel, "memMessage")->setPlainText(QStringLiteral("Ola {{Entity.FirstName}}, o {{Club.Name}} espera por si!"));
+    auto* cost = Child<QLabel>(panel, "lblSendCost");
+    ASSERT_TRUE(FrameworkTest::WaitUntil([cost] { return !cost->text().isEmpty(); }));
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(cost->text(), QStringLiteral("Custo do envio: 3 créditos  ·  Saldo após o envio: 37 créditos"));
+    const qint64 before = Count(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Sms\""));
+    CancelWaitingSms();
+    Child<QPushButton>(panel, "btnSend")->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Sms\" WHERE \"Id\" > ?"), {before}), 3);
+    EXPECT_EQ(balance->text(), QStringLiteral("Créditos: 37"));
+
+    EXPECT_EQ(SendDueSms(thread.SendUrl()).Delivered, 3);
+    const QString club = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {TSysVarSettingsVantor::GetInstance().ClubId()}).toString();
+    QStringList texts, expected;
+    for (const TSmsDelivery& d : gateway.Deliveries())
+        if (d.Id > before) texts << d.Text;
+    for (qint64 id : members) {
+        const QString name = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {id}).toString();
+        expected << QStringLiteral("Ola %1, o %2 espera por si!").arg(name.section(u' ', 0, 0, QString::SectionSkipEmpty), club);
+    }
+    texts.sort();
+    expected.sort();
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(gateway.Balance(kSmsUser).value_or(-1), 37) << "the balance the panel showed after the send";
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Mailing\" WHERE \"Id\" > ? AND \"MailingStatusId\" = ?"), {before, int(TMailingSt::msSent)}), 3)
+        << "Enviado";
+
+    // Above the balance: refused on the panel, nothing scheduled.
+    TSmsStandIn poor;
+    ASSERT_TRUE(poor.AddAccount(kSmsUser, kSmsPassword, 3));
+    TSmsStandInThread poorThread(poor);
+    ASSERT_TRUE(poorThread.Start());
+    const TestSupport::TDeploymentScope poorDeployment({{"SmsGatewayUrl", poorThread.BaseUrl().toUtf8()}});
+    panel->ConfigFrame(1);
+    panel->ResetEntityContactList(false);
+    panel->AddEntityContactsToList(recipients);
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(balance->text(), QStringLiteral("Créditos: 3"));
     Child<QPlainTextEdit>(panel, "memMessage")->setPlainText(QStringLiteral("Ola"));
-    auto* send = Child<QPushButton>(panel, "btnSend");
-    EXPECT_TRUE(send->isEnabled());
-    send->click();
+    const qint64 last = Count(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Sms\""));
+    Child<QPushButton>(panel, "btnSend")->click();
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
-    EXPECT_EQ(FrameworkTest::PopupText(*panel, TfrFrame::TBasePopup::Info), SendVM::GatewayDownText());
+    EXPECT_EQ(FrameworkTest::PopupText(*panel, TfrFrame::TBasePopup::Info), SendVM::NoCreditsText());
+    EXPECT_EQ(Count(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Sms\"")), last);
+    EXPECT_EQ(balance->text(), QStringLiteral("Créditos: 3"));
+    EXPECT_EQ(poor.Balance(kSmsUser).value_or(-1), 3);
 }
 
 TEST_F(SendMailingV2, ExportWaitsForAListOrANewOne) {

@@ -448,7 +448,13 @@ TEST_F(Templates, SaveRefusalsShowInTheFramesPopup) {
     // The stand-in answers a blank message with a 400 naming the field.
     EXPECT_TRUE(f->IsEditorShown()) << "the changes are kept";
     EXPECT_TRUE(ErrorText(f).contains(QStringLiteral("TePush.PushMessage"))) << ErrorText(f).toStdString();
+    // A key no editor offers is refused, in the server's words.
     f->memMessage->setFocus();
+    TypeText(f->memMessage, QStringLiteral("Ola {{Entity.Nome}}"));
+    Save(f);
+    EXPECT_TRUE(f->IsEditorShown());
+    EXPECT_TRUE(ErrorText(f).contains(QStringLiteral("Campo desconhecido: {{Entity.Nome}}"))) << ErrorText(f).toStdString();
+    f->memMessage->clear();
     TypeText(f->memMessage, QString(150, u'a'));
     EXPECT_EQ(f->memMessage->toPlainText().size(), 140) << "the 141st character is not typed";
     Save(f);

@@ -146,10 +146,16 @@ TEST_F(ProductEditorStandIn, AnExistingProductShowsItsStockAndRefusesItselfAsAss
     auto* f = Open<TFrameOthProdCRUD>("TFrameOthProdCRUD", &given);
     ASSERT_TRUE(f);
     EXPECT_FALSE(f->tcTabs->tabBar()->isHidden());
-    // The seeded shirt: two associated products, stock in both warehouses.
+    // The seeded shirt: two associated products, stock in both warehouses
+    // as its documents left it.
     EXPECT_EQ(f->frmProdAss->lbProdAss->count(), 2);
     ASSERT_EQ(f->frmProdStock->lbProdWh->count(), 2);
-    EXPECT_TRUE(f->frmProdStock->lbProdWh->item(1)->text().endsWith(QStringLiteral("12.50")));
+    for (int i = 0; i < 2; ++i) {
+        const qint64 row = f->frmProdStock->lbProdWh->item(i)->data(Qt::UserRole).toLongLong();
+        const double stock = Scalar(QStringLiteral("SELECT \"Stock\" FROM \"Prod_Wh\" WHERE \"Id\" = ? AND \"ProductId\" = ?"), {row, shirt}).toDouble();
+        EXPECT_GT(stock, 0) << i;
+        EXPECT_TRUE(f->frmProdStock->lbProdWh->item(i)->text().endsWith(QString::asprintf("%.2f", stock))) << i;
+    }
     EXPECT_FALSE(f->frmMenuOptions->btnSave->isEnabled());
 
     TSearchedObject none;

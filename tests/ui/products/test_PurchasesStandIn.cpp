@@ -6,6 +6,8 @@
 
 #include "ProductsStandIn.h"
 
+#include "Frame.MyDialog.h"
+
 #include "DB.Schema.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.Supplie.CRUD.h"
@@ -14,6 +16,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Settlement.h"
 #include "Server.Stock.h"
+#include "Sys.TaskRunner.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Supplie.CRUD.h"
 #include "ViewModel.SupplieDoc.CRUD.h"
@@ -26,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -217,6 +221,39 @@ TEST_F(PurchasesStandIn, APurchaseWithWithholdingMovesStockCostsAndTheSuppliersA
     EXPECT_NEAR(Balance(Supplier), balance, 0.005);
 }
 
+// A negative quantity: the line editor takes none, the engine refuses one,
+// and a document that carries one all the same (from a client that does not
+// check) is refused by the server with the line's text, nothing written.
+TEST_F(PurchasesStandIn, APurchaseWithANegativeQuantityIsRefusedWithItsText) {
+    const double water = Stock("AGUA50", Warehouse), balance = Balance(Supplier);
+    auto* f = OpenNew("btnNewPurchase");
+    ASSERT_TRUE(f);
+    f->ViewModel()->AddEntityToInvoiceSupplie(qint32(Supplier), {});
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(f->edQuantity->minimum(), 0) << "the box takes no negative quantity";
+    f->ViewModel()->CreateNewInvItem(qint32(ProductId("AGUA50")), {});
+    ASSERT_TRUE(WaitForTasks());
+    try {
+        f->ViewModel()->ConfirmInvItem(QStringLiteral("Água"), QString(), 0.22, -4, 23, 0);
+        ADD_FAILURE() << "a line of -4 confirmed";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(TTaskRunner::ErrorText(e), QStringLiteral("A quantidade não pode ser inferior a zero!"));
+    }
+    f->btnCancelLine->click();
+    AddLine(f, "AGUA50", 4, 0.22);
+    ASSERT_EQ(f->ViewModel()->Invoice()->InvItemList().Count(), 1);
+    // The line turned to -4 behind the editor's back, its figures computed with it.
+    f->ViewModel()->Invoice()->InvItemList().At(0)->SetQuantity(-4);
+    f->ViewModel()->InvoiceCalculation(0);
+    ASSERT_TRUE(f->btnSave->isEnabled());
+    f->btnSave->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(f->DocumenId(), 0);
+    EXPECT_TRUE(Popup(f).contains(QStringLiteral("A linha 1 (Água 50cl) tem quantidade negativa."))) << Popup(f).toStdString();
+    EXPECT_DOUBLE_EQ(Stock("AGUA50", Warehouse), water);
+    EXPECT_DOUBLE_EQ(Balance(Supplier), balance);
+}
+
 TEST_F(PurchasesStandIn, ACreditNoteTakesStockOutAndAProductWithoutStockMovesNothing) {
     const double water = Stock("AGUA50", Warehouse), balance = Balance(Supplier);
     const qint64 service = ProductId("AVFISICA");
@@ -264,12 +301,30 @@ TEST_F(PurchasesStandIn, APurchaseWithoutSupplierIsRefusedAndMissingLocalOptions
     EXPECT_EQ(f->DocumenId(), 0);
     EXPECT_EQ(Popup(f), QStringLiteral("Selecione um fornecedor."));
 
+    // Without the purchase type of this computer: the screen stays disabled
+    // behind the refusal, whose OK, close and Escape dismiss it.
     TSysVarSettingsVantor::GetInstance().SetDocumenSettingSupplie(-9999997);
-    TInvoice stub;
-    auto* g = Open<TFrameSupplieDocCRUD>("TFrameSupplieDocCRUD", &stub);
-    ASSERT_TRUE(g);
-    EXPECT_FALSE(g->isEnabled());
-    EXPECT_TRUE(Popup(g).contains(QStringLiteral("compra")));
+    for (const char* how : {"OK", "close", "Escape"}) {
+        SCOPED_TRACE(how);
+        TInvoice stub;
+        auto* g = Open<TFrameSupplieDocCRUD>("TFrameSupplieDocCRUD", &stub);
+        ASSERT_TRUE(g);
+        EXPECT_FALSE(g->IsScreenEnabled());
+        EXPECT_FALSE(g->gplHeader->isEnabled());
+        EXPECT_FALSE(g->btnSave->isEnabled());
+        EXPECT_TRUE(Popup(g).contains(QStringLiteral("compra")));
+        TFrameMyDialog* dialog = g->Dialog(TfrFrame::TBasePopup::Info);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->btn1->isEnabled());
+        // The whole text has room in the popup.
+        const QLabel* text = dialog->htmlMessageInfo;
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the last line is not cut";
+        if (QLatin1String(how) == QLatin1String("OK")) dialog->btn1->click();
+        else if (QLatin1String(how) == QLatin1String("close")) dialog->btnClose->click();
+        else QTest::keyClick(g->gplHeader, Qt::Key_Escape);
+        EXPECT_FALSE(g->IsPopupOpen(TfrFrame::TBasePopup::Info));
+        EXPECT_FALSE(g->gplHeader->isEnabled()) << "the screen stays disabled";
+    }
 }
 
 TEST_F(PurchasesStandIn, ACounterSaleOfAStockedProductLowersItsStock) {

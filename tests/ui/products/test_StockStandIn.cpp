@@ -5,6 +5,8 @@
 // stock-outs; a warehouse, a drink-machine profile and the machine's cards.
 
 #include "ProductsStandIn.h"
+#include "Screen.Factory.h"
+#include <QVBoxLayout>
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -120,6 +122,32 @@ protected:
     qint64 Warehouse = 0;
     qint32 Company = 0;
 };
+
+// Opened as the workspace opens a screen (made first, sized when its tab
+// is shown): the options panel covers the right of the screen, whole,
+// from the first show, and follows the screen's size.
+TEST_F(StockStandIn, TheOptionsPanelIsLaidOutOnFirstShow) {
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameInventory"));
+    ASSERT_TRUE(entry);
+    QWidget tab;
+    auto* layout = new QVBoxLayout(&tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TfrFrame* f = entry->Make(TScreenHost(), TScreenArgs());
+    ASSERT_TRUE(f);
+    layout->addWidget(f);
+    auto* inventory = qobject_cast<TFrameInventory*>(f);
+    ASSERT_TRUE(inventory);
+    tab.resize(1366, 700);
+    tab.show();
+    QCoreApplication::processEvents();
+    TFilterDrawer* options = inventory->lytOptions();
+    ASSERT_TRUE(options->isVisible());
+    EXPECT_EQ(options->geometry(), QRect(f->width() - TFilterDrawer::DrawerWidth, 0, TFilterDrawer::DrawerWidth, f->height()));
+    tab.resize(1200, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(options->geometry(), QRect(f->width() - TFilterDrawer::DrawerWidth, 0, TFilterDrawer::DrawerWidth, f->height()));
+    EXPECT_TRUE(WaitForTasks());
+}
 
 TEST_F(StockStandIn, InventoryEqualsTheMovements) {
     auto* f = OpenInventory();

@@ -314,8 +314,8 @@ TEST_F(CashDeskStandIn, TheStandInRefusesWhatIsNoManualMovement) {
 }
 
 TEST_F(CashDeskStandIn, AUserWithoutTheHistoryPermissionSeesOnlyItsOwn) {
-    // The demo's day: the manager's and the salesman's movements.
-    const TDateTime seedDay = TDateTime::EncodeDateTime(2026, 1, 5);
+    // The demo's last full day (the one before its own, whose morning has the opening only): the manager's and the salesman's movements.
+    const TDateTime seedDay = TDateTime::EncodeDateTime(2026, 1, 4);
     auto usersOf = [&](qint32 aForAll) {
         TDBClientAccMov client;
         const auto list = client.GetAccMovViewSummary(seedDay, seedDay, -9999999, -9999999, 0, -9999999, aForAll);

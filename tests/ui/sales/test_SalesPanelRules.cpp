@@ -125,8 +125,8 @@ TEST(AccMovPanel, FooterPerTab) {
         {T::Payment, false, "FINALIZAR", true, true, A::Confirm},
         {T::PayTerm, false, "VOLTAR", true, true, A::ClearPayMech},
         {T::PayTerm, true, "FINALIZAR SEM RECIBO", true, true, A::Confirm},
-        {T::Client, false, "APLICAR", false, false, A::ClearPayMech},
-        {T::OtherInfo, true, "APLICAR", false, false, A::ClearPayMech},
+        {T::Client, false, "APLICAR", false, true, A::ClearPayMech},
+        {T::OtherInfo, true, "APLICAR", false, true, A::ClearPayMech},
         {T::Confirmation, false, "", false, true, A::None},
     };
     for (const auto& c : cases) {

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ bool WaitFor(F aDone, int aMs = 60000) {
     while (!aDone()) {
         if (t.elapsed() > aMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThreadPool::globalInstance()->waitForDone(5);
+        // An idle pool answers at once: then a short sleep, not a spin.
+        if (QThreadPool::globalInstance()->waitForDone(5)) QThread::msleep(1);
     }
     return true;
 }

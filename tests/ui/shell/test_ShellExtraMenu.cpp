@@ -15,6 +15,7 @@
 #include "LookupTestUtil.h"
 #include "ShellTestUtil.h"
 #include "Sys.Deployment.h"
+#include "TestSupport.h"
 #include "View.Main.R7XOffice.h"
 
 #include <QComboBox>
@@ -348,11 +349,13 @@ TEST_F(ShellExtraMenu, SettingsScreensShowInLayersOverTheMenu) {
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->property("screen").toString(), QStringLiteral("TFrameClassXRulesSetting"));
     EXPECT_EQ(rules->findChild<TFramePlaceholder*>(), nullptr);
+    const quint64 rulesId = TestSupport::ObjectId(rules);
     for (int i = 0; i < 2; ++i) {
         menu->Button(QStringLiteral("Aulas/Horários"), QStringLiteral("Regulamento das Aulas"))->click();
         EXPECT_TRUE(menu->LayerShown(QStringLiteral("gplClassXRules")));
-        EXPECT_EQ(menu->LayerContent(QStringLiteral("gplClassXRules")), rules);
-        rules->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+        QWidget* shown = menu->LayerContent(QStringLiteral("gplClassXRules"));
+        ASSERT_EQ(TestSupport::ObjectId(shown), rulesId);
+        shown->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
         EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplClassXRules")));
     }
     EXPECT_EQ(FWindow->Workspace()->count(), tabs);

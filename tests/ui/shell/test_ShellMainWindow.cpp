@@ -16,7 +16,6 @@
 #include "Shell.Start.h"
 #include "Shell.Workspace.h"
 #include "ShellTestUtil.h"
-#include "Sys.Exceptions.h"
 #include "Rest.Proxy.TSMCompany.h"
 #include "Sys.InitApp.h"
 #include "Sys.TaskRunner.h"
@@ -269,6 +268,37 @@ TEST_F(ShellMainWindow, EndingTheSessionAsksAboutChangesAndForgetsTheUser) {
     auto connection = session.RestInitialize(false);
     connection->DSRestConnection1()->SetSessionID(ended);
     EXPECT_THROW(connection->SMCompanyClient()->GetAll(), std::exception);
+}
+
+// A sign-out writes nothing to the sign-in log: the calls made after it
+// (the login form's club list, a screen's last load, a poll) go without a
+// session instead of signing in with the emptied credentials (each such
+// attempt was a refused row); the next sign-in writes one row.
+TEST_F(ShellMainWindow, ASignOutLeavesNoRowInTheSignInLog) {
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    ASSERT_TRUE(ShellTest::Settle());
+    const auto rows = [] { return Scalar(QStringLiteral("SELECT COUNT(*) FROM \"ULogin\"")).toLongLong(); };
+    const qint64 before = rows();
+    FWindow->EndSessionClick();
+    FWindow->EndSessionDialog()->btn1->click();
+    ASSERT_TRUE(ShellTest::Settle());
+    ASSERT_TRUE(FWindow->IsLoginShown());
+    FWindow->LoginFrame()->ViewModel().LoadClubs();
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_FALSE(FWindow->LoginFrame()->ViewModel().Clubs().isEmpty()) << "the club list needs no session";
+    for (int call = 0; call < 2; ++call) {
+        try {
+            auto connection = TSysConnection::GetInstance().RestInitialize();
+            connection->SMCompanyClient()->GetAll();
+        } catch (const std::exception&) {
+            // Refused without a session: what matters is that nobody signed in.
+        }
+        EXPECT_FALSE(TSysConnection::GetInstance().IsLogged());
+    }
+    EXPECT_EQ(rows(), before) << "no attempt after the sign-out";
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_EQ(rows(), before + 1);
 }
 
 TEST_F(ShellMainWindow, ChangingClubForgetsTheClubAndAsksForOne) {

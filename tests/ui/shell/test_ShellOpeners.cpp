@@ -121,8 +121,6 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
          QStringLiteral("Doc. Fornecedor "), 2, 2},
         {"Inventário", menu("lbiInventory"), 850, QStringLiteral("TFrameInventory"), QStringLiteral("Inventário"), 62, 1},
         {"Ruturas de Stock", menu("lbiStockOuts"), 850, QStringLiteral("TFrameStockOutSearch"), QStringLiteral("Ruturas de Stock"), 63, 1},
-        {"Lista de Contactos", menu("lbiMessageCenter"), 800, QStringLiteral("TFrameMessageCenter"), QStringLiteral("Lista de Contactos"), 37,
-         1},
         {"Histórico", menu("lbiMailingHistoric"), 800, QStringLiteral("TFrameMailingHistory"), QStringLiteral("Histórico"), 39, 1,
          {QStringLiteral("Filtro.EntityId: ") + all}},
         {"Créditos", menu("lbiMailingCredits"), 800, QStringLiteral("TFrameMailingCredits"), QStringLiteral("Créditos"), 38, 1,
@@ -226,6 +224,24 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
             EXPECT_EQ(Tabs().count(), c.TabsAfterTwice);
         }
     }
+}
+
+// The message centre asks no screen permission (its sending and export
+// options do): a user without the messaging right opens it, once per kind.
+TEST_F(ShellOpeners, TheMessageCentreOpensWithoutAPermission) {
+    Tabs().RemoveAllTabs();
+    FWindow->HideInfo();
+    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#800;#801;#802;#810;"));
+    EXPECT_EQ(TShellOpeners::MessageCenter().Permission, 0);
+    FWindow->MenuEntryClick(QStringLiteral("lbiMessageCenter"));
+    TSysConnection::GetInstance().SetDeniedRolesUI(QString());
+    EXPECT_FALSE(FWindow->IsInfoShown());
+    ASSERT_EQ(Tabs().count(), 1);
+    EXPECT_EQ(Tabs().ContainerAt(0)->Opening.Screen, QStringLiteral("TFrameMessageCenter"));
+    EXPECT_EQ(Tabs().tabText(0), QStringLiteral("Lista de Contactos"));
+    EXPECT_EQ(Tabs().KindAt(0), 37);
+    FWindow->MenuEntryClick(QStringLiteral("lbiMessageCenter"));
+    EXPECT_EQ(Tabs().count(), 1);
 }
 
 TEST_F(ShellOpeners, EditorsAreReusedByRecordListsByTheirRule) {

@@ -76,27 +76,43 @@ protected:
     }
 };
 
-// One suite an area: CTest runs them side by side.
+// One suite an area, the longest areas in shards (every n-th shot): CTest
+// runs them side by side.
 #define VANTOR_PLACEHOLDER_SHOTS(Suite, Prefix)                                    \
     class Suite : public TPlaceholderCheck {};                                   \
     TEST_F(Suite, EveryPlaceholderOfTheShotsIsListed) { Check({QStringLiteral("--only"), QStringLiteral(Prefix)}); }
+#define VANTOR_PLACEHOLDER_SHARD(Suite, Prefix, Shard)                                                                           \
+    class Suite : public TPlaceholderCheck {};                                                                                 \
+    TEST_F(Suite, EveryPlaceholderOfTheShotsIsListed) {                                                                        \
+        Check({QStringLiteral("--only"), QStringLiteral(Prefix), QStringLiteral("--shard"), QStringLiteral(Shard)});            \
+    }
 
-VANTOR_PLACEHOLDER_SHOTS(PlaceholdersAssessment, "assessment-")
-VANTOR_PLACEHOLDER_SHOTS(PlaceholdersClasses, "classes-")
+VANTOR_PLACEHOLDER_SHARD(PlaceholdersAssessment1of2, "assessment-", "1/2")
+VANTOR_PLACEHOLDER_SHARD(PlaceholdersAssessment2of2, "assessment-", "2/2")
+VANTOR_PLACEHOLDER_SHARD(PlaceholdersClasses1of2, "classes-", "1/2")
+VANTOR_PLACEHOLDER_SHARD(PlaceholdersClasses2of2, "classes-", "2/2")
 VANTOR_PLACEHOLDER_SHOTS(PlaceholdersCrm, "crm-")
 VANTOR_PLACEHOLDER_SHOTS(PlaceholdersDocuments, "documents-")
 VANTOR_PLACEHOLDER_SHOTS(PlaceholdersFramework, "framework-")
-VANTOR_PLACEHOLDER_SHOTS(PlaceholdersMembers, "members-")
+VANTOR_PLACEHOLDER_SHARD(PlaceholdersMembers1of4, "members-", "1/4")
+VANTOR_PLACEHOLDER_SHARD(PlaceholdersMembers2of4, "members-", "2/4")
+VANTOR_PLACEHOLDER_SHARD(PlaceholdersMembers3of4, "members-", "3/4")
+VANTOR_PLACEHOLDER_SHARD(PlaceholdersMembers4of4, "members-", "4/4")
 VANTOR_PLACEHOLDER_SHOTS(PlaceholdersNutrition, "nutrition-")
-VANTOR_PLACEHOLDER_SHOTS(PlaceholdersPlans, "plans-")
+VANTOR_PLACEHOLDER_SHARD(PlaceholdersPlans1of2, "plans-", "1/2")
+VANTOR_PLACEHOLDER_SHARD(PlaceholdersPlans2of2, "plans-", "2/2")
 VANTOR_PLACEHOLDER_SHOTS(PlaceholdersSales, "sales-")
 VANTOR_PLACEHOLDER_SHOTS(PlaceholdersShell, "shell-")
 VANTOR_PLACEHOLDER_SHOTS(PlaceholdersTraining, "training-")
 
-// Every screen of the factory, opened bare from the main window.
-class PlaceholdersFactory : public TPlaceholderCheck {};
-TEST_F(PlaceholdersFactory, EveryPlaceholderOfTheFactorysScreensIsListed) {
-    Check({QStringLiteral("--screens"), QStringLiteral("--no-shots")});
-}
+// Every screen of the factory, opened bare from the main window, in shards
+// (every n-th screen).
+#define VANTOR_PLACEHOLDER_SCREENS(Suite, Shard)                                                                      \
+    class Suite : public TPlaceholderCheck {};                                                                      \
+    TEST_F(Suite, EveryPlaceholderOfTheFactorysScreensIsListed) {                                                   \
+        Check({QStringLiteral("--screens"), QStringLiteral("--no-shots"), QStringLiteral("--shard"), QStringLiteral(Shard)}); \
+    }
+VANTOR_PLACEHOLDER_SCREENS(PlaceholdersFactory1of2, "1/2")
+VANTOR_PLACEHOLDER_SCREENS(PlaceholdersFactory2of2, "2/2")
 
 }  // namespace

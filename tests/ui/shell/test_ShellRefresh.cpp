@@ -12,6 +12,7 @@
 #include "Shell.Refresh.h"
 #include "Shell.Workspace.h"
 #include "ShellTestUtil.h"
+#include "TestSupport.h"
 #include "View.Main.R7XOffice.h"
 
 #include <gtest/gtest.h>
@@ -135,11 +136,11 @@ TEST_F(ShellRefresh, AChangedProspectReloadsContactListsNotOthers) {
     TFramePlaceholder* debits = Open(QStringLiteral("TFrameCronSearchV2"), 27);
     auto* contacts = qobject_cast<TFrameMessageCenter*>(FWindow->OpenScreen(TShellOpeners::MessageCenter()));
     ASSERT_NE(contacts, nullptr);
-    const QWidget* before = contacts->frmClients;
+    const quint64 before = TestSupport::ObjectId(contacts->frmClients);
     FWindow->RefreshGenericSearch(TSearchType::Prospec, 4, QStringLiteral("TProspecView"), TSearchUpdateType::Update);
     EXPECT_TRUE(debits->Refreshes().isEmpty());
     EXPECT_NE(contacts->frmClients, nullptr);
-    EXPECT_NE(contacts->frmClients, before) << "the active tab's list is made again";
+    EXPECT_NE(TestSupport::ObjectId(contacts->frmClients), before) << "the active tab's list is made again";
 }
 
 TEST_F(ShellRefresh, AChangeNoOpenListShowsReachesNobody) {

@@ -8,9 +8,10 @@
 #include "Sys.InitApp.h"
 #include "ViewModel.Setting.h"
 
-#include <QImage>
+#include "Grid.View.h"
+
+#include <QAbstractItemModelTester>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -37,25 +38,39 @@ TEST(ShellSettingValues, ValuesAreCheckedByTypeAndSecretsMasked) {
     EXPECT_EQ(TViewModelSetting::ShownValue(secret), QStringLiteral("abc"));
 }
 
+// A cell of the frame's grid as it shows it, by the field's name.
+QString Cell(const TFrameSetting& aFrame, int aRow, const char* aField) {
+    const TGridTableModel* rows = aFrame.ViewModel()->Rows();
+    return rows->DisplayText(aRow, rows->FieldIndex(QString::fromLatin1(aField)));
+}
+
+int RowOf(const TFrameSetting& aFrame, const char* aKeyField) {
+    for (int i = 0; i < aFrame.ViewModel()->Rows()->RowCount(); ++i)
+        if (Cell(aFrame, i, "KeyField") == QLatin1String(aKeyField)) return i;
+    return -1;
+}
+
 TEST_F(ShellSetting, TheFrameListsEditsAndSavesAModulesSettings) {
     TFrameSetting frame(nullptr, TModuleId::SrcAPI);
     frame.resize(700, 400);
     EXPECT_EQ(frame.lblTitle()->text(), TSysInitApp::GetModuleIdName(TModuleId::SrcAPI) + QStringLiteral(" - Opções"));
     frame.Refresh();
     ASSERT_TRUE(ShellTest::Settle());
+    QAbstractItemModelTester tester(frame.ViewModel()->Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    TGridTableModel* rows = frame.ViewModel()->Rows();
+    // The columns, in order, and the grid that shows them.
+    QStringList captions;
+    for (int c = 0; c < rows->columnCount(); ++c) captions << rows->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Opção"), QStringLiteral("Campo"), QStringLiteral("Valor"), QStringLiteral("Editar")}));
+    EXPECT_EQ(frame.grdData()->model()->rowCount(), rows->RowCount());
     // The secret is not the user's to edit; the limit and the class rules' rows are.
     QStringList editable;
-    for (int i = 0; i < frame.grdData()->rowCount(); ++i) editable << frame.grdData()->item(i, 1)->text();
+    for (int i = 0; i < rows->RowCount(); ++i) editable << Cell(frame, i, "KeyField");
     editable.sort();
-    // The edit cell is the edit picture, not a word.
-    const QImage pencil = TFrameSetting::EditIcon().pixmap(16, 16).toImage();
-    ASSERT_FALSE(pencil.isNull());
-    for (int i = 0; i < frame.grdData()->rowCount(); ++i) {
-        const QTableWidgetItem* edit = frame.grdData()->item(i, 3);
-        EXPECT_TRUE(edit->text().isEmpty()) << edit->text().toStdString();
-        ASSERT_FALSE(edit->icon().isNull());
-        EXPECT_EQ(edit->icon().pixmap(16, 16).toImage(), pencil);
-    }
+    // The edit cell is the edit picture linked to the setting's id.
+    EXPECT_FALSE(TDataGrid::Picture(QStringLiteral("edit")).isNull());
+    for (int i = 0; i < rows->RowCount(); ++i)
+        EXPECT_EQ(Cell(frame, i, "Edit"), QStringLiteral("<a href=\"%1\"><IMG src=\"edit\"></a>").arg(frame.ViewModel()->SettingList().at(i).Id));
     EXPECT_EQ(editable, (QStringList{QStringLiteral("ClassXRules"), QStringLiteral("FirstTimeAbsent"), QStringLiteral("MaxRequestsPerMinute"),
                                      QStringLiteral("NPSGoal"), QStringLiteral("SecondTimeAbsent"), QStringLiteral("ThirdTimeAbsent")}));
 
@@ -64,27 +79,24 @@ TEST_F(ShellSetting, TheFrameListsEditsAndSavesAModulesSettings) {
     // The module's rows: the two above, the demo's four system switches (the
     // AI one and the new agenda's among them), the class rules' four and the
     // NPS goal.
-    ASSERT_EQ(frame.grdData()->rowCount(), 11);
+    ASSERT_EQ(rows->RowCount(), 11);
     QStringList all;
-    for (int i = 0; i < frame.grdData()->rowCount(); ++i) all << frame.grdData()->item(i, 1)->text();
+    for (int i = 0; i < rows->RowCount(); ++i) all << Cell(frame, i, "KeyField");
     EXPECT_TRUE(all.contains(QStringLiteral("NewCalendarEnabled"))) << all.join(u' ').toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("AIEnabled")));
-    for (int i = 0; i < frame.grdData()->rowCount(); ++i) {
-        if (frame.grdData()->item(i, 1)->text() == QLatin1String("ApiSecret")) {
-            EXPECT_EQ(frame.grdData()->item(i, 2)->text(), TViewModelSetting::Mask);
-            // Not the user's to change: no edit link.
-            EXPECT_TRUE(frame.grdData()->item(i, 3)->icon().isNull());
-        }
-    }
+    const int secret = RowOf(frame, "ApiSecret");
+    ASSERT_GE(secret, 0);
+    EXPECT_EQ(Cell(frame, secret, "KeyValue"), TViewModelSetting::Mask);
+    // Not the user's to change: no edit link.
+    EXPECT_TRUE(Cell(frame, secret, "Edit").isEmpty());
 
     // A wrong value is refused before anything is sent; a whole number is saved.
-    int row = -1;
-    for (int i = 0; i < frame.grdData()->rowCount(); ++i)
-        if (frame.grdData()->item(i, 1)->text() == QLatin1String("MaxRequestsPerMinute")) row = i;
+    const int row = RowOf(frame, "MaxRequestsPerMinute");
     ASSERT_GE(row, 0);
-    frame.CellClicked(row, 1);
+    const QString id = QString::number(frame.ViewModel()->SettingList().at(row).Id);
+    frame.grdDataCellAnchorClick(row, QStringLiteral("KeyField"), id);
     EXPECT_FALSE(frame.IsEditOpen());
-    frame.CellClicked(row, 3);
+    emit frame.grdData()->LinkClicked(row, QStringLiteral("Edit"), id);
     ASSERT_TRUE(frame.IsEditOpen());
     frame.mmKeyValue()->setPlainText(QStringLiteral("muitos"));
     frame.btnUpdateSettingEditClick();
@@ -93,11 +105,9 @@ TEST_F(ShellSetting, TheFrameListsEditsAndSavesAModulesSettings) {
     frame.btnUpdateSettingEditClick();
     ASSERT_TRUE(ShellTest::Settle());
     EXPECT_FALSE(frame.IsEditOpen());
-    bool saved = false;
-    for (int i = 0; i < frame.grdData()->rowCount(); ++i)
-        saved = saved || (frame.grdData()->item(i, 1)->text() == QLatin1String("MaxRequestsPerMinute") &&
-                          frame.grdData()->item(i, 2)->text() == QLatin1String("150"));
-    EXPECT_TRUE(saved);
+    const int saved = RowOf(frame, "MaxRequestsPerMinute");
+    ASSERT_GE(saved, 0);
+    EXPECT_EQ(Cell(frame, saved, "KeyValue"), QStringLiteral("150"));
 }
 
 TEST_F(ShellSetting, TheServerRefusesKeysAUserMayNotChangeAndWrongValues) {

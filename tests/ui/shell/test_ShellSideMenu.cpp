@@ -143,7 +143,8 @@ TEST_F(ShellSideMenu, TheFootIsWhiteUnlessTheMenuHasTheClubsColour) {
 
 // Every entry that opens a screen asks a permission before anything else, and
 // the screen it opens asks the same one (the settings menu guards each of its
-// tabs instead).
+// tabs instead; the message centre asks none, its sending and export
+// options do).
 TEST(ShellMenuEntries, EveryEntryThatOpensAScreenAsksThePermissionOfThatScreen) {
     TMenuContext c;
     c.Now = TDateTime::EncodeDateTime(2026, 3, 18, 10, 30, 0, 0);
@@ -155,7 +156,7 @@ TEST(ShellMenuEntries, EveryEntryThatOpensAScreenAsksThePermissionOfThatScreen) 
         ++opening;
         const TScreenRequest r = e.Request(c);
         EXPECT_FALSE(r.Screen.isEmpty());
-        if (e.Name == QLatin1String("lbiParentSettings")) {
+        if (e.Name == QLatin1String("lbiParentSettings") || e.Name == QLatin1String("lbiMessageCenter")) {
             EXPECT_EQ(e.Permission, 0);
             continue;
         }

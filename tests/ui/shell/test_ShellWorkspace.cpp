@@ -13,6 +13,7 @@
 #include "Shell.Workspace.h"
 #include "ShellTestUtil.h"
 #include "Sys.Exceptions.h"
+#include "TestSupport.h"
 #include "Ui.Widgets.h"
 #include "View.Main.R7XOffice.h"
 
@@ -232,9 +233,11 @@ TEST_F(ShellWorkspace, ABuiltScreenGetsItsHostAndIsReopenedThroughItsEntry) {
     items.Args.SetParams(p);
     TfrFrame* list = FWindow->OpenScreen(items);
     ASSERT_NE(list, nullptr);
+    const quint64 listId = TestSupport::ObjectId(list);
     p.EntityName = QStringLiteral("Débitos B");
     items.Args.SetParams(p);
-    EXPECT_EQ(FWindow->OpenScreen(items), list);
+    list = FWindow->OpenScreen(items);
+    ASSERT_EQ(TestSupport::ObjectId(list), listId);
     auto* title = list->findChild<QLabel*>(QStringLiteral("lblTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QStringLiteral("Débitos B"));
@@ -259,6 +262,7 @@ TEST_F(ShellWorkspace, ATabThatLoadsStaysAndOneWithChangesAsksFirst) {
     Menu(QStringLiteral("lbiSalesAccMov"));
     TfrFrame* sale = Tabs().ContainerAt(1)->Frame();
     TfrFrame* flow = Tabs().ContainerAt(2)->Frame();
+    const quint64 flowId = TestSupport::ObjectId(flow);
     // The sales tabs start their sale first.
     ASSERT_TRUE(ShellTest::WaitFor([&] { return !sale->IsLoadingData() && !flow->IsLoadingData(); }, 20000));
 
@@ -282,7 +286,7 @@ TEST_F(ShellWorkspace, ATabThatLoadsStaysAndOneWithChangesAsksFirst) {
     FWindow->CloseTabDialog()->btn1->click();  // "Sim, cancelar alterações"
     EXPECT_EQ(Tabs().count(), 2);
     EXPECT_EQ(Tabs().currentIndex(), 0);
-    EXPECT_EQ(Tabs().ContainerAt(1)->Frame(), flow);
+    EXPECT_EQ(TestSupport::ObjectId(Tabs().ContainerAt(1)->Frame()), flowId);
 
     FWindow->BeforeClosePage(1);  // no changes: closes at once
     EXPECT_EQ(Tabs().count(), 1);

@@ -15,6 +15,7 @@
 #include "Grid.View.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "TestSupport.h"
 #include "ULoginDecor.h"
 #include "ViewModel.Member.CRUD.h"
 #include "ViewModel.ULogin.Search.h"
@@ -247,10 +248,11 @@ protected:
     std::vector<std::unique_ptr<QWidget>> FContainers;
 };
 
-// From the settings menu: today, everyone, every application; the count,
-// newest first; a user who is not the support login neither picks the
-// application nor exports.
+// From the settings menu's support tab, as the support login: today,
+// everyone, every application; the count, newest first; the support picks
+// the application and exports.
 TEST_F(StaffScreens, SessionLogFromTheMenuShowsTodayNewestFirst) {
+    TestSupport::TDeploymentScope support(QList<QPair<QByteArray, QByteArray>>{{"SupportLogin", Login().toUtf8()}});
     TFrameULoginSearch* log = Log(Period(TDateTime::Today(), TDateTime::Today()));
     ASSERT_NE(log, nullptr);
     const int n = log->ViewModel()->Count();
@@ -258,11 +260,30 @@ TEST_F(StaffScreens, SessionLogFromTheMenuShowsTodayNewestFirst) {
     EXPECT_EQ(log->lblMessageCount->text(), QStringLiteral("%1 SESSÕES").arg(n));
     EXPECT_TRUE(log->grdData->isEnabled());
     for (int i = 1; i < n; ++i) EXPECT_GE(log->ViewModel()->At(i - 1)->RecVersion().Ms(), log->ViewModel()->At(i)->RecVersion().Ms());
-    EXPECT_FALSE(log->btnExportMaster->isVisibleTo(log));
-    EXPECT_FALSE(log->ffrmSmallSearchModule()->isEnabled());
+    EXPECT_TRUE(log->btnExportMaster->isVisibleTo(log));
+    EXPECT_TRUE(log->ffrmSmallSearchModule()->isEnabled());
     EXPECT_EQ(log->ffrmSmallSearchModule()->btnObjctId->text(), QStringLiteral("Todos"));
     EXPECT_EQ(log->ffrmSmallSearchMessageKind()->btnObjctId->text(), QStringLiteral("Todas"));
     EXPECT_EQ(log->deBeginDate()->date(), QDate::currentDate());
+}
+
+// Anyone else reads the log of one person they may see (from the person's
+// screens): neither the application nor the export is theirs, and the whole
+// log is refused by the server, said in the error popup, with no rows.
+TEST_F(StaffScreens, SessionLogOfEveryoneIsTheSupports) {
+    TFrameULoginSearch* whole = Log(Period(TDateTime::Today(), TDateTime::Today()));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(whole->IsPopupOpen(TfrFrame::TBasePopup::Error));
+    EXPECT_EQ(whole->lblMessageCount->text(), QStringLiteral("0 SESSÕES"));
+    EXPECT_FALSE(whole->btnExportMaster->isVisibleTo(whole));
+    EXPECT_FALSE(whole->ffrmSmallSearchModule()->isEnabled());
+    EXPECT_EQ(whole->ffrmSmallSearchModule()->btnObjctId->text(), QStringLiteral("Todos"));
+    const qint64 manager = PersonOf(Login());
+    TFrameULoginSearch* own = Log(Period(TDateTime::Today(), TDateTime::Today(), qint32(manager), QStringLiteral("Gestor")));
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->IsPopupOpen(TfrFrame::TBasePopup::Error));
+    EXPECT_GT(own->ViewModel()->Count(), 0) << "the fixture's own sign-in is today";
+    EXPECT_FALSE(own->ffrmSmallSearchModule()->isEnabled());
 }
 
 // From a person: that person's logins over the period; a period without
@@ -276,8 +297,9 @@ TEST_F(StaffScreens, SessionLogOfAPersonAndAnEmptyPeriod) {
     ASSERT_GT(log->ViewModel()->Count(), 0);
     for (int i = 0; i < log->ViewModel()->Count(); ++i) EXPECT_EQ(log->ViewModel()->At(i)->UserEmail(), QStringLiteral("treinador@demo.vantor"));
 
-    TFrameULoginSearch* empty = Log(Period(TDateTime::FromDate(2001, 1, 1), TDateTime::FromDate(2001, 1, 2)));
+    TFrameULoginSearch* empty = Log(Period(TDateTime::FromDate(2001, 1, 1), TDateTime::FromDate(2001, 1, 2), qint32(trainer), QStringLiteral("Bruno Treinador")));
     ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->IsPopupOpen(TfrFrame::TBasePopup::Error));
     EXPECT_EQ(empty->lblMessageCount->text(), QStringLiteral("0 SESSÕES"));
     EXPECT_FALSE(empty->grdData->isEnabled());
 }
@@ -285,6 +307,7 @@ TEST_F(StaffScreens, SessionLogOfAPersonAndAnEmptyPeriod) {
 // A pick changes the filter, not the list; "Ver resultados" loads; of two
 // loads the newer one's answer is shown.
 TEST_F(StaffScreens, PickersChangeTheFilterAndTheNewestLoadWins) {
+    TestSupport::TDeploymentScope support(QList<QPair<QByteArray, QByteArray>>{{"SupportLogin", Login().toUtf8()}});
     TFrameULoginSearch* log = Log(Period(TDateTime::Today(), TDateTime::Today()));
     ASSERT_NE(log, nullptr);
     const int before = log->ViewModel()->Count();

@@ -286,6 +286,32 @@ TEST_F(TablesClub, TabsAndFieldsFollowTheSupportLogin) {
     EXPECT_TRUE(other->swBrevo->isEnabled());
 }
 
+// "ANTIPHISHING KEY": the editor tells that a key is stored (never which);
+// saving keeps it; "Limpar" and a save remove it, and the editor then
+// tells there is none.
+TEST_F(TablesClub, TheAntiPhishingKeyShowsItIsStoredAndLimparRemovesIt) {
+    const qint64 club = FirstClub();
+    Exec(QStringLiteral("UPDATE \"ClubSet\" SET \"AntiPhishingMB\" = 'ep-secret-1' WHERE \"Id\" = (SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?)"),
+         {club});
+    auto* f = OpenClub(club);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->edtAntiPhishingMB->edtKey->text().isEmpty());
+    EXPECT_EQ(f->edtAntiPhishingMB->edtKey->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(f->edtAntiPhishingMB->edtKey->placeholderText().contains(QStringLiteral("chave guardada")));
+    const QString email = f->edEmail->text();
+    TypeText(f->edEmail, QStringLiteral("outro.") + email);
+    ASSERT_TRUE(Save(f));
+    EXPECT_EQ(SetColumn(club, "AntiPhishingMB").toString(), QStringLiteral("ep-secret-1")) << "kept";
+    EXPECT_TRUE(f->edtAntiPhishingMB->edtKey->placeholderText().contains(QStringLiteral("chave guardada")));
+
+    TypeText(f->edEmail, email);
+    f->edtAntiPhishingMB->btnClear->click();
+    EXPECT_TRUE(f->edtAntiPhishingMB->edtKey->placeholderText().contains(QStringLiteral("sem chave")));
+    ASSERT_TRUE(Save(f));
+    EXPECT_TRUE(SetColumn(club, "AntiPhishingMB").toString().isEmpty()) << "removed";
+    EXPECT_TRUE(f->edtAntiPhishingMB->edtKey->placeholderText().contains(QStringLiteral("sem chave")));
+}
+
 TEST_F(TablesClub, NewClubStartsInTheWizard) {
     auto* f = OpenClub(0);
     ASSERT_NE(f, nullptr);

@@ -22,6 +22,7 @@
 #include "Frame.SendMailing.h"
 #include "Frame.WktPMbr.CRUD.h"
 #include "Shell.Openers.h"
+#include "TestSupport.h"
 #include "Ui.AnchoredPopup.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Widgets.h"
@@ -130,9 +131,10 @@ TEST_F(TrainingPage, TabsAreMadeOnTheFirstVisitAndFollowTheirPermissions) {
     ASSERT_TRUE(plans);
     EXPECT_TRUE(plans->HasMemberSet());
     EXPECT_TRUE(plans->isEnabled());
+    const quint64 plansId = TestSupport::ObjectId(plans);
     page->tcTraining()->setCurrentIndex(TVT::tabProfile);
     page->tcTraining()->setCurrentIndex(TVT::tabPlans);
-    EXPECT_EQ(page->PlanEditor(), plans) << "kept for the life of the page";
+    EXPECT_EQ(TestSupport::ObjectId(page->PlanEditor()), plansId) << "kept for the life of the page";
     EXPECT_EQ(page->AssessmentEditor(), nullptr);
 
     // Without 706 the assessment editor is made but disabled, and says why.
@@ -291,10 +293,11 @@ TEST_F(TrainingPage, MenusWithAndWithoutTheNewAgendaAndTheirPermissions) {
     ASSERT_NE(page->AttachmentsPanel(), nullptr);
     EXPECT_EQ(page->AttachmentsPanel()->PanelWidget()->objectName(), QStringLiteral("frmDropbox"));
     EXPECT_TRUE(WaitForTasks());
-    auto* attachments = page->AttachmentsPanel();
+    const quint64 attachments = TestSupport::ObjectId(page->AttachmentsPanel()->PanelWidget());
     page->CloseLayer(TFrameTrainingCRUD::LayerDropbox);
     page->Header()->btnOtherOptions2->click();
-    EXPECT_EQ(page->AttachmentsPanel(), attachments);
+    ASSERT_NE(page->AttachmentsPanel(), nullptr);
+    EXPECT_EQ(TestSupport::ObjectId(page->AttachmentsPanel()->PanelWidget()), attachments);
     EXPECT_TRUE(WaitForTasks());
 
     // "Sessões PT" needs the new agenda and 2010.

@@ -57,7 +57,7 @@ protected:
         if (!entry) return nullptr;
         entry->click();
         EXPECT_TRUE(WaitForTasks());
-        EXPECT_TRUE(editor->frmAI->isVisible());
+        if (!editor->frmAI->isVisible()) return editor;  // refused before the form
         TFrameWktPMbrAI* ai = editor->frmAI;
         ai->cbxGoal->setCurrentIndex(1);
         ai->cbxLevel->setCurrentIndex(2);
@@ -75,6 +75,7 @@ protected:
 TEST_F(TrainingPageAI, AMemberWhoAgreedGetsThePlanOfOneRequest) {
     TFrameWktPMbrCRUD* editor = AIFormFor("S00004", 1);
     ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->frmAI->isVisible());
     editor->frmAI->btnGenerate->click();
     ASSERT_TRUE(WaitForTasks(30000));
     EXPECT_EQ(Info(*editor), QString());
@@ -96,11 +97,12 @@ TEST_F(TrainingPageAI, AMemberWhoAgreedGetsThePlanOfOneRequest) {
     }
 }
 
-TEST_F(TrainingPageAI, AMemberWhoRefusedIsRefusedBeforeAnyRequest) {
+// Without the member's consent the refusal comes at once: the form does not
+// open, nothing is asked of the service (as for the meal plans).
+TEST_F(TrainingPageAI, AMemberWhoRefusedIsRefusedBeforeTheForm) {
     TFrameWktPMbrCRUD* editor = AIFormFor("S00004", 0);
     ASSERT_TRUE(editor);
-    editor->frmAI->btnGenerate->click();
-    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(editor->frmAI->isVisible());
     EXPECT_EQ(Info(*editor), TAIChatClient::NoConsent);
     EXPECT_EQ(Chat().RequestCount(), 0);
     EXPECT_TRUE(editor->ViewModel()->WktPMbr()->WktWkPnList().IsEmpty());

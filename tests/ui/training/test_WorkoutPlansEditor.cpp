@@ -13,6 +13,7 @@
 #include "Frame.WktPMbr.AI.h"
 #include "Frame.WktPMbr.CRUD.h"
 #include "Frame.WktPlan.Structure.h"
+#include "Ui.AnchoredPopup.h"
 #include "Ui.Widgets.h"
 #include "Sys.PrintedFile.h"
 #include "Sys.VarSettingsVantor.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -120,12 +122,27 @@ TEST_F(WorkoutPlansEditor, MemberWithoutPlansHasOnlyTheNewPlanButton) {
 TEST_F(WorkoutPlansEditor, TrainingOptionsReadEditReorderRemove) {
     auto* f = Open(FreshMember(QStringLiteral("Menu Treinos")));
     f->btnNewPlan->click();
-    auto* menu = f->findChild<QWidget*>(QStringLiteral("pppTrainingOptions"));
+    auto* menu = qobject_cast<TAnchoredPopup*>(f->frmStructure->pppTrainingOptions);
     ASSERT_TRUE(menu);
     QStringList captions;
-    for (int i = 0; i < menu->layout()->count(); ++i)
-        if (auto* b = qobject_cast<QPushButton*>(menu->layout()->itemAt(i)->widget())) captions << b->text();
+    for (int i = 0; i < menu->Body()->layout()->count(); ++i)
+        if (auto* b = qobject_cast<QPushButton*>(menu->Body()->layout()->itemAt(i)->widget())) captions << b->text();
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Editar treino"), QStringLiteral("Reordenar os treinos"), QStringLiteral("Eliminar treino")}));
+
+    // The "..." menu closes on Escape (the focus still on its button) and
+    // on a click outside it; a click on its button opens it again.
+    QAbstractButton* more = f->frmStructure->btnTrainingOptions;
+    more->click();
+    ASSERT_TRUE(menu->IsOpen());
+    more->setFocus();
+    QTest::keyClick(more, Qt::Key_Escape);
+    EXPECT_FALSE(menu->IsOpen());
+    more->click();
+    ASSERT_TRUE(menu->IsOpen());
+    QTest::mouseClick(f->edtTitle, Qt::LeftButton);
+    EXPECT_FALSE(menu->IsOpen());
+    more->click();
+    EXPECT_TRUE(menu->IsOpen());
 }
 
 TEST_F(WorkoutPlansEditor, HistoryShowsTheNewestPlanFirst) {
@@ -274,7 +291,10 @@ TEST_F(WorkoutPlansEditor, PlanFromATemplateSavedAndPrintedToThePreview) {
 }
 
 TEST_F(WorkoutPlansEditor, EmailNeedsAnAddressAndTheAIFormItsFields) {
-    auto* f = Open(FreshMember(QStringLiteral("Sem Email")));
+    // A member who agreed to the AI (without it the form does not open).
+    TMember* member = FreshMember(QStringLiteral("Sem Email"));
+    member->SetDataProcessingAuth(1);
+    auto* f = Open(member);
     f->btnNewPlan->click();
     f->btnEmail->setEnabled(true);
     f->btnEmail->click();

@@ -6,6 +6,8 @@
 
 #include "WorkoutPlansTestSupport.h"
 
+#include "Workout.PlanGraph.h"
+
 #include "DB.Client.WktPMbr.h"
 #include "Frame.MyDialog.h"
 #include "Frame.WktPMbr.Search.h"
@@ -152,6 +154,52 @@ TEST_F(WorkoutPlansStandIn, NewPlanSavedStampedAndReadBackWhole) {
                   .toLongLong(),
               0);
     EXPECT_FALSE(TCrud::DeletePlan(qint32(id)).Success);
+}
+
+// A plan read back after its save (or opened again) carries its
+// exercises' catalogue photos, as the plan made on screen (by hand or by
+// the AI generator) had them: two before, two after.
+TEST_F(WorkoutPlansStandIn, ExercisePhotosAreThereAfterTheSave) {
+    const qint64 pictured = Scalar(QStringLiteral("SELECT \"WktId\" FROM \"WktPhot\" GROUP BY \"WktId\" HAVING COUNT(*) = 2 ORDER BY \"WktId\" LIMIT 1"))
+                                .toLongLong();
+    ASSERT_GT(pictured, 0) << "the seed has an exercise with two photos";
+    TMember* member = LoadMember(MemberIdOf("S00002"));
+    ASSERT_TRUE(member);
+    TCrud vm;
+    vm.SetMember(member);
+    TWktPMbr* plan = vm.NewWktPMbr(true);
+    vm.SetWktPMbr(plan, false);
+    plan->SetTitle(QStringLiteral("Plano com fotos"));
+    vm.SetTrainer(AnyTrainerId(), QStringLiteral("Professor"));
+    TWktWkPn* training = vm.AddTraining(QStringLiteral("Treino A"));
+    TCrud::TChosenExercise chosen;
+    chosen.Id = pictured;
+    chosen.Description = QStringLiteral("Com fotos");
+    chosen.WorkoutBasedOnId = 2;
+    TWktPnDt* exercise = vm.AddExercise(training, chosen, nullptr, 0);
+    ASSERT_TRUE(exercise && exercise->WktId());
+    bool fetched = false;
+    vm.FetchExercisePhotos(pictured, [&](const TDBList<TWktPhot>* aPhotos) {
+        ASSERT_TRUE(aPhotos);
+        TWktPlanGraph::AttachPhotos(exercise, *aPhotos);
+        fetched = true;
+    });
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(fetched);
+    ASSERT_EQ(exercise->WktId()->WktPhotList().Count(), 2);
+
+    QString error;
+    auto sent = vm.PrepareSave(error);
+    ASSERT_TRUE(sent) << error.toStdString();
+    ASSERT_TRUE(vm.FinishSave(TCrud::SavePlan(sent, false), error)) << error.toStdString();
+    const TWktPnDt* saved = vm.WktPMbr()->WktWkPnList().At(0)->WktPnDtList().At(0);
+    ASSERT_TRUE(saved->WktId());
+    EXPECT_EQ(saved->WktId()->WktPhotList().Count(), 2);
+    // Opened again from the history: the same photos.
+    TWktPMbr* again = vm.TakePlan(TCrud::FetchPlan(qint32(vm.WktPMbr()->Id())));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->WktWkPnList().At(0)->WktPnDtList().At(0)->WktId()->WktPhotList().Count(), 2);
+    EXPECT_TRUE(TCrud::DeletePlan(qint32(vm.WktPMbr()->Id())).Success);
 }
 
 TEST_F(WorkoutPlansStandIn, ImportFromAnotherMembersPlanKeepsTheEditedPlansOwnData) {

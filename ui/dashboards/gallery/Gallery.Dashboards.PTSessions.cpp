@@ -279,3 +279,31 @@ VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-ptsessions-agenda"),
                     },
                     &PTGalleryListLoaded<TFrameDashboardCenterPTSessionsDetailsV2>,
                     [](QWidget* w) { PTGalleryTicked(w)->ScheduleSelected(); })
+
+// Grouped by state: every group closed after the load; the header's node
+// (beside the select-all box) opens them all.
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-ptsessions-collapsed"),
+                    [](TGalleryContext& c) {
+                        return PTGalleryList(c, "TFrameDashboardCenterPTSessionsDetailsV2", PTGalleryListArgs(1, 0, 4, QDate(2025, 12, 1), QDate(2026, 1, 31)));
+                    },
+                    &PTGalleryListLoaded<TFrameDashboardCenterPTSessionsDetailsV2>)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-ptsessions-header"),
+                    [](TGalleryContext& c) {
+                        return PTGalleryList(c, "TFrameDashboardCenterPTSessionsDetailsV2", PTGalleryListArgs(1, 0, 4, QDate(2025, 12, 1), QDate(2026, 1, 31)));
+                    },
+                    &PTGalleryListLoaded<TFrameDashboardCenterPTSessionsDetailsV2>,
+                    [](QWidget* w) { static_cast<TFrameDashboardCenterPTSessionsDetailsV2*>(w)->ToggleAllGroups(); })
+
+// One session ticked, the ticked count's menu open with the submenu of "Confirmação".
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-ptsessions-actions"),
+                    [](TGalleryContext& c) {
+                        return PTGalleryList(c, "TFrameDashboardCenterPTSessionsDetailsV2", PTGalleryListArgs(1, 2, 0, QDate(2026, 1, 1), QDate(2026, 1, 31)));
+                    },
+                    &PTGalleryListLoaded<TFrameDashboardCenterPTSessionsDetailsV2>,
+                    [](QWidget* w) {
+                        auto* f = PTGalleryTicked(w);
+                        emit f->grdData->CheckChanged();
+                        f->btnActions->click();
+                        f->OpenSubMenu(TViewModelDashboardCenterPTSessionsDetailsV2::TMenuItem::Confirm);
+                    })

@@ -10,6 +10,8 @@
 
 #include "DB.Schema.Views.h"
 #include "Frame.DashboardCenter.SalesV2.h"
+#include "Frame.DashboardList.h"
+#include "Ui.GlyphButton.h"
 #include "Frame.DashboardCenter.h"
 #include "Frame.Discoun.Dashboard.h"
 #include "Frame.Notify.Dashboard.h"
@@ -123,6 +125,55 @@ void DashSalesRankings(QWidget* w, int aStaffKind, int aGroupKind) {
 
 int gDashSalesCompany = 0;
 
+// The list a ranking's menu opens: the tab loads the year of every club, the
+// staff ranking ranks trainers, its "Resumo" or "Detalhado" hands the
+// record (with the tab's club) to the centre; the list is made with it.
+QWidget* DashSalesRankingList(TGalleryContext& c, bool aDetailed) {
+    if (!c.SignIn()) return nullptr;
+    TFrameFilterParams opened;
+    bool got = false;
+    {
+        TFrameFilterParams p;
+        p.TabIndex = 11;
+        TScreenArgs args;
+        args.SetParams(p);
+        TScreenHost host;
+        auto callbacks = std::make_shared<TDashboardCenterCallbacks>();
+        callbacks->DashboardCenterSalesOpenResume = [&](const TFrameFilterParams& aGot) { opened = aGot, got = true; };
+        callbacks->DashboardCenterSalesOpenDetail = [&](const TFrameFilterParams& aGot) { opened = aGot, got = true; };
+        callbacks->DashboardCenterSalesOpenPayMech = [](const TFrameFilterParams&) {};
+        host.DashboardCenter = callbacks;
+        std::unique_ptr<QWidget> centre(GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFrameDashboardCenter"), host, args));
+        if (!centre) return nullptr;
+        if (!TGallery::Settle([&] { return DashSalesLoaded(centre.get()); }, 60000)) {
+            c.Fail(QStringLiteral("O separador de vendas não carregou."));
+            return nullptr;
+        }
+        DashSalesRankings(centre.get(), 1, 0);
+        TGallery::Settle([&] { return DashSalesLoaded(centre.get()); }, 60000);
+        TFrameDashboardCenterSalesTopByStaff* staff = DashSalesTab(centre.get())->TopByStaff();
+        if (aDetailed) staff->lbiDetailedClick();
+        else staff->lbiResumedClick();
+    }
+    if (!got) {
+        c.Fail(QStringLiteral("O menu do ranking não abriu nada."));
+        return nullptr;
+    }
+    TScreenArgs args;
+    args.SetParams(opened);
+    TScreenHost host;
+    auto callbacks = std::make_shared<TDashboardCenterCallbacks>();
+    callbacks->DashboardCenterSalesOpenDetail = [](const TFrameFilterParams&) {};
+    host.DashboardCenter = callbacks;
+    return GalleryScreens::MakeOnSeedDay(
+        c, aDetailed ? QStringLiteral("TFrameDashboardCenterSalesDetailV2") : QStringLiteral("TFrameDashboardCenterSalesResumeV2"), host, args);
+}
+
+bool DashListLoaded(QWidget* w) {
+    auto* f = static_cast<TDashboardListFrame*>(w);
+    return f->IsStarted() && !f->ListViewModel()->IsLoading();
+}
+
 }  // namespace
 
 VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-centre-sales"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 11); },
@@ -166,6 +217,20 @@ VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-sales-rankings-families"), [](TGa
 
 VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-sales-rankings-paymech"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 11); },
                     &DashSalesLoaded, [](QWidget* w) { DashSalesRankings(w, 2, 0); })
+
+// The staff ranking's "Resumo" and "Detalhado" (trainers, the year), and its help.
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-sales-ranking-summary"), [](TGalleryContext& c) { return DashSalesRankingList(c, false); },
+                    &DashListLoaded)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-sales-ranking-detail"), [](TGalleryContext& c) { return DashSalesRankingList(c, true); },
+                    &DashListLoaded)
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-sales-ranking-help"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 11); }, &DashSalesLoaded,
+    [](QWidget* w) {
+        DashSalesRankings(w, 0, 0);
+        DashSalesTab(w)->TopByStaff()->btnHelp()->click();
+    })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-centre-diversos"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 9); })
 

@@ -2,10 +2,13 @@
 // Gallery.h and scripts/gallery.sh).
 
 #include "Gallery.h"
+#include "Sys.QtTranslations.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's own texts as the program shows them.
+    QtTranslations::Install(app);
     return TGallery::Run(app.arguments());
 }

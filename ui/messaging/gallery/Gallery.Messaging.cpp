@@ -1,5 +1,6 @@
 // The bulk-sending panel of every kind and its pages and popups, and the SMS
-// credits screen with its order steps, over the demo company.
+// credits screen with its price table and order steps, over the demo company
+// and the SMS gateway stand-in the gallery starts.
 
 #include "DB.Client.Club.h"
 #include "Frame.Mailing.Credits.h"
@@ -79,6 +80,13 @@ void GalleryMessagingType(QWidget* w, const QString& aText) {
     if (auto* m = GalleryMessagingChild<QPlainTextEdit>(w, "memMessage")) m->setPlainText(aText);
 }
 
+// Ready once the cost line has been counted for the message typed (none typed: at once).
+bool GalleryMessagingCostShown(QWidget* w) {
+    auto* message = GalleryMessagingChild<QPlainTextEdit>(w, "memMessage");
+    auto* cost = GalleryMessagingChild<QLabel>(w, "lblSendCost");
+    return !message || !cost || message->toPlainText().isEmpty() || !cost->text().isEmpty();
+}
+
 TFrameMailingCredits* GalleryMessagingCredits(TGalleryContext& c, int aType) {
     if (!c.SignIn()) return nullptr;
     GalleryMessagingClub();
@@ -97,10 +105,12 @@ void GalleryMessagingChooseTier(QWidget* w) {
 
 }  // namespace
 
-VANTOR_GALLERY_SHOT(QStringLiteral("messaging-sendpanel-sms"), [](TGalleryContext& c) -> QWidget* { return GalleryMessagingPanel(c, smtSms); },
-                    {}, [](QWidget* w) { GalleryMessagingType(w, QStringLiteral("Ola {{Entity.FirstName}}, a aula de amanha comeca as 19h.")); })
-VANTOR_GALLERY_SHOT(QStringLiteral("messaging-sendpanel-sms-cost"),
-                    [](TGalleryContext& c) -> QWidget* { return GalleryMessagingPanel(c, smtSms); }, {},
+// The SMS page with the balance of the gateway stand-in and, once counted, the cost of the send.
+VANTOR_GALLERY_SHOT(QStringLiteral("messaging-send-sms-message"), [](TGalleryContext& c) -> QWidget* { return GalleryMessagingPanel(c, smtSms); },
+                    &GalleryMessagingCostShown,
+                    [](QWidget* w) { GalleryMessagingType(w, QStringLiteral("Ola {{Entity.FirstName}}, a aula de amanha comeca as 19h.")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("messaging-send-sms-cost"),
+                    [](TGalleryContext& c) -> QWidget* { return GalleryMessagingPanel(c, smtSms); }, &GalleryMessagingCostShown,
                     [](QWidget* w) {
                         GalleryMessagingType(w, QStringLiteral("Ola {{Entity.FirstName}}, a aula de amanha comeca as 19h."));
                         if (auto* b = GalleryMessagingChild<QPushButton>(w, "btnCost")) b->click();
@@ -116,22 +126,29 @@ VANTOR_GALLERY_SHOT(QStringLiteral("messaging-sendpanel-export-newlist"),
                         if (auto* l = GalleryMessagingChild<QLabel>(w, "lblExportInfo")) emit l->linkActivated(QStringLiteral("newlist"));
                         if (auto* e = GalleryMessagingChild<QLineEdit>(w, "edtNewList")) e->setText(QStringLiteral("Campanha de verão"));
                     })
-VANTOR_GALLERY_SHOT(QStringLiteral("messaging-sendpanel-recipients"),
+VANTOR_GALLERY_SHOT(QStringLiteral("messaging-send-sms-recipients"),
                     [](TGalleryContext& c) -> QWidget* { return GalleryMessagingPanel(c, smtSms); }, {},
                     [](QWidget* w) {
                         if (auto* l = GalleryMessagingChild<QLabel>(w, "lblSelected")) emit l->linkActivated(QStringLiteral("edit"));
                     })
-VANTOR_GALLERY_SHOT(QStringLiteral("messaging-sendpanel-invalid"),
+VANTOR_GALLERY_SHOT(QStringLiteral("messaging-send-sms-invalid"),
                     [](TGalleryContext& c) -> QWidget* { return GalleryMessagingPanel(c, smtSms); }, {},
                     [](QWidget* w) {
                         if (auto* l = GalleryMessagingChild<QLabel>(w, "lblInvalid")) emit l->linkActivated(QStringLiteral("url"));
                     })
-// The gallery starts no gateway: the balance reads as the gateway down.
-VANTOR_GALLERY_SHOT(QStringLiteral("messaging-sendpanel-gateway-down"),
+// The gateway down: the balance as the load then answers it; "Enviar" stays off.
+VANTOR_GALLERY_SHOT(QStringLiteral("messaging-send-sms-gateway-down"),
                     [](TGalleryContext& c) -> QWidget* { return GalleryMessagingPanel(c, smtSms); }, {},
-                    [](QWidget* w) { GalleryMessagingType(w, QStringLiteral("Ola")); })
+                    [](QWidget* w) {
+                        auto* f = static_cast<TFrameSendMailingV2*>(w);
+                        TViewModelSendMailingV2::TLoadResult down;
+                        down.MailingType = smtSms;
+                        down.Balance = QStringLiteral("Créditos: ") + TViewModelSendMailingV2::ServiceUnavailableText();
+                        emit f->ViewModel()->Loaded(down);
+                        GalleryMessagingType(w, QStringLiteral("Ola"));
+                    })
 // The tip of the first opening (the setting on): rows can come from the clipboard.
-VANTOR_GALLERY_SHOT(QStringLiteral("messaging-sendpanel-importtip"), [](TGalleryContext& c) -> QWidget* {
+VANTOR_GALLERY_SHOT(QStringLiteral("messaging-send-sms-importtip"), [](TGalleryContext& c) -> QWidget* {
     TFrameSendMailingV2* f = GalleryMessagingPanel(c, smtSms);
     // Read when the load ends, after this.
     if (f) TSysVarSettingsVantor::GetInstance().SetMailingShowImportTip(true);

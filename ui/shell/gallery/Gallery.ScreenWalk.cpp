@@ -47,7 +47,9 @@ void walkScreens(TGalleryContext& aContext, const TGalleryVisit& aVisit) {
     }
     const QList<QWidget*> before = QApplication::topLevelWidgets();
     const QMap<QString, TScreenRequest> requests = programRequests();
+    int index = 0;
     for (const QString& screen : TScreenFactory::Names()) {
+        if (!aContext.InShard(index++)) continue;
         TScreenRequest request;
         request.Screen = screen;
         request.Caption = screen;

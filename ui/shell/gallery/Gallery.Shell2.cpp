@@ -1,14 +1,17 @@
 // The shell's second share: the top bar with each popup, the settings menu's
 // tabs, the permission check lists, the local settings window, the help
-// desk, the generic settings frame and both rating frames.
+// desk, the generic settings frame, both rating frames, and the inventory and
+// a purchase with no type opened from the menu.
 
 #include "Frame.ChooseDocSettAndDocSct.h"
 #include "Frame.DeniedRoleUI.h"
 #include "Frame.ExtraMenu.h"
+#include "Frame.h"
 #include "Frame.HelpDesk.h"
 #include "Frame.Rating.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.Setting.h"
+#include "ViewModel.Setting.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Gallery.h"
 #include "Gallery.Shell.h"
@@ -20,6 +23,7 @@
 #include "View.Main.R7XOffice.h"
 #include "View.SettingR7XOffice.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -125,6 +129,22 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-local"), &GallerySignedIn, &l
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-updates"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { openMenu(w, QStringLiteral("Atualizações")); })
 
+// Two screens opened the way a first-time user opens them, from the menu:
+// "Inventário" with its options panel laid out at once, and "Documentos >
+// Novo > Compra" with no purchase type among the local options (the refusal
+// over the disabled screen, with its OK).
+VANTOR_GALLERY_SHOT(QStringLiteral("products-inventory-open"), &GallerySignedIn, &loginGone,
+                    [](QWidget* w) { mainOf(w)->MenuEntryClick(QStringLiteral("lbiInventory")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("products-purchase-no-type"), &GallerySignedIn, &loginGone, [](QWidget* w) {
+    TSysVarSettingsVantor::GetInstance().SetDocumenSettingSupplie(TSysVarSettingsVantor::NoDocumentDefault);
+    mainOf(w)->MenuEntryClick(QStringLiteral("lbiSupplieDocs"));
+    TGallery::Settle({}, 20000);
+    TfrFrame* list = mainOf(w)->ActiveFrame();
+    if (!list) return;
+    if (auto* b = list->findChild<QAbstractButton*>(QStringLiteral("btnNew"))) b->click();
+    if (auto* b = list->findChild<QAbstractButton*>(QStringLiteral("btnNewPurchase"))) b->click();
+})
+
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-permissions-roles"), [](TGalleryContext&) -> QWidget* {
     auto* f = new TFrameDeniedRoleUI(nullptr, QStringLiteral("<div>O utilizador tem a acesso a</div>"));
     f->RefreshFrame(QStringLiteral("#51;#500;#650;"), false);
@@ -178,8 +198,17 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-setting-module-all-edit"),
                         f->btnShowAllClick();
                         return onPage(f, 900, 420);
                     },
-                    [](QWidget* w) { return w->findChild<TFrameSetting*>()->grdData()->rowCount() > 0; },
-                    [](QWidget* w) { w->findChild<TFrameSetting*>()->CellClicked(0, 3); })
+                    [](QWidget* w) { return w->findChild<TFrameSetting*>()->ViewModel()->Rows()->RowCount() > 0; },
+                    [](QWidget* w) {
+                        auto* f = w->findChild<TFrameSetting*>();
+                        // The first row a user may change.
+                        const QList<TSettingRow>& rows = f->ViewModel()->SettingList();
+                        for (int i = 0; i < rows.size(); ++i)
+                            if (rows.at(i).EditableByUser) {
+                                f->grdDataCellAnchorClick(i, QStringLiteral("Edit"), QString::number(rows.at(i).Id));
+                                return;
+                            }
+                    })
 
 // The settings menu's layers: the default-document pickers of this
 // computer's options, the member import and the screens not built yet.

@@ -106,11 +106,16 @@ VANTOR_GALLERY_SHOT(QStringLiteral("staff-userx-permissions-roles"), &StaffPanel
 VANTOR_GALLERY_SHOT(QStringLiteral("staff-userx-permissions-clubs"), &StaffPanel, &StaffPanelReady,
                     [](QWidget* w) { StaffOpenPermissions(w, 1); })
 
-// The log as the main window opens it.
-QWidget* StaffLog(TGalleryContext& c, const TFrameFilterParams& aParams, const QString& aEmail = QString()) {
+// The log as the main window opens it from a person's screen: the signed-in
+// login's own attempts (the whole log is the support login's, and the
+// gallery's server names none).
+QWidget* StaffLog(TGalleryContext& c, TFrameFilterParams aParams, const QString& aEmail = QString()) {
     if (!c.SignIn()) return nullptr;
     const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameULoginSearch"));
     if (!entry) return nullptr;
+    const TSysConnection& session = TSysConnection::GetInstance();
+    aParams.EntityId = int(session.EntityId());
+    aParams.EntityName = session.Name();
     TScreenHost host;
     TScreenArgs args;
     args.SetParams(aParams).Set(QStringLiteral("ModuleId"), TFrameFilterParams::AllId).Set(QStringLiteral("UserEmail"), aEmail);
@@ -123,7 +128,6 @@ TFrameFilterParams StaffLogDays(int aDaysBack) {
     TFrameFilterParams p;
     p.EndDate = TDateTime::Today();
     p.StartDate = TDateTime::FromMs(p.EndDate.Ms() - qint64(aDaysBack) * 86400000);
-    p.EntityId = TFrameFilterParams::AllId;
     return p;
 }
 
@@ -162,7 +166,6 @@ VANTOR_GALLERY_SHOT(
         TFrameFilterParams p;
         p.StartDate = TDateTime::FromDate(2001, 1, 1);
         p.EndDate = TDateTime::FromDate(2001, 1, 2);
-        p.EntityId = TFrameFilterParams::AllId;
         return StaffLog(c, p);
     },
     &StaffLogReady)

@@ -1,0 +1,67 @@
+#pragma once
+// The demo company's self-check: what a fresh demo database must hold for
+// every figure in it to be one the program itself would have produced.
+// Each invariant names the first record that breaks it (and how many do).
+//
+//   nothing happened after now: passages, last entries, sign-ins and every
+//     other row written, status changes entered, documents issued, messages
+//     sent, cash movements, tasks done, answers given, runs made and answered;
+//     what is planned (quotas, classes, appointments, bookings' classes,
+//     scheduled messages) may lie ahead
+//   status column is the history: each member's column is the state its
+//     status periods give now (no state without a period)
+//   stock is its documents: each product's stock in each warehouse is what
+//     the documents that move it add up to (the inventory's own sum)
+//   documents add up: each document's lines, each to the cent, sum to its
+//     net total, its tax rows to its tax, net and tax to its gross
+//   signatures verify: each signed document's signature, chained to the one
+//     before it in its numbering, verifies under the demo's key
+//   runs match their files: each direct-debit run holds what its state says
+//     (lines, items, the request file with one debit per item, the answer)
+//   archive links answer: each ready digital archive's link names the
+//     running report server, its file exists and the link downloads it
+
+#include "Sys.DateTime.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class TServerStore;
+
+namespace SeedCheck {
+
+struct TFault {
+    QString Invariant;
+    QString Record;  // the first offending record, and how many offend
+};
+
+struct TContext {
+    TDateTime Now;
+    // The running report server ("http://127.0.0.1:8212") and the folder
+    // of the server's files (the archives live under it).
+    QString ReportBaseUrl;
+    QString FilesFolder;
+    // An HTTP GET of an address: its status (0: no answer). None: links are
+    // not fetched.
+    std::function<int(const QString& aUrl)> Fetch;
+};
+
+std::optional<TFault> NothingAfterNow(TServerStore& aStore, const TDateTime& aNow);
+std::optional<TFault> StatusColumnIsHistory(TServerStore& aStore, const TDateTime& aNow);
+std::optional<TFault> StockIsDocuments(TServerStore& aStore);
+std::optional<TFault> DocumentsAddUp(TServerStore& aStore);
+std::optional<TFault> SignaturesVerify(TServerStore& aStore);
+std::optional<TFault> RunsMatchTheirFiles(TServerStore& aStore);
+std::optional<TFault> ArchiveLinksAnswer(TServerStore& aStore, const TContext& aContext);
+
+// Every invariant in the order above; empty when the database keeps them all.
+QList<TFault> Run(TServerStore& aStore, const TContext& aContext);
+
+// A GET of a loopback http address with a plain socket, waiting up to
+// aWaitMs: the status line's code, 0 without an answer.
+int LoopbackGet(const QString& aUrl, int aWaitMs = 10000);
+
+}  // namespace SeedCheck

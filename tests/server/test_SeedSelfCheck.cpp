@@ -1,0 +1,354 @@
+// The demo company as a fresh start of the run command makes it (around
+// today, the clock running from the demo's moment) keeps every invariant of
+// the self-check, each over records it really has; its ready archive
+// downloads from the running report server; and each invariant broken by
+// hand in a copy of the database is named with the record that breaks it.
+
+#include "ClientsTilesTestSupport.h"
+#include "DB.Client.Stock.h"
+#include "DB.Schema.Views.h"
+#include "Server.Http.h"
+#include "Server.Options.h"
+#include "Server.Settlement.h"
+#include "Server.Seed.h"
+#include "Server.SeedCheck.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "Rest.Connection.h"
+#include "Sys.Connection.h"
+#include "Sys.InitApp.h"
+#include "Sys.SignIn.h"
+#include "SysVarRestConnection.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpSocket>
+#include <QElapsedTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A GET of the whole answer (status and body).
+std::pair<int, QByteArray> SelfCheckGet(const QString& aUrl) {
+    const QUrl url(aUrl);
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    if (!socket.waitForConnected(5000)) return {0, {}};
+    socket.write("GET " + url.path().toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QByteArray data;
+    while (socket.waitForReadyRead(10000)) data += socket.readAll();
+    data += socket.readAll();
+    const qsizetype head = data.indexOf("\r\n\r\n");
+    if (head < 0) return {0, {}};
+    const QList<QByteArray> status = data.left(data.indexOf("\r\n")).split(' ');
+    return {status.size() > 1 ? status.at(1).toInt() : 0, data.mid(head + 4)};
+}
+
+class SeedSelfCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The run command's demo: its day today, its moment this week's
+        // Monday morning, the server's clock running on from that moment.
+        const TDateTime start = DemoSeedTime(QDate::currentDate());
+        auto elapsed = std::make_shared<QElapsedTimer>();
+        elapsed->start();
+        TDateTime::SetClock([start, elapsed] { return start.AddMs(elapsed->elapsed()); });
+        TServerOptions o;
+        o.Port = 0;
+        o.Account = QStringLiteral("1234");
+        o.Database = TestSupport::MakeTempDir(QStringLiteral("selfcheck-db")) + QStringLiteral("/demo.db");
+        o.FilesFolder = TestSupport::MakeTempDir(QStringLiteral("selfcheck-files"));
+        o.Outbox = TestSupport::MakeTempDir(QStringLiteral("selfcheck-outbox"));
+        o.DemoDay = QDate::currentDate();
+        o.ArchiveSeconds = 0;
+        gOptions = o;
+        gServer = std::make_unique<TVantorServerThread>(o);
+        QString error;
+        gStarted = gServer->StartAndWait(&error);
+        gError = error.toStdString();
+    }
+    static void TearDownTestSuite() {
+        if (gServer) gServer->Stop();
+        gServer.reset();
+        TDateTime::SetClock({});
+    }
+    void SetUp() override { ASSERT_TRUE(gStarted) << gError; }
+
+    static SeedCheck::TContext Context() {
+        SeedCheck::TContext c;
+        c.Now = TDateTime::Now();
+        c.ReportBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(gServer->ReportPort());
+        c.FilesFolder = gOptions.FilesFolder;
+        c.Fetch = [](const QString& aUrl) { return SeedCheck::LoopbackGet(aUrl); };
+        return c;
+    }
+    // A store of its own on the running server's database (the server's
+    // thread stays free to answer the links).
+    static std::unique_ptr<TServerStore> Store() { return std::make_unique<TServerStore>(gOptions.Database, TServerStore::TOpen::Worker); }
+    static qint64 Count(TServerStore& aStore, const QString& aSql) {
+        TServerStore::TQuery q(aStore, aSql);
+        return q.Next() ? q.Int(0) : -1;
+    }
+    // A copy of the database as it is now, with its signing key beside it.
+    static QString Copy() {
+        static int n = 0;
+        const QString path = TestSupport::MakeTempDir(QStringLiteral("selfcheck-copy%1").arg(++n)) + QStringLiteral("/demo.db");
+        {
+            auto s = Store();
+            s->Run(QStringLiteral("VACUUM INTO ?"), {path}).finish();
+        }
+        QFile::copy(gOptions.Database + QStringLiteral(".signing-key.pem"), path + QStringLiteral(".signing-key.pem"));
+        return path;
+    }
+
+    // The data clients' session, the manager's, on this suite's server.
+    struct TManagerSession {
+        std::unique_ptr<TRestConnection> Module;
+        TManagerSession() {
+            TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());
+            auto& rest = TSysVarRestConnection::GetInstance();
+            rest.SetHost(QStringLiteral("127.0.0.1"));
+            rest.SetPort(gServer->Port());
+            rest.SetProtocol(QStringLiteral("http"));
+            rest.SetUserNameGymId(gOptions.Account);
+            rest.SetConnectedCloud(false);
+            auto& session = TSysConnection::GetInstance();
+            session.ResetForTests();
+            TSysSignIn::GetInstance().Install();
+            session.SetLogin(QStringLiteral("gestor@demo.vantor"));
+            session.SetPassword(TVantorService::DemoPassword());
+            Module = session.RestInitialize();
+            if (!session.IsLogged()) Module.reset();
+        }
+        ~TManagerSession() { TSysConnection::GetInstance().ResetForTests(); }
+    };
+
+    static inline TServerOptions gOptions;
+    static inline std::unique_ptr<TVantorServerThread> gServer;
+    static inline bool gStarted = false;
+    static inline std::string gError;
+};
+
+TEST_F(SeedSelfCheck, AFreshDemoKeepsEveryInvariant) {
+    auto store = Store();
+    store->Begin(false);
+    const QList<SeedCheck::TFault> faults = SeedCheck::Run(*store, Context());
+    for (const SeedCheck::TFault& f : faults) ADD_FAILURE() << f.Invariant.toStdString() << ": " << f.Record.toStdString();
+    // Each invariant had records to hold for.
+    struct TSubject {
+        const char* What;
+        const char* Sql;
+        qint64 AtLeast;
+    };
+    const TSubject subjects[] = {
+        {"passages", "SELECT COUNT(*) FROM \"AccReq\"", 1000},
+        {"members with a status history", "SELECT COUNT(DISTINCT \"MemberId\") FROM \"MbrStat\"", 400},
+        {"suspended and cancelled members", "SELECT COUNT(*) FROM \"Member\" WHERE \"MemberStatusId\" IN (3, 4)", 50},
+        {"stock of products in each warehouse", "SELECT COUNT(*) FROM \"Prod_Wh\" WHERE \"Stock\" <> 0", 10},
+        {"sales that moved stock", "SELECT COUNT(*) FROM \"InvItem\" i JOIN \"InvSeCu\" t ON t.\"Id\" = (SELECT \"DocSettId\" FROM \"Documen\" "
+                                   "WHERE \"Id\" = i.\"InvoiceId\") WHERE i.\"MoveStock\" < 0", 50},
+        {"documents", "SELECT COUNT(*) FROM \"Invoice\"", 200},
+        {"signed documents", "SELECT COUNT(*) FROM \"InvHash\" WHERE \"HashControl\" = '1'", 100},
+        {"direct-debit runs sent to the bank", "SELECT COUNT(*) FROM \"Debit\" WHERE \"DebitStateId\" IN (3, 4, 5, 7)", 6},
+        {"answered direct-debit runs", "SELECT COUNT(*) FROM \"DebResp\"", 4},
+        {"ready archives", "SELECT COUNT(*) FROM \"Saft\" WHERE \"ArchiveStateId\" = 2", 1},
+    };
+    for (const TSubject& s : subjects) EXPECT_GE(Count(*store, QString::fromUtf8(s.Sql)), s.AtLeast) << s.What;
+    store->Rollback();
+}
+
+// "Descarregar": the ready archive's link is the running report server's and downloads the file the job wrote.
+TEST_F(SeedSelfCheck, TheReadyArchiveDownloads) {
+    auto store = Store();
+    QString link;
+    {
+        TServerStore::TQuery q(*store, QStringLiteral("SELECT \"ArchiveLink\" FROM \"Saft\" WHERE \"ArchiveStateId\" = 2 ORDER BY \"Id\" LIMIT 1"));
+        ASSERT_TRUE(q.Next());
+        link = q.Text(0);
+    }
+    EXPECT_TRUE(link.startsWith(QStringLiteral("http://127.0.0.1:%1/arquivo/").arg(gServer->ReportPort()))) << link.toStdString();
+    const auto [status, body] = SelfCheckGet(link);
+    ASSERT_EQ(status, 200);
+    QFile file(QDir(gOptions.FilesFolder + QStringLiteral("/.arquivo-digital")).filePath(QUrl(link).fileName()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(body, file.readAll());
+    EXPECT_TRUE(body.startsWith("PK\x03\x04"));
+    EXPECT_TRUE(body.contains(".pdf") && body.contains(".xml")) << "the period's documents and its SAF-T file";
+}
+
+// BARPROT's inventory (the stock screens' own figure, at every warehouse)
+// equals its stock per warehouse in the fresh demo, after a purchase and
+// after a sale, each issued through the documents' save.
+TEST_F(SeedSelfCheck, TheInventoryIsTheStockPerWarehouseBeforeAndAfterAPurchaseAndASale) {
+    const TManagerSession manager;
+    ASSERT_TRUE(manager.Module);
+
+    auto store = Store();
+    const auto key = [&](const QString& aSql, const QVariantList& aValues = {}) {
+        TServerStore::TQuery q(*store, aSql, aValues);
+        return q.Next() ? q.Int(0) : 0;
+    };
+    const qint64 product = key(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'BARPROT'"));
+    const qint64 company = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Company\""));
+    const qint64 series = key(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'"));
+    const qint64 warehouse = key(QStringLiteral("SELECT \"WHouseId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series});
+    const qint64 supplier = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Supplie\""));
+    const qint64 user = key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+    ASSERT_TRUE(product > 0 && company > 0 && series > 0 && warehouse > 0 && supplier > 0 && user > 0);
+    const QList<qint64> warehouses = store->Keys(TWHouse::StaticMeta);
+    ASSERT_EQ(warehouses.size(), 2);
+    const auto stored = [&](qint64 aWarehouse) {
+        TServerStore::TQuery q(*store, QStringLiteral("SELECT COALESCE(SUM(\"Stock\"), 0) FROM \"Prod_Wh\" WHERE \"ProductId\" = ? AND \"WhouseId\" = ?"),
+                               {product, aWarehouse});
+        return q.Next() ? q.Value(0).toDouble() : -1.0;
+    };
+    // Per warehouse: the inventory's figure equals the stored stock; the first warehouse's.
+    const auto inventoryIsStock = [&](const char* aWhen) -> double {
+        SCOPED_TRACE(aWhen);
+        double first = 0;
+        for (qint64 w : warehouses) {
+            TDBClientStock client;  // owns what it decodes
+            const auto rows = client.CalculateInventoryToDateV2(qint32(company), qint32(w), TDateTime::Now().AddDays(1), true, false);
+            EXPECT_TRUE(rows);
+            double inventory = 0;
+            if (rows)
+                for (const TInventoryView* r : *rows)
+                    if (r->ProductId() == product) inventory = r->Stock();
+            EXPECT_DOUBLE_EQ(inventory, stored(w)) << "warehouse " << w;
+            if (w == warehouse) first = inventory;
+        }
+        return first;
+    };
+    const double opening = inventoryIsStock("the fresh demo");
+    EXPECT_GT(opening, 0) << "the demo holds bars in the first club";
+    const auto issue = [&](const char* aType, qint64 aEntity, double aQuantity, double aPrice) {
+        ServerSettlement::TSaleRequest r;
+        r.TypeCode = QString::fromLatin1(aType);
+        r.DocSctId = series;
+        r.EntityId = aEntity;
+        r.UserXId = user;
+        r.DueDays = 0;
+        ServerSettlement::TSaleLine l;
+        l.Description = QStringLiteral("Barra proteica");
+        l.ProductCode = QStringLiteral("BARPROT");
+        l.ProductId = product;
+        l.Quantity = aQuantity;
+        l.UnitPriceWithTax = aPrice;
+        r.Lines << l;
+        store->Begin();
+        const ServerSettlement::TResult done = ServerSettlement::IssueSale(*store, r);
+        store->Commit();
+        EXPECT_TRUE(done.Success) << done.Message.toStdString();
+    };
+    issue("VFT", supplier, 24, 1.1);
+    EXPECT_DOUBLE_EQ(inventoryIsStock("after a purchase of 24"), opening + 24);
+    issue("FR", 0, 2, 2.8);
+    EXPECT_DOUBLE_EQ(inventoryIsStock("after a sale of 2"), opening + 22);
+}
+
+// On the fresh demo every tile of the clients tab and every breakdown row
+// equals the rows of the list it opens, asked up to the click's now.
+TEST_F(SeedSelfCheck, EveryTileEqualsTheRowsOfItsList) {
+    const TManagerSession manager;
+    ASSERT_TRUE(manager.Module);
+    TDBClientDashBoard c;
+    constexpr qint32 all = -9999999;
+    auto d = c.DashboardActiveMember2(0, all, all, all, all, QString(), 1, false);
+    ASSERT_TRUE(d);
+    int counted = 0;
+    for (const ServerTest::TClientsTile& t : ServerTest::ClientsTiles(*d)) {
+        SCOPED_TRACE(t.Name);
+        EXPECT_EQ(ServerTest::ClientsTileList(c, t, TDateTime::Now()).size(), t.Figure);
+        counted += t.Figure > 0;
+    }
+    EXPECT_GE(counted, 10) << "the demo fills most tiles";
+}
+
+// Each invariant broken by hand in a copy: the check names it and the record.
+TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
+    const SeedCheck::TContext context = Context();
+    const qint64 tomorrow = context.Now.AddDays(1).Ms();
+    using TCheck = std::function<std::optional<SeedCheck::TFault>(TServerStore&)>;
+    const TCheck afterNow = [&](TServerStore& s) { return SeedCheck::NothingAfterNow(s, context.Now); };
+    const TCheck states = [&](TServerStore& s) { return SeedCheck::StatusColumnIsHistory(s, context.Now); };
+    const TCheck stock = [](TServerStore& s) { return SeedCheck::StockIsDocuments(s); };
+    const TCheck sums = [](TServerStore& s) { return SeedCheck::DocumentsAddUp(s); };
+    const TCheck signatures = [](TServerStore& s) { return SeedCheck::SignaturesVerify(s); };
+    const TCheck runs = [](TServerStore& s) { return SeedCheck::RunsMatchTheirFiles(s); };
+    const TCheck archives = [&](TServerStore& s) { return SeedCheck::ArchiveLinksAnswer(s, context); };
+    struct TCase {
+        const char* Name;
+        const char* Invariant;
+        TCheck Check;
+        // The record broken (its key, from the copy), how, and what the fault then names.
+        QString Pick;
+        QString Break;
+        QString Names;  // with %1 for the key (in Break also %2 for tomorrow)
+    };
+    const QString activeMember = QStringLiteral(
+        "SELECT m.\"Id\" FROM \"Member\" m WHERE m.\"MemberStatusId\" = 1 AND EXISTS (SELECT 1 FROM \"MbrStat\" s WHERE s.\"MemberId\" = m.\"Id\") "
+        "ORDER BY m.\"Id\" LIMIT 1");
+    const QList<TCase> cases{
+        {"a passage tomorrow", "nothing happened after now", afterNow, QStringLiteral("SELECT MIN(\"Id\") FROM \"AccReq\""),
+         QStringLiteral("UPDATE \"AccReq\" SET \"CheckIn\" = %2 WHERE \"Id\" = %1"), QStringLiteral("AccReq #%1")},
+        {"a suspension entered tomorrow", "nothing happened after now", afterNow,
+         QStringLiteral("SELECT MIN(\"Id\") FROM \"MbrStat\" WHERE \"MemberStatusId\" = 3"),
+         QStringLiteral("UPDATE \"MbrStat\" SET \"Created\" = %2 WHERE \"Id\" = %1"), QStringLiteral("MbrStat #%1")},
+        {"an invoice dated tomorrow", "nothing happened after now", afterNow, QStringLiteral("SELECT MIN(\"Id\") FROM \"Invoice\""),
+         QStringLiteral("UPDATE \"Documen\" SET \"DocumentDate\" = %2 WHERE \"Id\" = %1"), QStringLiteral("Documen #%1")},
+        {"a sign-in tomorrow", "nothing happened after now", afterNow, QStringLiteral("SELECT MIN(\"Id\") FROM \"ULogin\""),
+         QStringLiteral("UPDATE \"ULogin\" SET \"RecVersion\" = %2 WHERE \"Id\" = %1"), QStringLiteral("ULogin #%1")},
+        {"a column ahead of its history", "status column is the history", states, activeMember,
+         QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = 3 WHERE \"Id\" = %1"), QStringLiteral("member #%1 ")},
+        {"a state no period gives", "status column is the history", states, activeMember,
+         QStringLiteral("DELETE FROM \"MbrStat\" WHERE \"MemberId\" = %1"), QStringLiteral("member #%1 ")},
+        {"stock written around its documents", "stock is its documents", stock,
+         QStringLiteral("SELECT MIN(\"ProductId\") FROM \"Prod_Wh\" WHERE \"Stock\" > 0"),
+         QStringLiteral("UPDATE \"Prod_Wh\" SET \"Stock\" = \"Stock\" + 1 WHERE \"ProductId\" = %1"), QStringLiteral("product #%1 ")},
+        {"a line a cent off its total", "documents add up", sums, QStringLiteral("SELECT MIN(\"InvoiceId\") FROM \"InvItem\""),
+         QStringLiteral("UPDATE \"InvItem\" SET \"NetTotal\" = \"NetTotal\" + 0.01 WHERE \"Id\" = (SELECT MIN(\"Id\") FROM \"InvItem\" WHERE \"InvoiceId\" = %1)"),
+         QStringLiteral("document #%1 ")},
+        {"a signature altered", "signatures verify", signatures,
+         QStringLiteral("SELECT MIN(v.\"Id\") FROM \"Invoice\" v JOIN \"InvHash\" h ON h.\"Id\" = v.\"InvHashId\" WHERE h.\"HashControl\" = '1'"),
+         QStringLiteral("UPDATE \"InvHash\" SET \"Hash\" = CASE WHEN substr(\"Hash\", 1, 1) = 'A' THEN 'B' ELSE 'A' END || substr(\"Hash\", 2) "
+                        "WHERE \"Id\" = (SELECT \"InvHashId\" FROM \"Invoice\" WHERE \"Id\" = %1)"),
+         QStringLiteral("document #%1 ")},
+        {"a run at the bank without its file", "runs match their files", runs, QStringLiteral("SELECT MIN(\"Id\") FROM \"Debit\" WHERE \"DebitStateId\" = 3"),
+         QStringLiteral("UPDATE \"Debit\" SET \"RequestFile\" = NULL WHERE \"Id\" = %1"), QStringLiteral("direct-debit run #%1 ")},
+        {"an answered run without its answer", "runs match their files", runs,
+         QStringLiteral("SELECT MIN(\"Id\") FROM \"Debit\" WHERE \"DebitStateId\" IN (4, 5)"),
+         QStringLiteral("DELETE FROM \"DebResp\" WHERE \"DebitId\" = %1"), QStringLiteral("direct-debit run #%1 ")},
+        {"an archive link to another server", "archive links answer", archives, QStringLiteral("SELECT MIN(\"Id\") FROM \"Saft\" WHERE \"ArchiveStateId\" = 2"),
+         QStringLiteral("UPDATE \"Saft\" SET \"ArchiveLink\" = 'http://127.0.0.1:8212/arquivo/' || substr(\"ArchiveLink\", -36) WHERE \"Id\" = %1"),
+         QStringLiteral("SAF-T #%1: ")},
+        {"an archive link to no file", "archive links answer", archives, QStringLiteral("SELECT MIN(\"Id\") FROM \"Saft\" WHERE \"ArchiveStateId\" = 2"),
+         QStringLiteral("UPDATE \"Saft\" SET \"ArchiveLink\" = substr(\"ArchiveLink\", 1, length(\"ArchiveLink\") - 36) || "
+                        "'00000000000000000000000000000000.zip' WHERE \"Id\" = %1"),
+         QStringLiteral("SAF-T #%1: ")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TServerStore copy(Copy(), TServerStore::TOpen::Worker);
+        EXPECT_FALSE(c.Check(copy)) << "the copy keeps the invariant before it is broken";
+        const qint64 key = [&] {
+            TServerStore::TQuery q(copy, c.Pick);
+            return q.Next() ? q.Int(0) : 0;
+        }();
+        ASSERT_GT(key, 0) << "the demo holds such a record";
+        const QString breaking = QString(c.Break).replace(QStringLiteral("%2"), QString::number(tomorrow)).replace(QStringLiteral("%1"), QString::number(key));
+        copy.Run(breaking).finish();
+        const std::optional<SeedCheck::TFault> fault = c.Check(copy);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->Invariant, QString::fromLatin1(c.Invariant));
+        const QString names = QString(c.Names).replace(QStringLiteral("%1"), QString::number(key));
+        EXPECT_TRUE(fault->Record.contains(names)) << fault->Record.toStdString() << " names " << names.toStdString();
+    }
+}
+
+}  // namespace
