@@ -6,6 +6,7 @@
 #include "Sys.FormatSettings.h"
 #include "Sys.Zip.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -188,7 +189,9 @@ struct TShownCell {
 // row that shows a figure with decimals or a per cent.
 bool IsFigure(const TShownCell& aCell, int aRow, int aColumn) {
     if (aRow == 0 || aCell.Text.isEmpty()) return false;
-    if (aCell.Kind == TGridFieldKind::Number || aCell.Kind == TGridFieldKind::Integer) return true;
+    // A number column's placeholder ("..." for a figure the login may not see) is a text.
+    if (aCell.Kind == TGridFieldKind::Number || aCell.Kind == TGridFieldKind::Integer)
+        return std::any_of(aCell.Text.cbegin(), aCell.Text.cend(), [](QChar c) { return c.isDigit(); });
     if (aCell.Row == TGridRowKind::Data)
         return TGridModel::FigureOrText(aCell.Text).metaType() == QMetaType::fromType<TSheetNumber>();
     if (aCell.Row == TGridRowKind::Group && aColumn == 0) return false;
@@ -254,7 +257,10 @@ QStringList Differences(const TDataGrid& aGrid, int aStartCol, const TSheet& aSh
                 else if (ShownByFormat(cell.Format, cell.Value) != s.Text)
                     out << at + QStringLiteral("the sheet shows \"%1\" (%2 with %3)").arg(ShownByFormat(cell.Format, cell.Value), cell.Text, cell.Format);
             } else {
-                if (cell.Number) out << at + QStringLiteral("a number cell for a text");
+                // A count with its words ("5 docs") is a number whose format writes them.
+                if (cell.Number) {
+                    if (ShownByFormat(cell.Format, cell.Value) != s.Text) out << at + QStringLiteral("a number cell for a text");
+                }
                 else if (cell.Text != s.Text) out << at + QStringLiteral("the sheet holds \"%1\"").arg(cell.Text);
             }
         }
@@ -281,6 +287,9 @@ QStringList CsvDifferences(const TDataGrid& aGrid, int aStartCol, const QList<QS
             QString got = fileRow.value(c);
             if (got.startsWith(QLatin1Char('\''))) got.remove(0, 1);  // the formula guard
             if (s.Text.isEmpty() && s.Picture) continue;
+            // A subtotal with its words ("5 docs") goes out as its number.
+            if (!numeric && s.Row != TGridRowKind::Data && !got.isEmpty() && got == number.match(s.Text).captured(0).remove(QLatin1Char(' ')))
+                continue;
             if (got != expected) out << QStringLiteral("row %1, column %2: \"%3\" for \"%4\"").arg(r).arg(c).arg(got, expected);
         }
     }

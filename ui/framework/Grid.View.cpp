@@ -37,6 +37,10 @@ constexpr int kGridRowHeight = 40;
 constexpr int kSummaryRowHeight = 24;
 constexpr int kPadding = 8;
 constexpr int kMinimumColumn = 24;
+// The rows whose cells the columns are fitted to, and the most a column
+// grows for its content beyond its own width.
+constexpr int kContentRows = 60;
+constexpr int kContentGrowth = 320;
 
 QHash<QString, QImage>& pictures() {
     static QHash<QString, QImage> names = [] {
@@ -531,7 +535,16 @@ TDataGrid::~TDataGrid() {
 }
 
 void TDataGrid::Bind(QAbstractItemModel* aShown) {
+    for (const QMetaObject::Connection& c : std::exchange(FRowsConnections, {})) disconnect(c);
     setModel(aShown);
+    // The rows that come decide how much of the room each column takes.
+    if (aShown) {
+        FRowsConnections << connect(aShown, &QAbstractItemModel::modelReset, this, [this] { FitColumns(); });
+        FRowsConnections << connect(aShown, &QAbstractItemModel::layoutChanged, this, [this] { FitColumns(); });
+        FRowsConnections << connect(aShown, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int aFirst) {
+            if (aFirst < kContentRows) FitColumns();
+        });
+    }
     ApplyFieldSizes();
     SpanGroupRows();
 }
@@ -767,26 +780,78 @@ int TDataGrid::CaptionWidth(const QString& aCaption) const {
     return best + 2 * kPadding + 2;
 }
 
+QList<int> TDataGrid::ContentWidths() const {
+    QList<int> needs(FModel ? FModel->ColumnCount() : 0, 0);
+    if (!FModel || !model() || needs.isEmpty()) return needs;
+    int rows = 0;
+    for (QModelIndex i = model()->index(0, 0); i.isValid() && rows < kContentRows; i = indexBelow(i)) {
+        if (isFirstColumnSpanned(i.row(), i.parent())) continue;  // a group's caption row
+        ++rows;
+        int depth = 0;
+        for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ++depth;
+        for (int c = 0; c < needs.size() && c < model()->columnCount(i.parent()); ++c) {
+            const QModelIndex cell = i.siblingAtColumn(c);
+            if (TGridFieldKind(cell.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Check) continue;
+            const int indent = c == 0 ? depth * indentation() : 0;
+            needs[c] = std::max(needs[c], CellContentWidth(cell, CellFont(cell)) + 2 * kPadding + indent + 1);
+        }
+    }
+    return needs;
+}
+
 QList<int> TDataGrid::FittedWidths(int aRoom) const {
     QList<int> widths;
     if (!FModel) return widths;
+    const QList<int> needs = aRoom > 0 ? ContentWidths() : QList<int>();
     int stretch = -1;
     qint64 total = 0;
     QList<int> captions;
+    const int nodeSection = HeaderNodeSection();
     for (int c = 0; c < FModel->ColumnCount(); ++c) {
         const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
         if (field.Name == FStretchField) stretch = c;
         // Never narrower than its caption (in at most two lines).
-        const bool box = field.Kind == TGridFieldKind::Check || (FHeaderNode && c == 0);
-        captions << (box ? kMinimumColumn : CaptionWidth(field.Label));
+        const bool box = field.Kind == TGridFieldKind::Check || (FHeaderNode == THeaderNode::FirstCaption && c == 0);
+        // The node before a caption's text takes its own room beside it.
+        const int node = FHeaderNode == THeaderNode::BesideSelectAll && c == nodeSection ? 16 : 0;
+        captions << (box ? kMinimumColumn : CaptionWidth(field.Label) + node);
         widths << std::max({field.Width, kMinimumColumn, captions.back()});
         total += widths.back();
     }
     if (widths.isEmpty() || aRoom <= 0) return widths;
-    if (total <= aRoom) {
-        // The stretch column takes the room the others leave.
-        if (stretch >= 0) widths[stretch] += int(aRoom - total);
-        return widths;
+    // What each column wants for its cells (up to a bound) and the least it
+    // can take without cutting them (a check box keeps its column).
+    QList<int> wants = widths, whole = widths;
+    qint64 wanted = 0, wholeTotal = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
+        const int need = c < needs.size() ? needs[c] : 0;
+        wants[c] = std::max(widths[c], std::min(need, widths[c] + kContentGrowth));
+        if (field.Kind != TGridFieldKind::Check)
+            whole[c] = std::min(wants[c], std::max({need, captions[c], kMinimumColumn, field.MinWidth}));
+        wanted += wants[c];
+        wholeTotal += whole[c];
+    }
+    if (wanted <= aRoom) {
+        // Every cell whole; the stretch column takes what the others leave.
+        if (stretch >= 0) wants[stretch] += int(aRoom - wanted);
+        return wants;
+    }
+    if (wholeTotal <= aRoom) {
+        // Each column first gets what its cells need; the room left goes
+        // back to those narrowed below their widths, as far as they gave.
+        const qint64 left = aRoom - wholeTotal;
+        qint64 gave = 0;
+        for (int c = 0; c < widths.size(); ++c) gave += std::max(0, widths[c] - whole[c]);
+        QList<int> fitted = whole;
+        int used = 0;
+        for (int c = 0; c < widths.size(); ++c) {
+            if (gave > 0) fitted[c] += int(std::max(0, widths[c] - whole[c]) * std::min(left, gave) / gave);
+            used += fitted[c];
+        }
+        const int target = stretch >= 0 ? stretch : int(widths.size()) - 1;
+        if (used < aRoom) fitted[target] += aRoom - used;
+        return fitted;
     }
     // More than the room: every column gives up the same share (a check-box
     // column keeps its box, none goes below the least a column has), so

@@ -234,6 +234,9 @@ protected:
 
 private:
     void FitColumns();
+    // The width each column needs for its first rows' cells to show whole
+    // (the first batch only: a list that grows never resizes to all of it).
+    QList<int> ContentWidths() const;
     // The least width that shows a caption whole.
     int CaptionWidth(const QString& aCaption) const;
     void Bind(QAbstractItemModel* aShown);
@@ -261,5 +264,6 @@ private:
     int FFrozenColumns = 0;
     int FRowHeight = 0;
     QMetaObject::Connection FFieldsConnection;
+    QList<QMetaObject::Connection> FRowsConnections;
     QMetaObject::Connection FCheckConnection;
 };

@@ -293,8 +293,10 @@ void TFrameHeaderEntity::SetBasicWidth(int aColumn, int aWidth) {
     FBasic[std::size_t(aColumn)] = aWidth;
     if (aColumn == 1) return;  // the flexible column
     // The search's caption ("Pesquisar fornecedores") keeps its room.
-    if (aColumn == 5 && aWidth > 0)
+    if (aColumn == 5 && aWidth > 0) {
+        lblSearchEntity->ensurePolished();  // measured in the type it is shown in
         aWidth = qMax(aWidth, lblSearchEntity->fontMetrics().horizontalAdvance(lblSearchEntity->text()) + btnSearchEntity->sizeHint().width() + 16);
+    }
     FBasicGrid->setColumnMinimumWidth(aColumn, aWidth);
     QWidget* cells[] = {nullptr, nullptr, btnChangeState, btnShowRGPD, btnCardRead, btnSearchEntity->parentWidget()};
     if (QWidget* w = cells[aColumn]) {

@@ -533,7 +533,8 @@ void TFrameSupplieDocCRUD::ShowDocument() {
     edHoldDescription->setText(hold ? hold->Description() : QString());
     edHoldPercent->setText(hold ? TFormatSettings::FixedText(hold->Taxpercent()) : QString());
     edHoldAmount->setText(hold ? TFormatSettings::FixedText(hold->TaxAmount()) : QString());
-    lblTaxHoldTotal->setText(hold ? TFormatSettings::FixedText(hold->TaxAmount()) : QString());
+    // A document without a hold shows a zero total, not a blank.
+    lblTaxHoldTotal->setText(SupplieDocMoney(hold ? hold->TaxAmount() : 0));
     FShowing = false;
     ShowTaxHoldButton();
     SetReadOnly(cancelled);

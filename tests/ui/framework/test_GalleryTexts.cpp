@@ -75,14 +75,16 @@ protected:
 }  // namespace
 
 TEST_F(GalleryTexts, TheFitCheckFailsOnANarrowedColumnAndAnAllowedPlacePasses) {
-    int width = 260;
-    const TGalleryShot shot{QStringLiteral("test-members-loaded"), [&width](TGalleryContext&) -> QWidget* { return new TMemberListFrame(width); }};
+    bool fit = true;
+    const TGalleryShot shot{QStringLiteral("test-members-loaded"),
+                            [&fit](TGalleryContext&) -> QWidget* { return new TMemberListFrame(80, fit); }};
     TGalleryContext context;
     TGallery::SetWorkspace({QSize(900, 500), QSize(700, 500)});
     QString error;
-    EXPECT_TRUE(TGallery::Fit(shot, context, error)) << error.toStdString();
+    EXPECT_TRUE(TGallery::Fit(shot, context, error)) << "a narrow column fitted to its cells: " << error.toStdString();
 
-    width = 80;
+    // Held at its narrow width (not fitted to its cells), the column cuts the long name.
+    fit = false;
     error.clear();
     ASSERT_FALSE(TGallery::Fit(shot, context, error));
     EXPECT_TRUE(error.contains(QStringLiteral("TEXT\tgrdMembers (TDataGrid) cell 0,0\tneeds"))) << error.toStdString();

@@ -426,6 +426,43 @@ TEST(DataGrid, FittedWidthsShareTheRoomAboveEachColumnsLeast) {
     }
 }
 
+// A column narrower than its cells (a day in 50 px) takes the room its first
+// rows need; short of room, the columns with room to spare give it up first.
+TEST(DataGrid, ColumnsTakeTheRoomTheirCellsNeedBeforeAnyIsCut) {
+    const QList<TGridField> fields{{QStringLiteral("Name"), QStringLiteral("Nome"), 120},
+                                   {QStringLiteral("Day"), QStringLiteral("Dia"), 50},
+                                   {QStringLiteral("Notes"), QStringLiteral("Notas"), 400}};
+    TGridTableModel model(fields);
+    model.SetRows({{QStringLiteral("Ana"), QStringLiteral("01-12-2025"), QStringLiteral("Sem notas")},
+                   {QStringLiteral("Bruno"), QStringLiteral("31-12-2025"), QStringLiteral("Paga a mensalidade")}});
+    TDataGrid grid;
+    grid.resize(900, 300);
+    grid.SetGridModel(&model);
+    grid.SetStretchField(QStringLiteral("Notes"));
+    grid.show();
+    QCoreApplication::processEvents();
+    const QModelIndex day = grid.model()->index(0, 1);
+    const int dayNeeds = grid.CellContentWidth(day, grid.CellFont(day));
+    struct TCase {
+        int Room;
+        bool Cut;  // less room than the cells need in all
+    };
+    for (const TCase& c : {TCase{900, false}, TCase{400, false}, TCase{340, false}, TCase{200, true}}) {
+        const QList<int> w = grid.FittedWidths(c.Room);
+        ASSERT_EQ(w.size(), 3);
+        int total = 0;
+        for (int x : w) total += x;
+        EXPECT_EQ(total, c.Room) << c.Room << ": the room, no more, no less";
+        if (!c.Cut) EXPECT_GE(w[1] - 16, dayNeeds) << c.Room << ": the day shows whole";
+        else EXPECT_LT(w[1] - 16, dayNeeds) << c.Room << ": too little room for every cell";
+    }
+    // Laid out at the grid's own width, no cell of the day is cut.
+    grid.resize(380, 300);
+    QCoreApplication::processEvents();
+    for (int r = 0; r < grid.model()->rowCount(); ++r) EXPECT_FALSE(grid.CellElided(grid.model()->index(r, 1))) << r;
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+}
+
 TEST(DataGrid, HeaderClicksSortTheModelOrGoToTheOwner) {
     TGridTableModel model(SaleFields());
     model.SetRows(Sales());
@@ -645,6 +682,8 @@ TEST(DataGrid, ScrollingToACellMindsTheFrozenColumns) {
         model.SetRows(data);
         TDataGrid grid;
         grid.SetGridModel(&model);
+        // Columns kept at their widths: the list scrolls sideways past its frozen ones.
+        grid.SetColumnsFitRoom(false);
         grid.SetFrozenColumns(2);
         grid.resize(360, 300);
         grid.show();
