@@ -837,22 +837,40 @@ QList<int> TDataGrid::FittedWidths(int aRoom) const {
         if (stretch >= 0) wants[stretch] += int(aRoom - wanted);
         return wants;
     }
-    if (wholeTotal <= aRoom) {
-        // Each column first gets what its cells need; the room left goes
-        // back to those narrowed below their widths, as far as they gave.
-        const qint64 left = aRoom - wholeTotal;
-        qint64 gave = 0;
-        for (int c = 0; c < widths.size(); ++c) gave += std::max(0, widths[c] - whole[c]);
-        QList<int> fitted = whole;
-        int used = 0;
-        for (int c = 0; c < widths.size(); ++c) {
-            if (gave > 0) fitted[c] += int(std::max(0, widths[c] - whole[c]) * std::min(left, gave) / gave);
-            used += fitted[c];
+    // From aBase, the room left is shared by the columns below aLimit (as
+    // far as each is below it); what is still left goes to the stretch
+    // column, or the last.
+    auto share = [&](const QList<int>& aBase, const QList<int>& aLimit) {
+        QList<int> fitted = aBase;
+        qint64 used = 0, below = 0;
+        for (int c = 0; c < fitted.size(); ++c) {
+            used += aBase[c];
+            below += std::max(0, aLimit[c] - aBase[c]);
         }
-        const int target = stretch >= 0 ? stretch : int(widths.size()) - 1;
-        if (used < aRoom) fitted[target] += aRoom - used;
+        const qint64 left = aRoom - used;
+        for (int c = 0; c < fitted.size() && below > 0; ++c) {
+            const int add = int(std::max(0, aLimit[c] - aBase[c]) * std::min(left, below) / below);
+            fitted[c] += add;
+            used += add;
+        }
+        const int target = stretch >= 0 ? stretch : int(fitted.size()) - 1;
+        if (used < aRoom) fitted[target] += int(aRoom - used);
         return fitted;
+    };
+    QList<int> upToWidths(widths.size()), wholeInWidths(widths.size());
+    qint64 wholeInWidthsTotal = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        upToWidths[c] = std::max(whole[c], widths[c]);
+        wholeInWidths[c] = std::min(whole[c], widths[c]);
+        wholeInWidthsTotal += wholeInWidths[c];
     }
+    // Each column what its cells need, the room left back to those that
+    // gave up some of their widths.
+    if (wholeTotal <= aRoom) return share(whole, upToWidths);
+    // No column below its width, the room left to those whose cells want more.
+    if (total <= aRoom) return share(widths, wants);
+    // Narrower than their widths, none narrower than its cells.
+    if (wholeInWidthsTotal <= aRoom) return share(wholeInWidths, widths);
     // More than the room: every column gives up the same share (a check-box
     // column keeps its box, none goes below the least a column has), so
     // that the list never scrolls sideways.

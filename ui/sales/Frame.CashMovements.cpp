@@ -112,6 +112,8 @@ QListView* List(QWidget* aBackground, QVBoxLayout* aLayout) {
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFrameShape(QFrame::NoFrame);
     list->setUniformItemSizes(false);
+    // The rows are laid again at the list's new width (the side menu opened or closed).
+    list->setResizeMode(QListView::Adjust);
     aLayout->addWidget(list, 1);
     return list;
 }
@@ -183,7 +185,9 @@ void TCashListDelegate::paint(QPainter* aPainter, const QStyleOptionViewItem& aO
 
 QSize TCashListDelegate::sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const {
     const QSize h = aIndex.data(Qt::SizeHintRole).toSize();
-    return {aOption.rect.width(), h.height() > 0 ? h.height() : 34};
+    // A row as wide as the list shows it (never wider: the list never scrolls sideways).
+    const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+    return {view ? view->viewport()->width() : aOption.rect.width(), h.height() > 0 ? h.height() : 34};
 }
 
 // ---------------------------------------------------------------- the panel
