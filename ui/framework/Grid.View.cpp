@@ -721,6 +721,7 @@ void TDataGrid::currentChanged(const QModelIndex& aCurrent, const QModelIndex& a
 
 void TDataGrid::SetHeaderNode(THeaderNode aNode) {
     FHeaderNode = aNode;
+    FitColumns();  // the caption beside the node needs its room
     FHeader->viewport()->update();
 }
 
