@@ -290,7 +290,6 @@ bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString
             if (!problems.contains(line)) problems << line;
         }
     };
-    if (qEnvironmentVariableIsSet("TEXTFIT_GRAB")) w->grab().save(qEnvironmentVariable("TEXTFIT_GRAB") + QLatin1Char('/') + aShot.Name + QStringLiteral(".png"));
     note(QStringLiteral("TEXT"), TGalleryTexts::CutTexts(w.get()));
     note(QStringLiteral("NUMBER"), TGalleryTexts::ForeignNumbers(w.get(), TFormatSettings::Global().DecimalSeparator));
     note(QStringLiteral("SIDEWAYS"), TGalleryTexts::SidewaysScrollBars(w.get()));

@@ -815,7 +815,9 @@ QList<int> TDataGrid::FittedWidths(int aRoom) const {
         const bool box = field.Kind == TGridFieldKind::Check || (FHeaderNode == THeaderNode::FirstCaption && c == 0);
         // The node before a caption's text takes its own room beside it.
         const int node = FHeaderNode == THeaderNode::BesideSelectAll && c == nodeSection ? 16 : 0;
-        captions << (box ? kMinimumColumn : CaptionWidth(field.Label) + node);
+        // And the sort arrow beside the sorted column's caption.
+        const int arrow = FHeader->isSortIndicatorShown() && FHeader->sortIndicatorSection() == c ? 14 : 0;
+        captions << (box ? kMinimumColumn : CaptionWidth(field.Label) + node + arrow);
         widths << std::max({field.Width, kMinimumColumn, captions.back()});
         total += widths.back();
     }
@@ -946,6 +948,7 @@ void TDataGrid::SetSortIndicator(const QString& aField, Qt::SortOrder aOrder) {
     const int column = FModel ? FModel->ColumnOfField(FModel->FieldIndex(aField)) : -1;
     FHeader->setSortIndicator(column, aOrder);
     FHeader->setSortIndicatorShown(column >= 0);
+    FitColumns();  // the sorted caption keeps room for its arrow
 }
 
 void TDataGrid::ClickHeader(int aColumn) { HeaderClicked(aColumn); }
@@ -964,6 +967,7 @@ void TDataGrid::HeaderClicked(int aSection) {
     FModel->sort(aSection, order);
     FHeader->setSortIndicator(aSection, order);
     FHeader->setSortIndicatorShown(true);
+    FitColumns();
     SpanGroupRows();
 }
 
