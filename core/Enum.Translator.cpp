@@ -1,5 +1,7 @@
 #include "Enum.Translator.h"
 
+#include "Sys.FormatSettings.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -1620,8 +1622,9 @@ QString TEnumTranslator::Translate(TWaterIntake aValue) {
     switch (aValue) {
         case TWaterIntake::wiNone: return QStringLiteral("Não respondeu");
         case TWaterIntake::wiLessThan05Liter: return QStringLiteral("Menos de 0.5 litros");
-        case TWaterIntake::wiBetween05And1Liter: return QStringLiteral("Entre 0.5 e 1 litro");
-        case TWaterIntake::wiBetween1And15Liter: return QStringLiteral("Entre 1 e 1.5 litros");
+        // The half litre with the club's decimal separator.
+        case TWaterIntake::wiBetween05And1Liter: return QStringLiteral("Entre %1 e 1 litro").arg(TFormatSettings::FixedText(0.5, 1));
+        case TWaterIntake::wiBetween1And15Liter: return QStringLiteral("Entre 1 e %1 litros").arg(TFormatSettings::FixedText(1.5, 1));
         case TWaterIntake::wiBetween15And2Liter: return QStringLiteral("Entre 1.5 e 2 litros");
         case TWaterIntake::wiBetween2And25Liter: return QStringLiteral("Entre 2 e 2.5 litros");
         case TWaterIntake::wiBetween25And3Liter: return QStringLiteral("Entre 2.5 e 3 litros");

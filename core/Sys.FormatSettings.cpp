@@ -409,6 +409,18 @@ void TFormatSettings::SetGlobal(const TFormatSettings& aSettings) {
     GlobalSlot() = aSettings;
 }
 
+QString TFormatSettings::FixedText(double aValue, int aDecimals, const TFormatSettings& aSettings) {
+    QString format = QStringLiteral("0");
+    if (aDecimals > 0) format += QLatin1Char('.') + QString(aDecimals, QLatin1Char('0'));
+    return FormatFloat(format, aValue, aSettings);
+}
+
+QLocale TFormatSettings::NumberLocale(const TFormatSettings& aSettings) {
+    QLocale locale = aSettings.DecimalSeparator == u',' ? QLocale(QLocale::Portuguese, QLocale::Portugal) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 void TFormatSettings::ResetGlobal() {
     QMutexLocker lock(&GlobalMutex());
     GlobalSlot().reset();

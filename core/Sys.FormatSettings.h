@@ -17,6 +17,7 @@
 #include "Sys.DateTime.h"
 
 #include <QChar>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,9 @@ public:
     static QString FormatDateTime(const QString& aFormat, const TDateTime& aValue,
                                   const TFormatSettings& aSettings = Global());
     static QString FormatFloat(const QString& aFormat, double aValue, const TFormatSettings& aSettings = Global());
+    // aValue with aDecimals decimals, the decimal separator and no thousands
+    // separator: money and quantities on screen ("239,40").
+    static QString FixedText(double aValue, int aDecimals = 2, const TFormatSettings& aSettings = Global());
     // Shortest general form with up to 15 significant digits ("1234,5", "1E20").
     static QString FloatToStr(double aValue, const TFormatSettings& aSettings = Global());
     // A date in the order of ShortDateFormat with DateSeparator, optionally
@@ -57,6 +61,10 @@ public:
     static TDateTime StrToDateTime(const QString& aText, const TFormatSettings& aSettings = Global());
     static bool TryStrToDateTime(const QString& aText, TDateTime& aValue,
                                  const TFormatSettings& aSettings = Global());
+    // A locale that writes and reads numbers with these settings' decimal
+    // separator and no thousands separator, for what takes its numbers from
+    // QLocale (the number editors).
+    static QLocale NumberLocale(const TFormatSettings& aSettings = Global());
 };
 
 // Replaces the process-wide settings for one scope (tests).

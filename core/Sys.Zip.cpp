@@ -103,6 +103,46 @@ private:
     unzFile FZip = nullptr;
 };
 
+// The entry aZip stands on read whole within aMaxBytes, with its name; aError
+// says why not.
+bool ReadCurrentEntry(TZipReader& aZip, qint64 aMaxBytes, QString& aEntryName, QByteArray& aData, QString& aError) {
+    QString name;
+    qint64 stated = 0;
+    if (!aZip.EntryInfo(name, stated)) {
+        aError = QStringLiteral("damaged entry");
+        return false;
+    }
+    // The size the archive states is checked, and so is what inflating gives.
+    if (stated > aMaxBytes) {
+        aError = QStringLiteral("entry too large");
+        return false;
+    }
+    if (unzOpenCurrentFile(aZip.Handle()) != UNZ_OK) {
+        aError = QStringLiteral("damaged entry");
+        return false;
+    }
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const int n = unzReadCurrentFile(aZip.Handle(), chunk.data(), unsigned(chunk.size()));
+        if (n == 0) break;
+        if (n < 0 || aData.size() + n > aMaxBytes) {
+            unzCloseCurrentFile(aZip.Handle());
+            aData.clear();
+            aError = n < 0 ? QStringLiteral("damaged entry") : QStringLiteral("entry too large");
+            return false;
+        }
+        aData.append(chunk.constData(), n);
+    }
+    // Closing checks the entry's checksum.
+    if (unzCloseCurrentFile(aZip.Handle()) != UNZ_OK) {
+        aData.clear();
+        aError = QStringLiteral("damaged entry");
+        return false;
+    }
+    aEntryName = name;
+    return true;
+}
+
 }  // namespace
 
 namespace SysZip {
@@ -126,41 +166,7 @@ bool ReadFirstEntry(const QByteArray& aZip, qint64 aMaxBytes, QString& aEntryNam
         aError = QStringLiteral("no entry");
         return false;
     }
-    QString name;
-    qint64 stated = 0;
-    if (!zip.EntryInfo(name, stated)) {
-        aError = QStringLiteral("damaged entry");
-        return false;
-    }
-    // The size the archive states is checked, and so is what inflating gives.
-    if (stated > aMaxBytes) {
-        aError = QStringLiteral("entry too large");
-        return false;
-    }
-    if (unzOpenCurrentFile(zip.Handle()) != UNZ_OK) {
-        aError = QStringLiteral("damaged entry");
-        return false;
-    }
-    QByteArray chunk(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const int n = unzReadCurrentFile(zip.Handle(), chunk.data(), unsigned(chunk.size()));
-        if (n == 0) break;
-        if (n < 0 || aData.size() + n > aMaxBytes) {
-            unzCloseCurrentFile(zip.Handle());
-            aData.clear();
-            aError = n < 0 ? QStringLiteral("damaged entry") : QStringLiteral("entry too large");
-            return false;
-        }
-        aData.append(chunk.constData(), n);
-    }
-    // Closing checks the entry's checksum.
-    if (unzCloseCurrentFile(zip.Handle()) != UNZ_OK) {
-        aData.clear();
-        aError = QStringLiteral("damaged entry");
-        return false;
-    }
-    aEntryName = name;
-    return true;
+    return ReadCurrentEntry(zip, aMaxBytes, aEntryName, aData, aError);
 }
 
 bool ReadFirstEntry(const QByteArray& aZip, qint64 aMaxBytes, QByteArray& aData, QString& aErrorMsg) {
@@ -168,6 +174,16 @@ bool ReadFirstEntry(const QByteArray& aZip, qint64 aMaxBytes, QByteArray& aData,
     const bool read = ReadFirstEntry(aZip, aMaxBytes, name, aData, why);
     aErrorMsg = read ? QString() : NoFileText();
     return read;
+}
+
+bool ReadEntry(const QByteArray& aZip, const QString& aName, qint64 aMaxBytes, QByteArray& aData) {
+    aData.clear();
+    if (aZip.isEmpty()) return false;
+    TZipReader zip(aZip);
+    const QByteArray name = aName.toUtf8();
+    if (!zip.Handle() || unzLocateFile(zip.Handle(), name.constData(), 1) != UNZ_OK) return false;
+    QString found, why;
+    return ReadCurrentEntry(zip, aMaxBytes, found, aData, why);
 }
 
 QString FirstEntryName(const QByteArray& aZip) {

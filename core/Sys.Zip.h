@@ -26,6 +26,10 @@ bool ReadFirstEntry(const QByteArray& aZip, qint64 aMaxBytes, QString& aEntryNam
 bool ReadFirstEntry(const QByteArray& aZip, qint64 aMaxBytes, QByteArray& aData, QString& aErrorMsg);
 
 // The name of the archive's first entry (empty when it has none).
+// The entry named aName read whole, when the archive has it and it inflates
+// to at most aMaxBytes (a spreadsheet's parts); false otherwise.
+bool ReadEntry(const QByteArray& aZip, const QString& aName, qint64 aMaxBytes, QByteArray& aData);
+
 QString FirstEntryName(const QByteArray& aZip);
 
 // Writes the archive's first entry to aFileName. False with aErrorMsg set:

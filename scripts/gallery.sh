@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Renders every built screen in its main states into PNG pictures, offscreen
 # at 1366x768, against a fresh stand-in server with the demo company.
-#   scripts/gallery.sh [build-dir] [--only TEXT] [--fit]
+#   scripts/gallery.sh [build-dir] [--only TEXT] [--fit [--texts]]
 # Pictures: <build-dir>/gallery/*.png (build-dir defaults to ./build).
 # --fit makes no pictures: it checks that every screen fits 1366x768 (inside
-# the main window's workspace) and fails on those that do not.
+# the main window's workspace) and that every number has the settings'
+# decimal separator, and fails on those that do not; with --texts as well
+# that every text shows whole, that no screen scrolls sideways (side menu open
+# or closed) and that every list exports what it shows; the places that
+# elide on purpose are in scripts/gallery-texts.allow.
 # VANTOR_GALLERY_NO_BUILD=1 uses the programs as built (the tests);
 # VANTOR_GALLERY_OUT names another folder for the run.
 set -euo pipefail
@@ -103,9 +107,11 @@ echo "Stand-in server on port $port."
 # The stand-in serves the update files (the SMS price list) on its own port.
 grep -q '^UpdateServerUrl=' "$deploy" || echo "UpdateServerUrl=http://127.0.0.1:$port" >>"$deploy"
 
+allow=()
+[ "$fit" = 1 ] && allow=(--text-allow "$here/scripts/gallery-texts.allow")
 status=0
 VANTOR_GALLERY_PASSWORD="$password" "$bin/vantor-gallery" --out "$out" --host 127.0.0.1 --port "$port" \
-  --account demo --login gestor@demo.vantor "$@" || status=$?
+  --account demo --login gestor@demo.vantor "${allow[@]}" "$@" || status=$?
 # The requests the screens made that the server refused (one line each in
 # the log: status, verb, path, the refusal's text).
 if [ -f "$work/requests.log" ]; then

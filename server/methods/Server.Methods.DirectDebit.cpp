@@ -7,6 +7,7 @@
 // "still working" and ends on its own. docs/directdebit.md holds the rules.
 
 #include "Server.Methods.DirectDebit.h"
+#include "Sys.FormatSettings.h"
 
 #include "Server.AreaKit.h"
 #include "Server.BackgroundJob.h"
@@ -1552,7 +1553,7 @@ QByteArray DebItemPayLinkCheck(TCallContext& c) {
     QString text = QStringLiteral("Vai ser enviado %1 link(s) de pagamento por %2:")
                        .arg(reachable.size())
                        .arg(channel == int(TCommunicationChannels::ccSMS) ? QStringLiteral("SMS") : QStringLiteral("email"));
-    for (const TDdLinkItem& it : reachable) text += QStringLiteral("\n - %1: %2 €").arg(it.Link.Name, QString::number(it.Link.Amount, 'f', 2));
+    for (const TDdLinkItem& it : reachable) text += QStringLiteral("\n - %1: %2 €").arg(it.Link.Name, TFormatSettings::FixedText(it.Link.Amount));
     if (channel == int(TCommunicationChannels::ccSMS)) text += QStringLiteral("\nCréditos SMS disponíveis: %1").arg(c.Arg(3).Text.trimmed());
     if (!refusals.isEmpty()) text += QStringLiteral("\nNão serão enviados:\n") + refusals.join(QLatin1Char('\n'));
     return ResponseRecord(true, TSysCRUDOperation::PNone, 0, text);

@@ -9,6 +9,7 @@
 // percentage of the open amount, rounded to cents.
 
 #include "DB.JsonSerializer.h"
+#include "Sys.FormatSettings.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "EnumHelper.h"
@@ -756,7 +757,7 @@ QByteArray PayLinkCheck(TCallContext& c) {
     QString text = QStringLiteral("Vai ser enviado %1 link(s) de pagamento por %2:")
                        .arg(perMember.size())
                        .arg(channel == int(TCommunicationChannels::ccSMS) ? QStringLiteral("SMS") : QStringLiteral("email"));
-    for (auto it = perMember.cbegin(); it != perMember.cend(); ++it) text += QStringLiteral("\n - %1 €").arg(QString::number(it.value(), 'f', 2));
+    for (auto it = perMember.cbegin(); it != perMember.cend(); ++it) text += QStringLiteral("\n - %1 €").arg(TFormatSettings::FixedText(it.value()));
     if (channel == int(TCommunicationChannels::ccSMS) && !c.Arg(3).Text.trimmed().isEmpty())
         text += QStringLiteral("\nCréditos SMS disponíveis: %1").arg(c.Arg(3).Text.trimmed());
     refusals.removeDuplicates();

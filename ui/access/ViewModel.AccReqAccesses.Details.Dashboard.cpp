@@ -42,16 +42,16 @@ QList<TGridField> AccReqFields() {
         return TGridField(QString::fromLatin1(aName), QString::fromUtf8(aLabel), aWidth, aAlign, aKind, aVisible, 0);
     };
     return {TGridField(QStringLiteral("IsSelected"), QStringLiteral(" "), 40, centre, TGridFieldKind::Check, true, gftNone, false),
-            f("CheckIn", "Entrada", 150, centre, true, text),
-            f("CheckOutDesc", "Saída", 150, centre, true, text),
-            f("CustomCod", "Código", 80, left, true, TGridFieldKind::Html),
-            f("EntityIdName", "Nome", 220, left, true),
+            f("CheckIn", "Entrada", 145, centre, true, text),
+            f("CheckOutDesc", "Saída", 145, centre, true, text),
+            f("CustomCod", "Código", 77, left, true, TGridFieldKind::Html),
+            f("EntityIdName", "Nome", 206, left, true),
             f("BirthdayCalc", "Idade", 60, centre, false),
             f("GenderIdCalc", "Género", 90, left, false),
             f("EntityIdCellPhone", "Telefone", 110, left, false),
             f("EntityIdEmail", "Email", 180, left, false),
             f("CardNumber", "Nr. Cartão", 110, left, false),
-            f("ClubIdName", "Clube", 150, left, true),
+            f("ClubIdName", "Clube", 140, left, true),
             f("EntityIdClubIdName", "Clube do cliente", 150, left, false),
             f("AccZoneIdDescription", "Zona", 120, left, false),
             f("AccDevIdInDeviceName", "Disp. Entrada", 150, left, false),
@@ -64,10 +64,10 @@ QList<TGridField> AccReqFields() {
             f("EntityIdTrainerIdName", "Professor", 150, left, false),
             f("EntityIdSalesmanIdName", "Comercial", 150, left, false),
             f("EntityIdNutrioIdName", "Nutricionista", 150, left, false),
-            f("ValidAccess", "Entrada Efetiva", 120, centre, true),
-            f("BlockCheckIn", "Erro Entrada", 100, centre, true),
-            f("BlockCheckOut", "Erro Saída", 90, centre, true),
-            f("ErrorDescription", "Erro", 260, left, true),
+            f("ValidAccess", "Entrada Efetiva", 112, centre, true),
+            f("BlockCheckIn", "Erro Entrada", 93, centre, true),
+            f("BlockCheckOut", "Erro Saída", 84, centre, true),
+            f("ErrorDescription", "Erro", 244, left, true),
             f("EntityIdTagNames", "Etiquetas", 160, left, false)};
 }
 

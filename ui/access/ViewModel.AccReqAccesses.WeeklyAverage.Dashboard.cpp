@@ -27,7 +27,7 @@ QList<TGridField> WeekFields() {
             TGridField(QStringLiteral("CellPhone"), QStringLiteral("Telefone"), 120),
             TGridField(QStringLiteral("Email"), QStringLiteral("Email"), 200),
             average,
-            TGridField(QStringLiteral("LevelGroup"), QStringLiteral("Média"), 150, left, TGridFieldKind::Text, false, gftGroup)};
+            TGridField(QStringLiteral("LevelGroup"), QStringLiteral("Média"), 152, left, TGridFieldKind::Text, false, gftGroup)};
 }
 
 const TWeekRow& WeekRow(const TDBObject& aRow) { return static_cast<const TWeekRow&>(aRow); }

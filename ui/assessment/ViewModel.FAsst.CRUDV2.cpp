@@ -53,8 +53,7 @@ TVO2Inputs TVO2Inputs::Of(qint64 aVO2MethId) {
 // ---- the calculation
 
 QString FAsstCalc::Fixed2(double aValue) {
-    QString s = QString::number(aValue, 'f', 2);
-    return s.replace(QLatin1Char('.'), TFormatSettings::Global().DecimalSeparator);
+    return TFormatSettings::FixedText(aValue);
 }
 
 void FAsstCalc::LoadMemberRefTables(const TMember& aMember, const TDateTime& aDate, TFAsstMemberTables& aTables) {

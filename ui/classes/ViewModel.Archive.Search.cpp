@@ -14,7 +14,7 @@ QList<TGridField> ArchiveFields() {
             {QStringLiteral("Pubdate"), QStringLiteral("Data"), 90, left, TGridFieldKind::Date, true, gftNone, false},
             {QStringLiteral("Title"), QStringLiteral("Descrição 1"), 200, left, TGridFieldKind::Text, true, gftNone, false},
             {QStringLiteral("Title2"), QStringLiteral("Descrição 2"), 200, left, TGridFieldKind::Text, true, gftNone, false},
-            {QStringLiteral("LinkCalc"), QStringLiteral("Endereço do vídeo"), 320, left, TGridFieldKind::Html, true, gftNone, false}};
+            {QStringLiteral("LinkCalc"), QStringLiteral("Endereço do vídeo"), 360, left, TGridFieldKind::Html, true, gftNone, false}};
 }
 
 }  // namespace

@@ -147,17 +147,17 @@ TCalendarEventRowsModel::TCalendarEventRowsModel(QObject* aParent) : TGridModel(
 QList<TGridField> TCalendarEventRowsModel::Fields() {
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
-        {QStringLiteral("IdLink"), QStringLiteral("ID"), 100, left, TGridFieldKind::Html},
-        {QStringLiteral("DateDesc"), QStringLiteral("Data"), 100, Qt::AlignCenter},
-        {QStringLiteral("PeriodTime"), QStringLiteral("Hora"), 110, Qt::AlignCenter},
-        {QStringLiteral("EventTypeDesc"), QStringLiteral("Categoria"), 170, left, TGridFieldKind::Html},
-        {QStringLiteral("EntityOwName"), QStringLiteral("Responsável"), 150, left},
-        {QStringLiteral("EntityCode"), QStringLiteral("Código"), 120, left, TGridFieldKind::Html},
-        {QStringLiteral("EntityDesc"), QStringLiteral("Entitdade"), 170, left},
-        {QStringLiteral("ClubDesc"), QStringLiteral("Clube"), 130, left},
-        {QStringLiteral("StudioDesc"), QStringLiteral("Espaço"), 110, left},
-        {QStringLiteral("IconFrequency"), QStringLiteral("Repetição"), 80, Qt::AlignCenter, TGridFieldKind::Html},
-        {QStringLiteral("IconEventStatus"), QStringLiteral("Estado"), 110, Qt::AlignCenter, TGridFieldKind::Html},
+        {QStringLiteral("IdLink"), QStringLiteral("ID"), 93, left, TGridFieldKind::Html},
+        {QStringLiteral("DateDesc"), QStringLiteral("Data"), 95, Qt::AlignCenter},
+        {QStringLiteral("PeriodTime"), QStringLiteral("Hora"), 102, Qt::AlignCenter},
+        {QStringLiteral("EventTypeDesc"), QStringLiteral("Categoria"), 161, left, TGridFieldKind::Html},
+        {QStringLiteral("EntityOwName"), QStringLiteral("Responsável"), 140, left},
+        {QStringLiteral("EntityCode"), QStringLiteral("Código"), 112, left, TGridFieldKind::Html},
+        {QStringLiteral("EntityDesc"), QStringLiteral("Entitdade"), 162, left},
+        {QStringLiteral("ClubDesc"), QStringLiteral("Clube"), 121, left},
+        {QStringLiteral("StudioDesc"), QStringLiteral("Espaço"), 113, left},
+        {QStringLiteral("IconFrequency"), QStringLiteral("Repetição"), 85, Qt::AlignCenter, TGridFieldKind::Html},
+        {QStringLiteral("IconEventStatus"), QStringLiteral("Estado"), 102, Qt::AlignCenter, TGridFieldKind::Html},
         {QStringLiteral("Color"), QString(), 1, left, TGridFieldKind::Text, false},
     };
 }

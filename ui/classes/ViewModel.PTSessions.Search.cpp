@@ -34,7 +34,7 @@ TViewModelPTSessionsSearch::TViewModelPTSessionsSearch(QObject* aParent)
                                  TGridFieldKind::Text),
                       TGridField(QStringLiteral("Plan"), QStringLiteral("Plano"), 200),
                       TGridField(QStringLiteral("SessionTimeDesc"), QStringLiteral("Duração"), 120),
-                      TGridField(QStringLiteral("PPStateIdDesc"), QStringLiteral("Estado da Quota"), 160)});
+                      TGridField(QStringLiteral("PPStateIdDesc"), QStringLiteral("Estado da Quota"), 161)});
 }
 
 TViewModelPTSessionsSearch::~TViewModelPTSessionsSearch() = default;

@@ -27,12 +27,12 @@ QList<TGridField> SchClasOfferFields() {
     return {{QStringLiteral("WeekDayDesc"), QStringLiteral("Dia"), 80, left},
             {QStringLiteral("ClassTime"), QStringLiteral("Horário"), 100, left},
             {QStringLiteral("ClassXDisplayColor"), QString(), 0, left, TGridFieldKind::Text, false},
-            {QStringLiteral("ClassXDescriptionWithColor"), QStringLiteral("Modalidade"), 90, left, TGridFieldKind::Html},
+            {QStringLiteral("ClassXDescriptionWithColor"), QStringLiteral("Modalidade"), 151, left, TGridFieldKind::Html},
             {QStringLiteral("TrainerName"), QStringLiteral("Professor"), 120, left},
-            {QStringLiteral("Studio"), QStringLiteral("Espaço"), 100, left},
-            {QStringLiteral("ClassDT"), QStringLiteral("Turma"), 80, left},
+            {QStringLiteral("Studio"), QStringLiteral("Espaço"), 113, left},
+            {QStringLiteral("ClassDT"), QStringLiteral("Turma"), 99, left},
             {QStringLiteral("Availability"), QStringLiteral("Vagas"), 60, centre, TGridFieldKind::Integer},
-            {QStringLiteral("AddMember"), QStringLiteral("Inscrever"), 80, centre, TGridFieldKind::Html, true, gftNone, false},
+            {QStringLiteral("AddMember"), QStringLiteral("Inscrever"), 81, centre, TGridFieldKind::Html, true, gftNone, false},
             {QStringLiteral("Id"), QString(), 0, left, TGridFieldKind::Integer, false},
             {QStringLiteral("ClassXDescription"), QString(), 0, left, TGridFieldKind::Text, false}};
 }

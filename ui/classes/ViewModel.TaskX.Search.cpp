@@ -156,14 +156,14 @@ QList<TGridField> TTaskXRowsModel::PopupFields() {
         {QStringLiteral("IdLink"), QStringLiteral("ID"), 96, left, TGridFieldKind::Html},
         {QStringLiteral("DeadlineCalc"), QStringLiteral("Data (Prazo)"), 100, left, TGridFieldKind::Html},
         {QStringLiteral("TaskXColor"), QString(), 1, left, TGridFieldKind::Text, false},
-        {QStringLiteral("TaskTypeIdDescWithColor"), QStringLiteral("Categoria"), 160, left, TGridFieldKind::Html},
+        {QStringLiteral("TaskTypeIdDescWithColor"), QStringLiteral("Categoria"), 213, left, TGridFieldKind::Html},
         {QStringLiteral("EntityIdATName"), QStringLiteral("Responsável"), 140, left},
         {QStringLiteral("EntityIdRBCod"), QStringLiteral("ID/Código"), 96, left, TGridFieldKind::Html},
         {QStringLiteral("EntityIdRBName"), QStringLiteral("Entidade"), 160, left},
         {QStringLiteral("EntityIdRBCellPhone"), QStringLiteral("Contacto"), 90, left},
         {QStringLiteral("Created"), QStringLiteral("Data Criação"), 100, left, TGridFieldKind::Date},
         {QStringLiteral("ClubDesc"), QStringLiteral("Clube"), 160, left},
-        {QStringLiteral("TaskStatusIcon"), QStringLiteral("Estado"), 130, Qt::AlignCenter, TGridFieldKind::Html},
+        {QStringLiteral("TaskStatusIcon"), QStringLiteral("Estado"), 131, Qt::AlignCenter, TGridFieldKind::Html},
     };
 }
 

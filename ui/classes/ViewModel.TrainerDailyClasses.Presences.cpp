@@ -23,7 +23,7 @@ QList<TGridField> PresencesFields() {
     const Qt::Alignment centre = Qt::AlignCenter;
     return {{QStringLiteral("IsSelected"), QStringLiteral(" "), 40, centre, TGridFieldKind::Check, true, gftNone, false},
             {QStringLiteral("CustomCod"), QStringLiteral("Código"), 96, left},
-            {QStringLiteral("NameDesc"), QStringLiteral("Nome"), 260, left, TGridFieldKind::Html},
+            {QStringLiteral("NameDesc"), QStringLiteral("Nome"), 264, left, TGridFieldKind::Html},
             {QStringLiteral("CellPhoneCalc"), QStringLiteral("Telemóvel"), 130, left, TGridFieldKind::Html},
             {QStringLiteral("ConfirmedTag"), QStringLiteral("Confirmação"), 110, centre, TGridFieldKind::Html, true, gftNone, false},
             {QStringLiteral("RemoveMember"), QStringLiteral(" "), 50, centre, TGridFieldKind::Html, true, gftNone, false},

@@ -33,7 +33,7 @@ QList<TGridField> DailyClassesFields() {
             {QStringLiteral("Studio"), QStringLiteral("Local"), 120, left},
             {QStringLiteral("Availability"), QStringLiteral("Lotação"), 80, centre, TGridFieldKind::Integer},
             {QStringLiteral("SubscriberCount"), QStringLiteral("Inscritos"), 80, centre, TGridFieldKind::Integer},
-            {QStringLiteral("ConfirmedCount"), QStringLiteral("Confirmados"), 100, centre, TGridFieldKind::Integer},
+            {QStringLiteral("ConfirmedCount"), QStringLiteral("Confirmados"), 103, centre, TGridFieldKind::Integer},
             {QStringLiteral("AddMember"), QStringLiteral(" "), 50, centre, TGridFieldKind::Html, true, gftNone, false}};
 }
 

@@ -308,7 +308,7 @@ TCrmLookup::TCrmLookup(TTaskRunner* aTasks, const QString& aChannel, TLoad aLoad
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(Picker);
-    setMinimumHeight(38);
+    // As high as its picker (a least height of its own would squeeze it in a full drawer).
     Picker->ffrmObjectSearch = FList;
     Picker->Init();
     connect(Picker->btnObjctId, &QAbstractButton::clicked, this, [this] { IsOpen() ? EndSearch() : StartSearch(); });

@@ -128,6 +128,8 @@ TFrameImportProspect::TFrameImportProspect(QWidget* aParent, std::function<void(
     preview->layout()->addWidget(lblPreviewSummary);
     grdPreview = new TDataGrid(preview);
     grdPreview->SetGridModel(vm->adsData());
+    // The file's own columns, as many as it has: the list scrolls sideways.
+    grdPreview->SetColumnsFitRoom(false);
     preview->layout()->addWidget(grdPreview);
     ConfigGrid(grdPreview);
     connect(lblPreviewSummary, &QLabel::linkActivated, this, [this] { ShowExcluded(); });
@@ -205,6 +207,7 @@ TFrameImportProspect::TFrameImportProspect(QWidget* aParent, std::function<void(
                                  [self] { if (self) self->lytExcluded->hide(); }));
     grdExcluded = new TDataGrid(lytExcluded->Panel());
     grdExcluded->SetGridModel(vm->adsDataError());
+    grdExcluded->SetColumnsFitRoom(false);
     ex->addWidget(grdExcluded, 1);
     ConfigGrid(grdExcluded);
     btnExport = new QPushButton(QStringLiteral("Exportar"), lytExcluded->Panel());

@@ -31,7 +31,7 @@ QList<TGridField> ImportGridFields(bool aWithError) {
     if (aWithError) fields << TGridField(QStringLiteral("ErrorInfo"), QStringLiteral("Erro"), 80);
     fields << TGridField(QStringLiteral("Name"), QStringLiteral("Nome"), 160)
            << TGridField(QStringLiteral("Cellphone"), QStringLiteral("Telemóvel"), 100)
-           << TGridField(QStringLiteral("Email"), QStringLiteral("Email"), 160)
+           << TGridField(QStringLiteral("Email"), QStringLiteral("Email"), 168)
            << TGridField(QStringLiteral("Address"), QStringLiteral("Morada"), 160)
            << TGridField(QStringLiteral("PostalCode"), QStringLiteral("Código Postal"), 100)
            << TGridField(QStringLiteral("City"), QStringLiteral("Localidade"), 100)

@@ -1,5 +1,7 @@
 #include "ViewModel.Prospec.SearchV2.h"
 
+#include "Enum.Translator.h"
+
 #include "DB.Client.Prospec.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -76,18 +78,18 @@ QList<TGridField> SearchFields() {
     using K = TGridFieldKind;
     return {
         {QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, K::Check, true, kTagNotChosen, false},
-        {QStringLiteral("IdLink"), QStringLiteral("ID"), 78, left, K::Html, true, gftNone, false},
+        {QStringLiteral("IdLink"), QStringLiteral("ID"), 79, left, K::Html, true, gftNone, false},
         {QStringLiteral("Name"), QStringLiteral("Nome"), 150, left, K::Text, true, gftNone, false},
         {QStringLiteral("Email"), QStringLiteral("Email"), 120, left, K::Text, false, gftNone, false},
         {QStringLiteral("CellPhone"), QStringLiteral("Telemóvel"), 90, left, K::Text, false, gftNone, false},
-        {QStringLiteral("SalemanIdName"), QStringLiteral("Comercial"), 130, left, K::Text, true, gftNone, false},
-        {QStringLiteral("StatusRIdTitle"), QStringLiteral("Fonte angariação"), 160, left, K::Text, true, gftNone, false},
+        {QStringLiteral("SalemanIdName"), QStringLiteral("Comercial"), 132, left, K::Text, true, gftNone, false},
+        {QStringLiteral("StatusRIdTitle"), QStringLiteral("Fonte angariação"), 163, left, K::Text, true, gftNone, false},
         {QStringLiteral("ClubName"), QStringLiteral("Clube"), 160, left, K::Text, false, gftNone, false},
         {QStringLiteral("LastActivityDesc"), QStringLiteral("Últ. Alteração"), 100, left, K::Text, false, gftNone, false},
         {QStringLiteral("NextActionDesc"), QStringLiteral("Próx. Contacto"), 100, left, K::Html, true, gftNone, false},
         {QStringLiteral("CustomCod"), QStringLiteral("Convertido"), 100, left, K::Html, false, gftNone, false},
         {QStringLiteral("HotLeadTag"), QStringLiteral("Contacto \"Quente\""), 120, Qt::AlignCenter, K::Html, true, gftNone, false},
-        {QStringLiteral("StageTag"), QStringLiteral("Estado"), 100, Qt::AlignCenter, K::Html, true, gftNone, false},
+        {QStringLiteral("StageTag"), QStringLiteral("Estado"), 110, Qt::AlignCenter, K::Html, true, gftNone, false},
     };
 }
 
@@ -141,6 +143,17 @@ QVariant TProspecSearchModel::data(const QModelIndex& aIndex, int aRole) const {
         }
     }
     return TGridModel::data(aIndex, aRole);
+}
+
+// An export writes what the picture means, not its name.
+QVariant TProspecSearchModel::ExportValue(int aRow, int aField) const {
+    if (aField != fHotLeadTag && aField != fStageTag) return TGridModel::ExportValue(aRow, aField);
+    const TObjGenericProspecData* r = Row(aRow);
+    if (!r) return QString();
+    if (aField == fHotLeadTag) return TEnumTranslator::Translate(THotLead(qBound(0, r->FHotLeadId, 3)));
+    if (r->FProspectStatusId == int(TProspectStatus::psWin) || r->FProspectStatusId == int(TProspectStatus::psLost))
+        return TEnumTranslator::Translate(TProspectStatus(r->FProspectStatusId));
+    return TEnumTranslator::Translate(TProspectStage(qBound(0, r->FProspectStageId, 6)));
 }
 
 bool TProspecSearchModel::SetChecked(int aRow, int aField, bool aChecked) {

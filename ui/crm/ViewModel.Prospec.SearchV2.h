@@ -89,6 +89,7 @@ public:
     int RowCount() const override { return int(FRows.size()); }
     QVariant Value(int aRow, int aField) const override;
     bool SetChecked(int aRow, int aField, bool aChecked) override;
+    QVariant ExportValue(int aRow, int aField) const override;
     QVariant data(const QModelIndex& aIndex, int aRole = Qt::DisplayRole) const override;
     // Fields the column chooser offers (tag 0, 1 or 2).
     QStringList ChooserFields() const;

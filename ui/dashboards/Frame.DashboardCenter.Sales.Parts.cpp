@@ -400,9 +400,10 @@ TFrameDashboardCenterSalesTopByProdGrp::TFrameDashboardCenterSalesTopByProdGrp(Q
     layout->setContentsMargins(0, 0, 0, 0);
     FDonut = new TFrameDonutChart(Body());
     FDonut->setObjectName(QStringLiteral("frmDonutChart"));
-    FDonut->setMinimumSize(160, 160);
-    FDonut->setMaximumHeight(300);
-    layout->addWidget(FDonut, 1, Qt::AlignTop);
+    // The donut at its own size; the legend takes the rest, so that the
+    // names beside their figures show whole.
+    FDonut->setFixedSize(180, 180);
+    layout->addWidget(FDonut, 0, Qt::AlignTop);
     FLegend = SalesTabGrid(Body(), 3);
     FLegend->setObjectName(QStringLiteral("lstLegend"));
     FLegend->verticalHeader()->setDefaultSectionSize(28);

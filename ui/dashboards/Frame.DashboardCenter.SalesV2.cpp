@@ -115,13 +115,14 @@ TFrameDashboardCenterSalesV2::TFrameDashboardCenterSalesV2(QWidget* aParent, TSa
         FOpenDetail(p);
     };
     FGraph = new TFrameDashboardCenterSalesGraphV2(body, TKind::Monthly, resume, detail);
-    // Rows of 84 pixels with gaps of 16: the chart spans seven, the tiles
-    // sit in the first, third, fifth and seventh, the rankings span seven.
-    constexpr int kRow = 84, kGap = 16, kSpan = 7 * kRow + 6 * kGap;
-    FGraph->setMinimumHeight(kSpan);
+    // Rows of 84 pixels with gaps of 16. The chart spans the four tiles
+    // stacked beside it, so that the whole chart and its day labels show
+    // under the filters at 1366 x 768; the rankings span seven rows.
+    constexpr int kRow = 84, kGap = 16, kSpan = 7 * kRow + 6 * kGap, kChart = 4 * kRow + 3 * kGap;
+    FGraph->setMinimumHeight(kChart);
     grid->addWidget(FGraph, 0, 0, 1, 2);
     auto* tileColumn = new QVBoxLayout;
-    tileColumn->setSpacing(kRow + 2 * kGap);
+    tileColumn->setSpacing(kGap);
     const struct {
         TDashboardCenterSalesHeader Kind;
         const char* Name;

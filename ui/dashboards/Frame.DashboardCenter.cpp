@@ -6,7 +6,9 @@
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
 
+#include <algorithm>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -99,7 +101,10 @@ TFrameDashboardCenter::TFrameDashboardCenter(QWidget* aOwner, const TScreenHost&
     const QList<TDashboardCenterTab>& tabs = Tabs();
     for (int i = 0; i < tabs.size(); ++i) {
         const TDashboardCenterTab& t = tabs[i];
-        auto* b = new QPushButton(QString::fromUtf8(t.Caption), barWidget);
+        // The caption's blanks are the padding's job, so that every tab
+        // fits the workspace with the side menu open too.
+        const QString caption = QString::fromUtf8(t.Caption).trimmed();
+        auto* b = new QPushButton(caption, barWidget);
         b->setObjectName(QString::fromLatin1(t.Item));
         b->setCheckable(true);
         b->setFlat(true);
@@ -107,7 +112,7 @@ TFrameDashboardCenter::TFrameDashboardCenter(QWidget* aOwner, const TScreenHost&
         b->setMinimumHeight(kTabHeight);
         // The simple tab look: the selected tab underlined, the others plain.
         b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none; border-bottom: 3px solid transparent; "
-                                        "padding: 0 10px; } QPushButton:checked { color: %2; font-weight: bold; border-bottom-color: %2; }")
+                                        "padding: 0 3px; } QPushButton:checked { color: %2; font-weight: bold; border-bottom-color: %2; }")
                              .arg(QStringLiteral("#5F6B76"), menuSide.name()));
         FTabGroup->addButton(b, i);
         bar->addWidget(b);
@@ -125,6 +130,7 @@ TFrameDashboardCenter::TFrameDashboardCenter(QWidget* aOwner, const TScreenHost&
     }
     bar->addStretch(1);
     barArea->setWidget(barWidget);
+    FitTabs();
     rows->addWidget(barArea);
     rows->addWidget(FPages, 1);
 
@@ -258,4 +264,23 @@ bool TFrameDashboardCenter::TabDealtWith(TTabsDashboardCenter aTab) const {
 void TFrameDashboardCenter::resizeEvent(QResizeEvent* aEvent) {
     TfrFrame::resizeEvent(aEvent);
     rcFundoCover->setGeometry(rect());
+    FitTabs();
+}
+
+void TFrameDashboardCenter::FitTabs() {
+    if (FTabButtons.isEmpty()) return;
+    // Room for each caption in the selected tab's bold type, so that it does
+    // not move or lose a letter when chosen; the padding shares what is left.
+    QList<int> captions;
+    int total = 0;
+    for (QPushButton* b : FTabButtons) {
+        QFont bold = b->font();
+        bold.setBold(true);
+        captions << QFontMetrics(bold).horizontalAdvance(b->text()) + 2;
+        total += captions.back();
+    }
+    const int n = int(FTabButtons.size());
+    const int room = width() - 2 * 8 - 2 * (n - 1);
+    const int padding = std::clamp((room - total) / (2 * n), 3, 10);
+    for (int i = 0; i < n; ++i) FTabButtons[i]->setMinimumWidth(captions[i] + 2 * padding);
 }

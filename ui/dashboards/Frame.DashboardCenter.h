@@ -71,6 +71,9 @@ protected:
 private:
     void TabChange(int aIndex);
     void BuildOther(QWidget* aPage);
+    // Each tab's padding as the width allows (less with the side menu open),
+    // so that every caption shows whole without the bar scrolling.
+    void FitTabs();
 
     TScreenHost FHost;
     QButtonGroup* FTabGroup = nullptr;

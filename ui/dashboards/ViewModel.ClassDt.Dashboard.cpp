@@ -52,7 +52,7 @@ QList<TGridField> EnrolFields() {
             text("StudioDescription", "Estúdio", 140),
             text("TrainerName", "Professor(a)", 200),
             text("PerProdDescription", "Plano Pref.", 160),
-            text("MemberStatusCalc", "Estado", 90, left, TGridFieldKind::Html)};
+            text("MemberStatusCalc", "Estado", 95, left, TGridFieldKind::Html)};
 }
 
 const TEnrolRow& EnrolOf(const TDBObject& aRow) { return static_cast<const TEnrolRow&>(aRow); }

@@ -81,7 +81,7 @@ QList<TGridField> MemberStatusDetailsFields() {
             text("StatusReason", "Fonte/Motivo", 170, true),
             text("UserXName", "Utilizador", 200, false),
             {QStringLiteral("IconMemberStatus"), QStringLiteral("Estado Atual"), 120, centre, TGridFieldKind::Html},
-            text("ProductDescription", "Plano Pref.", 170, true),
+            text("ProductDescription", "Plano Pref.", 236, true),
             text("ProdGTDescription", "Família", 130, false),
             text("ProdGrpDescription", "SubFamília", 130, false),
             text("LastCheckInCalc", "Última Entrada", 120, true, centre),
@@ -92,7 +92,7 @@ QList<TGridField> MemberStatusDetailsFields() {
             text("NutrioName", "Nutricionista", 170, false),
             text("NPSLevel", "Grupo NPS", 140, false),
             text("SurveyLastScore", "Classificação", 100, false, centre),
-            text("CardsNumbers", "Cartão", 140, false),
+            text("CardsNumbers", "Cartão", 262, false),
             text("TagNames", "Etiquetas", 160, true),
             group("SalemanNameGroup", "Comercial"),
             group("NutrioNameGroup", "Nutricionista"),
@@ -171,12 +171,13 @@ QVariant MemberStatusDetailsCell(const TDBObject& aRow, int aField) {
 
 QList<TGridField> MemberStatusDetailsSummaryFields() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    TGridField debt(QStringLiteral("LatePaymentTotal"),
+                    QStringLiteral("TOTAL EM DÍVIDA (%1)").arg(TSysVarSettingsVantor::GetInstance().CurrencyCode()), 200,
+                    Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Number);
+    debt.Format = TSysVarSettingsVantor::GetInstance().PrinterRound();
     return {{QStringLiteral("CountMembers"), QStringLiteral("TOTAL DE REGISTOS"), 200, left, TGridFieldKind::Integer},
             {QStringLiteral("CountMales"), QStringLiteral("TOTAL DE MASCULINOS"), 200, left, TGridFieldKind::Integer},
-            {QStringLiteral("CountFemales"), QStringLiteral("TOTAL DE FEMININOS"), 200, left, TGridFieldKind::Integer},
-            {QStringLiteral("LatePaymentTotal"),
-             QStringLiteral("TOTAL EM DÍVIDA (%1)").arg(TSysVarSettingsVantor::GetInstance().CurrencyCode()), 200,
-             Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Text}};
+            {QStringLiteral("CountFemales"), QStringLiteral("TOTAL DE FEMININOS"), 200, left, TGridFieldKind::Integer}, debt};
 }
 
 TDashboardListViewModel::TSummary MemberStatusDetailsSummary(std::shared_ptr<std::atomic<bool>> aDebtShown) {
@@ -189,8 +190,8 @@ TDashboardListViewModel::TSummary MemberStatusDetailsSummary(std::shared_ptr<std
             else if (r->GenderId() == 1) ++females;
             debt.Add(r->LatePaymentTotal());
         }
-        const QString total =
-            aDebtShown->load() ? TFormatSettings::FormatFloat(TSysVarSettingsVantor::GetInstance().PrinterRound(), debt.Value()) : QStringLiteral("...");
+        // A login that may not see debts sees "..." in its place.
+        const QVariant total = aDebtShown->load() ? QVariant(debt.Value()) : QVariant(QStringLiteral("..."));
         return {int(aRows.size()), males, females, total};
     };
 }

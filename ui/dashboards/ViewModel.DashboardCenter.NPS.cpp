@@ -197,7 +197,7 @@ QList<TGridField> NpsLatestFields() {
     return {{QStringLiteral("PhotoCalc"), QString(), 68, Qt::AlignCenter, TGridFieldKind::Html},
             {QStringLiteral("InfoCalc"), QString(), 196, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html},
             // The level's picture with its text beside it (48 would cut the text).
-            {QStringLiteral("NPSDesc"), QString(), 110, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html},
+            {QStringLiteral("NPSDesc"), QString(), 111, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html},
             {QStringLiteral("NPSValueDesc"), QString(), 48, Qt::AlignCenter, TGridFieldKind::Html}};
 }
 

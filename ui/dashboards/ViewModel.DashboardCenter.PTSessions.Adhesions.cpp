@@ -30,13 +30,13 @@ QList<TGridField> PTAdhesionsFields() {
     TGridField price(QStringLiteral("SalePrice"), QStringLiteral("Valor (%1)").arg(settings.CurrencyCode()), 90, right, TGridFieldKind::Number, true,
                      gftNone);
     price.Format = settings.PrinterRound();
-    QList<TGridField> f{{QStringLiteral("CustomCod"), QStringLiteral("Código"), 80, left, TGridFieldKind::Html, true, gftCount},
+    QList<TGridField> f{{QStringLiteral("CustomCod"), QStringLiteral("Código"), 147, left, TGridFieldKind::Html, true, gftCount},
                         text("EntityName", "Cliente", 150),
                         text("CellPhone", "Contacto", 90),
                         text("ClubName", "Clube", 130),
                         text("EntProStartCalc", "Início", 100),
                         text("CanceledIn", "Cancelado em", 100),
-                        text("ProductDescription", "Plano", 150),
+                        text("ProductDescription", "Plano", 225),
                         {QStringLiteral("PackSessionTime"), QStringLiteral("Duração"), 80, right, TGridFieldKind::Integer},
                         price,
                         text("TrainerName", "Professor", 160)};

@@ -44,23 +44,23 @@ QList<TGridField> PTDetailFields() {
         return f;
     };
     QList<TGridField> f{{QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftNone, false},
-                        {QStringLiteral("Id"), QStringLiteral("ID"), 80, left, TGridFieldKind::Html, true, gftCount},
+                        {QStringLiteral("Id"), QStringLiteral("ID"), 105, left, TGridFieldKind::Html, true, gftCount},
                         {QStringLiteral("Scheduling"), QStringLiteral("Início da Quota"), 100, left, TGridFieldKind::Date},
-                        text("CustomCode", "Código", 80),
+                        text("CustomCode", "Código", 155),
                         text("MemberName", "Cliente", 150),
                         text("CellPhone", "Contacto", 90),
                         text("ClubName", "Clube", 130),
                         text("EntProStartCalc", "Início", 90),
-                        text("ProductDescription", "Plano", 150),
+                        text("ProductDescription", "Plano", 225),
                         {QStringLiteral("SessionTimeCalc"), QStringLiteral("Duração"), 80, right, TGridFieldKind::Text},
                         money("SessioCostCalc", QStringLiteral("Valor (%1)").arg(currency), 90),
                         money("SessioCostWithoutDiscoun", QStringLiteral("Valor sem Desconto (%1)").arg(currency), 160),
-                        text("PPStateDescrition", "Estado da Quota", 130),
+                        text("PPStateDescrition", "Estado da Quota", 145),
                         text("EntityNameOw", "Professor", 150),
                         text("DoneDateCalc", "Confirmação", 140),
                         text("UserXName", "Utilizador", 140),
                         text("EventStartDateCalc", "Agendamento", 140),
-                        {QStringLiteral("IconSessioXStatus"), QStringLiteral("Estado"), 120, Qt::AlignCenter, TGridFieldKind::Html}};
+                        {QStringLiteral("IconSessioXStatus"), QStringLiteral("Estado"), 147, Qt::AlignCenter, TGridFieldKind::Html}};
     for (const char* g : kPTDetailGroupFields)
         f << TGridField(QString::fromLatin1(g), QString(), 20, left, TGridFieldKind::Html, false, gftGroup);
     return f;

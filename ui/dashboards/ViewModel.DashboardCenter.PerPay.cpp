@@ -19,7 +19,7 @@ QList<TGridField> PerPayTabFields() {
     TGridField discount(QStringLiteral("Discount"), QStringLiteral("Desconto"), 100, right, TGridFieldKind::Number);
     discount.Format = debit.Format;
     return {{QStringLiteral("IdLink"), QStringLiteral("Código"), 120, left, TGridFieldKind::Html},
-            {QStringLiteral("PerProdDescription"), QStringLiteral("Descrição"), 200, left},
+            {QStringLiteral("PerProdDescription"), QStringLiteral("Descrição"), 236, left},
             {QStringLiteral("Count"), QStringLiteral("Quotas"), 100, Qt::AlignCenter, TGridFieldKind::Integer},
             debit,
             credit,

@@ -44,22 +44,22 @@ QList<TGridField> PerPayDetailFields() {
     auto group = [&](const char* aName, const char* aLabel) {
         return TGridField(QString::fromLatin1(aName), QString::fromUtf8(aLabel), 20, left, TGridFieldKind::Html, false, gftGroup, false);
     };
-    TGridField code(QStringLiteral("MemberCode"), QStringLiteral("Código"), 90, left, TGridFieldKind::Html, true, gftCount);
+    TGridField code(QStringLiteral("MemberCode"), QStringLiteral("Código"), 65, left, TGridFieldKind::Html, true, gftCount);
     code.ReadOnly = true;
     return {{QStringLiteral("IdSelected"), QStringLiteral(" "), 40, centre, TGridFieldKind::Check, true, gftNone, false},
             code,
-            {QStringLiteral("MemberName"), QStringLiteral("Cliente"), 300, left},
+            {QStringLiteral("MemberName"), QStringLiteral("Cliente"), 159, left},
             hidden("MemberCellPhone", "Telemóvel", 90),
             hidden("MemberEmail", "Email", 220),
             hidden("TaxPayerNumber", "Contribuinte", 100),
-            {QStringLiteral("IconMemberStatus"), QStringLiteral("Estado"), 100, centre, TGridFieldKind::Html},
+            {QStringLiteral("IconMemberStatus"), QStringLiteral("Estado"), 95, centre, TGridFieldKind::Html},
             hidden("ClubName", "Clube", 140),
             hidden("ProdGTDescription", "Família", 90),
             hidden("ProdGrpDescription", "Subfamília", 130),
-            {QStringLiteral("PerProdDescription"), QStringLiteral("Plano"), 200, left},
+            {QStringLiteral("PerProdDescription"), QStringLiteral("Plano"), 236, left},
             hidden("PPState", "Estado da Quota", 100),
-            {QStringLiteral("BeginDate"), QStringLiteral("Início"), 90, centre},
-            {QStringLiteral("EndDate"), QStringLiteral("Fim"), 90, centre},
+            {QStringLiteral("BeginDate"), QStringLiteral("Início"), 88, centre},
+            {QStringLiteral("EndDate"), QStringLiteral("Fim"), 88, centre},
             money("Debit", QStringLiteral("Pendente (%1)")),
             money("Discount", QStringLiteral("Desconto (%1)")),
             money("Credit", QStringLiteral("Liquidado (%1)")),
@@ -70,9 +70,9 @@ QList<TGridField> PerPayDetailFields() {
             hidden("NutrioName", "Nutricionista", 200),
             hidden("TrainerName", "Professor", 200),
             hidden("LastCheckInCalc", "Última Entrada", 130),
-            {QStringLiteral("Remarks"), QStringLiteral("Comentário"), 200, left},
-            {QStringLiteral("ChangedCalc"), QStringLiteral("Utilizador"), 260, left},
-            {QStringLiteral("TagNames"), QStringLiteral("Etiquetas"), 200, left},
+            {QStringLiteral("Remarks"), QStringLiteral("Comentário"), 96, left},
+            {QStringLiteral("ChangedCalc"), QStringLiteral("Utilizador"), 93, left},
+            {QStringLiteral("TagNames"), QStringLiteral("Etiquetas"), 82, left},
             group("NoGroup", "Não agrupar"),
             group("EntityNameGroup", "Cliente"),
             group("SalemanNameGroup", "Comercial"),

@@ -120,12 +120,12 @@ enum TLeadsStaffField { lsPhoto, lsName, lsOpen, lsWon, lsLost, lsCVR };
 
 QList<TGridField> LeadsStaffFields() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    return {{QStringLiteral("PhotoCalc"), QString(), 48, Qt::AlignCenter, TGridFieldKind::Html, true, gftNone, false},
-            {QStringLiteral("SalemanNameCalc"), QString(), 196, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Text, true, gftNone, false},
-            {QStringLiteral("TotalOpenProspec"), QStringLiteral("Aberto"), 80, right, TGridFieldKind::Integer, true, gftNone, false},
-            {QStringLiteral("TotalWinProspec"), QStringLiteral("Ganho"), 80, right, TGridFieldKind::Integer, true, gftNone, false},
-            {QStringLiteral("TotalLostProspec"), QStringLiteral("Perdido"), 80, right, TGridFieldKind::Integer, true, gftNone, false},
-            {QStringLiteral("CVRCalc"), QStringLiteral("CVR"), 120, right, TGridFieldKind::Text, true, gftNone, false}};
+    return {{QStringLiteral("PhotoCalc"), QString(), 58, Qt::AlignCenter, TGridFieldKind::Html, true, gftNone, false},
+            {QStringLiteral("SalemanNameCalc"), QString(), 195, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Text, true, gftNone, false},
+            {QStringLiteral("TotalOpenProspec"), QStringLiteral("Aberto"), 79, right, TGridFieldKind::Integer, true, gftNone, false},
+            {QStringLiteral("TotalWinProspec"), QStringLiteral("Ganho"), 79, right, TGridFieldKind::Integer, true, gftNone, false},
+            {QStringLiteral("TotalLostProspec"), QStringLiteral("Perdido"), 79, right, TGridFieldKind::Integer, true, gftNone, false},
+            {QStringLiteral("CVRCalc"), QStringLiteral("CVR"), 119, right, TGridFieldKind::Text, true, gftNone, false}};
 }
 
 QVariant LeadsStaffCell(const TDBObject& aRow, int aField) {

@@ -43,21 +43,21 @@ QList<TGridField> DetailFields() {
     auto text = [&](const char* aName, const char* aCaption, int aWidth, bool aVisible) {
         return TGridField(QString::fromLatin1(aName), QString::fromUtf8(aCaption), aWidth, left, TGridFieldKind::Text, aVisible);
     };
-    TGridField quantity(QStringLiteral("Quantity"), QStringLiteral("Quant."), 80, right, TGridFieldKind::Number, true, gftSum);
+    TGridField quantity(QStringLiteral("Quantity"), QStringLiteral("Quant."), 64, right, TGridFieldKind::Number, true, gftSum);
     quantity.Format = QStringLiteral("###,##0.##");
-    TGridField net = SalesLists::MoneyField(QStringLiteral("NetTotal"), QStringLiteral("Total s/ IVA (%1)").arg(currency), 150);
+    TGridField net = SalesLists::MoneyField(QStringLiteral("NetTotal"), QStringLiteral("Total s/ IVA (%1)").arg(currency), 111);
     net.Format = QStringLiteral("###,##0.000");
-    TGridField tax(QStringLiteral("TaxPercent"), QStringLiteral("IVA(%)"), 60, right, TGridFieldKind::Number);
+    TGridField tax(QStringLiteral("TaxPercent"), QStringLiteral("IVA(%)"), 63, right, TGridFieldKind::Number);
     tax.Format = QStringLiteral("###,##0.00");
     QList<TGridField> f{{QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftNone, false},
-                        {QStringLiteral("DocumentNoLink"), QStringLiteral("Nº Documento"), 130, left, TGridFieldKind::Html, true, gftCount},
+                        {QStringLiteral("DocumentNoLink"), QStringLiteral("Nº Documento"), 105, left, TGridFieldKind::Html, true, gftCount},
                         text("DocSettName", "Série", 90, false),
                         text("DocSctDescription", "Documento", 90, false),
-                        text("EntityCode", "Código", 90, true),
-                        text("EntityName", "Cliente", 200, true),
+                        text("EntityCode", "Código", 66, true),
+                        text("EntityName", "Cliente", 148, true),
                         text("EntityClubName", "Clube Cliente", 120, false),
                         text("EntityCellPhone", "Contacto", 90, false),
-                        text("TaxRegistrationNr", "Contribuinte", 100, true),
+                        text("TaxRegistrationNr", "Contribuinte", 103, true),
                         text("SalemanName", "Comercial", 160, false),
                         text("NutrioName", "Nutricionista", 160, false),
                         text("TrainerName", "Professor", 160, false),
@@ -66,14 +66,14 @@ QList<TGridField> DetailFields() {
                         text("ProdGrpDesc", "Subfamília", 150, false),
                         text("ProductCode", "Cód. Prod./Plano", 100, false),
                         text("ProductDesc", "Produto/Plano", 170, false),
-                        text("ClubName", "Clube", 120, true),
-                        {QStringLiteral("DocumentDate"), QStringLiteral("Data Documento"), 110, left, TGridFieldKind::Date},
+                        text("ClubName", "Clube", 96, true),
+                        {QStringLiteral("DocumentDate"), QStringLiteral("Data Documento"), 95, left, TGridFieldKind::Date},
                         quantity,
-                        SalesLists::MoneyField(QStringLiteral("UnitPrice"), QStringLiteral("Preço Unit. (%1)").arg(currency), 150, gftNone),
-                        SalesLists::MoneyField(QStringLiteral("DiscountAmount"), QStringLiteral("Desconto (%1)").arg(currency), 120),
+                        SalesLists::MoneyField(QStringLiteral("UnitPrice"), QStringLiteral("Preço Unit. (%1)").arg(currency), 111, gftNone),
+                        SalesLists::MoneyField(QStringLiteral("DiscountAmount"), QStringLiteral("Desconto (%1)").arg(currency), 89),
                         net,
                         tax,
-                        SalesLists::MoneyField(QStringLiteral("AmountTotal"), QStringLiteral("Total (%1)").arg(currency), 150)};
+                        SalesLists::MoneyField(QStringLiteral("AmountTotal"), QStringLiteral("Total (%1)").arg(currency), 111)};
     f[dfDocumentNoLink].ReadOnly = true;
     for (const TDetailGroupColumn& g : kDetailGroupColumns)
         f << TGridField(QString::fromLatin1(g.Field), QString::fromUtf8(g.Caption), 20, left, TGridFieldKind::Html, false, gftGroup);

@@ -1,4 +1,5 @@
 #include "ViewModel.Discoun.Dashboard.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
@@ -31,7 +32,7 @@ QList<TGridField> AggregatesFields() {
                         {QStringLiteral("MemberId.Name"), QStringLiteral("Nome"), 200, kMembersLeft},
                         {QStringLiteral("MemberId.ClubId.Name"), QStringLiteral("Clube"), 200, kMembersLeft},
                         {QStringLiteral("MemberStatusTag"), QStringLiteral("Estado"), 120, kMembersCentre, TGridFieldKind::Html},
-                        {QStringLiteral("CustomIdBiGroup"), QStringLiteral("Chefe do Agregado"), 200, kMembersLeft, TGridFieldKind::Text, true,
+                        {QStringLiteral("CustomIdBiGroup"), QStringLiteral("Chefe do Agregado"), 225, kMembersLeft, TGridFieldKind::Text, true,
                          gftGroup}};
     f[afIdLink].ReadOnly = true;
     return f;
@@ -79,7 +80,7 @@ TDashboardListViewModel::TQuery TViewModelDiscounDashboard::GetDiscounDashboard(
 const TMemberView* TViewModelDiscounDashboard::Row(int aRow) const { return static_cast<const TMemberView*>(Rows()->Row(aRow)); }
 
 QString TViewModelDiscounDashboard::DiscounText(double aDiscountPerc, const QString& aDescription) {
-    return QStringLiteral("%1% - %2").arg(QString::number(aDiscountPerc, 'f', 2), aDescription);
+    return QStringLiteral("%1% - %2").arg(TFormatSettings::FixedText(aDiscountPerc), aDescription);
 }
 
 QString TViewModelDiscounDashboard::DiscounGroup(const TMemberView& aRow) {

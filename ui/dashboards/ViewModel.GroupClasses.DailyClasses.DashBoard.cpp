@@ -19,21 +19,21 @@ enum TDailyField {
 QString DailyCurrency() { return TSysVarSettingsVantor::GetInstance().CurrencyCode(); }
 
 QList<TGridField> DailyFields() {
-    TGridField cost(QStringLiteral("ValueForTrainerCalc"), QStringLiteral("Custo Aula (%1)").arg(DailyCurrency()), 110, kDailyRight,
+    TGridField cost(QStringLiteral("ValueForTrainerCalc"), QStringLiteral("Custo Aula (%1)").arg(DailyCurrency()), 98, kDailyRight,
                     TGridFieldKind::Number);
     cost.Format = ClassesRules::MoneyFormat();
     QList<TGridField> f{{QStringLiteral("SchDescription"), QStringLiteral("Horário"), 100, kDailyLeft, TGridFieldKind::Html},
-                        {QStringLiteral("ClassStart"), QStringLiteral("Data"), 100, kDailyLeft, TGridFieldKind::Date},
-                        {QStringLiteral("ClassXDescription"), QStringLiteral("Modalidade"), 128, kDailyLeft},
-                        {QStringLiteral("TrainerName"), QStringLiteral("Professor"), 128, kDailyLeft},
-                        {QStringLiteral("SubstitutionCalc"), QStringLiteral("Substituição"), 108, kDailyLeft},
-                        {QStringLiteral("PercOfMales"), QStringLiteral("Masculinos (%)"), 90, kDailyRight, TGridFieldKind::Number},
-                        {QStringLiteral("PercOfFemales"), QStringLiteral("Femininos (%)"), 90, kDailyRight, TGridFieldKind::Number},
-                        {QStringLiteral("PresencesCount"), QStringLiteral("Participações"), 110, kDailyRight, TGridFieldKind::Integer},
-                        {QStringLiteral("Availability"), QStringLiteral("Lotação"), 80, kDailyRight, TGridFieldKind::Integer},
-                        {QStringLiteral("TotalScoreAverageDesc"), QStringLiteral("Avaliação"), 88, kDailyRight, TGridFieldKind::Html},
-                        {QStringLiteral("TotalScoreCountDesc"), QStringLiteral("Nº Avaliações"), 88, kDailyRight},
-                        {QStringLiteral("OccupationPercCalc"), QStringLiteral("Ocupação (%)"), 110, kDailyRight, TGridFieldKind::Html},
+                        {QStringLiteral("ClassStart"), QStringLiteral("Data"), 95, kDailyLeft, TGridFieldKind::Date},
+                        {QStringLiteral("ClassXDescription"), QStringLiteral("Modalidade"), 123, kDailyLeft},
+                        {QStringLiteral("TrainerName"), QStringLiteral("Professor"), 138, kDailyLeft},
+                        {QStringLiteral("SubstitutionCalc"), QStringLiteral("Substituição"), 103, kDailyLeft},
+                        {QStringLiteral("PercOfMales"), QStringLiteral("Masculinos (%)"), 93, kDailyRight, TGridFieldKind::Number},
+                        {QStringLiteral("PercOfFemales"), QStringLiteral("Femininos (%)"), 87, kDailyRight, TGridFieldKind::Number},
+                        {QStringLiteral("PresencesCount"), QStringLiteral("Participações"), 109, kDailyRight, TGridFieldKind::Integer},
+                        {QStringLiteral("Availability"), QStringLiteral("Lotação"), 71, kDailyRight, TGridFieldKind::Integer},
+                        {QStringLiteral("TotalScoreAverageDesc"), QStringLiteral("Avaliação"), 83, kDailyRight, TGridFieldKind::Html},
+                        {QStringLiteral("TotalScoreCountDesc"), QStringLiteral("Nº Avaliações"), 90, kDailyRight},
+                        {QStringLiteral("OccupationPercCalc"), QStringLiteral("Ocupação (%)"), 98, kDailyRight, TGridFieldKind::Html},
                         cost};
     return f;
 }

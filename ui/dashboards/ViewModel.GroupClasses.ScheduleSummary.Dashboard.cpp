@@ -16,21 +16,21 @@ const Qt::Alignment kSchedulesRight = Qt::AlignRight | Qt::AlignVCenter;
 QString SchedulesCurrency() { return TSysVarSettingsVantor::GetInstance().CurrencyCode(); }
 
 QList<TGridField> SchedulesFields() {
-    TGridField cost(QStringLiteral("ValueForTrainer"), QStringLiteral("Custo Aula (%1)").arg(SchedulesCurrency()), 100, kSchedulesRight,
+    TGridField cost(QStringLiteral("ValueForTrainer"), QStringLiteral("Custo Aula (%1)").arg(SchedulesCurrency()), 95, kSchedulesRight,
                     TGridFieldKind::Number);
     cost.Format = ClassesRules::MoneyFormat();
-    return {{QStringLiteral("SchDescription"), QStringLiteral("Horário"), 138, kSchedulesLeft, TGridFieldKind::Html},
-            {QStringLiteral("ClassXDescription"), QStringLiteral("Modalidade"), 128, kSchedulesLeft},
-            {QStringLiteral("TrainerName"), QStringLiteral("Professor"), 122, kSchedulesLeft},
-            {QStringLiteral("PercOfMales"), QStringLiteral("Masculinos (%)"), 90, kSchedulesRight, TGridFieldKind::Number},
-            {QStringLiteral("PercOfFemales"), QStringLiteral("Femininos (%)"), 90, kSchedulesRight, TGridFieldKind::Number},
-            {QStringLiteral("AvgPresences"), QStringLiteral("Participações (Média)"), 110, kSchedulesRight, TGridFieldKind::Number},
-            {QStringLiteral("CountPresences"), QStringLiteral("Participações"), 110, kSchedulesRight, TGridFieldKind::Integer},
-            {QStringLiteral("SumAvailability"), QStringLiteral("Lotação"), 74, kSchedulesRight, TGridFieldKind::Integer},
-            {QStringLiteral("CountClasses"), QStringLiteral("Aulas"), 68, kSchedulesRight, TGridFieldKind::Integer},
-            {QStringLiteral("TotalScoreCountDesc"), QStringLiteral("Nº Avaliações"), 88, kSchedulesRight},
-            {QStringLiteral("TotalScoreAverageDesc"), QStringLiteral("Avaliação"), 88, kSchedulesRight, TGridFieldKind::Html},
-            {QStringLiteral("AvgOccupationCalc"), QStringLiteral("Ocupação (%)"), 96, kSchedulesRight, TGridFieldKind::Html},
+    return {{QStringLiteral("SchDescription"), QStringLiteral("Horário"), 135, kSchedulesLeft, TGridFieldKind::Html},
+            {QStringLiteral("ClassXDescription"), QStringLiteral("Modalidade"), 123, kSchedulesLeft},
+            {QStringLiteral("TrainerName"), QStringLiteral("Professor"), 138, kSchedulesLeft},
+            {QStringLiteral("PercOfMales"), QStringLiteral("Masculinos (%)"), 93, kSchedulesRight, TGridFieldKind::Number},
+            {QStringLiteral("PercOfFemales"), QStringLiteral("Femininos (%)"), 87, kSchedulesRight, TGridFieldKind::Number},
+            {QStringLiteral("AvgPresences"), QStringLiteral("Participações (Média)"), 109, kSchedulesRight, TGridFieldKind::Number},
+            {QStringLiteral("CountPresences"), QStringLiteral("Participações"), 109, kSchedulesRight, TGridFieldKind::Integer},
+            {QStringLiteral("SumAvailability"), QStringLiteral("Lotação"), 71, kSchedulesRight, TGridFieldKind::Integer},
+            {QStringLiteral("CountClasses"), QStringLiteral("Aulas"), 64, kSchedulesRight, TGridFieldKind::Integer},
+            {QStringLiteral("TotalScoreCountDesc"), QStringLiteral("Nº Avaliações"), 90, kSchedulesRight},
+            {QStringLiteral("TotalScoreAverageDesc"), QStringLiteral("Avaliação"), 83, kSchedulesRight, TGridFieldKind::Html},
+            {QStringLiteral("AvgOccupationCalc"), QStringLiteral("Ocupação (%)"), 91, kSchedulesRight, TGridFieldKind::Html},
             cost};
 }
 

@@ -62,7 +62,7 @@ QList<TGridField> SummaryFigureFields() {
     // Narrower than the old screen's 230: the columns share the tab's width.
     return {{QStringLiteral("AvgOccupationCalc"), QStringLiteral("Ocupação (%)"), 140, kSummaryRight, TGridFieldKind::Html},
             {QStringLiteral("TotalScoreAverageDesc"), QStringLiteral("Avaliação"), 88, kSummaryRight, TGridFieldKind::Html},
-            {QStringLiteral("TotalScoreCountDesc"), QStringLiteral("Nº Avaliações"), 88, kSummaryRight},
+            {QStringLiteral("TotalScoreCountDesc"), QStringLiteral("Nº Avaliações"), 90, kSummaryRight},
             {QStringLiteral("CountClasses"), QStringLiteral("Aulas"), 130, kSummaryRight, TGridFieldKind::Integer},
             {QStringLiteral("CountPresences"), QStringLiteral("Participações"), 130, kSummaryRight, TGridFieldKind::Integer},
             {QStringLiteral("CountMales"), QStringLiteral("Masculinos"), 130, kSummaryRight, TGridFieldKind::Integer},

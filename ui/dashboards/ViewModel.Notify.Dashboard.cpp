@@ -15,16 +15,16 @@ QList<TGridField> NotifyFields() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignCenter;
     return {{QStringLiteral("IsSelected"), QStringLiteral(" "), 40, centre, TGridFieldKind::Check, true, gftNone, false},
-            {QStringLiteral("IdLink"), QStringLiteral("Código"), 78, left, TGridFieldKind::Html},
-            {QStringLiteral("MemberName"), QStringLiteral("Cliente"), 200, left},
-            {QStringLiteral("CellPhone"), QStringLiteral("Contacto"), 110, left},
-            {QStringLiteral("Description"), QStringLiteral("Nota"), 200, left},
-            {QStringLiteral("CreatedDateDesc"), QStringLiteral("Data Nota"), 100, centre},
-            {QStringLiteral("NotifyDateDesc"), QStringLiteral("Data Bloqueio"), 100, centre, TGridFieldKind::Html},
-            {QStringLiteral("MemberLastCheckinCalc"), QStringLiteral("Última Entrada"), 100, centre},
-            {QStringLiteral("EntityActionDesc"), QStringLiteral("Tipo"), 150, left},
-            {QStringLiteral("UserXName"), QStringLiteral("Utilizador"), 160, left},
-            {QStringLiteral("ClubName"), QStringLiteral("Clube"), 160, left}};
+            {QStringLiteral("IdLink"), QStringLiteral("Código"), 65, left, TGridFieldKind::Html},
+            {QStringLiteral("MemberName"), QStringLiteral("Cliente"), 155, left},
+            {QStringLiteral("CellPhone"), QStringLiteral("Contacto"), 87, left},
+            {QStringLiteral("Description"), QStringLiteral("Nota"), 259, left},
+            {QStringLiteral("CreatedDateDesc"), QStringLiteral("Data Nota"), 88, centre},
+            {QStringLiteral("NotifyDateDesc"), QStringLiteral("Data Bloqueio"), 88, centre, TGridFieldKind::Html},
+            {QStringLiteral("MemberLastCheckinCalc"), QStringLiteral("Última Entrada"), 88, centre},
+            {QStringLiteral("EntityActionDesc"), QStringLiteral("Tipo"), 172, left},
+            {QStringLiteral("UserXName"), QStringLiteral("Utilizador"), 124, left},
+            {QStringLiteral("ClubName"), QStringLiteral("Clube"), 124, left}};
 }
 
 QVariant NotifyCell(const TDBObject& aRow, int aField) {

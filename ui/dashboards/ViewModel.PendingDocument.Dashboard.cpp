@@ -18,7 +18,7 @@ QList<TGridField> PendingFields(const QString& aCurrency, const QString& aFormat
                         {QStringLiteral("ClubName"), QStringLiteral("Clube"), 128, left},
                         {QStringLiteral("DocumentNo"), QStringLiteral("Nº Documento"), 140, left},
                         {QStringLiteral("DocumentDate"), QStringLiteral("Data Doc."), 90, left, TGridFieldKind::Date},
-                        {QStringLiteral("PayLimitDesc"), QStringLiteral("Data Venc."), 90, left, TGridFieldKind::Html},
+                        {QStringLiteral("PayLimitDesc"), QStringLiteral("Data Venc."), 92, left, TGridFieldKind::Html},
                         {QStringLiteral("Total"), QStringLiteral("Total (%1)").arg(aCurrency), 140, right, TGridFieldKind::Number, true, gftSum},
                         {QStringLiteral("PendingTotal"), QStringLiteral("Pendente (%1)").arg(aCurrency), 140, right, TGridFieldKind::Number,
                          true, gftSum}};

@@ -30,13 +30,13 @@ TGridField SalesMoneyField(const QString& aName, const QString& aLabel, int aWid
 enum TClassProfitField { cpCode, cpName, cpDescription, cpProductCode, cpDate, cpProfit, cpGroup };
 
 QList<TGridField> ClassProfitFields() {
-    return {{QStringLiteral("CustomCod"), QStringLiteral("Código"), 78, kSalesLeft},
+    return {{QStringLiteral("CustomCod"), QStringLiteral("Código"), 178, kSalesLeft},
             {QStringLiteral("EntityName"), QStringLiteral("Cliente"), 200, kSalesLeft, TGridFieldKind::Text, true, gftCount},
-            {QStringLiteral("Description"), QStringLiteral("Observação"), 250, kSalesLeft},
-            {QStringLiteral("ProductCode"), QStringLiteral("Cód. Produto"), 250, kSalesLeft},
-            {QStringLiteral("BeginDate"), QStringLiteral("Data"), 110, kSalesLeft, TGridFieldKind::Date},
-            SalesMoneyField(QStringLiteral("Profit"), QStringLiteral("Total (%1)").arg(SalesCurrency()), 110, kSalesRight, gftSum),
-            {QStringLiteral("GroupCalc"), QStringLiteral("Aula"), 200, kSalesLeft, TGridFieldKind::Text, true, gftGroup}};
+            {QStringLiteral("Description"), QStringLiteral("Observação"), 248, kSalesLeft},
+            {QStringLiteral("ProductCode"), QStringLiteral("Cód. Produto"), 248, kSalesLeft},
+            {QStringLiteral("BeginDate"), QStringLiteral("Data"), 109, kSalesLeft, TGridFieldKind::Date},
+            SalesMoneyField(QStringLiteral("Profit"), QStringLiteral("Total (%1)").arg(SalesCurrency()), 109, kSalesRight, gftSum),
+            {QStringLiteral("GroupCalc"), QStringLiteral("Aula"), 198, kSalesLeft, TGridFieldKind::Text, true, gftGroup}};
 }
 
 QList<TGridField> ClassProfitSummaryFields() {
@@ -49,7 +49,7 @@ QList<TGridField> ClassProfitSummaryFields() {
 enum TPenProdField { ppIdLink, ppName, ppProduct, ppDelivery, ppQuantity, ppUnitPrice, ppTotal, ppNoGroup, ppClientGroup };
 
 QList<TGridField> PenProdFields() {
-    QList<TGridField> f{{QStringLiteral("IdLink"), QStringLiteral("Código"), 90, kSalesLeft, TGridFieldKind::Html},
+    QList<TGridField> f{{QStringLiteral("IdLink"), QStringLiteral("Código"), 167, kSalesLeft, TGridFieldKind::Html},
                         {QStringLiteral("MemberId.Name"), QStringLiteral("Cliente"), 200, kSalesLeft},
                         {QStringLiteral("OthProdId.Description"), QStringLiteral("Produto"), 250, kSalesLeft},
                         {QStringLiteral("DeliveryDate"), QStringLiteral("Data Entrega"), 150, kSalesLeft, TGridFieldKind::Date},
@@ -72,16 +72,16 @@ QList<TGridField> PenProdSummaryFields() {
 enum TReceiptField { rfStatus, rfNo, rfDate, rfClub, rfCode, rfName, rfTaxNr, rfInvoices, rfPayMech, rfTotal };
 
 QList<TGridField> ReceiptFields() {
-    return {{QStringLiteral("PaymentStatus"), QStringLiteral(" "), 24, Qt::AlignCenter, TGridFieldKind::Html},
-            {QStringLiteral("PaymentNo"), QStringLiteral("Nº Recibo"), 140, kSalesLeft},
-            {QStringLiteral("PaymentDate"), QStringLiteral("Data"), 90, kSalesLeft, TGridFieldKind::Date},
+    return {{QStringLiteral("PaymentStatus"), QStringLiteral(" "), 29, Qt::AlignCenter, TGridFieldKind::Html},
+            {QStringLiteral("PaymentNo"), QStringLiteral("Nº Recibo"), 128, kSalesLeft},
+            {QStringLiteral("PaymentDate"), QStringLiteral("Data"), 88, kSalesLeft, TGridFieldKind::Date},
             {QStringLiteral("ClubName"), QStringLiteral("Clube"), 120, kSalesLeft},
-            {QStringLiteral("EntityCode"), QStringLiteral("Código"), 90, kSalesLeft},
+            {QStringLiteral("EntityCode"), QStringLiteral("Código"), 82, kSalesLeft},
             {QStringLiteral("EntityName"), QStringLiteral("Nome"), 200, kSalesLeft},
-            {QStringLiteral("EntityTaxPayerNumber"), QStringLiteral("NIF"), 78, kSalesLeft},
-            {QStringLiteral("InvoiceDescription"), QStringLiteral("Doc. Liquidados (%1)").arg(SalesCurrency()), 200, kSalesLeft},
-            {QStringLiteral("PayMechDescription"), QStringLiteral("Meios Pagamento (%1)").arg(SalesCurrency()), 200, kSalesLeft},
-            SalesMoneyField(QStringLiteral("PaymentTotal"), QStringLiteral("Total (%1)").arg(SalesCurrency()), 140, kSalesRight)};
+            {QStringLiteral("EntityTaxPayerNumber"), QStringLiteral("NIF"), 87, kSalesLeft},
+            {QStringLiteral("InvoiceDescription"), QStringLiteral("Doc. Liquidados (%1)").arg(SalesCurrency()), 261, kSalesLeft},
+            {QStringLiteral("PayMechDescription"), QStringLiteral("Meios Pagamento (%1)").arg(SalesCurrency()), 183, kSalesLeft},
+            SalesMoneyField(QStringLiteral("PaymentTotal"), QStringLiteral("Total (%1)").arg(SalesCurrency()), 128, kSalesRight)};
 }
 
 QList<TGridField> ReceiptSummaryFields() {

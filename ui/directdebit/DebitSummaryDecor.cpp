@@ -1,13 +1,13 @@
 #include "DebitSummaryDecor.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Schema.Views.h"
 
-#include <QLocale>
 
 namespace {
 
 // "%.2f": two decimals with the user's decimal separator.
-QString SummaryMoney(double aValue) { return QLocale().toString(aValue, 'f', 2); }
+QString SummaryMoney(double aValue) { return TFormatSettings::FixedText(aValue); }
 QString SummaryCount(int aValue) { return QString::number(aValue); }
 
 }  // namespace

@@ -111,27 +111,27 @@ QList<TGridField> QuotaFields(TDebItmDListModel::TKind aKind) {
         return TGridField(QString::fromLatin1(aName), aLabel, aWidth, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Text, aVisible);
     };
     const TGridField check(QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftNone, false);
-    const TGridField code(QStringLiteral("MemberCode"), QStringLiteral("Código"), 80, left, TGridFieldKind::Html);
-    const TGridField begin(QStringLiteral("PerPayBeginDate"), QStringLiteral("Início"), 100, left, TGridFieldKind::Date, aKind != K::Revoked);
-    const TGridField amount = AmountField(QStringLiteral("Debit"), AmountLabel(), 90);
+    const TGridField code(QStringLiteral("MemberCode"), QStringLiteral("Código"), 77, left, TGridFieldKind::Html);
+    const TGridField begin(QStringLiteral("PerPayBeginDate"), QStringLiteral("Início"), 95, left, TGridFieldKind::Date, aKind != K::Revoked);
+    const TGridField amount = AmountField(QStringLiteral("Debit"), AmountLabel(), 66);
     const QList<TGridField> hidden{text("Id", QStringLiteral("ID"), 60, false), text("DebItmDStatusId", QString(), 60, false),
                                    text("DebItmDStatus", QStringLiteral("Estado"), 100, false)};
     if (aKind == K::Quotas)
-        return QList<TGridField>{check, code, text("MemberName", QStringLiteral("Cliente"), 200), text("ClubName", QStringLiteral("Clube"), 100),
-                                 text("TagNames", QStringLiteral("Etiquetas"), 180), text("CustomBiCode", QStringLiteral("Agregado"), 80), begin,
+        return QList<TGridField>{check, code, text("MemberName", QStringLiteral("Cliente"), 236), text("ClubName", QStringLiteral("Clube"), 100),
+                                 text("TagNames", QStringLiteral("Etiquetas"), 132), text("CustomBiCode", QStringLiteral("Agregado"), 84), begin,
                                  text("ProdGrpDesc", QStringLiteral("Subfamília"), 100), text("ProductName", QStringLiteral("Plano"), 256), amount,
-                                 TGridField(QStringLiteral("StatusTag"), QStringLiteral("Estado  "), 120, left, TGridFieldKind::Html)} +
+                                 TGridField(QStringLiteral("StatusTag"), QStringLiteral("Estado  "), 101, left, TGridFieldKind::Html)} +
                hidden;
     if (aKind == K::Accepted)
-        return QList<TGridField>{check, code, text("MemberName", QStringLiteral("Cliente"), 200), text("ClubName", QStringLiteral("Clube"), 100),
+        return QList<TGridField>{check, code, text("MemberName", QStringLiteral("Cliente"), 236), text("ClubName", QStringLiteral("Clube"), 100),
                                  // The help of "Avisos" is the link above the grid: titles are plain text.
                                  TGridField(QStringLiteral("UnlockedPerPay"), QStringLiteral("Avisos"), 80, left, TGridFieldKind::Html),
-                                 text("CustomBiCode", QStringLiteral("Agregado"), 80), begin, text("ProdGrpDesc", QStringLiteral("Subfamília"), 100),
+                                 text("CustomBiCode", QStringLiteral("Agregado"), 84), begin, text("ProdGrpDesc", QStringLiteral("Subfamília"), 100),
                                  text("ProductName", QStringLiteral("Plano"), 256), amount} +
                hidden;
-    return QList<TGridField>{check, code, text("MemberName", QStringLiteral("Cliente"), 200), text("CellPhone", QStringLiteral("Contacto"), 90),
-                             text("CustomBiCode", QStringLiteral("Agregado"), 80), text("ProductName", QStringLiteral("Plano"), 256), amount,
-                             text("DocumentNo", QStringLiteral("Nº Documento"), 120), text("DocumentNoCN", QStringLiteral("Nota de Crédito"), 120),
+    return QList<TGridField>{check, code, text("MemberName", QStringLiteral("Cliente"), 236), text("CellPhone", QStringLiteral("Contacto"), 98),
+                             text("CustomBiCode", QStringLiteral("Agregado"), 84), text("ProductName", QStringLiteral("Plano"), 256), amount,
+                             text("DocumentNo", QStringLiteral("Nº Documento"), 126), text("DocumentNoCN", QStringLiteral("Nota de Crédito"), 120),
                              TGridField(QStringLiteral("ReturnCodeInfo"), QStringLiteral("Cód. Retorno"), 90, left, TGridFieldKind::Html), begin,
                              text("ProdGrpDesc", QStringLiteral("Subfamília"), 100, false), text("UnlockedPerPay", QString(), 80, false),
                              text("ReturnCode", QString(), 80, false)} +
@@ -199,8 +199,8 @@ TIssuedDocListModel::TIssuedDocListModel(QObject* aParent)
                   TGridField(QStringLiteral("DocumentNo"), QStringLiteral("Nº Documento"), 140, left, TGridFieldKind::Html),
                   TGridField(QStringLiteral("DocumentDate"), QStringLiteral("Data"), 120),
                   TGridField(QStringLiteral("DocumentClient.EntityCode"), QStringLiteral("Código"), 80),
-                  TGridField(QStringLiteral("DocumentClient.EntityName"), QStringLiteral("Cliente"), 180),
-                  TGridField(QStringLiteral("IBAN"), QStringLiteral("IBAN"), 200),
+                  TGridField(QStringLiteral("DocumentClient.EntityName"), QStringLiteral("Cliente"), 241),
+                  TGridField(QStringLiteral("IBAN"), QStringLiteral("IBAN"), 208),
                   TGridField(QStringLiteral("MandateIdentification"), QStringLiteral("Nº ADD"), 100),
                   AmountField(QStringLiteral("DocumentTotal.GrossTotal"),
                               QStringLiteral("Total (%1)").arg(TSysVarSettingsVantor::GetInstance().CurrencyCode()), 90),
@@ -243,15 +243,15 @@ TDebItemListModel::TDebItemListModel(QObject* aParent)
               const auto left = Qt::AlignLeft | Qt::AlignVCenter;
               return QList<TGridField>{
                   TGridField(QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftNone, false),
-                  TGridField(QStringLiteral("IdLink"), QStringLiteral("Código"), 80, left, TGridFieldKind::Html, true, gftCount),
-                  TGridField(QStringLiteral("Name"), QStringLiteral("Cliente"), 200),
+                  TGridField(QStringLiteral("IdLink"), QStringLiteral("Código"), 82, left, TGridFieldKind::Html, true, gftCount),
+                  TGridField(QStringLiteral("Name"), QStringLiteral("Cliente"), 191),
                   TGridField(QStringLiteral("CellPhone"), QStringLiteral("Contacto"), 100, left, TGridFieldKind::Html),
-                  TGridField(QStringLiteral("Email"), QStringLiteral("Email"), 220),
-                  TGridField(QStringLiteral("LastCheckIn"), QStringLiteral("Última entrada"), 120),
-                  AmountField(QStringLiteral("InstructedAmount"), AmountLabel(), 120, gftSum),
-                  TGridField(QStringLiteral("DebRetReturnCode"), QStringLiteral("Cód. Retorno"), 100),
-                  TGridField(QStringLiteral("Penality"), QStringLiteral("Multa"), 60),
-                  TGridField(QStringLiteral("DebRetDesc"), QStringLiteral("Desc. Retorno"), 280, left, TGridFieldKind::Html, true, gftGroup),
+                  TGridField(QStringLiteral("Email"), QStringLiteral("Email"), 210),
+                  TGridField(QStringLiteral("LastCheckIn"), QStringLiteral("Última entrada"), 114),
+                  AmountField(QStringLiteral("InstructedAmount"), AmountLabel(), 114, gftSum),
+                  TGridField(QStringLiteral("DebRetReturnCode"), QStringLiteral("Cód. Retorno"), 95),
+                  TGridField(QStringLiteral("Penality"), QStringLiteral("Multa"), 57),
+                  TGridField(QStringLiteral("DebRetDesc"), QStringLiteral("Desc. Retorno"), 267, left, TGridFieldKind::Html, true, gftGroup),
                   TGridField(QStringLiteral("Id"), QStringLiteral("ID"), 60, left, TGridFieldKind::Integer, false),
                   TGridField(QStringLiteral("CustomCod"), QString(), 60, left, TGridFieldKind::Text, false)};
           }(),

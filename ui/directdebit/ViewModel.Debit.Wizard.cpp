@@ -1,4 +1,5 @@
 #include "ViewModel.Debit.Wizard.h"
+#include "Sys.FormatSettings.h"
 
 #include "DebItemViewDecor.h"
 #include "DebItmDViewDecor.h"
@@ -109,50 +110,57 @@ TPeakWarning PeakWarningTexts() {
             QStringLiteral("(horas de maior tráfego) de forma a garantirmos uma melhor qualidade de serviço.")};
 }
 
+namespace {
+// "1 transação", "2 transações": the noun agrees with the count.
+QString Counted(const QString& aCount, const char* aOne, const char* aMany) {
+    return aCount + QLatin1Char(' ') + QString::fromUtf8(aCount.trimmed() == QLatin1String("1") ? aOne : aMany);
+}
+}  // namespace
+
 QList<TSummaryText> SummaryTexts(const TDebitSummaryDecor& s, qint64 aDebitId, const QDateTime& aRequestedCollection,
                                  const QString& aCurrency) {
     const bool dated = HasDate(aRequestedCollection);
     const QString& c = aCurrency;
     return {
         {"lblPerPayOptionsTotal", QStringLiteral("Valor a enviar para cobrança: %1 %2").arg(s.Amount(), c)},
-        {"lblPerPayOptionsDetail", QStringLiteral("%1 clientes").arg(s.MemberCount())},
+        {"lblPerPayOptionsDetail", Counted(s.MemberCount(), "cliente", "clientes")},
         {"lblFileExportDescription3", dated ? QStringLiteral("Nº de Lote: %1/%2/RCUR").arg(aDebitId).arg(aRequestedCollection.date().year())
                                             : QStringLiteral("Nº de Lote:...")},
         {"lblFileExportDescription4", dated ? QStringLiteral("Data de cobrança: %1").arg(Day(aRequestedCollection))
                                             : QStringLiteral("Data de cobrança:...")},
         {"lblFileExportOptionsTotal", QStringLiteral("Valor a enviar para cobrança: %1 %2").arg(s.Amount(), c)},
-        {"lblFileExportOptionsDetail", QStringLiteral("%1 transações (%2 clientes)").arg(s.DebItemCount(), s.MemberCount())},
-        {"lblFileImportOptionsTotal", QStringLiteral("Cobrado: %1 %2 (%3 transações)").arg(s.AcceptedAmount(), c, s.AcceptedTransactions())},
+        {"lblFileExportOptionsDetail", QStringLiteral("%1 (%2)").arg(Counted(s.DebItemCount(), "transação", "transações"), Counted(s.MemberCount(), "cliente", "clientes"))},
+        {"lblFileImportOptionsTotal", QStringLiteral("Cobrado: %1 %2 (%3)").arg(s.AcceptedAmount(), c, Counted(s.AcceptedTransactions(), "transação", "transações"))},
         {"lblFileImportOptionsDetail",
-         QStringLiteral("Não cobrado: %1 %2 (%3 transações)").arg(s.RejectedAmount(), c, s.RejectedTransactions())},
+         QStringLiteral("Não cobrado: %1 %2 (%3)").arg(s.RejectedAmount(), c, Counted(s.RejectedTransactions(), "transação", "transações"))},
         {"lblDebItemOptionsTotal", QStringLiteral("Faturação pendente: %1 %2").arg(s.WatingInvoiceAmount(), c)},
-        {"lblDebItemOptionsDetail", QStringLiteral("%1 faturas emitidas").arg(s.InvoiceCount())},
+        {"lblDebItemOptionsDetail", Counted(s.InvoiceCount(), "fatura emitida", "faturas emitidas")},
         {"lblIssuedDocOptionsTotal", QStringLiteral("Total faturado: %1 %2").arg(s.InvoiceAmount(), c)},
-        {"lblIssuedDocOptionsDetail", QStringLiteral("%1 faturas emitidas").arg(s.InvoiceCount())},
+        {"lblIssuedDocOptionsDetail", Counted(s.InvoiceCount(), "fatura emitida", "faturas emitidas")},
         {"lblDebItemNotProcessedOptionsTotal", QStringLiteral("Valor Não Cobrado: %1 %2").arg(s.RejectedAmount(), c)},
         {"lblDebItmDRevokedOptionsTotal", QStringLiteral("Total de devoluções/reembolsos: %1 %2").arg(s.RevokedAmount(), c)},
-        {"lblDebItmDRevokedOptionsDetail", QStringLiteral("Notas de Crédito emitidas através deste processamento: %1 %2 (%3 documento)")
-                                               .arg(s.CreditNoteAmount(), c, s.CreditNoteCount())},
+        {"lblDebItmDRevokedOptionsDetail", QStringLiteral("Notas de Crédito emitidas através deste processamento: %1 %2 (%3)")
+                                               .arg(s.CreditNoteAmount(), c, Counted(s.CreditNoteCount(), "documento", "documentos"))},
     };
 }
 
 QList<TSummaryText> DesignSummaryTexts() {
     return {
-        {"lblPerPayOptionsTotal", QStringLiteral("Valor a enviar para cobrança: 0.00 EUR")},
+        {"lblPerPayOptionsTotal", QStringLiteral("Valor a enviar para cobrança: ") + TFormatSettings::FixedText(0) + QStringLiteral(" EUR")},
         {"lblPerPayOptionsDetail", QStringLiteral("0 clientes")},
         {"lblFileExportDescription3", QStringLiteral("Nº de Lote:...")},
         {"lblFileExportDescription4", QStringLiteral("Data de Cobrança:...")},
-        {"lblFileExportOptionsTotal", QStringLiteral("Valor a enviar para cobrança: 0.00 EUR")},
+        {"lblFileExportOptionsTotal", QStringLiteral("Valor a enviar para cobrança: ") + TFormatSettings::FixedText(0) + QStringLiteral(" EUR")},
         {"lblFileExportOptionsDetail", QStringLiteral("0 transações (0 clientes)")},
-        {"lblFileImportOptionsTotal", QStringLiteral("Cobrado: 0.00 EUR (0 transações)")},
-        {"lblFileImportOptionsDetail", QStringLiteral("Não cobrado: 0.00 EUR (0 transações)")},
-        {"lblDebItemOptionsTotal", QStringLiteral("Faturação pendente: 0.00 EUR")},
+        {"lblFileImportOptionsTotal", QStringLiteral("Cobrado: ") + TFormatSettings::FixedText(0) + QStringLiteral(" EUR (0 transações)")},
+        {"lblFileImportOptionsDetail", QStringLiteral("Não cobrado: ") + TFormatSettings::FixedText(0) + QStringLiteral(" EUR (0 transações)")},
+        {"lblDebItemOptionsTotal", QStringLiteral("Faturação pendente: ") + TFormatSettings::FixedText(0) + QStringLiteral(" EUR")},
         {"lblDebItemOptionsDetail", QStringLiteral("0 faturas emitidas")},
-        {"lblIssuedDocOptionsTotal", QStringLiteral("Total faturado: 0.00 EUR")},
+        {"lblIssuedDocOptionsTotal", QStringLiteral("Total faturado: ") + TFormatSettings::FixedText(0) + QStringLiteral(" EUR")},
         {"lblIssuedDocOptionsDetail", QStringLiteral("0 faturas emitidas")},
-        {"lblDebItemNotProcessedOptionsTotal", QStringLiteral("Valor Não Cobrado: 0.00 EUR")},
-        {"lblDebItmDRevokedOptionsTotal", QStringLiteral("Total de devoluções/reembolsos: 0.00 EUR")},
-        {"lblDebItmDRevokedOptionsDetail", QStringLiteral("Notas de Crédito já emitidas: 0.00 EUR")},
+        {"lblDebItemNotProcessedOptionsTotal", QStringLiteral("Valor Não Cobrado: ") + TFormatSettings::FixedText(0) + QStringLiteral(" EUR")},
+        {"lblDebItmDRevokedOptionsTotal", QStringLiteral("Total de devoluções/reembolsos: ") + TFormatSettings::FixedText(0) + QStringLiteral(" EUR")},
+        {"lblDebItmDRevokedOptionsDetail", QStringLiteral("Notas de Crédito já emitidas: ") + TFormatSettings::FixedText(0) + QStringLiteral(" EUR")},
     };
 }
 

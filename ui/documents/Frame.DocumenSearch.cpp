@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,7 +110,9 @@ void TFrameDocumenSearch::Build(bool aLockUser) {
     f->addLayout(payRow);
     f->addWidget(Label(FDrawer, QStringLiteral("Filtrar cliente por"), true));
     auto* modes = new QButtonGroup(FDrawer);
-    auto* modeRow = new QHBoxLayout;
+    // Two rows of two: the four do not fit the drawer's width in one.
+    auto* modeRow = new QGridLayout;
+    int modeAt = 0;
     const struct {
         int Mode;
         const char* Text;
@@ -120,7 +123,8 @@ void TFrameDocumenSearch::Build(bool aLockUser) {
         rb->setObjectName(QString::fromLatin1(m.Name));
         rb->setProperty("mode", m.Mode);
         modes->addButton(rb);
-        modeRow->addWidget(rb);
+        modeRow->addWidget(rb, modeAt / 2, modeAt % 2);
+        ++modeAt;
         if (m.Mode == 1) rb->setChecked(true);
         connect(rb, &QRadioButton::toggled, this, [this, rb](bool aOn) {
             if (aOn) SetMode(rb->property("mode").toInt(), rb->text());

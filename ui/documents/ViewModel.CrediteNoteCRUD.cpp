@@ -50,7 +50,7 @@ TCreditNoteLineModel::TCreditNoteLineModel(QObject* aParent) : TGridModel({}, aP
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     SetFields({TGridField(QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftNone, false),
                TGridField(QStringLiteral("ProductCode"), QStringLiteral("Código"), 110),
-               TGridField(QStringLiteral("Description"), QStringLiteral("Descrição"), 110),
+               TGridField(QStringLiteral("Description"), QStringLiteral("Descrição"), 186),
                TGridField(QStringLiteral("Description2"), QStringLiteral(" "), 200),
                TGridField(QStringLiteral("Quantity"), QStringLiteral("Quant."), 90, right, TGridFieldKind::Number),
                TDocumentMoney::FromSettings().Field(QStringLiteral("AmountTotal"), QStringLiteral("Valor (%1)").arg(c), 140)});

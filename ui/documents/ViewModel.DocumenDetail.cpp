@@ -43,16 +43,16 @@ TDocumenDetailItemModel::TDocumenDetailItemModel(QObject* aParent) : TGridModel(
     const QString c = DocDetailCurrency();
     const TDocumentMoney money = TDocumentMoney::FromSettings();
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    SetFields({TGridField(QStringLiteral("ProductCode"), QStringLiteral("Código"), 120),
-               TGridField(QStringLiteral("Description"), QStringLiteral("Descrição"), 240),
-               TGridField(QStringLiteral("Description2"), QStringLiteral("Descrição 2"), 250),
-               TGridField(QStringLiteral("DocumentNoOriginate"), QStringLiteral("Origem"), 130),
-               TGridField(QStringLiteral("DocInvRefReason"), QStringLiteral("Motivo da nota de crédito"), 250),
-               TGridField(QStringLiteral("Quantity"), QStringLiteral("Quant."), 90, right, TGridFieldKind::Number),
-               money.Field(QStringLiteral("UnitPriceWithTax"), QStringLiteral("Preço/Unit. (%1)").arg(c), 120),
-               money.Field(QStringLiteral("DiscountAmount"), QStringLiteral("Desc. (%1)").arg(c), 90),
-               TGridField(QStringLiteral("TaxPercent"), QStringLiteral("IVA"), 60, right, TGridFieldKind::Number),
-               money.Field(QStringLiteral("AmountTotal"), QStringLiteral("Valor (%1)").arg(c), 140)});
+    SetFields({TGridField(QStringLiteral("ProductCode"), QStringLiteral("Código"), 99),
+               TGridField(QStringLiteral("Description"), QStringLiteral("Descrição"), 199),
+               TGridField(QStringLiteral("Description2"), QStringLiteral("Descrição 2"), 207),
+               TGridField(QStringLiteral("DocumentNoOriginate"), QStringLiteral("Origem"), 108),
+               TGridField(QStringLiteral("DocInvRefReason"), QStringLiteral("Motivo da nota de crédito"), 207),
+               TGridField(QStringLiteral("Quantity"), QStringLiteral("Quant."), 74, right, TGridFieldKind::Number),
+               money.Field(QStringLiteral("UnitPriceWithTax"), QStringLiteral("Preço/Unit. (%1)").arg(c), 99),
+               money.Field(QStringLiteral("DiscountAmount"), QStringLiteral("Desc. (%1)").arg(c), 74),
+               TGridField(QStringLiteral("TaxPercent"), QStringLiteral("IVA"), 52, right, TGridFieldKind::Number),
+               money.Field(QStringLiteral("AmountTotal"), QStringLiteral("Valor (%1)").arg(c), 116)});
 }
 
 int TDocumenDetailItemModel::RowCount() const { return FView ? int(FView->DocumentInvoiceItemList().Count()) : 0; }

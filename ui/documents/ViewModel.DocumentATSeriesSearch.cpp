@@ -23,7 +23,7 @@ enum TATSeriesField {
 QList<TGridField> ATSeriesFields() {
     const Qt::Alignment centre = Qt::AlignCenter;
     QList<TGridField> f;
-    f << TGridField(QStringLiteral("SeriesStatusDesc"), QStringLiteral("Estado"), 190)
+    f << TGridField(QStringLiteral("SeriesStatusDesc"), QStringLiteral("Estado"), 219)
       << TGridField(QStringLiteral("DocSctName"), QStringLiteral("Setor"), 150)
       << TGridField(QStringLiteral("ClubName"), QStringLiteral("Clube"), 150)
       << TGridField(QStringLiteral("DocSettName"), QStringLiteral("Documento"), 190)

@@ -56,7 +56,7 @@ public:
                       TGridField(QStringLiteral("DocumentDate"), QStringLiteral("Data Doc."), 150, Qt::AlignLeft | Qt::AlignVCenter,
                                  TGridFieldKind::DateTime),
                       TGridField(QStringLiteral("StatusDescription"), QString(), 140),
-                      TGridField(QStringLiteral("PayLimitDesc"), QStringLiteral("Data Venc."), 150, Qt::AlignLeft | Qt::AlignVCenter,
+                      TGridField(QStringLiteral("PayLimitDesc"), QStringLiteral("Data Venc."), 153, Qt::AlignLeft | Qt::AlignVCenter,
                                  TGridFieldKind::Html),
                       TGridField(QStringLiteral("PendingTotal"), EntityDocumenMoneyLabel("Pendente (%1)"), 110,
                                  Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Number),

@@ -26,7 +26,7 @@ QList<TGridField> SaftFields() {
         TGridField(QStringLiteral("EndDate"), QStringLiteral("Fim"), 100, left, TGridFieldKind::Date),
         TGridField(QStringLiteral("SaftType"), QStringLiteral("Tipo SAF-T"), 130),
         TGridField(QStringLiteral("ExtractState"), QStringLiteral("Estado SAF-T"), 160, left, TGridFieldKind::Text, false),
-        TGridField(QStringLiteral("Comments"), QStringLiteral("Comentário"), 150),
+        TGridField(QStringLiteral("Comments"), QStringLiteral("Comentário"), 186),
         TGridField(QStringLiteral("SendSaft"), QStringLiteral(" "), 60, Qt::AlignCenter, TGridFieldKind::Html, false, gftNone, false),
         TGridField(QStringLiteral("Detail"), QStringLiteral(" "), 100, Qt::AlignCenter, TGridFieldKind::Html, true, gftNone, false),
     };

@@ -12,7 +12,7 @@ enum TDigitalArchiveField { dafId, dafStartDate, dafEndDate, dafArchiveAction };
 QList<TGridField> DigitalArchiveFields() {
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
     TGridField start(QStringLiteral("StartDate"), QStringLiteral("Início"), 100, left, TGridFieldKind::Date);
-    TGridField end(QStringLiteral("EndDate"), QStringLiteral("Fim"), 100, left, TGridFieldKind::Date);
+    TGridField end(QStringLiteral("EndDate"), QStringLiteral("Fim"), 107, left, TGridFieldKind::Date);
     start.Format = end.Format = QStringLiteral("dd-MM-yyyy");
     return {TGridField(QStringLiteral("Id"), QStringLiteral("ID"), 40, left, TGridFieldKind::Integer), start, end,
             TGridField(TViewModelDigitalArchiveSearch::ActionField, QStringLiteral(" "), 180, left, TGridFieldKind::Html, true, gftNone, false)};

@@ -30,7 +30,7 @@ QList<TGridField> SalesMapFields() {
     date.Format = QStringLiteral("dd-MM-yyyy");
     return {link,
             TGridField(QStringLiteral("EntityCode"), QStringLiteral("Código"), 120, left),
-            TGridField(QStringLiteral("EntityName"), QStringLiteral("Cliente"), 120, left),
+            TGridField(QStringLiteral("EntityName"), QStringLiteral("Cliente"), 142, left),
             TGridField(QStringLiteral("TaxRegistrationNr"), QStringLiteral("Contribuinte"), 120, left),
             SalesLists::MoneyField(QStringLiteral("DiscountTotal"), QStringLiteral("Desc. (%1)").arg(currency), 120),
             SalesLists::MoneyField(QStringLiteral("NetTotal"), QStringLiteral("Valor s/ IVA (%1)").arg(currency), 120),

@@ -2,6 +2,7 @@
 
 #include "Ui.Style.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,8 @@
 namespace {
 // Angles run clockwise from twelve o'clock.
 constexpr double kTop = 90.0;
+// The white centre: the figure over its title.
+constexpr int kCentre = 90;
 
 // The hover hint: white text on a dark grey pill.
 class THintBubble : public QLabel {
@@ -90,6 +93,12 @@ void TFrameDonutChart::AddPie(double aStartValue, double aEndValue, const QStrin
 void TFrameDonutChart::SetTitle(const QString& aTitle, const QString& aDetail) {
     lblTittle->setText(aTitle);
     lblResult->setText(aDetail);
+    // A figure wider than the centre takes a smaller type (never below 12)
+    // rather than losing its first or last digits.
+    QFont figure = lblResult->font();
+    figure.setPixelSize(24);
+    while (figure.pixelSize() > 12 && QFontMetrics(figure).horizontalAdvance(aDetail) > kCentre - 4) figure.setPixelSize(figure.pixelSize() - 1);
+    lblResult->setFont(figure);
 }
 
 int TFrameDonutChart::GetPieByName(const QString& aName) const { return FSegments.GetPieByName(aName); }
@@ -141,9 +150,9 @@ void TFrameDonutChart::leaveEvent(QEvent*) { Hover(-1, QPointF()); }
 
 void TFrameDonutChart::resizeEvent(QResizeEvent*) {
     const QRectF ring = RingRect();
-    const QRectF centre(ring.center().x() - 45, ring.center().y() - 45, 90, 90);
-    lblResult->setGeometry(QRectF(centre.left(), centre.top(), 90, 54).toRect());
-    lblTittle->setGeometry(QRectF(centre.left(), centre.top() + 54, 90, 36).toRect());
+    const QRectF centre(ring.center().x() - kCentre / 2.0, ring.center().y() - kCentre / 2.0, kCentre, kCentre);
+    lblResult->setGeometry(QRectF(centre.left(), centre.top(), kCentre, 54).toRect());
+    lblTittle->setGeometry(QRectF(centre.left(), centre.top() + 54, kCentre, 36).toRect());
 }
 
 void TFrameDonutChart::paintEvent(QPaintEvent*) {

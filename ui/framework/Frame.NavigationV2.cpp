@@ -5,16 +5,22 @@
 #include "ViewModel.Images.h"
 
 #include <QBoxLayout>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabWidget>
+
+namespace {
+// The badge's rows (52) and three lines of an 11-pixel title.
+constexpr int kNavigationHeight = 96;
+}  // namespace
 
 TFrameNavigationItemV2::TFrameNavigationItemV2(QWidget* aParent, bool aIsFirst, bool aIsLast, const QString& aTitle,
                                                int aPosition)
     : TfrFrame(aParent), FPositionValue(aPosition), FTitle(aTitle), FIsFirst(aIsFirst), FIsLast(aIsLast) {
     resize(242, 95);
     // Room for a title on three lines: the current step's is bold.
-    setMinimumHeight(88);
+    setMinimumHeight(kNavigationHeight);
     setCursor(Qt::PointingHandCursor);
     setToolTip(aTitle);
     FLook = TNavigationSteps::StatusLook(FStatus, false, aPosition);
@@ -25,6 +31,22 @@ void TFrameNavigationItemV2::SetStatus(TNavigationItemStatus aStatus, bool aSele
     FSelected = aSelected;
     FLook = TNavigationSteps::StatusLook(aStatus, aSelected, FPositionValue);
     update();
+}
+
+QFont TFrameNavigationItemV2::TitleFont() const {
+    QFont f = font();
+    f.setPixelSize(11);
+    f.setBold(FSelected);
+    return f;
+}
+
+// Centred under the badge; a longer title may pass the three columns.
+QRectF TFrameNavigationItemV2::TitleRect() const { return QRectF(0, 52, 80, std::max(0, height() - 52)); }
+
+bool TFrameNavigationItemV2::TextShownWhole() const {
+    const QRectF room = TitleRect();
+    const QRectF need = QFontMetricsF(TitleFont()).boundingRect(room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, FTitle);
+    return need.bottom() <= room.bottom() + 1 && need.left() >= -1 && need.right() <= width() + 1;
 }
 
 void TFrameNavigationItemV2::paintEvent(QPaintEvent*) {
@@ -50,13 +72,9 @@ void TFrameNavigationItemV2::paintEvent(QPaintEvent*) {
         p.setBrush(color);
         p.drawRect(QRectF(80, 24 + 12, std::max(0, width() - 80), 2));
     }
-    QFont f = font();
-    f.setPixelSize(11);
-    f.setBold(FSelected);
-    p.setFont(f);
+    p.setFont(TitleFont());
     p.setPen(color);
-    // Centred under the badge; a longer title may pass the three columns.
-    p.drawText(QRectF(0, 52, 80, std::max(0, height() - 52)),
+    p.drawText(TitleRect(),
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, FTitle);
 }
 
@@ -65,7 +83,8 @@ void TFrameNavigationItemV2::mouseReleaseEvent(QMouseEvent* aEvent) {
 }
 
 TFrameNavigationV2::TFrameNavigationV2(QWidget* aParent) : TfrFrame(aParent), FRow(new QHBoxLayout(this)) {
-    setFixedHeight(88);
+    // Room for a title of three lines in the current step's bold type.
+    setFixedHeight(kNavigationHeight);
     FRow->setContentsMargins(0, 0, 0, 0);
     FRow->setSpacing(0);
 }

@@ -26,6 +26,9 @@ public:
     bool IsFirst() const { return FIsFirst; }
     bool IsLast() const { return FIsLast; }
     const TNavigationSteps::TStatusLook& Look() const { return FLook; }
+    // The title as painted, and whether it shows whole under the badge.
+    Q_INVOKABLE QString ShownText() const { return FTitle; }
+    Q_INVOKABLE bool TextShownWhole() const;
 
 signals:
     void Clicked();
@@ -35,6 +38,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* aEvent) override;
 
 private:
+    QFont TitleFont() const;
+    QRectF TitleRect() const;
     int FPositionValue;
     QString FTitle;
     bool FIsFirst;

@@ -49,6 +49,10 @@ void TPickerButton::PlaceArrow() {
 
 void TPickerButton::resizeEvent(QResizeEvent*) { PlaceArrow(); }
 
+QRect TPickerButton::TextRect() const { return rect().adjusted(8, 0, -(FArrowWidth + FArrowMargin + 4), 0); }
+
+bool TPickerButton::TextShownWhole() const { return fontMetrics().horizontalAdvance(text()) <= TextRect().width(); }
+
 void TPickerButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -59,7 +63,7 @@ void TPickerButton::paintEvent(QPaintEvent*) {
     p.setBrush(fill.isValid() ? QBrush(fill) : Qt::NoBrush);
     if (FBorder.isValid() || fill.isValid()) p.drawRoundedRect(box, 4, 4);
     p.setPen(FTextColor);
-    const QRect text = rect().adjusted(8, 0, -(FArrowWidth + FArrowMargin + 4), 0);
+    const QRect text = TextRect();
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                fontMetrics().elidedText(this->text(), Qt::ElideRight, std::max(0, text.width())));
 }

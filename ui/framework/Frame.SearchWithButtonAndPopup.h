@@ -31,6 +31,8 @@ public:
     int ArrowMargin() const { return FArrowMargin; }
     TGlyph* Arrow() const { return FArrow; }
     QSize sizeHint() const override;
+    // Whether the caption shows without being elided.
+    Q_INVOKABLE bool TextShownWhole() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -38,6 +40,7 @@ protected:
 
 private:
     void PlaceArrow();
+    QRect TextRect() const;
     TGlyph* FArrow;
     QColor FFill;
     QColor FBorder;

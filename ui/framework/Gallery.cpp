@@ -2,10 +2,13 @@
 
 #include "Frame.h"
 #include "Gallery.Screens.h"
+#include "Grid.ExportCheck.h"
+#include "Grid.View.h"
 #include "Screen.Unbuilt.h"
 
 #include "Rest.Connection.h"
 #include "Sys.Connection.h"
+#include "Sys.FormatSettings.h"
 #include "Sys.InitApp.h"
 #include "Sys.SignIn.h"
 #include "Sys.TaskRunner.h"
@@ -27,8 +30,10 @@
 #include <QTimer>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 
@@ -66,14 +71,31 @@ bool settle(const std::function<bool()>& aDone, int aTimeoutMs) {
     return false;
 }
 
-std::function<QSize(TGalleryContext&)>& workspaceMeasure() {
-    static std::function<QSize(TGalleryContext&)> measure;
+std::function<TGallery::TWorkspace(TGalleryContext&)>& workspaceMeasure() {
+    static std::function<TGallery::TWorkspace(TGalleryContext&)> measure;
     return measure;
 }
 
-QSize& workspaceSize() {
-    static QSize size = TGallery::ShotSize;
-    return size;
+TGallery::TWorkspace& workspace() {
+    static TGallery::TWorkspace w{TGallery::ShotSize, TGallery::ShotSize};
+    return w;
+}
+
+bool& textChecks() {
+    static bool on = false;
+    return on;
+}
+
+TGalleryAllowList& textAllowList() {
+    static TGalleryAllowList list;
+    return list;
+}
+
+// Layouts after a resize, without waiting for the server.
+void relayout() {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 40) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 QStringList& screensMade() {
@@ -220,9 +242,15 @@ bool TGallery::Take(const TGalleryShot& aShot, TGalleryContext& aContext, const 
     return true;
 }
 
-void TGallery::SetWorkspaceMeasure(std::function<QSize(TGalleryContext&)> aMeasure) { workspaceMeasure() = std::move(aMeasure); }
+void TGallery::SetWorkspaceMeasure(std::function<TWorkspace(TGalleryContext&)> aMeasure) { workspaceMeasure() = std::move(aMeasure); }
 
-QSize TGallery::WorkspaceSize() { return workspaceSize(); }
+void TGallery::SetWorkspace(const TWorkspace& aWorkspace) { workspace() = aWorkspace; }
+
+void TGallery::SetTextAllowList(const TGalleryAllowList& aList) { textAllowList() = aList; }
+
+void TGallery::SetTextChecks(bool aOn) { textChecks() = aOn; }
+
+QSize TGallery::WorkspaceSize() { return workspace().MenuClosed; }
 
 void TGallery::NoteScreenMade(const QString& aScreen) {
     if (!screensMade().contains(aScreen)) screensMade() << aScreen;
@@ -256,25 +284,60 @@ QString TGallery::FitProblem(QWidget* aWidget, QSize aLimit) {
 bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString& aError) {
     const std::unique_ptr<QWidget> w = MakeInState(aShot, aContext, QSize(), aError);
     if (!w) return false;
-    const QSize room = qobject_cast<TfrFrame*>(w.get()) ? WorkspaceSize() : ShotSize;
+    const bool frame = qobject_cast<TfrFrame*>(w.get()) != nullptr;
+    const QSize room = frame ? WorkspaceSize() : ShotSize;
+    QStringList problems;
     const QString problem = FitProblem(w.get(), room);
-    if (problem.isEmpty()) return true;
-    aError = QStringLiteral("does not fit %1 x %2: ").arg(room.width()).arg(room.height()) + problem;
+    if (!problem.isEmpty()) problems << QStringLiteral("does not fit %1 x %2: ").arg(room.width()).arg(room.height()) + problem;
+    auto note = [&](const QString& aKind, const QList<TShownText>& aFound) {
+        for (const TShownText& t : aFound) {
+            if (textAllowList().Allows(aShot.Name, t)) continue;
+            QString line = aKind + QLatin1Char('\t') + t.Widget + QLatin1Char('\t') + t.Problem;
+            if (!t.Text.isEmpty()) line += QStringLiteral("\t\"") + QString(t.Text).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('"');
+            if (!problems.contains(line)) problems << line;
+        }
+    };
+    note(QStringLiteral("NUMBER"), TGalleryTexts::ForeignNumbers(w.get(), TFormatSettings::Global().DecimalSeparator));
+    if (!textChecks()) {
+        if (problems.isEmpty()) return true;
+        aError = problems.join(QStringLiteral("\n      "));
+        return false;
+    }
+    note(QStringLiteral("TEXT"), TGalleryTexts::CutTexts(w.get()));
+    note(QStringLiteral("SIDEWAYS"), TGalleryTexts::SidewaysScrollBars(w.get()));
+    // Every list the state shows exports its cells as it shows them.
+    static QTemporaryDir exports;
+    for (const TDataGrid* grid : w->findChildren<TDataGrid*>()) {
+        if (!grid->isVisible() || !grid->GridModel() || !grid->HasDataRows()) continue;
+        const QStringList found = GridExportCheck::CheckExport(*grid, exports.path());
+        for (int i = 0; i < found.size() && i < 3; ++i) problems << QStringLiteral("EXPORT\t") + TGalleryTexts::NameOf(grid) + QLatin1Char('\t') + found[i];
+        if (found.size() > 3) problems << QStringLiteral("EXPORT\t%1\t... %2 differences in all").arg(TGalleryTexts::NameOf(grid)).arg(found.size());
+    }
+    // With the side menu open the workspace is narrower.
+    const QSize open = workspace().MenuOpen;
+    if (frame && open.isValid() && open != room) {
+        w->resize(open);
+        relayout();
+        note(QStringLiteral("SIDEWAYS (side menu open)"), TGalleryTexts::SidewaysScrollBars(w.get()));
+    }
+    if (problems.isEmpty()) return true;
+    aError = problems.join(QStringLiteral("\n      "));
     return false;
 }
 
 int TGallery::RunFit(TGalleryContext& aContext, const QString& aOnly, QTextStream& aOut) {
-    QSize workspace = ShotSize;
+    TWorkspace measured{ShotSize, ShotSize};
     if (workspaceMeasure()) {
-        workspace = workspaceMeasure()(aContext);
-        if (!workspace.isValid() || workspace.isEmpty()) {
+        measured = workspaceMeasure()(aContext);
+        if (!measured.MenuClosed.isValid() || measured.MenuClosed.isEmpty() || !measured.MenuOpen.isValid() || measured.MenuOpen.isEmpty()) {
             aOut << "The main window's workspace could not be measured: " << aContext.Failure() << "\n";
             return 1;
         }
     }
-    workspaceSize() = workspace;
-    aOut << "Workspace of the main window at " << ShotSize.width() << " x " << ShotSize.height() << ": " << workspace.width() << " x "
-         << workspace.height() << "\n";
+    workspace() = measured;
+    aOut << "Workspace of the main window at " << ShotSize.width() << " x " << ShotSize.height() << ": " << measured.MenuClosed.width()
+         << " x " << measured.MenuClosed.height() << " (side menu open: " << measured.MenuOpen.width() << " x "
+         << measured.MenuOpen.height() << ")\n";
     std::vector<TGalleryShot> shots;
     int shotIndex = 0;
     for (const TGalleryShot& shot : Shots())
@@ -316,6 +379,7 @@ int TGallery::Run(const QStringList& aArguments) {
     bool check = false;
     bool screens = false;
     bool noShots = false;
+    QString textAllow;
     TGalleryContext context;
     context.FLogin = QStringLiteral("gestor@demo.vantor");
     context.FPassword = qEnvironmentVariable("VANTOR_GALLERY_PASSWORD");
@@ -324,6 +388,7 @@ int TGallery::Run(const QStringList& aArguments) {
         const QString next = i + 1 < aArguments.size() ? aArguments[i + 1] : QString();
         if (a == QLatin1String("--list")) list = true;
         else if (a == QLatin1String("--fit")) fit = true;
+        else if (a == QLatin1String("--texts")) SetTextChecks(true);
         else if (a == QLatin1String("--out")) folder = next, ++i;
         else if (a == QLatin1String("--host")) host = next, ++i;
         else if (a == QLatin1String("--port")) port = next.toInt(), ++i;
@@ -344,6 +409,7 @@ int TGallery::Run(const QStringList& aArguments) {
         else if (a == QLatin1String("--check-unbuilt")) check = true;
         else if (a == QLatin1String("--screens")) screens = true;
         else if (a == QLatin1String("--no-shots")) noShots = true;
+        else if (a == QLatin1String("--text-allow")) textAllow = next, ++i;
         else {
             out << "Unknown option: " << a << "\n";
             return 2;
@@ -365,6 +431,19 @@ int TGallery::Run(const QStringList& aArguments) {
     TSysSignIn::GetInstance().Install();
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) TAppStyle::Apply(*app);
 
+    if (fit && !textAllow.isEmpty()) {
+        QFile file(textAllow);
+        if (!file.open(QIODevice::ReadOnly)) {
+            out << "The allow-list " << textAllow << " cannot be read: " << file.errorString() << "\n";
+            return 2;
+        }
+        QStringList errors;
+        SetTextAllowList(TGalleryAllowList::Parse(QString::fromUtf8(file.readAll()), &errors));
+        if (!errors.isEmpty()) {
+            out << textAllow << ": " << errors.join(QStringLiteral("; ")) << "\n";
+            return 2;
+        }
+    }
     if (fit) return RunFit(context, only, out);
     if (check) return CheckUnbuilt(context, only, screens, noShots);
 

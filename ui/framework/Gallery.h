@@ -13,6 +13,8 @@
 // result and the shot's Ready test (if any) holds; Prepare runs after that
 // (to open a popup, choose a tab) and the shot waits again before the picture.
 
+#include "Gallery.Texts.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -102,11 +104,29 @@ public:
     // 1366 x 768 in its state; a screen fails when it needs more room than
     // it gets there: its minimum size (what a layout gives it at least) or a
     // visible part of it reaching past its edges. A frame gets the main
-    // window's workspace (the shell's gallery measures it); anything else
-    // (the main window, a host of its own) the whole 1366 x 768.
-    static void SetWorkspaceMeasure(std::function<QSize(TGalleryContext&)> aMeasure);
+    // window's workspace with the side menu closed (the shell's gallery
+    // measures it); anything else (the main window, a host of its own) the
+    // whole 1366 x 768. It fails too on each number written with the other
+    // decimal separator than the settings', and with --texts on each text
+    // that does not show whole, each sideways scroll bar (a frame: with the
+    // side menu closed and open) and each list whose export differs from its
+    // cells (TGalleryTexts), save those the allow-list (--text-allow FILE)
+    // names.
+    struct TWorkspace {
+        QSize MenuClosed;
+        QSize MenuOpen;
+    };
+    static void SetWorkspaceMeasure(std::function<TWorkspace(TGalleryContext&)> aMeasure);
     // Why aWidget does not fit in aLimit (empty when it fits).
     static QString FitProblem(QWidget* aWidget, QSize aLimit);
+    // One shot through the fit check at the measured workspace (tests give
+    // theirs with SetWorkspace); false with every problem, one a line.
+    static bool Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString& aError);
+    static void SetWorkspace(const TWorkspace& aWorkspace);
+    static void SetTextAllowList(const TGalleryAllowList& aList);
+    // With --texts the fit check also reads every text, sideways scroll bar
+    // and list export of each state (off: fit and number format only).
+    static void SetTextChecks(bool aOn);
     // The screens GalleryScreens::Make made so far.
     static void NoteScreenMade(const QString& aScreen);
 
@@ -116,7 +136,6 @@ private:
     static std::unique_ptr<QWidget> MakeInState(const TGalleryShot& aShot, TGalleryContext& aContext, QSize aSize, QString& aError,
                                                 const TGalleryVisit& aVisit = {});
     static QSize WorkspaceSize();
-    static bool Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString& aError);
     static int RunFit(TGalleryContext& aContext, const QString& aOnly, QTextStream& aOut);
 };
 

@@ -4,6 +4,7 @@
 #include "Grid.View.h"
 #include "Module.Loader.h"
 #include "Sys.Exceptions.h"
+#include "Sys.FormatSettings.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -59,18 +60,24 @@ bool StartsLikeFormula(const QString& aText) {
     return !number.match(aText).hasMatch();
 }
 
+// Texts without the blanks around them (codes padded for a column, captions).
+QVariant Trimmed(const QVariant& aValue) {
+    if (aValue.typeId() == QMetaType::QString) return aValue.toString().trimmed();
+    return aValue;
+}
+
 void AddRows(QList<QVariantList>& aOut, const QAbstractItemModel& aModel, const QModelIndex& aParent, int aStartCol) {
     const int rows = aModel.rowCount(aParent);
     const int columns = aModel.columnCount(aParent);
     for (int r = 0; r < rows; ++r) {
         const QModelIndex first = aModel.index(r, 0, aParent);
         QVariantList row;
-        for (int c = aStartCol; c < columns; ++c) row << aModel.index(r, c, aParent).data(TGridRole::Export);
+        for (int c = aStartCol; c < columns; ++c) row << Trimmed(aModel.index(r, c, aParent).data(TGridRole::Export));
         // A group's caption spans the row from its first column: it goes
         // into the first column exported.
         if (aStartCol > 0 && !row.isEmpty() && TGridRowKind(first.data(TGridRole::RowKind).toInt()) == TGridRowKind::Group &&
             row.front().toString().isEmpty())
-            row.front() = first.data(TGridRole::Export);
+            row.front() = Trimmed(first.data(TGridRole::Export));
         aOut << row;
         if (aModel.hasChildren(first)) AddRows(aOut, aModel, first, aStartCol);
     }
@@ -78,8 +85,14 @@ void AddRows(QList<QVariantList>& aOut, const QAbstractItemModel& aModel, const 
 
 QString CsvField(const QVariant& aValue) {
     QString text;
-    if (aValue.typeId() == QMetaType::Double) {
-        text = QString::number(aValue.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    if (aValue.metaType() == QMetaType::fromType<TSheetNumber>()) {
+        // The number alone, with the settings' separator: a CSV has no formats.
+        const auto n = aValue.value<TSheetNumber>();
+        QString number = n.Format.section(QLatin1Char(';'), 0, 0);
+        number.remove(QLatin1Char(','));
+        text = number.isEmpty() ? TFormatSettings::FloatToStr(n.Value) : TFormatSettings::FormatFloat(number, n.Value);
+    } else if (aValue.typeId() == QMetaType::Double) {
+        text = TFormatSettings::FloatToStr(aValue.toDouble());
     } else {
         text = TGridExport::SafeCsvText(aValue.toString());
     }
@@ -122,7 +135,7 @@ QList<QVariantList> TGridExport::Cells(const TDataGrid& aGrid, int aStartCol, in
     TGridModel* model = aGrid.GridModel();
     if (!model) return rows;
     QVariantList captions;
-    for (int c = aStartCol; c < model->ColumnCount(); ++c) captions << model->Field(model->FieldOfColumn(c)).Label;
+    for (int c = aStartCol; c < model->ColumnCount(); ++c) captions << model->Field(model->FieldOfColumn(c)).Label.trimmed();
     rows << captions;
     if (TGridGroupModel* groups = aGrid.GroupModel()) {
         AddRows(rows, *groups, QModelIndex(), aStartCol);
@@ -133,7 +146,7 @@ QList<QVariantList> TGridExport::Cells(const TDataGrid& aGrid, int aStartCol, in
             const int source = model->SourceRow(i);
             QVariantList row;
             for (int c = aStartCol; c < model->ColumnCount(); ++c)
-                row << model->CellData(source, model->FieldOfColumn(c), TGridRole::Export);
+                row << Trimmed(model->CellData(source, model->FieldOfColumn(c), TGridRole::Export));
             rows << row;
         }
     }

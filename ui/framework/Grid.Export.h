@@ -32,7 +32,8 @@ public:
     static TFormat FormatOf(const QString& aFileName);
 
     // The cells of a grid from a column and a row on (row 0 holds the
-    // captions): texts and numbers.
+    // captions): texts without the blanks around them, and numbers
+    // (TSheetNumber: rounded as shown, with the list's number format).
     static QList<QVariantList> Cells(const TDataGrid& aGrid, int aStartCol, int aStartRow);
     // A text cell as a CSV or a spreadsheet keeps it safe from being run.
     static QString SafeCsvText(const QString& aText);

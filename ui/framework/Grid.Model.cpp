@@ -121,15 +121,14 @@ bool TGridModel::SetChecked(int, int, bool) { return false; }
 
 QString TGridModel::FormatValue(const QVariant& aValue, const TGridField& aField) {
     if (!aValue.isValid() || aValue.isNull()) return QString();
+    // A number field may hold a placeholder text ("..." for a figure the login may not see).
+    if ((aField.Kind == TGridFieldKind::Number || aField.Kind == TGridFieldKind::Integer) && aValue.typeId() == QMetaType::QString)
+        return aValue.toString();
     switch (aField.Kind) {
     case TGridFieldKind::Integer:
         return QString::number(aValue.toLongLong());
-    case TGridFieldKind::Number: {
-        if (!aField.Format.isEmpty()) return TFormatSettings::FormatFloat(aField.Format, aValue.toDouble());
-        QString format = QStringLiteral("0");
-        if (aField.Decimals > 0) format += QLatin1Char('.') + QString(aField.Decimals, QLatin1Char('0'));
-        return TFormatSettings::FormatFloat(format, aValue.toDouble());
-    }
+    case TGridFieldKind::Number:
+        return TFormatSettings::FormatFloat(NumberFormat(aField), aValue.toDouble());
     case TGridFieldKind::Date:
         return aValue.toDate().toString(QStringLiteral("dd-MM-yyyy"));
     case TGridFieldKind::DateTime:
@@ -145,21 +144,82 @@ QString TGridModel::FormatValue(const QVariant& aValue, const TGridField& aField
 
 QString TGridModel::DisplayText(int aRow, int aField) const { return FormatValue(Value(aRow, aField), FFields.at(aField)); }
 
+QString TGridModel::NumberFormat(const TGridField& aField) {
+    if (!aField.Format.isEmpty()) return aField.Format;
+    QString format = QStringLiteral("0");
+    if (aField.Decimals > 0) format += QLatin1Char('.') + QString(aField.Decimals, QLatin1Char('0'));
+    return format;
+}
+
+TSheetNumber TGridModel::SheetNumber(double aValue, const QString& aFormat, const QString& aPrefix, const QString& aSuffix) {
+    TSheetNumber n;
+    n.Format = aFormat;
+    n.Prefix = aPrefix;
+    n.Suffix = aSuffix;
+    if (aFormat.isEmpty()) {
+        n.Value = aValue;
+        return n;
+    }
+    // The value the list shows, not the one it holds (0.81, not 0.8100000000000001).
+    TFormatSettings plain = TFormatSettings::Global();
+    plain.DecimalSeparator = u'.';
+    QString number = aFormat.section(QLatin1Char(';'), 0, 0);
+    number.remove(QLatin1Char(','));
+    bool ok = false;
+    const double shown = TFormatSettings::FormatFloat(number, aValue, plain).toDouble(&ok);
+    n.Value = ok ? shown : aValue;
+    // No negative zero in a sheet.
+    if (n.Value == 0) n.Value = 0;
+    return n;
+}
+
 QVariant TGridModel::ExportValue(int aRow, int aField) const {
     const TGridField& field = FFields.at(aField);
     const QVariant value = Value(aRow, aField);
     switch (field.Kind) {
     case TGridFieldKind::Integer:
+        if (!value.isValid() || value.isNull()) return QString();
+        if (value.typeId() == QMetaType::QString) return value.toString().trimmed();
+        return QVariant::fromValue(SheetNumber(double(value.toLongLong()), QStringLiteral("0")));
     case TGridFieldKind::Number:
         if (!value.isValid() || value.isNull()) return QString();
-        return value.toDouble();
+        if (value.typeId() == QMetaType::QString) return value.toString().trimmed();
+        return QVariant::fromValue(SheetNumber(value.toDouble(), NumberFormat(field)));
     case TGridFieldKind::Check:
         return value.toBool() ? QStringLiteral("Sim") : QStringLiteral("Não");
     case TGridFieldKind::Html:
-        return PlainText(value.toString());
+        return FigureOrText(PlainText(value.toString()).trimmed());
+    case TGridFieldKind::Text:
+        return FigureOrText(FormatValue(value, field).trimmed());
     default:
-        return FormatValue(value, field);
+        return FormatValue(value, field).trimmed();
     }
+}
+
+QVariant TGridModel::FigureOrText(const QString& aText) {
+    // A figure a list writes as text (a styled average, a price with its
+    // currency): with decimals, or a per cent, it goes out as the number
+    // it shows; whole numbers stay texts (codes keep their zeros).
+    const QString sep = QRegularExpression::escape(QString(TFormatSettings::Global().DecimalSeparator));
+    static thread_local QHash<QString, QRegularExpression> patterns;
+    auto found = patterns.find(sep);
+    if (found == patterns.end())
+        found = patterns.insert(sep, QRegularExpression(QStringLiteral("^([+-]?)(\\d{1,3}(?: \\d{3})+|\\d+)(?:%1(\\d+))?\\s?(€|EUR|%)?$").arg(sep)));
+    const QRegularExpressionMatch m = found->match(aText);
+    if (!m.hasMatch() || (m.captured(3).isEmpty() && m.captured(4) != QLatin1String("%"))) return aText;
+    QString digits = m.captured(2);
+    const bool grouped = digits.contains(QLatin1Char(' '));
+    digits.remove(QLatin1Char(' '));
+    const QString decimals = m.captured(3);
+    bool ok = false;
+    double value = (digits + (decimals.isEmpty() ? QString() : QLatin1Char('.') + decimals)).toDouble(&ok);
+    if (!ok) return aText;
+    if (m.captured(1) == QLatin1String("-")) value = -value;
+    QString format = grouped ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (!decimals.isEmpty()) format += QLatin1Char('.') + QString(decimals.size(), QLatin1Char('0'));
+    const QString unit = m.captured(4);
+    const QString suffix = unit.isEmpty() ? QString() : aText.mid(m.capturedStart(4) - (aText.at(m.capturedStart(4) - 1) == u' ' ? 1 : 0));
+    return QVariant::fromValue(SheetNumber(value, format, m.captured(1) == QLatin1String("+") ? QStringLiteral("+") : QString(), suffix));
 }
 
 QString TGridModel::PlainText(const QString& aHtml) {
@@ -521,63 +581,101 @@ double TGridGroupModel::GroupSum(int aGroup, int aField) const {
     return money ? double(cents) / 100.0 : sum;
 }
 
+int TGridGroupModel::SummaryCount(int aGroup) const {
+    int count = 0;
+    auto add = [&](const TGroup& g) {
+        if (!FOptions.Counted) {
+            count += int(g.Rows.size());
+            return;
+        }
+        for (int r : g.Rows)
+            if (FOptions.Counted(r)) ++count;
+    };
+    if (aGroup < 0) {
+        for (const TGroup& g : FGroups) add(g);
+    } else {
+        add(FGroups.at(std::size_t(aGroup)));
+    }
+    return count;
+}
+
 QString TGridGroupModel::SummaryText(int aGroup, int aField) const {
     const int tag = FSource->Field(aField).Tag;
-    if (tag == gftCount && !FOptions.CountFormat.isEmpty()) {
-        int count = 0;
-        auto add = [&](const TGroup& g) {
-            if (!FOptions.Counted) {
-                count += int(g.Rows.size());
-                return;
-            }
-            for (int r : g.Rows)
-                if (FOptions.Counted(r)) ++count;
-        };
-        if (aGroup < 0) {
-            for (const TGroup& g : FGroups) add(g);
-        } else {
-            add(FGroups.at(std::size_t(aGroup)));
-        }
-        return FormatCalc(FOptions.CountFormat, count);
-    }
+    if (tag == gftCount && !FOptions.CountFormat.isEmpty()) return FormatCalc(FOptions.CountFormat, SummaryCount(aGroup));
     if (tag == gftSum && !FOptions.SumFormat.isEmpty()) return FormatCalc(FOptions.SumFormat, GroupSum(aGroup, aField));
     return QString();
 }
 
-QString TGridGroupModel::FormatCalc(const QString& aFormat, double aValue) {
+QVariant TGridGroupModel::SummaryExport(int aGroup, int aField) const {
+    const int tag = FSource->Field(aField).Tag;
+    if (tag == gftCount && !FOptions.CountFormat.isEmpty()) return QVariant::fromValue(SheetCalc(FOptions.CountFormat, SummaryCount(aGroup)));
+    if (tag == gftSum && !FOptions.SumFormat.isEmpty()) return QVariant::fromValue(SheetCalc(FOptions.SumFormat, GroupSum(aGroup, aField)));
+    return QString();
+}
+
+namespace {
+
+// One printf-like value spec of a calculation format, and the texts around it.
+struct TCalcSpec {
+    QString Prefix, Suffix;
+    QChar Kind;  // d f g n; null: no value in the format
+    int Decimals = 0;
+};
+
+TCalcSpec ParseCalc(const QString& aFormat) {
     static const QRegularExpression spec(QStringLiteral("%(%|(\\.(\\d+))?([dfgn]))"));
-    QString out;
+    TCalcSpec out;
+    QString* text = &out.Prefix;
     qsizetype from = 0;
-    bool used = false;
     auto it = spec.globalMatch(aFormat);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        out += aFormat.mid(from, m.capturedStart() - from);
+        *text += aFormat.mid(from, m.capturedStart() - from);
         from = m.capturedEnd();
         if (m.captured(1) == QLatin1String("%")) {
-            out += QLatin1Char('%');
+            *text += QLatin1Char('%');
             continue;
         }
-        if (used) {  // one value only: further specs stay as written
-            out += m.captured(0);
+        if (!out.Kind.isNull()) {  // one value only: further specs stay as written
+            *text += m.captured(0);
             continue;
         }
-        used = true;
-        const QChar kind = m.captured(4).at(0);
-        const int decimals = m.captured(3).isEmpty() ? (kind == u'n' || kind == u'f' ? 2 : 0) : m.captured(3).toInt();
-        QString number = QStringLiteral("0");
-        if (kind == u'n') number = QStringLiteral("#,##0");
-        if (kind == u'd') {
-            out += QString::number(qint64(std::llround(aValue)));
-        } else if (kind == u'g') {
-            out += TFormatSettings::FloatToStr(aValue);
-        } else {
-            if (decimals > 0) number += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
-            out += TFormatSettings::FormatFloat(number, aValue);
-        }
+        out.Kind = m.captured(4).at(0);
+        out.Decimals = m.captured(3).isEmpty() ? (out.Kind == u'n' || out.Kind == u'f' ? 2 : 0) : m.captured(3).toInt();
+        text = &out.Suffix;
     }
-    out += aFormat.mid(from);
+    *text += aFormat.mid(from);
     return out;
+}
+
+// The number format of a spec in the program's letters; empty: general.
+QString CalcNumberFormat(const TCalcSpec& aSpec) {
+    if (aSpec.Kind == u'd') return QStringLiteral("0");
+    if (aSpec.Kind == u'g') return QString();
+    QString number = aSpec.Kind == u'n' ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (aSpec.Decimals > 0) number += QLatin1Char('.') + QString(aSpec.Decimals, QLatin1Char('0'));
+    return number;
+}
+
+}  // namespace
+
+QString TGridGroupModel::FormatCalc(const QString& aFormat, double aValue) {
+    const TCalcSpec spec = ParseCalc(aFormat);
+    if (spec.Kind.isNull()) return spec.Prefix;
+    QString number;
+    if (spec.Kind == u'd') number = QString::number(qint64(std::llround(aValue)));
+    else if (spec.Kind == u'g') number = TFormatSettings::FloatToStr(aValue);
+    else number = TFormatSettings::FormatFloat(CalcNumberFormat(spec), aValue);
+    return spec.Prefix + number + spec.Suffix;
+}
+
+TSheetNumber TGridGroupModel::SheetCalc(const QString& aFormat, double aValue) {
+    const TCalcSpec spec = ParseCalc(aFormat);
+    if (spec.Kind == u'd') return TGridModel::SheetNumber(double(std::llround(aValue)), QStringLiteral("0"), spec.Prefix, spec.Suffix);
+    // The general form: a whole number is written as one.
+    if (spec.Kind == u'g' && aValue == std::floor(aValue) && std::fabs(aValue) < 1e15)
+        return TGridModel::SheetNumber(aValue, QStringLiteral("0"), spec.Prefix, spec.Suffix);
+    return TGridModel::SheetNumber(aValue, CalcNumberFormat(spec), spec.Prefix, spec.Suffix);
 }
 
 TGridRowKind TGridGroupModel::KindOf(const QModelIndex& aIndex) const {
@@ -619,8 +717,9 @@ QVariant TGridGroupModel::SummaryData(int aGroup, int aColumn, int aRole) const 
     const int field = FSource->FieldOfColumn(aColumn);
     switch (aRole) {
     case Qt::DisplayRole:
-    case TGridRole::Export:
         return SummaryText(aGroup, field);
+    case TGridRole::Export:
+        return SummaryExport(aGroup, field);
     case Qt::TextAlignmentRole:
         return int(FSource->Field(field).Align);
     case TGridRole::RowKind:
@@ -656,7 +755,7 @@ QVariant TGridGroupModel::data(const QModelIndex& aIndex, int aRole) const {
                 text += FOptions.GroupCountSeparator + FormatCalc(FOptions.GroupCountFormat, GroupRowCount(g));
             else if (FOptions.ShowGroupCount)
                 text += QStringLiteral(" (%1)").arg(GroupRowCount(g));
-            return text;
+            return aRole == TGridRole::Export ? QVariant(text.trimmed()) : QVariant(text);
         }
         if (FOptions.MergeSummary && aIndex.column() > 0) return SummaryData(g, aIndex.column(), aRole);
         return QVariant();

@@ -12,6 +12,8 @@
 // visible field tagged as a group key, with counts and sums of the fields
 // tagged for them.
 
+#include "Sheet.Number.h"
+
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QList>
@@ -60,6 +62,10 @@ struct TGridField {
     bool Money = false;
     // Always shown: a column chooser offers it disabled.
     bool ReadOnly = false;
+    // The least the column gives up to when the list has less room than its
+    // fields ask for (0: the grid's least); a list whose least widths do
+    // not fit scrolls sideways.
+    int MinWidth = 0;
 };
 
 // The roles the component adds to Qt's.
@@ -118,9 +124,20 @@ public:
 
     // The text of a value as the grid shows it (markup kept for Html fields).
     QString DisplayText(int aRow, int aField) const;
-    // What an export writes for a value: the plain text, or a number.
-    QVariant ExportValue(int aRow, int aField) const;
+    // What an export writes for a value: the plain text without blanks
+    // around it, or a number (TSheetNumber) as the list shows it. A list
+    // whose cells show a picture writes what the picture means.
+    virtual QVariant ExportValue(int aRow, int aField) const;
     static QString FormatValue(const QVariant& aValue, const TGridField& aField);
+    // The number format of a Number field: its Format, else "0.00" with its Decimals.
+    static QString NumberFormat(const TGridField& aField);
+    // A text as an export writes it: a figure with decimals or a per cent
+    // ("2,7", "+89,00", "0,06 EUR", "12,5%") as the number it shows, any
+    // other text as it is.
+    static QVariant FigureOrText(const QString& aText);
+    // aValue rounded as aFormat shows it, with that format, for a sheet.
+    static TSheetNumber SheetNumber(double aValue, const QString& aFormat, const QString& aPrefix = QString(),
+                                    const QString& aSuffix = QString());
     // Markup to plain text: tags dropped, entities decoded, blanks kept.
     static QString PlainText(const QString& aHtml);
 
@@ -247,6 +264,8 @@ public:
     QString SummaryText(int aGroup, int aField) const;
     // printf-like formats with one value: %d, %.Nf, %f, %g, %n, %%.
     static QString FormatCalc(const QString& aFormat, double aValue);
+    // The same value for a sheet: a number with the format's texts around it.
+    static TSheetNumber SheetCalc(const QString& aFormat, double aValue);
 
     // Built again from the source (after the source was reloaded).
     void Rebuild();
@@ -277,6 +296,9 @@ private:
     TGridRowKind KindOf(const QModelIndex& aIndex) const;
     int ChildCount(int aGroup) const;
     QVariant SummaryData(int aGroup, int aColumn, int aRole) const;
+    // What an export writes for a count or sum (empty: nothing to write).
+    QVariant SummaryExport(int aGroup, int aField) const;
+    int SummaryCount(int aGroup) const;
 
     TGridModel* FSource;
     TGridGroupOptions FOptions;

@@ -18,6 +18,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextDocument>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QtMath>
 
 namespace {
@@ -34,6 +36,11 @@ const QColor kLine(0xEE, 0xF2, 0xF9);
 constexpr int kGridRowHeight = 40;
 constexpr int kSummaryRowHeight = 24;
 constexpr int kPadding = 8;
+constexpr int kMinimumColumn = 24;
+// The rows whose cells the columns are fitted to, and the most a column
+// grows for its content beyond its own width.
+constexpr int kContentRows = 60;
+constexpr int kContentGrowth = 320;
 
 QHash<QString, QImage>& pictures() {
     static QHash<QString, QImage> names = [] {
@@ -260,7 +267,7 @@ TGridHeader::TGridHeader(QWidget* aParent) : QHeaderView(Qt::Horizontal, aParent
     setSectionsClickable(true);
     setHighlightSections(false);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setMinimumSectionSize(24);
+    setMinimumSectionSize(kMinimumColumn);
     setResizeContentsPrecision(200);
 }
 
@@ -371,6 +378,56 @@ void TGridHeader::mouseReleaseEvent(QMouseEvent* aEvent) {
     QHeaderView::mouseReleaseEvent(aEvent);
 }
 
+TGridHeader::TCaption TGridHeader::CaptionLayout(const QRect& aRect, int aLogicalIndex) const {
+    const auto* grid = qobject_cast<const TDataGrid*>(parentWidget());
+    const bool summary = grid && grid->IsSummaryLook();
+    TCaption c;
+    c.Font = font();
+    c.Font.setPixelSize(summary ? 20 : 12);
+    c.Font.setBold(true);
+    c.Text = model() ? model()->headerData(aLogicalIndex, Qt::Horizontal).toString() : QString();
+    if (model()) {
+        const QVariant a = model()->headerData(aLogicalIndex, Qt::Horizontal, Qt::TextAlignmentRole);
+        if (a.isValid()) c.Align = Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask;
+    }
+    // Beside the select-all box the node goes before the caption's text.
+    const bool nodeBeforeText = IsNodeSection(aLogicalIndex) && grid->HeaderNode() == TDataGrid::THeaderNode::BesideSelectAll;
+    c.TextRect = aRect.adjusted(kPadding + (nodeBeforeText ? 16 : 0), 0, -kPadding, 0);
+    if (isSortIndicatorShown() && sortIndicatorSection() == aLogicalIndex) c.TextRect.adjust(0, 0, -14, 0);
+    auto longestWord = [&c] {
+        int longest = 0;
+        for (const QString& word : c.Text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longest = std::max(longest, QFontMetrics(c.Font).horizontalAdvance(word));
+        return longest;
+    };
+    // A summary caption that its column cannot hold (its longest word, or
+    // its lines within the height) takes a smaller type first.
+    auto tooTall = [&c] {
+        const QFontMetrics m(c.Font);
+        if (m.horizontalAdvance(c.Text) <= c.TextRect.width()) return m.height() > c.TextRect.height();
+        return m.boundingRect(c.TextRect, int(c.Align) | Qt::AlignVCenter | Qt::TextWordWrap, c.Text).height() > c.TextRect.height();
+    };
+    if (summary)
+        while ((longestWord() > c.TextRect.width() || tooTall()) && c.Font.pixelSize() > 12) c.Font.setPixelSize(c.Font.pixelSize() - 1);
+    // A caption wider than its column takes a second line before it is cut.
+    c.Wrap = QFontMetrics(c.Font).horizontalAdvance(c.Text) > c.TextRect.width() && c.Text.contains(QLatin1Char(' '));
+    return c;
+}
+
+bool TGridHeader::CaptionFits(int aLogicalIndex) const {
+    const auto* grid = qobject_cast<const TDataGrid*>(parentWidget());
+    const bool nodeOnly = IsNodeSection(aLogicalIndex) && grid->HeaderNode() != TDataGrid::THeaderNode::BesideSelectAll;
+    if (isSectionHidden(aLogicalIndex) || nodeOnly || IsCheckSection(aLogicalIndex)) return true;
+    const TCaption c = CaptionLayout(QRect(0, 0, sectionSize(aLogicalIndex), height()), aLogicalIndex);
+    const QFontMetrics metrics(c.Font);
+    if (!c.Wrap) return metrics.horizontalAdvance(c.Text) <= c.TextRect.width();
+    // Wrapped: every word within the width, every line within the height.
+    for (const QString& word : c.Text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > c.TextRect.width()) return false;
+    return metrics.boundingRect(c.TextRect, int(c.Align) | Qt::AlignVCenter | Qt::TextWordWrap, c.Text).height() <=
+           c.TextRect.height();
+}
+
 void TGridHeader::paintSection(QPainter* aPainter, const QRect& aRect, int aLogicalIndex) const {
     const auto* grid = qobject_cast<const TDataGrid*>(parentWidget());
     const bool summary = grid && grid->IsSummaryLook();
@@ -409,39 +466,15 @@ void TGridHeader::paintSection(QPainter* aPainter, const QRect& aRect, int aLogi
         aPainter->restore();
         return;
     }
-    QFont f = font();
-    f.setPixelSize(summary ? 20 : 12);
-    f.setBold(true);
-    aPainter->setFont(f);
+    const TCaption caption = CaptionLayout(aRect, aLogicalIndex);
+    aPainter->setFont(caption.Font);
     aPainter->setPen(kFont);
-    const QString text = model() ? model()->headerData(aLogicalIndex, Qt::Horizontal).toString() : QString();
-    Qt::Alignment align = Qt::AlignLeft;
-    if (model()) {
-        const QVariant a = model()->headerData(aLogicalIndex, Qt::Horizontal, Qt::TextAlignmentRole);
-        if (a.isValid()) align = Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask;
-    }
-    QRect textRect = aRect.adjusted(kPadding + (nodeBeforeText ? 16 : 0), 0, -kPadding, 0);
-    const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == aLogicalIndex;
-    if (sorted) textRect.adjust(0, 0, -14, 0);
-    // A summary caption whose longest word is wider than its column takes a smaller type first.
-    if (summary) {
-        int longest = 0;
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            longest = std::max(longest, QFontMetrics(f).horizontalAdvance(word));
-        while (longest > textRect.width() && f.pixelSize() > 12) {
-            f.setPixelSize(f.pixelSize() - 1);
-            longest = 0;
-            for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                longest = std::max(longest, QFontMetrics(f).horizontalAdvance(word));
-        }
-        aPainter->setFont(f);
-    }
-    // A caption wider than its column takes a second line before it is cut.
-    const QFontMetrics metrics(f);
-    if (metrics.horizontalAdvance(text) > textRect.width() && text.contains(QLatin1Char(' ')))
-        aPainter->drawText(textRect, int(align) | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    if (caption.Wrap)
+        aPainter->drawText(caption.TextRect, int(caption.Align) | Qt::AlignVCenter | Qt::TextWordWrap, caption.Text);
     else
-        aPainter->drawText(textRect, int(align) | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
+        aPainter->drawText(caption.TextRect, int(caption.Align) | Qt::AlignVCenter,
+                           QFontMetrics(caption.Font).elidedText(caption.Text, Qt::ElideRight, caption.TextRect.width()));
+    const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == aLogicalIndex;
     if (sorted) {
         const QPoint c(aRect.right() - kPadding - 5, aRect.center().y());
         QPolygon arrow;
@@ -502,7 +535,16 @@ TDataGrid::~TDataGrid() {
 }
 
 void TDataGrid::Bind(QAbstractItemModel* aShown) {
+    for (const QMetaObject::Connection& c : std::exchange(FRowsConnections, {})) disconnect(c);
     setModel(aShown);
+    // The rows that come decide how much of the room each column takes.
+    if (aShown) {
+        FRowsConnections << connect(aShown, &QAbstractItemModel::modelReset, this, [this] { FitColumns(); });
+        FRowsConnections << connect(aShown, &QAbstractItemModel::layoutChanged, this, [this] { FitColumns(); });
+        FRowsConnections << connect(aShown, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int aFirst) {
+            if (aFirst < kContentRows) FitColumns();
+        });
+    }
     ApplyFieldSizes();
     SpanGroupRows();
 }
@@ -680,6 +722,7 @@ void TDataGrid::currentChanged(const QModelIndex& aCurrent, const QModelIndex& a
 
 void TDataGrid::SetHeaderNode(THeaderNode aNode) {
     FHeaderNode = aNode;
+    FitColumns();  // the caption beside the node needs its room
     FHeader->viewport()->update();
 }
 
@@ -709,17 +752,187 @@ void TDataGrid::SetAllGroupsOpen(bool aOpen) {
 
 void TDataGrid::ApplyFieldSizes() {
     if (!FModel || !model()) return;
-    int stretchColumn = -1;
+    for (int c = 0; c < FModel->ColumnCount(); ++c) FHeader->setSectionResizeMode(c, QHeaderView::Interactive);
+    setHorizontalScrollBarPolicy(FSummaryLook ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    FitColumns();
+}
+
+void TDataGrid::SetColumnsFitRoom(bool aFit) {
+    FColumnsFitRoom = aFit;
+    FitColumns();
+}
+
+void TDataGrid::FitColumns() {
+    if (!FModel || !model()) return;
+    const QList<int> widths = FittedWidths(FColumnsFitRoom ? viewport()->width() : 0);
+    for (int c = 0; c < widths.size(); ++c) FHeader->resizeSection(c, widths[c]);
+}
+
+int TDataGrid::CaptionWidth(const QString& aCaption) const {
+    // The caption's type at its smallest (a summary's shrinks to it) and
+    // the header's padding; a caption of several words may take two lines.
+    QFont font = FHeader->font();
+    font.setPixelSize(12);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const QString text = aCaption.simplified();
+    int best = metrics.horizontalAdvance(text);
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1))
+        best = std::min(best, std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1))));
+    return best + 2 * kPadding + 2;
+}
+
+QList<int> TDataGrid::ContentWidths() const {
+    QList<int> needs(FModel ? FModel->ColumnCount() : 0, 0);
+    if (!FModel || !model() || needs.isEmpty()) return needs;
+    int rows = 0;
+    for (QModelIndex i = model()->index(0, 0); i.isValid() && rows < kContentRows; i = indexBelow(i)) {
+        if (isFirstColumnSpanned(i.row(), i.parent())) continue;  // a group's caption row
+        ++rows;
+        int depth = 0;
+        for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ++depth;
+        for (int c = 0; c < needs.size() && c < model()->columnCount(i.parent()); ++c) {
+            const QModelIndex cell = i.siblingAtColumn(c);
+            if (TGridFieldKind(cell.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Check) continue;
+            const int indent = c == 0 ? depth * indentation() : 0;
+            needs[c] = std::max(needs[c], CellContentWidth(cell, CellFont(cell)) + 2 * kPadding + indent + 1);
+        }
+    }
+    return needs;
+}
+
+QList<int> TDataGrid::FittedWidths(int aRoom) const {
+    QList<int> widths;
+    if (!FModel) return widths;
+    const QList<int> needs = aRoom > 0 ? ContentWidths() : QList<int>();
+    int stretch = -1;
+    qint64 total = 0;
+    QList<int> captions;
+    const int nodeSection = HeaderNodeSection();
     for (int c = 0; c < FModel->ColumnCount(); ++c) {
         const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
-        if (field.Name == FStretchField) stretchColumn = c;
-        FHeader->setSectionResizeMode(c, QHeaderView::Interactive);
-        FHeader->resizeSection(c, field.Width);
+        if (field.Name == FStretchField) stretch = c;
+        // Never narrower than its caption (in at most two lines).
+        const bool box = field.Kind == TGridFieldKind::Check || (FHeaderNode == THeaderNode::FirstCaption && c == 0);
+        // The node before a caption's text takes its own room beside it.
+        const int node = FHeaderNode == THeaderNode::BesideSelectAll && c == nodeSection ? 16 : 0;
+        // And the sort arrow beside the sorted column's caption.
+        const int arrow = FHeader->isSortIndicatorShown() && FHeader->sortIndicatorSection() == c ? 14 : 0;
+        captions << (box ? kMinimumColumn : CaptionWidth(field.Label) + node + arrow);
+        widths << std::max({field.Width, kMinimumColumn, captions.back()});
+        total += widths.back();
     }
-    if (stretchColumn >= 0) FHeader->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
-    // A stretched column fills the width; when the others alone are wider
-    // than the grid, the scroll bar keeps the last columns within reach.
-    setHorizontalScrollBarPolicy(FSummaryLook ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (widths.isEmpty() || aRoom <= 0) return widths;
+    // What each column wants for its cells (up to a bound) and the least it
+    // can take without cutting them (a check box keeps its column).
+    QList<int> wants = widths, whole = widths;
+    qint64 wanted = 0, wholeTotal = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
+        const int need = c < needs.size() ? needs[c] : 0;
+        wants[c] = std::max(widths[c], std::min(need, widths[c] + kContentGrowth));
+        if (field.Kind != TGridFieldKind::Check)
+            whole[c] = std::min(wants[c], std::max({need, captions[c], kMinimumColumn, field.MinWidth}));
+        wanted += wants[c];
+        wholeTotal += whole[c];
+    }
+    if (wanted <= aRoom) {
+        // Every cell whole; the stretch column takes what the others leave.
+        if (stretch >= 0) wants[stretch] += int(aRoom - wanted);
+        return wants;
+    }
+    // From aBase, the room left is shared by the columns below aLimit (as
+    // far as each is below it); what is still left goes to the stretch
+    // column, or the last.
+    auto share = [&](const QList<int>& aBase, const QList<int>& aLimit) {
+        QList<int> fitted = aBase;
+        qint64 used = 0, below = 0;
+        for (int c = 0; c < fitted.size(); ++c) {
+            used += aBase[c];
+            below += std::max(0, aLimit[c] - aBase[c]);
+        }
+        const qint64 left = aRoom - used;
+        for (int c = 0; c < fitted.size() && below > 0; ++c) {
+            const int add = int(std::max(0, aLimit[c] - aBase[c]) * std::min(left, below) / below);
+            fitted[c] += add;
+            used += add;
+        }
+        const int target = stretch >= 0 ? stretch : int(fitted.size()) - 1;
+        if (used < aRoom) fitted[target] += int(aRoom - used);
+        return fitted;
+    };
+    QList<int> upToWidths(widths.size()), wholeInWidths(widths.size());
+    qint64 wholeInWidthsTotal = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        upToWidths[c] = std::max(whole[c], widths[c]);
+        wholeInWidths[c] = std::min(whole[c], widths[c]);
+        wholeInWidthsTotal += wholeInWidths[c];
+    }
+    // Each column what its cells need, the room left back to those that
+    // gave up some of their widths.
+    if (wholeTotal <= aRoom) return share(whole, upToWidths);
+    // No column below its width, the room left to those whose cells want more.
+    if (total <= aRoom) return share(widths, wants);
+    // Narrower than their widths, none narrower than its cells.
+    if (wholeInWidthsTotal <= aRoom) return share(wholeInWidths, widths);
+    // More than the room: every column gives up the same share (a check-box
+    // column keeps its box, none goes below the least a column has), so
+    // that the list never scrolls sideways.
+    QList<int> least(widths.size(), kMinimumColumn);
+    QList<bool> kept(widths.size(), false);
+    for (int c = 0; c < widths.size(); ++c) {
+        const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
+        least[c] = std::min(widths[c], std::max({kMinimumColumn, field.MinWidth, captions[c]}));
+        kept[c] = field.Kind == TGridFieldKind::Check || widths[c] <= least[c];
+    }
+    QList<int> fitted = widths;
+    for (bool again = true; again;) {
+        again = false;
+        qint64 fixed = 0, scaled = 0;
+        for (int c = 0; c < widths.size(); ++c) (kept[c] ? fixed : scaled) += kept[c] ? fitted[c] : widths[c];
+        if (scaled <= 0) break;
+        const double share = fixed < aRoom ? double(aRoom - fixed) / double(scaled) : 0.0;
+        for (int c = 0; c < widths.size(); ++c) {
+            if (kept[c]) continue;
+            fitted[c] = int(widths[c] * share);
+            if (fitted[c] < least[c]) {
+                fitted[c] = least[c];
+                kept[c] = true;
+                again = true;
+            }
+        }
+    }
+    int used = 0;
+    int last = -1;
+    for (int c = 0; c < fitted.size(); ++c) {
+        used += fitted[c];
+        if (!kept[c]) last = c;
+    }
+    const int target = stretch >= 0 && !kept[stretch] ? stretch : last;
+    if (target >= 0 && used < aRoom) fitted[target] += aRoom - used;
+    return fitted;
+}
+
+bool TDataGrid::CellElided(const QModelIndex& aIndex) const {
+    if (!aIndex.isValid() || TGridFieldKind(aIndex.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Check) return false;
+    return CellContentWidth(aIndex, CellFont(aIndex)) > CellTextRoom(aIndex);
+}
+
+bool TDataGrid::viewportEvent(QEvent* aEvent) {
+    // A cell whose text its column cuts shows it whole as its tip.
+    if (aEvent->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(aEvent);
+        const QModelIndex index = indexAt(help->pos());
+        if (CellElided(index)) {
+            QString text = index.data(Qt::DisplayRole).toString();
+            if (TGridFieldKind(index.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Html) text = TGridModel::PlainText(text);
+            QToolTip::showText(help->globalPos(), text.toHtmlEscaped(), viewport(), visualRect(index));
+            return true;
+        }
+    }
+    const bool handled = QTreeView::viewportEvent(aEvent);
+    if (aEvent->type() == QEvent::Resize) FitColumns();
+    return handled;
 }
 
 void TDataGrid::SetStretchField(const QString& aName) {
@@ -736,6 +949,7 @@ void TDataGrid::SetSortIndicator(const QString& aField, Qt::SortOrder aOrder) {
     const int column = FModel ? FModel->ColumnOfField(FModel->FieldIndex(aField)) : -1;
     FHeader->setSortIndicator(column, aOrder);
     FHeader->setSortIndicatorShown(column >= 0);
+    FitColumns();  // the sorted caption keeps room for its arrow
 }
 
 void TDataGrid::ClickHeader(int aColumn) { HeaderClicked(aColumn); }
@@ -754,6 +968,7 @@ void TDataGrid::HeaderClicked(int aSection) {
     FModel->sort(aSection, order);
     FHeader->setSortIndicator(aSection, order);
     FHeader->setSortIndicatorShown(true);
+    FitColumns();
     SpanGroupRows();
 }
 

@@ -47,6 +47,9 @@ public:
     // default); without it a click on the caption is an ordinary one.
     void SetSelectAllShown(bool aShown);
     bool SelectAllShown() const { return FSelectAllShown; }
+    // Whether a section's caption shows whole: on one line, or wrapped with
+    // no word wider than the section and every line within its height.
+    bool CaptionFits(int aLogicalIndex) const;
 
 signals:
     void AllCheckedToggled(int aField, bool aChecked);
@@ -61,6 +64,15 @@ protected:
     QSize sizeHint() const override;
 
 private:
+    // How a caption is painted in a section's rectangle.
+    struct TCaption {
+        QFont Font;
+        QString Text;
+        QRect TextRect;
+        Qt::Alignment Align = Qt::AlignLeft;
+        bool Wrap = false;
+    };
+    TCaption CaptionLayout(const QRect& aRect, int aLogicalIndex) const;
     int FieldOfSection(int aSection) const;
     bool IsCheckSection(int aSection) const;
     bool IsNodeSection(int aSection) const;
@@ -88,10 +100,20 @@ public:
     // The model the view shows: the group model when grouped, else the list.
     QAbstractItemModel* ShownModel() const;
 
-    // Widths, captions and alignment from the fields; the stretch field (if
-    // any, and visible) takes the width left, else the horizontal scroll bar
-    // shows. Called again whenever the fields change.
+    // Widths, captions and alignment from the fields, fitted to the room the
+    // grid has (FittedWidths); called again whenever the fields change and
+    // whenever the grid's width does.
     void ApplyFieldSizes();
+    // The columns' widths in aRoom pixels: the fields' widths, the stretch
+    // field (if any, and visible) taking the room the others leave; when the
+    // fields ask for more, every column but a check-box column gives up the
+    // same share, so that a list never scrolls sideways until the user
+    // widens a column.
+    QList<int> FittedWidths(int aRoom) const;
+    // A list of another file's columns (an import's preview) keeps the
+    // fields' widths and scrolls sideways instead (on by default).
+    void SetColumnsFitRoom(bool aFit);
+    bool ColumnsFitRoom() const { return FColumnsFitRoom; }
     void SetStretchField(const QString& aName);
     QString StretchField() const { return FStretchField; }
 
@@ -171,6 +193,8 @@ public:
     QFont CellFont(const QModelIndex& aIndex) const;
     int CellContentWidth(const QModelIndex& aIndex, const QFont& aFont) const;
     int CellTextRoom(const QModelIndex& aIndex) const;
+    // Whether a cell's text is wider than its room (its tip then shows it).
+    bool CellElided(const QModelIndex& aIndex) const;
 
     // Pictures that markup cells name: <img src="star">. "star" and "empty"
     // are there from the start.
@@ -206,8 +230,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* aEvent) override;
     void leaveEvent(QEvent* aEvent) override;
     void drawBranches(QPainter* aPainter, const QRect& aRect, const QModelIndex& aIndex) const override;
+    bool viewportEvent(QEvent* aEvent) override;
 
 private:
+    void FitColumns();
+    // The width each column needs for its first rows' cells to show whole
+    // (the first batch only: a list that grows never resizes to all of it).
+    QList<int> ContentWidths() const;
+    // The least width that shows a caption whole.
+    int CaptionWidth(const QString& aCaption) const;
     void Bind(QAbstractItemModel* aShown);
     // The frozen strip painted again (the view repaints where the cells would be).
     void UpdateFrozen();
@@ -228,9 +259,11 @@ private:
     bool FSummaryLook = false;
     bool FPlainGroupRows = false;
     THeaderNode FHeaderNode = THeaderNode::Off;
+    bool FColumnsFitRoom = true;
     bool FAllGroupsOpen = true;
     int FFrozenColumns = 0;
     int FRowHeight = 0;
     QMetaObject::Connection FFieldsConnection;
+    QList<QMetaObject::Connection> FRowsConnections;
     QMetaObject::Connection FCheckConnection;
 };

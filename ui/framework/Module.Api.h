@@ -32,8 +32,9 @@ constexpr int VantorModuleVersion = 2;
 struct TXlsxModule {
     static constexpr const char* Name = "xlsx";
     int Version;
-    // The rows in one sheet of a new workbook (doubles as numbers, anything
-    // else as text, empty cells left out); empty when written, else why not.
+    // The rows in one sheet of a new workbook (TSheetNumber and doubles as
+    // numbers, the first with their number format; anything else as text,
+    // empty cells left out); empty when written, else why not.
     QString (*Write)(const QString& aFileName, const QString& aSheetName, const QList<QVariantList>& aRows);
 };
 

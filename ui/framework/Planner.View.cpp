@@ -210,6 +210,12 @@ void TPlannerView::SetStretchColumns(bool aStretch) {
     viewport()->update();
 }
 
+void TPlannerView::SetWholeColumns(bool aWhole) {
+    FWholeColumns = aWhole;
+    UpdateScrollBars();
+    viewport()->update();
+}
+
 void TPlannerView::SetRowHeaderWidth(int aPixels) {
     FRowHeaderWidth = qMax(0, aPixels);
     UpdateScrollBars();
@@ -362,6 +368,11 @@ void TPlannerView::scrollContentsBy(int aDx, int aDy) {
 // --- Geometry ------------------------------------------------------------------------
 
 int TPlannerView::ResolvedColumnWidth() const {
+    if (FWholeColumns && !FStretch) {
+        const int room = viewport()->width() - FRowHeaderWidth;
+        if (room <= 0 || FColumnWidth <= 0) return FColumnWidth;
+        return room / qMax(1, room / FColumnWidth);
+    }
     if (!FStretch || !FModel) return FColumnWidth;
     const int count = FModel->IsVertical() ? FModel->PositionCount() : FModel->AxisColumnCount();
     if (count <= 0) return FColumnWidth;

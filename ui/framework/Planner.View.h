@@ -53,6 +53,10 @@ public:
     // Columns share the width when stretched (never narrower than 24 px).
     void SetStretchColumns(bool aStretch);
     bool StretchColumns() const { return FStretch; }
+    // Columns a little wider or narrower than their width so that the view
+    // shows whole ones only (a month cut at the right edge reads as none).
+    void SetWholeColumns(bool aWhole);
+    bool WholeColumns() const { return FWholeColumns; }
     void SetRowHeaderWidth(int aPixels);  // the time ruler (vertical), the row headers (horizontal)
     int RowHeaderWidth() const { return FRowHeaderWidth; }
     // The times written on the ruler (a strip whose rows are lines, not hours, hides them).
@@ -194,6 +198,7 @@ private:
     int FHeaderHeight = 40;
     int FColumnWidth = 160;
     bool FStretch = false;
+    bool FWholeColumns = false;
     int FRowHeaderWidth = 56;
     bool FRulerLabels = true;
     int FRowHeight = 48;

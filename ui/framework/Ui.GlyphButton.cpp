@@ -49,6 +49,14 @@ QSize TGlyphButton::sizeHint() const {
     return QSize(FGlyphSize.width() + textWidth + 8, std::max(FGlyphSize.height(), fontMetrics().height()) + 8);
 }
 
+int TGlyphButton::TextRoom() const {
+    const bool glyph = FIndex >= 0;
+    const int gap = !glyph || text().isEmpty() ? 0 : 6;
+    return std::max(0, width() - (glyph ? FGlyphSize.width() : 0) - gap - 8);
+}
+
+bool TGlyphButton::TextShownWhole() const { return text().isEmpty() || fontMetrics().horizontalAdvance(text()) <= TextRoom(); }
+
 void TGlyphButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -68,7 +76,7 @@ void TGlyphButton::paintEvent(QPaintEvent*) {
     const QString caption = text();
     const int gap = glyph.isNull() || caption.isEmpty() ? 0 : 6;
     const int glyphWidth = glyph.isNull() ? 0 : FGlyphSize.width();
-    const int textRoom = std::max(0, width() - glyphWidth - gap - 8);
+    const int textRoom = glyph.isNull() ? std::max(0, width() - gap - 8) : TextRoom();
     const QString shown = fontMetrics().elidedText(caption, Qt::ElideRight, textRoom);
     const int textWidth = shown.isEmpty() ? 0 : fontMetrics().horizontalAdvance(shown);
     int x = (width() - glyphWidth - gap - textWidth) / 2;

@@ -31,11 +31,15 @@ public:
     void SetGlyphRight(bool aValue);
     bool GlyphRight() const { return FGlyphRight; }
     QSize sizeHint() const override;
+    // Whether the caption shows without being elided.
+    Q_INVOKABLE bool TextShownWhole() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // The width the caption gets beside the icon.
+    int TextRoom() const;
     TImageListId FList = TImageListId::BaseCRUD;
     int FIndex = -1;
     QSize FGlyphSize{24, 24};

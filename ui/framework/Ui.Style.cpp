@@ -1,5 +1,7 @@
 #include "Ui.Style.h"
 
+#include "Sys.FormatSettings.h"
+
 #include "Sys.VarSettingsVantor.h"
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
@@ -178,7 +181,36 @@ QString TAppStyle::StyleSheet() {
     return out;
 }
 
+namespace {
+
+// A push button narrower than its caption and the style's padding (a "×"
+// or a "?" in a square of 32) drops the padding as it is first shown, so
+// that its caption is not cut to nothing.
+class TNarrowButtons : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* aObject, QEvent* aEvent) override {
+        if (aEvent->type() != QEvent::Polish) return false;
+        auto* button = qobject_cast<QPushButton*>(aObject);
+        if (!button || button->text().isEmpty() || button->minimumWidth() != button->maximumWidth()) return false;
+        const int room = button->maximumWidth() - 2 * kPadding - 2;
+        if (button->fontMetrics().horizontalAdvance(button->text()) <= room || button->styleSheet().contains(QLatin1String("padding")))
+            return false;
+        button->setStyleSheet(button->styleSheet() + QStringLiteral(" QPushButton { padding-left: 0px; padding-right: 0px; }"));
+        return false;
+    }
+    // The style sheet's padding of a push button, left and right.
+    static constexpr int kPadding = 14;
+};
+
+}  // namespace
+
 void TAppStyle::Apply(QApplication& aApplication) {
+    static TNarrowButtons* narrow = new TNarrowButtons(&aApplication);
+    aApplication.removeEventFilter(narrow);
+    aApplication.installEventFilter(narrow);
+    // The number editors write and read numbers as the rest of the program.
+    QLocale::setDefault(TFormatSettings::NumberLocale());
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(10);
     aApplication.setFont(font);

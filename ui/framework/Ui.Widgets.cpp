@@ -204,6 +204,15 @@ QSize TColorButton::sizeHint() const {
     return QSize(text.width() + 24, std::max(30, text.height() + 12));
 }
 
+namespace {
+// Where a colour button draws its caption.
+QRect ColorButtonTextRect(const QRect& aRect) { return aRect.adjusted(4, 0, -4, 0); }
+}  // namespace
+
+bool TColorButton::TextShownWhole() const {
+    return !FTextShown || text().isEmpty() || fontMetrics().horizontalAdvance(text()) <= ColorButtonTextRect(rect()).width();
+}
+
 void TColorButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -216,8 +225,8 @@ void TColorButton::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(r, FRadius, FRadius);
     if (FTextShown && !text().isEmpty()) {
         p.setPen(FTextColor);
-        p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextSingleLine,
-                   fontMetrics().elidedText(text(), Qt::ElideRight, width() - 8));
+        const QRect room = ColorButtonTextRect(rect());
+        p.drawText(room, Qt::AlignCenter | Qt::TextSingleLine, fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
     }
     if (hasFocus()) {
         p.setPen(QPen(FTextColor, 1, Qt::DotLine));

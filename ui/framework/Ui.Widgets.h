@@ -101,6 +101,8 @@ public:
     void SetTextShown(bool aValue) { FTextShown = aValue; update(); }
     bool IsTextShown() const { return FTextShown; }
     QSize sizeHint() const override;
+    // Whether the caption shows without being elided (true when not drawn).
+    Q_INVOKABLE bool TextShownWhole() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -110,7 +110,7 @@ QList<TGridField> RowFields() {
         {QStringLiteral("Code"), QStringLiteral("Código"), 120, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html},
         {QStringLiteral("Description"), QStringLiteral("Descrição"), 300},
         {QStringLiteral("Club"), QStringLiteral("Clube"), 120, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Text, false},
-        {QStringLiteral("Extra2"), QString(), 120, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Text, false},
+        {QStringLiteral("Extra2"), QString(), 122, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Text, false},
         {QStringLiteral("Extra1"), QString(), 120, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Text, false},
         {QStringLiteral("Status"), QStringLiteral(" "), 140, centre, TGridFieldKind::Html, false},
         {QStringLiteral("Id"), QStringLiteral("Id"), 60, Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Integer, false},

@@ -1,4 +1,5 @@
 #include "Frame.Enterpr.CRUD.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Client.Enterpr.h"
 #include "DB.Client.PayMech.h"
@@ -255,7 +256,7 @@ void TFrameEnterprCRUD::RefreshFrame() {
 void TFrameEnterprCRUD::ShowBalance() {
     const TEnterpr* e = FVMEnterprCRUD->Enterpr();
     const double balance = e ? e->Balance() : 0.0;
-    FBalance->setText(e ? QStringLiteral("Saldo: %1 €").arg(QLocale().toString(balance, 'f', 2)) : QString());
+    FBalance->setText(e ? QStringLiteral("Saldo: %1 €").arg(TFormatSettings::FixedText(balance)) : QString());
     const auto& s = TSysVarSettingsVantor::GetInstance();
     const QString key = balance != 0.0 ? s.FormFontErrorColor() : s.TabTextActiveColor();
     const QColor color = TAppStyle::ColorOf(key);

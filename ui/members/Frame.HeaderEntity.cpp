@@ -303,6 +303,11 @@ TFrameHeaderEntity* TFrameHeaderEntity::TaxPayerHeader(QWidget* aRow, QWidget* a
 void TFrameHeaderEntity::SetBasicWidth(int aColumn, int aWidth) {
     FBasic[std::size_t(aColumn)] = aWidth;
     if (aColumn == 1) return;  // the flexible column
+    // The search's caption ("Pesquisar fornecedores") keeps its room.
+    if (aColumn == 5 && aWidth > 0) {
+        lblSearchEntity->ensurePolished();  // measured in the type it is shown in
+        aWidth = qMax(aWidth, lblSearchEntity->fontMetrics().horizontalAdvance(lblSearchEntity->text()) + btnSearchEntity->sizeHint().width() + 16);
+    }
     FBasicGrid->setColumnMinimumWidth(aColumn, aWidth);
     QWidget* cells[] = {nullptr, nullptr, btnChangeState, btnShowRGPD, btnCardRead, btnSearchEntity->parentWidget()};
     if (QWidget* w = cells[aColumn]) {
@@ -315,7 +320,12 @@ void TFrameHeaderEntity::SetAdvancedWidth(int aColumn, int aWidth) {
     FAdvanced[std::size_t(aColumn)] = aWidth;
     if (aColumn == 1) return;
     FAdvancedGrid->setColumnMinimumWidth(aColumn, aWidth);
-    if (aColumn == 5) edtSearchClient->setFixedWidth(qMax(0, aWidth - 8));
+    if (aColumn == 5) {
+        // Room for the box's own prompt, when the screen's width cannot hold it.
+        const int prompt = edtSearchClient->fontMetrics().horizontalAdvance(edtSearchClient->placeholderText()) + 24;
+        edtSearchClient->setFixedWidth(qMax(qMax(0, aWidth - 8), aWidth > 0 ? prompt : 0));
+        FAdvancedGrid->setColumnMinimumWidth(aColumn, aWidth > 0 ? edtSearchClient->width() + 8 : 0);
+    }
     if (aColumn == 2) edtSearchCard->setFixedWidth(qMax(0, aWidth - 8));
 }
 

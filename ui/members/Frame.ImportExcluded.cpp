@@ -33,6 +33,8 @@ TFrameImportExcluded::TFrameImportExcluded(TGridModel* aRows, QWidget* aParent) 
     FGrid = new TDataGrid(this);
     FGrid->setObjectName(QStringLiteral("grdDataError"));
     FGrid->SetGridModel(FRows);
+    // The file's own columns, as many as it has: the list scrolls sideways.
+    FGrid->SetColumnsFitRoom(false);
     ConfigGrid(FGrid);
     lay->addWidget(FGrid, 1);
     connect(FClose, &QPushButton::clicked, this, [this] {

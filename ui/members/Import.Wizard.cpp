@@ -207,6 +207,8 @@ TPreviewPage PreviewPage(QWidget* aParent, const QString& aSummaryName, const QS
     p.Grid = new TDataGrid(p.Page);
     p.Grid->setObjectName(aGridName);
     p.Grid->SetGridModel(aRows);
+    // The file's own columns, as many as it has: the list scrolls sideways.
+    p.Grid->SetColumnsFitRoom(false);
     lay->addWidget(p.Grid, 1);
     return p;
 }

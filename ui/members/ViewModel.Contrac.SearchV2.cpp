@@ -62,7 +62,7 @@ class TViewModelContracSearchV2::TRows : public TGridModel {
 public:
     explicit TRows(const QList<TContrac*>& aList, QObject* aParent)
         : TGridModel(
-              {TGridField(QStringLiteral("DocName"), QStringLiteral("Documento digital"), 100),
+              {TGridField(QStringLiteral("DocName"), QStringLiteral("Documento digital"), 252),
                TGridField(QStringLiteral("SentIn"), QStringLiteral("Enviado em:"), 200),
                TGridField(QStringLiteral("AcceptedIn"), QStringLiteral("Aceite em:"), 300, Qt::AlignLeft | Qt::AlignVCenter,
                           TGridFieldKind::Html),

@@ -93,7 +93,7 @@ public:
                                  TGridFieldKind::Date),
                       TGridField(QStringLiteral("UserXId.UserEmail"), QStringLiteral("Utilizador"), 220),
                       TGridField(QStringLiteral("GDPRLogInfo"), QStringLiteral("Tipo"), 255),
-                      TGridField(QStringLiteral("UserReason"), QStringLiteral("Justificação"), 300)},
+                      TGridField(QStringLiteral("UserReason"), QStringLiteral("Justificação"), 302)},
                      aParent),
           FList(aList) {}
     int RowCount() const override { return int(FList.size()); }

@@ -6,6 +6,7 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.TeSMS.h"
 
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,9 +85,14 @@ TFrameTeSms::TFrameTeSms(QWidget* aOwner) : TFrameTemplatList(aOwner, new TViewM
     rows->addLayout(linkRow);
     auto* results = new QGridLayout();
     auto* charsCaption = Caption(QStringLiteral("Total de caracteres:"), "lblChars");
-    charsCaption->setFixedWidth(120);
     auto* costCaption = Caption(QStringLiteral("Custo aproximado:"), "lblCost");
-    costCaption->setFixedWidth(120);
+    // 120 where the captions fit; as wide as our type needs, never cut.
+    int captionWidth = 120;
+    for (QLabel* c : {charsCaption, costCaption}) {
+        c->ensurePolished();
+        captionWidth = std::max(captionWidth, c->fontMetrics().horizontalAdvance(c->text()) + 4);
+    }
+    for (QLabel* c : {charsCaption, costCaption}) c->setFixedWidth(captionWidth);
     lblCharsValue = Caption(QString(), "lblCharsValue");
     lblCostValue = Caption(QString(), "lblCostValue");
     results->addWidget(charsCaption, 0, 0);

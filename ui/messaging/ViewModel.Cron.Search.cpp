@@ -77,7 +77,7 @@ QList<TGridField> CronSearchFields(bool aSecondVersion) {
         f << TGridField(TCronRowsModel::SelectedField, QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftNone, false);
     f << TGridField(TCronRowsModel::LinkField, QStringLiteral("ID"), 78, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html)
       << TGridField(QStringLiteral("Title"), QStringLiteral("Automatismo"), 200)
-      << TGridField(QStringLiteral("Description"), aSecondVersion ? QStringLiteral("Quando será executado?") : QStringLiteral("Quando"), 300)
+      << TGridField(QStringLiteral("Description"), aSecondVersion ? QStringLiteral("Quando será executado?") : QStringLiteral("Quando"), 530)
       << TGridField(QStringLiteral("CronActCount"), QStringLiteral("Nº de ações"), 120, Qt::AlignCenter, TGridFieldKind::Integer)
       << TGridField(QStringLiteral("CronStatusTag"), QStringLiteral("Estado"), 140, Qt::AlignCenter, TGridFieldKind::Html)
       << TGridField(QStringLiteral("NrOfDays"), QStringLiteral("Dias"), 60, Qt::AlignCenter, TGridFieldKind::Integer, false)

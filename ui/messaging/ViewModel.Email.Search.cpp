@@ -14,14 +14,14 @@ public:
     TEmailGridModel(const TViewModelEmailSearch& aOwner, QObject* aParent)
         : TGridModel(
               {
-                  TGridField(QStringLiteral("Id"), QStringLiteral("EMAIL ID"), 78, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html),
-                  TGridField(QStringLiteral("SendIn"), QStringLiteral("Agendado em"), 150),
-                  TGridField(QStringLiteral("SentIn"), QStringLiteral("Enviado em"), 150),
-                  TGridField(QStringLiteral("Recipient"), QStringLiteral("Destinatário"), 256),
-                  TGridField(QStringLiteral("Subject"), QStringLiteral("Assunto"), 250),
-                  TGridField(QStringLiteral("EntityCode"), QStringLiteral("Código"), 80),
-                  TGridField(QStringLiteral("EntityName"), QStringLiteral("Nome"), 256),
-                  TGridField(QStringLiteral("MailingStatus"), QStringLiteral("Estado"), 120),
+                  TGridField(QStringLiteral("Id"), QStringLiteral("EMAIL ID"), 74, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html),
+                  TGridField(QStringLiteral("SendIn"), QStringLiteral("Agendado em"), 145),
+                  TGridField(QStringLiteral("SentIn"), QStringLiteral("Enviado em"), 145),
+                  TGridField(QStringLiteral("Recipient"), QStringLiteral("Destinatário"), 243),
+                  TGridField(QStringLiteral("Subject"), QStringLiteral("Assunto"), 237),
+                  TGridField(QStringLiteral("EntityCode"), QStringLiteral("Código"), 77),
+                  TGridField(QStringLiteral("EntityName"), QStringLiteral("Nome"), 243),
+                  TGridField(QStringLiteral("MailingStatus"), QStringLiteral("Estado"), 117),
               },
               aParent),
           FOwner(aOwner) {}

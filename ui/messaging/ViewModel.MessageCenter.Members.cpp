@@ -77,7 +77,7 @@ QList<TGridField> McmFields() {
             TGridField(QStringLiteral("Name"), QStringLiteral("Nome"), 200),
             TGridField(QStringLiteral("CellPhoneCalc"), QStringLiteral("Telemóvel"), 120, left, TGridFieldKind::Html),
             TGridField(QStringLiteral("Email"), QStringLiteral("Email"), 160),
-            TGridField(QStringLiteral("MarketingPromotionsAuthDesc"), QStringLiteral("Marketing"), 80, center, TGridFieldKind::Html),
+            TGridField(QStringLiteral("MarketingPromotionsAuthDesc"), QStringLiteral("Marketing"), 87, center, TGridFieldKind::Html),
             TGridField(QStringLiteral("StartStatus"), QStringLiteral("Desde"), 120),
             TGridField(QStringLiteral("GenderName"), QStringLiteral("Género"), 100),
             TGridField(QStringLiteral("AgeCalc"), QStringLiteral("Idade"), 100, center),

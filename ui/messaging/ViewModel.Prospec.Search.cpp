@@ -75,7 +75,7 @@ QList<TGridField> McpFields() {
             TGridField(QStringLiteral("Name"), QStringLiteral("Nome"), 220),
             TGridField(QStringLiteral("Email"), QStringLiteral("Email"), 180),
             TGridField(QStringLiteral("CellPhoneCalc"), QStringLiteral("Telemóvel"), 120, left, TGridFieldKind::Html),
-            TGridField(QStringLiteral("SalemanIdName"), QStringLiteral("Comercial"), 130),
+            TGridField(QStringLiteral("SalemanIdName"), QStringLiteral("Comercial"), 132),
             TGridField(QStringLiteral("StatusRIdTitle"), QStringLiteral("Fonte angariação"), 180),
             TGridField(QStringLiteral("ClubName"), QStringLiteral("Clube"), 150),
             TGridField(QStringLiteral("LastActivityDesc"), QStringLiteral("Última alteração"), 120, center),

@@ -13,7 +13,7 @@ public:
               {
                   TGridField(QStringLiteral("Id"), QStringLiteral("PUSH ID"), 78),
                   TGridField(QStringLiteral("PushSendIn"), QStringLiteral("Agendada em"), 150),
-                  TGridField(QStringLiteral("NotifyDate"), QStringLiteral("Enviando em"), 150),
+                  TGridField(QStringLiteral("NotifyDate"), QStringLiteral("Enviado em"), 150),
                   TGridField(QStringLiteral("Code"), QStringLiteral("Código"), 80),
                   TGridField(QStringLiteral("Name"), QStringLiteral("Nome"), 256),
                   TGridField(QStringLiteral("Message"), QStringLiteral("Mensagem"), 200),

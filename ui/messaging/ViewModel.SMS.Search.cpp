@@ -11,13 +11,13 @@ public:
     TSmsGridModel(const TViewModelSMSSearch& aOwner, QObject* aParent)
         : TGridModel(
               {
-                  TGridField(QStringLiteral("Id"), QStringLiteral("SMS ID"), 78, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html),
-                  TGridField(QStringLiteral("SendIn"), QStringLiteral("Agendado em"), 150),
-                  TGridField(QStringLiteral("SentIn"), QStringLiteral("Enviado em"), 150),
-                  TGridField(QStringLiteral("CellPhone2"), QStringLiteral("Destinatário"), 165),
-                  TGridField(QStringLiteral("Code"), QStringLiteral("Código"), 80),
-                  TGridField(QStringLiteral("Name"), QStringLiteral("Nome"), 256),
-                  TGridField(QStringLiteral("UserName"), QStringLiteral("Enviado por"), 160),
+                  TGridField(QStringLiteral("Id"), QStringLiteral("SMS ID"), 72, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html),
+                  TGridField(QStringLiteral("SendIn"), QStringLiteral("Agendado em"), 145),
+                  TGridField(QStringLiteral("SentIn"), QStringLiteral("Enviado em"), 145),
+                  TGridField(QStringLiteral("CellPhone2"), QStringLiteral("Destinatário"), 151),
+                  TGridField(QStringLiteral("Code"), QStringLiteral("Código"), 78),
+                  TGridField(QStringLiteral("Name"), QStringLiteral("Nome"), 235),
+                  TGridField(QStringLiteral("UserName"), QStringLiteral("Enviado por"), 147),
                   TGridField(QStringLiteral("Message"), QStringLiteral("Mensagem"), 200),
                   TGridField(QStringLiteral("Status"), QStringLiteral("Estado"), 100),
               },

@@ -18,7 +18,7 @@ QList<TGridField> CreditPriceFields() {
     using K = TGridFieldKind;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     return {TGridField(QStringLiteral("Chosen"), QStringLiteral(" "), 30, Qt::AlignCenter, K::Check, true, gftNone, false),
-            TGridField(QStringLiteral("Credits"), QStringLiteral("Nº de Créditos"), 70, Qt::AlignLeft | Qt::AlignVCenter, K::Text, true,
+            TGridField(QStringLiteral("Credits"), QStringLiteral("Nº de Créditos"), 75, Qt::AlignLeft | Qt::AlignVCenter, K::Text, true,
                        gftNone, false),
             TGridField(QStringLiteral("Price"), QStringLiteral("Preço por SMS"), 150, right, K::Text, true, gftNone, false),
             TGridField(QStringLiteral("Total"), QStringLiteral("Valor Total"), 150, right, K::Text, true, gftNone, false)};

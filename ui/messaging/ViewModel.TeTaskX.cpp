@@ -6,7 +6,7 @@
 
 TViewModelTeTaskX::TViewModelTeTaskX(QObject* aParent)
     : TViewModelTemplat(QStringLiteral("TAR"),
-                        {TGridField(QStringLiteral("Description"), QStringLiteral("Título"), 200),
+                        {TGridField(QStringLiteral("Description"), QStringLiteral("Título"), 229),
                          TGridField(QStringLiteral("TaskTypeTranslate"), QStringLiteral("Categoria"), 160),
                          TGridField(QStringLiteral("TypeStaffTranslate"), QStringLiteral("Tipo de Colaborador"), 160),
                          TGridField(QStringLiteral("DeadLineTimeInDays"), QStringLiteral("Prazo Conclusão (dias)"), 190,

@@ -88,7 +88,8 @@ void TFramePenProdSearch::InitFrame() {
     h->addWidget(btnEdit);
     lytStatusFilter = new QWidget(header);
     lytStatusFilter->setObjectName(QStringLiteral("lytStatusFilter"));
-    lytStatusFilter->setFixedSize(160, 36);
+    // The picker keeps its own height (its frame is 44 high with its margins).
+    lytStatusFilter->setFixedSize(160, 44);
     auto* sf = new QHBoxLayout(lytStatusFilter);
     sf->setContentsMargins(0, 0, 0, 0);
     h->addWidget(lytStatusFilter);

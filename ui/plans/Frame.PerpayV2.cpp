@@ -239,6 +239,7 @@ void TFramePerpayV2::BuildUi() {
     FPlanner->setObjectName(QStringLiteral("plnPerpay"));
     FPlanner->SetModel(FModel);
     FPlanner->SetColumnWidth(200);
+    FPlanner->SetWholeColumns(true);
     FPlanner->SetRowHeaderWidth(220);
     FPlanner->SetRowHeight(48);
     FPlanner->SetReadOnly(true);

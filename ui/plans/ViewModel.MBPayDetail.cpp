@@ -20,7 +20,7 @@ class TViewModelMBPayDetail::TItemsModel : public TGridModel {
 public:
     TItemsModel(const QList<TMBPayIt*>& aRows, QObject* aParent)
         : TGridModel({TGridField(QStringLiteral("ProductId.ProductCode"), QString::fromUtf8("Código"), 100),
-                      TGridField(QStringLiteral("ProductId.Description"), QString::fromUtf8("Designação"), 200),
+                      TGridField(QStringLiteral("ProductId.Description"), QString::fromUtf8("Designação"), 214),
                       TGridField(QStringLiteral("Period"), QString::fromUtf8("Período"), 200),
                       TGridField(QStringLiteral("Debit"), QStringLiteral("Valor (%1)").arg(TSysVarSettingsVantor::GetInstance().CurrencyCode()),
                                  120, Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Number)},

@@ -23,20 +23,20 @@ const TCustom* MBPayCustomer(const TEntity* aEntity) { return dynamic_cast<const
 class TViewModelMBPaySearch::TRowsModel : public TGridModel {
 public:
     TRowsModel(const QList<TMBPay*>& aRows, QObject* aParent)
-        : TGridModel({TGridField(QStringLiteral("IdLink"), QStringLiteral("ID"), 100, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html),
-                      TGridField(QStringLiteral("Description"), QString::fromUtf8("Descrição"), 80),
-                      TGridField(QStringLiteral("RequestTimestamp"), QStringLiteral("Data"), 140),
-                      TGridField(QStringLiteral("EntityId.ClubId.Name"), QStringLiteral("Clube"), 140),
-                      TGridField(QStringLiteral("InvoiceIdEntiyIdLink"), QString::fromUtf8("Código"), 120, Qt::AlignLeft | Qt::AlignVCenter,
+        : TGridModel({TGridField(QStringLiteral("IdLink"), QStringLiteral("ID"), 91, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html),
+                      TGridField(QStringLiteral("Description"), QString::fromUtf8("Descrição"), 112),
+                      TGridField(QStringLiteral("RequestTimestamp"), QStringLiteral("Data"), 127),
+                      TGridField(QStringLiteral("EntityId.ClubId.Name"), QStringLiteral("Clube"), 127),
+                      TGridField(QStringLiteral("InvoiceIdEntiyIdLink"), QString::fromUtf8("Código"), 109, Qt::AlignLeft | Qt::AlignVCenter,
                                  TGridFieldKind::Html),
-                      TGridField(QStringLiteral("EntityId.Name"), QStringLiteral("Nome"), 220),
-                      TGridField(QStringLiteral("EntityIdLink"), QStringLiteral("ID Prospect"), 120, Qt::AlignLeft | Qt::AlignVCenter,
+                      TGridField(QStringLiteral("EntityId.Name"), QStringLiteral("Nome"), 200),
+                      TGridField(QStringLiteral("EntityIdLink"), QStringLiteral("ID Prospect"), 109, Qt::AlignLeft | Qt::AlignVCenter,
                                  TGridFieldKind::Html),
-                      TGridField(QStringLiteral("InvoiceIdLink"), QStringLiteral("Fatura"), 160, Qt::AlignLeft | Qt::AlignVCenter,
+                      TGridField(QStringLiteral("InvoiceIdLink"), QStringLiteral("Fatura"), 146, Qt::AlignLeft | Qt::AlignVCenter,
                                  TGridFieldKind::Html),
                       TGridField(QStringLiteral("Amount"), QStringLiteral("Valor (%1)").arg(TSysVarSettingsVantor::GetInstance().CurrencyCode()),
                                  120, Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Number),
-                      TGridField(QStringLiteral("MBPayStatusTag"), QStringLiteral("Estado"), 170, Qt::AlignCenter, TGridFieldKind::Html)},
+                      TGridField(QStringLiteral("MBPayStatusTag"), QStringLiteral("Estado"), 155, Qt::AlignCenter, TGridFieldKind::Html)},
                      aParent),
           FRows(aRows) {}
     int RowCount() const override { return int(FRows.size()); }

@@ -1,4 +1,5 @@
 #include "ViewModel.PenProdSearch.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Client.OthProd.h"
 #include "DB.Client.PenProd.h"
@@ -161,7 +162,7 @@ void TViewModelPenProdSearch::Rebuild() {
 QString TViewModelPenProdSearch::GetPenProdSum() const {
     double sum = 0;
     for (const auto& d : FPenProdDecorList) sum += PlansKit::Cents(d->Total());
-    return QString::asprintf("%.2f ", PlansKit::Cents(sum));
+    return TFormatSettings::FixedText(PlansKit::Cents(sum)) + QLatin1Char(' ');
 }
 
 QString TViewModelPenProdSearch::InfoHtml(const QString& aCurrencyCode) const {

@@ -1,4 +1,5 @@
 #include "ViewModel.PerPayDetail.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Client.DebItmD.h"
 #include "DB.Client.MBPay.h"
@@ -17,8 +18,8 @@ namespace {
 QString PerPayDetailDate(TDateTime aDate) { return aDate.Date().toString(QStringLiteral("dd-MM-yyyy")); }
 
 QList<TGridField> PerPayValueFields() {
-    return {TGridField(QStringLiteral("Description"), QStringLiteral("Detalhes"), 200),
-            TGridField(QStringLiteral("IdString"), QStringLiteral("Valor"), 160, Qt::AlignRight | Qt::AlignVCenter)};
+    return {TGridField(QStringLiteral("Description"), QStringLiteral("Detalhes"), 208),
+            TGridField(QStringLiteral("IdString"), QStringLiteral("Valor"), 160, Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Number)};
 }
 
 QList<TGridField> PerPayDocumentFields() {
@@ -35,27 +36,27 @@ QList<TGridField> PerPayDocumentFields() {
 
 QList<TGridField> PerPayDebitFields() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    return {TGridField(QStringLiteral("DebitId.Id"), QStringLiteral("Cód."), 40),
-            TGridField(QStringLiteral("DebitId.RequestedCollectionDesc"), QStringLiteral("Cobrança"), 96),
-            TGridField(QStringLiteral("DebItemId.ItemStateIdDesc"), QStringLiteral("Estado"), 160),
-            TGridField(QStringLiteral("DebItmDPayIdDesc"), QStringLiteral(" "), 190, left, TGridFieldKind::Html),
-            TGridField(QStringLiteral("DebItemId.DebRetId.ReturnCode"), QStringLiteral("Retorno"), 60),
-            TGridField(QStringLiteral("DebItemId.DebRetId.Description"), QStringLiteral("Descrição"), 340),
-            TGridField(QStringLiteral("ItemPPId.InvItemId.InvoiceId.DocumentDate"), QStringLiteral("Data doc."), 140),
-            TGridField(QStringLiteral("ItemPPId.InvItemId.InvoiceId.DocumentNo"), QStringLiteral("Documento"), 160),
+    return {TGridField(QStringLiteral("DebitId.Id"), QStringLiteral("Cód."), 48),
+            TGridField(QStringLiteral("DebitId.RequestedCollectionDesc"), QStringLiteral("Cobrança"), 88),
+            TGridField(QStringLiteral("DebItemId.ItemStateIdDesc"), QStringLiteral("Estado"), 175),
+            TGridField(QStringLiteral("DebItmDPayIdDesc"), QStringLiteral(" "), 143, left, TGridFieldKind::Html),
+            TGridField(QStringLiteral("DebItemId.DebRetId.ReturnCode"), QStringLiteral("Retorno"), 72),
+            TGridField(QStringLiteral("DebItemId.DebRetId.Description"), QStringLiteral("Descrição"), 256),
+            TGridField(QStringLiteral("ItemPPId.InvItemId.InvoiceId.DocumentDate"), QStringLiteral("Data doc."), 105),
+            TGridField(QStringLiteral("ItemPPId.InvItemId.InvoiceId.DocumentNo"), QStringLiteral("Documento"), 120),
             TGridField(QStringLiteral("DebitId.RequestedCollection"), QString(), 60, left, TGridFieldKind::Text, false),
             TGridField(QStringLiteral("DebItemId.ItemStateId"), QString(), 60, left, TGridFieldKind::Integer, false),
             TGridField(QStringLiteral("ItemPPId.InvItemId.InvoiceId.Id"), QString(), 60, left, TGridFieldKind::Integer, false)};
 }
 
 QList<TGridField> PerPayLinkFields() {
-    return {TGridField(QStringLiteral("RequestTimestampDesc"), QStringLiteral("Registado a"), 120),
-            TGridField(QStringLiteral("ExpiredDateDesc"), QStringLiteral("Válido até"), 120),
-            TGridField(QStringLiteral("PaymentTimeStampDesc"), QStringLiteral("Pago em"), 120),
-            TGridField(QStringLiteral("MBPayStatus"), QStringLiteral("Estado"), 120),
-            TGridField(QStringLiteral("ErrorMessage"), QStringLiteral(" "), 100),
+    return {TGridField(QStringLiteral("RequestTimestampDesc"), QStringLiteral("Registado a"), 137),
+            TGridField(QStringLiteral("ExpiredDateDesc"), QStringLiteral("Válido até"), 126),
+            TGridField(QStringLiteral("PaymentTimeStampDesc"), QStringLiteral("Pago em"), 126),
+            TGridField(QStringLiteral("MBPayStatus"), QStringLiteral("Estado"), 141),
+            TGridField(QStringLiteral("ErrorMessage"), QStringLiteral(" "), 147),
             TGridField(QStringLiteral("Amount"), QStringLiteral("Valor"), 120, Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Number),
-            TGridField(QStringLiteral("PaymentUrl"), QStringLiteral("Link"), 40, Qt::AlignCenter, TGridFieldKind::Html)};
+            TGridField(QStringLiteral("PaymentUrl"), QStringLiteral("Link"), 46, Qt::AlignCenter, TGridFieldKind::Html)};
 }
 
 const TInvoice* PerPayDetailInvoice(const TItemPP* aItem) {
@@ -83,7 +84,7 @@ TViewModelPerPayDetail::TViewModelPerPayDetail(QObject* aParent, iObserver* aiOb
     : TViewModelBase(aParent), FiObserver(aiObserver), FValuesGrid(new TPerPayDetailGrid(PerPayValueFields(), this)),
       FItemPPGrid(new TPerPayDetailGrid(PerPayDocumentFields(), this)), FDebitGrid(new TPerPayDetailGrid(PerPayDebitFields(), this)),
       FMBPayGrid(new TPerPayDetailGrid(PerPayLinkFields(), this)) {
-    for (int i = 0; i < 5; ++i) FValues << QString::asprintf("%.2f", 0.0);
+    for (int i = 0; i < 5; ++i) FValues << TFormatSettings::FixedText(0);
 }
 
 TViewModelPerPayDetail::~TViewModelPerPayDetail() {
@@ -110,18 +111,20 @@ void TViewModelPerPayDetail::SetPerPay(TPerPay* aPerPay) {
     GarbageCollector().Empty();
     FPerPay = aPerPay;
     FValues.clear();
+    FAmounts.clear();
     if (FPerPay) {
         FPerPayDecor = GarbageCollector().Add(std::make_unique<TPerPayDecor>(FPerPay, FiObserver));
         for (double v : {FPerPayDecor->Debit(), FPerPayDecor->Pendent(), FPerPayDecor->DiscountPerPay(), FPerPayDecor->Discount(),
                          FPerPayDecor->Credit()})
-            FValues << QString::asprintf("%.2f", v);
+            FAmounts << v;
     } else {
-        for (int i = 0; i < 5; ++i) FValues << QString::asprintf("%.2f", 0.0);
+        FAmounts = QList<double>(5, 0.0);
     }
+    for (double v : std::as_const(FAmounts)) FValues << TFormatSettings::FixedText(v);
     static const QStringList labels{QStringLiteral("Valor da quota"), QStringLiteral("Valor pendente"),
                                     QStringLiteral("Desconto aplicado na quota"), QStringLiteral("Desconto aplicado na venda"),
                                     QStringLiteral("Valor total liquidado")};
-    FValuesGrid->SetRows(5, [this](int aRow, int aField) -> QVariant { return aField == 0 ? labels.value(aRow) : FValues.value(aRow); });
+    FValuesGrid->SetRows(5, [this](int aRow, int aField) -> QVariant { return aField == 0 ? QVariant(labels.value(aRow)) : QVariant(FAmounts.value(aRow)); });
 }
 
 QString TViewModelPerPayDetail::ItemStateText(const TDebItmD& d) {

@@ -79,6 +79,7 @@ private:
     TPerPayDecor* FPerPayDecor = nullptr;
     iObserver* FiObserver;
     QStringList FValues;
+    QList<double> FAmounts;  // the values' figures, as the grid shows them
     TPerPayDetailGrid* FValuesGrid;
     TPerPayDetailGrid* FItemPPGrid;
     TPerPayDetailGrid* FDebitGrid;

@@ -1,4 +1,5 @@
 #include "ViewModel.PerPayV2.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Client.Ent_Pro.h"
 #include "DB.Client.MBPay.h"
@@ -109,7 +110,7 @@ double BarAmount(const TPerPay& p) {
 }
 
 QString BarText(double aAmount, const QString& aCurrencyCode, bool aForSales, bool aPaid) {
-    const QString text = QString::asprintf(aForSales ? "   %.2f " : "       %.2f ", aAmount) + aCurrencyCode.toHtmlEscaped();
+    const QString text = (aForSales ? QStringLiteral("   ") : QStringLiteral("       ")) + TFormatSettings::FixedText(aAmount) + QLatin1Char(' ') + aCurrencyCode.toHtmlEscaped();
     return aPaid ? QStringLiteral("<S>%1</S>").arg(text) : text;
 }
 
@@ -232,7 +233,7 @@ bool SortLess(const TPerPay* a, const TPerPay* b) {
 
 QString LateAmountText(double aAmount, const QString& aCurrencyCode) {
     if (!(aAmount > 0)) return QString();
-    return QStringLiteral("Total em dívida: ") + QString::asprintf("%.2f ", aAmount) + aCurrencyCode;
+    return QStringLiteral("Total em dívida: ") + TFormatSettings::FixedText(aAmount) + QLatin1Char(' ') + aCurrencyCode;
 }
 
 QString HtmlColour(const QString& aSetting) {
@@ -324,13 +325,13 @@ enum TEntProLogField { efPerProdDesc, efExcludedDirectDebitDesc, efStartOfAgreem
 
 QList<TGridField> EntProLogFields() {
     return {
-        TGridField(QStringLiteral("PerProdDesc"), QStringLiteral("Plano"), 300, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html),
-        TGridField(QStringLiteral("ExcludedDirectDebitDesc"), QStringLiteral("Débito Direto"), 120, Qt::AlignLeft | Qt::AlignVCenter,
+        TGridField(QStringLiteral("PerProdDesc"), QStringLiteral("Plano"), 268, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html),
+        TGridField(QStringLiteral("ExcludedDirectDebitDesc"), QStringLiteral("Débito Direto"), 90, Qt::AlignLeft | Qt::AlignVCenter,
                    TGridFieldKind::Html),
-        TGridField(QStringLiteral("StartOfAgreement"), QStringLiteral("Início"), 140),
-        TGridField(QStringLiteral("CancelationDate"), QStringLiteral("Cancelamento"), 140),
-        TGridField(QStringLiteral("CreatedBy"), QStringLiteral("Criado por"), 260),
-        TGridField(QStringLiteral("CanceledBy"), QStringLiteral("Cancelado por"), 260),
+        TGridField(QStringLiteral("StartOfAgreement"), QStringLiteral("Início"), 105),
+        TGridField(QStringLiteral("CancelationDate"), QStringLiteral("Cancelamento"), 114),
+        TGridField(QStringLiteral("CreatedBy"), QStringLiteral("Criado por"), 195),
+        TGridField(QStringLiteral("CanceledBy"), QStringLiteral("Cancelado por"), 195),
         TGridField(QStringLiteral("Id"), QString(), 60, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Integer, false),
         TGridField(QStringLiteral("Canceled"), QString(), 60, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Integer, false),
     };

@@ -1,4 +1,5 @@
 #include "ViewModel.PerProdWizard.SearchV2.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Client.Pack.h"
 #include "DB.Client.PerProd.h"
@@ -191,7 +192,7 @@ QList<QStringList> TViewModelPerProdWizardSearchV2::EntProRows() const {
     for (const TEnt_Pro* r : *FEnt_ProList) {
         const TPerProd* plan = r->PerProdId();
         const TAgreem* agreement = plan ? plan->AgreemId() : nullptr;
-        rows << QStringList{plan ? plan->Description() : QString(), QString::asprintf("%.2f", plan ? plan->SalePrice() : 0.0),
+        rows << QStringList{plan ? plan->Description() : QString(), TFormatSettings::FixedText(plan ? plan->SalePrice() : 0.0),
                             agreement && agreement->Renewable() == 1 ? QStringLiteral("Sim") : QStringLiteral("Não")};
     }
     return rows;

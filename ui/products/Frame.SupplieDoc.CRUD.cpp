@@ -531,9 +531,10 @@ void TFrameSupplieDocCRUD::ShowDocument() {
     lblGrossTotal->setText(SupplieDocMoney(inv ? inv->GrossTotal() : 0));
     const TDocHold* hold = inv && !inv->DocHoldList().IsEmpty() ? inv->DocHoldList().At(0) : nullptr;
     edHoldDescription->setText(hold ? hold->Description() : QString());
-    edHoldPercent->setText(hold ? QString::number(hold->Taxpercent(), 'f', 2) : QString());
-    edHoldAmount->setText(hold ? QString::number(hold->TaxAmount(), 'f', 2) : QString());
-    lblTaxHoldTotal->setText(hold ? QString::asprintf("%.2f", hold->TaxAmount()) : QString());
+    edHoldPercent->setText(hold ? TFormatSettings::FixedText(hold->Taxpercent()) : QString());
+    edHoldAmount->setText(hold ? TFormatSettings::FixedText(hold->TaxAmount()) : QString());
+    // A document without a hold shows a zero total, not a blank.
+    lblTaxHoldTotal->setText(SupplieDocMoney(hold ? hold->TaxAmount() : 0));
     FShowing = false;
     ShowTaxHoldButton();
     SetReadOnly(cancelled);

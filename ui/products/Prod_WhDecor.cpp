@@ -1,4 +1,5 @@
 #include "Prod_WhDecor.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Schema.h"
 
@@ -12,4 +13,4 @@ qint64 TProd_WhDecor::Id() const { return FProd_Wh->Id(); }
 
 QString TProd_WhDecor::WHouseDescription() const { return FProd_Wh->WhouseId() ? FProd_Wh->WhouseId()->Description() : QString(); }
 
-QString TProd_WhDecor::StockDesc() const { return QString::asprintf("%.2f", FProd_Wh->Stock()); }
+QString TProd_WhDecor::StockDesc() const { return TFormatSettings::FixedText(FProd_Wh->Stock()); }

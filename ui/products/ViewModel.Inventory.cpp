@@ -76,19 +76,19 @@ private:
 class TViewModelInventory::TMovementRows : public TGridModel {
 public:
     TMovementRows(const QList<TInventoryView*>& aRows, QObject* aParent)
-        : TGridModel({TGridField(QStringLiteral("IdLink"), QString::fromUtf8("Código"), 130, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html),
-                      TGridField(QStringLiteral("DocumentDate"), QStringLiteral("Data Doc."), 90, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Date),
-                      TGridField(QStringLiteral("DocumentName"), QStringLiteral("Documento"), 150),
-                      TGridField(QStringLiteral("WHouseName"), QString::fromUtf8("Armazém"), 110),
-                      TGridField(QStringLiteral("ProdType"), QStringLiteral("Tipo"), 45),
+        : TGridModel({TGridField(QStringLiteral("IdLink"), QString::fromUtf8("Código"), 127, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html),
+                      TGridField(QStringLiteral("DocumentDate"), QStringLiteral("Data Doc."), 88, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Date),
+                      TGridField(QStringLiteral("DocumentName"), QStringLiteral("Documento"), 143),
+                      TGridField(QStringLiteral("WHouseName"), QString::fromUtf8("Armazém"), 157),
+                      TGridField(QStringLiteral("ProdType"), QStringLiteral("Tipo"), 47),
                       TGridField(QStringLiteral("ProductCategory"), QStringLiteral("Cat."), 45),
-                      TGridField(QStringLiteral("UnitOfMeasure"), QStringLiteral("Uni."), 60),
-                      InventoryNumberField("Quantity", QStringLiteral("Quant."), 80),
-                      InventoryNumberField("UnitPrice", QString::fromUtf8("Preço Unit."), 90),
-                      InventoryNumberField("Stock", QStringLiteral("Stock"), 80),
-                      InventoryNumberField("AverageCost", QString::fromUtf8("Custo Médio (CM)"), 125),
-                      InventoryNumberField("StandardCost", QString::fromUtf8("Custo Padrão (CP)"), 125),
-                      InventoryNumberField("LastCost", QString::fromUtf8("Último Custo (UC)"), 125)},
+                      TGridField(QStringLiteral("UnitOfMeasure"), QStringLiteral("Uni."), 54),
+                      InventoryNumberField("Quantity", QStringLiteral("Quant."), 72),
+                      InventoryNumberField("UnitPrice", QString::fromUtf8("Preço Unit."), 81),
+                      InventoryNumberField("Stock", QStringLiteral("Stock"), 72),
+                      InventoryNumberField("AverageCost", QString::fromUtf8("Custo Médio (CM)"), 112),
+                      InventoryNumberField("StandardCost", QString::fromUtf8("Custo Padrão (CP)"), 112),
+                      InventoryNumberField("LastCost", QString::fromUtf8("Último Custo (UC)"), 112)},
                      aParent),
           FRows(aRows) {}
     int RowCount() const override { return int(FRows.size()); }
@@ -154,7 +154,7 @@ QString TViewModelInventory::HeaderText(const QDate& aDate) {
 QString TViewModelInventory::FooterText(double aAverage, double aStandard, double aLast) {
     return QString::fromUtf8("<html><body><font color=\"%1\"><b>Valorização  total por:<b>    <b>CM</b>: %2    <b>CP</b>: %3    "
                              "<b>UC</b>: %4</font></body></html>")
-        .arg(QStringLiteral("#232B31"), QString::number(aAverage, 'f', 2), QString::number(aStandard, 'f', 2), QString::number(aLast, 'f', 2));
+        .arg(QStringLiteral("#232B31"), TFormatSettings::FixedText(aAverage), TFormatSettings::FixedText(aStandard), TFormatSettings::FixedText(aLast));
 }
 
 int TViewModelInventory::CostPriceTypeOf(bool aAverageChecked, bool aStandardChecked) {

@@ -24,7 +24,7 @@ QList<TGridField> ProductListFields(bool aPlans) {
     const TGridField tax(QStringLiteral("TaxPercente"), QStringLiteral("IVA (%)"), 76, right, TGridFieldKind::Number, true, 1, false, 2);
     QList<TGridField> f = {
         {QStringLiteral("IsSelected"), QStringLiteral(" "), 40, centre, TGridFieldKind::Check, aPlans, 4, false},
-        {QStringLiteral("IdLink"), QStringLiteral("Código"), 100, left, TGridFieldKind::Html, true, 0, false},
+        {QStringLiteral("IdLink"), QStringLiteral("Código"), 103, left, TGridFieldKind::Html, true, 0, false},
         {QStringLiteral("Description"), QStringLiteral("Designação"), 250, left, TGridFieldKind::Text, true, 0, false},
         {QStringLiteral("ProdTypDesc"), QStringLiteral("Tipo"), 56, centre, TGridFieldKind::Text, true, 1, false},
         {QStringLiteral("PeriodDesc"), QStringLiteral("Pagamento"), 100, left, TGridFieldKind::Text, false, 1, false},
@@ -37,7 +37,7 @@ QList<TGridField> ProductListFields(bool aPlans) {
         {QStringLiteral("ProRataOnFirstPerPay"), QStringLiteral("Pro rata"), 80, centre, TGridFieldKind::Text, false, 1, false},
         {QStringLiteral("AverageMonthlyFee"), QStringLiteral("Mens. Média"), 100, centre, TGridFieldKind::Text, false, 1, false},
         {QStringLiteral("ProdGTDesc"), QStringLiteral("Família"), 120, left, TGridFieldKind::Text, true, 1, false},
-        {QStringLiteral("ProdGrpDesc"), QStringLiteral("Subfamília"), 120, left, TGridFieldKind::Text, true, 1, false},
+        {QStringLiteral("ProdGrpDesc"), QStringLiteral("Subfamília"), 181, left, TGridFieldKind::Text, true, 1, false},
         tax,
         price,
         {QStringLiteral("EnabledTag"), QStringLiteral("Estado"), 100, centre, TGridFieldKind::Html, true, 1, false},

@@ -74,7 +74,7 @@ public:
         TGridField net(QStringLiteral("NetTotal"), QStringLiteral("Valor Total (%1)").arg(currency), 108, right, TGridFieldKind::Number);
         net.Format = round;
         return {TGridField(QStringLiteral("ProductCode"), QString::fromUtf8("Código"), 140),
-                TGridField(QStringLiteral("Description"), QString::fromUtf8("Designação"), 100),
+                TGridField(QStringLiteral("Description"), QString::fromUtf8("Designação"), 146),
                 TGridField(QStringLiteral("Description2"), QStringLiteral("Desc. 2"), 180),
                 TGridField(QStringLiteral("Quantity"), QStringLiteral("Qtd. (Uni)"), 88, right, TGridFieldKind::Number),
                 price,
@@ -82,7 +82,7 @@ public:
                 TGridField(QStringLiteral("Discount1"), QStringLiteral("Desc. (%)"), 78, right, TGridFieldKind::Number),
                 net,
                 TGridField(QStringLiteral("Edit"), QStringLiteral("Editar"), 72, Qt::AlignCenter, TGridFieldKind::Html, true, gftNone, false),
-                TGridField(QStringLiteral("Remove"), QStringLiteral("Eliminar"), 72, Qt::AlignCenter, TGridFieldKind::Html, true, gftNone, false),
+                TGridField(QStringLiteral("Remove"), QStringLiteral("Eliminar"), 74, Qt::AlignCenter, TGridFieldKind::Html, true, gftNone, false),
                 TGridField(QStringLiteral("AmountTotal"), QString(), 80, right, TGridFieldKind::Number, false),
                 TGridField(QStringLiteral("Id"), QString(), 60, right, TGridFieldKind::Integer, false)};
     }

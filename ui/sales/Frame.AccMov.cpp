@@ -1,4 +1,5 @@
 #include "Frame.AccMov.h"
+#include "Sys.FormatSettings.h"
 
 #include "Frame.DateBox.h"
 
@@ -176,9 +177,9 @@ void TFrameAccMov::BuildHeaderAndSummary(QVBoxLayout* aRoot) {
     lblGrossTotalTitle = AccMovPanelLabel(gplResume, "lblGrossTotalTitle", AccMovCurrencyCaption(QStringLiteral("TOTAL")));
     grid->addWidget(lblGrossTotalTitle, 0, 2);
     grid->addWidget(AccMovPanelLabel(gplResume, "lblTaxHoldTitle", QStringLiteral("RETENÇÃO")), 0, 3);
-    FReceivedValue = AccMovPanelLabel(gplResume, "lblAmountReceivedValue", QStringLiteral("0.00"), true);
-    FChangeValue = AccMovPanelLabel(gplResume, "lblChangeValue", QStringLiteral("0.00"), true);
-    lblGrossTotal = AccMovPanelLabel(gplResume, "lblGrossTotal", QStringLiteral("0.00"), true);
+    FReceivedValue = AccMovPanelLabel(gplResume, "lblAmountReceivedValue", TFormatSettings::FixedText(0), true);
+    FChangeValue = AccMovPanelLabel(gplResume, "lblChangeValue", TFormatSettings::FixedText(0), true);
+    lblGrossTotal = AccMovPanelLabel(gplResume, "lblGrossTotal", TFormatSettings::FixedText(0), true);
     for (QLabel* l : {FReceivedValue, FChangeValue, lblGrossTotal}) {
         QFont f = l->font();
         f.setPixelSize(22);
@@ -188,7 +189,7 @@ void TFrameAccMov::BuildHeaderAndSummary(QVBoxLayout* aRoot) {
     grid->addWidget(FChangeValue, 1, 1);
     grid->addWidget(lblGrossTotal, 1, 2);
     auto* hold = new QHBoxLayout();
-    lblMainTaxHold = AccMovPanelLabel(gplResume, "lblMainTaxHold", QStringLiteral("0.00"), true);
+    lblMainTaxHold = AccMovPanelLabel(gplResume, "lblMainTaxHold", TFormatSettings::FixedText(0), true);
     hold->addWidget(lblMainTaxHold);
     btnMainTaxHold = new QPushButton(QStringLiteral("…"), gplResume);
     btnMainTaxHold->setObjectName(QStringLiteral("btnMainTaxHold"));

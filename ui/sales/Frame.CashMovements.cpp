@@ -1,4 +1,5 @@
 #include "Frame.CashMovements.h"
+#include "Sys.FormatSettings.h"
 
 #include "Frame.DateBox.h"
 
@@ -91,7 +92,7 @@ QWidget* HeaderAndTotal(QWidget* aBackground, QVBoxLayout* aLayout, const QStrin
     totalRow->setContentsMargins(24, 10, 24, 4);
     aTotalTitle = new QLabel(QStringLiteral("TOTAL"), totals);
     aTotalTitle->setObjectName(QStringLiteral("lblTotalTitle"));
-    aTotal = new QLabel(QStringLiteral("0.00"), totals);
+    aTotal = new QLabel(TFormatSettings::FixedText(0), totals);
     aTotal->setObjectName(QStringLiteral("lblTotal"));
     QFont tf = aTotal->font();
     tf.setBold(true);
@@ -111,6 +112,8 @@ QListView* List(QWidget* aBackground, QVBoxLayout* aLayout) {
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFrameShape(QFrame::NoFrame);
     list->setUniformItemSizes(false);
+    // The rows are laid again at the list's new width (the side menu opened or closed).
+    list->setResizeMode(QListView::Adjust);
     aLayout->addWidget(list, 1);
     return list;
 }
@@ -182,7 +185,9 @@ void TCashListDelegate::paint(QPainter* aPainter, const QStyleOptionViewItem& aO
 
 QSize TCashListDelegate::sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const {
     const QSize h = aIndex.data(Qt::SizeHintRole).toSize();
-    return {aOption.rect.width(), h.height() > 0 ? h.height() : 34};
+    // A row as wide as the list shows it (never wider: the list never scrolls sideways).
+    const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+    return {view ? view->viewport()->width() : aOption.rect.width(), h.height() > 0 ? h.height() : 34};
 }
 
 // ---------------------------------------------------------------- the panel
@@ -378,7 +383,7 @@ void TFrameCashMovements::Init() {
 void TFrameCashMovements::RefreshFrame() {
     lblHeaderTitle->setText(QStringLiteral("Movimentos - ..."));
     chkPrinter->setChecked(false);
-    lblTotal->setText(QStringLiteral("0.00"));
+    lblTotal->setText(TFormatSettings::FixedText(0));
     btnAdd->setEnabled(TViewModelCashMovements::CanAddMovement(TDateTime::FromDate(deDate->date()), TDateTime::Now()));
     Load();
 }

@@ -1,4 +1,5 @@
 #include "Frame.CashResume.h"
+#include "Sys.FormatSettings.h"
 
 #include "Frame.CashMovements.h"
 #include "Sys.VarSettingsVantor.h"
@@ -80,7 +81,7 @@ void TFrameCashResume::Init() {
 
 void TFrameCashResume::RefreshFrame() {
     lblHeaderTitle->setText(QStringLiteral("Resumo - ..."));
-    lblTotal->setText(QStringLiteral("0.00"));
+    lblTotal->setText(TFormatSettings::FixedText(0));
     const QString refused = TViewModelCashResume::CheckPeriod(TDateTime::FromDate(deDate->date()), TDateTime::FromDate(deDate2->date()));
     if (!refused.isEmpty()) {
         ShowBaseInfoMessage(refused);

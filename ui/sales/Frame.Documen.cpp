@@ -52,6 +52,8 @@ TFrameDocumen::TFrameDocumen(QWidget* aParent, QWidget* aPopupPlacementTarget, i
     bold.setBold(true);
     bold.setPixelSize(15);
     FDescription->setFont(bold);
+    // A long type and series ("Fatura-recibo / Série Clube Centro") takes a second line.
+    FDescription->setWordWrap(true);
     grid->addWidget(FDescription, 1, 0);
     auto& images = TViewModelImages::GetInstance();
     FLastDocumen = new QToolButton(background);

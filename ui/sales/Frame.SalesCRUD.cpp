@@ -1,4 +1,5 @@
 #include "Frame.SalesCRUD.h"
+#include "Sys.FormatSettings.h"
 #include "iNotesTab.h"
 
 #include "DB.Schema.h"
@@ -320,7 +321,7 @@ void TFrameSalesCRUD::InitFrame() {
     tv->setContentsMargins(16, 8, 16, 8);
     lblAmountTotalTitle = new QLabel(QStringLiteral("Total (%1)").arg(settings.CurrencyCode()), total);
     lblAmountTotalTitle->setObjectName(QStringLiteral("lblAmountTotalTitle"));
-    lblAmountTotal = new QLabel(QStringLiteral("0.00"), total);
+    lblAmountTotal = new QLabel(TFormatSettings::FixedText(0), total);
     lblAmountTotal->setObjectName(QStringLiteral("lblAmountTotal"));
     lblAmountTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont big = lblAmountTotal->font();
@@ -787,7 +788,7 @@ void TFrameSalesCRUD::AfterRemoveItemFromInvoice() {
 void TFrameSalesCRUD::ShowTotal() {
     if (!lblAmountTotal) return;
     const TInvoiceDecor* decor = FVMInvoiceCRUD->InvoiceDecor();
-    lblAmountTotal->setText(decor && FVMInvoiceCRUD->Invoice() ? decor->GrossTotalForBinding() : QStringLiteral("0.00"));
+    lblAmountTotal->setText(decor && FVMInvoiceCRUD->Invoice() ? decor->GrossTotalForBinding() : TFormatSettings::FixedText(0));
 }
 
 void TFrameSalesCRUD::LoadPlanner() { FPerPay->LoadPlanner(FVMInvoiceCRUD->GetPerPayIdList()); }

@@ -1,4 +1,5 @@
 #include "InvItemDecor.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Schema.h"
 #include "SysMisc.h"
@@ -12,11 +13,11 @@ TInvItemDecor::~TInvItemDecor() { RemoveObserver(FiObserver); }
 
 QString TInvItemDecor::DescriptionForBinding() const { return Description(); }
 
-QString TInvItemDecor::QuantityUnitPrice() const { return QString::asprintf("%.2f x %.2f", Price(), Quantity()); }
+QString TInvItemDecor::QuantityUnitPrice() const { return TFormatSettings::FixedText(Price()) + QStringLiteral(" x ") + TFormatSettings::FixedText(Quantity()); }
 
 QString TInvItemDecor::TotalItem() const {
     if (!FInvItem) return QString();
-    return QString::asprintf("%.2f", FVATIncluded == 1 ? FInvItem->AmountTotal() : FInvItem->NetTotal());
+    return TFormatSettings::FixedText(FVATIncluded == 1 ? FInvItem->AmountTotal() : FInvItem->NetTotal());
 }
 
 QString TInvItemDecor::DetailForBinding() const {

@@ -1,4 +1,5 @@
 #include "InvoiceDecor.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Schema.h"
 
@@ -10,4 +11,4 @@ TInvoiceDecor::~TInvoiceDecor() { RemoveObserver(FiObserver); }
 
 double TInvoiceDecor::GrossTotal() const { return FInvoice ? FInvoice->GrossTotal() : 0.0; }
 
-QString TInvoiceDecor::GrossTotalForBinding() const { return QString::asprintf("%.2f", GrossTotal()); }
+QString TInvoiceDecor::GrossTotalForBinding() const { return TFormatSettings::FixedText(GrossTotal()); }

@@ -8,6 +8,7 @@
 #include "AccMov.Shortcuts.h"
 #include "Enum.Helper.Client.Filters.h"
 #include "Sys.DateTime.h"
+#include "Sys.FormatSettings.h"
 #include "ViewModel.Base.h"
 
 #include <QObject>
@@ -40,10 +41,10 @@ public:
     double DocHoldTaxAmount = 0;
 
     double GrossTotal() const { return FTotalGrossTotal; }
-    QString TotalAmountReceivedDesc() const { return QString::asprintf("%.2f", TotalAmountReceived); }
-    QString TotalChangeDesc() const { return QString::asprintf("%.2f", TotalChange); }
-    QString GrossTotalDesc() const { return QString::asprintf("%.2f", FTotalGrossTotal); }
-    QString DocHoldTaxAmountDesc() const { return QString::asprintf("%.2f", DocHoldTaxAmount); }
+    QString TotalAmountReceivedDesc() const { return TFormatSettings::FixedText(TotalAmountReceived); }
+    QString TotalChangeDesc() const { return TFormatSettings::FixedText(TotalChange); }
+    QString GrossTotalDesc() const { return TFormatSettings::FixedText(FTotalGrossTotal); }
+    QString DocHoldTaxAmountDesc() const { return TFormatSettings::FixedText(DocHoldTaxAmount); }
 };
 
 class TViewModelAccMov : public TViewModelBase {

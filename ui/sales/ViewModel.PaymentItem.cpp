@@ -1,4 +1,5 @@
 #include "ViewModel.PaymentItem.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Schema.Views.h"
 #include "Sys.Math.h"
@@ -29,14 +30,14 @@ double TViewModelPaymentItem::ConfirmAmount(double aTyped) {
 
 QString TViewModelPaymentItem::PendingText(const TPaymentItemView& aItem, const QString& aCurrency) {
     const double pending = aItem.PendingTotal() != 0 ? aItem.PendingTotal() - aItem.TaxHoldAmount() : 0.0;
-    return QStringLiteral("Valor Pendente: %1 %2").arg(pending, 0, 'f', 2).arg(aCurrency);
+    return QStringLiteral("Valor Pendente: %1 %2").arg(TFormatSettings::FixedText(pending), aCurrency);
 }
 
 QString TViewModelPaymentItem::TaxHoldText(const TPaymentItemView& aItem, const QString& aCurrency) {
     if (aItem.TaxHoldAmount() == 0) return QString();
-    return QStringLiteral("Retenção: %1 %2").arg(aItem.TaxHoldAmount(), 0, 'f', 2).arg(aCurrency);
+    return QStringLiteral("Retenção: %1 %2").arg(TFormatSettings::FixedText(aItem.TaxHoldAmount()), aCurrency);
 }
 
 QString TViewModelPaymentItem::AmountText(const TPaymentItemView& aItem, const QString& aCurrency) {
-    return QStringLiteral("%1 %2").arg(aItem.Total(), 0, 'f', 2).arg(aCurrency);
+    return QStringLiteral("%1 %2").arg(TFormatSettings::FixedText(aItem.Total()), aCurrency);
 }

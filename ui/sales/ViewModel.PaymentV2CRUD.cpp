@@ -1,4 +1,5 @@
 #include "ViewModel.PaymentV2CRUD.h"
+#include "Sys.FormatSettings.h"
 
 #include "AccMov.Shortcuts.h"
 #include "DB.Client.AccCash.h"
@@ -25,7 +26,7 @@ constexpr qint32 kPaymentV2None = -9999997;
 
 double PaymentV2Cents(double aValue) { return TSysMath::SMRoundTo(aValue, -2); }
 
-QString PaymentV2Money(double aValue, const QString& aCurrency) { return QStringLiteral("%1 %2").arg(aValue, 0, 'f', 2).arg(aCurrency); }
+QString PaymentV2Money(double aValue, const QString& aCurrency) { return QStringLiteral("%1 %2").arg(TFormatSettings::FixedText(aValue), aCurrency); }
 
 // What one load reads, with the clients its objects belong to.
 struct TPaymentV2Load {
@@ -48,7 +49,7 @@ struct TPaymentV2Load {
 TPaymentV2PendingModel::TPaymentV2PendingModel(QObject* aParent) : TGridModel({}, aParent) {
     const QString currency = TSysVarSettingsVantor::GetInstance().CurrencyCode();
     SetFields({TGridField(QStringLiteral("DocumentNo"), QStringLiteral("Nº Documento"), 160),
-               TGridField(QStringLiteral("DocSctDesc"), QStringLiteral("Série"), 100),
+               TGridField(QStringLiteral("DocSctDesc"), QStringLiteral("Série"), 131),
                TGridField(QStringLiteral("PendingTotal"), QStringLiteral("Pendente (%1)").arg(currency), 110, Qt::AlignRight | Qt::AlignVCenter,
                           TGridFieldKind::Number),
                TGridField(QStringLiteral("Total"), QStringLiteral("Total (%1)").arg(currency), 110, Qt::AlignRight | Qt::AlignVCenter,

@@ -1,4 +1,5 @@
 #include "ViewModel.SalesCRUD.h"
+#include "Sys.FormatSettings.h"
 
 #include <QtMath>
 
@@ -57,7 +58,7 @@ QString TSalesCRUDRules::BalanceWarningHtml(double aBalance, const QString& aCur
     return QStringLiteral("<html><body><font color=\"%1\">O cliente tem <font color=\"%2\"> <b>%3</b> </font> %4 de saldo pendente "
                           "na sua Conta Corrente.<br><span> </span><br>Aceda ao separador <b>Conta Corrente </b> na ficha de "
                           "cliente para mais detalhes.<br></font></body></html>")
-        .arg(QStringLiteral("#232B31"), QStringLiteral("#C70039"), QString::asprintf("%.2f", aBalance), aCurrencyCode.toHtmlEscaped());
+        .arg(QStringLiteral("#232B31"), QStringLiteral("#C70039"), TFormatSettings::FixedText(aBalance), aCurrencyCode.toHtmlEscaped());
 }
 
 QString TSalesCRUDRules::TabCaption(const QString& aCaption, const QString& aCount) {

@@ -44,6 +44,20 @@ void TSideMenuItem::SetCompact(bool aCompact) {
 
 QSize TSideMenuItem::sizeHint() const { return {TSideMenu::BarWidth, FHeight}; }
 
+QFont TSideMenuItem::CaptionFont() const {
+    QFont f = font();
+    f.setPixelSize(HasImage() ? 15 : 14);
+    f.setBold(HasImage());
+    return f;
+}
+
+QRect TSideMenuItem::CaptionRect() const { return rect().adjusted(HasImage() ? TSideMenu::BarWidth : 24, 0, -8, 0); }
+
+bool TSideMenuItem::TextShownWhole() const {
+    if (FCompact && HasImage()) return true;
+    return QFontMetrics(CaptionFont()).horizontalAdvance(text().trimmed()) <= CaptionRect().width();
+}
+
 void TSideMenuItem::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -53,12 +67,10 @@ void TSideMenuItem::paintEvent(QPaintEvent*) {
     const int iconBox = TSideMenu::BarWidth;
     if (HasImage()) p.drawPixmap(QPointF((iconBox - 24) / 2.0, (height() - 24) / 2.0), FIconPixmap);
     if (FCompact && HasImage()) return;
-    QFont f = font();
-    f.setPixelSize(HasImage() ? 15 : 14);
-    f.setBold(HasImage());
+    const QFont f = CaptionFont();
     p.setFont(f);
     p.setPen(FText);
-    const QRect r = rect().adjusted(HasImage() ? iconBox : 24, 0, -8, 0);
+    const QRect r = CaptionRect();
     p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(text().trimmed(), Qt::ElideRight, r.width()));
 }
 

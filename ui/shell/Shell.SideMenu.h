@@ -41,11 +41,16 @@ public:
     void SetCompact(bool aCompact);
 
     QSize sizeHint() const override;
+    // Whether the caption shows without being elided (true in the bar of
+    // icons, which shows none).
+    Q_INVOKABLE bool TextShownWhole() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QFont CaptionFont() const;
+    QRect CaptionRect() const;
     QString FIcon;
     int FTag = 0;
     int FHeight = 0;

@@ -5,9 +5,12 @@
 #include "Ui.Style.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TScreenContainer::TScreenContainer(QWidget* aParent) : QWidget(aParent) {
     auto* layout = new QVBoxLayout(this);
@@ -34,7 +37,21 @@ TWorkspaceTabBar::TWorkspaceTabBar(QWidget* aParent) : QTabBar(aParent) {
     setDrawBase(false);
 }
 
-QSize TWorkspaceTabBar::tabSizeHint(int) const { return {TabWidth, TabHeight}; }
+// The caption's type: the current tab's is larger and bold.
+QFont TWorkspaceTabBar::CaptionFont(bool aCurrent) const {
+    QFont f = font();
+    f.setPixelSize(aCurrent ? 14 : 12);
+    f.setBold(aCurrent);
+    return f;
+}
+
+// 200 wide, wider for a caption that needs it in the current tab's type
+// (its room: 8 at the left, the close button's 24 at the right, the
+// rounded face's 2 on each side).
+QSize TWorkspaceTabBar::tabSizeHint(int aIndex) const {
+    const int caption = QFontMetrics(CaptionFont(true)).horizontalAdvance(tabText(aIndex)) + 8 + 24 + 4 + 2;
+    return {std::clamp(caption, TabWidth, 2 * TabWidth), TabHeight};
+}
 
 void TWorkspaceTabBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -50,9 +67,7 @@ void TWorkspaceTabBar::paintEvent(QPaintEvent*) {
         p.setPen(stroke);
         p.setBrush(current ? active : inactive);
         p.drawRoundedRect(r, 4, 4);
-        QFont f = font();
-        f.setPixelSize(current ? 14 : 12);
-        f.setBold(current);
+        const QFont f = CaptionFont(current);
         p.setFont(f);
         p.setPen(current ? activeText : inactiveText);
         // The close button sits at the right of the tab.

@@ -56,6 +56,9 @@ public:
 protected:
     QSize tabSizeHint(int aIndex) const override;
     void paintEvent(QPaintEvent*) override;
+
+private:
+    QFont CaptionFont(bool aCurrent) const;
 };
 
 class TShellWorkspace : public QTabWidget {

@@ -1,4 +1,5 @@
 #include "ViewModel.SettingR7XOffice.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Client.Club.h"
 #include "DB.Client.Occupat.h"
@@ -82,8 +83,7 @@ QList<int> TViewModelSettingR7XOffice::ShownLevels() const {
 }
 
 QString TViewModelSettingR7XOffice::RangeText(double aStart, double aEnd) {
-    const QLocale locale;
-    return QStringLiteral("entre %1% e %2%").arg(locale.toString(aStart, 'f', 2), locale.toString(aEnd, 'f', 2));
+    return QStringLiteral("entre %1% e %2%").arg(TFormatSettings::FixedText(aStart), TFormatSettings::FixedText(aEnd));
 }
 
 double TViewModelSettingR7XOffice::RoundPerc(double aValue) { return std::nearbyint(aValue * 100.0) / 100.0; }

@@ -35,8 +35,6 @@ using namespace MemberWallet;
 
 namespace {
 
-constexpr int kRowHeight = 32;
-constexpr int kDateRowHeight = 72;
 
 // Our own badge pictures under the names the cells use: grey for none, red
 // expired, green valid, orange about to expire, blue no interest.
@@ -254,7 +252,6 @@ void TFrameMemberWallet::BuildFilter() {
         dl->addWidget(e, 1);
         lay->addWidget(dates);
         dates->hide();
-        row->setMinimumHeight(kRowHeight);
         f->addWidget(row);
         if (aFirst) {
             FFirstList = l;
@@ -430,9 +427,9 @@ void TFrameMemberWallet::ShowFilters() {
 
 void TFrameMemberWallet::ShowDateRow(bool aFirst, bool aShown) {
     QWidget* dates = aFirst ? lytFirstDates : lytSecondDates;
+    // The row grows for its dates (its layout's least height: a fixed height
+    // here would squeeze the picker above them when the drawer is full).
     dates->setVisible(aShown);
-    // The row grows for its dates; the picker keeps its own height above them.
-    dates->parentWidget()->setMinimumHeight(aShown ? kDateRowHeight : kRowHeight);
 }
 
 MemberWallet::TQuery TFrameMemberWallet::CurrentQuery() const {

@@ -155,7 +155,8 @@ QList<TGridField> WalletFields(const TFamilyInfo& i) {
         {QStringLiteral("LastCheckInDesc"), QStringLiteral("Última Entrada"), 120},
         {QString::fromLatin1(i.OtherAsstField), QString::fromUtf8(i.OtherAsstCaption), 120, i.OtherAsstAlign},
         {QString::fromLatin1(i.FirstField), QString::fromUtf8(i.FirstCaption), i.BadgeWidth, centre, TGridFieldKind::Html},
-        {QStringLiteral("AssessmentAssignedTag"), QString::fromUtf8(i.SecondCaption), i.BadgeWidth, centre, TGridFieldKind::Html},
+        // "Sem avaliação" takes more room than the first badge's texts.
+        {QStringLiteral("AssessmentAssignedTag"), QString::fromUtf8(i.SecondCaption), std::max(i.BadgeWidth, 120), centre, TGridFieldKind::Html},
         {QStringLiteral("SessioXAssignedTag"), QStringLiteral("Cliente PT"), 120, centre, TGridFieldKind::Html, i.SessioX},
     };
     return f;

@@ -15,16 +15,16 @@ public:
     explicit TULoginGridModel(const TViewModelULoginSearch& aOwner, QObject* aParent)
         : TGridModel(
               {
-                  TGridField(QStringLiteral("RecVersion"), QStringLiteral("Data"), 165, Qt::AlignLeft | Qt::AlignVCenter,
+                  TGridField(QStringLiteral("RecVersion"), QStringLiteral("Data"), 159, Qt::AlignLeft | Qt::AlignVCenter,
                              TGridFieldKind::DateTime),
-                  TGridField(QStringLiteral("UserEmail"), QStringLiteral("E-Mail"), 256),
-                  TGridField(QStringLiteral("MessageKind"), QStringLiteral("Messagem de erro"), 200),
-                  TGridField(QStringLiteral("Module"), QStringLiteral("App"), 150),
-                  TGridField(QStringLiteral("Version"), QStringLiteral("Versão App"), 120),
-                  TGridField(QStringLiteral("OSName"), QStringLiteral("Sistema Operativo (SO)"), 145),
-                  TGridField(QStringLiteral("OSVersion"), QStringLiteral("Versão SO"), 120),
-                  TGridField(QStringLiteral("OSServicePack"), QStringLiteral("Service Pack"), 120),
-                  TGridField(QStringLiteral("OSArchitecture"), QStringLiteral("Arquitectura"), 120),
+                  TGridField(QStringLiteral("UserEmail"), QStringLiteral("E-Mail"), 208),
+                  TGridField(QStringLiteral("MessageKind"), QStringLiteral("Messagem de erro"), 163),
+                  TGridField(QStringLiteral("Module"), QStringLiteral("App"), 122),
+                  TGridField(QStringLiteral("Version"), QStringLiteral("Versão App"), 97),
+                  TGridField(QStringLiteral("OSName"), QStringLiteral("Sistema Operativo (SO)"), 223),
+                  TGridField(QStringLiteral("OSVersion"), QStringLiteral("Versão SO"), 97),
+                  TGridField(QStringLiteral("OSServicePack"), QStringLiteral("Service Pack"), 97),
+                  TGridField(QStringLiteral("OSArchitecture"), QStringLiteral("Arquitectura"), 104),
               },
               aParent),
           FOwner(aOwner) {}

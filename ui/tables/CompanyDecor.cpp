@@ -1,4 +1,5 @@
 #include "CompanyDecor.h"
+#include "Sys.FormatSettings.h"
 
 #include "DB.Schema.h"
 
@@ -198,7 +199,7 @@ void TCompanyDecor::SetCurrencName(const QString& aValue) {
     SetStateObj(TStateObj::Modified);
 }
 
-QString TCompanyDecor::CapitalText() const { return QString::number(FCompany->Capital(), 'f', 2); }
+QString TCompanyDecor::CapitalText() const { return TFormatSettings::FixedText(FCompany->Capital()); }
 
 void TCompanyDecor::SetCapitalText(const QString& aValue) {
     bool ok = false;

@@ -59,13 +59,13 @@ QList<TGridField> WktSearchFields() {
         {QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, K::Check, true, gftNone, false},
         {QStringLiteral("Id"), QStringLiteral("ID"), 78, left, K::Text, false, gftNone, false},
         {QStringLiteral("IdLink"), QStringLiteral("ID"), 78, left, K::Html, true, gftNone, false},
-        {QStringLiteral("PhotoName"), QStringLiteral("Foto"), 48, Qt::AlignCenter, K::Html, true, gftNone, false},
-        {QStringLiteral("Description"), QStringLiteral("Exercício"), 180, left, K::Text, true, gftNone, false},
-        {QStringLiteral("WktTypeDesc"), QStringLiteral("Tipo de treino"), 92, left, K::Text, true, gftNone, false},
-        {QStringLiteral("MuscGrpDesc"), QStringLiteral("Grupo muscular"), 100, left, K::Text, true, gftNone, false},
-        {QStringLiteral("WorkoutBasedOnDesc"), QStringLiteral("Baseado em"), 80, left, K::Text, true, gftNone, false},
+        {QStringLiteral("PhotoName"), QStringLiteral("Foto"), 62, Qt::AlignCenter, K::Html, true, gftNone, false},
+        {QStringLiteral("Description"), QStringLiteral("Exercício"), 192, left, K::Text, true, gftNone, false},
+        {QStringLiteral("WktTypeDesc"), QStringLiteral("Tipo de treino"), 98, left, K::Text, true, gftNone, false},
+        {QStringLiteral("MuscGrpDesc"), QStringLiteral("Grupo muscular"), 102, left, K::Text, true, gftNone, false},
+        {QStringLiteral("WorkoutBasedOnDesc"), QStringLiteral("Baseado em"), 84, left, K::Text, true, gftNone, false},
         {QStringLiteral("ShortDesc"), QStringLiteral("Breve descrição"), 160, left, K::Text, true, gftNone, false},
-        {QStringLiteral("AddWkt"), QStringLiteral(" "), 40, Qt::AlignCenter, K::Html, false, gftNone, false},
+        {QStringLiteral("AddWkt"), QStringLiteral(" "), 46, Qt::AlignCenter, K::Html, false, gftNone, false},
     };
 }
 

@@ -34,7 +34,7 @@ QList<TGridField> TWktPMbrRowsModel::ListFields() {
            << TGridField(QStringLiteral("WorkoutDate"), QStringLiteral("Inserido em"), 140, left, TGridFieldKind::Date)
            << TGridField(QStringLiteral("StartValidity"), QStringLiteral("Início"), 140, left, TGridFieldKind::Date)
            << TGridField(QStringLiteral("EndValidity"), QStringLiteral("Fim"), 140, left, TGridFieldKind::Date)
-           << TGridField(QStringLiteral("WorkoutAssignedTag"), QStringLiteral("Plano de treino"), 100, Qt::AlignCenter,
+           << TGridField(QStringLiteral("WorkoutAssignedTag"), QStringLiteral("Plano de treino"), 102, Qt::AlignCenter,
                          TGridFieldKind::Html);
 }
 

@@ -37,7 +37,7 @@ TEST(MemberListRules, GroupTextsPaddedCodesAndStates) {
     g.SetId(42);
     m.SetDiscounId(&d);
     m.SetDiscGrpId(&g);
-    EXPECT_EQ(TDiscounVM::DiscounGroup(m), QStringLiteral("12.50% - Família"));
+    EXPECT_EQ(TDiscounVM::DiscounGroup(m), QStringLiteral("12,50% - Família"));
     EXPECT_EQ(TDiscounVM::DiscGrp(m), QStringLiteral("GRUPO-42"));
     m.SetDiscounId(nullptr);
     m.SetDiscGrpId(nullptr);
@@ -161,7 +161,7 @@ TEST_F(MemberLists, DiscountsGroupByDiscountAndCountTheStoredMembers) {
     for (const auto& g : Groups(f->grdData)) {
         rows += g.second;
         EXPECT_TRUE(g.first.endsWith(QStringLiteral(" (%1 clientes)").arg(g.second))) << g.first.toStdString();
-        if (g.first.startsWith(QStringLiteral("12.50% - Família ("))) sawFamily = true;
+        if (g.first.startsWith(QStringLiteral("12,50% - Família ("))) sawFamily = true;
     }
     EXPECT_TRUE(sawFamily);
     EXPECT_EQ(rows, f->ViewModel()->RowCount());
@@ -186,11 +186,11 @@ TEST_F(MemberLists, DiscountsGroupByDiscountAndCountTheStoredMembers) {
     chosen.SetDescription(QStringLiteral("Família"));
     TSearchedObject picked{&chosen, nullptr};
     f->SearchObject(picked);
-    EXPECT_EQ(picker->btnObjctId->text(), QStringLiteral("12.50% - Família"));
+    EXPECT_EQ(picker->btnObjctId->text(), QStringLiteral("12,50% - Família"));
     Results(f);
     EXPECT_EQ(f->ViewModel()->RowCount(), 2);
     EXPECT_EQ(f->ViewModel()->RowCount(), RecountDiscounts(family));
-    EXPECT_EQ(Groups(f->grdData), (QList<QPair<QString, int>>{{QStringLiteral("12.50% - Família (2 clientes)"), 2}}));
+    EXPECT_EQ(Groups(f->grdData), (QList<QPair<QString, int>>{{QStringLiteral("12,50% - Família (2 clientes)"), 2}}));
 
     // The header's first caption closes every group, then opens them again.
     EXPECT_TRUE(f->AllGroupsOpen());

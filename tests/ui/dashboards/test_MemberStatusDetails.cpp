@@ -178,7 +178,7 @@ TEST_F(MemberStatusDetailsModel, TotalsCountGendersAndTheDebtOnlyWithItsColumn) 
     Show(vm, rows);
     s = vm.Summary()->Rows().value(0);
     // Each amount to whole cents (half to even), then added: 10.12 + 0.12 + 5.00, not 15.25.
-    EXPECT_EQ(s[3].toString(), TFormatSettings::FormatFloat(TSysVarSettingsVantor::GetInstance().PrinterRound(), 15.24));
+    EXPECT_DOUBLE_EQ(s[3].toDouble(), 15.24);
 
     // Ages of members without a birthday are empty; texts in markup are escaped.
     rows = std::make_shared<TMsdTestRows>();
@@ -390,8 +390,7 @@ TEST_F(MemberStatusScreens, EveryFigureOfTheTabEqualsTheRowsOfItsList) {
     DashboardList::TCents sum;
     for (int i = 0; i < unpaid->ViewModel()->RowCount(); ++i) sum.Add(unpaid->ViewModel()->Row(i)->LatePaymentTotal());
     EXPECT_GT(sum.Value(), 0);
-    EXPECT_EQ(unpaid->ViewModel()->Summary()->Rows().value(0).value(3).toString(),
-              TFormatSettings::FormatFloat(TSysVarSettingsVantor::GetInstance().PrinterRound(), sum.Value()));
+    EXPECT_DOUBLE_EQ(unpaid->ViewModel()->Summary()->Rows().value(0).value(3).toDouble(), sum.Value());
 }
 
 TEST_F(MemberStatusScreens, TheDrawerOfEachFilterAndTheSecondLoad) {

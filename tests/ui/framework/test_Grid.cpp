@@ -6,6 +6,7 @@
 #include "FrameworkTestUtil.h"
 #include "Frame.h"
 #include "Grid.Export.h"
+#include "Grid.ExportCheck.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Sys.FormatSettings.h"
@@ -171,7 +172,8 @@ TEST(GridModel, ColumnsAreTheVisibleFieldsInTheirOrder) {
     EXPECT_EQ(model.FieldOfColumn(1), model.FieldIndex(QStringLiteral("Name")));
     EXPECT_EQ(model.ColumnOfField(model.FieldIndex(QStringLiteral("Code"))), -1);
     EXPECT_EQ(model.index(0, 3).data().toString(), TFormatSettings::FormatFloat(QStringLiteral("0.00"), 10));
-    EXPECT_EQ(model.index(0, 3).data(TGridRole::Export).toDouble(), 10.0);
+    // An export writes the number as shown, with the number's format.
+    EXPECT_EQ(model.index(0, 3).data(TGridRole::Export).value<TSheetNumber>(), (TSheetNumber{10.0, QStringLiteral("0.00"), {}, {}}));
 }
 
 TEST(GridModel, SortsNumbersByValueTextsWithoutAccentsAndMarkupByItsText) {
@@ -351,32 +353,114 @@ TEST(GridModel, CalculationFormats) {
 
 // --- The view ---------------------------------------------------------------------------------
 
-TEST(DataGrid, WidthsComeFromTheFieldsAndTheStretchFieldTakesTheRest) {
+TEST(DataGrid, WidthsComeFromTheFieldsFitTheRoomAndTheStretchFieldTakesTheRest) {
     TGridTableModel model(SaleFields());
     model.SetRows(Sales());
     TDataGrid grid;
     grid.resize(900, 400);
     grid.SetGridModel(&model);
     grid.show();
+    QCoreApplication::processEvents();
     for (int c = 0; c < model.ColumnCount(); ++c)
         EXPECT_EQ(grid.header()->sectionSize(c), model.Field(model.FieldOfColumn(c)).Width) << c;
-    EXPECT_EQ(grid.header()->sectionResizeMode(2), QHeaderView::Interactive);
     grid.SetStretchField(QStringLiteral("Name"));
-    EXPECT_EQ(grid.header()->sectionResizeMode(2), QHeaderView::Stretch);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible()) << "the stretched column fills the width";
+    int total = 0;
+    for (int c = 0; c < model.ColumnCount(); ++c) total += grid.header()->sectionSize(c);
+    EXPECT_EQ(total, grid.viewport()->width()) << "the stretched column fills the width";
+    EXPECT_GT(grid.header()->sectionSize(2), 200);
     model.SetFieldWidth(QStringLiteral("Total"), 150);
     EXPECT_EQ(grid.header()->sectionSize(4), 150);
-    // Narrower than the other columns: the last column stays within reach.
-    int others = 0;
-    for (int c = 0; c < model.ColumnCount(); ++c)
-        if (c != 2) others += grid.header()->sectionSize(c);
-    grid.resize(others / 2, 400);
+    // Narrower than its fields: the columns give up room, the check box keeps its own, nothing scrolls.
+    grid.resize(320, 400);
     QCoreApplication::processEvents();
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    total = 0;
+    for (int c = 0; c < model.ColumnCount(); ++c) total += grid.header()->sectionSize(c);
+    EXPECT_EQ(total, grid.viewport()->width());
+    EXPECT_EQ(grid.header()->sectionSize(0), 40);
+    // A list of a file's own columns keeps their widths and scrolls to its last one.
+    grid.SetColumnsFitRoom(false);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
     grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
     const int last = model.ColumnCount() - 1;
     EXPECT_LE(grid.header()->sectionViewportPosition(last) + grid.header()->sectionSize(last), grid.viewport()->width());
+}
+
+TEST(DataGrid, FittedWidthsShareTheRoomAboveEachColumnsLeast) {
+    QFont bold;
+    bold.setPixelSize(12);
+    bold.setBold(true);
+    const int credits = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Créditos"));
+    TGridField named(QStringLiteral("Name"), QStringLiteral("Nome"), 200);
+    named.MinWidth = 150;
+    const QList<TGridField> fields{{QStringLiteral("Sel"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check},
+                                   named,
+                                   {QStringLiteral("Credits"), QStringLiteral("Nº de Créditos"), 30},
+                                   {QStringLiteral("Total"), QStringLiteral("Valor"), 130}};
+    TGridTableModel model(fields);
+    TDataGrid grid;
+    grid.SetGridModel(&model);
+    struct TCase {
+        int Room;
+        const char* Stretch;
+        bool Scrolls;  // the least widths are more than the room
+    };
+    for (const TCase& c : {TCase{1000, "", false}, TCase{1000, "Total", false}, TCase{350, "", false}, TCase{360, "Total", false},
+                           TCase{200, "", true}}) {
+        grid.SetStretchField(QString::fromLatin1(c.Stretch));
+        const QList<int> w = grid.FittedWidths(c.Room);
+        ASSERT_EQ(w.size(), 4) << c.Room;
+        int total = 0;
+        for (int x : w) total += x;
+        EXPECT_EQ(w[0], 40) << c.Room << ": a check box keeps its column";
+        EXPECT_GE(w[1], 150) << c.Room << ": never below its least";
+        EXPECT_GT(w[2], credits) << c.Room << ": never narrower than its caption's longest word";
+        if (c.Scrolls) {
+            EXPECT_GT(total, c.Room) << c.Room;
+        } else if (c.Room >= 40 + 200 + 130 + w[2] && !*c.Stretch) {
+            EXPECT_EQ(w[3], 130) << c.Room << ": with room, the fields' widths";
+        } else {
+            EXPECT_EQ(total, c.Room) << c.Room << ": the room, no more, no less";
+        }
+    }
+}
+
+// A column narrower than its cells (a day in 50 px) takes the room its first
+// rows need; short of room, the columns with room to spare give it up first.
+TEST(DataGrid, ColumnsTakeTheRoomTheirCellsNeedBeforeAnyIsCut) {
+    const QList<TGridField> fields{{QStringLiteral("Name"), QStringLiteral("Nome"), 120},
+                                   {QStringLiteral("Day"), QStringLiteral("Dia"), 50},
+                                   {QStringLiteral("Notes"), QStringLiteral("Notas"), 400}};
+    TGridTableModel model(fields);
+    model.SetRows({{QStringLiteral("Ana"), QStringLiteral("01-12-2025"), QStringLiteral("Sem notas")},
+                   {QStringLiteral("Bruno"), QStringLiteral("31-12-2025"), QStringLiteral("Paga a mensalidade")}});
+    TDataGrid grid;
+    grid.resize(900, 300);
+    grid.SetGridModel(&model);
+    grid.SetStretchField(QStringLiteral("Notes"));
+    grid.show();
+    QCoreApplication::processEvents();
+    const QModelIndex day = grid.model()->index(0, 1);
+    const int dayNeeds = grid.CellContentWidth(day, grid.CellFont(day));
+    struct TCase {
+        int Room;
+        bool Cut;  // less room than the cells need in all
+    };
+    for (const TCase& c : {TCase{900, false}, TCase{400, false}, TCase{340, false}, TCase{200, true}}) {
+        const QList<int> w = grid.FittedWidths(c.Room);
+        ASSERT_EQ(w.size(), 3);
+        int total = 0;
+        for (int x : w) total += x;
+        EXPECT_EQ(total, c.Room) << c.Room << ": the room, no more, no less";
+        if (!c.Cut) EXPECT_GE(w[1] - 16, dayNeeds) << c.Room << ": the day shows whole";
+        else EXPECT_LT(w[1] - 16, dayNeeds) << c.Room << ": too little room for every cell";
+    }
+    // Laid out at the grid's own width, no cell of the day is cut.
+    grid.resize(380, 300);
+    QCoreApplication::processEvents();
+    for (int r = 0; r < grid.model()->rowCount(); ++r) EXPECT_FALSE(grid.CellElided(grid.model()->index(r, 1))) << r;
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
 }
 
 TEST(DataGrid, HeaderClicksSortTheModelOrGoToTheOwner) {
@@ -540,6 +624,7 @@ TEST(DataGrid, FrozenColumnsStayWhileTheGridScrollsSideways) {
     model.SetRows(Sales());
     TDataGrid grid;
     grid.SetGridModel(&model);
+    grid.SetColumnsFitRoom(false);  // a list that scrolls sideways
     grid.SetFrozenColumns(2);
     grid.resize(360, 300);
     grid.setFocusPolicy(Qt::NoFocus);  // the style's focus frame is no part of the cells
@@ -597,6 +682,8 @@ TEST(DataGrid, ScrollingToACellMindsTheFrozenColumns) {
         model.SetRows(data);
         TDataGrid grid;
         grid.SetGridModel(&model);
+        // Columns kept at their widths: the list scrolls sideways past its frozen ones.
+        grid.SetColumnsFitRoom(false);
         grid.SetFrozenColumns(2);
         grid.resize(360, 300);
         grid.show();
@@ -743,8 +830,12 @@ TEST_F(GridExportTest, AGroupedGridGoesToCsvAndToASpreadsheetWithTheSameCells) {
     ASSERT_EQ(cells.size(), 1 + 4 + 3 + 3);
     EXPECT_EQ(cells[0], (QVariantList{"Código", "Nome", "Cidade", "Valor"}));
     EXPECT_EQ(cells[1].value(0).toString(), QStringLiteral("Lisboa (2)"));
-    EXPECT_EQ(cells[2], (QVariantList{"C1", "Ana", "Lisboa", 10.0}));
-    EXPECT_EQ(cells[4], (QVariantList{"", "2", "", "15,50"}));
+    const auto number = [](double aValue, const char* aFormat) {
+        return QVariant::fromValue(TSheetNumber{aValue, QString::fromLatin1(aFormat), {}, {}});
+    };
+    EXPECT_EQ(cells[2], (QVariantList{"C1", "Ana", "Lisboa", number(10, "0.00")}));
+    // The group's count and sum are numbers too.
+    EXPECT_EQ(cells[4], (QVariantList{"", number(2, "0"), "", number(15.5, "0.00")}));
 
     const QString xlsx = FDir.filePath(QStringLiteral("vendas.xlsx"));
     const QString csv = FDir.filePath(QStringLiteral("vendas.csv"));
@@ -765,24 +856,116 @@ TEST_F(GridExportTest, AGroupedGridGoesToCsvAndToASpreadsheetWithTheSameCells) {
     ASSERT_EQ(sheet.size(), cells.size());
     ASSERT_EQ(csvRows.size(), cells.size());
     for (int r = 0; r < cells.size(); ++r) {
-        QStringList expected;
-        for (const QVariant& v : cells[r])
-            expected << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString());
-        QStringList got = sheet[r];
-        while (got.size() < expected.size()) got << QString();
-        EXPECT_EQ(got, expected) << "spreadsheet row " << r;
-        QStringList fromCsv = csvRows[r].split(QLatin1Char(';'));
-        for (QString& f : fromCsv) {
-            if (f.startsWith(QLatin1Char('\''))) f.remove(0, 1);  // the formula guard
-            f.replace(QLatin1Char(','), QLatin1Char('.'));
+        // Numbers: their value in the spreadsheet, as shown in the CSV file.
+        QStringList inSheet, inCsv;
+        for (const QVariant& v : cells[r]) {
+            const bool isNumber = v.metaType() == QMetaType::fromType<TSheetNumber>();
+            const TSheetNumber n = v.value<TSheetNumber>();
+            inSheet << (isNumber ? QString::number(n.Value, 'g', 15) : v.toString());
+            inCsv << (isNumber ? TFormatSettings::FormatFloat(n.Format, n.Value) : v.toString());
         }
-        for (QString& e : expected) e.replace(QLatin1Char(','), QLatin1Char('.'));
-        EXPECT_EQ(fromCsv, expected) << "csv row " << r;
+        QStringList got = sheet[r];
+        while (got.size() < inSheet.size()) got << QString();
+        EXPECT_EQ(got, inSheet) << "spreadsheet row " << r;
+        QStringList fromCsv = csvRows[r].split(QLatin1Char(';'));
+        for (QString& f : fromCsv)
+            if (f.startsWith(QLatin1Char('\''))) f.remove(0, 1);  // the formula guard
+        EXPECT_EQ(fromCsv, inCsv) << "csv row " << r;
     }
+    // And as the grid shows them, cell by cell, read back by the checker.
+    EXPECT_EQ(GridExportCheck::Differences(grid, 1, GridExportCheck::ReadXlsx(xlsx)), QStringList());
+    EXPECT_EQ(GridExportCheck::CsvDifferences(grid, 1, GridExportCheck::ReadCsv(csv)), QStringList());
     // The spreadsheet keeps the name that looks like a formula as text.
     EXPECT_EQ(cells[cells.size() - 2].value(1).toString(), QStringLiteral("=SOMA(A1)"));
     EXPECT_FALSE(SheetXml(xlsx).contains("<f>"));
     EXPECT_FALSE(SheetXml(xlsx).isEmpty());
+}
+
+TEST_F(GridExportTest, NumbersAsShownTextsWithoutBlanksAndSumsWithTheirOwnFormat) {
+    TfrFrame frame;
+    TGridField quantity(QStringLiteral("Qty"), QStringLiteral("Quant."), 80, Qt::AlignRight, TGridFieldKind::Number);
+    quantity.Format = QStringLiteral("0.000");
+    TGridTableModel model({{QStringLiteral("Code"), QStringLiteral("Produto "), 100},
+                           {QStringLiteral("Family"), QStringLiteral("Família"), 100, Qt::AlignLeft, TGridFieldKind::Text, true, gftGroup},
+                           quantity,
+                           {QStringLiteral("Price"), QStringLiteral("Preço"), 80, Qt::AlignRight, TGridFieldKind::Number},
+                           {QStringLiteral("Net"), QStringLiteral("Líquido"), 80, Qt::AlignRight, TGridFieldKind::Number, true, gftSum}});
+    model.SetRows({{QStringLiteral(" AGUA50 "), QStringLiteral("Bebidas"), 2.28, 16.260162601626, 1000.5},
+                   {QStringLiteral("CHAVERDE"), QStringLiteral("Bebidas"), 1.0, 0.65, 184.4000000000001},
+                   {QStringLiteral("TSHIRT"), QStringLiteral("Vestuário"), 3.0, 5.5, 0.8100000000000001}});
+    TDataGrid grid(&frame);
+    grid.SetGridModel(&model);
+    grid.SetGrouping({QString(), QStringLiteral("Total: %n €"), false, true, true, QString()});
+    const QString xlsx = FDir.filePath(QStringLiteral("produtos.xlsx"));
+    const QString csv = FDir.filePath(QStringLiteral("produtos.csv"));
+    for (const QString& file : {xlsx, csv}) {
+        TGridExport::SetSaveDialog([file](QWidget*, const QString&, const QString&) { return file; });
+        ASSERT_TRUE(TGridExport::ExportDataGrid(frame, grid, QStringLiteral("Produtos"), 0, 0));
+    }
+    const GridExportCheck::TSheet sheet = GridExportCheck::ReadXlsx(xlsx);
+    // Captions; Bebidas, its two rows, its total; Vestuário, its row and total.
+    ASSERT_EQ(sheet.size(), 1 + 4 + 3);
+    EXPECT_EQ(sheet[0].value(0).Text, QStringLiteral("Produto"));
+    EXPECT_EQ(sheet[2].value(0).Text, QStringLiteral("AGUA50"));
+    struct TNumber {
+        int Row, Column;
+        double Value;
+        const char* Format;
+        const char* Shown;
+    };
+    for (const TNumber& n : {TNumber{2, 2, 2.28, "0.000", "2,280"}, TNumber{2, 3, 16.26, "0.00", "16,26"},
+                             TNumber{3, 4, 184.4, "0.00", "184,40"}, TNumber{6, 4, 0.81, "0.00", "0,81"},
+                             TNumber{4, 4, 1184.9, "\"Total: \"#,##0.00\" €\"", "Total: 1 184,90 €"}}) {
+        const GridExportCheck::TCell c = sheet.value(n.Row).value(n.Column);
+        EXPECT_TRUE(c.Number) << n.Row << "," << n.Column << " " << c.Text.toStdString();
+        EXPECT_EQ(c.Value, n.Value) << n.Row << "," << n.Column;
+        EXPECT_EQ(c.Format, QString::fromUtf8(n.Format)) << n.Row << "," << n.Column;
+        EXPECT_EQ(GridExportCheck::ShownByFormat(c.Format, c.Value), QString::fromUtf8(n.Shown)) << n.Row << "," << n.Column;
+    }
+    EXPECT_EQ(GridExportCheck::Differences(grid, 0, sheet), QStringList());
+    const QList<QStringList> rows = GridExportCheck::ReadCsv(csv);
+    ASSERT_EQ(rows.size(), sheet.size());
+    EXPECT_EQ(rows[2], (QStringList{"AGUA50", "Bebidas", "2,280", "16,26", "1000,50"}));
+    EXPECT_EQ(rows[4].value(4), QStringLiteral("1184,90"));
+    EXPECT_EQ(GridExportCheck::CsvDifferences(grid, 0, rows), QStringList());
+}
+
+TEST(GridExportCheckRules, FiguresOfTextColumnsGoOutAsNumbersAndASheetThatDiffersIsCaught) {
+    TfrFrame frame;
+    // A summary whose figures its list writes as texts: they go out as the numbers they show.
+    TGridTableModel summary({{QStringLiteral("Count"), QStringLiteral("Nr. DOCUMENTOS"), 180, Qt::AlignLeft, TGridFieldKind::Integer},
+                             {QStringLiteral("Total"), QStringLiteral("VALOR TOTAL"), 180},
+                             {QStringLiteral("Price"), QStringLiteral("Preço"), 100},
+                             {QStringLiteral("Code"), QStringLiteral("Código"), 100}});
+    summary.SetRows({{3, QStringLiteral("1 184,90"), QStringLiteral("0,06 EUR"), QStringLiteral("00123")}});
+    TDataGrid grid(&frame);
+    grid.SetGridModel(&summary);
+    const QList<QVariantList> cells = TGridExport::Cells(grid, 0, 0);
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells[1].value(1).value<TSheetNumber>(), (TSheetNumber{1184.9, QStringLiteral("#,##0.00"), {}, {}}));
+    EXPECT_EQ(cells[1].value(2).value<TSheetNumber>(), (TSheetNumber{0.06, QStringLiteral("0.00"), {}, QStringLiteral(" EUR")}));
+    EXPECT_EQ(cells[1].value(3), QVariant(QStringLiteral("00123"))) << "a code keeps its zeros";
+    QTemporaryDir dir;
+    EXPECT_EQ(GridExportCheck::CheckExport(grid, dir.path()), QStringList());
+    // Sheets that differ from the grid: a figure as text, another value, a text for a code.
+    struct TCase {
+        GridExportCheck::TCell Total;
+        GridExportCheck::TCell Code;
+        const char* Found;
+    };
+    const GridExportCheck::TCell price{QStringLiteral("0.06"), true, 0.06, QStringLiteral("0.00\" EUR\"")};
+    for (const TCase& c : {TCase{{QStringLiteral("1 184,90")}, {QStringLiteral("00123")}, "a text cell (\"1 184,90\") for a number"},
+                           TCase{{QStringLiteral("1184"), true, 1184, QStringLiteral("#,##0.00")}, {QStringLiteral("00123")},
+                                 "the sheet shows \"1 184,00\""},
+                           TCase{{QStringLiteral("1184.9"), true, 1184.9, QStringLiteral("#,##0.00")}, {QStringLiteral("123"), true, 123, QStringLiteral("0")},
+                                 "a number cell for a text"}}) {
+        const GridExportCheck::TSheet sheet{
+            {{QStringLiteral("Nr. DOCUMENTOS")}, {QStringLiteral("VALOR TOTAL")}, {QStringLiteral("Preço")}, {QStringLiteral("Código")}},
+            {{QStringLiteral("3"), true, 3, QStringLiteral("0")}, c.Total, price, c.Code}};
+        const QStringList found = GridExportCheck::Differences(grid, 0, sheet);
+        ASSERT_EQ(found.size(), 1) << c.Found << ": " << found.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(found.front().contains(QString::fromUtf8(c.Found))) << found.front().toStdString();
+    }
 }
 
 TEST_F(GridExportTest, SummaryOnTopOfTheSpreadsheetAndAfterTheCsvData) {
@@ -790,8 +973,10 @@ TEST_F(GridExportTest, SummaryOnTopOfTheSpreadsheetAndAfterTheCsvData) {
     TGridTableModel data({{QStringLiteral("Name"), QStringLiteral("Nome")},
                           {QStringLiteral("Total"), QStringLiteral("Valor"), 80, Qt::AlignRight, TGridFieldKind::Number}});
     data.SetRows({{QStringLiteral("Ana"), 10}, {QStringLiteral("Bruno"), 7}});
-    TGridTableModel summary({{QStringLiteral("Sales"), QStringLiteral("Vendas")}, {QStringLiteral("Sum"), QStringLiteral("Total")}});
-    summary.SetRows({{QStringLiteral("2"), QStringLiteral("17,00")}});
+    // The summary's figures are numbers a spreadsheet adds up.
+    TGridTableModel summary({{QStringLiteral("Sales"), QStringLiteral("Vendas"), 80, Qt::AlignLeft, TGridFieldKind::Integer},
+                             {QStringLiteral("Sum"), QStringLiteral("Total"), 80, Qt::AlignRight, TGridFieldKind::Number}});
+    summary.SetRows({{2, 17.0}});
     TDataGrid dataGrid(&frame);
     dataGrid.SetGridModel(&data);
     TDataGrid summaryGrid(&frame);
@@ -803,17 +988,19 @@ TEST_F(GridExportTest, SummaryOnTopOfTheSpreadsheetAndAfterTheCsvData) {
     const QList<QStringList> sheet = ReadXlsx(xlsx);
     ASSERT_EQ(sheet.size(), 2 + 3 + 3);
     EXPECT_EQ(sheet[0], (QStringList{"Vendas", "Total"}));
-    EXPECT_EQ(sheet[1], (QStringList{"2", "17,00"}));
+    EXPECT_EQ(sheet[1], (QStringList{"2", "17"}));
     for (int r = 2; r < 5; ++r) EXPECT_TRUE(sheet[r].join(QString()).isEmpty()) << r;
     EXPECT_EQ(sheet[5], (QStringList{"Nome", "Valor"}));
     EXPECT_EQ(sheet[7], (QStringList{"Bruno", "7"}));
+    EXPECT_EQ(GridExportCheck::Differences(dataGrid, 0, GridExportCheck::ReadXlsx(xlsx), 5), QStringList());
+    EXPECT_EQ(GridExportCheck::Differences(summaryGrid, 0, GridExportCheck::ReadXlsx(xlsx), 0, false), QStringList());
 
     const QString csv = FDir.filePath(QStringLiteral("resumo.csv"));
     TGridExport::SetSaveDialog([&](QWidget*, const QString&, const QString&) { return csv; });
     ASSERT_TRUE(TGridExport::ExportDataGrid(frame, dataGrid, summaryGrid, QStringLiteral("Lista"), 0, 0));
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBFNome;Valor\r\nAna;10\r\nBruno;7\r\nVendas;Total\r\n2;17,00\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBFNome;Valor\r\nAna;10,00\r\nBruno;7,00\r\nVendas;Total\r\n2;17,00\r\n"));
 }
 
 TEST_F(GridExportTest, CancelWrongFormatAndAFailedWrite) {

@@ -699,8 +699,11 @@ TEST_F(MessageCenter, TheProspectsTickAndIdStayInSightSideways) {
     ASSERT_GT(p->ViewModel()->RowCount(), 0);
     TDataGrid* grid = p->grdData;
     EXPECT_EQ(grid->FrozenColumns(), 2);
+    // The columns fit a wide workspace; in a narrow window they scroll.
+    f->resize(640, f->height());
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
     QScrollBar* sideways = grid->horizontalScrollBar();
-    ASSERT_GT(sideways->maximum(), 0) << "the prospects' columns are wider than the screen";
+    ASSERT_GT(sideways->maximum(), 0) << "the prospects' columns are wider than the window";
     sideways->setValue(sideways->maximum());
     QApplication::processEvents();
     // Compared with where it was, not with the maximum: the range widens by

@@ -125,8 +125,8 @@ TEST(PerPayRules, BarAmountsByStateAndCustomerDiscount) {
 
     auto& s = TSysVarSettingsVantor::GetInstance();
     const QString text = PerPayPlan::BarText(27, s.CurrencyCode(), false, false);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("       27.00 ")));
-    EXPECT_EQ(PerPayPlan::BarText(25, QStringLiteral("EUR"), true, true), QStringLiteral("<S>   25.00 EUR</S>"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("       27,00 ")));
+    EXPECT_EQ(PerPayPlan::BarText(25, QStringLiteral("EUR"), true, true), QStringLiteral("<S>   25,00 EUR</S>"));
 }
 
 TEST(PerPayRules, ColoursByStateAndDueDate) {
@@ -255,7 +255,7 @@ TEST(PerPayRules, DirectDebitQuestionNamesTheOppositeAndProposals) {
     EXPECT_EQ(included.Flag, 1);
     EXPECT_EQ(PerPayPlan::AddMoreProposal(QuotaDay(2026, 3, 31).AddHours(23)), QuotaDay(2026, 4, 1));
     EXPECT_EQ(PerPayPlan::LateAmountText(0, QStringLiteral("EUR")), QString());
-    EXPECT_EQ(PerPayPlan::LateAmountText(12.5, QStringLiteral("EUR")), QStringLiteral("Total em dívida: 12.50 EUR"));
+    EXPECT_EQ(PerPayPlan::LateAmountText(12.5, QStringLiteral("EUR")), QStringLiteral("Total em dívida: 12,50 EUR"));
 }
 
 TEST(PerPayRules, WrapperFiguresAndWrites) {

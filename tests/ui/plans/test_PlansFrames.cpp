@@ -105,7 +105,7 @@ TEST_F(PlansFrames, WizardPlanModeHandsOverOneRecordFromTheChosenDate) {
     ASSERT_EQ(w->lbEntPro->topLevelItemCount(), 2);
     EXPECT_EQ(w->lbEntPro->topLevelItem(0)->text(0), QStringLiteral("Planos incluídos"));
     EXPECT_TRUE(w->lbEntPro->topLevelItem(0)->font(0).bold());
-    EXPECT_EQ(w->lbEntPro->topLevelItem(1)->text(1), QStringLiteral("399.00"));
+    EXPECT_EQ(w->lbEntPro->topLevelItem(1)->text(1), QStringLiteral("399,00"));
     EXPECT_TRUE(w->frmMenuOptions()->btnSave->isEnabled());
     EXPECT_TRUE(w->frmMenuOptions()->btnBack->isEnabled());
     w->dteStartDate->setDate(QDate(2026, 5, 20));

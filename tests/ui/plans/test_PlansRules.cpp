@@ -191,11 +191,11 @@ TEST(PenProdList, SumRoundsEachLineAndEndsInABlank) {
         QString Expected;
     };
     const TCase cases[] = {
-        {"no rows", {}, QStringLiteral("0.00 ")},
-        {"one line", {{2, 1.5}}, QStringLiteral("3.00 ")},
+        {"no rows", {}, QStringLiteral("0,00 ")},
+        {"one line", {{2, 1.5}}, QStringLiteral("3,00 ")},
         // Each line is rounded before the sum: 1.12 + 1.12, not 2.25 rounded.
-        {"lines rounded first", {{1, 1.125}, {1, 1.125}}, QStringLiteral("2.24 ")},
-        {"half to even", {{1, 0.125}, {1, 0.375}}, QStringLiteral("0.50 ")},
+        {"lines rounded first", {{1, 1.125}, {1, 1.125}}, QStringLiteral("2,24 ")},
+        {"half to even", {{1, 0.125}, {1, 0.375}}, QStringLiteral("0,50 ")},
     };
     for (const TCase& c : cases) {
         TPenRows rows;
@@ -235,7 +235,7 @@ TEST(PenProdList, SelectionMenuPaymentIdsAndTheHeaderText) {
     vm.MarkAllRows(false);
     EXPECT_EQ(vm.GetCountPenProdSelected(), 0);
 
-    EXPECT_EQ(vm.InfoHtml(QStringLiteral("EUR")), QStringLiteral("<font color=\"#C70039\">Total  Pendente (EUR): <b>13.00 </b></font>"));
+    EXPECT_EQ(vm.InfoHtml(QStringLiteral("EUR")), QStringLiteral("<font color=\"#C70039\">Total  Pendente (EUR): <b>13,00 </b></font>"));
     EXPECT_TRUE(vm.CanCancel());
     const TEnumForBinding paid(1, QStringLiteral("Liquidados"));
     vm.SetPenProdStatus(&paid);

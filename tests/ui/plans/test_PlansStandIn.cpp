@@ -113,7 +113,7 @@ TEST_F(PlansStandIn, WizardRecordsOfAPlanAndOfAPackLeaveOutPlansNotOffered) {
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0], (QStringList{QStringLiteral("Mensalidade livre (%1)").arg(
                                         Scalar(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {ClubId()}).toString()),
-                                    QStringLiteral("39.90"), QStringLiteral("Sim")}));
+                                    QStringLiteral("39,90"), QStringLiteral("Sim")}));
     EXPECT_EQ(TViewModelPerProdWizardSearchV2::EntProHeader(QStringLiteral("EUR")),
               (QStringList{QStringLiteral("Planos incluídos"), QStringLiteral("PVP (EUR)"), QStringLiteral("Com renovação?")}));
     // The plan without agreement is offered all the same and does not renew.
@@ -245,7 +245,7 @@ TEST_F(PlansStandIn, PendingListReadsCountsAndCancelsStopAtTheFirstRefusal) {
     ASSERT_TRUE(WaitUntil([&] { return count >= 0; }));
     EXPECT_EQ(count, 3);
     ASSERT_EQ(vm.adsData()->RowCount(), 3);
-    EXPECT_EQ(vm.GetPenProdSum(), QStringLiteral("6.00 "));
+    EXPECT_EQ(vm.GetPenProdSum(), QStringLiteral("6,00 "));
     EXPECT_EQ(vm.PenProdDecorList()[0]->ProductCode(), QStringLiteral("AGUA50"));
     EXPECT_FALSE(vm.PenProdDecorList()[0]->ClubName().isEmpty());
     EXPECT_FALSE(vm.PenProdDecorList()[0]->LastChanged().startsWith(QStringLiteral("Sistema")));

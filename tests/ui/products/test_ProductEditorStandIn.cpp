@@ -6,6 +6,7 @@
 #include "ProductsStandIn.h"
 
 #include "DB.Client.OthProd.h"
+#include "Sys.FormatSettings.h"
 #include "DB.Client.ProdGrp.h"
 #include "DB.Client.Tax.h"
 #include "Frame.MenuOptions.h"
@@ -154,7 +155,7 @@ TEST_F(ProductEditorStandIn, AnExistingProductShowsItsStockAndRefusesItselfAsAss
         const qint64 row = f->frmProdStock->lbProdWh->item(i)->data(Qt::UserRole).toLongLong();
         const double stock = Scalar(QStringLiteral("SELECT \"Stock\" FROM \"Prod_Wh\" WHERE \"Id\" = ? AND \"ProductId\" = ?"), {row, shirt}).toDouble();
         EXPECT_GT(stock, 0) << i;
-        EXPECT_TRUE(f->frmProdStock->lbProdWh->item(i)->text().endsWith(QString::asprintf("%.2f", stock))) << i;
+        EXPECT_TRUE(f->frmProdStock->lbProdWh->item(i)->text().endsWith(TFormatSettings::FixedText(stock))) << i;
     }
     EXPECT_FALSE(f->frmMenuOptions->btnSave->isEnabled());
 

@@ -202,7 +202,7 @@ TEST(ProdCluDecor, ClubIdMakesTheClubNameOnlyWritesALinkedOne) {
 TEST(Prod_WhDecor, WarehouseAndStockTexts) {
     TWHouse house;
     house.SetDescription(QStringLiteral("Armazém Lisboa"));
-    const std::pair<double, const char*> cases[] = {{2.5, "2.50"}, {0, "0.00"}, {3.456, "3.46"}, {1000, "1000.00"}};
+    const std::pair<double, const char*> cases[] = {{2.5, "2,50"}, {0, "0,00"}, {3.456, "3,46"}, {1000, "1000,00"}};
     for (const auto& [stock, text] : cases) {
         TProd_Wh row;
         row.SetStock(stock);

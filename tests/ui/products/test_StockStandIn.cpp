@@ -159,7 +159,7 @@ TEST_F(StockStandIn, InventoryEqualsTheMovements) {
     EXPECT_TRUE(f->cbInactive()->isChecked());
     EXPECT_TRUE(f->rbPositive()->isChecked());
     EXPECT_EQ(f->lblFooter()->text(), TViewModelInventory::FooterText(0, 0, 0));
-    EXPECT_TRUE(f->lblFooter()->text().contains(QStringLiteral("<b>CM</b>: 0.00    <b>CP</b>: 0.00    <b>UC</b>: 0.00")));
+    EXPECT_TRUE(f->lblFooter()->text().contains(QStringLiteral("<b>CM</b>: 0,00    <b>CP</b>: 0,00    <b>UC</b>: 0,00")));
 
     // No warehouse chosen: nothing is asked.
     f->lytOptions()->btnResults()->click();

@@ -52,12 +52,12 @@ TEST(PaymentItem, TextsOfTheLine) {
     item.SetPendingTotal(100);
     item.SetTaxHoldAmount(25);
     item.SetTotal(40);
-    EXPECT_EQ(TViewModelPaymentItem::PendingText(item, Cur()), QStringLiteral("Valor Pendente: 75.00 %1").arg(Cur()));
-    EXPECT_EQ(TViewModelPaymentItem::TaxHoldText(item, Cur()), QStringLiteral("Retenção: 25.00 %1").arg(Cur()));
-    EXPECT_EQ(TViewModelPaymentItem::AmountText(item, Cur()), QStringLiteral("40.00 %1").arg(Cur()));
+    EXPECT_EQ(TViewModelPaymentItem::PendingText(item, Cur()), QStringLiteral("Valor Pendente: 75,00 %1").arg(Cur()));
+    EXPECT_EQ(TViewModelPaymentItem::TaxHoldText(item, Cur()), QStringLiteral("Retenção: 25,00 %1").arg(Cur()));
+    EXPECT_EQ(TViewModelPaymentItem::AmountText(item, Cur()), QStringLiteral("40,00 %1").arg(Cur()));
     // Nothing pending shows 0.00 whatever the withholding; no withholding, no text.
     item.SetPendingTotal(0);
-    EXPECT_EQ(TViewModelPaymentItem::PendingText(item, Cur()), QStringLiteral("Valor Pendente: 0.00 %1").arg(Cur()));
+    EXPECT_EQ(TViewModelPaymentItem::PendingText(item, Cur()), QStringLiteral("Valor Pendente: 0,00 %1").arg(Cur()));
     item.SetTaxHoldAmount(0);
     EXPECT_TRUE(TViewModelPaymentItem::TaxHoldText(item, Cur()).isEmpty());
 }
@@ -96,18 +96,18 @@ TEST(PaymentSettlement, TotalsAndAmountDueAtARestartAndAfterAnEdit) {
     // Total is what is paid, the withholding goes with it: due 75.
     EXPECT_DOUBLE_EQ(vm.ObjForBinding().Total, 100);
     EXPECT_DOUBLE_EQ(vm.ObjForBinding().TaxHold, 25);
-    EXPECT_EQ(vm.GrossTotalDesc(), QStringLiteral("75.00 %1").arg(Cur()));
+    EXPECT_EQ(vm.GrossTotalDesc(), QStringLiteral("75,00 %1").arg(Cur()));
     vm.RefreshTotal();
     EXPECT_DOUBLE_EQ(vm.ObjForBinding().Total, 100);
     EXPECT_DOUBLE_EQ(vm.ObjForBinding().TaxHold, 25);
-    EXPECT_EQ(vm.GrossTotalDesc(), QStringLiteral("75.00 %1").arg(Cur()));
+    EXPECT_EQ(vm.GrossTotalDesc(), QStringLiteral("75,00 %1").arg(Cur()));
 
     // Paying 40 of it takes 10 of its withholding (25 x 40 / 100).
     vm.PaymentItemViewList().first()->SetTotal(40);
     vm.RefreshTotal();
     EXPECT_DOUBLE_EQ(vm.ObjForBinding().Total, 40);
     EXPECT_DOUBLE_EQ(vm.ObjForBinding().TaxHold, 10);
-    EXPECT_EQ(vm.GrossTotalDesc(), QStringLiteral("30.00 %1").arg(Cur()));
+    EXPECT_EQ(vm.GrossTotalDesc(), QStringLiteral("30,00 %1").arg(Cur()));
 
     // A restart without documents starts with no withholding, a new identifier.
     const QString guid = vm.ObjForBinding().Guid;
@@ -226,7 +226,7 @@ TEST(PaymentSettlement, MovementsComeFromTheLoadedMechanismsAndSplitTheAmountDue
     vm.UseLoaded(till, link, {cash, card}, 120);
     EXPECT_EQ(vm.ObjForBinding().SettDescripAndDocSct, QStringLiteral("Recibo / Série Centro"));
     EXPECT_EQ(vm.ObjForBinding().DocSctId, 9);
-    EXPECT_EQ(vm.ObjForBinding().Balance, QStringLiteral("Saldo: 120.00 %1").arg(Cur()));
+    EXPECT_EQ(vm.ObjForBinding().Balance, QStringLiteral("Saldo: 120,00 %1").arg(Cur()));
     // The receipt's money comes in: the payment type's side, not the current account's.
     EXPECT_EQ(vm.AccountMovementSign(), 1);
 
@@ -242,7 +242,7 @@ TEST(PaymentSettlement, MovementsComeFromTheLoadedMechanismsAndSplitTheAmountDue
     ASSERT_NE(second, nullptr);
     EXPECT_DOUBLE_EQ(second->Received(), 25);
     EXPECT_TRUE(vm.ReceivedCovers());
-    EXPECT_EQ(vm.TotalAmountReceivedDesc(), QStringLiteral("75.00 %1").arg(Cur()));
+    EXPECT_EQ(vm.TotalAmountReceivedDesc(), QStringLiteral("75,00 %1").arg(Cur()));
     // Everything is covered: nothing more to ask.
     EXPECT_EQ(vm.AddAccCashMov(-1), nullptr);
     // A mechanism the point of sale does not offer is refused, nothing added.
@@ -285,8 +285,8 @@ TEST(PaymentItemFrame, EditProposesThePendingAmountAndConfirmKeepsItInRange) {
     QPointer<TFramePaymentItem> alive(line);
     line->RefreshFrame(&item);
     line->show();
-    EXPECT_EQ(line->findChild<QLabel*>(QStringLiteral("lblDetailForBinding"))->text(), QStringLiteral("Valor Pendente: 75.00 %1").arg(Cur()));
-    EXPECT_EQ(line->findChild<QLabel*>(QStringLiteral("lblTaxHold"))->text(), QStringLiteral("Retenção: 25.00 %1").arg(Cur()));
+    EXPECT_EQ(line->findChild<QLabel*>(QStringLiteral("lblDetailForBinding"))->text(), QStringLiteral("Valor Pendente: 75,00 %1").arg(Cur()));
+    EXPECT_EQ(line->findChild<QLabel*>(QStringLiteral("lblTaxHold"))->text(), QStringLiteral("Retenção: 25,00 %1").arg(Cur()));
 
     auto* edit = line->findChild<QWidget*>(QStringLiteral("lytEditItem"));
     auto* box = line->findChild<QDoubleSpinBox*>(QStringLiteral("nmbEditTotal"));
@@ -304,7 +304,7 @@ TEST(PaymentItemFrame, EditProposesThePendingAmountAndConfirmKeepsItInRange) {
     box->setValue(40);
     line->findChild<QPushButton*>(QStringLiteral("btnConfirm"))->click();
     EXPECT_DOUBLE_EQ(item.Total(), 40);
-    EXPECT_EQ(line->findChild<QLabel*>(QStringLiteral("lblAmountTotal"))->text(), QStringLiteral("40.00 %1").arg(Cur()));
+    EXPECT_EQ(line->findChild<QLabel*>(QStringLiteral("lblAmountTotal"))->text(), QStringLiteral("40,00 %1").arg(Cur()));
     // Cancel leaves the amount.
     line->findChild<QPushButton*>(QStringLiteral("btnEdit"))->click();
     box->setValue(10);

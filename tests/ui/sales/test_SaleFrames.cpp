@@ -78,8 +78,8 @@ protected:
 
 TEST_F(SaleLineFrame, ShowsTheLine) {
     EXPECT_EQ(SaleFramesChild<QLabel>(&Frame, "lblDescription")->text(), QStringLiteral("Bebida isotónica"));
-    EXPECT_EQ(SaleFramesChild<QLabel>(&Frame, "lblQuantityUnitPrice")->text(), QStringLiteral("12.50 x 2.00"));
-    EXPECT_EQ(SaleFramesChild<QLabel>(&Frame, "lblAmountTotal")->text(), QStringLiteral("25.00"));
+    EXPECT_EQ(SaleFramesChild<QLabel>(&Frame, "lblQuantityUnitPrice")->text(), QStringLiteral("12,50 x 2,00"));
+    EXPECT_EQ(SaleFramesChild<QLabel>(&Frame, "lblAmountTotal")->text(), QStringLiteral("25,00"));
     EXPECT_TRUE(SaleFramesChild<QToolButton>(&Frame, "btnEdit")->isEnabled());
     Line->SetPenProdId(A.Make<TPenProd>());
     Frame.RefreshFrame(Line, 0);

@@ -132,7 +132,7 @@ TEST(SaleViewModel, TheTotalWithTwoDecimals) {
     auto* inv = a.Make<TInvoice>();
     inv->SetGrossTotal(12.5);
     TInvoiceDecor decor(inv, nullptr);
-    EXPECT_EQ(decor.GrossTotalForBinding(), QStringLiteral("12.50"));
+    EXPECT_EQ(decor.GrossTotalForBinding(), QStringLiteral("12,50"));
 }
 
 // ---------------------------------------------------------------- document header
@@ -269,12 +269,12 @@ TEST(DocumentItem, TheLineTextsByPriceMode) {
     line->SetAmountTotal(30.75);
     line->SetDescription2(QStringLiteral("Azul"));
     TInvItemDecor net(line, 0, nullptr);
-    EXPECT_EQ(net.QuantityUnitPrice(), QStringLiteral("12.50 x 2.00"));
-    EXPECT_EQ(net.TotalItem(), QStringLiteral("25.00"));
+    EXPECT_EQ(net.QuantityUnitPrice(), QStringLiteral("12,50 x 2,00"));
+    EXPECT_EQ(net.TotalItem(), QStringLiteral("25,00"));
     EXPECT_EQ(net.DetailForBinding(), QStringLiteral("Azul"));
     TInvItemDecor gross(line, 1, nullptr);
-    EXPECT_EQ(gross.QuantityUnitPrice(), QStringLiteral("15.38 x 2.00"));
-    EXPECT_EQ(gross.TotalItem(), QStringLiteral("30.75"));
+    EXPECT_EQ(gross.QuantityUnitPrice(), QStringLiteral("15,38 x 2,00"));
+    EXPECT_EQ(gross.TotalItem(), QStringLiteral("30,75"));
     for (int month : {5, 6}) {
         auto* link = a.Make<TItemPP>();
         link->SetBeginDate(TDateTime::FromDate(2026, month, 1));
@@ -478,7 +478,7 @@ TEST_F(SaleOverMemory, LinesAreAddedEditedAndRemovedThroughTheEngine) {
     values->SetUnitPriceWithTax(10);
     EXPECT_EQ(VM->EditObject(values), line);
     EXPECT_DOUBLE_EQ(VM->Invoice()->GrossTotal(), 20);
-    EXPECT_EQ(VM->InvoiceDecor()->GrossTotalForBinding(), QStringLiteral("20.00"));
+    EXPECT_EQ(VM->InvoiceDecor()->GrossTotalForBinding(), QStringLiteral("20,00"));
     VM->RemoveObject(line);
     EXPECT_TRUE(VM->Invoice()->InvItemList().IsEmpty());
 }

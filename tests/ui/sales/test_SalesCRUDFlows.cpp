@@ -10,6 +10,7 @@
 #include "../framework/FrameworkTestGate.h"
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
+#include "Sys.FormatSettings.h"
 #include "PrintTestUtil.h"
 
 #include "DB.Client.DocSct.h"
@@ -347,10 +348,10 @@ TEST_F(SalesCRUDFlows, WalkInTwoProductsInCashWithChangeAndATicket) {
     const double total = Frame->ViewModel()->Invoice()->GrossTotal();
     ASSERT_GT(total, 0);
     // The total's label (each line has one of the same name).
-    EXPECT_EQ(Child<QLabel>(Child<QWidget>(Frame.get(), "rcTotal"), "lblAmountTotal")->text(), QString::asprintf("%.2f", total));
+    EXPECT_EQ(Child<QLabel>(Child<QWidget>(Frame.get(), "rcTotal"), "lblAmountTotal")->text(), TFormatSettings::FixedText(total));
 
     PayWith("btnMoney", QString::number(int(total) + 10));
-    EXPECT_EQ(Child<QLabel>(Frame->frmAccMov(), "lblChangeValue")->text(), QString::asprintf("%.2f", int(total) + 10 - total));
+    EXPECT_EQ(Child<QLabel>(Frame->frmAccMov(), "lblChangeValue")->text(), TFormatSettings::FixedText(int(total) + 10 - total));
     Click(Frame->frmAccMov(), "btnEndAction");
     ASSERT_EQ(Frame->frmAccMov()->ActiveTab(), TViewModelAccMov::TPanelTab::Confirmation);
     EXPECT_FALSE(Child<QAbstractButton>(Frame->frmAccMov(), "btnSendMail")->isEnabled()) << "no customer, no e-mail";

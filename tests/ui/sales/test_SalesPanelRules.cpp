@@ -68,7 +68,7 @@ TEST(SalesCRUDRules, BalanceWarningAndTabCaptions) {
     EXPECT_TRUE(TSalesCRUDRules::ShowBalanceWarning(-3));
     EXPECT_TRUE(TSalesCRUDRules::ShowBalanceWarning(0.01));
     const QString html = TSalesCRUDRules::BalanceWarningHtml(12.5, QStringLiteral("EUR"));
-    EXPECT_TRUE(html.contains(QStringLiteral("<b>12.50</b> </font> EUR de saldo pendente"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<b>12,50</b> </font> EUR de saldo pendente"))) << html.toStdString();
     EXPECT_TRUE(html.contains(QStringLiteral("#C70039")));
     EXPECT_EQ(TSalesCRUDRules::TabCaption(QStringLiteral("Pendentes"), QStringLiteral("3")), QStringLiteral("Pendentes (3)"));
     EXPECT_EQ(TSalesCRUDRules::TabCaption(QStringLiteral("Notas"), QString()), QStringLiteral("Notas"));
@@ -153,7 +153,7 @@ TEST(AccMovPanel, ADocumentsWithholdingRowIsWhatThePanelShowsAndSubtracts) {
     EXPECT_FALSE(vm.HasTaxHold());
     EXPECT_TRUE(d.Invoice->DocHoldList().IsEmpty());
     EXPECT_FALSE(vm.ReceivedPasses());
-    EXPECT_EQ(vm.ObjForBinding()->DocHoldTaxAmountDesc(), QStringLiteral("0.00"));
+    EXPECT_EQ(vm.ObjForBinding()->DocHoldTaxAmountDesc(), QStringLiteral("0,00"));
 }
 
 TEST(AccMovPanel, WithholdingAmountAboveZeroAndAtMostTheTotal) {

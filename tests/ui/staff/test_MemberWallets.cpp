@@ -326,7 +326,10 @@ TEST_F(MemberWallets, ExpiredPlansBetweenDates) {
     picked.Entry = &between;
     w->SearchObject(picked);
     EXPECT_TRUE(w->lytFirstDates->isVisibleTo(w->mtvFilter));
-    EXPECT_EQ(w->lytFirstDates->parentWidget()->minimumHeight(), 72);
+    const QWidget* row = w->lytFirstDates->parentWidget();
+    const int picker = w->ffrmSmallSearchFirst->minimumHeight();
+    EXPECT_GE(row->minimumSizeHint().height(), picker + w->lytFirstDates->minimumSizeHint().height())
+        << "the picker keeps its whole height above the dates";
     EXPECT_EQ(w->ffrmSmallSearchFirst->btnObjctId->text(), QStringLiteral("Expirado entre datas"));
     EXPECT_EQ(Codes(*w->ViewModel()).size(), 7) << "nothing reloads before Ver resultados";
     w->dteFirstBegin->setDate(QDate::currentDate().addDays(-30));
@@ -340,7 +343,7 @@ TEST_F(MemberWallets, ExpiredPlansBetweenDates) {
     picked.Entry = &all;
     w->SearchObject(picked);
     EXPECT_FALSE(w->lytFirstDates->isVisibleTo(w->mtvFilter));
-    EXPECT_EQ(w->lytFirstDates->parentWidget()->minimumHeight(), 32);
+    EXPECT_EQ(row->minimumSizeHint().height(), picker);
 }
 
 // The ticked members go to another trainer; an SMS goes to the ticked ones.

@@ -12,11 +12,17 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QHash>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +30,9 @@ class TQtLineChart : public iLineChart {
 public:
     TQtLineChart(QWidget* aParent, const QString& aName, const QList<QPair<QString, QString>>& aSeries, int aHeight) {
         FChart = new QChart;
+        // Axis, point and bar labels with the program's decimal separator
+        // (the default locale the program sets from its number format).
+        FChart->setLocalizeNumbers(true);
         FChart->setObjectName(aName);
         FChart->setAnimationOptions(QChart::NoAnimation);
         FChart->setMargins(QMargins(4, 2, 4, 2));
@@ -152,6 +161,9 @@ class TQtBarChart : public iBarChart {
 public:
     TQtBarChart(QWidget* aParent, const QString& aName) {
         FChart = new QChart;
+        // Axis, point and bar labels with the program's decimal separator
+        // (the default locale the program sets from its number format).
+        FChart->setLocalizeNumbers(true);
         FChart->setObjectName(aName);
         FChart->setAnimationOptions(QChart::NoAnimation);
         FChart->setMargins(QMargins(2, 2, 2, 2));
@@ -160,6 +172,8 @@ public:
         FView->setObjectName(aName);
         FView->setRenderHint(QPainter::Antialiasing);
         FView->setInteractive(true);
+        // The category labels are thinned again whenever the room changes.
+        QObject::connect(FChart, &QChart::plotAreaChanged, FView, [this] { ThinCategoryLabels(); });
     }
 
     QWidget* Widget() const override { return FView; }
@@ -246,6 +260,7 @@ public:
         series->attachAxis(categories);
         series->attachAxis(values);
         FSeries = series;
+        ThinCategoryLabels();
         QObject::connect(series, &QAbstractBarSeries::hovered, FView, [this](bool aOn, int aIndex, QBarSet* aSet) {
             if (FHovered) FHovered(FSetOf.value(aSet), aIndex, aOn);
         });
@@ -264,7 +279,9 @@ public:
         out.ValueLabels = FSeries->isLabelsVisible();
         for (QAbstractAxis* a : FSeries->attachedAxes()) {
             if (auto* c = qobject_cast<QBarCategoryAxis*>(a)) {
-                out.Categories = c->categories();
+                // A label skipped for room reads empty; one the chart writes itself, as written.
+                const QStringList labels = c->categories();
+                for (qsizetype i = 0; i < labels.size(); ++i) out.Categories << (IsSkipped(labels[i]) ? FOwnLabelOf.value(int(i)) : labels[i]);
                 out.BoldCategories = c->labelsFont().bold();
             }
             if (auto* v = qobject_cast<QCategoryAxis*>(a)) {
@@ -319,6 +336,49 @@ public:
     void OnClicked(std::function<void(int, int)> aClicked) override { FClicked = std::move(aClicked); }
 
 private:
+    // A category whose label gives way to its neighbours': the axis wants
+    // every category named and each name once, so it gets a run of
+    // zero-width spaces of its own.
+    static QString Skipped(int aCategory) { return QString(aCategory + 1, QChar(0x200B)); }
+    static bool IsSkipped(const QString& aLabel) { return !aLabel.isEmpty() && aLabel.count(QChar(0x200B)) == aLabel.size(); }
+
+    // The axis gives each category's label the width of one category's
+    // slot and cuts a longer one to "...": when they do not fit, the axis
+    // keeps a band of blank labels and the chart writes every n-th label
+    // itself, whole, centred under its bar (the first always).
+    void ThinCategoryLabels() {
+        if (!FCategoryAxis || !FSeries || FPlot.Categories.isEmpty()) return;
+        const QRectF plot = FChart->plotArea();
+        const qsizetype count = FPlot.Categories.size();
+        const QFont font = FCategoryAxis->labelsFont();
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& l : FPlot.Categories) widest = std::max(widest, metrics.horizontalAdvance(l));
+        // The axis's padding on each side and the label's document margins.
+        constexpr int kLabelRoom = 2 * 5 + 2 * 4;
+        const double slot = plot.width() / double(count);
+        const bool own = !FPlot.Horizontal && slot > 0 && widest + kLabelRoom > slot;
+        QStringList shown;
+        for (qsizetype i = 0; i < count; ++i) shown << (own ? Skipped(int(i)) : FPlot.Categories[i]);
+        if (shown != FCategoryAxis->categories()) FCategoryAxis->setCategories(shown);
+        qDeleteAll(FOwnLabels);
+        FOwnLabels.clear();
+        FOwnLabelOf.clear();
+        if (!own) return;
+        const int step = std::max(1, int(std::ceil(double(widest + 8) / slot)));
+        for (qsizetype i = 0; i < count; i += step) {
+            auto* label = new QGraphicsSimpleTextItem(FPlot.Categories[i], FChart);
+            label->setFont(font);
+            label->setBrush(FLabels);
+            const QPointF at = FChart->mapToPosition(QPointF(double(i), FPlot.ValueMin), FSeries);
+            label->setPos(at.x() - metrics.horizontalAdvance(FPlot.Categories[i]) / 2.0, plot.bottom() + 5);
+            FOwnLabels << label;
+            FOwnLabelOf[int(i)] = FPlot.Categories[i];
+        }
+    }
+
+    QList<QGraphicsSimpleTextItem*> FOwnLabels;  // owned by the chart
+    QHash<int, QString> FOwnLabelOf;              // category -> the label written for it
     QChart* FChart = nullptr;
     QChartView* FView = nullptr;
     QAbstractBarSeries* FSeries = nullptr;

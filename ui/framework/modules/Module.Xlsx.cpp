@@ -1,10 +1,12 @@
 // The spreadsheet module: workbooks written with libxlsxwriter.
 
 #include "Module.Api.h"
+#include "Sheet.Number.h"
 
 #include <xlsxwriter.h>
 
 #include <QFile>
+#include <QHash>
 
 #include <memory>
 
@@ -33,6 +35,12 @@ struct TXlsxWorkbookFree {
     void operator()(lxw_workbook* aBook) const { lxw_workbook_free(aBook); }
 };
 
+// A text inside a number format, quoted as the spreadsheet reads it.
+QString QuotedFormatText(const QString& aText) {
+    if (aText.isEmpty()) return QString();
+    return QLatin1Char('"') + QString(aText).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
 QString XlsxWrite(const QString& aFileName, const QString& aSheetName, const QList<QVariantList>& aRows) {
     if (!XlsxZipIsMinizip())
         return QStringLiteral("O programa carregou outra biblioteca de zip antes da do Excel: o ficheiro não foi escrito.");
@@ -42,12 +50,28 @@ QString XlsxWrite(const QString& aFileName, const QString& aSheetName, const QLi
     const QByteArray sheetName = aSheetName.toUtf8();
     lxw_worksheet* sheet = workbook_add_worksheet(book.get(), sheetName.constData());
     if (!sheet) return QStringLiteral("Não foi possível criar a folha %1.").arg(aSheetName);
+    // One format a distinct number format, owned by the workbook.
+    QHash<QString, lxw_format*> formats;
+    auto formatOf = [&](const TSheetNumber& aNumber) -> lxw_format* {
+        const QString code = QuotedFormatText(aNumber.Prefix) + (aNumber.Format.isEmpty() ? QStringLiteral("General") : aNumber.Format) +
+                             QuotedFormatText(aNumber.Suffix);
+        if (code == QLatin1String("General")) return nullptr;
+        if (lxw_format* known = formats.value(code)) return known;
+        lxw_format* format = workbook_add_format(book.get());
+        if (!format) return nullptr;
+        format_set_num_format(format, code.toUtf8().constData());
+        formats.insert(code, format);
+        return format;
+    };
     for (qsizetype r = 0; r < aRows.size(); ++r) {
         const QVariantList& row = aRows[r];
         for (qsizetype c = 0; c < row.size(); ++c) {
             const QVariant& v = row[c];
             lxw_error e = LXW_NO_ERROR;
-            if (v.typeId() == QMetaType::Double) {
+            if (v.metaType() == QMetaType::fromType<TSheetNumber>()) {
+                const auto n = v.value<TSheetNumber>();
+                e = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), n.Value, formatOf(n));
+            } else if (v.typeId() == QMetaType::Double) {
                 e = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), v.toDouble(), nullptr);
             } else {
                 const QString text = v.toString();

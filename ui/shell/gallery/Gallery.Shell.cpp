@@ -213,19 +213,30 @@ QWidget* GallerySignedIn(TGalleryContext& c) {
 // window at the shot's size.
 namespace {
 const bool gGalleryWorkspaceMeasure = [] {
-    TGallery::SetWorkspaceMeasure([](TGalleryContext& c) -> QSize {
+    TGallery::SetWorkspaceMeasure([](TGalleryContext& c) -> TGallery::TWorkspace {
         std::unique_ptr<QWidget> w(GallerySignedIn(c));
         if (!w) return {};
         if (!TGallery::Settle([&] { return workspaceShown(w.get()); }, 30000)) {
             c.Fail(QStringLiteral("no workspace after the sign-in"));
             return {};
         }
-        // A screen opened as the menu opens it: its page is the room every screen gets.
+        // A screen opened as the menu opens it (closing the menu): its page
+        // is the room every screen gets; the user may open the menu again.
         TViewMainR7XOffice* main = mainWindow(w.get());
         main->MenuEntryClick(QStringLiteral("lbiMember"));
         TGallery::Settle([main] { return main->Workspace()->count() > 0; }, 30000);
         QWidget* page = main->Workspace()->currentWidget();
-        return page && page->isVisible() ? page->size() : QSize();
+        if (!page || !page->isVisible()) return {};
+        TGallery::TWorkspace room;
+        room.MenuClosed = page->size();
+        if (!main->SideMenu()->IsPanel()) main->SideMenu()->DrawerClick();
+        TGallery::Settle({}, 5000);
+        room.MenuOpen = page->size();
+        if (room.MenuOpen.width() >= room.MenuClosed.width()) {
+            c.Fail(QStringLiteral("the side menu did not narrow the workspace"));
+            return {};
+        }
+        return room;
     });
     return true;
 }();

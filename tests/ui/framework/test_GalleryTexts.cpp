@@ -1,0 +1,317 @@
+// The gallery's text check: what it reports as not shown whole, sideways
+// scroll bars, numbers in the other format, the allow-list, and the fit
+// check failing on a grid whose column was narrowed.
+
+#include "FrameworkTestUtil.h"
+
+#include "Frame.h"
+#include "Gallery.h"
+#include "Gallery.Texts.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QList<TGridField> MemberFields(int aNameWidth) {
+    return {{QStringLiteral("Name"), QStringLiteral("Nome"), aNameWidth},
+            {QStringLiteral("Balance"), QStringLiteral("Saldo"), 90, Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Number}};
+}
+
+// A screen with one list of members, its name column as wide as asked.
+class TMemberListFrame : public TfrFrame {
+public:
+    // A list whose columns keep their widths (an import's) may scroll sideways.
+    explicit TMemberListFrame(int aNameWidth, bool aFitRoom = true) : FModel(MemberFields(aNameWidth)) {
+        setObjectName(QStringLiteral("frmMembers"));
+        auto* layout = new QVBoxLayout(this);
+        FGrid = new TDataGrid(this);
+        FGrid->setObjectName(QStringLiteral("grdMembers"));
+        layout->addWidget(FGrid);
+        FModel.SetRows({{QStringLiteral("Maria Fernanda Albuquerque"), 239.4}, {QStringLiteral("Rui Sá"), 12.5}});
+        FGrid->SetGridModel(&FModel);
+        FGrid->SetColumnsFitRoom(aFitRoom);
+    }
+    TGridTableModel FModel;
+    TDataGrid* FGrid;
+};
+
+QStringList Problems(const QList<TShownText>& aFound) {
+    QStringList out;
+    for (const TShownText& t : aFound) out << t.Widget + QStringLiteral(": ") + t.Problem + QStringLiteral(" \"") + t.Text + QLatin1Char('"');
+    return out;
+}
+
+class GalleryTexts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TGallery::SetTextChecks(true);
+        FTop = std::make_unique<QWidget>();
+        FTop->resize(400, 300);
+        FTop->show();
+    }
+    void TearDown() override {
+        TGallery::SetWorkspace({TGallery::ShotSize, TGallery::ShotSize});
+        TGallery::SetTextAllowList({});
+        TGallery::SetTextChecks(false);
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    std::unique_ptr<QWidget> FTop;
+};
+
+}  // namespace
+
+TEST_F(GalleryTexts, TheFitCheckFailsOnANarrowedColumnAndAnAllowedPlacePasses) {
+    bool fit = true;
+    const TGalleryShot shot{QStringLiteral("test-members-loaded"),
+                            [&fit](TGalleryContext&) -> QWidget* { return new TMemberListFrame(80, fit); }};
+    TGalleryContext context;
+    TGallery::SetWorkspace({QSize(900, 500), QSize(700, 500)});
+    QString error;
+    EXPECT_TRUE(TGallery::Fit(shot, context, error)) << "a narrow column fitted to its cells: " << error.toStdString();
+
+    // Held at its narrow width (not fitted to its cells), the column cuts the long name.
+    fit = false;
+    error.clear();
+    ASSERT_FALSE(TGallery::Fit(shot, context, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("TEXT\tgrdMembers (TDataGrid) cell 0,0\tneeds"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("\"Maria Fernanda Albuquerque\""))) << error.toStdString();
+    // The short name fits the narrowed column; the caption too.
+    EXPECT_FALSE(error.contains(QStringLiteral("Rui Sá"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("section"))) << error.toStdString();
+
+    // A place the allow-list names passes; another shot with it does not.
+    TGallery::SetTextAllowList(TGalleryAllowList::Parse(
+        QStringLiteral("test-members-*\tgrdMembers (TDataGrid) cell *\tMaria *\tthe screen shows the first names only\n")));
+    error.clear();
+    EXPECT_TRUE(TGallery::Fit(shot, context, error)) << error.toStdString();
+    const TGalleryShot other{QStringLiteral("test-staff-loaded"), shot.Make};
+    error.clear();
+    EXPECT_FALSE(TGallery::Fit(other, context, error));
+}
+
+TEST_F(GalleryTexts, AListWiderThanTheWorkspaceWithTheSideMenuOpenScrollsSideways) {
+    const TGalleryShot shot{QStringLiteral("test-members-wide"), [](TGalleryContext&) -> QWidget* { return new TMemberListFrame(580, false); }};
+    TGalleryContext context;
+    TGallery::SetWorkspace({QSize(900, 500), QSize(600, 500)});
+    QString error;
+    ASSERT_FALSE(TGallery::Fit(shot, context, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("SIDEWAYS (side menu open)\tgrdMembers (TDataGrid)\tscrolls sideways"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("SIDEWAYS\t"))) << error.toStdString();
+    // With room for it in both, nothing scrolls.
+    TGallery::SetWorkspace({QSize(900, 500), QSize(800, 500)});
+    error.clear();
+    EXPECT_TRUE(TGallery::Fit(shot, context, error)) << error.toStdString();
+}
+
+TEST_F(GalleryTexts, EachKindOfTextIsReportedWhenCutAndNotWhenWhole) {
+    struct TCase {
+        const char* Name;
+        // Makes the widget in aParent, with room for its text or not.
+        std::function<QWidget*(QWidget* aParent, bool aRoom)> Make;
+        const char* Problem;  // what the check says without room
+        // What the user does once it shows (without room).
+        std::function<void(QWidget* aWidget)> AfterShow = {};
+    };
+    const QString iban = QStringLiteral("PT50 0002 0123 1234 5678 9015 4");
+    const TCase cases[] = {
+        {"label", [](QWidget* p, bool room) {
+             auto* l = new QLabel(QStringLiteral("Retorno do(s) Ficheiro(s)"), p);
+             l->setGeometry(0, 0, room ? 300 : 60, 24);
+             return l;
+         }, "needs"},
+        {"wrapped label", [](QWidget* p, bool room) {
+             auto* l = new QLabel(QStringLiteral("Retorno do(s) Ficheiro(s) enviados ao banco"), p);
+             l->setWordWrap(true);
+             l->setGeometry(0, 0, 90, room ? 120 : 18);
+             return l;
+         }, "high"},
+        {"label elided by its screen", [](QWidget* p, bool room) {
+             auto* l = new QLabel(room ? QStringLiteral("Agregar") : QStringLiteral("Agrega…"), p);
+             l->setGeometry(0, 0, 200, 24);
+             return l;
+         }, "elided"},
+        {"label past its parent's edge", [](QWidget* p, bool room) {
+             auto* l = new QLabel(QStringLiteral("Série Clube C"), p);
+             l->setGeometry(room ? 10 : 360, 0, 150, 24);
+             return l;
+         }, "cut by what holds it"},
+        {"push button", [](QWidget* p, bool room) {
+             auto* b = new QPushButton(QStringLiteral("Ver Fluxo de Caixa"), p);
+             b->setGeometry(0, 0, room ? 220 : 60, 30);
+             return b;
+         }, "needs"},
+        {"check box", [](QWidget* p, bool room) {
+             auto* b = new QCheckBox(QStringLiteral("Mostrar suspensos"), p);
+             b->setGeometry(0, 0, room ? 220 : 40, 24);
+             return b;
+         }, "needs"},
+        {"combo box", [](QWidget* p, bool room) {
+             auto* c = new QComboBox(p);
+             c->addItems({QStringLiteral("Todos os colaboradores"), QStringLiteral("Ana")});
+             c->setGeometry(0, 0, room ? 300 : 60, 28);
+             return c;
+         }, "needs"},
+        {"line edit", [iban](QWidget* p, bool room) {
+             auto* e = new QLineEdit(iban, p);
+             e->setGeometry(0, 0, room ? 340 : 100, 28);
+             return e;
+         }, "needs"},
+        {"tabs", [](QWidget* p, bool room) {
+             auto* t = new QTabWidget(p);
+             t->tabBar()->setUsesScrollButtons(true);
+             for (const char* caption : {"Detalhe de vendas", "Clientes por Estado", "Detalhe de Acessos"})
+                 t->addTab(new QWidget(t), QString::fromUtf8(caption));
+             t->setGeometry(0, 0, room ? 560 : 150, 120);
+             return t;
+         }, "tab"},
+        {"grid caption of a column the user narrowed", [](QWidget* p, bool room) {
+             auto* grid = new TDataGrid(p);
+             auto* model = new TGridTableModel({{QStringLiteral("Credits"), QStringLiteral("Nº de Créditos"), 140}}, grid);
+             model->SetRows({{QStringLiteral("100")}});
+             grid->SetGridModel(model);
+             grid->setGeometry(0, 0, 300, 200);
+             return grid;
+         }, "section 0", [](QWidget* w) { static_cast<TDataGrid*>(w)->Header()->resizeSection(0, 40); }},
+    };
+    for (const TCase& c : cases) {
+        for (const bool room : {false, true}) {
+            auto* holder = new QWidget(FTop.get());
+            holder->setGeometry(0, 0, 400, 300);
+            QWidget* w = c.Make(holder, room);
+            w->setObjectName(QStringLiteral("probe"));
+            holder->show();
+            Settle();
+            if (!room && c.AfterShow) {
+                c.AfterShow(w);
+                Settle();
+            }
+            const QStringList found = Problems(TGalleryTexts::CutTexts(FTop.get()));
+            if (room) {
+                EXPECT_TRUE(found.isEmpty()) << c.Name << ": " << found.join(QLatin1Char('\n')).toStdString();
+            } else {
+                ASSERT_FALSE(found.isEmpty()) << c.Name;
+                EXPECT_TRUE(found.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.Problem))) << c.Name << ": "
+                                                                                                    << found.join(QLatin1Char('\n')).toStdString();
+                EXPECT_TRUE(found.front().startsWith(QStringLiteral("probe"))) << c.Name << ": " << found.front().toStdString();
+            }
+            delete holder;
+        }
+    }
+}
+
+TEST_F(GalleryTexts, ContentScrolledOutOfSightDownIsNoCutButSidewaysIsReported) {
+    auto* area = new QScrollArea(FTop.get());
+    area->setObjectName(QStringLiteral("scrBody"));
+    area->setGeometry(0, 0, 300, 200);
+    auto* body = new QWidget;
+    auto* below = new QLabel(QStringLiteral("Observações"), body);
+    below->move(0, 500);
+    body->resize(280, 600);
+    area->setWidget(body);
+    area->show();
+    Settle();
+    EXPECT_TRUE(TGalleryTexts::CutTexts(FTop.get()).isEmpty()) << Problems(TGalleryTexts::CutTexts(FTop.get())).join('\n').toStdString();
+    EXPECT_TRUE(TGalleryTexts::SidewaysScrollBars(FTop.get()).isEmpty());
+    body->resize(700, 600);
+    Settle();
+    const QList<TShownText> sideways = TGalleryTexts::SidewaysScrollBars(FTop.get());
+    ASSERT_EQ(sideways.size(), 1);
+    EXPECT_EQ(sideways.front().Widget, QStringLiteral("scrBody (QScrollArea)"));
+}
+
+TEST(GalleryNumbers, NumbersWithTheOtherSeparatorAreFoundAndVersionsAndNamesAreNot) {
+    struct TCase {
+        const char* Text;
+        QChar Decimal;
+        QStringList Found;
+    };
+    const TCase cases[] = {
+        {"Total: 239.40 EUR", u',', {QStringLiteral("239.40")}},
+        {"0.85 x 23.00", u',', {QStringLiteral("0.85"), QStringLiteral("23.00")}},
+        {"-3.5%", u',', {QStringLiteral("3.5")}},
+        {"(12.5)", u',', {QStringLiteral("12.5")}},
+        {"239,40 EUR", u',', {}},
+        {"Versão 4.1.161", u',', {}},
+        {"http://127.0.0.1:8211/", u',', {}},
+        {"gpt-4.1-mini", u',', {}},
+        {"v2.0", u',', {}},
+        {"SAF-T 1.04_01", u',', {}},
+        {"12-03-2026 10:30", u',', {}},
+        {"contrato2.pdf", u',', {}},
+        {"2,28 e 2,280", u'.', {QStringLiteral("2,28"), QStringLiteral("2,280")}},
+        {"2.28", u'.', {}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TGalleryTexts::ForeignNumbers(QString::fromUtf8(c.Text), c.Decimal), c.Found) << c.Text;
+}
+
+TEST_F(GalleryTexts, ShownNumbersAreReadFromLabelsBoxesAndEveryFetchedCell) {
+    auto* label = new QLabel(QStringLiteral("A cobrar: 239,40 EUR"), FTop.get());
+    label->setObjectName(QStringLiteral("lblTotal"));
+    label->setGeometry(0, 0, 300, 20);
+    auto* edit = new QLineEdit(QStringLiteral("0.85"), FTop.get());
+    edit->setObjectName(QStringLiteral("edPrice"));
+    edit->setGeometry(0, 30, 100, 24);
+    auto* grid = new TDataGrid(FTop.get());
+    grid->setObjectName(QStringLiteral("grdLines"));
+    TGridTableModel model({{QStringLiteral("Text"), QStringLiteral("Linha"), 200}});
+    QList<QVariantList> rows;
+    for (int i = 0; i < 60; ++i) rows << QVariantList{QStringLiteral("Linha %1").arg(i)};
+    rows << QVariantList{QStringLiteral("Desconto 2.280")};  // far below what the grid shows
+    model.SetRows(rows);
+    grid->SetGridModel(&model);
+    grid->setGeometry(0, 60, 300, 200);
+    for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(edit), static_cast<QWidget*>(grid)}) w->show();
+    QCoreApplication::processEvents();
+    QStringList found;
+    for (const TShownText& t : TGalleryTexts::ForeignNumbers(FTop.get(), u',')) found << t.Widget + QLatin1Char('=') + t.Text;
+    EXPECT_EQ(found, (QStringList{QStringLiteral("edPrice (QLineEdit)=0.85"), QStringLiteral("grdLines (TDataGrid) cell 60,0=Desconto 2.280")}));
+}
+
+TEST(GalleryAllowList, LinesNeedFourFieldsAndAReasonAndMatchByPattern) {
+    QStringList errors;
+    const TGalleryAllowList list = TGalleryAllowList::Parse(QStringLiteral("# comment\n"
+                                                                           "\n"
+                                                                           "sales-*\tlblName (QLabel)\t*\tthe card shows one line\n"
+                                                                           "members-*\tgrd* cell ?,1\tAna/Rui*\tcodes padded\n"
+                                                                           "only\tthree\tfields\n"
+                                                                           "a\tb\tc\t \n"),
+                                                            &errors);
+    EXPECT_EQ(list.Size(), 2);
+    EXPECT_EQ(errors, (QStringList{QStringLiteral("line 5: needs shot, widget, text and a reason, split by tabs"),
+                                   QStringLiteral("line 6: needs shot, widget, text and a reason, split by tabs")}));
+    struct TCase {
+        const char* Shot;
+        const char* Widget;
+        const char* Text;
+        bool Allowed;
+    };
+    const TCase cases[] = {
+        {"sales-till-loaded", "lblName (QLabel)", "Série Clube C", true},
+        {"sales-till-loaded", "lblName2 (QLabel)", "Série Clube C", false},
+        {"members-list", "grdData (TDataGrid) cell 3,1", "Ana/Rui Silva", true},
+        {"members-list", "grdData (TDataGrid) cell 13,1", "Ana/Rui Silva", false},
+        {"members-list", "grdData (TDataGrid) cell 3,1", "Rui", false},
+        {"plans-list", "lblName (QLabel)", "Série Clube C", false},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(list.Allows(QString::fromUtf8(c.Shot), {QString::fromUtf8(c.Widget), QString::fromUtf8(c.Text), QStringLiteral("cut")}),
+                  c.Allowed)
+            << c.Shot << " " << c.Widget << " " << c.Text;
+}
