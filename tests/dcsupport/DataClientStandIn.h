@@ -53,6 +53,10 @@ protected:
     static inline std::function<void(TServerOptions&)> gExtraOptions;
     // The demo login the session signs in with.
     static QString Login() { return QStringLiteral("gestor@demo.vantor"); }
+    // The year of the day the demo was made around: what it made as "this
+    // year's" (registered series, the year before's files) carries it, while
+    // what is done today carries today's.
+    static int DemoYear();
 
 private:
     static inline std::unique_ptr<TVantorServerThread> gServer;
