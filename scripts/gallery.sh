@@ -51,6 +51,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 # The cloud-storage stand-in (and its OAuth relay) on loopback: it accepts the
 # demo club's refresh token and writes its addresses into the deployment file.
 cloudlog="$work/cloudstorage.log"
+: >"$cloudlog"
 "$bin/vantor-fake-cloudstorage" --refresh-token demo-cloud-refresh-0000 --deployment "$deploy" >"$cloudlog" 2>&1 &
 cloud=$!
 trap 'kill $cloud 2>/dev/null || true' EXIT
@@ -63,6 +64,7 @@ done
 # memory): the SMS shots show its balance and its count of a text, and the
 # stand-in server hands it what it sends.
 smslog="$work/sms-standin.log"
+: >"$smslog"
 "$bin/vantor-sms-standin" --port 0 >"$smslog" 2>&1 &
 sms=$!
 trap 'kill $cloud $sms 2>/dev/null || true' EXIT
@@ -80,6 +82,9 @@ fi
 echo "SmsGatewayUrl=$sms_url" >>"$deploy"
 
 log="$work/server.log"
+# Made here, not by the background job's redirection: the loop below may read
+# it before that job has run (sed fails on a missing file, and the script with it).
+: >"$log"
 "$bin/vantor-server" --demo --port 0 --account demo --database "$work/demo.db" --deployment "$deploy" \
   --update-folder "$work/update" --files-folder "$work/files" --outbox "$work/outbox" --sms-delivery "$sms_url/v2/sms/send" \
   --request-log "$work/requests.log" >"$log" 2>&1 &

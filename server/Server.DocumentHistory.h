@@ -12,10 +12,10 @@ class TServerStore;
 
 namespace DocumentHistory {
 
-// The first days of the last aCount months up to the store's day, less
-// those a SAF-T file already holds (documents dated there would be missing
-// from the file).
-QList<QDate> OpenMonths(TServerStore& aStore, int aCount);
+// The first days of the last aCount months up to aLast's (the store's day
+// when invalid), less those a SAF-T file already holds (documents dated
+// there would be missing from the file).
+QList<QDate> OpenMonths(TServerStore& aStore, int aCount, QDate aLast = {});
 
 // Does nothing when the customers are missing or the history is there.
 void SeedDocumentHistory(TServerStore& aStore);

@@ -219,6 +219,21 @@ TResult RemoveStandBy(TServerStore& aStore, qint64 id) {
     return {true, QStringLiteral("Suspensão anulada.")};
 }
 
+int ApplyDueStates(TServerStore& aStore) {
+    // The period in effect is the last one begun by the end of today, in
+    // ReadHistory's order.
+    const QString inEffect = QStringLiteral(
+        "(SELECT s.\"MemberStatusId\" FROM \"MbrStat\" s WHERE s.\"MemberId\" = \"Member\".\"Id\" AND s.\"StartStatus\" < ? "
+        "ORDER BY s.\"StartStatus\" DESC, s.\"Id\" DESC LIMIT 1)");
+    const qint64 end = Today(aStore).AddDays(1).Ms();
+    QSqlQuery& q = aStore.Run(
+        QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = %1 WHERE %1 IS NOT NULL AND \"MemberStatusId\" IS NOT %1").arg(inEffect),
+        {end, end, end});
+    const int changed = q.numRowsAffected();
+    q.finish();
+    return changed;
+}
+
 int StateAt(TServerStore& aStore, qint64 aMemberId, const TDateTime& aAt, int aNoHistory) {
     const THistory h = ReadHistory(aStore, aMemberId, aAt.DatePart());
     if (h.Rows.isEmpty()) return aNoHistory;

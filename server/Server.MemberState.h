@@ -38,6 +38,12 @@ TResult Enable(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDate, q
 TResult StandBy(TServerStore& aStore, qint64 aMemberId, const TDateTime& aBegin, const TDateTime& aEnd, qint64 aReason, qint64 aUserXId);
 TResult RemoveStandBy(TServerStore& aStore, qint64 aMemberId);
 
+// Every member whose column is not the state its history has in effect
+// today (a scheduled cancellation or suspension begun, a suspension ended)
+// gets that state, as a server's change of day brings; members without
+// history keep theirs. How many changed.
+int ApplyDueStates(TServerStore& aStore);
+
 // The state the member's history says at a moment (the last period begun by
 // its day); aNoHistory when it has none.
 int StateAt(TServerStore& aStore, qint64 aMemberId, const TDateTime& aAt, int aNoHistory = 0);

@@ -14,6 +14,7 @@
 #include "Server.Report.Documents.h"
 #include "Server.Report.Inventory.h"
 #include "Server.Report.SalesMap.h"
+#include "Server.MemberState.h"
 #include "Server.PhotoArchive.h"
 #include "methods/Server.Methods.Saft.h"
 #include "Server.Seed.h"
@@ -237,6 +238,24 @@ TVantorService::TVantorService(const TServerOptions& aOptions) : FOptions(aOptio
     else if (FOptions.Seed) CarryDemoToNow(*FStore);
     // The demo's photo archive, beside a new demo company.
     if (isNew && FOptions.Seed && FOptions.Demo) ServerPhotoArchive::SeedDemoFolder(FOptions.FilesFolder);
+    ApplyDueMemberStates();
+}
+
+void TVantorService::ApplyDueMemberStates() {
+    TServerStore& store = CallStore();
+    const qint64 today = store.Now().Date().toJulianDay();
+    if (FDueStatesDay.load() == today) return;
+    QMutexLocker lock(&FDueStatesMutex);
+    if (FDueStatesDay.load() == today) return;
+    store.Begin();
+    try {
+        ServerMemberState::ApplyDueStates(store);
+        store.Commit();
+    } catch (...) {
+        store.Rollback();
+        throw;
+    }
+    FDueStatesDay = today;
 }
 
 TVantorService::~TVantorService() = default;
@@ -539,6 +558,9 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         return r;
     }
     try {
+        // The first call of a day, whatever it asks, finds the members'
+        // states of that day.
+        ApplyDueMemberStates();
         TDecodedCall call = DecodeCall(aRequest, &FindAppRoute);
         std::shared_ptr<const TBeforeCall> before;
         {

@@ -84,6 +84,10 @@ public:
     // The demo's moment when this start made the demo company (zero: the
     // database was there, or left empty).
     TDateTime SeededAt() const { return FSeededAt; }
+    // The members' scheduled status changes come due by today, applied once
+    // a day: at the start and at the first call of each new day (on the
+    // calling thread's connection, in a transaction of its own).
+    void ApplyDueMemberStates();
     // Where the pages of recent searches start (shared by the workers).
     TPageAnchors& PageAnchors() { return FPageAnchors; }
 
@@ -122,4 +126,7 @@ private:
     QElapsedTimer FSessionSweep;
     QHash<qint64, int> FPinFailures;
     TPageAnchors FPageAnchors;
+    QMutex FDueStatesMutex;
+    // The day whose due states are applied (QDate's Julian day; 0: none yet).
+    std::atomic<qint64> FDueStatesDay{0};
 };

@@ -259,8 +259,8 @@ void SeedHistoryOnlinePayments(THistoryKit& k, const QList<qint64>& aMembers, co
 
 namespace DocumentHistory {
 
-QList<QDate> OpenMonths(TServerStore& aStore, int aCount) {
-    const QDate today = aStore.Now().Date();
+QList<QDate> OpenMonths(TServerStore& aStore, int aCount, QDate aLast) {
+    const QDate today = aLast.isValid() ? aLast : aStore.Now().Date();
     QList<QDate> months;
     for (int back = aCount - 1; back >= 0; --back) {
         const QDate first = QDate(today.year(), today.month(), 1).addMonths(-back);
@@ -290,7 +290,11 @@ void SeedDocumentHistory(TServerStore& aStore) {
     for (const char* code : {"FT", "FR", "NC", "RE"})
         if (FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {QString::fromLatin1(code)}) == 0) return;
 
-    const QList<QDate> months = OpenMonths(aStore, 14);
+    // Up to the month whose first days (the customer in credit's sales on
+    // the 1st, the monthly invoice on the 2nd) have passed: made on the 1st
+    // or the 2nd, the history ends with the month before, its last month
+    // whole.
+    const QList<QDate> months = OpenMonths(aStore, 14, NowOf(aStore).AddDays(-2).Date());
     if (months.isEmpty()) return;
     // The clock the caller had comes back at the end, whatever happened.
     k.SeedTime = NowOf(aStore);

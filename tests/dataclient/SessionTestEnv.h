@@ -100,6 +100,8 @@ public:
         FServer.SetHandler([this](const FakeHttpRequest& r) { return Answer(r); });
         EXPECT_TRUE(FServer.Start());
     }
+    // The server's thread ends before the state its answers read goes.
+    ~TFakeServer() { FServer.Stop(); }
     void SetLogin(const TLoginScript& s) {
         QMutexLocker lock(&FMutex);
         FLogin = s;

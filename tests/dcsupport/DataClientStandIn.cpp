@@ -10,6 +10,7 @@
 #include "DB.Client.PayTerm.h"
 #include "Rest.Connection.h"
 #include "Server.AtSeries.h"
+#include "Server.Seed.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "Sys.Connection.h"
@@ -58,6 +59,8 @@ void TStandInFixture::TearDownTestSuite() {
     if (gServer) gServer->Stop();
     gServer.reset();
 }
+
+int TStandInFixture::DemoYear() { return DemoSeedTime().Year(); }
 
 quint16 TStandInFixture::ServerPort() { return gServer ? gServer->Port() : 0; }
 

@@ -61,6 +61,10 @@ protected:
     // Signs the session in again with another demo login (a trainer, a
     // salesman), as the program does; the next test signs in as Login().
     static void SignInAs(const QString& aLogin);
+    // The year of the day the demo was made around: what it made as "this
+    // year's" (registered series, the year before's files) carries it, while
+    // what is done today carries today's.
+    static int DemoYear();
 
 private:
     static void SignIn();

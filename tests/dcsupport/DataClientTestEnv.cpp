@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 
 #include <cmath>
 #include <string>
@@ -255,14 +256,16 @@ QList<TCall> TDataClientFixture::ServerCalls() const {
 
 void TAppReportFixture::SetUp() {
     // The report server must sit on the port after the application server's.
+    // Each attempt picks its own pair: a port the system hands out again at
+    // once would meet the same taken neighbour on every attempt.
     bool started = false;
-    for (int attempt = 0; attempt < 20 && !started; ++attempt) {
-        if (!Report.Start()) continue;
-        const quint16 reportPort = Report.Port();
-        if (reportPort > 1 && App.Start(quint16(reportPort - 1)))
+    for (int attempt = 0; attempt < 50 && !started; ++attempt) {
+        const auto app = quint16(QRandomGenerator::global()->bounded(20000, 32000));
+        if (!App.Start(app)) continue;
+        if (Report.Start(quint16(app + 1)))
             started = true;
         else
-            Report.Stop();
+            App.Stop();
     }
     ASSERT_TRUE(started) << "no pair of free loopback ports";
     TDataClientFixture::SetUp();

@@ -78,6 +78,8 @@ public:
     enum class TStart { Now, Later };
 
     explicit TFakeServer(TStart aStart = TStart::Now);
+    // The server's thread ends before the state its answers read goes.
+    ~TFakeServer() { Stop(); }
     TFakeServer(const TFakeServer&) = delete;
     TFakeServer& operator=(const TFakeServer&) = delete;
 

@@ -18,6 +18,8 @@
 class FakeBrevoServer {
 public:
     explicit FakeBrevoServer(const QByteArray& aApiKey = "brevo-test-key");
+    // The server's thread ends before the state its answers read goes.
+    ~FakeBrevoServer() { FServer.Stop(); }
 
     bool Start();
     void Stop() { FServer.Stop(); }

@@ -34,6 +34,8 @@ public:
     static inline const QByteArray kRelayPoll = "/OAuth2V1.0/OAuth2.dll/datasnap/rest/TSMOAuth2/GetOAuth2Code/";
 
     FakeCloudStorage();
+    // The server's thread ends before the state its answers read goes.
+    ~FakeCloudStorage() { FServer.Stop(); }
     bool Start(quint16 aPort = 0);
     void Stop() { FServer.Stop(); }
     // "http://127.0.0.1:<port>" (no trailing "/").

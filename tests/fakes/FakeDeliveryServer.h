@@ -21,6 +21,8 @@ public:
     };
 
     FakeDeliveryServer();
+    // The server's thread ends before the state its answers read goes.
+    ~FakeDeliveryServer() { FServer.Stop(); }
     bool Start();
     void Stop() { FServer.Stop(); }
     // "http://127.0.0.1:<port>/deliver"

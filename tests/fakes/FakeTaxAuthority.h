@@ -16,6 +16,8 @@ public:
     static constexpr const char* Password = "segredo-AT";
 
     FakeTaxAuthority();
+    // The server's thread ends before the state its answers read goes.
+    ~FakeTaxAuthority() { FServer.Stop(); }
     bool Start();
     QString Url() const;
 

@@ -25,6 +25,8 @@ public:
     static QString UnknownUserMessage() { return QStringLiteral("Utilizador ou palavra-passe inválidos."); }
 
     FakeUsenditServer();
+    // The server's thread ends before the state its answers read goes.
+    ~FakeUsenditServer() { FServer.Stop(); }
 
     bool Start();
     void Stop() { FServer.Stop(); }

@@ -375,10 +375,11 @@ protected:
         double Quantity, Price;
     };
     // A document with its figures computed as the client computes them.
-    TInvoice* Document(const char* aType, qint64 aEntity, QList<TLine> aLines, TDateTime aDate = TDateTime()) {
+    // aSeries: the first series when 0.
+    TInvoice* Document(const char* aType, qint64 aEntity, QList<TLine> aLines, TDateTime aDate = TDateTime(), qint64 aSeries = 0) {
         auto* inv = FArena.Make<TInvoice>();
         inv->SetDocSettId(Stub<TDocSett>(Type(aType)));
-        inv->SetDocSctId(Stub<TDocSct>(FSeries));
+        inv->SetDocSctId(Stub<TDocSct>(aSeries > 0 ? aSeries : FSeries));
         inv->SetClubId(Stub<TClub>(FClub));
         inv->SetVATIncluded(1);
         inv->SetGuid(QUuid::createUuid().toString());
@@ -429,6 +430,12 @@ TEST_F(ServerIssuingGate, WhatNoCertifiedSystemIssuesIsRefusedAndWritesNothing) 
         std::function<TInvoice*()> Make;
         const char* Says;
     };
+    // A numbering's last document today, in the series numbered across years:
+    // a yearly numbering has no day before today's on 1 January.
+    const qint64 continuous = Key(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = 'CONT'"));
+    ASSERT_GT(continuous, 0);
+    const TIssued lastOfContinuous = Issue(Document("FT", FMember, {{"Toalha", 1, 12.3}}, TDateTime(), continuous));
+    ASSERT_GT(lastOfContinuous.Id, 0) << lastOfContinuous.Status << " " << lastOfContinuous.Text.toStdString();
     const TDateTime today = TDateTime::Today();
     const TCase cases[] = {
         {"a negative quantity", [&] { return Document("FT", FMember, {{"Toalha", -1, 12.3}}); }, "A linha 1 (Toalha) tem quantidade negativa."},
@@ -458,7 +465,8 @@ TEST_F(ServerIssuingGate, WhatNoCertifiedSystemIssuesIsRefusedAndWritesNothing) 
              return inv;
          },
          "O total sem imposto do documento (9.99) não corresponde à soma das linhas (10.00)."},
-        {"a date before the last document of the numbering", [&] { return Document("FT", FMember, {{"Toalha", 1, 12.3}}, today.AddDays(-1)); },
+        {"a date before the last document of the numbering",
+         [&] { return Document("FT", FMember, {{"Toalha", 1, 12.3}}, today.AddDays(-1), continuous); },
          "é anterior à do último documento da sua numeração"},
         {"a date after today", [&] { return Document("FT", FMember, {{"Toalha", 1, 12.3}}, today.AddDays(1)); }, "é posterior à data de hoje"},
         {"no tax group",

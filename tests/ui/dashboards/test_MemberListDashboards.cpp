@@ -12,6 +12,7 @@
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Grid.View.h"
+#include "Server.MemberState.h"
 #include "ViewModel.Discoun.Dashboard.h"
 
 #include <QAbstractItemModelTester>
@@ -147,7 +148,16 @@ TEST_F(MemberLists, DiscountsGroupByDiscountAndCountTheStoredMembers) {
     Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscGrpId\" = ? WHERE \"Id\" IN (?, ?)"), {GroupOf(family), FMembers[0], FMembers[1]});
     Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscounId\" = ? WHERE \"Id\" = ?"), {senior, FMembers[2]});
     Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscounId\" = ? WHERE \"Id\" = ?"), {single, FMembers[3]});
-    Exec(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = 3 WHERE \"Id\" = ?"), {FMembers[1]});
+    // Suspended as the server suspends (a period of its own): a column
+    // written alone goes back to its history's state at the server's change
+    // of day.
+    RunOnServer([&](TVantorService& s) {
+        const TDateTime today = s.Store().Now().DatePart();
+        s.Store().Begin();
+        const ServerMemberState::TResult r = ServerMemberState::StandBy(s.Store(), FMembers[1], today, today.AddDays(30), 0, 0);
+        s.Store().Commit();
+        ASSERT_TRUE(r.Success) << r.Message.toStdString();
+    });
 
     auto* f = OpenFromDiversos<TFrameDiscounDashboard>(3, "TFrameDiscounDashboard");
     ASSERT_TRUE(f);

@@ -100,7 +100,15 @@ protected:
             if (r->Serie() == aSerie && r->TipoDoc() == aTipoDoc) return r;
         return nullptr;
     }
-    static QString ThisYearSerie() { return QStringLiteral("C1%1").arg(QDate::currentDate().year()); }
+    // The first club's numberings the demo registered for its year (the
+    // invoice-receipts' with the guides' code, the supplier invoices' active)
+    // and finished for the year before.
+    static QString DemoYearSerie() { return QStringLiteral("C1%1").arg(DemoYear()); }
+    static QString DemoLastYearSerie() { return QStringLiteral("C1%1").arg(DemoYear() - 1); }
+    // The first club's numbering of today's year: where a document dated
+    // today goes, and the year a pair not yet numbered (the supplier
+    // receipts') is listed pending in.
+    static QString TodaysSerie() { return QStringLiteral("C1%1").arg(QDate::currentDate().year()); }
     // A series the club added after the demo was made: its customer series
     // (FT, FS, NC, RE) are pending, not yet registered with the tax authority.
     static QString PendingSerie() { return QStringLiteral("C3%1").arg(QDate::currentDate().year()); }
@@ -142,7 +150,6 @@ protected:
         o->SetId(aId);
         return o;
     }
-    static QString LastYearSerie() { return QStringLiteral("C1%1").arg(QDate::currentDate().year() - 1); }
 
     TATSeriesSaveResult Run(TViewModelDocumentATSeriesCRUD& aVm, TATSeriesActionType aAction, const QString& aWhy = QString()) {
         TATSeriesSaveResult result;

@@ -33,19 +33,22 @@ TEST_F(ATSeriesFlows, OpeningSynchronisesPushesAndListsTheClubsSeries) {
         EXPECT_TRUE(s->SeriesStatusId() == 0 || s->SeriesStatusId() == 1) << "the default filter: pending and active";
         EXPECT_EQ(s->ClubId(), TSysVarSettingsVantor::GetInstance().ClubId());
     }
-    const TDocATSeriesView* fr = Find(vm, ThisYearSerie(), QStringLiteral("FR"));
+    const TDocATSeriesView* fr = Find(vm, DemoYearSerie(), QStringLiteral("FR"));
     ASSERT_TRUE(fr);
     EXPECT_EQ(fr->SeriesStatusId(), 1);
     EXPECT_EQ(fr->CodValidacaoSerie(), QStringLiteral("JFJ3KS2M"));
     EXPECT_EQ(fr->NumCertSWFatur(), 9999) << "the program's certification number setting";
-    // Every customer series of the demo is registered, with a code of the demo's own.
-    for (const char* type : {"FT", "FS", "NC", "RE"}) {
-        const TDocATSeriesView* registered = Find(vm, ThisYearSerie(), QString::fromLatin1(type));
-        ASSERT_TRUE(registered) << type;
-        EXPECT_EQ(registered->SeriesStatusId(), 1) << type;
-        EXPECT_EQ(registered->CodValidacaoSerie().size(), 8) << type;
-        EXPECT_NE(registered->DocSeqId(), 0) << type << ": the numbering exists";
-    }
+    // Every customer series of the demo is registered, with a code of the
+    // demo's own, for its year and for today's (a demo made last year issues
+    // this year too).
+    for (const QString& serie : {DemoYearSerie(), TodaysSerie()})
+        for (const char* type : {"FT", "FS", "NC", "RE"}) {
+            const TDocATSeriesView* registered = Find(vm, serie, QString::fromLatin1(type));
+            ASSERT_TRUE(registered) << serie.toStdString() << " " << type;
+            EXPECT_EQ(registered->SeriesStatusId(), 1) << serie.toStdString() << " " << type;
+            EXPECT_EQ(registered->CodValidacaoSerie().size(), 8) << serie.toStdString() << " " << type;
+            EXPECT_NE(registered->DocSeqId(), 0) << serie.toStdString() << " " << type << ": the numbering exists";
+        }
     // A series added since is pending and shown as not registered.
     const TDocATSeriesView* ft = Find(vm, PendingSerie(), QStringLiteral("FT"));
     ASSERT_TRUE(ft);
@@ -53,12 +56,13 @@ TEST_F(ATSeriesFlows, OpeningSynchronisesPushesAndListsTheClubsSeries) {
     EXPECT_EQ(ft->DocSeqId(), 0) << "not yet numbered";
     EXPECT_EQ(TViewModelDocumentATSeriesSearch::CodeText(*ft), QStringLiteral("Não registada"));
     EXPECT_EQ(TViewModelDocumentATSeriesSearch::CodeText(*fr), QStringLiteral("JFJ3KS2M"));
-    const TDocATSeriesView* vft = Find(vm, ThisYearSerie(), QStringLiteral("VFT"));
-    const TDocATSeriesView* vpf = Find(vm, ThisYearSerie(), QStringLiteral("VPF"));
+    const TDocATSeriesView* vft = Find(vm, DemoYearSerie(), QStringLiteral("VFT"));
+    const TDocATSeriesView* vpf = Find(vm, TodaysSerie(), QStringLiteral("VPF"));
     ASSERT_TRUE(vft && vpf);
     EXPECT_EQ(vft->SeriesStatusId(), 1);
     EXPECT_EQ(vpf->SeriesStatusId(), 0);
-    EXPECT_FALSE(Find(vm, QStringLiteral("C2%1").arg(QDate::currentDate().year()), QStringLiteral("FT"))) << "another club's";
+    for (const int year : {DemoYear(), QDate::currentDate().year()})
+        EXPECT_FALSE(Find(vm, QStringLiteral("C2%1").arg(year), QStringLiteral("FT"))) << "another club's, " << year;
     // The program was run once, with its secrets on standard input.
     const QString record = RecordText();
     EXPECT_TRUE(record.contains(QStringLiteral("\"args\":[\"2\""))) << record.toStdString();
@@ -66,12 +70,12 @@ TEST_F(ATSeriesFlows, OpeningSynchronisesPushesAndListsTheClubsSeries) {
     // The other states, each alone.
     vm.SetATSeriesStatus(3, QStringLiteral("Finalizada"));
     Load(vm, false);
-    ASSERT_TRUE(Find(vm, LastYearSerie(), QStringLiteral("FT")));
-    EXPECT_EQ(Find(vm, LastYearSerie(), QStringLiteral("FT"))->Justificacao(), QStringLiteral("Fim do ano fiscal"));
+    ASSERT_TRUE(Find(vm, DemoLastYearSerie(), QStringLiteral("FT")));
+    EXPECT_EQ(Find(vm, DemoLastYearSerie(), QStringLiteral("FT"))->Justificacao(), QStringLiteral("Fim do ano fiscal"));
     for (const TDocATSeriesView* s : vm.SeriesList()) EXPECT_TRUE(s->SeriesStatusId() == 3 || s->SeriesStatusId() < 0);
     vm.SetATSeriesStatus(2, QStringLiteral("Anulada"));
     Load(vm, false);
-    ASSERT_TRUE(Find(vm, LastYearSerie(), QStringLiteral("RE")));
+    ASSERT_TRUE(Find(vm, DemoLastYearSerie(), QStringLiteral("RE")));
 }
 
 TEST_F(ATSeriesFlows, TheServerKeepsToTheListItIsSent) {
@@ -83,7 +87,7 @@ TEST_F(ATSeriesFlows, TheServerKeepsToTheListItIsSent) {
     EXPECT_TRUE(answer->Success()) << "an empty list changes nothing";
     // Reopening a finished series is refused, and nothing of the list is written.
     auto* reopen = arena.Make<TDocATSeriesView>();
-    reopen->SetSerie(LastYearSerie());
+    reopen->SetSerie(DemoLastYearSerie());
     reopen->SetTipoDoc(QStringLiteral("FT"));
     reopen->SetEstado(QStringLiteral("A"));
     reopen->SetCodValidacaoSerie(QStringLiteral("ZZZZ2222"));
@@ -98,7 +102,7 @@ TEST_F(ATSeriesFlows, TheServerKeepsToTheListItIsSent) {
     answer = client.UpdateATSeries(CompanyId(), list);
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->Success());
-    EXPECT_TRUE(answer->MessageX().contains(LastYearSerie())) << answer->MessageX().toStdString();
+    EXPECT_TRUE(answer->MessageX().contains(DemoLastYearSerie())) << answer->MessageX().toStdString();
     EXPECT_FALSE(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocSeq\" WHERE \"ATCUD\" = 'YYYY3333'")).toLongLong());
     // An unknown company is refused.
     answer = client.UpdateATSeries(987654, none);
@@ -355,7 +359,7 @@ TEST_F(ATSeriesFlows, FinishWithAJustificationAndCancelOneWithoutDocuments) {
 TEST_F(ATSeriesFlows, SupplierSeriesStartAndFinishOnTheServer) {
     TViewModelDocumentATSeriesSearch list;
     ASSERT_TRUE(Load(list, true).Loaded);
-    const TDocATSeriesView* vpf = Find(list, ThisYearSerie(), QStringLiteral("VPF"));
+    const TDocATSeriesView* vpf = Find(list, TodaysSerie(), QStringLiteral("VPF"));
     ASSERT_TRUE(vpf);
     ASSERT_EQ(vpf->SeriesStatusId(), 0);
     bool ok = false;
@@ -364,7 +368,7 @@ TEST_F(ATSeriesFlows, SupplierSeriesStartAndFinishOnTheServer) {
     ASSERT_TRUE(WaitForTasks());
     ASSERT_TRUE(ok) << message.toStdString();
     Load(list, false);
-    vpf = Find(list, ThisYearSerie(), QStringLiteral("VPF"));
+    vpf = Find(list, TodaysSerie(), QStringLiteral("VPF"));
     ASSERT_TRUE(vpf);
     EXPECT_EQ(vpf->SeriesStatusId(), 1);
     EXPECT_EQ(vpf->CodValidacaoSerie().size(), 8) << "a code of its own";
@@ -372,9 +376,9 @@ TEST_F(ATSeriesFlows, SupplierSeriesStartAndFinishOnTheServer) {
     ASSERT_TRUE(WaitForTasks());
     ASSERT_TRUE(ok) << message.toStdString();
     Load(list, false);
-    EXPECT_FALSE(Find(list, ThisYearSerie(), QStringLiteral("VPF"))) << "finished: not pending or active";
+    EXPECT_FALSE(Find(list, TodaysSerie(), QStringLiteral("VPF"))) << "finished: not pending or active";
     // A customer series is refused here.
-    const TDocATSeriesView* fr = Find(list, ThisYearSerie(), QStringLiteral("FR"));
+    const TDocATSeriesView* fr = Find(list, DemoYearSerie(), QStringLiteral("FR"));
     ASSERT_TRUE(fr);
     list.RegisterSupplierSerie(fr, [&](bool aOk, const QString& aMessage) { ok = aOk, message = aMessage; }, {});
     ASSERT_TRUE(WaitForTasks());
@@ -398,13 +402,13 @@ TEST_F(ATSeriesFlows, ARefusedPushIsShownAfterTheListLoads) {
     // The program reports last year's finished invoices as active again.
     QFile state(FDir.filePath(QStringLiteral("state.ini")));
     ASSERT_TRUE(state.open(QIODevice::WriteOnly));
-    state.write(QStringLiteral("[Velha]\nserie=%1\ntipoDoc=FT\nestado=A\ncodValidacaoSerie=ZZZZ2222\n").arg(LastYearSerie()).toUtf8());
+    state.write(QStringLiteral("[Velha]\nserie=%1\ntipoDoc=FT\nestado=A\ncodValidacaoSerie=ZZZZ2222\n").arg(DemoLastYearSerie()).toUtf8());
     state.close();
     TViewModelDocumentATSeriesSearch vm;
     const TATSeriesLoadResult r = Load(vm, true);
     EXPECT_TRUE(r.Loaded) << "the list is shown all the same";
     EXPECT_FALSE(r.SyncFailed);
-    EXPECT_EQ(r.Message, QStringLiteral("A série %1 (FT) já foi finalizada ou anulada e não pode voltar a ser ativada.").arg(LastYearSerie()));
+    EXPECT_EQ(r.Message, QStringLiteral("A série %1 (FT) já foi finalizada ou anulada e não pode voltar a ser ativada.").arg(DemoLastYearSerie()));
     EXPECT_FALSE(vm.SeriesList().empty());
 }
 

@@ -101,7 +101,7 @@ TEST_F(ATSeriesFrames, TheListShowsTheClubsSeriesUnderHeaderRowsAndOpensTheEdito
     TATSeriesListModel* model = list->ViewModel()->SeriesModel();
     const int codeColumn = model->FieldIndex(QStringLiteral("CodValidacaoSerie"));
     EXPECT_EQ(model->DisplayText(ft, codeColumn), QStringLiteral("Não registada"));
-    EXPECT_EQ(model->DisplayText(RowOf(*list, ThisYearSerie(), QStringLiteral("FR")), codeColumn), QStringLiteral("JFJ3KS2M"));
+    EXPECT_EQ(model->DisplayText(RowOf(*list, DemoYearSerie(), QStringLiteral("FR")), codeColumn), QStringLiteral("JFJ3KS2M"));
     EXPECT_FALSE(TrySaveDocument(QStringLiteral("FT"), QStringLiteral("C3")).Success);
     list->grdData->ClickLink(ft, QStringLiteral("Action"));
     ASSERT_EQ(FPicked, rows[size_t(ft)]);
@@ -164,7 +164,7 @@ TEST_F(ATSeriesFrames, TheEditorsLinkFinishesWithAJustificationOrCancelsAfterAQu
     SaveDocument(QStringLiteral("FR"));
     list->RefreshFrame(false);
     ASSERT_TRUE(WaitForTasks(30000));
-    const int fr = RowOf(*list, ThisYearSerie(), QStringLiteral("FR"));
+    const int fr = RowOf(*list, TodaysSerie(), QStringLiteral("FR"));
     ASSERT_GE(fr, 0);
     auto finish = OpenEditor(list->ViewModel()->SeriesList()[size_t(fr)]);
     EXPECT_FALSE(finish->btnAction->isEnabled());
@@ -244,7 +244,7 @@ TEST_F(ATSeriesFrames, ARefusedActionLeavesTheEditorAsItWas) {
 TEST_F(ATSeriesFrames, ASupplierSeriesIsAskedForThenStartedFromTheList) {
     auto list = OpenList();
     ASSERT_TRUE(list);
-    const int vpf = RowOf(*list, ThisYearSerie(), QStringLiteral("VPF"));
+    const int vpf = RowOf(*list, TodaysSerie(), QStringLiteral("VPF"));
     ASSERT_GE(vpf, 0);
     list->grdData->ClickLink(vpf, QStringLiteral("Action"));
     EXPECT_EQ(FPicked, nullptr) << "a supplier series never opens the editor";
@@ -257,7 +257,7 @@ TEST_F(ATSeriesFrames, ASupplierSeriesIsAskedForThenStartedFromTheList) {
     q->btn1->click();
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_EQ(list->lblBaseSaveOkWithTextLarge()->text(), QStringLiteral("Série iniciada com sucesso"));
-    const int now = RowOf(*list, ThisYearSerie(), QStringLiteral("VPF"));
+    const int now = RowOf(*list, TodaysSerie(), QStringLiteral("VPF"));
     ASSERT_GE(now, 0);
     EXPECT_EQ(list->ViewModel()->SeriesList()[size_t(now)]->SeriesStatusId(), 1);
     EXPECT_TRUE(list->ViewModel()->SeriesModel()->DisplayText(now, list->ViewModel()->SeriesModel()->FieldIndex(QStringLiteral("Action")))

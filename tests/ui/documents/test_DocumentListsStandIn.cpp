@@ -236,8 +236,8 @@ TEST_F(DocumentListsStandIn, TabFiltersTicksExportsAndPrintsIntoAFolder) {
         tab.btnExport()->click();
         ASSERT_TRUE(tab.lytExportOptions()->isVisible());
         kind->click();
-        tab.deBeginDate()->setDate(QDate(2024, 1, 1));
-        tab.deEndDate()->setDate(QDate(2026, 12, 31));
+        tab.deBeginDate()->setDate(QDate::currentDate().addYears(-2));
+        tab.deEndDate()->setDate(QDate::currentDate());
         tab.btnConfirmExportOptions()->click();
         ASSERT_TRUE(WaitForTasks(30000));
         EXPECT_TRUE(DocListsPopup(tab, TfrFrame::TBasePopup::Info).isEmpty()) << DocListsPopup(tab, TfrFrame::TBasePopup::Info).toStdString();
@@ -486,8 +486,9 @@ TEST_F(DocumentListsStandIn, ListOfASeededMonthWithAndWithoutTotals) {
 
 TEST_F(DocumentListsStandIn, ASortNeverLandsOnANewerLoad) {
     TViewModelDocumenSearch vm;
-    vm.Filter().SetBeginDate(TDateTime::FromDate(QDate(2024, 1, 1)));
-    vm.Filter().SetEndDate(TDateTime::FromDate(QDate(2026, 12, 31)));
+    // The history the suite made, fourteen months up to today.
+    vm.Filter().SetBeginDate(TDateTime::FromDate(QDate::currentDate().addYears(-2)));
+    vm.Filter().SetEndDate(TDateTime::FromDate(QDate::currentDate()));
     vm.SearchDocumen(false, {});
     ASSERT_TRUE(WaitForTasks());
     const int all = vm.DocumentList().size();

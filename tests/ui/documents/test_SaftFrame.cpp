@@ -88,6 +88,23 @@ public:
 };
 
 TEST_F(SaftFrame, OpensFromTheProgramsFactoryWithTheList) {
+    // The filter starts a year back and ends with the month: last month's
+    // file lies in it on any day (the demo's files lie around its own day).
+    const QDate today = QDate::currentDate();
+    const QDate lastMonth = QDate(today.year(), today.month(), 1).addMonths(-1);
+    {
+        TObjectArena arena;
+        auto* saft = arena.Make<TSaft>();
+        saft->SetStartDate(TDateTime::FromDate(lastMonth));
+        saft->SetEndDate(TDateTime::FromDate(lastMonth.addMonths(1).addDays(-1)));
+        saft->SetSaftTypeId(int(TSaftType::stSalesInvoice));
+        auto* company = arena.Make<TCompany>();
+        company->SetId(CompanyId());
+        saft->SetCompanyId(company);
+        const auto made = TDBClientSaft().GenerateSAFTFile(saft);
+        ASSERT_NE(made, nullptr);
+        ASSERT_TRUE(made->Success()) << made->MessageX().toStdString();
+    }
     const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameSaftSearch"));
     ASSERT_NE(entry, nullptr) << "the program registers the screen";
     QWidget host;
@@ -98,8 +115,6 @@ TEST_F(SaftFrame, OpensFromTheProgramsFactoryWithTheList) {
     ASSERT_TRUE(WaitForTasks());
     auto* count = frame->findChild<QLabel*>(QStringLiteral("lblSaftCount"));
     ASSERT_NE(count, nullptr);
-    // The filter starts a year back and ends with the month.
-    const QDate today = QDate::currentDate();
     const int listed = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Saft\" WHERE \"CompanyId\" = ? AND \"EndDate\" >= ? AND \"StartDate\" <= ?"),
                               {CompanyId(), TDateTime::FromDate(today.addMonths(-12)).Ms(),
                                TDateTime::FromDate(QDate(today.year(), today.month(), today.daysInMonth())).AddMs(TDateTime::MsPerDay - 1).Ms()})
