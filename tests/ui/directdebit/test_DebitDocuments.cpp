@@ -559,10 +559,13 @@ TEST_F(DebitDocuments, RejectedGroupedByReasonTickedByGroupAndRow) {
 
     // As the user sees it, scrolled sideways to the reasons: the tick stays
     // at the left and a click on it ticks that row, the grid staying put.
+    // The grid narrow enough that its columns cannot all fit (they share the
+    // room down to what their captions need).
     f->resize(640, 720);
     f->show();
-    QApplication::processEvents();
     TDataGrid* grid = f->grdDebItem;
+    grid->setFixedWidth(240);
+    QApplication::processEvents();
     QScrollBar* sideways = grid->horizontalScrollBar();
     ASSERT_GT(sideways->maximum(), 0) << "the step's columns are wider than the grid";
     sideways->setValue(sideways->maximum());

@@ -3,6 +3,7 @@
 // gives the full list with its ticks), sort cycles, counts, selection by
 // group, the customer to open, the predicates, and the SEPA texts.
 
+#include "Sys.FormatSettings.h"
 #include "DebitTestSupport.h"
 
 #include "DB.Schema.Views.h"
@@ -152,11 +153,11 @@ TEST(DebitDecors, SummaryAndRowTexts) {
     TDebitSummaryDecor d(s, nullptr);
     EXPECT_EQ(d.RequestedCollection(), QStringLiteral("COBRANÇA:..."));
     EXPECT_EQ(d.PerPayCount(), QStringLiteral("QUOTAS: 0"));
-    EXPECT_EQ(d.Amount(), QLocale().toString(0.0, 'f', 2));
+    EXPECT_EQ(d.Amount(), TFormatSettings::FixedText(0.0));
     s->SetAcceptedAmount(100);
     s->SetInvoiceAmount(80);
     s->SetCreditNoteAmount(5);
-    EXPECT_EQ(d.WatingInvoiceAmount(), QLocale().toString(25.0, 'f', 2));
+    EXPECT_EQ(d.WatingInvoiceAmount(), TFormatSettings::FixedText(25.0));
     for (int pay : {0, 1, 2}) {
         auto* v = a.Make<TDebItmDView>();
         v->SetDebItmDPayId(pay);

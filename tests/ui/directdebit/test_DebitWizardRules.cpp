@@ -3,6 +3,7 @@
 // lead and what they refuse, file names, the sending panel's gates and
 // recipients, and the payment-link dialog's texts.
 
+#include "Sys.FormatSettings.h"
 #include "DB.Schema.Views.h"
 #include "DebItemViewDecor.h"
 #include "DebItmDViewDecor.h"
@@ -99,7 +100,7 @@ TEST(DebitWizardRules, TitlesCancelLabelAndSummaryTexts) {
     s->SetInvoiceCount(3);
     s->SetCreditNoteCount(1);
     TDebitSummaryDecor d(s, nullptr);
-    const QString money = QLocale().toString(79.8, 'f', 2), half = QLocale().toString(39.9, 'f', 2);
+    const QString money = TFormatSettings::FixedText(79.8), half = TFormatSettings::FixedText(39.9);
     QHash<QString, QString> dated, undated;
     for (const TSummaryText& t : SummaryTexts(d, 12, QDateTime(QDate(2025, 3, 5), QTime(0, 0)), QStringLiteral("EUR")))
         dated.insert(QString::fromLatin1(t.Label), t.Text);
@@ -111,8 +112,8 @@ TEST(DebitWizardRules, TitlesCancelLabelAndSummaryTexts) {
     EXPECT_EQ(undated.value("lblFileExportDescription3"), QStringLiteral("Nº de Lote:..."));
     EXPECT_EQ(undated.value("lblFileExportDescription4"), QStringLiteral("Data de cobrança:..."));
     EXPECT_EQ(dated.value("lblFileExportOptionsDetail"), QStringLiteral("2 transações (2 clientes)"));
-    EXPECT_EQ(dated.value("lblFileImportOptionsTotal"), QStringLiteral("Cobrado: %1 EUR (1 transações)").arg(half));
-    EXPECT_EQ(dated.value("lblFileImportOptionsDetail"), QStringLiteral("Não cobrado: %1 EUR (1 transações)").arg(half));
+    EXPECT_EQ(dated.value("lblFileImportOptionsTotal"), QStringLiteral("Cobrado: %1 EUR (1 transação)").arg(half));
+    EXPECT_EQ(dated.value("lblFileImportOptionsDetail"), QStringLiteral("Não cobrado: %1 EUR (1 transação)").arg(half));
     EXPECT_EQ(dated.value("lblDebItemNotProcessedOptionsTotal"), QStringLiteral("Valor Não Cobrado: %1 EUR").arg(half));
     EXPECT_EQ(dated.value("lblIssuedDocOptionsDetail"), QStringLiteral("3 faturas emitidas"));
     EXPECT_TRUE(dated.value("lblDebItmDRevokedOptionsDetail").endsWith(QStringLiteral("(1 documento)")));

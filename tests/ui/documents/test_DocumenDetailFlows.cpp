@@ -221,7 +221,7 @@ TEST_F(DocumenDetailFlows, AnInvoiceIsShownAndAReceiptFromItSettlesIt) {
     ASSERT_EQ(payment->ViewModel()->PaymentItemViewList().size(), 1);
     EXPECT_EQ(payment->findChildren<TFramePaymentItem*>().size(), 1);
     EXPECT_EQ(Child<QLabel>(*payment, "lblAmountTotal")->text(),
-              QStringLiteral("50.00 %1").arg(TSysVarSettingsVantor::GetInstance().CurrencyCode()));
+              TFormatSettings::FixedText(50) + QLatin1Char(' ') + TSysVarSettingsVantor::GetInstance().CurrencyCode());
 
     // "RECEBER", cash, "FINALIZAR", "Terminar sem imprimir".
     Click(*payment, "btnSave");

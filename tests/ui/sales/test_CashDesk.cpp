@@ -472,7 +472,8 @@ TEST_F(CashDeskStandIn, TheDetailOfADayWithoutMovementsSaysSoAndAnA4SummaryReach
     a4.SetDocPrintModelType(TDocPrintModelType::dpmtA4);
     panel.PrintSummary(a4);
     ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(previews.size(), 1);
+    ASSERT_EQ(previews.size(), 1) << "error: " << FrameworkTest::PopupText(panel, TfrFrame::TBasePopup::Error).toStdString()
+                                  << "; info: " << FrameworkTest::PopupText(panel, TfrFrame::TBasePopup::Info).toStdString();
     EXPECT_TRUE(previews.first().endsWith(QStringLiteral("ResumoCaixa_05-01-2026.pdf"))) << previews.first().toStdString();
     QFile pdf(previews.first());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
