@@ -8,11 +8,13 @@
 #define VANTOR_HAS_SESSION_PROXY 1
 #endif
 
+#ifndef VANTOR_HAS_SESSION_PROXY
 namespace {
 [[noreturn]] void noSessionClass() {
     throw EConfigError(QStringLiteral("A classe de sessões do servidor não está disponível."));
 }
 }  // namespace
+#endif
 
 bool TDBClientSession::Delete(const QString& Session) {
 #ifdef VANTOR_HAS_SESSION_PROXY
