@@ -298,27 +298,24 @@ bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString
         }
     };
     note(QStringLiteral("NUMBER"), TGalleryTexts::ForeignNumbers(w.get(), TFormatSettings::Global().DecimalSeparator));
-    if (!textChecks()) {
-        if (problems.isEmpty()) return true;
-        aError = problems.join(QStringLiteral("\n      "));
-        return false;
-    }
-    note(QStringLiteral("TEXT"), TGalleryTexts::CutTexts(w.get()));
-    note(QStringLiteral("SIDEWAYS"), TGalleryTexts::SidewaysScrollBars(w.get()));
-    // Every list the state shows exports its cells as it shows them.
-    static QTemporaryDir exports;
-    for (const TDataGrid* grid : w->findChildren<TDataGrid*>()) {
-        if (!grid->isVisible() || !grid->GridModel() || !grid->HasDataRows()) continue;
-        const QStringList found = GridExportCheck::CheckExport(*grid, exports.path());
-        for (int i = 0; i < found.size() && i < 3; ++i) problems << QStringLiteral("EXPORT\t") + TGalleryTexts::NameOf(grid) + QLatin1Char('\t') + found[i];
-        if (found.size() > 3) problems << QStringLiteral("EXPORT\t%1\t... %2 differences in all").arg(TGalleryTexts::NameOf(grid)).arg(found.size());
-    }
-    // With the side menu open the workspace is narrower.
-    const QSize open = workspace().MenuOpen;
-    if (frame && open.isValid() && open != room) {
-        w->resize(open);
-        relayout();
-        note(QStringLiteral("SIDEWAYS (side menu open)"), TGalleryTexts::SidewaysScrollBars(w.get()));
+    if (textChecks()) {
+        note(QStringLiteral("TEXT"), TGalleryTexts::CutTexts(w.get()));
+        note(QStringLiteral("SIDEWAYS"), TGalleryTexts::SidewaysScrollBars(w.get()));
+        // Every list the state shows exports its cells as it shows them.
+        static QTemporaryDir exports;
+        for (const TDataGrid* grid : w->findChildren<TDataGrid*>()) {
+            if (!grid->isVisible() || !grid->GridModel() || !grid->HasDataRows()) continue;
+            const QStringList found = GridExportCheck::CheckExport(*grid, exports.path());
+            for (int i = 0; i < found.size() && i < 3; ++i) problems << QStringLiteral("EXPORT\t") + TGalleryTexts::NameOf(grid) + QLatin1Char('\t') + found[i];
+            if (found.size() > 3) problems << QStringLiteral("EXPORT\t%1\t... %2 differences in all").arg(TGalleryTexts::NameOf(grid)).arg(found.size());
+        }
+        // With the side menu open the workspace is narrower.
+        const QSize open = workspace().MenuOpen;
+        if (frame && open.isValid() && open != room) {
+            w->resize(open);
+            relayout();
+            note(QStringLiteral("SIDEWAYS (side menu open)"), TGalleryTexts::SidewaysScrollBars(w.get()));
+        }
     }
     if (problems.isEmpty()) return true;
     aError = problems.join(QStringLiteral("\n      "));

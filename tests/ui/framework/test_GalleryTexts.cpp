@@ -94,6 +94,11 @@ TEST_F(GalleryTexts, TheFitCheckFailsOnANarrowedColumnAndAnAllowedPlacePasses) {
     // The short name fits the narrowed column; the caption too.
     EXPECT_FALSE(error.contains(QStringLiteral("Rui Sá"))) << error.toStdString();
     EXPECT_FALSE(error.contains(QStringLiteral("section"))) << error.toStdString();
+    // Without --texts the fit run checks fit and numbers only.
+    TGallery::SetTextChecks(false);
+    error.clear();
+    EXPECT_TRUE(TGallery::Fit(shot, context, error)) << error.toStdString();
+    TGallery::SetTextChecks(true);
 
     // A place the allow-list names passes; another shot with it does not.
     TGallery::SetTextAllowList(TGalleryAllowList::Parse(
