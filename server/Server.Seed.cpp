@@ -557,6 +557,15 @@ bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedSta
     return all;
 }
 
+qint64 SeedGenderOfName(const QString& aName) {
+    // Portuguese women's names end in "a" but for a few the demo uses.
+    static const QStringList kWomen = {QStringLiteral("Inês"), QStringLiteral("Beatriz"), QStringLiteral("Alice"),
+                                       QStringLiteral("Irene"), QStringLiteral("Isabel"), QStringLiteral("Raquel"),
+                                       QStringLiteral("Leonor")};
+    const QString first = aName.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    return first.endsWith(QLatin1Char('a')) || kWomen.contains(first) ? 1 : 0;
+}
+
 QByteArray SeedPng(const QImage& aImage) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -102,6 +102,9 @@ bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedSta
 // "e-mail (what it shows)" of every demo login, and their common password.
 // A picture as the PNG bytes a photo row keeps.
 QByteArray SeedPng(const QImage& aImage);
+// The gender a demo person's first name reads as (1 female, 0 male), so
+// that a list never shows "Masculino" beside a woman's name.
+qint64 SeedGenderOfName(const QString& aName);
 // A stored portrait for the demo's people: a head and shoulders lighter than
 // the ground, aSide pixels square.
 TPhoto* SeedPortraitPhoto(TServerStore& aStore, TObjectArena& aArena, const QColor& aColor, int aSide);

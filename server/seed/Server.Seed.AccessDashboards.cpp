@@ -36,14 +36,15 @@ VANTOR_SERVER_SEED(AccessDashboards) {
     struct TAdSeedMember {
         qint64 Id, Club;
         int Status;
+        QString Name;
     };
     QList<TAdSeedMember> members;
     {
         QSqlQuery& q = aStore.Run(QStringLiteral(
-            "SELECT m.\"Id\", COALESCE(e.\"ClubId\", 0), COALESCE(m.\"MemberStatusId\", 0) FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
+            "SELECT m.\"Id\", COALESCE(e.\"ClubId\", 0), COALESCE(m.\"MemberStatusId\", 0), COALESCE(e.\"Name\", '') FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
             "JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" WHERE c.\"CustomCod\" LIKE 'S%' AND c.\"CustomCod\" <> 'S00004' "
             "AND NOT EXISTS (SELECT 1 FROM \"AccReq\" r WHERE r.\"EntityId\" = m.\"Id\") ORDER BY m.\"Id\""));
-        while (q.next()) members.append(TAdSeedMember{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toInt()});
+        while (q.next()) members.append(TAdSeedMember{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toInt(), q.value(3).toString()});
         q.finish();
     }
     static const char* const kTags[] = {"#OURO;", "#NOVO;", "#ATLETA;", "#JOVEM;#NOVO;"};
@@ -51,9 +52,9 @@ VANTOR_SERVER_SEED(AccessDashboards) {
     int activeSeen = 0;
     for (int i = 0; i < members.size(); ++i) {
         const TAdSeedMember& m = members.at(i);
-        // Men and women in each club (the members alternate clubs), a third
+        // Each by its name (men and women in each club), a third
         // with tags (where the member has none).
-        aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = ? WHERE \"Id\" = ?"), {(i / 2) % 2, m.Id}).finish();
+        aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = ? WHERE \"Id\" = ?"), {SeedGenderOfName(m.Name), m.Id}).finish();
         if (i % 3 == 0)
             aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ? AND COALESCE(\"TagNames\", '') = ''"),
                        {S(kTags[(i / 3) % 4]), m.Id})

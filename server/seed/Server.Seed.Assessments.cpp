@@ -88,10 +88,12 @@ VANTOR_SERVER_SEED(Assessments) {
 
     const TDateTime today = aStore.Now().DatePart();
     const QDate day = today.Date();
+    const QHash<qint64, QString> names = NamesByKey(
+        aStore, QStringLiteral("SELECT e.\"Id\", e.\"Name\" FROM \"Entity\" e JOIN \"Member\" m ON m.\"Id\" = e.\"Id\""));
     TObjectArena arena;
     for (int i = 0; i < members.size(); ++i) {
         const qint64 member = members[i];
-        const bool female = i % 2 == 1;
+        const bool female = SeedGenderOfName(names.value(member)) == 1;
         const int age = 15 + (i * 7) % 61;
         const bool noGender = members.size() >= 10 && i == 8;
         const bool noBirthday = members.size() >= 10 && i == 9;

@@ -76,7 +76,7 @@ VANTOR_SERVER_SEED(Automation) {
         m->SetMarketingPromotionsAuth(1);
         m->SetDataProcessingAuth(1);
         m->SetCustomCod(QStringLiteral("AUT%1").arg(n, 3, 10, QLatin1Char('0')));
-        m->SetGenderId(n % 2);
+        m->SetGenderId(SeedGenderOfName(m->Name()));
         if (p.Birthday) m->SetBirthday(TDateTime::FromDate(QDate(1988, today.Month(), today.Day())));
         if (trainer > 0) m->SetTrainerId(Ref<TTrainer>(arena, trainer));
         Saved(aStore, m);

@@ -140,7 +140,7 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
         m->SetEmail(QStringLiteral("painel%1@exemplo.pt").arg(i + 1));
         m->SetCellPhone(QStringLiteral("93%1").arg(7200000 + i * 13));
         m->SetCustomCod(QStringLiteral("CD%1").arg(i + 1, 3, 10, QLatin1Char('0')));
-        m->SetGenderId(i % 7 == 6 ? 2 : i % 2);
+        m->SetGenderId(i % 7 == 6 ? 2 : SeedGenderOfName(m->Name()));
         // Ages from 8 to 80; a few without a birthday.
         if (i % 23 != 22) m->SetBirthday(TDateTime::FromDate(QDate(today.year() - (8 + (i * 13) % 73), 1 + i % 12, 1 + i % 28)));
         if (i % 4 == 0) m->SetTagNames(QStringLiteral("#OURO;"));

@@ -77,7 +77,7 @@ VANTOR_SERVER_SEED(MessageCentre) {
         m->SetMarketingPromotionsAuth(r.Consent);
         m->SetDataProcessingAuth(1);
         m->SetCustomCod(QStringLiteral("MC%1").arg(n, 3, 10, QLatin1Char('0')));
-        m->SetGenderId(n % 2);
+        m->SetGenderId(SeedGenderOfName(m->Name()));
         if (r.Tags) m->SetTagNames(S(r.Tags));
         if (r.BirthdayShift == 1000) {
             m->SetBirthday(TDateTime::FromDate(QDate(1990, 1, 1)));

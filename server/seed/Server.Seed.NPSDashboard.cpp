@@ -104,7 +104,7 @@ VANTOR_SERVER_SEED(NPSDashboard) {
         m->SetEmail(QStringLiteral("satisfacao%1@exemplo.pt").arg(i + 1));
         m->SetCellPhone(QStringLiteral("96%1").arg(5100000 + i * 17));
         m->SetCustomCod(QStringLiteral("NPS%1").arg(i + 1, 3, 10, QLatin1Char('0')));
-        m->SetGenderId(i % 2);
+        m->SetGenderId(SeedGenderOfName(m->Name()));
         // A birthday on every fourth, the ages spread over the five age groups
         // (the clients tab's shares stay as they were).
         static const int ages[] = {12, 22, 35, 55, 70};

@@ -122,6 +122,7 @@ VANTOR_SERVER_SEED(PTSessions) {
              {QStringLiteral("Custom"), {{QStringLiteral("CustomCod"), QStringLiteral("PTS%1").arg(n + 1, 3, 10, QLatin1Char('0'))}}},
              {QStringLiteral("Member"),
               {{QStringLiteral("TrainerId"), trainer > 0 ? QVariant(trainer) : QVariant()},
+               {QStringLiteral("GenderId"), SeedGenderOfName(S(memberNames[n]))},
                {QStringLiteral("MemberStatusId"), 0}, {QStringLiteral("IdentityCard"), QVariant()},
                {QStringLiteral("PhotoId"), QVariant()}, {QStringLiteral("PhotoIdTN"), QVariant()}, {QStringLiteral("ProspecId"), QVariant()}}}},
             TEntity::StaticMeta);

@@ -135,7 +135,7 @@ VANTOR_SERVER_SEED(StaffWallets) {
         m->SetCountryId(like->CountryId());
         m->SetCustomCod(QStringLiteral("W%1").arg(n, 4, 10, QLatin1Char('0')));
         // What the training page and the consultation need of a member.
-        m->SetGenderId(TNullable<qint64>(n % 2));
+        m->SetGenderId(TNullable<qint64>(SeedGenderOfName(m->Name())));
         m->SetBirthday(TNullable<TDateTime>(TDateTime::FromDate(1980 + n, 3, n)));
         m->SetNoWorkout(w.NoWorkout ? 1 : 0);
         if (w.Trainer) {

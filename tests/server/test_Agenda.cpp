@@ -102,7 +102,7 @@ protected:
         qint64 Owner = 0;
         qint64 Type = 0;
         int Frequency = 0;
-        TDateTime EndEvent;  // series: last day and end time
+        TDateTime EndEvent = {};  // series: last day and end time
         int Kind = 0;
         int Status = 0;
     };

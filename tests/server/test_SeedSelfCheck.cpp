@@ -163,6 +163,36 @@ TEST_F(SeedSelfCheck, AFreshDemoKeepsEveryInvariant) {
     store->Rollback();
 }
 
+// Every demo person with a gender reads as his or her first name does (the
+// seeds once gave it by the row's parity, so "Ana" read "Masculino").
+TEST_F(SeedSelfCheck, EveryMembersGenderAgreesWithTheFirstName) {
+    const QStringList women = {"Ana", "Maria", "Sofia", "Carla", "Beatriz", "Marta", "Rita", "Joana", "Catarina", "Inês",
+                               "Adriana", "Isabel", "Leonor", "Cátia", "Eva", "Gabriela", "Irene", "Elsa", "Graça", "Luísa",
+                               "Alice", "Estela", "Cecília", "Natália"};
+    const QStringList men = {"João", "Pedro", "Rui", "Tiago", "Miguel", "Nuno", "Hugo", "Luís", "André", "Paulo",
+                             "Bruno", "David", "Filipe", "Marco", "Bernardo", "Diogo", "Fábio", "Hélder", "Jorge", "Duarte",
+                             "Daniel", "Frederico", "Henrique", "Joaquim", "Manuel"};
+    auto store = Store();
+    TServerStore::TQuery q(*store, QStringLiteral("SELECT e.\"Name\", m.\"GenderId\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
+                                                  "WHERE m.\"GenderId\" IN (0, 1)"));
+    int checked[2] = {};
+    while (q.Next()) {
+        const QString name = q.Text(0);
+        const QString first = name.section(QLatin1Char(' '), 0, 0);
+        const int gender = int(q.Int(1));
+        if (women.contains(first)) {
+            ++checked[1];
+            EXPECT_EQ(gender, 1) << name.toStdString();
+        } else if (men.contains(first)) {
+            ++checked[0];
+            EXPECT_EQ(gender, 0) << name.toStdString();
+        }
+    }
+    // Both kinds seen, from several seeds.
+    EXPECT_GE(checked[0], 30);
+    EXPECT_GE(checked[1], 30);
+}
+
 // "Descarregar": the ready archive's link is the running report server's and downloads the file the job wrote.
 TEST_F(SeedSelfCheck, TheReadyArchiveDownloads) {
     auto store = Store();
