@@ -107,7 +107,9 @@ TEST_F(ServerPTSessions, EachStateAndKindOfDateListsExactlyTheStoredSessions) {
             const TListed listed = List(kind, state, club, YearStart(), MonthEnd());
             EXPECT_EQ(listed.Rows, expected.size()) << "each session once";
             EXPECT_EQ(listed.Ids, expected);
-            if (kind == 0 && state != 3) EXPECT_GT(expected.size(), 0) << "the seed has sessions of this state";
+            if (kind == 0 && state != 3) {
+                EXPECT_GT(expected.size(), 0) << "the seed has sessions of this state";
+            }
         }
 }
 
@@ -136,12 +138,20 @@ TEST_F(ServerPTSessions, TabFiguresAreTheRowsAndSumsOfTheListTheyOpen) {
                 const TListed listed = List(kind, c.State, club, YearStart(), MonthEnd(), trainer);
                 EXPECT_EQ(c.Count, listed.Rows) << "state " << c.State;
                 EXPECT_DOUBLE_EQ(c.Hours, double(listed.Minutes) / 60.0) << "state " << c.State;
-                if (c.State == 1) EXPECT_EQ(TSysMath::ToCents(r->PredictedValue()), listed.Cents);
-                if (c.State == 4) EXPECT_EQ(TSysMath::ToCents(r->DoneValue()), listed.Cents);
+                if (c.State == 1) {
+                    EXPECT_EQ(TSysMath::ToCents(r->PredictedValue()), listed.Cents);
+                }
+                if (c.State == 4) {
+                    EXPECT_EQ(TSysMath::ToCents(r->DoneValue()), listed.Cents);
+                }
             }
-            if (kind != 0) EXPECT_EQ(r->NewAdhesions() + r->Dropouts(), 0) << "plans count by the quota's start only";
+            if (kind != 0) {
+                EXPECT_EQ(r->NewAdhesions() + r->Dropouts(), 0) << "plans count by the quota's start only";
+            }
         }
-        if (kind == 0) EXPECT_TRUE(sawNone) << "the sessions of no trainer have their row";
+        if (kind == 0) {
+            EXPECT_TRUE(sawNone) << "the sessions of no trainer have their row";
+        }
     }
 }
 
@@ -192,8 +202,9 @@ TEST_F(ServerPTSessions, PenetrationRateIsTheRecountOfActiveMembersWithAPackInFo
         active += r->CountClient();
         withPT += r->CountClientWithSessioX();
         EXPECT_LE(r->CountClientWithSessioX(), r->CountClient());
-        if (r->CountClient() > 0)
+        if (r->CountClient() > 0) {
             EXPECT_DOUBLE_EQ(r->PenetrationRate(), TSysMath::SMRoundTo(r->CountClientWithSessioX() * 100.0 / r->CountClient(), -2));
+        }
     }
     const qint64 today = TDateTime::Today().Ms(), tomorrow = TDateTime::Today().AddDays(1).Ms();
     EXPECT_EQ(active, Key(QStringLiteral("SELECT COUNT(*) FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE m.\"MemberStatusId\" = 1 "
