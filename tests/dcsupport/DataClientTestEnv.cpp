@@ -125,7 +125,9 @@ QByteArray JsonOf(const TDBListBase& aList) {
 
 TFakeServer::TFakeServer(TStart aStart) {
     FServer.SetHandler([this](const FakeHttpRequest& r) { return Answer(r); });
-    if (aStart == TStart::Now) EXPECT_TRUE(FServer.Start()) << "no free loopback port";
+    if (aStart == TStart::Now) {
+        EXPECT_TRUE(FServer.Start()) << "no free loopback port";
+    }
 }
 
 bool TFakeServer::Start(quint16 aPort) { return FServer.Start(aPort); }
@@ -237,7 +239,9 @@ void TDataClientFixture::ExpectWire(std::span<const TWireCase> aCases) {
         ASSERT_EQ(calls.size(), 1);
         EXPECT_EQ(calls[0].ServerClass, QString::fromLatin1(c.ServerClass));
         EXPECT_EQ(calls[0].Method, QString::fromLatin1(c.Method));
-        if (c.Verb) EXPECT_EQ(calls[0].Verb, QByteArray(c.Verb));
+        if (c.Verb) {
+            EXPECT_EQ(calls[0].Verb, QByteArray(c.Verb));
+        }
         EXPECT_EQ(calls[0].Sent, c.Sent);
         EXPECT_EQ(Timeouts(), std::vector<int>{c.TimeoutMs});
     }

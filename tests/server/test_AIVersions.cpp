@@ -77,7 +77,9 @@ TEST_F(ServerAIVersions, ClubKeyReachesStaffOnly) {
         EXPECT_EQ(c->ClubSetId()->OpenAIApiKey().ValueOrDefault(), QLatin1String(kDemoKey));
         TAIClubKey key = TAIClubKey::Read(qint32(club));
         EXPECT_EQ(key.Text(), QLatin1String(kDemoKey));
-        if (SecondClub() > 0) EXPECT_TRUE(TAIClubKey::Read(qint32(SecondClub())).IsBlank());
+        if (SecondClub() > 0) {
+            EXPECT_TRUE(TAIClubKey::Read(qint32(SecondClub())).IsBlank());
+        }
     }
     // The member app: refused, or an answer without the key.
     TRawHttp member(Server().Port());

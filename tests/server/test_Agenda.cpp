@@ -250,7 +250,9 @@ TEST_F(ServerAgendaMethods, OverlapsCountOnlyTheSameResponsiblesRealAppointments
     for (const TCase& c : cases) {
         const auto [ok, message] = Save(View(arena, c.New), true, 0);
         EXPECT_EQ(!ok, c.Refused) << c.Name << " " << message.toStdString();
-        if (c.Refused) EXPECT_EQ(message, overlap) << c.Name;
+        if (c.Refused) {
+            EXPECT_EQ(message, overlap) << c.Name;
+        }
         if (ok) Exec(QStringLiteral("DELETE FROM \"Event\" WHERE \"Title\" = 'n'"));
     }
 }

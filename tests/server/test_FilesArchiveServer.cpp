@@ -213,7 +213,9 @@ TEST_F(ServerFilesArchive, AnArchiveThatCannotBeWrittenFailsWithItsReason) {
     const QString folder = QDir(FilesFolder()).filePath(QStringLiteral(".arquivo-digital"));
     const QString kept = folder + QStringLiteral(".kept");
     const bool existed = QFileInfo::exists(folder);
-    if (existed) ASSERT_TRUE(QDir().rename(folder, kept));
+    if (existed) {
+        ASSERT_TRUE(QDir().rename(folder, kept));
+    }
     {
         QFile blocker(folder);
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -229,7 +231,9 @@ TEST_F(ServerFilesArchive, AnArchiveThatCannotBeWrittenFailsWithItsReason) {
     EXPECT_TRUE(ScalarOnServer(QStringLiteral("SELECT \"ArchiveLink\" FROM \"Saft\" WHERE \"Id\" = ?"), {id}).isNull());
     // A failed archive may be asked again.
     QFile::remove(folder);
-    if (existed) ASSERT_TRUE(QDir().rename(kept, folder));
+    if (existed) {
+        ASSERT_TRUE(QDir().rename(kept, folder));
+    }
     const auto again = TDBClientSaft().ExtratArchive(qint32(id));
     ASSERT_TRUE(again && again->Success()) << (again ? again->MessageX().toStdString() : std::string());
     EXPECT_TRUE(ArchiveWaitFor([id] { return ArchiveState(id) != 1; }));

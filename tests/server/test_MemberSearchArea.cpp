@@ -216,8 +216,9 @@ TEST_F(ServerMemberList, FollowsWritesThroughTheStoreAndBehindItsBack) {
         EXPECT_EQ(size, members - (step.Listed ? 0 : 1));
         EXPECT_EQ(http.Call("GET", "TSMMember/GetCountAllByGenericFilter/%20/0/0/True/").Result().toLongLong(), size);
         ASSERT_EQ(!row.isEmpty(), step.Listed);
-        if (step.Field)
+        if (step.Field) {
             EXPECT_EQ(row.value(QLatin1String(step.Field)).toVariant().toString().toStdString(), step.Value.toString().toStdString());
+        }
     }
 }
 

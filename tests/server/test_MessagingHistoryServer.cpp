@@ -235,10 +235,13 @@ TEST_F(ServerMessagingHistory, EveryRowCarriesItsOwnPartiesWhenRowsShareThem) {
             const bool prospect = Key(QStringLiteral("SELECT COUNT(*) FROM \"Prospec\" WHERE \"Id\" = ?"), {who}) > 0;
             EXPECT_EQ(dynamic_cast<const TMember*>(aWho) != nullptr, member) << aId;
             EXPECT_EQ(dynamic_cast<const TProspec*>(aWho) != nullptr, prospect) << aId;
-            if (const auto* custom = dynamic_cast<const TCustom*>(aWho)) EXPECT_EQ(custom->CustomCod(), code) << aId;
-            if (aUser)
+            if (const auto* custom = dynamic_cast<const TCustom*>(aWho)) {
+                EXPECT_EQ(custom->CustomCod(), code) << aId;
+            }
+            if (aUser) {
                 EXPECT_EQ(aUser->UserName(),
-                          ScalarOnServer(QStringLiteral("SELECT \"UserName\" FROM \"UserX\" WHERE \"Id\" = ?"), {linkOf(aUser)}).toString());
+                    ScalarOnServer(QStringLiteral("SELECT \"UserName\" FROM \"UserX\" WHERE \"Id\" = ?"), {linkOf(aUser)}).toString());
+            }
         };
         // The rows live as long as the client that read them.
         TDBClientSMS smsClient;

@@ -103,7 +103,9 @@ TEST_F(ServerNutritionRecords, QuestionnaireSavesAreChecked) {
         auto answer = client.SaveUpdate(r);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->Success(), c.Success);
-        if (!c.Success) EXPECT_EQ(answer->MessageX(), c.Message);
+        if (!c.Success) {
+            EXPECT_EQ(answer->MessageX(), c.Message);
+        }
     }
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutQues\""), {}), count);
     EXPECT_EQ(Key(QStringLiteral("SELECT \"SleepQualityId\" * 10 + \"Pregnant\" FROM \"NutQues\" WHERE \"Id\" = ?"), {id}), 81);

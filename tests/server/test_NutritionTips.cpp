@@ -52,7 +52,9 @@ TEST_F(ServerNutritionTips, EachFeedTypeListsOnlyItselfAndTheTitleSearchIgnoresT
         ASSERT_TRUE(list);
         EXPECT_EQ(list->Count(), c.Count);
         for (TNutFeed* f : *list) EXPECT_EQ(f->NutFeedTypeId(), c.Type);
-        if (!c.Titles.isEmpty()) EXPECT_EQ(Titles(*list), c.Titles);
+        if (!c.Titles.isEmpty()) {
+            EXPECT_EQ(Titles(*list), c.Titles);
+        }
     }
     // Newest publication first.
     auto tips = client.GetByDescription(QString(), 1);
@@ -188,7 +190,9 @@ TEST_F(ServerNutritionTips, AVideoLinkMustBeAnHttpAddress) {
         auto r = client.SaveUpdate(f);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->Success(), c.Saved) << r->MessageX().toStdString();
-        if (!c.Saved) EXPECT_EQ(r->MessageX(), QStringLiteral("Link de vídeo inválido."));
+        if (!c.Saved) {
+            EXPECT_EQ(r->MessageX(), QStringLiteral("Link de vídeo inválido."));
+        }
         if (c.Saved) {
             TNutFeed* stored = client.Get(qint32(r->Id()));
             ASSERT_NE(stored, nullptr);

@@ -63,10 +63,11 @@ TEST_F(ServerSaftFiles, DocumentsUpToTheLastFileEndAreBlocked) {
         QString refusal;
         Server().RunOnServer([&](TVantorService& s) { refusal = ServerSaft::BillingBlock(s.Store(), company, c.Date); });
         EXPECT_EQ(!refusal.isEmpty(), c.Blocked) << c.Name;
-        if (c.Blocked)
+        if (c.Blocked) {
             EXPECT_EQ(refusal, QStringLiteral("Não é possível emitir documentos com data até 31-12-2025: o ficheiro SAF-T desse "
-                                              "período já foi processado."))
+                "período já foi processado."))
                 << c.Name;
+        }
     }
     // Another company has no file.
     QString other;

@@ -137,11 +137,19 @@ TEST_F(ServerSchedules, TheListFiltersByEachOfItsKeys) {
         const auto list = Schedules.GetAllSchClas(c.Club, all, c.Trainer, all, c.ClassX, c.Enabled, true, all, c.Type, c.ClassTp, c.Day);
         ASSERT_TRUE(list);
         EXPECT_EQ(qint64(list->Count()), expected);
-        if (std::string(c.Name) != "no schedule type") EXPECT_GT(expected, 0) << "the demo has rows of this kind";
+        if (std::string(c.Name) != "no schedule type") {
+            EXPECT_GT(expected, 0) << "the demo has rows of this kind";
+        }
         for (TSchClas* s : *list) {
-            if (c.Enabled) EXPECT_NE(s->Enabled(), 0);
-            if (c.Club != all) EXPECT_EQ(s->ClubId() ? s->ClubId()->Id() : 0, c.Club);
-            if (c.Trainer == -9999998) EXPECT_NE(s->TrainerId() ? s->TrainerId()->Disabled() : 0, 0) << "detailed: the trainer's state";
+            if (c.Enabled) {
+                EXPECT_NE(s->Enabled(), 0);
+            }
+            if (c.Club != all) {
+                EXPECT_EQ(s->ClubId() ? s->ClubId()->Id() : 0, c.Club);
+            }
+            if (c.Trainer == -9999998) {
+                EXPECT_NE(s->TrainerId() ? s->TrainerId()->Disabled() : 0, 0) << "detailed: the trainer's state";
+            }
         }
     }
 }
@@ -341,7 +349,9 @@ TEST_F(ServerSchedules, ChangingADateRefusesWhatChangesNothingAndNewTimesOverBoo
                                                       TDateTime::FromTime(c.ToH, c.ToM));
         ASSERT_TRUE(r);
         EXPECT_EQ(r->Success(), c.Message == nullptr) << r->MessageX().toStdString();
-        if (c.Message) EXPECT_EQ(r->MessageX(), QString::fromUtf8(c.Message));
+        if (c.Message) {
+            EXPECT_EQ(r->MessageX(), QString::fromUtf8(c.Message));
+        }
     }
     const auto exceptions = Dailies.GetBySchClaExceptions(qint32(f.Schedule));
     ASSERT_TRUE(exceptions);

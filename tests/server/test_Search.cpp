@@ -323,8 +323,12 @@ TEST_F(ServerSearch, PagesAreSlicesOfTheWholeListWhateverTheWalk) {
             const QList<qint64> whole = keys(sort.List, 1000, 0);
             ASSERT_EQ(whole.size(), count);
             ASSERT_GT(whole.size(), 10);
-            if (change.FirstByName && sort.ByName == 1) EXPECT_EQ(whole.first(), someone);
-            if (change.FirstByName && sort.ByName == -1) EXPECT_EQ(whole.last(), someone);
+            if (change.FirstByName && sort.ByName == 1) {
+                EXPECT_EQ(whole.first(), someone);
+            }
+            if (change.FirstByName && sort.ByName == -1) {
+                EXPECT_EQ(whole.last(), someone);
+            }
             for (const QList<int>& walk : walks)
                 for (int page : walk) {
                     SCOPED_TRACE(testing::Message() << "page " << page);

@@ -166,12 +166,15 @@ protected:
         TTaskFigures byType, byStaff;
         for (const TTaskXDashboardType* t : record->TaskXDashboardType()) {
             byType.Add(*t);
-            if (aEachGroup && t->EventTpId() > 0) EXPECT_EQ(Rows(f, kTaskDashAnyone, nullptr, 0, false, t->EventTpId()), FiguresOf(t).Total()) << t->EventTitle().toStdString();
+            if (aEachGroup && t->EventTpId() > 0) {
+                EXPECT_EQ(Rows(f, kTaskDashAnyone, nullptr, 0, false, t->EventTpId()), FiguresOf(t).Total()) << t->EventTitle().toStdString();
+            }
         }
         for (const TTaskXDashboardEntityStaff* s : record->TaskXDashEntityStaffList()) {
             byStaff.Add(*s);
-            if (aEachGroup && f.Responsible == kTaskDashAnyone)
+            if (aEachGroup && f.Responsible == kTaskDashAnyone) {
                 EXPECT_EQ(Rows(f, kTaskDashAnyone, nullptr, s->EntityId(), true), FiguresOf(s).Total()) << s->EntityName().toStdString();
+            }
         }
         EXPECT_EQ(byType, figures);
         EXPECT_EQ(byStaff, figures);
@@ -291,8 +294,9 @@ TEST_F(ServerTaskDashboard, CategoriesAndResponsiblesCarryTheirNamesColoursAndPh
         const qint64 stored = Key(QStringLiteral("SELECT COALESCE(\"EntityPhotoId\", 0) FROM \"Entity\" WHERE \"Id\" = ?"), {s->EntityId()});
         EXPECT_EQ(s->EntityPhotoId(), stored);
         (s->EntityPhotoId() ? photo : noPhoto) = true;
-        if (s->EntityPhotoId())
+        if (s->EntityPhotoId()) {
             EXPECT_EQ(s->EntityPhotoRV().Ms(), Key(QStringLiteral("SELECT \"RecVersion\" FROM \"Photo\" WHERE \"Id\" = ?"), {s->EntityPhotoId()}));
+        }
     }
     for (const TTaskXDashboardType* t : record->TaskXDashboardType()) {
         if (t->EventTpId() == 0) {

@@ -121,7 +121,7 @@ struct TCalendarMove {
     TDateTime End;
     bool SetStudio = false;
     qint64 StudioId = 0;
-    QString StudioName;
+    QString StudioName = {};
 };
 
 class TViewModelCalendarV2 : public TViewModelBase {

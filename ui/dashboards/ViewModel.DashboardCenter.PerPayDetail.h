@@ -58,8 +58,8 @@ public:
         QString Refusal;           // "Informação" when refused
         QString Title, Text;       // the dialog's
         int Mode = -1;
-        QString TagMode;           // "AddTag" / "DeleteTag"
-        QString Question, Warning; // the tag dialog's
+        QString TagMode = {};      // "AddTag" / "DeleteTag"
+        QString Question = {}, Warning = {};  // the tag dialog's
     };
     // The answer of a batch: its success and the server's message.
     using TAnswer = std::function<void(bool aSuccess, const QString& aMessage)>;

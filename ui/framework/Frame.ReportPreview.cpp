@@ -189,8 +189,11 @@ void TFrameReportPreview::SaveClick() {
         QString(), [held, source, target] { return CopyFile(source, target); },
         [this](bool aOk) {
             StopCursor();
-            if (aOk) ShowBaseInfoMessage(SavedText);
-            else ShowBaseErrorMessage(SaveErrorText);
+            if (aOk) {
+                ShowBaseInfoMessage(SavedText);
+            } else {
+                ShowBaseErrorMessage(SaveErrorText);
+            }
             emit Saved(aOk);
         },
         [this](const QString&) {

@@ -17,7 +17,7 @@ struct TCell {
     QString Text;     // a text cell's text; a number's value ("%.15g")
     bool Number = false;
     double Value = 0;
-    QString Format;   // a number's format code ("0.00", "\"Total: \"0.00"); "General" without one
+    QString Format = {};  // a number's format code ("0.00", "\"Total: \"0.00"); "General" without one
 };
 using TSheet = QList<QList<TCell>>;
 

@@ -235,7 +235,7 @@ struct TGridGroupOptions {
     QString GroupCountSeparator = QStringLiteral("  ");  // between the group's text and its formatted count
     // Which source rows the summaries' counts and sums take (a cancelled
     // document is listed but counts nowhere); none: every row.
-    std::function<bool(int aSourceRow)> Counted;
+    std::function<bool(int aSourceRow)> Counted = {};
 };
 
 // Groups a flat model by its first visible field tagged gftGroup: one row per

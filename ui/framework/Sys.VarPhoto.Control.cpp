@@ -31,16 +31,15 @@ std::optional<TSysVarPhotoControl::TFetchedPhoto> FetchFromServer(qint64 aPhotoI
     return TSysVarPhotoControl::TFetchedPhoto{photo->Id(), photo->RecVersion(), photo->Photo()};
 }
 
-// One read or fetch that several threads asked for at once: the first does
-// it, the others wait for its outcome.
-struct TLoad {
-    bool Done = false;
-    bool Ok = false;
-};
-
 }  // namespace
 
 struct TSysVarPhotoControl::TImpl {
+    // One read or fetch that several threads asked for at once: the first
+    // does it, the others wait for its outcome.
+    struct TLoad {
+        bool Done = false;
+        bool Ok = false;
+    };
     mutable std::mutex Lock;
     std::condition_variable LoadDone;
     QHash<qint64, std::shared_ptr<TPhoto>> PhotoList;

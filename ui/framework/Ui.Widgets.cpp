@@ -132,7 +132,7 @@ void TOverlayPopup::Fade(int aDelayMs, int aDurationMs, std::function<void()> aF
     FFade->setStartValue(1.0);
     FFade->setEndValue(0.0);
     FFade->setDuration(aDurationMs);
-    connect(FFade, &QPropertyAnimation::finished, this, [this, aFinished] {
+    connect(FFade, &QPropertyAnimation::finished, this, [aFinished] {
         if (aFinished) aFinished();
     });
     FOpacity->setEnabled(true);

@@ -1139,8 +1139,8 @@ void TFrameMemberCRUD::btnStatusRClick() {
 }
 
 void TFrameMemberCRUD::btnStatusRSuspenseClick() {
-    const int kind = int(TMemberStatusReason::msrStandByReason);
-    FStatusRSuspenseLookup->SetLoad(LookupLoad<TDBClientStatusR>([kind](TDBClientStatusR& c) { return c.GetAll(kind, true); },
+    constexpr int kind = int(TMemberStatusReason::msrStandByReason);
+    FStatusRSuspenseLookup->SetLoad(LookupLoad<TDBClientStatusR>([](TDBClientStatusR& c) { return c.GetAll(kind, true); },
                                                                  [](const TStatusR& r) { return r.Title(); }));
     FStatusRSuspenseLookup->StartSearch(1);
 }

@@ -195,7 +195,7 @@ void TViewModelContracSearchV2::Load(qint32 aEntityId, qint32 aClubId, TDone aDo
             }
             if (aDone) aDone(r.ContractError.isEmpty(), r.ContractError);
         },
-        [this, aDone](const QString& aError) {
+        [aDone](const QString& aError) {
             if (aDone) aDone(false, aError);
         });
 }

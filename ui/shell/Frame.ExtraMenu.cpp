@@ -529,7 +529,7 @@ void TFrameExtraMenu::DestroyFrame(QWidget*) {
 
 void TFrameExtraMenu::BuildLocalOptions(QWidget* aTab) {
     auto* l = qobject_cast<QVBoxLayout*>(aTab->layout());
-    auto add = [l, aTab](QWidget* w) { l->insertWidget(l->count() - 1, w); };
+    auto add = [l](QWidget* w) { l->insertWidget(l->count() - 1, w); };
     AddSection(aTab, QStringLiteral("Impressão"));
     FDefaultPrinter = new QRadioButton(QStringLiteral("Impressora predefinida do sistema operativo"), aTab);
     FPOSPrinter = new QRadioButton(QStringLiteral("Impressora de talões"), aTab);

@@ -323,7 +323,7 @@ void TViewMainR7XOffice::BuildHeader(QWidget* aParent) {
 
 void TViewMainR7XOffice::BuildLayers() {
     QWidget* host = lytView();
-    auto makeMenu = [this, host](const QString& aName) {
+    auto makeMenu = [host](const QString& aName) {
         auto* menu = new QFrame(host);
         menu->setObjectName(aName);
         menu->setFrameShape(QFrame::StyledPanel);

@@ -207,7 +207,9 @@ TEST_F(AccessDashboardsStandIn, AWeeksEntriesPerDayAreTheAccessListsEffectiveEnt
     EXPECT_EQ(perHourOfDay, listed);
     // The weekday's short name, and the shares of a day of our own two members.
     for (const TAccessEntriesPerDayView* r : *days)
-        if (r->CheckIn() == AdDaysAgo(1, 0)) EXPECT_EQ(r->WeekDay(), QStringLiteral("Ter"));
+        if (r->CheckIn() == AdDaysAgo(1, 0)) {
+            EXPECT_EQ(r->WeekDay(), QStringLiteral("Ter"));
+        }
     const auto ours = client.GetAccessEntriesPerDayView(FClub, DashboardList::kAll, DashboardList::kAll, AdDaysAgo(2, 0), AdDaysAgo(2, 23, 59), 1, 0, false);
     ASSERT_TRUE(ours);
     int male = -1, female = -1;

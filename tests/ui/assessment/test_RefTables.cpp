@@ -87,7 +87,9 @@ TEST(RefTables, AgeDependentSectionsPerAge) {
         EXPECT_EQ(outOfScale("EndAbdominal"), c.EnduranceOutOfScale);
         EXPECT_EQ(outOfScale("EndPushUp"), c.EnduranceOutOfScale);
         EXPECT_EQ(outOfScale("BFR"), c.FatOutOfScale);
-        if (c.FatOutOfScale) EXPECT_EQ(frame.Row(QStringLiteral("BFR"), 4).Range, RefRange(0, 0));
+        if (c.FatOutOfScale) {
+            EXPECT_EQ(frame.Row(QStringLiteral("BFR"), 4).Range, RefRange(0, 0));
+        }
     }
 }
 

@@ -54,7 +54,7 @@ protected:
 
     struct TSchedule {
         QString Modality = QStringLiteral("Pilates");
-        QString Color;            // empty: the colour of its initials
+        QString Color = {};       // empty: the colour of its initials
         int DayWkId = 2;          // Monday
         int StartHour = 18;
         int Minutes = 50;

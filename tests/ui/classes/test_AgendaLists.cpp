@@ -513,7 +513,9 @@ TEST(AgendaListsRules, TheLooksOfTheRows) {
         CalendarListRows::EventCellStyle(c.Start, QString::fromLatin1(c.Field), today, style);
         EXPECT_EQ(style.Bold, c.Bold) << c.Field;
         EXPECT_EQ(style.Fill.isValid(), c.Filled) << c.Start.Date().toString().toStdString() << " " << c.Field;
-        if (c.Filled) EXPECT_EQ(style.Fill, CalendarListRows::TodayFill);
+        if (c.Filled) {
+            EXPECT_EQ(style.Fill, CalendarListRows::TodayFill);
+        }
     }
     for (const auto& [field, bold] : std::initializer_list<std::pair<const char*, bool>>{
              {"IdLink", true}, {"EntityIdRBCod", true}, {"EntityIdRBName", false}, {"IsSelected", false}, {"EntityIdATNameGroup", false}}) {

@@ -132,7 +132,9 @@ TEST(ClassCatalogueRules, ClassGroupRequiresBothTexts) {
         QString text;
         EXPECT_EQ(TViewModelClassDtCRUD::ValidateRequired(QString::fromUtf8(c.Description), QString::fromUtf8(c.ShortDesc), text), c.Ok)
             << c.Description;
-        if (!c.Ok) EXPECT_EQ(text, QString::fromUtf8(c.Text)) << c.Description;
+        if (!c.Ok) {
+            EXPECT_EQ(text, QString::fromUtf8(c.Text)) << c.Description;
+        }
     }
     // A group read with a null abbreviation is refused until one is typed.
     TViewModelClassDtCRUD vm;

@@ -211,7 +211,9 @@ TEST(SchedulesEditorRules, TheWorkingCopyIsBareCarriesTheVersionAndDuplicatesAft
         source.SetClassEnd(TDateTime::FromTime(to));
         vm.LoadSchClas(&source);
         EXPECT_EQ(vm.DuplicateRefusal().isEmpty(), !refused) << from.toString().toStdString();
-        if (refused) EXPECT_EQ(vm.DuplicateRefusal(), QStringLiteral("A cópia terminaria depois das 24:00, não é possível duplicar."));
+        if (refused) {
+            EXPECT_EQ(vm.DuplicateRefusal(), QStringLiteral("A cópia terminaria depois das 24:00, não é possível duplicar."));
+        }
     }
 
     // A schedule never saved is not deleted: no server call, no message.

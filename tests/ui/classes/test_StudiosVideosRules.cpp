@@ -52,7 +52,9 @@ TEST(StudioRules, RequiredFieldsAndTheCurrentClub) {
         QString text;
         EXPECT_EQ(vm.ValidateRequiredColunms(text), c.Expected.isEmpty()) << c.Description.toStdString();
         EXPECT_EQ(text, c.Expected);
-        if (c.ClubId < 0) EXPECT_EQ(vm.GetClubId(), -9999997) << "no club selects nothing in the list";
+        if (c.ClubId < 0) {
+            EXPECT_EQ(vm.GetClubId(), -9999997) << "no club selects nothing in the list";
+        }
     }
 }
 

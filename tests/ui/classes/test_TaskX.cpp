@@ -106,7 +106,9 @@ TEST(TaskXViewModel, TheCategoryDecidesWhoMayStayLinked) {
         vm.SetEventTp(5, QStringLiteral("Tipo"), QStringLiteral("#FF112233"), c.Category);
         EXPECT_EQ(vm.EntityRBId() == 42, c.Kept) << c.Name;
         EXPECT_EQ(vm.Category(), c.Category) << c.Name;
-        if (!c.Kept) EXPECT_TRUE(vm.EntityIdRBDesc().isEmpty()) << c.Name;
+        if (!c.Kept) {
+            EXPECT_TRUE(vm.EntityIdRBDesc().isEmpty()) << c.Name;
+        }
     }
 }
 
@@ -402,7 +404,9 @@ TEST_F(TaskXEditor, LayoutsByCategoryAndPermissions) {
         editor.ApplyCategoryLayout(c.Category);
         EXPECT_EQ(editor.lblTitle->text(), c.Title) << c.Category;
         EXPECT_EQ(editor.lbiExtraOption->isVisibleTo(editor.pppMoreMenu), !c.Extra.isEmpty()) << c.Category;
-        if (!c.Extra.isEmpty()) EXPECT_EQ(editor.lbiExtraOption->text(), c.Extra) << c.Category;
+        if (!c.Extra.isEmpty()) {
+            EXPECT_EQ(editor.lbiExtraOption->text(), c.Extra) << c.Category;
+        }
         EXPECT_EQ(editor.ffrmSmallSearchEntityType->isEnabled(), c.KindPicker) << c.Category;
         EXPECT_EQ(editor.tbcDetail->isTabVisible(1), c.Notes) << c.Category;
         EXPECT_EQ(editor.grdDetail->isEnabled(), c.Detail) << c.Category;

@@ -310,7 +310,9 @@ TEST_F(ATSeriesFlows, OnlyACustomerSeriesNeedsACodeToIssue) {
         QString refusal;
         RunOnServer([&](TVantorService& aService) { refusal = ServerAtSeries::ValidationCodeRefusal(aService.Store(), t, s, c.CounterYear); });
         EXPECT_EQ(!refusal.isEmpty(), c.Refused) << c.Why << ": " << refusal.toStdString();
-        if (c.Refused) EXPECT_TRUE(refusal.contains(QStringLiteral("não está registada na AT"))) << c.Why;
+        if (c.Refused) {
+            EXPECT_TRUE(refusal.contains(QStringLiteral("não está registada na AT"))) << c.Why;
+        }
     }
 }
 

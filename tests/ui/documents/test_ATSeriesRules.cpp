@@ -94,7 +94,9 @@ TEST(ATSeriesRules, AnswerFilesCountTheirLines) {
         EXPECT_EQ(lines.size(), c.Lines) << c.Name;
         QString user = QStringLiteral("old"), pass = QStringLiteral("old");
         EXPECT_EQ(TATAnswerFile::ReadCredentials(lines, user, pass), c.Credentials) << c.Name;
-        if (!c.Credentials) EXPECT_TRUE(user.isEmpty() && pass.isEmpty()) << c.Name << ": both cleared";
+        if (!c.Credentials) {
+            EXPECT_TRUE(user.isEmpty() && pass.isEmpty()) << c.Name << ": both cleared";
+        }
     }
     EXPECT_EQ(TATAnswerFile::Lines("\xEF\xBB\xBFuser\r\npass").value(0), QStringLiteral("user"));
 }
@@ -194,8 +196,12 @@ TEST(ATSeriesRules, HeaderRowsGoBeforeEachKindAndTheTitleCountsSeriesOnly) {
         EXPECT_EQ(i1, c.Index1) << c.Name;
         EXPECT_EQ(i2, c.Index2) << c.Name;
         ASSERT_EQ(int(c.Rows.size()), c.Size) << c.Name;
-        if (i1 >= 0) EXPECT_EQ(c.Rows[size_t(i1)], &customerHeader) << c.Name;
-        if (i2 >= 0) EXPECT_EQ(c.Rows[size_t(i2)], &supplierHeader) << c.Name;
+        if (i1 >= 0) {
+            EXPECT_EQ(c.Rows[size_t(i1)], &customerHeader) << c.Name;
+        }
+        if (i2 >= 0) {
+            EXPECT_EQ(c.Rows[size_t(i2)], &supplierHeader) << c.Name;
+        }
         EXPECT_EQ(VM::TitleText(c.Size, (i1 >= 0) + (i2 >= 0)), QStringLiteral("%1 Documentos/Séries").arg(c.Size - (i1 >= 0) - (i2 >= 0)))
             << c.Name;
     }

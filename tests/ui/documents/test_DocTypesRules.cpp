@@ -82,7 +82,9 @@ TEST(DocTypesRules, SalesTypeNullReadsAsNothingChosenAndIsWrittenAsGiven) {
         if (c.SalesType) r.SetSalesTypeId(TNullable<qint32>(*c.SalesType));
         TViewModelDocRecordCRUD::NormaliseSalesType(&r);
         EXPECT_EQ(r.SalesTypeId().IsNull(), c.Null) << c.TypeSource;
-        if (!c.Null) EXPECT_EQ(r.SalesTypeId().Value(), *c.SalesType);
+        if (!c.Null) {
+            EXPECT_EQ(r.SalesTypeId().Value(), *c.SalesType);
+        }
     }
 }
 
@@ -243,8 +245,9 @@ TEST(DocTypesRules, RequiredFieldsAndTheSignedTypeCheck) {
         t.SetSalesTypeId(c.SalesType ? TNullable<qint32>(*c.SalesType) : TNullable<qint32>());
         inv.SetInvSett(&t);
         EXPECT_EQ(inv.ValidateRequiredColunms(text), c.Passes) << c.Signed << c.TypeSource;
-        if (!c.Passes)
+        if (!c.Passes) {
             EXPECT_EQ(text, QStringLiteral("Campos de preenchimento obrigatório: \r\nClassificação do documento\r\nTipo de documento"));
+        }
     }
 
     // A new series of the settings' company, without club and warehouse.

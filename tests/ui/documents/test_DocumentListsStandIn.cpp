@@ -140,7 +140,9 @@ TEST_F(DocumentListsStandIn, TabListsReceiptsUnderTheirInvoicesWithTheServersBal
         }
         EXPECT_NE(r->StatusId(), 1) << "the cancelled invoice is left out of P+V+L";
         for (int p = 1; p <= r->PayCount(); ++p) ASSERT_FALSE(rows.at(i + p)->IsInvoice());
-        if (i + r->PayCount() + 1 < rows.size()) EXPECT_TRUE(rows.at(i + r->PayCount() + 1)->IsInvoice());
+        if (i + r->PayCount() + 1 < rows.size()) {
+            EXPECT_TRUE(rows.at(i + r->PayCount() + 1)->IsInvoice());
+        }
     }
     for (int n : seen) receiptOverThree = qMax(receiptOverThree, n);
     EXPECT_EQ(receiptOverThree, 3);

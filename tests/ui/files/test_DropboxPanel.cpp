@@ -99,7 +99,9 @@ TEST_F(DropboxPanelFlow, ListsTheSectionAndShowsOtherClubsDisabled) {
     EXPECT_EQ(PopupText(*panel, TfrFrame::TBasePopup::Info), TViewModelDropbox::DeniedText);
     // Only the root, the club folders and the member's section were asked, never recursively.
     for (const FakeHttpRequest& r : FFake.Requests())
-        if (r.Target == "/2/files/list_folder") EXPECT_TRUE(r.Body.contains("\"recursive\":false")) << r.Body.constData();
+        if (r.Target == "/2/files/list_folder") {
+            EXPECT_TRUE(r.Body.contains("\"recursive\":false")) << r.Body.constData();
+        }
 }
 
 TEST_F(DropboxPanelFlow, UploadDownloadAndDeleteAsAUserClicks) {

@@ -95,7 +95,9 @@ TEST(DropboxRules, LinksCarryTheRowAndParseBack) {
     for (const auto& c : cases) {
         const TViewModelDropbox::TLink l = TViewModelDropbox::ParseLink(c.first);
         EXPECT_EQ(int(l.Action), int(c.second.Action)) << c.first.toStdString();
-        if (l.Action != A::None && l.Action != A::Denied) EXPECT_EQ(l.Row, c.second.Row);
+        if (l.Action != A::None && l.Action != A::Denied) {
+            EXPECT_EQ(l.Row, c.second.Row);
+        }
     }
     EXPECT_EQ(TViewModelDropbox::ProposedName(QStringLiteral("a/b/c.pdf")), QStringLiteral("c.pdf"));
     EXPECT_EQ(TViewModelDropbox::ProposedName(QStringLiteral("c|d.pdf")), QStringLiteral("c|d.pdf"));

@@ -136,7 +136,9 @@ TEST(PlannerModel, DragsMoveInWholeUnitsAndStayInTheDay) {
         EXPECT_EQ(drop.Position, c.Drop.Position);
         EXPECT_EQ(drop.Start, c.Drop.Start);
         EXPECT_EQ(drop.End, c.Drop.End);
-        if (c.Kind == TPlannerDragKind::Move) EXPECT_EQ(drop.End.Ms() - drop.Start.Ms(), 90 * 60000LL);
+        if (c.Kind == TPlannerDragKind::Move) {
+            EXPECT_EQ(drop.End.Ms() - drop.Start.Ms(), 90 * 60000LL);
+        }
     }
 }
 
@@ -394,7 +396,9 @@ TEST(PlannerModel, HitTestsFindTheItemOfEachLaneAndItsGrips) {
         SCOPED_TRACE(c.Name);
         const TPlannerHit hit = geo.HitTest(c.At);
         EXPECT_EQ(hit.IsItem(), c.Item);
-        if (c.Item) EXPECT_EQ(hit.Key, c.Key);
+        if (c.Item) {
+            EXPECT_EQ(hit.Key, c.Key);
+        }
         EXPECT_EQ(hit.Part, c.Part);
     }
 }

@@ -172,7 +172,9 @@ protected:
         FEditor = std::make_unique<TScriptedEditor>(&given, &FDestroy, FScript);
         FEditor->resize(900, 600);
         FEditor->show();
-        if (aWait) EXPECT_TRUE(WaitForTasks());
+        if (aWait) {
+            EXPECT_TRUE(WaitForTasks());
+        }
         return FEditor.get();
     }
     void Save() {

@@ -130,7 +130,9 @@ TEST(WidgetLogicTest, ColourTextFitsItsColumn) {
     for (const TCase& c : cases) {
         const QString text = TColorText::ColorToText(c.Rgb, c.Column);
         EXPECT_EQ(text, QString::fromLatin1(c.Text)) << c.Text;
-        if (c.Column > 0) EXPECT_LE(text.size(), c.Column) << c.Text;
+        if (c.Column > 0) {
+            EXPECT_LE(text.size(), c.Column) << c.Text;
+        }
         EXPECT_EQ(TColorText::TextToColor(text), std::optional<QRgb>(c.Rgb)) << c.Text;
     }
 }

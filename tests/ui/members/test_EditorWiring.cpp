@@ -123,7 +123,9 @@ protected:
         TScreenArgs args;
         args.SetRecord(&record);
         auto* e = Make<TFrameMemberCRUD>(QStringLiteral("TFrameMemberCRUD"), args);
-        if (e) EXPECT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
+        if (e) {
+            EXPECT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
+        }
         return e;
     }
     TFrameEnterprCRUD* EnterprEditor(qint64 aId) {
@@ -144,7 +146,9 @@ protected:
         e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiDashboard);
         auto* dash = dynamic_cast<TFrameMemberDashboardV2*>(e.SubFrame(TFrameMemberCRUD::sfDashboard));
         EXPECT_NE(dash, nullptr);
-        if (dash) EXPECT_TRUE(WaitUntil([dash] { return dash->IsLoaded(); }) && WaitForTasks());
+        if (dash) {
+            EXPECT_TRUE(WaitUntil([dash] { return dash->IsLoaded(); }) && WaitForTasks());
+        }
         return dash;
     }
 
@@ -320,7 +324,9 @@ TEST_F(EditorWiring, SurveyAnswersAndTheSendDialogsHelpLink) {
         EXPECT_TRUE(html.contains(QStringLiteral("Como funciona?")));
         EXPECT_TRUE(html.contains(QStringLiteral("Enviar questionário NPS, via app, para o cliente?")));
         EXPECT_TRUE(html.contains(TFrameMemberCRUD::NPSHelpAddress().toHtmlEscaped())) << html.toStdString();
-        if (!address.isEmpty()) EXPECT_EQ(TFrameMemberCRUD::NPSHelpAddress(), address);
+        if (!address.isEmpty()) {
+            EXPECT_EQ(TFrameMemberCRUD::NPSHelpAddress(), address);
+        }
         dialog->btn2->click();  // "Não, voltar ao formulário"
         EXPECT_FALSE(e->IsQuestionOpen());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -65,7 +65,9 @@ protected:
         f->resize(1366, 720);
         FHost.show();
         f->show();
-        if (aWait) EXPECT_TRUE(WaitForTasks());
+        if (aWait) {
+            EXPECT_TRUE(WaitForTasks());
+        }
         return f;
     }
     static qint64 MemberKey(const char* aCode) {

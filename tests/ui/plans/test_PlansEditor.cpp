@@ -86,13 +86,17 @@ protected:
         if (e) e->resize(1366, 768);
         container->show();
         FContainers.push_back(std::move(container));
-        if (e) EXPECT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
+        if (e) {
+            EXPECT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
+        }
         return e;
     }
     static TFramePerpayV2* Planner(TFrameMemberCRUD* aEditor) {
         auto* p = dynamic_cast<TFramePerpayV2*>(aEditor->SubFrame(TFrameMemberCRUD::sfPerPay));
         EXPECT_NE(p, nullptr) << "the quota planner of the plans area";
-        if (p) EXPECT_TRUE(WaitUntil([p] { return !p->IsLoadingData(); }) && WaitForTasks());
+        if (p) {
+            EXPECT_TRUE(WaitUntil([p] { return !p->IsLoadingData(); }) && WaitForTasks());
+        }
         return p;
     }
     // A plan wizard's overlay is open over the editor.
@@ -121,7 +125,9 @@ TEST_F(PlansEditor, TheEditorsSlotsHoldThePlanFramesAndLeaveTheUnbuiltList) {
     EXPECT_NE(dynamic_cast<TFrameEntProV2*>(e->SubFrame(TFrameMemberCRUD::sfEntPro)), nullptr);
     EXPECT_NE(dynamic_cast<TFramePenProdSearch*>(e->SubFrame(TFrameMemberCRUD::sfPenProd)), nullptr);
     for (const TFrameMemberCRUD::TSlotDescription& d : TFrameMemberCRUD::SlotTable())
-        if (d.Slot == TFrameMemberCRUD::sfEntPro || d.Slot == TFrameMemberCRUD::sfPenProd) EXPECT_TRUE(d.Built) << d.FrameClass.toStdString();
+        if (d.Slot == TFrameMemberCRUD::sfEntPro || d.Slot == TFrameMemberCRUD::sfPenProd) {
+            EXPECT_TRUE(d.Built) << d.FrameClass.toStdString();
+        }
     for (const TUnbuiltPlace& p : TUnbuilt::Collect()) {
         EXPECT_NE(p.Name, QStringLiteral("TFrameEntProV2")) << p.ReachedFrom.toStdString();
         EXPECT_NE(p.Name, QStringLiteral("TFramePenProdSearch")) << p.ReachedFrom.toStdString();

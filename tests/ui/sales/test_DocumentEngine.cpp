@@ -291,7 +291,9 @@ TEST_P(DocumentSave, EventsAndAnswer) {
     EXPECT_EQ(success, c.Success);
     EXPECT_EQ(answer->MessageX(), c.Message);
     EXPECT_EQ(message, c.Message);
-    if (!Data->Calls.isEmpty()) EXPECT_EQ(Data->SentYear, 20);
+    if (!Data->Calls.isEmpty()) {
+        EXPECT_EQ(Data->SentYear, 20);
+    }
 }
 
 const TSaveCase kSaveCases[] = {

@@ -172,7 +172,9 @@ TEST_F(ShellGenericSearches, RecordsTheListsHandBackOpenTheirEditors) {
         TScreenContainer* editor = Tabs().ContainerAt(Tabs().currentIndex());
         EXPECT_EQ(editor->Opening.Screen, c.Editor);
         EXPECT_EQ(editor->Opening.RecordId, 0);
-        if (!TScreenFactory::Find(c.Editor)) EXPECT_EQ(Tabs().tabText(Tabs().currentIndex()), c.Caption);
+        if (!TScreenFactory::Find(c.Editor)) {
+            EXPECT_EQ(Tabs().tabText(Tabs().currentIndex()), c.Caption);
+        }
     }
 }
 

@@ -96,9 +96,15 @@ TEST(ShellUnbuilt, TheProgramPrintsOnePlaceALineAndTheCount) {
     auto has = [&places](const QString& aFrom) {
         return std::any_of(places.begin(), places.end(), [&aFrom](const QString& l) { return l.contains(aFrom); });
     };
-    if (!TShellUnbuilt::MenuPlaces().isEmpty()) EXPECT_TRUE(has(QStringLiteral("\tMenu > ")));
-    if (!TShellUnbuilt::RecordPlaces().isEmpty()) EXPECT_TRUE(has(QStringLiteral("\tRegisto ")));
-    if (!TShellUnbuilt::SettingsMenuPlaces().isEmpty()) EXPECT_TRUE(has(QStringLiteral("\tConfigurações > ")));
+    if (!TShellUnbuilt::MenuPlaces().isEmpty()) {
+        EXPECT_TRUE(has(QStringLiteral("\tMenu > ")));
+    }
+    if (!TShellUnbuilt::RecordPlaces().isEmpty()) {
+        EXPECT_TRUE(has(QStringLiteral("\tRegisto ")));
+    }
+    if (!TShellUnbuilt::SettingsMenuPlaces().isEmpty()) {
+        EXPECT_TRUE(has(QStringLiteral("\tConfigurações > ")));
+    }
 }
 
 // The places a new user reaches that end on a placeholder: the program lists
@@ -272,9 +278,15 @@ TEST(ShellUnbuilt, TheOpenerCatalogueHoldsEveryDeclaredOpener) {
     for (const QString& name : declared) EXPECT_TRUE(catalogued.contains(name)) << "missing from the catalogue: " << name.toStdString();
     // The openers of a kind, a table or an index give one request each.
     for (const TOpenerSample& o : TShellOpeners::Catalogue()) {
-        if (o.Name == QLatin1String("StaffSearch")) EXPECT_EQ(o.Requests.size(), 5);
-        if (o.Name == QLatin1String("OpenOtherDashboard")) EXPECT_EQ(o.Requests.size(), 8);
-        if (o.Name == QLatin1String("MemberDashboardDetail")) EXPECT_EQ(o.Requests.size(), 9);
+        if (o.Name == QLatin1String("StaffSearch")) {
+            EXPECT_EQ(o.Requests.size(), 5);
+        }
+        if (o.Name == QLatin1String("OpenOtherDashboard")) {
+            EXPECT_EQ(o.Requests.size(), 8);
+        }
+        if (o.Name == QLatin1String("MemberDashboardDetail")) {
+            EXPECT_EQ(o.Requests.size(), 9);
+        }
     }
 }
 

@@ -118,7 +118,9 @@ TEST(StaffKindNewRecord, DefaultsOfEachKind) {
         EXPECT_EQ(e->Id(), 0);
         EXPECT_EQ(e->Disabled(), 0);
         EXPECT_EQ(e->CalendarAvailable(), TViewModelStaffKindCRUD::Info(kind).NewCalendarAvailable);
-        if (auto* t = dynamic_cast<TTrainer*>(e)) EXPECT_EQ(t->Manager(), 1);
+        if (auto* t = dynamic_cast<TTrainer*>(e)) {
+            EXPECT_EQ(t->Manager(), 1);
+        }
         ASSERT_NE(e->ClubId(), nullptr);
         EXPECT_EQ(e->ClubId()->Id(), 3);
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$")).match(e->Guid().ValueOrDefault()).hasMatch())

@@ -320,7 +320,9 @@ TEST_F(TablesMembersFlows, EachKindOfStatusReason) {
         EXPECT_EQ(f->MemberStatusReasonId(), k.Kind);
         EXPECT_EQ(f->chkOnline->isVisible(), k.OnlineShown);
         EXPECT_TRUE(f->chkEnabled->isChecked());
-        if (k.OnlineShown) EXPECT_TRUE(f->chkOnline->isChecked());
+        if (k.OnlineShown) {
+            EXPECT_TRUE(f->chkOnline->isChecked());
+        }
         EXPECT_TRUE(f->frmHeader->isEnabled());
         TypeText(f->edTitle, QStringLiteral("Motivo %1%2").arg(k.Kind).arg(k.EnableMBPay));
         ASSERT_TRUE(Save(f));

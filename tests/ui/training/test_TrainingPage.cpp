@@ -177,7 +177,9 @@ TEST_F(TrainingPage, ChangesLockTheOtherTabsAndSaveAsksOnlyWhereItShould) {
     emit plans->edtTitle->textEdited(QStringLiteral("Força III"));
     EXPECT_EQ(page->StateObj(), TStateObj::Modified);
     for (int tab = 0; tab < TVT::TabCount; ++tab)
-        if (tab != TVT::tabNotes) EXPECT_EQ(TabOn(*page, tab), tab == TVT::tabPlans) << tab;
+        if (tab != TVT::tabNotes) {
+            EXPECT_EQ(TabOn(*page, tab), tab == TVT::tabPlans) << tab;
+        }
     EXPECT_TRUE(page->OptionBar()->btnSave->isEnabled());
     EXPECT_TRUE(page->OptionBar()->btnCancel->isVisible());
     EXPECT_TRUE(page->HasUserChanges());

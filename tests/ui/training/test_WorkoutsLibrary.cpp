@@ -99,7 +99,9 @@ TEST_F(WorkoutsLibrary, FiltersNarrowTheCatalogueAndThePagesAddUpToTheCount) {
         const TWorkoutsWalk w = WorkoutsWalkPages(c.Args);
         EXPECT_EQ(w.Ids.size(), w.Count) << "the pages hold as many rows as the count";
         EXPECT_EQ(QSet<qint64>(w.Ids.cbegin(), w.Ids.cend()).size(), w.Ids.size()) << "no row on two pages";
-        if (c.Expected >= 0) EXPECT_EQ(w.Count, c.Expected);
+        if (c.Expected >= 0) {
+            EXPECT_EQ(w.Count, c.Expected);
+        }
         for (const QString& n : c.MustHave) EXPECT_TRUE(w.Names.contains(n)) << n.toStdString();
         for (const QString& n : c.MustNotHave) EXPECT_FALSE(w.Names.contains(n)) << n.toStdString();
     }

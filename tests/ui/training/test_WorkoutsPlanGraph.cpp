@@ -290,7 +290,9 @@ TEST(WorkoutsPlanGraph, ATemplateCopyAlwaysHasASpeedAMemberCopyKeepsItsAbsence) 
         s->SetWktSetLengthF(2.5);
         const TWktPDSt* copy = f.Graph.CopySet(e, 0);
         EXPECT_EQ(copy->SpeedF().HasValue(), kind == TWktPlanKind::Template);
-        if (kind == TWktPlanKind::Template) EXPECT_DOUBLE_EQ(copy->SpeedF().Value(), 0);
+        if (kind == TWktPlanKind::Template) {
+            EXPECT_DOUBLE_EQ(copy->SpeedF().Value(), 0);
+        }
         EXPECT_EQ(copy->Speed(), 0) << "the integer speed is not copied";
         EXPECT_EQ(copy->WktSetLength(), 0) << "the integer duration is not copied";
         EXPECT_DOUBLE_EQ(copy->WktSetLengthF().ValueOr(0), 2.5);
