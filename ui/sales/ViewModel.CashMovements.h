@@ -100,6 +100,7 @@ public:
     static inline const QString Title = QStringLiteral("MOVIMENTOS DE CAIXA");
     static inline const QString NoMovements = QStringLiteral("Não existem movimentos");
     static inline const QString PrintError = QStringLiteral("Ocorreu um erro ao imprimir!");
+    static inline const QString EmptyReport = QStringLiteral("O servidor de relatórios não devolveu o documento. Tente imprimir de novo.");
     static void SetTicketPrinters(TCashTicketPrinters aPrinters);
     static TCashTicketPrinters TicketPrinters();
 
