@@ -40,21 +40,6 @@ struct TCashPrintSettings {
     }
 };
 
-// A report server's answer written as a PDF named aName in aFolder; its
-// path. A refusal, an answer without the document or a file that cannot be
-// written raises the server's message or the print error: a print never
-// ends in nothing.
-QString CashReportPdf(const TReportResponse* aReport, const QString& aFolder, const QString& aName) {
-    const QString said = aReport ? aReport->MessageX().trimmed() : QString();
-    if (!aReport || !aReport->Success()) throw ESysError(said.isEmpty() ? TViewModelCashMovements::PrintError : said);
-    if (aReport->ReportFile().isEmpty()) throw ESysError(said.isEmpty() ? TViewModelCashMovements::EmptyReport : said);
-    try {
-        return CashPanels::WritePdf(aFolder, aReport->ReportFile(), aName);
-    } catch (const std::exception&) {
-        throw ESysError(said.isEmpty() ? TViewModelCashMovements::PrintError : said);
-    }
-}
-
 // One movement's ticket or PDF, on a worker; the PDF's path or empty.
 QString CashPrintMovement(const TAccMovView& aView, TDocPrintModelType aModel, const TCashPrintSettings& aSettings,
                           const QString& aFolder) {
@@ -66,7 +51,7 @@ QString CashPrintMovement(const TAccMovView& aView, TDocPrintModelType aModel, c
         return QString();
     }
     TDBClientReportAccMov reports;
-    return CashReportPdf(reports.GetAccMovment(&aView, int(aModel), aSettings.CurrencyCode), aFolder,
+    return CashPanels::ReportPdf(reports.GetAccMovment(&aView, int(aModel), aSettings.CurrencyCode), aFolder,
                          QStringLiteral("MovimentoDeCaixa_%1.pdf").arg(aView.Id()));
 }
 
@@ -107,6 +92,21 @@ QString WritePdf(const QString& aFolder, const QByteArray& aPdf, const QString& 
     if (!f.open(QIODevice::WriteOnly) || f.write(aPdf) != aPdf.size()) throw ESysError(TViewModelCashMovements::PrintError);
     f.close();
     return path;
+}
+
+// A report server's answer written as a PDF named aName in aFolder; its
+// path. A refusal, an answer without the document or a file that cannot be
+// written raises the server's message or the print error: a print never
+// ends in nothing.
+QString ReportPdf(const TReportResponse* aReport, const QString& aFolder, const QString& aName) {
+    const QString said = aReport ? aReport->MessageX().trimmed() : QString();
+    if (!aReport || !aReport->Success()) throw ESysError(said.isEmpty() ? TViewModelCashMovements::PrintError : said);
+    if (aReport->ReportFile().isEmpty()) throw ESysError(said.isEmpty() ? TViewModelCashMovements::EmptyReport : said);
+    try {
+        return WritePdf(aFolder, aReport->ReportFile(), aName);
+    } catch (const std::exception&) {
+        throw ESysError(said.isEmpty() ? TViewModelCashMovements::PrintError : said);
+    }
 }
 
 QString FileDay(TDateTime aDate) { return TFormatSettings::FormatDateTime(QStringLiteral("dd-mm-yyyy"), aDate); }
@@ -360,7 +360,7 @@ void TViewModelCashMovements::PrintSummary(TDocPrintModelType aModel, std::funct
             if (!list || !list->get()) throw ESysError(NoMovements);
             const TDBList<TAccMovView>& rows = **list;
             if (aModel == TDocPrintModelType::dpmtPOS) {
-                if (!settings.ActivePOSPrinter) return QString();
+                if (!settings.ActivePOSPrinter) throw ESysError(NoTicketPrinter);
                 const TCashTicketPrinters printers = TicketPrinters();
                 if (!printers.SummaryTicket) throw ESysError(PrintError);
                 printers.SummaryTicket(rows);
@@ -369,7 +369,7 @@ void TViewModelCashMovements::PrintSummary(TDocPrintModelType aModel, std::funct
             if (rows.IsEmpty()) throw ESysError(NoMovements);
             TDBClientReportAccMov reports;
             // An unsuccessful answer says why (the server's message).
-            return CashReportPdf(reports.Get(rows, int(aModel), settings.CurrencyCode), folder,
+            return CashPanels::ReportPdf(reports.Get(rows, int(aModel), settings.CurrencyCode), folder,
                                  QStringLiteral("ResumoCaixa_%1.pdf").arg(CashPanels::FileDay(rows.At(0)->StartDate())));
         },
         [aPreview, aDone](QString&& aPath) {
@@ -405,7 +405,7 @@ void TViewModelCashMovements::PrintDetail(TDateTime aDate, std::function<void(co
             d.Empty = !rows || rows->IsEmpty();
             if (d.Empty) return d;
             TDBClientReportAccMov reports;
-            d.Pdf = CashReportPdf(reports.GetAccMovHistory(*rows, int(TDocPrintModelType::dpmtA4), currency), folder,
+            d.Pdf = CashPanels::ReportPdf(reports.GetAccMovHistory(*rows, int(TDocPrintModelType::dpmtA4), currency), folder,
                                   QStringLiteral("ResumoCaixa_%1.pdf").arg(CashPanels::FileDay(day)));
             return d;
         },

@@ -9,6 +9,7 @@
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Sys.VarSettingsVantor.h"
 
 #include <QFile>
 
@@ -92,6 +93,22 @@ TEST_F(CashDeskReports, APrintReachesThePreviewOrSaysWhyNot) {
             EXPECT_TRUE(previews.isEmpty());
         }
     }
+
+    // A ticket asked for with no ticket printer active prints nothing, and says so.
+    TSysVarSettingsVantor& settings = TSysVarSettingsVantor::GetInstance();
+    const bool active = settings.ActivePOSPrinter();
+    settings.SetActivePOSPrinter(false);
+    bool done = false;
+    QString error;
+    vm.PrintSummary(
+        TDocPrintModelType::dpmtPOS, [](const QString&) { ADD_FAILURE() << "no preview for a ticket"; },
+        [&](const QString& aError) {
+            error = aError;
+            done = true;
+        });
+    EXPECT_TRUE(FrameworkTest::WaitUntil([&] { return done; }));
+    settings.SetActivePOSPrinter(active);
+    EXPECT_EQ(error, TViewModelCashMovements::NoTicketPrinter);
 }
 
 }  // namespace
