@@ -187,7 +187,9 @@ TEST(JsonFlatListsTest, UnusualFormsGiveTheSameRecordsOrTheSameError) {
         SCOPED_TRACE(c.What);
         const TFlatRead read = ExpectReadAlike(c.Text, *c.Class);
         EXPECT_EQ(!read.Error.isEmpty(), c.Fails) << read.Error.toStdString();
-        if (!c.Fails) EXPECT_EQ(read.Count, c.Count);
+        if (!c.Fails) {
+            EXPECT_EQ(read.Count, c.Count);
+        }
     }
 }
 
