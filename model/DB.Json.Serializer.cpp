@@ -1218,6 +1218,166 @@ struct TDBJsonDecoder::TImpl {
         }
     }
 
+    // ------------------------------------------------ flat record lists --
+    // A list of records whose members are all plain values (the view lists)
+    // read straight off the text into the records, without building a
+    // document first. Anything it does not take as it comes (a "$ref", a
+    // member of another kind than the field's, a nested value, an escaped
+    // name, text after the list) makes it give up, and the document reading
+    // decides, so the result is the same either way, errors included.
+    std::unordered_map<const TClassMeta*, bool> Flat;
+
+    bool IsFlat(const TClassMeta& aClass) {
+        const auto found = Flat.find(&aClass);
+        if (found != Flat.end()) return found->second;
+        bool flat = aClass.Create != nullptr;
+        aClass.ForEachField([&](const TFieldMeta& f) {
+            switch (f.Kind) {
+                case TFieldKind::Enum:
+                case TFieldKind::Blob:
+                case TFieldKind::Link:
+                case TFieldKind::List: flat = false; break;
+                default: break;
+            }
+        });
+        Flat.emplace(&aClass, flat);
+        return flat;
+    }
+
+    struct TGiveUp {};
+
+    template <typename V>
+    static V Take(simdjson::simdjson_result<V>&& aResult) {
+        V value{};
+        if (std::move(aResult).get(value) != simdjson::SUCCESS) throw TGiveUp{};
+        return value;
+    }
+
+    void ReadFlatMember(TDBObject* o, const TFieldMeta& f, simdjson::ondemand::value v) {
+        namespace od = simdjson::ondemand;
+        const od::json_type type = Take(v.type());
+        const bool isNull = type == od::json_type::null;
+        auto int32 = [&] {
+            const qint64 value = Take(v.get_int64());
+            if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max()) throw TGiveUp{};
+            return qint32(value);
+        };
+        auto real = [&] {
+            // As the document reading: an integer converted, a decimal as parsed.
+            switch (Take(v.get_number_type())) {
+                case od::number_type::signed_integer: return static_cast<double>(Take(v.get_int64()));
+                case od::number_type::unsigned_integer: return static_cast<double>(Take(v.get_uint64()));
+                default: return Take(v.get_double());
+            }
+        };
+        auto text = [&] { return Texts.FromUtf8(Take(v.get_string())); };
+        auto dateTime = [&] { return DBJsonFormat::TextToDateTime(Take(v.get_string())); };
+        if (isNull) {
+            switch (f.Kind) {
+                case TFieldKind::Text: f.Text(o) = QString(); return;
+                case TFieldKind::NInt32: f.NInt32(o).Clear(); return;
+                case TFieldKind::NInt64: f.NInt64(o).Clear(); return;
+                case TFieldKind::NDouble: f.NDouble(o).Clear(); return;
+                case TFieldKind::NBool: f.NBool(o).Clear(); return;
+                case TFieldKind::NText: f.NText(o).Clear(); return;
+                case TFieldKind::NDateTime: f.NDateTime(o).Clear(); return;
+                default: throw TGiveUp{};
+            }
+        }
+        switch (f.Kind) {
+            case TFieldKind::Int32: f.Int32(o) = int32(); return;
+            case TFieldKind::Int64: f.Int64(o) = Take(v.get_int64()); return;
+            case TFieldKind::Double: f.Double(o) = real(); return;
+            case TFieldKind::Bool: f.Bool(o) = Take(v.get_bool()); return;
+            case TFieldKind::Text: f.Text(o) = text(); return;
+            case TFieldKind::DateTime: f.DateTime(o) = dateTime(); return;
+            case TFieldKind::NInt32: f.NInt32(o).SetValue(int32()); return;
+            case TFieldKind::NInt64: f.NInt64(o).SetValue(Take(v.get_int64())); return;
+            case TFieldKind::NDouble: f.NDouble(o).SetValue(real()); return;
+            case TFieldKind::NBool: f.NBool(o).SetValue(Take(v.get_bool())); return;
+            case TFieldKind::NText: f.NText(o) = TNullable<QString>(text()); return;
+            case TFieldKind::NDateTime: f.NDateTime(o).SetValue(dateTime()); return;
+            default: throw TGiveUp{};
+        }
+    }
+
+    // False when it gave up (nothing of it is kept, the list untouched).
+    bool ReadFlatList(const TJSONValue& aValue, const TClassMeta& aItemClass, TDBListBase& aList) {
+        namespace od = simdjson::ondemand;
+        const QByteArray& json = aValue.Text();
+        if (json.capacity() - json.size() < qsizetype(simdjson::SIMDJSON_PADDING)) return false;
+        thread_local od::parser parser;
+        TObjectArena made;
+        std::vector<TDBObject*> items;
+        const TClassMeta* lastMeta = nullptr;
+        const TFieldIndex* lastIndex = nullptr;
+        try {
+            od::document doc = Take(parser.iterate(json.constData(), size_t(json.size()), size_t(json.capacity())));
+            od::array array = Take(doc.get_array());
+            for (auto element : array) {
+                od::object object = Take(Take(std::move(element)).get_object());
+                const TClassMeta* meta = nullptr;
+                TDBObject* instance = nullptr;
+                const TFieldIndex* index = nullptr;
+                size_t next = 0;
+                for (auto member : object) {
+                    od::field field = Take(std::move(member));
+                    // The members come in the class's order: the next one's
+                    // name is compared as it stands (an escaped name never matches).
+                    if (instance && next < index->Ordered.size() && field.key().unsafe_is_equal(index->Ordered[next].first)) {
+                        ReadFlatMember(instance, *index->Ordered[next++].second, field.value());
+                        continue;
+                    }
+                    const std::string_view key = Take(field.unescaped_key());
+                    if (!key.empty() && key.front() == '$') {
+                        if (key == "$type" && !meta) {
+                            meta = ClassOf(Take(field.value().get_string()));
+                            if (!meta) throw TGiveUp{};
+                            if (meta != lastMeta) {
+                                if (!meta->InheritsFrom(aItemClass) || !IsFlat(*meta)) throw TGiveUp{};
+                                lastMeta = meta;
+                                lastIndex = &IndexOf(*meta);
+                            }
+                            instance = made.Adopt(Make(*meta));
+                            index = lastIndex;
+                        } else if (key == "$id") {
+                            // Only a "$ref" would need it, and one makes this give up.
+                            const od::json_type id = Take(field.value().type());
+                            if (id != od::json_type::string && id != od::json_type::number) throw TGiveUp{};
+                        } else {
+                            throw TGiveUp{};
+                        }
+                        continue;
+                    }
+                    if (!instance) throw TGiveUp{};
+                    const TFieldMeta* f = nullptr;
+                    if (next < index->Ordered.size() && SameKey(index->Ordered[next].first, key)) {
+                        f = index->Ordered[next++].second;
+                    } else {
+                        const auto found = index->ByName.find(key);
+                        if (found == index->ByName.end()) throw TGiveUp{};
+                        f = found->second;
+                        next = size_t(std::find_if(index->Ordered.begin(), index->Ordered.end(), [f](const auto& p) { return p.second == f; }) -
+                                      index->Ordered.begin()) + 1;
+                    }
+                    ReadFlatMember(instance, *f, field.value());
+                }
+                if (!instance) throw TGiveUp{};
+                items.push_back(instance);
+            }
+            // Nothing after the list.
+            if (doc.current_location().error() != simdjson::OUT_OF_BOUNDS) throw TGiveUp{};
+        } catch (const TGiveUp&) {
+            return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+        aList.Clear();
+        for (TDBObject* item : items) aList.AddObject(item);
+        Arena->TakeFrom(made);
+        return true;
+    }
+
     QString ReadPooledText(dom::element v) {
         if (v.type() == dom::element_type::STRING) return Texts.FromUtf8(v.get_string().value_unsafe());
         return ReadText(v);
@@ -1330,6 +1490,7 @@ TDBObject* TDBJsonDecoder::Decode(const TJSONValue& aValue, const TClassMeta& aC
 
 bool TDBJsonDecoder::DecodeList(const TJSONValue& aValue, const TClassMeta& aItemClass, TDBListBase& aList) {
     if (aValue.IsEmpty()) return false;
+    if (FImpl->IsFlat(aItemClass) && FImpl->ReadFlatList(aValue, aItemClass, aList)) return true;
     const dom::element root = FImpl->Parse(aValue);
     if (root.type() == dom::element_type::NULL_VALUE) return false;
     if (root.type() != dom::element_type::ARRAY) ThrowIncompatible(QStringLiteral("(List): Not a JSON array"));

@@ -3,7 +3,8 @@
 // codec), two bytes that pick the class, then the JSON.
 //
 // Whatever the codec reads it must write, and what it writes must read back
-// to the same text.
+// to the same text; a list reads the same whether its text has room past its
+// end (read in place) or not.
 
 #include "Fuzz.Targets.h"
 
@@ -11,6 +12,7 @@
 #include "DB.Schema.Classes.h"
 #include "Sys.Response.Test.h"
 
+#include <utility>
 #include <vector>
 
 namespace Fuzz {
@@ -77,6 +79,28 @@ int Entity(const uint8_t* aData, size_t aSize) {
     const bool asList = mode & 1;
     const bool serverSide = mode & 2;
     const TJSONValue json(in.Rest());
+
+    // A list whose text has room past its end for the parser is read in
+    // place (a list of plain records straight into them): the same records,
+    // or the same refusal, as the text without that room.
+    if (asList) {
+        QByteArray roomy;
+        roomy.reserve(json.Text().size() + 64);
+        roomy.append(json.Text());
+        QByteArray tight(json.Text().constData(), json.Text().size());
+        tight.squeeze();
+        auto outcome = [&](const QByteArray& aText) {
+            try {
+                const TDecoded d = DecodeAndWrite(meta, true, serverSide, TJSONValue(aText));
+                return std::make_pair(d.Any, d.Json.Text());
+            } catch (const ESysError& e) {
+                return std::make_pair(false, QByteArray("refused: ") + e.Message().toUtf8());
+            }
+        };
+        const auto inPlace = outcome(roomy), copied = outcome(tight);
+        Require(inPlace == copied, "a list read in place is the list read through a copy",
+                QStringLiteral("%1\n%2\n%3").arg(meta.ClassName(), QString::fromUtf8(inPlace.second), QString::fromUtf8(copied.second)));
+    }
 
     TDecoded once;
     try {

@@ -51,14 +51,8 @@ QString CashPrintMovement(const TAccMovView& aView, TDocPrintModelType aModel, c
         return QString();
     }
     TDBClientReportAccMov reports;
-    const TReportResponse* r = reports.GetAccMovment(&aView, int(aModel), aSettings.CurrencyCode);
-    if (!r || !r->Success()) throw ESysError(r && !r->MessageX().trimmed().isEmpty() ? r->MessageX() : TViewModelCashMovements::PrintError);
-    if (r->ReportFile().isEmpty()) return QString();
-    try {
-        return CashPanels::WritePdf(aFolder, r->ReportFile(), QStringLiteral("MovimentoDeCaixa_%1.pdf").arg(aView.Id()));
-    } catch (const std::exception&) {
-        throw ESysError(TViewModelCashMovements::PrintError);
-    }
+    return CashPanels::ReportPdf(reports.GetAccMovment(&aView, int(aModel), aSettings.CurrencyCode), aFolder,
+                         QStringLiteral("MovimentoDeCaixa_%1.pdf").arg(aView.Id()));
 }
 
 }  // namespace
@@ -98,6 +92,21 @@ QString WritePdf(const QString& aFolder, const QByteArray& aPdf, const QString& 
     if (!f.open(QIODevice::WriteOnly) || f.write(aPdf) != aPdf.size()) throw ESysError(TViewModelCashMovements::PrintError);
     f.close();
     return path;
+}
+
+// A report server's answer written as a PDF named aName in aFolder; its
+// path. A refusal, an answer without the document or a file that cannot be
+// written raises the server's message or the print error: a print never
+// ends in nothing.
+QString ReportPdf(const TReportResponse* aReport, const QString& aFolder, const QString& aName) {
+    const QString said = aReport ? aReport->MessageX().trimmed() : QString();
+    if (!aReport || !aReport->Success()) throw ESysError(said.isEmpty() ? TViewModelCashMovements::PrintError : said);
+    if (aReport->ReportFile().isEmpty()) throw ESysError(said.isEmpty() ? TViewModelCashMovements::EmptyReport : said);
+    try {
+        return WritePdf(aFolder, aReport->ReportFile(), aName);
+    } catch (const std::exception&) {
+        throw ESysError(said.isEmpty() ? TViewModelCashMovements::PrintError : said);
+    }
 }
 
 QString FileDay(TDateTime aDate) { return TFormatSettings::FormatDateTime(QStringLiteral("dd-mm-yyyy"), aDate); }
@@ -347,10 +356,11 @@ void TViewModelCashMovements::PrintSummary(TDocPrintModelType aModel, std::funct
     Tasks().Run(
         QStringLiteral("print"),
         [list, aModel, settings, folder]() -> QString {
-            if (!list || !list->get()) return QString();
+            // No day read yet: nothing to print.
+            if (!list || !list->get()) throw ESysError(NoMovements);
             const TDBList<TAccMovView>& rows = **list;
             if (aModel == TDocPrintModelType::dpmtPOS) {
-                if (!settings.ActivePOSPrinter) return QString();
+                if (!settings.ActivePOSPrinter) throw ESysError(NoTicketPrinter);
                 const TCashTicketPrinters printers = TicketPrinters();
                 if (!printers.SummaryTicket) throw ESysError(PrintError);
                 printers.SummaryTicket(rows);
@@ -358,16 +368,9 @@ void TViewModelCashMovements::PrintSummary(TDocPrintModelType aModel, std::funct
             }
             if (rows.IsEmpty()) throw ESysError(NoMovements);
             TDBClientReportAccMov reports;
-            const TReportResponse* r = reports.Get(rows, int(aModel), settings.CurrencyCode);
             // An unsuccessful answer says why (the server's message).
-            if (!r || !r->Success())
-                throw ESysError(r && !r->MessageX().trimmed().isEmpty() ? r->MessageX() : PrintError);
-            if (r->ReportFile().isEmpty()) return QString();
-            try {
-                return CashPanels::WritePdf(folder, r->ReportFile(), QStringLiteral("ResumoCaixa_%1.pdf").arg(CashPanels::FileDay(rows.At(0)->StartDate())));
-            } catch (const std::exception&) {
-                throw ESysError(r->MessageX().trimmed().isEmpty() ? PrintError : r->MessageX());
-            }
+            return CashPanels::ReportPdf(reports.Get(rows, int(aModel), settings.CurrencyCode), folder,
+                                 QStringLiteral("ResumoCaixa_%1.pdf").arg(CashPanels::FileDay(rows.At(0)->StartDate())));
         },
         [aPreview, aDone](QString&& aPath) {
             if (!aPath.isEmpty() && aPreview) aPreview(aPath);
@@ -402,15 +405,8 @@ void TViewModelCashMovements::PrintDetail(TDateTime aDate, std::function<void(co
             d.Empty = !rows || rows->IsEmpty();
             if (d.Empty) return d;
             TDBClientReportAccMov reports;
-            const TReportResponse* r = reports.GetAccMovHistory(*rows, int(TDocPrintModelType::dpmtA4), currency);
-            if (!r || !r->Success())
-                throw ESysError(r && !r->MessageX().trimmed().isEmpty() ? r->MessageX() : PrintError);
-            if (r->ReportFile().isEmpty()) return d;
-            try {
-                d.Pdf = CashPanels::WritePdf(folder, r->ReportFile(), QStringLiteral("ResumoCaixa_%1.pdf").arg(CashPanels::FileDay(day)));
-            } catch (const std::exception&) {
-                throw ESysError(r->MessageX().trimmed().isEmpty() ? PrintError : r->MessageX());
-            }
+            d.Pdf = CashPanels::ReportPdf(reports.GetAccMovHistory(*rows, int(TDocPrintModelType::dpmtA4), currency), folder,
+                                  QStringLiteral("ResumoCaixa_%1.pdf").arg(CashPanels::FileDay(day)));
             return d;
         },
         [this, aPreview, aDone](TDetail&& aDetail) {

@@ -46,6 +46,10 @@ QString PrivateFolder(std::unique_ptr<QTemporaryDir>& aFolder);
 // Writes a PDF into the folder under a free name ("name (2)"...); its
 // path. Raises on failure.
 QString WritePdf(const QString& aFolder, const QByteArray& aPdf, const QString& aName);
+// A report server's answer written as a PDF under a free name; its path.
+// A refusal, an answer without the document or a file that cannot be
+// written raises the server's message or a print error.
+QString ReportPdf(const TReportResponse* aReport, const QString& aFolder, const QString& aName);
 // A day as the files' names show it.
 QString FileDay(TDateTime aDate);
 }  // namespace CashPanels
@@ -100,6 +104,9 @@ public:
     static inline const QString Title = QStringLiteral("MOVIMENTOS DE CAIXA");
     static inline const QString NoMovements = QStringLiteral("Não existem movimentos");
     static inline const QString PrintError = QStringLiteral("Ocorreu um erro ao imprimir!");
+    static inline const QString NoTicketPrinter =
+        QStringLiteral("A impressora de talões não está ativa: ative-a nas definições ou escolha A4 ou A5.");
+    static inline const QString EmptyReport = QStringLiteral("O servidor de relatórios não devolveu o documento. Tente imprimir de novo.");
     static void SetTicketPrinters(TCashTicketPrinters aPrinters);
     static TCashTicketPrinters TicketPrinters();
 

@@ -70,22 +70,15 @@ void TViewModelCashResume::PrintCashMovementsA4A5(std::function<void(const QStri
     Tasks().Run(
         QStringLiteral("print"),
         [list, currency, folder]() -> QString {
-            if (!list || !list->get()) return QString();
+            // No period read yet: nothing to print.
+            if (!list || !list->get()) throw ESysError(TViewModelCashMovements::NoMovements);
             const TDBList<TAccMovView>& rows = **list;
             if (rows.IsEmpty()) throw ESysError(TViewModelCashMovements::NoMovements);
             TDBClientReportAccMov reports;
-            // The period's summary is always A4.
-            const TReportResponse* r = reports.GetAccMovMonthly(rows, int(TDocPrintModelType::dpmtA4), currency);
-            if (!r || !r->Success())
-                throw ESysError(r && !r->MessageX().trimmed().isEmpty() ? r->MessageX() : TViewModelCashMovements::PrintError);
-            if (r->ReportFile().isEmpty()) return QString();
             const TAccMovView* first = rows.At(0);
-            try {
-                return CashPanels::WritePdf(folder, r->ReportFile(),
-                                      QStringLiteral("ResumoCaixa_%1_%2.pdf").arg(CashPanels::FileDay(first->StartDate()), CashPanels::FileDay(first->EndDate())));
-            } catch (const std::exception&) {
-                throw ESysError(r->MessageX().trimmed().isEmpty() ? TViewModelCashMovements::PrintError : r->MessageX());
-            }
+            // The period's summary is always A4.
+            return CashPanels::ReportPdf(reports.GetAccMovMonthly(rows, int(TDocPrintModelType::dpmtA4), currency), folder,
+                                         QStringLiteral("ResumoCaixa_%1_%2.pdf").arg(CashPanels::FileDay(first->StartDate()), CashPanels::FileDay(first->EndDate())));
         },
         [aPreview, aDone](QString&& aPath) {
             if (!aPath.isEmpty() && aPreview) aPreview(aPath);

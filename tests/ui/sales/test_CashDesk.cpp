@@ -17,6 +17,7 @@
 #include "Frame.CashMovements.h"
 #include "Frame.CashResume.h"
 #include "Frame.MyDialog.h"
+#include "Rest.Report.Connection.h"
 #include "Sys.FormatSettings.h"
 #include "Ui.AnchoredPopup.h"
 #include <QFile>
@@ -452,6 +453,10 @@ TEST_F(CashDeskStandIn, ARefusalShowsTheServersMessageAndKeepsTheForm) {
 }
 
 TEST_F(CashDeskStandIn, TheDetailOfADayWithoutMovementsSaysSoAndAnA4SummaryReachesThePreview) {
+    // A print waits on the report server as long as its connection does: on
+    // a machine short of memory the wait of a read alone was passed, and the
+    // print's own answer (the PDF or its error) never seen.
+    const int printWait = TRestReportConnection::DefaultReadTimeout + FrameworkTest::kWaitLimitMs;
     QStringList previews;
     TFrameCashMovements panel(nullptr, [&](const QString& p) { previews << p; }, [&](const QString& p) { previews << p; });
     panel.resize(1000, 700);
@@ -459,7 +464,7 @@ TEST_F(CashDeskStandIn, TheDetailOfADayWithoutMovementsSaysSoAndAnA4SummaryReach
     panel.deDate->setDate(QDate(2020, 6, 1));
     ASSERT_TRUE(WaitForTasks());
     panel.lbiCashierHistory->click();
-    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(WaitForTasks(printWait));
     ASSERT_TRUE(panel.IsPopupOpen(TfrFrame::TBasePopup::Info));
     EXPECT_EQ(panel.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), QStringLiteral("Não existem movimentos"));
     EXPECT_TRUE(previews.isEmpty());
@@ -471,7 +476,7 @@ TEST_F(CashDeskStandIn, TheDetailOfADayWithoutMovementsSaysSoAndAnA4SummaryReach
     TPrinterFilter a4;
     a4.SetDocPrintModelType(TDocPrintModelType::dpmtA4);
     panel.PrintSummary(a4);
-    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(WaitForTasks(printWait));
     ASSERT_EQ(previews.size(), 1) << "error: " << FrameworkTest::PopupText(panel, TfrFrame::TBasePopup::Error).toStdString()
                                   << "; info: " << FrameworkTest::PopupText(panel, TfrFrame::TBasePopup::Info).toStdString();
     EXPECT_TRUE(previews.first().endsWith(QStringLiteral("ResumoCaixa_05-01-2026.pdf"))) << previews.first().toStdString();
@@ -480,7 +485,7 @@ TEST_F(CashDeskStandIn, TheDetailOfADayWithoutMovementsSaysSoAndAnA4SummaryReach
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
     // A second print never overwrites the first.
     panel.PrintSummary(a4);
-    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(WaitForTasks(printWait));
     ASSERT_EQ(previews.size(), 2);
     EXPECT_NE(previews[0], previews[1]);
     EXPECT_TRUE(QFile::exists(previews[0]));
