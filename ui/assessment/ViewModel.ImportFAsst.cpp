@@ -483,12 +483,8 @@ std::unique_ptr<TViewModelImportFAsst::TRows> TViewModelImportFAsst::BuildRows(c
     auto rows = std::make_unique<TRows>();
     const auto& fields = Fields();
     const std::vector<int> columns = ImportColumns::MappedColumns(fields, aMapping, MappingSkip);
-    const int lines = aData.Rows();
+    const int lines = ImportColumns::StartRows(aData, aProgress);
     const int cols = aData.Cols();
-    if (aProgress) {
-        aProgress->Total = qMax(0, lines - 1);
-        aProgress->Done = 0;
-    }
     for (int n = 1; n < lines; ++n) {
         if (aProgress && aProgress->Cancel) return {};
         if (aProgress) aProgress->Done = n;
@@ -551,12 +547,13 @@ std::unique_ptr<TViewModelImportFAsst::TRows> TViewModelImportFAsst::BuildRows(c
 }
 
 void TViewModelImportFAsst::SetRows(std::shared_ptr<TRows> aRows) {
-    std::shared_ptr<TRows> old = std::exchange(FRows, aRows ? std::move(aRows) : std::make_shared<TRows>());
-    FDataModel->Reload();
-    FDataErrorModel->Reload();
-    emit RowsChanged();
-    const size_t count = old ? old->Qualified.size() + old->Excluded.size() : 0;
-    ImportColumns::Release(std::move(old), count);
+    ImportColumns::Replace(
+        FRows, std::move(aRows), [](const TRows& aOld) { return aOld.Qualified.size() + aOld.Excluded.size(); },
+        [this] {
+            FDataModel->Reload();
+            FDataErrorModel->Reload();
+            emit RowsChanged();
+        });
 }
 
 void TViewModelImportFAsst::SetDetached(bool aDetached) {
@@ -575,10 +572,7 @@ void TViewModelImportFAsst::LoadData(std::function<void(const QString&)> aDone) 
     }
     SetDetached(true);
     ImportColumns::BuildRowsJob<TRows>(
-        Tasks(), FCSVData, FColumnMapping, FProgress,
-        [](const TCSVData& aData, const QHash<QString, int>& aMapping, TImportProgress* aProgress) {
-            return BuildRows(aData, aMapping, aProgress);
-        },
+        Tasks(), FCSVData, FColumnMapping, FProgress, &TViewModelImportFAsst::BuildRows,
         [this, aDone](std::shared_ptr<TRows>&& aRows) {
             SetDetached(false);
             SetRows(std::move(aRows));

@@ -1,5 +1,6 @@
 #include "Frame.ContactList.h"
 
+#include "Frame.DashboardList.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -25,7 +26,7 @@ QString ExportRefusal() {
     return TSysVarPermissions::HasRolesUIPermission(kExportPermission) ? QString() : SendMailingGate::NoPermission;
 }
 
-bool ChecksConsent(int aMailingType) { return aMailingType == smtEmailMarketing || aMailingType == smtWhatsApp; }
+bool ChecksConsent(int aMailingType) { return TListSending::ChecksConsent(aMailingType); }
 
 TSendRecipient Recipient(qint64 aId, const QString& aCode, const QString& aName, const QString& aEmail, const QString& aCellPhone,
                          bool aConsent, int aMailingType) {
@@ -54,19 +55,6 @@ TAbsentListMaker& ProgramAbsentListMaker() {
     static TAbsentListMaker maker;
     return maker;
 }
-
-namespace {
-
-QPushButton* ContactMenuItem(const QString& aText, QWidget* aParent, const char* aName) {
-    auto* b = new QPushButton(aText, aParent);
-    b->setObjectName(QString::fromLatin1(aName));
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("text-align: left; padding: 8px 12px;"));
-    return b;
-}
-
-}  // namespace
 
 TFrameContactList::TFrameContactList(QWidget* aOwner, TContactListLook aLook, std::function<void(int)> aCredits)
     : TfrFrame(aOwner), FLook(std::move(aLook)), FCredits(std::move(aCredits)) {
@@ -129,31 +117,12 @@ TFrameContactList::TFrameContactList(QWidget* aOwner, TContactListLook aLook, st
     mtvFilter = new TFilterDrawer(this);
     mtvFilter->setObjectName(QStringLiteral("mtvFilter"));
 
-    pppOptions = new QFrame(this);
-    pppOptions->setObjectName(QStringLiteral("pppOptions"));
-    pppOptions->setFrameShape(QFrame::StyledPanel);
-    pppOptions->setAutoFillBackground(true);
-    auto* menu = new QVBoxLayout(pppOptions);
-    menu->setContentsMargins(4, 4, 4, 4);
-    lbiSendSms = ContactMenuItem(QStringLiteral("Enviar SMS"), pppOptions, "lbiSendSms");
-    lbiSendPush = ContactMenuItem(QStringLiteral("Enviar Notificação (APP)"), pppOptions, "lbiSendPush");
-    lbiEmailMarketing = ContactMenuItem(QStringLiteral("Email (Marketing)"), pppOptions, "lbiEmailMarketing");
-    lbiWhatsAppMarketing = ContactMenuItem(QStringLiteral("WhatsApp (Marketing)"), pppOptions, "lbiWhatsAppMarketing");
-    for (QPushButton* b : {lbiSendSms, lbiSendPush, lbiEmailMarketing, lbiWhatsAppMarketing}) menu->addWidget(b);
+    FSending = std::make_unique<TListSending>(
+        *this, "pppOptions", "lytSendMailing", [this] { AfterSend(); }, [this] { CloseSendMailing(); }, FCredits);
+    std::tie(pppOptions, lbiSendSms, lbiSendPush, lbiEmailMarketing, lbiWhatsAppMarketing, lytSendMailing, ffrmSendMailing) =
+        FSending->Parts();
     lbiSendSms->setVisible(TSysVarPermissions::HasRolesUIPermission(SendMailingGate::kSmsPermission));
     lbiSendPush->setVisible(FLook.AppNotification);
-    pppOptions->hide();
-
-    lytSendMailing = new QFrame(this);
-    lytSendMailing->setObjectName(QStringLiteral("lytSendMailing"));
-    lytSendMailing->setAutoFillBackground(true);
-    auto* layer = new QVBoxLayout(lytSendMailing);
-    layer->setContentsMargins(0, 0, 0, 0);
-    ffrmSendMailing = MakeSendMailingPanel(
-        lytSendMailing, [this] { AfterSend(); }, [this] { CloseSendMailing(); }, FCredits);
-    ffrmSendMailing->Widget()->setObjectName(QStringLiteral("frmSendMailing"));
-    layer->addWidget(ffrmSendMailing->Widget());
-    lytSendMailing->hide();
 
     connect(btnFilter, &QPushButton::clicked, this, [this] {
         if (mtvFilter->IsOpen()) mtvFilter->Close();
@@ -164,12 +133,10 @@ TFrameContactList::TFrameContactList(QWidget* aOwner, TContactListLook aLook, st
         ShowResults();
     });
     connect(btnExport, &QPushButton::clicked, this, &TFrameContactList::ExportClick);
-    connect(btnSelected, &QPushButton::clicked, this, &TFrameContactList::OptionsClick);
-    connect(btnSelectedShort, &QPushButton::clicked, this, &TFrameContactList::OptionsClick);
-    connect(lbiSendSms, &QPushButton::clicked, this, [this] { SendClick(smtSms); });
-    connect(lbiSendPush, &QPushButton::clicked, this, [this] { SendClick(smtAppNotification); });
-    connect(lbiEmailMarketing, &QPushButton::clicked, this, [this] { SendClick(smtEmailMarketing); });
-    connect(lbiWhatsAppMarketing, &QPushButton::clicked, this, [this] { SendClick(smtWhatsApp); });
+    // The short companion opens the menu under the count too.
+    for (QPushButton* b : {btnSelected, btnSelectedShort})
+        connect(b, &QPushButton::clicked, this, [this] { FSending->ToggleMenu(*btnSelected); });
+    FSending->ConnectItems(this, [this](int aMailingType) { FSending->Send(aMailingType, [this](int aType) { HandOver(aType); }); });
     connect(grdData, &TDataGrid::CheckChanged, this, &TFrameContactList::ShowSelectedCount);
     connect(grdData, &TDataGrid::LinkClicked, this, [this](int aSourceRow, const QString& aField, const QString& aHref) {
         qint64 id = 0;
@@ -237,35 +204,12 @@ void TFrameContactList::ShowSelectedCount() {
     btnSelectedShort->setVisible(n > 0);
 }
 
-void TFrameContactList::OptionsClick() {
-    if (pppOptions->isVisible()) {
-        pppOptions->hide();
-        return;
-    }
-    pppOptions->adjustSize();
-    const QPoint below = btnSelected->mapTo(this, QPoint(0, btnSelected->height()));
-    pppOptions->move(qMax(0, qMin(below.x(), width() - pppOptions->width())), below.y());
-    pppOptions->show();
-    pppOptions->raise();
-}
-
-void TFrameContactList::SendClick(int aMailingType) {
-    pppOptions->hide();
-    const QString refusal = SendMailingGate::Refusal(aMailingType, TSysVarSettingsVantor::GetInstance().EnableBrevo());
-    if (!refusal.isEmpty()) {
-        ShowBaseInfoMessage(refusal);
-        return;
-    }
-    HandOver(aMailingType);
-}
-
 void TFrameContactList::HandOver(int aMailingType) {
     lytSendMailing->setGeometry(rect());
     lytSendMailing->show();
     lytSendMailing->raise();
     rcList->setEnabled(false);
-    ffrmSendMailing->ConfigFrame(aMailingType);
-    ffrmSendMailing->ResetEntityContactList(ContactList::ChecksConsent(aMailingType));
+    FSending->ConfigPanel(aMailingType);
     ffrmSendMailing->AddEntityContactsToList(Recipients(aMailingType));
 }
 
@@ -282,13 +226,8 @@ void TFrameContactList::ExportClick() {
         ShowBaseInfoMessage(refusal);
         return;
     }
-    rcList->setEnabled(false);
-    StartCursor();
-    // From column 1: the ticks stay out; the header row goes in.
-    TGridExport::ExportDataGrid(*this, *grdData, FLook.ExportTitle, 1, 0);
-    rcList->setEnabled(true);
-    StopCursor();
-    UpdateEffects(rcList);
+    // From column 1: the ticks stay out.
+    DashboardList::ExportGrid(*this, *rcList, *grdData, nullptr, FLook.ExportTitle, 1);
 }
 
 void TFrameContactList::resizeEvent(QResizeEvent* aEvent) {

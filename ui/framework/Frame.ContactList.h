@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QHBoxLayout;
@@ -26,6 +27,7 @@ class TFilterDrawer;
 class TFrameSearchWithButtonAndPopup;
 class TFrameSmallSearchForPopup;
 class TGridModel;
+class TListSending;
 class iSendMailingPanel;
 
 namespace ContactList {
@@ -123,12 +125,11 @@ protected:
     void resizeEvent(QResizeEvent* aEvent) override;
 
 private:
-    void OptionsClick();
-    void SendClick(int aMailingType);
     void HandOver(int aMailingType);
     void ExportClick();
 
     TContactListLook FLook;
     std::function<void(int)> FCredits;
+    std::unique_ptr<TListSending> FSending;
     iSendMailingPanel* ffrmSendMailing = nullptr;
 };

@@ -29,9 +29,35 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-namespace {
+TListSending::TListSending(TfrFrame& aFrame, const char* aMenuName, const char* aLayerName, std::function<void()> aAfterSend,
+                           std::function<void()> aClose, std::function<void(int)> aCredits)
+    : FFrame(aFrame) {
+    Menu = new QFrame(&aFrame);
+    Menu->setObjectName(QString::fromLatin1(aMenuName));
+    Menu->setFrameShape(QFrame::StyledPanel);
+    Menu->setAutoFillBackground(true);
+    auto* menu = new QVBoxLayout(Menu);
+    menu->setContentsMargins(4, 4, 4, 4);
+    Sms = MenuItem(QStringLiteral("Enviar SMS"), Menu, "lbiSendSms");
+    Push = MenuItem(QStringLiteral("Enviar Notificação (APP)"), Menu, "lbiSendPush");
+    EmailMarketing = MenuItem(QStringLiteral("Email (Marketing)"), Menu, "lbiEmailMarketing");
+    WhatsAppMarketing = MenuItem(QStringLiteral("WhatsApp (Marketing)"), Menu, "lbiWhatsAppMarketing");
+    for (QPushButton* b : {Sms, Push, EmailMarketing, WhatsAppMarketing}) menu->addWidget(b);
+    Menu->hide();
 
-QPushButton* DashboardMenuItem(const QString& aText, QWidget* aParent, const char* aName) {
+    // Hidden until a send item opens it.
+    Layer = new QFrame(&aFrame);
+    Layer->setObjectName(QString::fromLatin1(aLayerName));
+    Layer->setAutoFillBackground(true);
+    auto* layer = new QVBoxLayout(Layer);
+    layer->setContentsMargins(0, 0, 0, 0);
+    Panel = MakeSendMailingPanel(Layer, std::move(aAfterSend), std::move(aClose), std::move(aCredits));
+    Panel->Widget()->setObjectName(QStringLiteral("frmSendMailing"));
+    layer->addWidget(Panel->Widget());
+    Layer->hide();
+}
+
+QPushButton* TListSending::MenuItem(const QString& aText, QWidget* aParent, const char* aName) {
     auto* b = new QPushButton(aText, aParent);
     b->setObjectName(QString::fromLatin1(aName));
     b->setFlat(true);
@@ -40,7 +66,41 @@ QPushButton* DashboardMenuItem(const QString& aText, QWidget* aParent, const cha
     return b;
 }
 
-}  // namespace
+void TListSending::ConnectItems(QObject* aContext, std::function<void(int)> aSend) const {
+    const std::pair<QPushButton*, int> items[] = {
+        {Sms, smtSms}, {Push, smtAppNotification}, {EmailMarketing, smtEmailMarketing}, {WhatsAppMarketing, smtWhatsApp}};
+    for (const auto& [item, type] : items)
+        QObject::connect(item, &QPushButton::clicked, aContext, [aSend, type = type] { aSend(type); });
+}
+
+void TListSending::ToggleMenu(const QWidget& aButton) const {
+    if (Menu->isVisible()) {
+        Menu->hide();
+        return;
+    }
+    Menu->adjustSize();
+    const QPoint below = aButton.mapTo(&FFrame, QPoint(0, aButton.height()));
+    Menu->move(qMax(0, qMin(below.x(), FFrame.width() - Menu->width())), below.y());
+    Menu->show();
+    Menu->raise();
+}
+
+void TListSending::Send(int aMailingType, const std::function<void(int)>& aOpen) const {
+    Menu->hide();
+    const QString refusal = SendMailingGate::Refusal(aMailingType, TSysVarSettingsVantor::GetInstance().EnableBrevo());
+    if (!refusal.isEmpty()) {
+        FFrame.ShowBaseInfoMessage(refusal);
+        return;
+    }
+    aOpen(aMailingType);
+}
+
+bool TListSending::ChecksConsent(int aMailingType) { return aMailingType == smtEmailMarketing || aMailingType == smtWhatsApp; }
+
+void TListSending::ConfigPanel(int aMailingType) const {
+    Panel->ConfigFrame(aMailingType);
+    Panel->ResetEntityContactList(ChecksConsent(aMailingType));
+}
 
 namespace DashboardList {
 
@@ -184,31 +244,11 @@ TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewMode
     mtvFilter = new TFilterDrawer(this);
     mtvFilter->setObjectName(QStringLiteral("mtvFilter"));
 
-    // The send menu under the ticked count.
-    pppSendMenu = new QFrame(this);
-    pppSendMenu->setObjectName(QStringLiteral("pppSendMenu"));
-    pppSendMenu->setFrameShape(QFrame::StyledPanel);
-    pppSendMenu->setAutoFillBackground(true);
-    auto* menu = new QVBoxLayout(pppSendMenu);
-    menu->setContentsMargins(4, 4, 4, 4);
-    lbiSendSms = DashboardMenuItem(QStringLiteral("Enviar SMS"), pppSendMenu, "lbiSendSms");
-    lbiSendPush = DashboardMenuItem(QStringLiteral("Enviar Notificação (APP)"), pppSendMenu, "lbiSendPush");
-    lbiEmailMarketing = DashboardMenuItem(QStringLiteral("Email (Marketing)"), pppSendMenu, "lbiEmailMarketing");
-    lbiWhatsAppMarketing = DashboardMenuItem(QStringLiteral("WhatsApp (Marketing)"), pppSendMenu, "lbiWhatsAppMarketing");
-    for (QPushButton* b : {lbiSendSms, lbiSendPush, lbiEmailMarketing, lbiWhatsAppMarketing}) menu->addWidget(b);
-    pppSendMenu->hide();
-
-    // The sending layer, hidden until a send item opens it.
-    gplSendMailing = new QFrame(this);
-    gplSendMailing->setObjectName(QStringLiteral("gplSendMailing"));
-    gplSendMailing->setAutoFillBackground(true);
-    auto* layer = new QVBoxLayout(gplSendMailing);
-    layer->setContentsMargins(0, 0, 0, 0);
+    // The send menu under the ticked count and the sending layer.
     auto hideLayer = [this] { gplSendMailing->hide(); };
-    ffrmSendMailing = MakeSendMailingPanel(gplSendMailing, hideLayer, hideLayer, FCredits);
-    ffrmSendMailing->Widget()->setObjectName(QStringLiteral("frmSendMailing"));
-    layer->addWidget(ffrmSendMailing->Widget());
-    gplSendMailing->hide();
+    FSending = std::make_unique<TListSending>(*this, "pppSendMenu", "gplSendMailing", hideLayer, hideLayer, FCredits);
+    std::tie(pppSendMenu, lbiSendSms, lbiSendPush, lbiEmailMarketing, lbiWhatsAppMarketing, gplSendMailing, ffrmSendMailing) =
+        FSending->Parts();
     FLayers << gplSendMailing;
 
     connect(btnFilter, &QPushButton::clicked, this, [this] {
@@ -217,11 +257,8 @@ TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewMode
     });
     connect(mtvFilter, &TFilterDrawer::ResultsClicked, this, &TDashboardListFrame::LoadData);
     connect(btnExport, &QPushButton::clicked, this, &TDashboardListFrame::ExportClick);
-    connect(btnSelected, &QPushButton::clicked, this, &TDashboardListFrame::SendMenuClick);
-    connect(lbiSendSms, &QPushButton::clicked, this, [this] { SendClick(smtSms); });
-    connect(lbiSendPush, &QPushButton::clicked, this, [this] { SendClick(smtAppNotification); });
-    connect(lbiEmailMarketing, &QPushButton::clicked, this, [this] { SendClick(smtEmailMarketing); });
-    connect(lbiWhatsAppMarketing, &QPushButton::clicked, this, [this] { SendClick(smtWhatsApp); });
+    connect(btnSelected, &QPushButton::clicked, this, [this] { FSending->ToggleMenu(*btnSelected); });
+    FSending->ConnectItems(this, [this](int aMailingType) { FSending->Send(aMailingType, [this](int aType) { OpenSendMailing(aType); }); });
     connect(grdData, &TDataGrid::CheckChanged, this, &TDashboardListFrame::ShowSelectedCount);
     connect(grdData, &TDataGrid::LinkClicked, this,
             [this](int aSourceRow, const QString& aField, const QString& aHref) { LinkClicked(aSourceRow, aField, aHref); });
@@ -580,55 +617,38 @@ std::optional<TSendRecipient> TDashboardListFrame::RecipientOf(const TDBObject& 
     return std::nullopt;
 }
 
+namespace DashboardList {
+
+void ExportGrid(TfrFrame& aFrame, QWidget& aBusy, TDataGrid& aGrid, TDataGrid* aSummary, const QString& aTitle, int aStartColumn) {
+    aBusy.setEnabled(false);
+    aFrame.StartCursor();
+    if (aSummary) TGridExport::ExportDataGrid(aFrame, aGrid, *aSummary, aTitle, aStartColumn, 0);
+    else TGridExport::ExportDataGrid(aFrame, aGrid, aTitle, aStartColumn, 0);
+    aBusy.setEnabled(true);
+    aFrame.StopCursor();
+    TfrFrame::UpdateEffects(&aBusy);
+}
+
+}  // namespace DashboardList
+
 void TDashboardListFrame::ExportClick() {
-    rcBackground->setEnabled(false);
-    StartCursor();
-    if (FVM->Summary()->ColumnCount() > 0)
-        TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, FLook.ExportTitle, ExportStartColumn(), 0);
-    else
-        TGridExport::ExportDataGrid(*this, *grdData, FLook.ExportTitle, ExportStartColumn(), 0);
-    rcBackground->setEnabled(true);
-    StopCursor();
-    UpdateEffects(rcBackground);
+    DashboardList::ExportGrid(*this, *rcBackground, *grdData, FVM->Summary()->ColumnCount() > 0 ? grdDataSummary : nullptr, FLook.ExportTitle,
+                              ExportStartColumn());
 }
 
 QPushButton* TDashboardListFrame::MenuItem(const QString& aText, QWidget* aParent, const char* aName) {
-    return DashboardMenuItem(aText, aParent, aName);
+    return TListSending::MenuItem(aText, aParent, aName);
 }
 
 QPushButton* TDashboardListFrame::InsertMenuItem(int aIndex, const QString& aText, const char* aName) {
-    QPushButton* b = DashboardMenuItem(aText, pppSendMenu, aName);
+    QPushButton* b = TListSending::MenuItem(aText, pppSendMenu, aName);
     static_cast<QVBoxLayout*>(pppSendMenu->layout())->insertWidget(aIndex, b);
     return b;
 }
 
-void TDashboardListFrame::SendMenuClick() {
-    if (pppSendMenu->isVisible()) {
-        pppSendMenu->hide();
-        return;
-    }
-    pppSendMenu->adjustSize();
-    const QPoint below = btnSelected->mapTo(this, QPoint(0, btnSelected->height()));
-    pppSendMenu->move(qMax(0, qMin(below.x(), width() - pppSendMenu->width())), below.y());
-    pppSendMenu->show();
-    pppSendMenu->raise();
-}
-
-void TDashboardListFrame::SendClick(int aMailingType) {
-    pppSendMenu->hide();
-    const QString refusal = SendMailingGate::Refusal(aMailingType, TSysVarSettingsVantor::GetInstance().EnableBrevo());
-    if (!refusal.isEmpty()) {
-        ShowBaseInfoMessage(refusal);
-        return;
-    }
-    OpenSendMailing(aMailingType);
-}
-
 void TDashboardListFrame::OpenSendMailing(int aMailingType) {
     ShowLayer(gplSendMailing);
-    ffrmSendMailing->ConfigFrame(aMailingType);
-    // The marketing channels send only to those who consented.
-    ffrmSendMailing->ResetEntityContactList(aMailingType == smtEmailMarketing || aMailingType == smtWhatsApp);
+    FSending->ConfigPanel(aMailingType);
     for (const TSendRecipient& r : RecipientsOf(aMailingType)) ffrmSendMailing->AddEntityContactToList(r);
 }
 

@@ -16,7 +16,9 @@
 class QTimeEdit;
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <tuple>
 
 class QCheckBox;
 class QDateEdit;
@@ -67,6 +69,52 @@ void HideGroupColumn(TDataGrid& aGrid, const TGridModel& aRows);
 // "Informação", the ticks left out of the sheet, groups closed, each
 // counted as "Nr. Registos: %g".
 TDashboardListLook GroupedDetailLook(const QString& aTitle, const QString& aExportTitle, const QString& aStretchField = QString());
+}  // namespace DashboardList
+
+// The send menu under a list's ticked count ("Enviar SMS", "Enviar
+// Notificação (APP)", "Email (Marketing)", "WhatsApp (Marketing)") and the
+// sending layer it opens over the list, as every list with ticks has them.
+// Made in a frame (the menu first, then the layer: the layer lies on top).
+class TListSending {
+public:
+    TListSending(TfrFrame& aFrame, const char* aMenuName, const char* aLayerName, std::function<void()> aAfterSend,
+                 std::function<void()> aClose, std::function<void(int)> aCredits);
+
+    // An item in the menu's look, named aName (not placed).
+    static QPushButton* MenuItem(const QString& aText, QWidget* aParent, const char* aName);
+    // Each item calls aSend with its mailing type.
+    void ConnectItems(QObject* aContext, std::function<void(int aMailingType)> aSend) const;
+    // The menu under aButton (within the frame), or hidden when it shows.
+    void ToggleMenu(const QWidget& aButton) const;
+    // An item's click: the menu hidden; a refused channel's reason in
+    // "Informação", else aOpen.
+    void Send(int aMailingType, const std::function<void(int aMailingType)>& aOpen) const;
+    // Whether a mailing type sends only to those who consented (the
+    // marketing channels, e-mail and WhatsApp).
+    static bool ChecksConsent(int aMailingType);
+    // The panel set for a mailing type and its list emptied.
+    void ConfigPanel(int aMailingType) const;
+
+    // Menu, its four items, Layer and Panel, in that order (for a frame's
+    // own members).
+    auto Parts() const { return std::tuple(Menu, Sms, Push, EmailMarketing, WhatsAppMarketing, Layer, Panel); }
+
+    QFrame* Menu = nullptr;
+    QPushButton* Sms = nullptr;
+    QPushButton* Push = nullptr;
+    QPushButton* EmailMarketing = nullptr;
+    QPushButton* WhatsAppMarketing = nullptr;
+    QFrame* Layer = nullptr;
+    iSendMailingPanel* Panel = nullptr;
+
+private:
+    TfrFrame& FFrame;
+};
+
+namespace DashboardList {
+// "Exportar" of a list's grid (and its summary grid, when given): aBusy
+// disabled and the wait cursor while the sheet is written.
+void ExportGrid(TfrFrame& aFrame, QWidget& aBusy, TDataGrid& aGrid, TDataGrid* aSummary, const QString& aTitle, int aStartColumn);
 }  // namespace DashboardList
 
 // The texts and choices of one list.
@@ -285,8 +333,6 @@ protected:
 private:
     void ExportClick();
     void ShowSelectedCount();
-    void SendMenuClick();
-    void SendClick(int aMailingType);
     void OpenSendMailing(int aMailingType);
     void FinalStep();
     void ApplyGrouping();
@@ -297,6 +343,7 @@ private:
     std::function<void(int)> FCredits;
     TDashboardPickers FPickers;
     QList<QWidget*> FLayers;
+    std::unique_ptr<TListSending> FSending;
     iSendMailingPanel* ffrmSendMailing = nullptr;
     QList<QCheckBox*> FColumnChecks;
     QDateEdit* FRecordStartDate = nullptr;

@@ -44,4 +44,13 @@ QString CheckCount(int aQualified, int aMaxRows) {
     return QString();
 }
 
+int StartRows(const TCSVData& aData, TImportProgress* aProgress) {
+    const int lines = aData.Rows();
+    if (aProgress) {
+        aProgress->Total = qMax(0, lines - 1);
+        aProgress->Done = 0;
+    }
+    return lines;
+}
+
 }  // namespace ImportColumns

@@ -56,6 +56,10 @@ std::vector<int> MappedColumns(const TFields& aFields, const QHash<QString, int>
     return columns;
 }
 
+// The lines of aData (its header the first); aProgress, when given, counts
+// its rows from none done.
+int StartRows(const TCSVData& aData, TImportProgress* aProgress);
+
 // Whether aQualified rows may be imported at once (at most aMaxRows): empty,
 // or the message.
 QString CheckCount(int aQualified, int aMaxRows);
@@ -92,6 +96,16 @@ template <typename T>
 void Release(std::shared_ptr<T>&& aOld, size_t aRows) {
     if (aOld && aOld.use_count() == 1 && aRows > 1000)
         TTaskRunner::Pool().start([held = std::move(aOld)]() mutable { held.reset(); });
+}
+
+// aHeld takes aNew (an empty set for none); aShown runs with the new rows
+// in place, then the old ones, counted by aCount, are let go (Release).
+template <typename T, typename TCount>
+void Replace(std::shared_ptr<T>& aHeld, std::shared_ptr<T> aNew, TCount aCount, const std::function<void()>& aShown) {
+    std::shared_ptr<T> old = std::exchange(aHeld, aNew ? std::move(aNew) : std::make_shared<T>());
+    aShown();
+    const size_t count = old ? aCount(*old) : 0;
+    Release(std::move(old), count);
 }
 
 }  // namespace ImportColumns

@@ -366,12 +366,8 @@ std::unique_ptr<TViewModelImportMember::TRows> TViewModelImportMember::BuildRows
     auto rows = std::make_unique<TRows>();
     const auto& fields = Fields();
     const std::vector<int> columns = ImportColumns::MappedColumns(fields, aMapping, MappingSkip);
-    const int lines = aData.Rows();
+    const int lines = ImportColumns::StartRows(aData, aProgress);
     const int thisYear = QDate::currentDate().year();
-    if (aProgress) {
-        aProgress->Total = qMax(0, lines - 1);
-        aProgress->Done = 0;
-    }
     rows->All.reserve(size_t(qMax(0, lines - 1)));
     for (int n = 1; n < lines; ++n) {
         if (aProgress && aProgress->Cancel) return {};
@@ -419,12 +415,11 @@ std::unique_ptr<TViewModelImportMember::TRows> TViewModelImportMember::BuildRows
 }
 
 void TViewModelImportMember::SetRows(std::shared_ptr<TRows> aRows) {
-    std::shared_ptr<TRows> old = std::exchange(FRows, aRows ? std::move(aRows) : std::make_shared<TRows>());
-    FDataModel->Reload();
-    FDataErrorModel->Reload();
-    emit RowsChanged();
-    const size_t count = old ? old->All.size() : 0;
-    ImportColumns::Release(std::move(old), count);
+    ImportColumns::Replace(FRows, std::move(aRows), [](const TRows& aOld) { return aOld.All.size(); }, [this] {
+        FDataModel->Reload();
+        FDataErrorModel->Reload();
+        emit RowsChanged();
+    });
 }
 
 void TViewModelImportMember::LoadData(std::function<void(const QString&)> aDone) {
@@ -435,10 +430,7 @@ void TViewModelImportMember::LoadData(std::function<void(const QString&)> aDone)
         return;
     }
     ImportColumns::BuildRowsJob<TRows>(
-        Tasks(), FCSVData, FColumnMapping, FProgress,
-        [](const TCSVData& aData, const QHash<QString, int>& aMapping, TImportProgress* aProgress) {
-            return BuildRows(aData, aMapping, aProgress);
-        },
+        Tasks(), FCSVData, FColumnMapping, FProgress, &TViewModelImportMember::BuildRows,
         [this, aDone](std::shared_ptr<TRows>&& aRows) {
             SetRows(std::move(aRows));
             if (aDone) aDone(QString());

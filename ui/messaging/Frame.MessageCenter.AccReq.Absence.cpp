@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.AbsenceRange.h"
+#include "Frame.DashboardList.h"
 #include "Frame.Header.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
@@ -42,11 +43,20 @@ TFrameMessageCenterAccReqAbsence::TFrameMessageCenterAccReqAbsence(QWidget* aOwn
     BuildList(FVM->Rows());
     QVBoxLayout* f = Filters();
 
+    // The pickers show the view model's bindings and take their picks (SearchObject).
+    FPickers = std::make_unique<TDashboardPickers>(this, this, FVM->Bindings());
+    const auto picker = [this, f](const char* aName, const QString& aBinding, const QString& aClassName, const QString& aColumn, bool aAll,
+                                  TDashboardPickers::TOpen aOpen) {
+        TFrameSearchWithButtonAndPopup* button =
+            FPickers->Add(mtvFilter, QString::fromLatin1(aName), aBinding, aClassName, aColumn, aAll, std::move(aOpen));
+        f->addWidget(button);
+        return button;
+    };
     AddFilterLabel(QStringLiteral("Etiquetas"));
-    FTagModeList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString());
-    FTagModeList->SetClassName(QStringLiteral("TTags"));
-    ffrmSmallSearchTags = MakeLookup(mtvFilter, "ffrmSmallSearchTags", FTagModeList);
-    f->addWidget(ffrmSmallSearchTags);
+    ffrmSmallSearchTags = picker("ffrmSmallSearchTags", TViewModelAccReqAbsence::Tags, QStringLiteral("TTags"), QStringLiteral("Description"),
+                                 false, [](TFrameSmallSearchForPopup& aList, int aCurrent) {
+                                     aList.RefreshFrame(TSmallSearchType::ByDescription, true, aCurrent, kMcaNoType);
+                                 });
     frmTagNames = TFrameHeader::MakeTagStrip(mtvFilter, QStringLiteral("TTag"), nullptr, this);
     if (frmTagNames) {
         frmTagNames->TagWidget()->setObjectName(QStringLiteral("frmTagNames"));
@@ -54,16 +64,14 @@ TFrameMessageCenterAccReqAbsence::TFrameMessageCenterAccReqAbsence(QWidget* aOwn
         frmTagNames->ShowTagNames(QString(), false, true);
     }
     AddFilterLabel(QStringLiteral("Clube"));
-    FClubList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Name"), false, QString(), false, true, QStringLiteral("Todos"),
-                                              DashboardList::kAll);
-    FClubList->SetClassName(QStringLiteral("TClub"));
-    ffrmSmallSearchClub = MakeLookup(mtvFilter, "ffrmSmallSearchClub", FClubList);
-    f->addWidget(ffrmSmallSearchClub);
+    ffrmSmallSearchClub = picker("ffrmSmallSearchClub", TViewModelAccReqAbsence::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true,
+                                 &DashboardList::CompanyClubs);
     AddFilterLabel(QStringLiteral("Estado do cliente"));
-    FStatusList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString());
-    FStatusList->SetClassName(QStringLiteral("TMemberStatus"));
-    ffrmSmallSearchMemberStatus = MakeLookup(mtvFilter, "ffrmSmallSearchMemberStatus", FStatusList);
-    f->addWidget(ffrmSmallSearchMemberStatus);
+    ffrmSmallSearchMemberStatus =
+        picker("ffrmSmallSearchMemberStatus", TViewModelAccReqAbsence::MemberStatus, QStringLiteral("TMemberStatus"),
+               QStringLiteral("Description"), false, [](TFrameSmallSearchForPopup& aList, int aCurrent) {
+                   aList.RefreshFrame(TSmallSearchType::ByMethod, true, aCurrent, kMcaNoType);
+               });
 
     // Up to 356 and 365 days, 15 to 15 at first.
     auto* range = new TAbsenceRange(mtvFilter, {356, 365, 15, 15});
@@ -73,47 +81,19 @@ TFrameMessageCenterAccReqAbsence::TFrameMessageCenterAccReqAbsence(QWidget* aOwn
     nbAbsenceDaysFrom = range->nbAbsenceDaysFrom;
     nbAbsenceDaysTo = range->nbAbsenceDaysTo;
 
-    connect(ffrmSmallSearchTags->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchTags->StartSearch();
-        FTagModeList->RefreshFrame(TSmallSearchType::ByDescription, true, FVM->BindingId(TViewModelAccReqAbsence::Tags), kMcaNoType);
-    });
-    connect(ffrmSmallSearchClub->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchClub->StartSearch();
-        FClubList->RefreshFrame(TSmallSearchType::ByDescription, true, FVM->GetClubeFilterEnumBinding(),
-                                TSysVarSettingsVantor::GetInstance().CompanyId());
-    });
-    connect(ffrmSmallSearchMemberStatus->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchMemberStatus->StartSearch();
-        FStatusList->RefreshFrame(TSmallSearchType::ByMethod, true, FVM->GetMemberStatusEnumBinding(), kMcaNoType);
-    });
-    ShowFilters();
+    FPickers->ShowBindings();
     LoadData();
 }
 
 TFrameMessageCenterAccReqAbsence::~TFrameMessageCenterAccReqAbsence() = default;
 
-void TFrameMessageCenterAccReqAbsence::ShowFilters() {
-    ffrmSmallSearchClub->btnObjctId->setText(FVM->BindingText(TViewModelAccReqAbsence::Club));
-    ffrmSmallSearchMemberStatus->btnObjctId->setText(FVM->BindingText(TViewModelAccReqAbsence::MemberStatus));
-    ffrmSmallSearchTags->btnObjctId->setText(FVM->BindingText(TViewModelAccReqAbsence::Tags));
-}
-
 void TFrameMessageCenterAccReqAbsence::SearchObject(TSearchedObject& aObject) {
-    if (ffrmSmallSearchClub->IsSearching()) {
-        if (auto* club = dynamic_cast<TClub*>(aObject.Object)) FVM->SetClubFilterEnumBinding(int(club->Id()), club->Name());
-        else if (aObject.Entry) FVM->SetClubFilterEnumBinding(aObject.Entry->Id(), aObject.Entry->Description());
-        else return;
-        ffrmSmallSearchClub->EndSearch();
-    } else if (ffrmSmallSearchMemberStatus->IsSearching() && aObject.Entry) {
-        FVM->SetMemberStatusEnumBinding(aObject.Entry->Id(), aObject.Entry->Description());
-        ffrmSmallSearchMemberStatus->EndSearch();
-    } else if (ffrmSmallSearchTags->IsSearching() && aObject.Entry) {
-        FVM->SetTagsEnumBinding(aObject.Entry->Id());
-        ffrmSmallSearchTags->EndSearch();
-    } else {
-        return;
-    }
-    ShowFilters();
+    // The tag mode's item is "include" (0) or "exclude".
+    FPickers->Pick(aObject, [this](const QString& aBinding, TSearchedObject& aPicked) {
+        if (aBinding != TViewModelAccReqAbsence::Tags || !aPicked.Entry) return false;
+        FVM->SetTagsEnumBinding(aPicked.Entry->Id());
+        return true;
+    });
 }
 
 void TFrameMessageCenterAccReqAbsence::LoadData() {

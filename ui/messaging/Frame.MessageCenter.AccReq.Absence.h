@@ -7,10 +7,12 @@
 #include "ViewModel.AccReq.Absence.h"
 #include "iView.Refresh.h"
 
+#include <memory>
+
 class QRadioButton;
 class QSpinBox;
+class TDashboardPickers;
 class TFrameSearchWithButtonAndPopup;
-class TFrameSmallSearchForPopup;
 class iTagStrip;
 
 class TFrameMessageCenterAccReqAbsence : public TFrameContactList, public iSearchObject {
@@ -44,11 +46,7 @@ protected:
     void OpenLink(int aSourceRow, const QString& aField, qint64 aId) override;
 
 private:
-    void ShowFilters();
-
     TViewModelAccReqAbsence* FVM;
     TFrameShortcut FFrameShortcut;
-    TFrameSmallSearchForPopup* FClubList = nullptr;
-    TFrameSmallSearchForPopup* FStatusList = nullptr;
-    TFrameSmallSearchForPopup* FTagModeList = nullptr;
+    std::unique_ptr<TDashboardPickers> FPickers;
 };

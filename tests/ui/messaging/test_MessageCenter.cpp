@@ -652,6 +652,73 @@ TEST_F(MessageCenter, AbsentsOutOfRangeAreTheServersAnswerInTheMessageBox) {
     EXPECT_EQ(box->Shown.size(), 1);
 }
 
+// The absents' pickers take only the pick of the one that is searching:
+// a club record or "Todos", a status item, and the tag mode's item
+// (0 includes the tags, any other excludes them).
+TEST_F(MessageCenter, TheAbsentsPickersBindWhatTheSearchingOneIsHanded) {
+    TFrameMessageCenter* f = Open();
+    ASSERT_TRUE(f);
+    ClickTab(*f, TFrameMessageCenter::tbAbsentCustomer);
+    auto* a = qobject_cast<TFrameMessageCenterAccReqAbsence*>(f->frmAccReqAbsence);
+    ASSERT_NE(a, nullptr);
+    TViewModelAccReqAbsence* vm = a->ViewModel();
+    const int club = vm->GetClubeFilterEnumBinding();
+    const QString clubText = a->ffrmSmallSearchClub->btnObjctId->text();
+    EXPECT_EQ(clubText, vm->BindingText(TViewModelAccReqAbsence::Club));
+
+    // Nobody searching: a pick changes nothing.
+    TEnumForBinding stray(3, QStringLiteral("Suspenso"));
+    TSearchedObject strayPick{nullptr, &stray};
+    a->SearchObject(strayPick);
+    EXPECT_EQ(vm->GetClubeFilterEnumBinding(), club);
+    EXPECT_EQ(vm->GetMemberStatusEnumBinding(), 1);
+
+    TClub norte;
+    norte.SetId(77);
+    norte.SetName(QStringLiteral("Clube Norte"));
+    TEnumForBinding all(DashboardList::kAll, QStringLiteral("Todos"));
+    TEnumForBinding suspended(3, QStringLiteral("Suspenso"));
+    TEnumForBinding exclude(5, QStringLiteral("Excluir"));
+    TEnumForBinding include(0, QStringLiteral("Incluir"));
+    struct TCase {
+        TFrameSearchWithButtonAndPopup* Picker;
+        TSearchedObject Pick;
+        QString Binding;
+        int Id;
+        QString Text;  // empty: the translator's text
+    };
+    const TCase cases[] = {
+        {a->ffrmSmallSearchClub, {&norte, nullptr}, TViewModelAccReqAbsence::Club, 77, QStringLiteral("Clube Norte")},
+        {a->ffrmSmallSearchClub, {nullptr, &all}, TViewModelAccReqAbsence::Club, DashboardList::kAll, QStringLiteral("Todos")},
+        {a->ffrmSmallSearchMemberStatus, {nullptr, &suspended}, TViewModelAccReqAbsence::MemberStatus, 3, QStringLiteral("Suspenso")},
+        {a->ffrmSmallSearchTags, {nullptr, &exclude}, TViewModelAccReqAbsence::Tags, int(TTags::tagsExclude), QString()},
+        {a->ffrmSmallSearchTags, {nullptr, &include}, TViewModelAccReqAbsence::Tags, int(TTags::tagsInclude), QString()},
+    };
+    for (const TCase& c : cases) {
+        c.Picker->btnObjctId->click();
+        ASSERT_TRUE(c.Picker->IsSearching()) << c.Binding.toStdString();
+        TSearchedObject pick = c.Pick;
+        a->SearchObject(pick);
+        EXPECT_FALSE(c.Picker->IsSearching()) << c.Binding.toStdString();
+        EXPECT_EQ(vm->BindingId(c.Binding), c.Id) << c.Binding.toStdString();
+        const QString text = c.Text.isEmpty() ? TEnumTranslator::Translate(TTags(c.Id)) : c.Text;
+        EXPECT_EQ(vm->BindingText(c.Binding), text) << c.Binding.toStdString();
+        EXPECT_EQ(c.Picker->btnObjctId->text(), text) << c.Binding.toStdString();
+    }
+    EXPECT_FALSE(vm->GetTagsEnumBindingBoolean());
+    // The status keeps its enumeration; the other pickers kept their picks.
+    ASSERT_NE(vm->Binding(TViewModelAccReqAbsence::MemberStatus), nullptr);
+    EXPECT_EQ(vm->Binding(TViewModelAccReqAbsence::MemberStatus)->EnumName(), QStringLiteral("TMemberStatus"));
+    EXPECT_EQ(vm->GetClubeFilterEnumBinding(), DashboardList::kAll);
+    EXPECT_EQ(vm->GetMemberStatusEnumBinding(), 3);
+
+    // A load with the picks ends with the list usable.
+    a->btnFilter->click();
+    a->mtvFilter->btnResults()->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_TRUE(a->rcList->isEnabled());
+}
+
 TEST_F(MessageCenter, PageTwoOfTheLostProspectsToWhatsApp) {
     TFrameMessageCenter* f = Open();
     ASSERT_TRUE(f);
