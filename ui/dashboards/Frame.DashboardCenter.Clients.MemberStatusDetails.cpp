@@ -469,19 +469,10 @@ void TFrameDashboardCenterClientsMemberStatusDetails::lbiPerProdClick() {
 }
 
 void TFrameDashboardCenterClientsMemberStatusDetails::SelectPerProd(const QList<TMsdVM::TNewPlan>& aPlans) {
-    rcWizard->hide();
-    Busy(true);
-    FVM->AddNewEntPro(
-        aPlans,
-        [this](bool aSuccess, const QString& aMessage) {
-            // A refusal is told at once; the other plans go on.
-            if (!aSuccess && !aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
-        },
-        [this](bool, const QString& aMessage) {
-            Busy(false);
-            if (!aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
-        },
-        ErrorTold());
+    AddChosenPlans(*FVM, aPlans, [this](bool, const QString& aMessage) {
+        Busy(false);
+        if (!aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
+    });
 }
 
 // ---------------------------------------------------------------- tags

@@ -37,6 +37,7 @@ TFrameDashboardCenterNPSDetailsSurveyResp::TFrameDashboardCenterNPSDetailsSurvey
       FVM(static_cast<TViewModelDashboardCenterNPSDetailsSurveyResp*>(ListViewModel())) {
     using TVM = TViewModelDashboardCenterNPSDetailsSurveyResp;
     const QString group = FVM->ApplyOpeningRecord(aFrameFilterParams);
+    SetRecipientOf(&TVM::RecipientOf);
     AddFilterLabel(QStringLiteral("Clube"));
     AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &DashboardList::CompanyClubs);
     // "Data": the last twelve months without the record's period.
@@ -129,10 +130,6 @@ void TFrameDashboardCenterNPSDetailsSurveyResp::LinkClicked(int aSourceRow, cons
     if (member <= 0) return;
     grdData->SelectSourceRow(aSourceRow);
     FFrameShortcut(FVM->GetMemberForOpen(member));
-}
-
-std::optional<TSendRecipient> TFrameDashboardCenterNPSDetailsSurveyResp::RecipientOf(const TDBObject& aRow, int aMailingType) const {
-    return TViewModelDashboardCenterNPSDetailsSurveyResp::RecipientOf(aRow, aMailingType);
 }
 
 // ---------------------------------------------------------------- by staff

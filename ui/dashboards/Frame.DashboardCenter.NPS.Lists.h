@@ -31,7 +31,6 @@ protected:
     void GroupChosen(const QString& aField) override;
     bool BindPicked(const QString& aBinding, TSearchedObject& aObject) override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
-    std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const override;
 
 private:
     TViewModelDashboardCenterNPSDetailsSurveyResp* FVM;
@@ -41,7 +40,6 @@ private:
 class TFrameDashboardCenterNPSResumeByStaff : public TDashboardPeriodListFrame {
     Q_OBJECT
 public:
-    using TShortcutReportDetail = std::function<void(const TFrameFilterParams&)>;
     TFrameDashboardCenterNPSResumeByStaff(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams, TShortcutReportDetail aShortcutReportDetail);
     TViewModelDashboardCenterNPSResumeByStaff* ViewModel() const { return FVM; }
     // The record the last load ran with (what a code hands over).

@@ -674,18 +674,11 @@ void TFrameDashboardCenterPerPayDetail::lbiPlansClick() {
 }
 
 void TFrameDashboardCenterPerPayDetail::SelectPerProd(const QList<TDetailVM::TNewPlan>& aPlans) {
-    rcWizard->hide();
-    Busy(true);
-    FVM->AddNewEntPro(
-        aPlans,
-        [this](bool aSuccess, const QString& aMessage) {
-            if (!aSuccess && !aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
-        },
-        [this](bool aSuccess, const QString& aMessage) {
-            Busy(false);
-            if (aSuccess && !aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
-        },
-        ErrorTold());
+    // The last message only after a success.
+    AddChosenPlans(*FVM, aPlans, [this](bool aSuccess, const QString& aMessage) {
+        Busy(false);
+        if (aSuccess && !aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
+    });
 }
 
 void TFrameDashboardCenterPerPayDetail::lbiRemoveClick() {

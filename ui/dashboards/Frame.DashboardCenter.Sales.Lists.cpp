@@ -54,6 +54,7 @@ TFrameDashboardCenterSalesPayMech::TFrameDashboardCenterSalesPayMech(QWidget* aO
           return l;
       }(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
       FVM(static_cast<TViewModelDashboardCenterSalesPayMech*>(ListViewModel())) {
+    SetRecipientOf(&TViewModelDashboardCenterSalesPayMech::RecipientOf);
     FVM->SetClubEnumBinding(aFrameFilterParams.ClubId, aFrameFilterParams.ClubName);
     AddFilterLabel(QStringLiteral("Clube"));
     AddPicker(QStringLiteral("FfrmSmallSearchClubEnumBinding"), TViewModelDashboardCenterSalesPayMech::Club, QStringLiteral("TClub"),
@@ -95,10 +96,6 @@ void TFrameDashboardCenterSalesPayMech::LinkClicked(int aSourceRow, const QStrin
     if (aField != QLatin1String("IdLink") || !grdData->HasDataRows() || !FFrameShortcut) return;
     grdData->SelectSourceRow(aSourceRow);
     FFrameShortcut(FVM->GetInvoiceForOpen(SalesListTarget(aHref)));
-}
-
-std::optional<TSendRecipient> TFrameDashboardCenterSalesPayMech::RecipientOf(const TDBObject& aRow, int aMailingType) const {
-    return TViewModelDashboardCenterSalesPayMech::RecipientOf(aRow, aMailingType);
 }
 
 // ---------------------------------------------------------------- summary
@@ -157,6 +154,7 @@ TFrameDashboardCenterSalesDetailV2::TFrameDashboardCenterSalesDetailV2(QWidget* 
       FVM(static_cast<TViewModelDashboardCenterSalesDetailV2*>(ListViewModel())) {
     using TVM = TViewModelDashboardCenterSalesDetailV2;
     const QString group = FVM->ApplyOpeningRecord(aFrameFilterParams);
+    SetRecipientOf(&TVM::RecipientOf);
     AddFilterLabel(QStringLiteral("Clube"));
     AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &DashboardList::CompanyClubs);
     const QDate today = TDateTime::Today().Date();
@@ -230,8 +228,4 @@ void TFrameDashboardCenterSalesDetailV2::LinkClicked(int aSourceRow, const QStri
     if (aField != QLatin1String("DocumentNoLink") || !grdData->HasDataRows() || !FFrameShortcut) return;
     grdData->SelectSourceRow(aSourceRow);
     FFrameShortcut(FVM->GetInvoiceForOpen(SalesListTarget(aHref)));
-}
-
-std::optional<TSendRecipient> TFrameDashboardCenterSalesDetailV2::RecipientOf(const TDBObject& aRow, int aMailingType) const {
-    return TViewModelDashboardCenterSalesDetailV2::RecipientOf(aRow, aMailingType);
 }

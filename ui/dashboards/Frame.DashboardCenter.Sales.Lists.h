@@ -25,7 +25,6 @@ protected:
     bool BindPicked(const QString& aBinding, TSearchedObject& aObject) override;
     std::optional<TGridGroupOptions> GroupingOfLoad() const override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
-    std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const override;
 
 private:
     TViewModelDashboardCenterSalesPayMech* FVM;
@@ -35,7 +34,6 @@ private:
 class TFrameDashboardCenterSalesResumeV2 : public TDashboardPeriodListFrame {
     Q_OBJECT
 public:
-    using TShortcutReportDetail = std::function<void(const TFrameFilterParams&)>;
     TFrameDashboardCenterSalesResumeV2(QWidget* aOwner, TShortcutReportDetail aShortcutReportDetail, const TFrameFilterParams& aFrameFilterParams);
     TViewModelDashboardCenterSalesResumeV2* ViewModel() const { return FVM; }
 
@@ -63,7 +61,6 @@ protected:
     void GroupChosen(const QString& aField) override;
     bool BindPicked(const QString& aBinding, TSearchedObject& aObject) override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
-    std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const override;
 
 private:
     TViewModelDashboardCenterSalesDetailV2* FVM;

@@ -34,6 +34,20 @@ protected:
     // The wizard afresh over the list, to add plans: aChosen with the plans
     // of the members' plans picked (closing it hides the layer).
     void OpenPlanWizard(const char* aName, std::function<void(const QList<MemberBatches::TNewPlan>&)> aChosen);
+    // The wizard's plans to the view model: the layer closed and the wait
+    // shown while they run, a plan refused told at once (the others go on),
+    // aDone after the last.
+    template <class TViewModel>
+    void AddChosenPlans(TViewModel& aViewModel, const QList<MemberBatches::TNewPlan>& aPlans, MemberBatches::TAnswer aDone) {
+        rcWizard->hide();
+        Busy(true);
+        aViewModel.AddNewEntPro(
+            aPlans,
+            [this](bool aSuccess, const QString& aMessage) {
+                if (!aSuccess && !aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
+            },
+            std::move(aDone), ErrorTold());
+    }
     // The end of a batch: its message in "Informação", a reload after a success.
     MemberBatches::TAnswer ToldThenReload();
     // A batch's exception: the wait ended, its text as an error.

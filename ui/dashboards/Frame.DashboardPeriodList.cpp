@@ -25,6 +25,11 @@ TDateTime TDashboardPeriodListFrame::EndDay() const { return SalesLists::DayOf(d
 
 QString TDashboardPeriodListFrame::LoadRefusal() const { return DashboardHelpers::PeriodRefusal(BeginDay(), EndDay()); }
 
+std::optional<TSendRecipient> TDashboardPeriodListFrame::RecipientOf(const TDBObject& aRow, int aMailingType) const {
+    if (!FRecipientOf) return std::nullopt;
+    return FRecipientOf(aRow, aMailingType);
+}
+
 QComboBox* TDashboardGroupedDetailFrame::AddGroupBox(const QString& aName, const QList<QPair<QString, QString>>& aEntries, const QString& aCurrent,
                                                       bool aFirstWhenNone) {
     AddFilterLabel(QStringLiteral("Agrupar"));

@@ -1,6 +1,8 @@
 #pragma once
 // What the NPS and sales lists share in their frames: the period of two date
-// boxes with the refusal of an inverted one, and for their details the
+// boxes with the refusal of an inverted one, a ticked row as a recipient by
+// the view model's rule, the record their summaries' links hand over, and
+// for their details the
 // "Agrupar" box of group columns, the group column's own column out of sight
 // and the grouping of a load by the column chosen.
 
@@ -17,6 +19,8 @@ class TDashboardPeriodListFrame : public TDashboardListFrame {
     Q_OBJECT
 public:
     using TDashboardListFrame::TDashboardListFrame;
+    // A summary's link: the record of the detail it opens.
+    using TShortcutReportDetail = std::function<void(const TFrameFilterParams&)>;
 
     QDateEdit* deBeginDate = nullptr;
     QDateEdit* deEndDate = nullptr;
@@ -28,6 +32,12 @@ protected:
     TDateTime BeginDay() const;
     TDateTime EndDay() const;
     QString LoadRefusal() const override;
+    // The lists with ticks: a row's recipient is the view model's (none without).
+    void SetRecipientOf(TDashboardListViewModel::TRecipientOf aRecipientOf) { FRecipientOf = std::move(aRecipientOf); }
+    std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const override;
+
+private:
+    TDashboardListViewModel::TRecipientOf FRecipientOf;
 };
 
 class TDashboardGroupedDetailFrame : public TDashboardPeriodListFrame {
