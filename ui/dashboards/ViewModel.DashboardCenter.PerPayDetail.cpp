@@ -386,6 +386,15 @@ TViewModelDashboardCenterPerpayDetail::TAction TViewModelDashboardCenterPerpayDe
         a.Refusal = club;
         return a;
     }
+    // A dialog's action: what it opens, its title and text, its mode.
+    auto dialog = [](TOpens aOpens, const QString& aTitle, const QString& aText, int aMode) {
+        TAction d;
+        d.Opens = aOpens;
+        d.Title = aTitle;
+        d.Text = aText;
+        d.Mode = aMode;
+        return d;
+    };
     auto need = [&](quint16 aPermission) {
         if (TSysVarPermissions::HasRolesUIPermission(aPermission)) return true;
         a.Refusal = NoPermission;
@@ -395,26 +404,26 @@ TViewModelDashboardCenterPerpayDetail::TAction TViewModelDashboardCenterPerpayDe
     case TEntry::Authorization:
         if (aAdd) {
             if (!need(58)) return a;
-            a = TAction{TOpens::ChangeStatus, {}, QStringLiteral("Autorização"), {}, mdAuthorize};
+            a = dialog(TOpens::ChangeStatus, QStringLiteral("Autorização"), {}, mdAuthorize);
         } else {
             if (!need(59)) return a;
-            a = TAction{TOpens::Confirm, {}, QStringLiteral("Remover autorização?"), QStringLiteral("Quer mesmo remover as autorizações?"),
-                        mdRemoveAuthorization};
+            a = dialog(TOpens::Confirm, QStringLiteral("Remover autorização?"), QStringLiteral("Quer mesmo remover as autorizações?"),
+                       mdRemoveAuthorization);
         }
         return a;
     case TEntry::Suspension:
         if (aAdd) {
             if (!need(60)) return a;
-            a = TAction{TOpens::ChangeStatus, {}, QStringLiteral("Suspensão"), {}, mdSuspend};
+            a = dialog(TOpens::ChangeStatus, QStringLiteral("Suspensão"), {}, mdSuspend);
         } else {
             if (!need(61)) return a;
-            a = TAction{TOpens::Confirm, {}, QStringLiteral("Remover suspensão?"), QStringLiteral("Quer mesmo remover as suspensões?"),
-                        mdRemoveSuspension};
+            a = dialog(TOpens::Confirm, QStringLiteral("Remover suspensão?"), QStringLiteral("Quer mesmo remover as suspensões?"),
+                       mdRemoveSuspension);
         }
         return a;
     case TEntry::Discount:
-        if (aAdd) a = TAction{TOpens::DiscountDialog, {}, QStringLiteral("Descontos"), {}, -1};
-        else a = TAction{TOpens::Confirm, {}, QStringLiteral("Remover descontos?"), QStringLiteral("Quer mesmo eliminar os descontos?"), mdRemoveDiscounts};
+        if (aAdd) a = dialog(TOpens::DiscountDialog, QStringLiteral("Descontos"), {}, -1);
+        else a = dialog(TOpens::Confirm, QStringLiteral("Remover descontos?"), QStringLiteral("Quer mesmo eliminar os descontos?"), mdRemoveDiscounts);
         return a;
     case TEntry::Tags:
         a.Opens = TOpens::TagDialog;
