@@ -7,7 +7,6 @@
 #include "DB.SchemaEnum.h"
 #include "Dashboard.Helpers.h"
 #include "Frame.MyDialog.h"
-#include "Frame.PerProdWizard.SearchV2.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -20,7 +19,6 @@
 #include <QColor>
 #include <QDateEdit>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -43,16 +41,6 @@ TDashboardListLook MemberStatusDetailsLook() {
     l.ErrorsAsInfo = true;
     l.GroupsOpen = false;
     return l;
-}
-
-QPushButton* MemberStatusDetailsMenuItem(const QString& aText, QWidget* aParent, const char* aName, const QString& aColor = QString()) {
-    auto* b = new QPushButton(aText, aParent);
-    b->setObjectName(QString::fromLatin1(aName));
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 12px; %1 } QPushButton:hover { font-weight: bold; }")
-                         .arg(aColor.isEmpty() ? QString() : QStringLiteral("color: %1;").arg(aColor)));
-    return b;
 }
 
 QLabel* MemberStatusDetailsText(QWidget* aParent, const char* aName, const QString& aText = QString(), const QString& aColor = QString()) {
@@ -80,7 +68,7 @@ bool MemberStatusDetailsGiven(int aId) { return aId > 0 && aId != DashboardList:
 TFrameDashboardCenterClientsMemberStatusDetails::TFrameDashboardCenterClientsMemberStatusDetails(QWidget* aOwner, TFrameShortcut aFrameShortcut,
                                                                                                  const TFrameFilterParams& aFrameFilterParams,
                                                                                                  std::function<void(int)> aFrameShortcutCredits)
-    : TDashboardListFrame(aOwner, new TMsdVM, MemberStatusDetailsLook(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
+    : TDashboardMemberActionsFrame(aOwner, new TMsdVM, MemberStatusDetailsLook(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
       FVM(static_cast<TMsdVM*>(ListViewModel())),
       FParams(aFrameFilterParams) {
     setObjectName(QStringLiteral("TFrameDashboardCenterClientsMemberStatusDetails"));
@@ -116,10 +104,7 @@ TFrameDashboardCenterClientsMemberStatusDetails::TFrameDashboardCenterClientsMem
     startRows->setContentsMargins(0, 0, 0, 0);
     lblStartDate = new QLabel(QStringLiteral("Cancelado desde:"), lytStartDate);
     lblStartDate->setObjectName(QStringLiteral("lblStartDate"));
-    dteStartDate = new TDateEdit(FParams.StartDate.Date(), lytStartDate);
-    dteStartDate->setObjectName(QStringLiteral("dteStartDate"));
-    dteStartDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    dteStartDate->setCalendarPopup(true);
+    dteStartDate = NewDateBox(lytStartDate, QStringLiteral("dteStartDate"), FParams.StartDate.Date());
     startRows->addWidget(lblStartDate);
     startRows->addWidget(dteStartDate);
     Filters()->addWidget(lytStartDate);
@@ -141,16 +126,16 @@ TFrameDashboardCenterClientsMemberStatusDetails::TFrameDashboardCenterClientsMem
 
     // --- the actions menu: staff first, the kit's send entries, then ours --------------------
     auto* menu = static_cast<QVBoxLayout*>(pppSendMenu->layout());
-    lbiChangeTrainer = MemberStatusDetailsMenuItem(QStringLiteral("Associar professor"), pppSendMenu, "lbiChangeTrainer");
-    lbiChangeNutrio = MemberStatusDetailsMenuItem(QStringLiteral("Associar nutricionista"), pppSendMenu, "lbiChangeNutrio");
-    lbiChangeSaleman = MemberStatusDetailsMenuItem(QStringLiteral("Associar comercial"), pppSendMenu, "lbiChangeSaleman");
+    lbiChangeTrainer = ActionMenuItem(QStringLiteral("Associar professor"), pppSendMenu, "lbiChangeTrainer");
+    lbiChangeNutrio = ActionMenuItem(QStringLiteral("Associar nutricionista"), pppSendMenu, "lbiChangeNutrio");
+    lbiChangeSaleman = ActionMenuItem(QStringLiteral("Associar comercial"), pppSendMenu, "lbiChangeSaleman");
     menu->insertWidget(0, lbiChangeTrainer);
     menu->insertWidget(1, lbiChangeNutrio);
     menu->insertWidget(2, lbiChangeSaleman);
-    lbiSendNPS = MemberStatusDetailsMenuItem(QStringLiteral("Enviar NPS"), pppSendMenu, "lbiSendNPS");
-    lbiPerProd = MemberStatusDetailsMenuItem(QStringLiteral("Associar plano"), pppSendMenu, "lbiPerProd");
-    lbiTags = MemberStatusDetailsMenuItem(QStringLiteral("Etiquetas"), pppSendMenu, "lbiTags");
-    lbiCancelMember = MemberStatusDetailsMenuItem(QStringLiteral("Cancelar Inscrições"), pppSendMenu, "lbiCancelMember", kMsdRed);
+    lbiSendNPS = ActionMenuItem(QStringLiteral("Enviar NPS"), pppSendMenu, "lbiSendNPS");
+    lbiPerProd = ActionMenuItem(QStringLiteral("Associar plano"), pppSendMenu, "lbiPerProd");
+    lbiTags = ActionMenuItem(QStringLiteral("Etiquetas"), pppSendMenu, "lbiTags");
+    lbiCancelMember = ActionMenuItem(QStringLiteral("Cancelar Inscrições"), pppSendMenu, "lbiCancelMember", kMsdRed);
     for (QPushButton* b : {lbiSendNPS, lbiPerProd, lbiTags, lbiCancelMember}) menu->addWidget(b);
     lbiSendNPS->setVisible(settings.NPSEnabled());
     for (QPushButton* b : pppSendMenu->findChildren<QPushButton*>()) b->installEventFilter(this);
@@ -160,8 +145,8 @@ TFrameDashboardCenterClientsMemberStatusDetails::TFrameDashboardCenterClientsMem
     pppTags->setAutoFillBackground(true);
     auto* tagsMenu = new QVBoxLayout(pppTags);
     tagsMenu->setContentsMargins(4, 4, 4, 4);
-    lbiAdd = MemberStatusDetailsMenuItem(QStringLiteral("Adicionar"), pppTags, "lbiAdd");
-    lbiRemove = MemberStatusDetailsMenuItem(QStringLiteral("Remover"), pppTags, "lbiRemove");
+    lbiAdd = ActionMenuItem(QStringLiteral("Adicionar"), pppTags, "lbiAdd");
+    lbiRemove = ActionMenuItem(QStringLiteral("Remover"), pppTags, "lbiRemove");
     tagsMenu->addWidget(lbiAdd);
     tagsMenu->addWidget(lbiRemove);
     pppTags->hide();
@@ -170,13 +155,7 @@ TFrameDashboardCenterClientsMemberStatusDetails::TFrameDashboardCenterClientsMem
     connect(lbiChangeSaleman, &QPushButton::clicked, this, [this] { OpenStaffDialog(int(TEntityType::etSaleman)); });
     connect(lbiSendNPS, &QPushButton::clicked, this, &TFrameDashboardCenterClientsMemberStatusDetails::lbiSendNPSClick);
     connect(lbiPerProd, &QPushButton::clicked, this, &TFrameDashboardCenterClientsMemberStatusDetails::lbiPerProdClick);
-    connect(lbiTags, &QPushButton::clicked, this, [this] {
-        pppTags->adjustSize();
-        const QPoint at = lbiTags->mapTo(this, QPoint(0, 0));
-        pppTags->move(qMax(0, at.x() - pppTags->width()), at.y());
-        pppTags->show();
-        pppTags->raise();
-    });
+    connect(lbiTags, &QPushButton::clicked, this, [this] { PlaceMenu(pppTags, lbiTags); });
     connect(lbiAdd, &QPushButton::clicked, this, [this] { OpenTagDialog(true); });
     connect(lbiRemove, &QPushButton::clicked, this, [this] { OpenTagDialog(false); });
     connect(lbiCancelMember, &QPushButton::clicked, this, &TFrameDashboardCenterClientsMemberStatusDetails::lbiCancelMemberClick);
@@ -269,12 +248,7 @@ TFrameDashboardCenterClientsMemberStatusDetails::TFrameDashboardCenterClientsMem
     connect(btnCancelChangeStatus, &QPushButton::clicked, rcChangeStatus, &QWidget::hide);
 
     // --- the plan wizard's layer -----------------------------------------------------------------
-    rcWizard = new QFrame(this);
-    rcWizard->setObjectName(QStringLiteral("rcWizard"));
-    rcWizard->setAttribute(Qt::WA_StyledBackground);
-    rcWizard->setStyleSheet(QStringLiteral("#rcWizard { background: rgba(0, 0, 0, 90); }"));
-    new QGridLayout(rcWizard);
-    rcWizard->hide();
+    MakeWizardLayer();
 
     ShowReasonRow();
     Start();
@@ -394,14 +368,11 @@ std::optional<TSendRecipient> TFrameDashboardCenterClientsMemberStatusDetails::R
 }
 
 QList<TSendRecipient> TFrameDashboardCenterClientsMemberStatusDetails::RecipientsOf(int aMailingType) const {
-    QList<TSendRecipient> out;
-    for (const TMemberStatusRegistrationView* r : FVM->Selected())
-        if (auto s = RecipientOf(*r, aMailingType)) out << *s;
-    return out;
+    return RecipientsOfRows(FVM->Selected(), aMailingType);
 }
 
 void TFrameDashboardCenterClientsMemberStatusDetails::resizeEvent(QResizeEvent* aEvent) {
-    TDashboardListFrame::resizeEvent(aEvent);
+    TDashboardMemberActionsFrame::resizeEvent(aEvent);
     // The dialogs' rows in a column of their own in the middle of the layer.
     const int side = qMax(12, (width() - 640) / 2);
     for (QFrame* layer : {rcStaffChange, rcTag, rcChangeStatus})
@@ -416,7 +387,7 @@ bool TFrameDashboardCenterClientsMemberStatusDetails::eventFilter(QObject* aWatc
         if (aWatched == lbiTags) lbiTags->click();
         else pppTags->hide();
     }
-    return TDashboardListFrame::eventFilter(aWatched, aEvent);
+    return TDashboardMemberActionsFrame::eventFilter(aWatched, aEvent);
 }
 
 void TFrameDashboardCenterClientsMemberStatusDetails::HideMenus() {
@@ -430,12 +401,6 @@ bool TFrameDashboardCenterClientsMemberStatusDetails::Allowed(quint16 aPermissio
     if (refusal.isEmpty()) return true;
     ShowBaseInfoMessage(refusal);
     return false;
-}
-
-void TFrameDashboardCenterClientsMemberStatusDetails::Busy(bool aBusy) {
-    rcBackground->setEnabled(!aBusy);
-    if (aBusy) StartCursor();
-    else StopCursor();
 }
 
 // ---------------------------------------------------------------- staff
@@ -475,10 +440,7 @@ void TFrameDashboardCenterClientsMemberStatusDetails::btnStaffChangeConfirmClick
             ShowBaseInfoMessage(aMessage);
             LoadData();
         },
-        [this](const QString& aError) {
-            Busy(false);
-            ShowBaseErrorMessage(aError);
-        });
+        ErrorTold());
 }
 
 // ---------------------------------------------------------------- NPS and plans
@@ -495,54 +457,22 @@ void TFrameDashboardCenterClientsMemberStatusDetails::lbiSendNPSClick() {
                              if (aSuccess) ShowBaseInfoMessage(aMessage.trimmed().isEmpty() ? QStringLiteral("NPS enviado.") : aMessage);
                              else ShowBaseInfoMessage(aMessage.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aMessage);
                          },
-                         [this](const QString& aError) {
-                             Busy(false);
-                             ShowBaseErrorMessage(aError);
-                         });
+                         ErrorTold());
                  });
 }
 
 void TFrameDashboardCenterClientsMemberStatusDetails::lbiPerProdClick() {
     HideMenus();
-    delete FWizard;
-    FWizard = nullptr;
+    DropPlanWizard();
     if (!Allowed(51)) return;
-    FWizard = new TFramePerProdWizardSearchV2(
-        rcWizard,
-        [this](const TDBList<TEnt_Pro>* aList) {
-            if (!aList) return;
-            QList<TMsdVM::TNewPlan> plans;
-            for (const TEnt_Pro* e : *aList)
-                if (e && e->PerProdId()) plans << TMsdVM::TNewPlan{e->PerProdId()->Id(), e->StartOfAgreement()};
-            SelectPerProd(plans);
-        },
-        [this] { rcWizard->hide(); }, nullptr, nullptr, nullptr, nullptr);
-    FWizard->setObjectName(QStringLiteral("frmPerProdWizardSearch"));
-    FWizard->setFixedWidth(540);
-    FWizard->setMinimumHeight(int(height() * 0.9));
-    static_cast<QGridLayout*>(rcWizard->layout())->addWidget(FWizard, 0, 0, Qt::AlignCenter);
-    FWizard->ConfigForInsertPerProd();
-    ShowLayer(rcWizard);
-    FWizard->LoadWizardData(0);
+    OpenPlanWizard("frmPerProdWizardSearch", [this](const QList<TMsdVM::TNewPlan>& aPlans) { SelectPerProd(aPlans); });
 }
 
 void TFrameDashboardCenterClientsMemberStatusDetails::SelectPerProd(const QList<TMsdVM::TNewPlan>& aPlans) {
-    rcWizard->hide();
-    Busy(true);
-    FVM->AddNewEntPro(
-        aPlans,
-        [this](bool aSuccess, const QString& aMessage) {
-            // A refusal is told at once; the other plans go on.
-            if (!aSuccess && !aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
-        },
-        [this](bool, const QString& aMessage) {
-            Busy(false);
-            if (!aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
-        },
-        [this](const QString& aError) {
-            Busy(false);
-            ShowBaseErrorMessage(aError);
-        });
+    AddChosenPlans(*FVM, aPlans, [this](bool, const QString& aMessage) {
+        Busy(false);
+        if (!aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
+    });
 }
 
 // ---------------------------------------------------------------- tags
@@ -567,17 +497,8 @@ void TFrameDashboardCenterClientsMemberStatusDetails::btnChangeTagConfirmClick()
     }
     rcTag->hide();
     Busy(true);
-    auto done = [this](bool aSuccess, const QString& aMessage) {
-        Busy(false);
-        if (!aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
-        if (aSuccess) LoadData();
-    };
-    auto failed = [this](const QString& aError) {
-        Busy(false);
-        ShowBaseErrorMessage(aError);
-    };
-    if (FTagMode == QLatin1String("AddTag")) FVM->SetTagOnMember(tag, done, failed);
-    else FVM->DeleteTagOnMember(tag, done, failed);
+    if (FTagMode == QLatin1String("AddTag")) FVM->SetTagOnMember(tag, ToldThenReload(), ErrorTold());
+    else FVM->DeleteTagOnMember(tag, ToldThenReload(), ErrorTold());
 }
 
 // ---------------------------------------------------------------- cancellation

@@ -5,17 +5,16 @@
 // flat or grouped list with its totals, the ticks and the actions menu over
 // the ticked members (staff, sending, NPS survey, plan, tags, cancellation).
 
-#include "Frame.DashboardList.h"
+#include "Frame.DashboardMemberActions.h"
 #include "Frame.FilterParams.h"
 #include "ViewModel.DashboardCenter.Clients.MemberStatusDetails.h"
 
 class QDateEdit;
 class QLabel;
 class QRadioButton;
-class TFramePerProdWizardSearchV2;
 class TFrameTagNames;
 
-class TFrameDashboardCenterClientsMemberStatusDetails : public TDashboardListFrame {
+class TFrameDashboardCenterClientsMemberStatusDetails : public TDashboardMemberActionsFrame {
     Q_OBJECT
 public:
     TFrameDashboardCenterClientsMemberStatusDetails(QWidget* aOwner, TFrameShortcut aFrameShortcut, const TFrameFilterParams& aFrameFilterParams,
@@ -59,7 +58,6 @@ public:
     QRadioButton* rbOption2 = nullptr;
     QPushButton* btnConfirmChangeStatus = nullptr;
     QPushButton* btnCancelChangeStatus = nullptr;
-    QFrame* rcWizard = nullptr;
 
     // What the entries and confirmations do, as their clicks call them.
     void OpenStaffDialog(int aEntityTypeId);
@@ -73,7 +71,6 @@ public:
     void btnConfirmChangeStatusClick();
     int StaffEntityType() const { return FStaffEntityType; }
     QString TagMode() const { return FTagMode; }
-    TFramePerProdWizardSearchV2* Wizard() const { return FWizard; }
 
 protected:
     TDashboardListViewModel::TQuery Query() override;
@@ -89,7 +86,6 @@ protected:
 private:
     void SeedPickers();
     void ShowReasonRow();
-    void Busy(bool aBusy);
     void HideMenus();
     // A permission's refusal in "Informação" (the menu closed first): false when refused.
     bool Allowed(quint16 aPermission);
@@ -101,5 +97,4 @@ private:
     QString FTagMode;
     QList<TFrameSearchWithButtonAndPopup*> FReasonPickers;
     QList<TFrameSearchWithButtonAndPopup*> FStaffPickers;
-    TFramePerProdWizardSearchV2* FWizard = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "Frame.DashboardCenter.NPS.Lists.h"
 
-#include "Frame.DateBox.h"
-
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Dashboard.Helpers.h"
@@ -17,36 +15,12 @@
 #include "ViewModel.DashboardCenter.NPSResumeByStaff.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QDateEdit* NpsListDate(QWidget* aParent, const char* aName, const TDateTime& aDate, const QDate& aOtherwise) {
-    auto* d = new TDateEdit(aParent);
-    d->setObjectName(QString::fromLatin1(aName));
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    d->setDate(aDate.IsZero() ? aOtherwise : aDate.Date());
-    return d;
-}
-
-// "Data": the record's period (the last twelve months without one).
-void NpsListPeriod(QWidget* aDrawer, QVBoxLayout* aFilters, const TFrameFilterParams& aParams, QDateEdit*& aBegin, QDateEdit*& aEnd) {
-    const QDate today = TDateTime::Today().Date();
-    aBegin = NpsListDate(aDrawer, "deBeginDate", aParams.StartDate, today.addMonths(-12));
-    aEnd = NpsListDate(aDrawer, "deEndDate", aParams.EndDate, today);
-    auto* row = new QHBoxLayout();
-    row->addWidget(aBegin, 1);
-    row->addWidget(aEnd, 1);
-    aFilters->addLayout(row);
-}
-
-TDateTime NpsListDay(const QDateEdit* aBox) { return TDateTime::FromDate(aBox->date()); }
 
 void NpsListByEnum(TFrameSmallSearchForPopup& aList, int aCurrent) { aList.RefreshFrame(TSmallSearchType::ByMethod, true, aCurrent, -9999997); }
 
@@ -57,29 +31,26 @@ void NpsListByEnum(TFrameSmallSearchForPopup& aList, int aCurrent) { aList.Refre
 TFrameDashboardCenterNPSDetailsSurveyResp::TFrameDashboardCenterNPSDetailsSurveyResp(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
                                                                                      TFrameShortcut aFrameShortcut,
                                                                                      std::function<void(int)> aFrameShortcutCredits)
-    : TDashboardListFrame(aOwner, new TViewModelDashboardCenterNPSDetailsSurveyResp,
-                          DashboardList::GroupedDetailLook(QStringLiteral("Detalhe NPS"), QStringLiteral("Detalhe NPS"), QStringLiteral("FeedBack")),
-                          std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
+    : TDashboardGroupedDetailFrame(aOwner, new TViewModelDashboardCenterNPSDetailsSurveyResp,
+                                   DashboardList::GroupedDetailLook(QStringLiteral("Detalhe NPS"), QStringLiteral("Detalhe NPS"), QStringLiteral("FeedBack")),
+                                   std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
       FVM(static_cast<TViewModelDashboardCenterNPSDetailsSurveyResp*>(ListViewModel())) {
     using TVM = TViewModelDashboardCenterNPSDetailsSurveyResp;
     const QString group = FVM->ApplyOpeningRecord(aFrameFilterParams);
+    SetRecipientOf(&TVM::RecipientOf);
     AddFilterLabel(QStringLiteral("Clube"));
     AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &DashboardList::CompanyClubs);
-    AddFilterLabel(QStringLiteral("Data"));
-    NpsListPeriod(mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
+    // "Data": the last twelve months without the record's period.
+    const QDate today = TDateTime::Today().Date();
+    AddPeriod(aFrameFilterParams, today.addMonths(-12), today);
     AddFilterLabel(QStringLiteral("Staff"));
     AddPicker(QStringLiteral("FfrmSmallSearchStaff"), TVM::Staff, QStringLiteral("TEntityView"), QStringLiteral("Name"), true,
               [](TFrameSmallSearchForPopup& aList, int) { aList.RefreshFrameForEntity({4, 5, 6}, -9999997, -9999997, true); });
     AddFilterLabel(QStringLiteral("Nível de satisfação"));
     AddPicker(QStringLiteral("FfrmSmallSearchNPSLevel"), TVM::NPSLevel, QStringLiteral("TNPSLevel"), QStringLiteral("Description"), true,
               &NpsListByEnum);
-    AddFilterLabel(QStringLiteral("Agrupar"));
-    cmbColGroup = new QComboBox(mtvFilter);
-    cmbColGroup->setObjectName(QStringLiteral("cmbColGroup"));
-    for (const auto& [field, caption] : FVM->GroupEntries()) cmbColGroup->addItem(caption, field);
     // A grouping outside 0 to 4 selects nothing and loads as "Não agrupar".
-    cmbColGroup->setCurrentIndex(cmbColGroup->findData(group));
-    Filters()->addWidget(cmbColGroup);
+    cmbColGroup = AddGroupBox(QStringLiteral("cmbColGroup"), FVM->GroupEntries(), group, false);
     AddVisibleColumns();
     AddFilterLabel(QStringLiteral("Etiquetas"));
     AddPicker(QStringLiteral("FfrmSmallSearchTags"), TVM::Tags, QStringLiteral("TTags"), QStringLiteral("Description"), false, &NpsListByEnum);
@@ -135,17 +106,12 @@ void TFrameDashboardCenterNPSDetailsSurveyResp::btnConfirmSendNPSClick() {
     });
 }
 
-QString TFrameDashboardCenterNPSDetailsSurveyResp::LoadRefusal() const {
-    return DashboardHelpers::PeriodRefusal(NpsListDay(deBeginDate), NpsListDay(deEndDate));
-}
-
-void TFrameDashboardCenterNPSDetailsSurveyResp::BeforeLoad() {
-    FLoadGroup = cmbColGroup->currentData().toString();
-    FVM->ConfigGroup(TViewModelDashboardCenterNPSDetailsSurveyResp::GetGroupByName(FLoadGroup));
+void TFrameDashboardCenterNPSDetailsSurveyResp::GroupChosen(const QString& aField) {
+    FVM->ConfigGroup(TViewModelDashboardCenterNPSDetailsSurveyResp::GetGroupByName(aField));
 }
 
 TDashboardListViewModel::TQuery TFrameDashboardCenterNPSDetailsSurveyResp::Query() {
-    return FVM->GetNPSSurveyResp(NpsListDay(deBeginDate), NpsListDay(deEndDate), frmTagNames->GetTagNames(), FLoadGroup);
+    return FVM->GetNPSSurveyResp(BeginDay(), EndDay(), frmTagNames->GetTagNames(), LoadGroup());
 }
 
 bool TFrameDashboardCenterNPSDetailsSurveyResp::BindPicked(const QString& aBinding, TSearchedObject& aObject) {
@@ -158,13 +124,6 @@ bool TFrameDashboardCenterNPSDetailsSurveyResp::BindPicked(const QString& aBindi
     return true;
 }
 
-void TFrameDashboardCenterNPSDetailsSurveyResp::AfterLoad() { DashboardList::HideGroupColumn(*grdData, *FVM->Rows()); }
-
-std::optional<TGridGroupOptions> TFrameDashboardCenterNPSDetailsSurveyResp::GroupingOfLoad() const {
-    if (FLoadGroup.isEmpty() || FLoadGroup == QLatin1String("NoGroup")) return std::nullopt;
-    return Look().Grouping;
-}
-
 void TFrameDashboardCenterNPSDetailsSurveyResp::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {
     if (aField != QLatin1String("CustomCod") || !grdData->HasDataRows() || !FFrameShortcut) return;
     const qint64 member = TViewModelDashboardCenterNPSDetailsSurveyResp::MemberOfLink(aHref);
@@ -173,15 +132,11 @@ void TFrameDashboardCenterNPSDetailsSurveyResp::LinkClicked(int aSourceRow, cons
     FFrameShortcut(FVM->GetMemberForOpen(member));
 }
 
-std::optional<TSendRecipient> TFrameDashboardCenterNPSDetailsSurveyResp::RecipientOf(const TDBObject& aRow, int aMailingType) const {
-    return TViewModelDashboardCenterNPSDetailsSurveyResp::RecipientOf(aRow, aMailingType);
-}
-
 // ---------------------------------------------------------------- by staff
 
 TFrameDashboardCenterNPSResumeByStaff::TFrameDashboardCenterNPSResumeByStaff(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
                                                                              TShortcutReportDetail aShortcutReportDetail)
-    : TDashboardListFrame(aOwner, new TViewModelDashboardCenterNPSResumeByStaff, [] {
+    : TDashboardPeriodListFrame(aOwner, new TViewModelDashboardCenterNPSResumeByStaff, [] {
           TDashboardListLook l;
           l.Title = l.ExportTitle = QStringLiteral("Resumo NPS");
           l.StretchField = QStringLiteral("SalemanNameCalc");
@@ -195,8 +150,9 @@ TFrameDashboardCenterNPSResumeByStaff::TFrameDashboardCenterNPSResumeByStaff(QWi
     FVM->SetTagsEnumBinding(aFrameFilterParams.TagExclude);
     AddFilterLabel(QStringLiteral("Clube"));
     AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &DashboardList::CompanyClubs);
-    AddFilterLabel(QStringLiteral("Data"));
-    NpsListPeriod(mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
+    // "Data": the last twelve months without the record's period.
+    const QDate today = TDateTime::Today().Date();
+    AddPeriod(aFrameFilterParams, today.addMonths(-12), today);
     AddFilterLabel(QStringLiteral("Etiquetas"));
     AddPicker(QStringLiteral("FfrmSmallSearchTags"), TVM::Tags, QStringLiteral("TTags"), QStringLiteral("Description"), false, &NpsListByEnum);
     frmTagNames = new TFrameTagNames(mtvFilter, nullptr, this, QStringLiteral("TTag"), false);
@@ -206,20 +162,16 @@ TFrameDashboardCenterNPSResumeByStaff::TFrameDashboardCenterNPSResumeByStaff(QWi
     Start();
 }
 
-QString TFrameDashboardCenterNPSResumeByStaff::LoadRefusal() const {
-    return DashboardHelpers::PeriodRefusal(NpsListDay(deBeginDate), NpsListDay(deEndDate));
-}
-
 TDashboardListViewModel::TQuery TFrameDashboardCenterNPSResumeByStaff::Query() {
     // The record of this load: what a code hands over, whole.
-    FFrameFilterParamsGlobal.StartDate = NpsListDay(deBeginDate);
-    FFrameFilterParamsGlobal.EndDate = NpsListDay(deEndDate).AddMs(TDateTime::MsPerDay - 1);
+    FFrameFilterParamsGlobal.StartDate = BeginDay();
+    FFrameFilterParamsGlobal.EndDate = EndDay().AddMs(TDateTime::MsPerDay - 1);
     FFrameFilterParamsGlobal.ClubId = FVM->GetClubIdEnumBinding();
     FFrameFilterParamsGlobal.ClubName = FVM->GetClubNameEnumBinding();
     FFrameFilterParamsGlobal.TagNames = frmTagNames->GetTagNames();
     FFrameFilterParamsGlobal.TagOperator = 1;
     FFrameFilterParamsGlobal.TagExclude = FVM->GetTagsIdEnumBinding();
-    return FVM->LoadData(NpsListDay(deBeginDate), NpsListDay(deEndDate), frmTagNames->GetTagNames(), FFrameFilterParamsGlobal.EntityTypeEnum);
+    return FVM->LoadData(BeginDay(), EndDay(), frmTagNames->GetTagNames(), FFrameFilterParamsGlobal.EntityTypeEnum);
 }
 
 void TFrameDashboardCenterNPSResumeByStaff::LinkClicked(int aSourceRow, const QString& aField, const QString&) {

@@ -6,7 +6,6 @@
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
 #include "Dashboard.Helpers.h"
-#include "Frame.PerProdWizard.SearchV2.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -43,24 +42,6 @@ TDashboardListLook PerPayDetailLook() {
     l.ErrorsAsInfo = true;
     l.GroupsOpen = false;
     return l;
-}
-
-QDateEdit* PerPayDetailDateBox(QWidget* aParent, const char* aName, const QDate& aDate) {
-    auto* d = new TDateEdit(aDate, aParent);
-    d->setObjectName(QString::fromLatin1(aName));
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-QPushButton* PerPayDetailMenuItem(const QString& aText, QWidget* aParent, const char* aName, const QString& aColor = QString()) {
-    auto* b = new QPushButton(aText, aParent);
-    b->setObjectName(QString::fromLatin1(aName));
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 12px; %1 } QPushButton:hover { font-weight: bold; }")
-                         .arg(aColor.isEmpty() ? QString() : QStringLiteral("color: %1;").arg(aColor)));
-    return b;
 }
 
 // A modal layer: a dimmed cover over the frame with a box of its own size
@@ -112,7 +93,7 @@ TDateTime PerPayDetailDay(const QDateEdit* aBox) { return TDateTime::FromDate(aB
 TFrameDashboardCenterPerPayDetail::TFrameDashboardCenterPerPayDetail(QWidget* aOwner, TFrameShortcut aFrameShortcut,
                                                                      const TFrameFilterParams& aFrameFilterParams,
                                                                      std::function<void(int)> aFrameShortcutCredits)
-    : TDashboardListFrame(aOwner, new TDetailVM, PerPayDetailLook(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
+    : TDashboardMemberActionsFrame(aOwner, new TDetailVM, PerPayDetailLook(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
       FVM(static_cast<TDetailVM*>(ListViewModel())),
       FParams(aFrameFilterParams) {
     setObjectName(QStringLiteral("TFrameDashboardCenterPerPayDetail"));
@@ -139,8 +120,8 @@ TFrameDashboardCenterPerPayDetail::TFrameDashboardCenterPerPayDetail(QWidget* aO
     docRows->setContentsMargins(0, 0, 0, 0);
     chkCheckDocDate = new QCheckBox(QStringLiteral("Combinar com data da fatura"), lytDocDate);
     chkCheckDocDate->setObjectName(QStringLiteral("chkCheckDocDate"));
-    dteBeginDoc = PerPayDetailDateBox(lytDocDate, "dteBeginDoc", today);
-    dteEndDoc = PerPayDetailDateBox(lytDocDate, "dteEndDoc", today);
+    dteBeginDoc = NewDateBox(lytDocDate, QStringLiteral("dteBeginDoc"), today);
+    dteEndDoc = NewDateBox(lytDocDate, QStringLiteral("dteEndDoc"), today);
     auto* docDates = new QHBoxLayout;
     docDates->addWidget(dteBeginDoc, 1);
     docDates->addWidget(dteEndDoc, 1);
@@ -154,8 +135,8 @@ TFrameDashboardCenterPerPayDetail::TFrameDashboardCenterPerPayDetail(QWidget* aO
     AddFilterLabel(QStringLiteral("Data de"));
     AddPicker(QStringLiteral("FfrmSmallSearchFilterPerPayDate"), TDetailVM::FilterPerPayDate, QStringLiteral("TFilterPerPayDate"),
               QStringLiteral("Name"), true, byEnum);
-    dteBegin = PerPayDetailDateBox(mtvFilter, "dteBegin", QDate(today.year(), today.month(), 1));
-    dteEnd = PerPayDetailDateBox(mtvFilter, "dteEnd", QDate(today.year(), today.month(), today.daysInMonth()));
+    dteBegin = NewDateBox(mtvFilter, QStringLiteral("dteBegin"), QDate(today.year(), today.month(), 1));
+    dteEnd = NewDateBox(mtvFilter, QStringLiteral("dteEnd"), QDate(today.year(), today.month(), today.daysInMonth()));
     auto* period = new QHBoxLayout;
     period->addWidget(dteBegin, 1);
     period->addWidget(dteEnd, 1);
@@ -188,13 +169,13 @@ TFrameDashboardCenterPerPayDetail::TFrameDashboardCenterPerPayDetail(QWidget* aO
     // --- the actions menu: the kit's send entries, then ours ------------------------
     const QString error = QStringLiteral("#C70039");
     auto* menu = static_cast<QVBoxLayout*>(pppSendMenu->layout());
-    lbiMBPay = PerPayDetailMenuItem(QStringLiteral("Pagamento por Link"), pppSendMenu, "lbiMBPay");
-    lbiAuthorization = PerPayDetailMenuItem(QStringLiteral("Autorização"), pppSendMenu, "lbiAuthorization");
-    lbiStandby = PerPayDetailMenuItem(QStringLiteral("Suspensão"), pppSendMenu, "lbiStandby");
-    lbiDiscount = PerPayDetailMenuItem(QStringLiteral("Descontos"), pppSendMenu, "lbiDiscount");
-    lbiPlans = PerPayDetailMenuItem(QStringLiteral("Associar planos"), pppSendMenu, "lbiPlans");
-    lbiTags = PerPayDetailMenuItem(QStringLiteral("Associar etiquetas"), pppSendMenu, "lbiTags");
-    lbiRemove = PerPayDetailMenuItem(QStringLiteral("Cancelar Plano"), pppSendMenu, "lbiRemove", error);
+    lbiMBPay = ActionMenuItem(QStringLiteral("Pagamento por Link"), pppSendMenu, "lbiMBPay");
+    lbiAuthorization = ActionMenuItem(QStringLiteral("Autorização"), pppSendMenu, "lbiAuthorization");
+    lbiStandby = ActionMenuItem(QStringLiteral("Suspensão"), pppSendMenu, "lbiStandby");
+    lbiDiscount = ActionMenuItem(QStringLiteral("Descontos"), pppSendMenu, "lbiDiscount");
+    lbiPlans = ActionMenuItem(QStringLiteral("Associar planos"), pppSendMenu, "lbiPlans");
+    lbiTags = ActionMenuItem(QStringLiteral("Associar etiquetas"), pppSendMenu, "lbiTags");
+    lbiRemove = ActionMenuItem(QStringLiteral("Cancelar Plano"), pppSendMenu, "lbiRemove", error);
     for (QPushButton* b : {lbiMBPay, lbiAuthorization, lbiStandby, lbiDiscount, lbiPlans, lbiTags, lbiRemove}) {
         menu->addWidget(b);
         b->installEventFilter(this);
@@ -207,8 +188,8 @@ TFrameDashboardCenterPerPayDetail::TFrameDashboardCenterPerPayDetail(QWidget* aO
     pppSubMenu->setStyleSheet(subLook);
     auto* sub = new QVBoxLayout(pppSubMenu);
     sub->setContentsMargins(4, 4, 4, 4);
-    lbiAdd = PerPayDetailMenuItem(QStringLiteral("Adicionar"), pppSubMenu, "lbiAdd");
-    lbiRemoveSub = PerPayDetailMenuItem(QStringLiteral("Remover"), pppSubMenu, "lbiRemoveSub");
+    lbiAdd = ActionMenuItem(QStringLiteral("Adicionar"), pppSubMenu, "lbiAdd");
+    lbiRemoveSub = ActionMenuItem(QStringLiteral("Remover"), pppSubMenu, "lbiRemoveSub");
     sub->addWidget(lbiAdd);
     sub->addWidget(lbiRemoveSub);
     pppSubMenu->hide();
@@ -217,8 +198,8 @@ TFrameDashboardCenterPerPayDetail::TFrameDashboardCenterPerPayDetail(QWidget* aO
     pppMBPayMenu->setStyleSheet(subLook);
     auto* pay = new QVBoxLayout(pppMBPayMenu);
     pay->setContentsMargins(4, 4, 4, 4);
-    lbiSMSMouseMBPay = PerPayDetailMenuItem(QStringLiteral("Via SMS"), pppMBPayMenu, "lbiSMSMouseMBPay");
-    lbiEmailMouseMBPay = PerPayDetailMenuItem(QStringLiteral("Via email"), pppMBPayMenu, "lbiEmailMouseMBPay");
+    lbiSMSMouseMBPay = ActionMenuItem(QStringLiteral("Via SMS"), pppMBPayMenu, "lbiSMSMouseMBPay");
+    lbiEmailMouseMBPay = ActionMenuItem(QStringLiteral("Via email"), pppMBPayMenu, "lbiEmailMouseMBPay");
     pay->addWidget(lbiSMSMouseMBPay);
     pay->addWidget(lbiEmailMouseMBPay);
     pppMBPayMenu->hide();
@@ -326,7 +307,7 @@ TFrameDashboardCenterPerPayDetail::TFrameDashboardCenterPerPayDetail(QWidget* aO
     auto* from = new QHBoxLayout;
     rbEntProPendingFrom = new QRadioButton(QStringLiteral("a partir de"), rcCancelEntPro);
     rbEntProPendingFrom->setObjectName(QStringLiteral("rbEntProPendingFrom"));
-    dteEntProPendingFrom = PerPayDetailDateBox(rcCancelEntPro, "dteEntProPendingFrom", today);
+    dteEntProPendingFrom = NewDateBox(rcCancelEntPro, QStringLiteral("dteEntProPendingFrom"), today);
     from->addWidget(rbEntProPendingFrom);
     from->addWidget(dteEntProPendingFrom, 1);
     cancel.Rows->addLayout(from);
@@ -369,12 +350,7 @@ TFrameDashboardCenterPerPayDetail::TFrameDashboardCenterPerPayDetail(QWidget* aO
     connect(btnChangeTagConfirm, &QPushButton::clicked, this, &TFrameDashboardCenterPerPayDetail::btnChangeTagConfirmClick);
 
     // --- the plan wizard's layer ----------------------------------------------------------------
-    rcWizard = new QFrame(this);
-    rcWizard->setObjectName(QStringLiteral("rcWizard"));
-    rcWizard->setAttribute(Qt::WA_StyledBackground);
-    rcWizard->setStyleSheet(QStringLiteral("#rcWizard { background: rgba(0, 0, 0, 90); }"));
-    new QGridLayout(rcWizard);
-    rcWizard->hide();
+    MakeWizardLayer();
 
     ShowDocDate(FParams.PerPayStateId == int(TPPState::ppsPaid));
     ShowEndOfAgreement(false);
@@ -510,10 +486,7 @@ std::optional<TSendRecipient> TFrameDashboardCenterPerPayDetail::RecipientOf(con
 }
 
 QList<TSendRecipient> TFrameDashboardCenterPerPayDetail::RecipientsOf(int aMailingType) const {
-    QList<TSendRecipient> out;
-    for (const TPerPayView* r : FVM->Selected())
-        if (auto s = RecipientOf(*r, aMailingType)) out << *s;
-    return out;
+    return RecipientsOfRows(FVM->Selected(), aMailingType);
 }
 
 // ---------------------------------------------------------------- the menus
@@ -533,15 +506,7 @@ bool TFrameDashboardCenterPerPayDetail::eventFilter(QObject* aWatched, QEvent* a
             pppMBPayMenu->hide();
         }
     }
-    return TDashboardListFrame::eventFilter(aWatched, aEvent);
-}
-
-void TFrameDashboardCenterPerPayDetail::PlaceMenu(QFrame* aMenu, QWidget* aBeside) {
-    aMenu->adjustSize();
-    const QPoint at = aBeside->mapTo(this, QPoint(0, 0));
-    aMenu->move(qMax(0, at.x() - aMenu->width()), at.y());
-    aMenu->show();
-    aMenu->raise();
+    return TDashboardMemberActionsFrame::eventFilter(aWatched, aEvent);
 }
 
 void TFrameDashboardCenterPerPayDetail::HideMenus() {
@@ -604,12 +569,6 @@ void TFrameDashboardCenterPerPayDetail::lbiRemoveMouseClick() {
     lblConfirmText->setText(a.Text);
     FConfirmMode = a.Mode;
     ShowLayer(rcConfirm);
-}
-
-void TFrameDashboardCenterPerPayDetail::Busy(bool aBusy) {
-    rcBackground->setEnabled(!aBusy);
-    if (aBusy) StartCursor();
-    else StopCursor();
 }
 
 void TFrameDashboardCenterPerPayDetail::btnConfirmChangeStatusClick() {
@@ -688,10 +647,7 @@ void TFrameDashboardCenterPerPayDetail::PayLinkClick(TCommunicationChannels aCha
             btnPayLinkBack->setText(aSuccess ? QStringLiteral("Não, voltar atrás") : QStringLiteral("Voltar atrás"));
             ShowLayer(rcPayLink);
         },
-        [this](const QString& aError) {
-            Busy(false);
-            ShowBaseErrorMessage(aError);
-        });
+        ErrorTold());
 }
 
 void TFrameDashboardCenterPerPayDetail::SendPayLink(TCommunicationChannels aChannel) {
@@ -704,55 +660,25 @@ void TFrameDashboardCenterPerPayDetail::SendPayLink(TCommunicationChannels aChan
             if (aSuccess) ShowBaseInfoMessage(aMessage);
             else ShowBaseErrorMessage(aMessage);
         },
-        [this](const QString& aError) {
-            Busy(false);
-            ShowBaseErrorMessage(aError);
-        });
+        ErrorTold());
 }
 
 void TFrameDashboardCenterPerPayDetail::lbiPlansClick() {
     HideMenus();
-    delete FWizard;
-    FWizard = nullptr;
+    DropPlanWizard();
     if (const QString r = FVM->PlansRefusal(); !r.isEmpty()) {
         ShowBaseInfoMessage(r);
         return;
     }
-    FWizard = new TFramePerProdWizardSearchV2(
-        rcWizard,
-        [this](const TDBList<TEnt_Pro>* aList) {
-            if (!aList) return;
-            QList<TDetailVM::TNewPlan> plans;
-            for (const TEnt_Pro* e : *aList)
-                if (e && e->PerProdId()) plans << TDetailVM::TNewPlan{e->PerProdId()->Id(), e->StartOfAgreement()};
-            SelectPerProd(plans);
-        },
-        [this] { rcWizard->hide(); }, nullptr, nullptr, nullptr, nullptr);
-    FWizard->setObjectName(QStringLiteral("FfrmPerProdWizardSearch"));
-    FWizard->setFixedWidth(540);
-    FWizard->setMinimumHeight(int(height() * 0.9));
-    static_cast<QGridLayout*>(rcWizard->layout())->addWidget(FWizard, 0, 0, Qt::AlignCenter);
-    FWizard->ConfigForInsertPerProd();
-    ShowLayer(rcWizard);
-    FWizard->LoadWizardData(0);
+    OpenPlanWizard("FfrmPerProdWizardSearch", [this](const QList<TDetailVM::TNewPlan>& aPlans) { SelectPerProd(aPlans); });
 }
 
 void TFrameDashboardCenterPerPayDetail::SelectPerProd(const QList<TDetailVM::TNewPlan>& aPlans) {
-    rcWizard->hide();
-    Busy(true);
-    FVM->AddNewEntPro(
-        aPlans,
-        [this](bool aSuccess, const QString& aMessage) {
-            if (!aSuccess && !aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
-        },
-        [this](bool aSuccess, const QString& aMessage) {
-            Busy(false);
-            if (aSuccess && !aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
-        },
-        [this](const QString& aError) {
-            Busy(false);
-            ShowBaseErrorMessage(aError);
-        });
+    // The last message only after a success.
+    AddChosenPlans(*FVM, aPlans, [this](bool aSuccess, const QString& aMessage) {
+        Busy(false);
+        if (aSuccess && !aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
+    });
 }
 
 void TFrameDashboardCenterPerPayDetail::lbiRemoveClick() {
@@ -793,15 +719,6 @@ void TFrameDashboardCenterPerPayDetail::btnChangeTagConfirmClick() {
         return;
     }
     Busy(true);
-    auto done = [this](bool aSuccess, const QString& aMessage) {
-        Busy(false);
-        if (!aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
-        if (aSuccess) LoadData();
-    };
-    auto failed = [this](const QString& aError) {
-        Busy(false);
-        ShowBaseErrorMessage(aError);
-    };
-    if (FTagMode == QLatin1String("AddTag")) FVM->SetTagOnMember(tag, done, failed);
-    else FVM->DeleteTagOnMember(tag, done, failed);
+    if (FTagMode == QLatin1String("AddTag")) FVM->SetTagOnMember(tag, ToldThenReload(), ErrorTold());
+    else FVM->DeleteTagOnMember(tag, ToldThenReload(), ErrorTold());
 }

@@ -5,7 +5,7 @@
 // of each action (reason, confirmation, discount, payment link, plan wizard,
 // cancel plan, tag).
 
-#include "Frame.DashboardList.h"
+#include "Frame.DashboardMemberActions.h"
 #include "Frame.FilterParams.h"
 #include "ViewModel.DashboardCenter.PerPayDetail.h"
 
@@ -15,10 +15,9 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class TFramePerProdWizardSearchV2;
 class TFrameTagNames;
 
-class TFrameDashboardCenterPerPayDetail : public TDashboardListFrame {
+class TFrameDashboardCenterPerPayDetail : public TDashboardMemberActionsFrame {
     Q_OBJECT
 public:
     TFrameDashboardCenterPerPayDetail(QWidget* aOwner, TFrameShortcut aFrameShortcut, const TFrameFilterParams& aFrameFilterParams,
@@ -70,7 +69,6 @@ public:
     QLabel* lblTagQuestion = nullptr;
     QLabel* lblTagWarning = nullptr;
     QPushButton* btnChangeTagConfirm = nullptr;
-    QFrame* rcWizard = nullptr;
     // The drawer's own controls.
     QDateEdit* dteBegin = nullptr;
     QDateEdit* dteEnd = nullptr;
@@ -94,7 +92,6 @@ public:
     void lbiRemoveClick();
     void btnConfirmCancelEntProClick();
     void btnChangeTagConfirmClick();
-    TFramePerProdWizardSearchV2* Wizard() const { return FWizard; }
     // The entry that opened the sub-menu.
     TViewModelDashboardCenterPerpayDetail::TEntry SubMenuEntry() const { return FSubMenuEntry; }
     int ConfirmMode() const { return FConfirmMode; }
@@ -122,8 +119,6 @@ private:
     void ChangeStatus(const QString& aRemark, int aPPState);
     void ApplyOrRemoveDiscount(bool aRemove);
     void SendPayLink(TCommunicationChannels aChannel);
-    void Busy(bool aBusy);
-    void PlaceMenu(QFrame* aMenu, QWidget* aBeside);
     void HideMenus();
 
     TViewModelDashboardCenterPerpayDetail* FVM;
@@ -134,5 +129,4 @@ private:
     int FChangeStatusMode = -1;
     int FPayLinkChannel = 0;
     QString FTagMode;
-    TFramePerProdWizardSearchV2* FWizard = nullptr;
 };

@@ -7,37 +7,18 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
-#include "Sales.PeriodDates.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.DashboardCenter.Sales.DetailV2.h"
 #include "ViewModel.DashboardCenter.Sales.PayMech.h"
 #include "ViewModel.DashboardCenter.Sales.ResumeV2.h"
 
 #include <QComboBox>
-#include <QDateEdit>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace {
 
-QDateEdit* SalesListDate(QWidget* aParent, const char* aName, const TDateTime& aDate, const QDate& aOtherwise) {
-    return SalesLists::DateBox(aParent, aName, aDate, aOtherwise);
-}
-
-// "Data": the period of the record (this month without one), side by side.
-void SalesListPeriod(TDashboardListFrame& aFrame, QWidget* aDrawer, QVBoxLayout* aFilters, const TFrameFilterParams& aParams, QDateEdit*& aBegin,
-                     QDateEdit*& aEnd) {
-    Q_UNUSED(aFrame);
-    const QDate today = TDateTime::Today().Date();
-    aBegin = SalesListDate(aDrawer, "deBeginDate", aParams.StartDate, QDate(today.year(), today.month(), 1));
-    aEnd = SalesListDate(aDrawer, "deEndDate", aParams.EndDate, QDate(today.year(), today.month(), today.daysInMonth()));
-    auto* row = new QHBoxLayout();
-    row->addWidget(aBegin, 1);
-    row->addWidget(aEnd, 1);
-    aFilters->addLayout(row);
-}
-
-TDateTime SalesListDay(const QDateEdit* aBox) { return SalesLists::DayOf(aBox); }
+// "Data" without the record's period: this month.
+QDate SalesListMonthStart(const QDate& aToday) { return QDate(aToday.year(), aToday.month(), 1); }
+QDate SalesListMonthEnd(const QDate& aToday) { return QDate(aToday.year(), aToday.month(), aToday.daysInMonth()); }
 
 std::function<void(TFrameSmallSearchForPopup&, int)> SalesListByDescription(qint64 aSearchParam) {
     return [aSearchParam](TFrameSmallSearchForPopup& aList, int aCurrent) {
@@ -57,7 +38,7 @@ qint64 SalesListTarget(const QString& aHref) {
 
 TFrameDashboardCenterSalesPayMech::TFrameDashboardCenterSalesPayMech(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
                                                                      TFrameShortcut aFrameShortcut, std::function<void(int)> aFrameShortcutCredits)
-    : TDashboardListFrame(aOwner, new TViewModelDashboardCenterSalesPayMech, [] {
+    : TDashboardPeriodListFrame(aOwner, new TViewModelDashboardCenterSalesPayMech, [] {
           TDashboardListLook l;
           l.Title = l.ExportTitle = QStringLiteral("Vendas por Meio de Pagamento");
           l.StretchField = QStringLiteral("EntityName");
@@ -73,12 +54,13 @@ TFrameDashboardCenterSalesPayMech::TFrameDashboardCenterSalesPayMech(QWidget* aO
           return l;
       }(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
       FVM(static_cast<TViewModelDashboardCenterSalesPayMech*>(ListViewModel())) {
+    SetRecipientOf(&TViewModelDashboardCenterSalesPayMech::RecipientOf);
     FVM->SetClubEnumBinding(aFrameFilterParams.ClubId, aFrameFilterParams.ClubName);
     AddFilterLabel(QStringLiteral("Clube"));
     AddPicker(QStringLiteral("FfrmSmallSearchClubEnumBinding"), TViewModelDashboardCenterSalesPayMech::Club, QStringLiteral("TClub"),
               QStringLiteral("Name"), true, &DashboardList::CompanyClubs);
-    AddFilterLabel(QStringLiteral("Data"));
-    SalesListPeriod(*this, mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
+    const QDate today = TDateTime::Today().Date();
+    AddPeriod(aFrameFilterParams, SalesListMonthStart(today), SalesListMonthEnd(today));
     AddFilterLabel(QStringLiteral("Meios de Pagamento"));
     AddPicker(QStringLiteral("FfrmSmallSearchPayMechEnumBinding"), TViewModelDashboardCenterSalesPayMech::PayMech, QStringLiteral("TPayMech"),
               QStringLiteral("Description"), true, SalesListByDescription(-9999997));
@@ -88,17 +70,13 @@ TFrameDashboardCenterSalesPayMech::TFrameDashboardCenterSalesPayMech(QWidget* aO
     Start();
 }
 
-QString TFrameDashboardCenterSalesPayMech::LoadRefusal() const {
-    return DashboardHelpers::PeriodRefusal(SalesListDay(deBeginDate), SalesListDay(deEndDate));
-}
-
 void TFrameDashboardCenterSalesPayMech::BeforeLoad() {
     FLoadGrouped = FVM->GetGroupEnumBinding() == TViewModelDashboardCenterSalesPayMech::gcdspmdPayMech;
     FVM->ConfigGrouping(FVM->GetGroupEnumBinding());
 }
 
 TDashboardListViewModel::TQuery TFrameDashboardCenterSalesPayMech::Query() {
-    return FVM->GetSalesPayMech(SalesListDay(deBeginDate), SalesListDay(deEndDate));
+    return FVM->GetSalesPayMech(BeginDay(), EndDay());
 }
 
 bool TFrameDashboardCenterSalesPayMech::BindPicked(const QString& aBinding, TSearchedObject& aObject) {
@@ -120,15 +98,11 @@ void TFrameDashboardCenterSalesPayMech::LinkClicked(int aSourceRow, const QStrin
     FFrameShortcut(FVM->GetInvoiceForOpen(SalesListTarget(aHref)));
 }
 
-std::optional<TSendRecipient> TFrameDashboardCenterSalesPayMech::RecipientOf(const TDBObject& aRow, int aMailingType) const {
-    return TViewModelDashboardCenterSalesPayMech::RecipientOf(aRow, aMailingType);
-}
-
 // ---------------------------------------------------------------- summary
 
 TFrameDashboardCenterSalesResumeV2::TFrameDashboardCenterSalesResumeV2(QWidget* aOwner, TShortcutReportDetail aShortcutReportDetail,
                                                                        const TFrameFilterParams& aFrameFilterParams)
-    : TDashboardListFrame(aOwner,
+    : TDashboardPeriodListFrame(aOwner,
                           new TViewModelDashboardCenterSalesResumeV2(SalesGrouping::FromId(aFrameFilterParams.GroupColumnsDashboardSalesDetailId)),
                           [] {
                               TDashboardListLook l;
@@ -149,17 +123,13 @@ TFrameDashboardCenterSalesResumeV2::TFrameDashboardCenterSalesResumeV2(QWidget* 
     AddFilterLabel(QStringLiteral("Clube"));
     AddPicker(QStringLiteral("FfrmSmallSearchClubEnumBinding"), TViewModelDashboardCenterSalesResumeV2::Club, QStringLiteral("TClub"),
               QStringLiteral("Name"), true, &DashboardList::CompanyClubs);
-    AddFilterLabel(QStringLiteral("Data"));
-    SalesListPeriod(*this, mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
+    const QDate today = TDateTime::Today().Date();
+    AddPeriod(aFrameFilterParams, SalesListMonthStart(today), SalesListMonthEnd(today));
     Start();
 }
 
-QString TFrameDashboardCenterSalesResumeV2::LoadRefusal() const {
-    return DashboardHelpers::PeriodRefusal(SalesListDay(deBeginDate), SalesListDay(deEndDate));
-}
-
 TDashboardListViewModel::TQuery TFrameDashboardCenterSalesResumeV2::Query() {
-    return FVM->LoadData(SalesListDay(deBeginDate), SalesListDay(deEndDate));
+    return FVM->LoadData(BeginDay(), EndDay());
 }
 
 std::optional<TGridGroupOptions> TFrameDashboardCenterSalesResumeV2::GroupingOfLoad() const {
@@ -178,16 +148,17 @@ void TFrameDashboardCenterSalesResumeV2::LinkClicked(int aSourceRow, const QStri
 
 TFrameDashboardCenterSalesDetailV2::TFrameDashboardCenterSalesDetailV2(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
                                                                        TFrameShortcut aFrameShortcut, std::function<void(int)> aFrameShortcutCredits)
-    : TDashboardListFrame(aOwner, new TViewModelDashboardCenterSalesDetailV2,
-                          DashboardList::GroupedDetailLook(QStringLiteral("Detalhe de vendas"), QStringLiteral("Detalhe de Vendas")),
-                          std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
+    : TDashboardGroupedDetailFrame(aOwner, new TViewModelDashboardCenterSalesDetailV2,
+                                   DashboardList::GroupedDetailLook(QStringLiteral("Detalhe de vendas"), QStringLiteral("Detalhe de Vendas")),
+                                   std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
       FVM(static_cast<TViewModelDashboardCenterSalesDetailV2*>(ListViewModel())) {
     using TVM = TViewModelDashboardCenterSalesDetailV2;
     const QString group = FVM->ApplyOpeningRecord(aFrameFilterParams);
+    SetRecipientOf(&TVM::RecipientOf);
     AddFilterLabel(QStringLiteral("Clube"));
     AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &DashboardList::CompanyClubs);
-    AddFilterLabel(QStringLiteral("Data"));
-    SalesListPeriod(*this, mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
+    const QDate today = TDateTime::Today().Date();
+    AddPeriod(aFrameFilterParams, SalesListMonthStart(today), SalesListMonthEnd(today));
     AddFilterLabel(QStringLiteral("Staff"));
     AddPicker(QStringLiteral("FfrmChooseStaf"), TVM::Staff, QStringLiteral("TEntityView"), QStringLiteral("Name"), true,
               [](TFrameSmallSearchForPopup& aList, int) { aList.RefreshFrameForEntity({4, 5, 6}, -9999997, -9999997, true); });
@@ -203,27 +174,17 @@ TFrameDashboardCenterSalesDetailV2::TFrameDashboardCenterSalesDetailV2(QWidget* 
     AddFilterLabel(QStringLiteral("Documento"));
     AddPicker(QStringLiteral("FfrmSmallSearchInvSeCu"), TVM::InvSeCu, QStringLiteral("TInvSeCu"), QStringLiteral("Name"), true,
               SalesListByDescription(-9999997));
-    AddFilterLabel(QStringLiteral("Agrupar"));
-    cmbGroup = new QComboBox(mtvFilter);
-    cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
-    for (const auto& [field, caption] : FVM->GroupEntries()) cmbGroup->addItem(caption, field);
-    cmbGroup->setCurrentIndex(qMax(0, cmbGroup->findData(group)));
-    Filters()->addWidget(cmbGroup);
+    cmbGroup = AddGroupBox(QStringLiteral("cmbGroup"), FVM->GroupEntries(), group, true);
     AddVisibleColumns();
     Start();
 }
 
-QString TFrameDashboardCenterSalesDetailV2::LoadRefusal() const {
-    return DashboardHelpers::PeriodRefusal(SalesListDay(deBeginDate), SalesListDay(deEndDate));
-}
-
-void TFrameDashboardCenterSalesDetailV2::BeforeLoad() {
-    FLoadGroup = cmbGroup->currentData().toString();
-    FVM->ConfigGroup(TViewModelDashboardCenterSalesDetailV2::GetGroupByName(FLoadGroup));
+void TFrameDashboardCenterSalesDetailV2::GroupChosen(const QString& aField) {
+    FVM->ConfigGroup(TViewModelDashboardCenterSalesDetailV2::GetGroupByName(aField));
 }
 
 TDashboardListViewModel::TQuery TFrameDashboardCenterSalesDetailV2::Query() {
-    return FVM->GetTopSalesReportDetail(SalesListDay(deBeginDate), SalesListDay(deEndDate), FLoadGroup);
+    return FVM->GetTopSalesReportDetail(BeginDay(), EndDay(), LoadGroup());
 }
 
 bool TFrameDashboardCenterSalesDetailV2::BindPicked(const QString& aBinding, TSearchedObject& aObject) {
@@ -263,19 +224,8 @@ bool TFrameDashboardCenterSalesDetailV2::BindPicked(const QString& aBinding, TSe
     return false;
 }
 
-void TFrameDashboardCenterSalesDetailV2::AfterLoad() { DashboardList::HideGroupColumn(*grdData, *FVM->Rows()); }
-
-std::optional<TGridGroupOptions> TFrameDashboardCenterSalesDetailV2::GroupingOfLoad() const {
-    if (FLoadGroup.isEmpty() || FLoadGroup == QLatin1String("NoGroup")) return std::nullopt;
-    return Look().Grouping;
-}
-
 void TFrameDashboardCenterSalesDetailV2::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {
     if (aField != QLatin1String("DocumentNoLink") || !grdData->HasDataRows() || !FFrameShortcut) return;
     grdData->SelectSourceRow(aSourceRow);
     FFrameShortcut(FVM->GetInvoiceForOpen(SalesListTarget(aHref)));
-}
-
-std::optional<TSendRecipient> TFrameDashboardCenterSalesDetailV2::RecipientOf(const TDBObject& aRow, int aMailingType) const {
-    return TViewModelDashboardCenterSalesDetailV2::RecipientOf(aRow, aMailingType);
 }

@@ -3,53 +3,42 @@
 // kit: "Vendas por Meio de Pagamento", "Resumo de Vendas" and "Detalhe de
 // vendas". Each opens with the record of the tab's request.
 
-#include "Frame.DashboardList.h"
+#include "Frame.DashboardPeriodList.h"
 #include "Frame.FilterParams.h"
 
 class QComboBox;
-class QDateEdit;
 class TViewModelDashboardCenterSalesDetailV2;
 class TViewModelDashboardCenterSalesPayMech;
 class TViewModelDashboardCenterSalesResumeV2;
 
-class TFrameDashboardCenterSalesPayMech : public TDashboardListFrame {
+class TFrameDashboardCenterSalesPayMech : public TDashboardPeriodListFrame {
     Q_OBJECT
 public:
     TFrameDashboardCenterSalesPayMech(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams, TFrameShortcut aFrameShortcut,
                                       std::function<void(int)> aFrameShortcutCredits);
     TViewModelDashboardCenterSalesPayMech* ViewModel() const { return FVM; }
 
-    QDateEdit* deBeginDate = nullptr;
-    QDateEdit* deEndDate = nullptr;
-
 protected:
     TDashboardListViewModel::TQuery Query() override;
-    QString LoadRefusal() const override;
     void BeforeLoad() override;
     void AfterLoad() override;
     bool BindPicked(const QString& aBinding, TSearchedObject& aObject) override;
     std::optional<TGridGroupOptions> GroupingOfLoad() const override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
-    std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const override;
 
 private:
     TViewModelDashboardCenterSalesPayMech* FVM;
     bool FLoadGrouped = true;
 };
 
-class TFrameDashboardCenterSalesResumeV2 : public TDashboardListFrame {
+class TFrameDashboardCenterSalesResumeV2 : public TDashboardPeriodListFrame {
     Q_OBJECT
 public:
-    using TShortcutReportDetail = std::function<void(const TFrameFilterParams&)>;
     TFrameDashboardCenterSalesResumeV2(QWidget* aOwner, TShortcutReportDetail aShortcutReportDetail, const TFrameFilterParams& aFrameFilterParams);
     TViewModelDashboardCenterSalesResumeV2* ViewModel() const { return FVM; }
 
-    QDateEdit* deBeginDate = nullptr;
-    QDateEdit* deEndDate = nullptr;
-
 protected:
     TDashboardListViewModel::TQuery Query() override;
-    QString LoadRefusal() const override;
     std::optional<TGridGroupOptions> GroupingOfLoad() const override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
 
@@ -58,28 +47,21 @@ private:
     TShortcutReportDetail FShortcutReportDetail;
 };
 
-class TFrameDashboardCenterSalesDetailV2 : public TDashboardListFrame {
+class TFrameDashboardCenterSalesDetailV2 : public TDashboardGroupedDetailFrame {
     Q_OBJECT
 public:
     TFrameDashboardCenterSalesDetailV2(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams, TFrameShortcut aFrameShortcut,
                                        std::function<void(int)> aFrameShortcutCredits);
     TViewModelDashboardCenterSalesDetailV2* ViewModel() const { return FVM; }
 
-    QDateEdit* deBeginDate = nullptr;
-    QDateEdit* deEndDate = nullptr;
     QComboBox* cmbGroup = nullptr;
 
 protected:
     TDashboardListViewModel::TQuery Query() override;
-    QString LoadRefusal() const override;
-    void BeforeLoad() override;
-    void AfterLoad() override;
+    void GroupChosen(const QString& aField) override;
     bool BindPicked(const QString& aBinding, TSearchedObject& aObject) override;
-    std::optional<TGridGroupOptions> GroupingOfLoad() const override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
-    std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const override;
 
 private:
     TViewModelDashboardCenterSalesDetailV2* FVM;
-    QString FLoadGroup;  // the group column of the load running
 };

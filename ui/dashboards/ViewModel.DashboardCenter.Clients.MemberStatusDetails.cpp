@@ -1,7 +1,6 @@
 #include "ViewModel.DashboardCenter.Clients.MemberStatusDetails.h"
 
 #include "DB.Client.DashBoard.h"
-#include "DB.Client.Ent_Pro.h"
 #include "DB.Client.Member.h"
 #include "DB.Client.NutrioMemberWallet.h"
 #include "DB.Client.SaleManMemberWallet.h"
@@ -444,17 +443,6 @@ bool TViewModelDashboardCenterClientsMemberStatusDetails::RefuseEmpty(const QLis
     return true;
 }
 
-void TViewModelDashboardCenterClientsMemberStatusDetails::RunBatch(std::function<std::pair<bool, QString>()> aWork, TAnswer aDone, TFailed aFailed) {
-    Tasks().Run(
-        QStringLiteral("batch"), std::move(aWork),
-        [aDone](std::pair<bool, QString>&& r) {
-            if (aDone) aDone(r.first, r.second);
-        },
-        [aFailed](const QString& aError) {
-            if (aFailed) aFailed(aError);
-        });
-}
-
 void TViewModelDashboardCenterClientsMemberStatusDetails::SetStaffOnMember(int aStaffId, int aEntityTypeId, TAnswer aDone, TFailed aFailed) {
     const QList<qint64> ids = SelectedMemberIds();
     if (aEntityTypeId != int(TEntityType::etSaleman) && aEntityTypeId != int(TEntityType::etTrainer) && aEntityTypeId != int(TEntityType::etNutrio)) {
@@ -466,7 +454,8 @@ void TViewModelDashboardCenterClientsMemberStatusDetails::SetStaffOnMember(int a
         return;
     }
     if (RefuseEmpty(ids, aDone)) return;
-    RunBatch(
+    MemberBatches::Run(
+        Tasks(),
         [=] {
             TObjectArena arena;
             const auto list = DashboardList::IdList(ids, arena);
@@ -486,7 +475,8 @@ void TViewModelDashboardCenterClientsMemberStatusDetails::CancelMember(TDateTime
         return;
     }
     if (RefuseEmpty(ids, aDone)) return;
-    RunBatch(
+    MemberBatches::Run(
+        Tasks(),
         [=] {
             TObjectArena arena;
             return DashboardList::AnswerOf(TDBClientMember().BatchCancel(*DashboardList::IdList(ids, arena), aCancellation, aStatusRId));
@@ -497,7 +487,8 @@ void TViewModelDashboardCenterClientsMemberStatusDetails::CancelMember(TDateTime
 void TViewModelDashboardCenterClientsMemberStatusDetails::SendNPS(TAnswer aDone, TFailed aFailed) {
     const QList<qint64> ids = SelectedMemberIds();
     if (RefuseEmpty(ids, aDone)) return;
-    RunBatch(
+    MemberBatches::Run(
+        Tasks(),
         [=] {
             TObjectArena arena;
             return DashboardList::AnswerOf(TDBClientSurResp().BatchInsertNPSSurvey(*DashboardList::IdList(ids, arena)));
@@ -508,60 +499,23 @@ void TViewModelDashboardCenterClientsMemberStatusDetails::SendNPS(TAnswer aDone,
 void TViewModelDashboardCenterClientsMemberStatusDetails::AddNewEntPro(const QList<TNewPlan>& aPlans, TAnswer aEach, TAnswer aDone, TFailed aFailed) {
     const QList<qint64> members = SelectedMemberIds();
     if (RefuseEmpty(members, aDone)) return;
-    using TSteps = QList<std::pair<bool, QString>>;
-    Tasks().Run(
-        QStringLiteral("batch"),
-        [=] {
-            TSteps steps;
-            for (const TNewPlan& p : aPlans) {
-                if (p.PerProdId <= 0) continue;
-                TObjectArena arena;
-                steps << DashboardList::AnswerOf(
-                    TDBClientEnt_Pro().BatchSaveUpdate(*DashboardList::IdList(members, arena), qint32(p.PerProdId), p.StartOfAgreement));
-            }
-            return steps;
-        },
-        [aEach, aDone](TSteps&& aSteps) {
-            QString last;
-            bool ok = true;
-            for (const auto& [success, message] : aSteps) {
-                if (aEach) aEach(success, message);
-                last = message;
-                ok = ok && success;
-            }
-            if (aDone) aDone(ok, last);
-        },
-        [aFailed](const QString& aError) {
-            if (aFailed) aFailed(aError);
-        });
+    MemberBatches::AddPlans(Tasks(), members, aPlans, std::move(aEach), std::move(aDone), std::move(aFailed));
+}
+
+void TViewModelDashboardCenterClientsMemberStatusDetails::ChangeTag(int aTagId, bool aAdd, TAnswer aDone, TFailed aFailed) {
+    const QList<qint64> ids = SelectedMemberIds();
+    if (aTagId <= 0) {
+        if (aDone) aDone(false, NoTag);
+        return;
+    }
+    if (RefuseEmpty(ids, aDone)) return;
+    MemberBatches::ChangeTag(Tasks(), ids, aTagId, aAdd, std::move(aDone), std::move(aFailed));
 }
 
 void TViewModelDashboardCenterClientsMemberStatusDetails::SetTagOnMember(int aTagId, TAnswer aDone, TFailed aFailed) {
-    const QList<qint64> ids = SelectedMemberIds();
-    if (aTagId <= 0) {
-        if (aDone) aDone(false, NoTag);
-        return;
-    }
-    if (RefuseEmpty(ids, aDone)) return;
-    RunBatch(
-        [=] {
-            TObjectArena arena;
-            return DashboardList::AnswerOf(TDBClientMember().BatchAddTag(*DashboardList::IdList(ids, arena), aTagId));
-        },
-        std::move(aDone), std::move(aFailed));
+    ChangeTag(aTagId, true, std::move(aDone), std::move(aFailed));
 }
 
 void TViewModelDashboardCenterClientsMemberStatusDetails::DeleteTagOnMember(int aTagId, TAnswer aDone, TFailed aFailed) {
-    const QList<qint64> ids = SelectedMemberIds();
-    if (aTagId <= 0) {
-        if (aDone) aDone(false, NoTag);
-        return;
-    }
-    if (RefuseEmpty(ids, aDone)) return;
-    RunBatch(
-        [=] {
-            TObjectArena arena;
-            return DashboardList::AnswerOf(TDBClientMember().BatchRemoveTag(*DashboardList::IdList(ids, arena), aTagId));
-        },
-        std::move(aDone), std::move(aFailed));
+    ChangeTag(aTagId, false, std::move(aDone), std::move(aFailed));
 }

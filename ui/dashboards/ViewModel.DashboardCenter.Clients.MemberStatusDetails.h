@@ -7,6 +7,7 @@
 // (staff, tags, cancellation, plans, NPS survey) live here; the frame shows
 // what they answer.
 
+#include "Dashboard.MemberBatches.h"
 #include "ViewModel.DashboardList.h"
 
 #include "EnumHelper.h"
@@ -60,8 +61,8 @@ public:
     static inline const QString Tag = QStringLiteral("Tag");
 
     // The answer of a batch: its success and the server's message.
-    using TAnswer = std::function<void(bool aSuccess, const QString& aMessage)>;
-    using TFailed = std::function<void(const QString& aError)>;
+    using TAnswer = MemberBatches::TAnswer;
+    using TFailed = MemberBatches::TFailed;
 
     explicit TViewModelDashboardCenterClientsMemberStatusDetails(QObject* aParent = nullptr);
 
@@ -125,10 +126,7 @@ public:
     // aCancellation 0: every pending quota, past ones too.
     void CancelMember(TDateTime aCancellation, int aStatusRId, TAnswer aDone, TFailed aFailed);
     void SendNPS(TAnswer aDone, TFailed aFailed);
-    struct TNewPlan {
-        qint64 PerProdId = 0;
-        TDateTime StartOfAgreement;
-    };
+    using TNewPlan = MemberBatches::TNewPlan;
     // One call a plan, in order: aEach after each, aDone after the last with its message.
     void AddNewEntPro(const QList<TNewPlan>& aPlans, TAnswer aEach, TAnswer aDone, TFailed aFailed);
     void SetTagOnMember(int aTagId, TAnswer aDone, TFailed aFailed);
@@ -138,7 +136,8 @@ private:
     TViewModelDashboardCenterClientsMemberStatusDetails(std::shared_ptr<std::atomic<bool>> aDebtShown, QObject* aParent);
     // False when nothing is ticked: aDone told so, nothing sent.
     bool RefuseEmpty(const QList<qint64>& aIds, const TAnswer& aDone) const;
-    void RunBatch(std::function<std::pair<bool, QString>()> aWork, TAnswer aDone, TFailed aFailed);
+    // The tag's batch after the checks both ways share.
+    void ChangeTag(int aTagId, bool aAdd, TAnswer aDone, TFailed aFailed);
     int FStaffEntityType = DashboardList::kNone;
     std::shared_ptr<std::atomic<bool>> FDebtShown;
 };

@@ -2,7 +2,6 @@
 
 #include "DB.Client.Ent_Pro.h"
 #include "DB.Client.MBPay.h"
-#include "DB.Client.Member.h"
 #include "DB.Client.PerPay.h"
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
@@ -387,6 +386,15 @@ TViewModelDashboardCenterPerpayDetail::TAction TViewModelDashboardCenterPerpayDe
         a.Refusal = club;
         return a;
     }
+    // A dialog's action: what it opens, its title and text, its mode.
+    auto dialog = [](TOpens aOpens, const QString& aTitle, const QString& aText, int aMode) {
+        TAction d;
+        d.Opens = aOpens;
+        d.Title = aTitle;
+        d.Text = aText;
+        d.Mode = aMode;
+        return d;
+    };
     auto need = [&](quint16 aPermission) {
         if (TSysVarPermissions::HasRolesUIPermission(aPermission)) return true;
         a.Refusal = NoPermission;
@@ -396,26 +404,26 @@ TViewModelDashboardCenterPerpayDetail::TAction TViewModelDashboardCenterPerpayDe
     case TEntry::Authorization:
         if (aAdd) {
             if (!need(58)) return a;
-            a = TAction{TOpens::ChangeStatus, {}, QStringLiteral("Autorização"), {}, mdAuthorize};
+            a = dialog(TOpens::ChangeStatus, QStringLiteral("Autorização"), {}, mdAuthorize);
         } else {
             if (!need(59)) return a;
-            a = TAction{TOpens::Confirm, {}, QStringLiteral("Remover autorização?"), QStringLiteral("Quer mesmo remover as autorizações?"),
-                        mdRemoveAuthorization};
+            a = dialog(TOpens::Confirm, QStringLiteral("Remover autorização?"), QStringLiteral("Quer mesmo remover as autorizações?"),
+                       mdRemoveAuthorization);
         }
         return a;
     case TEntry::Suspension:
         if (aAdd) {
             if (!need(60)) return a;
-            a = TAction{TOpens::ChangeStatus, {}, QStringLiteral("Suspensão"), {}, mdSuspend};
+            a = dialog(TOpens::ChangeStatus, QStringLiteral("Suspensão"), {}, mdSuspend);
         } else {
             if (!need(61)) return a;
-            a = TAction{TOpens::Confirm, {}, QStringLiteral("Remover suspensão?"), QStringLiteral("Quer mesmo remover as suspensões?"),
-                        mdRemoveSuspension};
+            a = dialog(TOpens::Confirm, QStringLiteral("Remover suspensão?"), QStringLiteral("Quer mesmo remover as suspensões?"),
+                       mdRemoveSuspension);
         }
         return a;
     case TEntry::Discount:
-        if (aAdd) a = TAction{TOpens::DiscountDialog, {}, QStringLiteral("Descontos"), {}, -1};
-        else a = TAction{TOpens::Confirm, {}, QStringLiteral("Remover descontos?"), QStringLiteral("Quer mesmo eliminar os descontos?"), mdRemoveDiscounts};
+        if (aAdd) a = dialog(TOpens::DiscountDialog, QStringLiteral("Descontos"), {}, -1);
+        else a = dialog(TOpens::Confirm, QStringLiteral("Remover descontos?"), QStringLiteral("Quer mesmo eliminar os descontos?"), mdRemoveDiscounts);
         return a;
     case TEntry::Tags:
         a.Opens = TOpens::TagDialog;
@@ -454,20 +462,10 @@ QString TViewModelDashboardCenterPerpayDetail::DiscountRefusal(double aPercent) 
     return aPercent > 0 && aPercent <= 100 ? QString() : QStringLiteral("Insira um valor válido.");
 }
 
-void TViewModelDashboardCenterPerpayDetail::RunBatch(std::function<std::pair<bool, QString>()> aWork, TAnswer aDone, TFailed aFailed) {
-    Tasks().Run(
-        QStringLiteral("batch"), std::move(aWork),
-        [aDone](std::pair<bool, QString>&& r) {
-            if (aDone) aDone(r.first, r.second);
-        },
-        [aFailed](const QString& aError) {
-            if (aFailed) aFailed(aError);
-        });
-}
-
 void TViewModelDashboardCenterPerpayDetail::SetPerPayState(int aNewPPStateId, const QString& aRemarks, TAnswer aDone, TFailed aFailed) {
     const QList<qint64> ids = SelectedQuotaIds();
-    RunBatch(
+    MemberBatches::Run(
+        Tasks(),
         [=] {
             TObjectArena arena;
             TDBClientPerPay client;
@@ -478,7 +476,8 @@ void TViewModelDashboardCenterPerpayDetail::SetPerPayState(int aNewPPStateId, co
 
 void TViewModelDashboardCenterPerpayDetail::ApplyDiscount(double aDiscount, TAnswer aDone, TFailed aFailed) {
     const QList<qint64> ids = SelectedQuotaIds();
-    RunBatch(
+    MemberBatches::Run(
+        Tasks(),
         [=] {
             TObjectArena arena;
             TDBClientPerPay client;
@@ -516,52 +515,23 @@ void TViewModelDashboardCenterPerpayDetail::CheckPayLinkForPerPay(TCommunication
         if (aDone) aDone(false, QStringLiteral("Não foram selecionadas quotas para envio."));
         return;
     }
-    RunBatch([=] { return PerPayDetailLink(ids, aChannel, true); }, std::move(aDone), std::move(aFailed));
+    MemberBatches::Run(Tasks(), [=] { return PerPayDetailLink(ids, aChannel, true); }, std::move(aDone), std::move(aFailed));
 }
 
 void TViewModelDashboardCenterPerpayDetail::SendPayLinkForPerPay(TCommunicationChannels aChannel, TAnswer aDone, TFailed aFailed) {
     const QList<qint64> ids = SelectedQuotaIds();
-    RunBatch([=] { return PerPayDetailLink(ids, aChannel, false); }, std::move(aDone), std::move(aFailed));
+    MemberBatches::Run(Tasks(), [=] { return PerPayDetailLink(ids, aChannel, false); }, std::move(aDone), std::move(aFailed));
 }
 
 void TViewModelDashboardCenterPerpayDetail::AddNewEntPro(const QList<TNewPlan>& aPlans, std::function<void(bool, const QString&)> aEach,
                                                          TAnswer aDone, TFailed aFailed) {
-    const QList<qint64> members = SelectedMemberIds();
-    struct TStep {
-        bool Success;
-        QString Message;
-    };
-    Tasks().Run(
-        QStringLiteral("batch"),
-        [=] {
-            QList<TStep> steps;
-            for (const TNewPlan& p : aPlans) {
-                if (p.PerProdId <= 0) continue;
-                TObjectArena arena;
-                TDBClientEnt_Pro client;
-                const auto r = DashboardList::AnswerOf(client.BatchSaveUpdate(*DashboardList::IdList(members, arena), qint32(p.PerProdId), p.StartOfAgreement));
-                steps << TStep{r.first, r.second};
-            }
-            return steps;
-        },
-        [aEach, aDone](QList<TStep>&& aSteps) {
-            QString last;
-            bool ok = true;
-            for (const TStep& s : aSteps) {
-                if (aEach) aEach(s.Success, s.Message);
-                last = s.Message;
-                ok = ok && s.Success;
-            }
-            if (aDone) aDone(ok, last);
-        },
-        [aFailed](const QString& aError) {
-            if (aFailed) aFailed(aError);
-        });
+    MemberBatches::AddPlans(Tasks(), SelectedMemberIds(), aPlans, std::move(aEach), std::move(aDone), std::move(aFailed));
 }
 
 void TViewModelDashboardCenterPerpayDetail::CancelEntPro(TDateTime aBeginCancelIn, TAnswer aDone, TFailed aFailed) {
     const QList<qint64> plans = SelectedEntProIds();
-    RunBatch(
+    MemberBatches::Run(
+        Tasks(),
         [=] {
             TObjectArena arena;
             TDBClientEnt_Pro client;
@@ -571,23 +541,9 @@ void TViewModelDashboardCenterPerpayDetail::CancelEntPro(TDateTime aBeginCancelI
 }
 
 void TViewModelDashboardCenterPerpayDetail::SetTagOnMember(int aTagId, TAnswer aDone, TFailed aFailed) {
-    const QList<qint64> members = SelectedMemberIds();
-    RunBatch(
-        [=] {
-            TObjectArena arena;
-            TDBClientMember client;
-            return DashboardList::AnswerOf(client.BatchAddTag(*DashboardList::IdList(members, arena), aTagId));
-        },
-        std::move(aDone), std::move(aFailed));
+    MemberBatches::ChangeTag(Tasks(), SelectedMemberIds(), aTagId, true, std::move(aDone), std::move(aFailed));
 }
 
 void TViewModelDashboardCenterPerpayDetail::DeleteTagOnMember(int aTagId, TAnswer aDone, TFailed aFailed) {
-    const QList<qint64> members = SelectedMemberIds();
-    RunBatch(
-        [=] {
-            TObjectArena arena;
-            TDBClientMember client;
-            return DashboardList::AnswerOf(client.BatchRemoveTag(*DashboardList::IdList(members, arena), aTagId));
-        },
-        std::move(aDone), std::move(aFailed));
+    MemberBatches::ChangeTag(Tasks(), SelectedMemberIds(), aTagId, false, std::move(aDone), std::move(aFailed));
 }

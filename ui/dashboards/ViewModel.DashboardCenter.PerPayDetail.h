@@ -6,6 +6,7 @@
 // (permissions, the club of every ticked row, the dialog's checks) are here;
 // the frame shows what they answer.
 
+#include "Dashboard.MemberBatches.h"
 #include "ViewModel.DashboardList.h"
 
 #include "EnumHelper.h"
@@ -62,8 +63,8 @@ public:
         QString Question = {}, Warning = {};  // the tag dialog's
     };
     // The answer of a batch: its success and the server's message.
-    using TAnswer = std::function<void(bool aSuccess, const QString& aMessage)>;
-    using TFailed = std::function<void(const QString& aError)>;
+    using TAnswer = MemberBatches::TAnswer;
+    using TFailed = MemberBatches::TFailed;
 
     explicit TViewModelDashboardCenterPerpayDetail(QObject* aParent = nullptr);
 
@@ -127,10 +128,7 @@ public:
     void CheckPayLinkForPerPay(TCommunicationChannels aChannel, TAnswer aDone, TFailed aFailed);
     void SendPayLinkForPerPay(TCommunicationChannels aChannel, TAnswer aDone, TFailed aFailed);
     // One call a plan, in order: aEach after each, aDone after the last.
-    struct TNewPlan {
-        qint64 PerProdId = 0;
-        TDateTime StartOfAgreement;
-    };
+    using TNewPlan = MemberBatches::TNewPlan;
     void AddNewEntPro(const QList<TNewPlan>& aPlans, std::function<void(bool, const QString&)> aEach, TAnswer aDone, TFailed aFailed);
     void CancelEntPro(TDateTime aBeginCancelIn, TAnswer aDone, TFailed aFailed);
     void SetTagOnMember(int aTagId, TAnswer aDone, TFailed aFailed);
@@ -143,7 +141,6 @@ public:
     static inline const QString NoClubPermission = QStringLiteral("Utilizador sem permissões (clube) para esta operação");
 
 private:
-    void RunBatch(std::function<std::pair<bool, QString>()> aWork, TAnswer aDone, TFailed aFailed);
     int FStaffEntityType = -9999997;
     int FFamily = DashboardList::kAll;
 };
