@@ -286,8 +286,9 @@ TEST(SalesDashboardChart, LabelsAreSkippedOrWrittenWholeNeverCut) {
         for (const QString& t : texts) {
             EXPECT_FALSE(t.endsWith(QLatin1String("...")) || t.contains(QChar(0x2026))) << c.Name << ": " << t.toStdString();
         }
-        if (c.EveryCategory)
+        if (c.EveryCategory) {
             for (const QString& name : c.Categories) EXPECT_TRUE(texts.contains(name)) << c.Name << ": " << name.toStdString();
+        }
         // The first category and the first tick keep their labels; the
         // value labels left go by one step.
         EXPECT_TRUE(texts.contains(c.Categories.front())) << c.Name;
@@ -302,9 +303,13 @@ TEST(SalesDashboardChart, LabelsAreSkippedOrWrittenWholeNeverCut) {
         const QStringList drawn = chart->Drawn().Categories;
         ASSERT_EQ(drawn.size(), c.Categories.size()) << c.Name;
         for (qsizetype i = 0; i < drawn.size(); ++i) {
-            if (!drawn[i].isEmpty()) EXPECT_EQ(drawn[i], c.Categories[i]) << c.Name;
+            if (!drawn[i].isEmpty()) {
+                EXPECT_EQ(drawn[i], c.Categories[i]) << c.Name;
+            }
             const bool alsoATick = std::any_of(plot.ValueTicks.begin(), plot.ValueTicks.end(), [&](const auto& t) { return t.first == c.Categories[i]; });
-            if (!alsoATick) EXPECT_EQ(texts.contains(c.Categories[i]), !drawn[i].isEmpty()) << c.Name << ": " << c.Categories[i].toStdString();
+            if (!alsoATick) {
+                EXPECT_EQ(texts.contains(c.Categories[i]), !drawn[i].isEmpty()) << c.Name << ": " << c.Categories[i].toStdString();
+            }
         }
     }
 
@@ -334,8 +339,12 @@ TEST(SalesDashboardChart, LabelsAreSkippedOrWrittenWholeNeverCut) {
         ASSERT_GE(shown.size(), 2) << height;
         EXPECT_EQ(shown.front(), 0) << height;
         for (qsizetype i = 2; i < shown.size(); ++i) EXPECT_EQ(shown[i] - shown[i - 1], shown[1] - shown[0]) << height;
-        if (height == 600) EXPECT_EQ(shown.size(), 11) << "a tall chart labels every tick";
-        if (height == 120) EXPECT_LT(shown.size(), 11) << "a short one skips some";
+        if (height == 600) {
+            EXPECT_EQ(shown.size(), 11) << "a tall chart labels every tick";
+        }
+        if (height == 120) {
+            EXPECT_LT(shown.size(), 11) << "a short one skips some";
+        }
     }
 }
 

@@ -393,12 +393,16 @@ TEST_F(FrameTest, AQuestionGrowsForItsTextWithinTheFrame) {
         ASSERT_NE(popup, nullptr);
         const QSize body = popup->BodySize();
         EXPECT_EQ(body.width(), 420);
-        if (c.Grows) EXPECT_GT(body.height(), 200) << c.Text.size();
-        else EXPECT_EQ(body.height(), 200);
+        if (c.Grows) {
+            EXPECT_GT(body.height(), 200) << c.Text.size();
+        } else {
+            EXPECT_EQ(body.height(), 200);
+        }
         EXPECT_LE(popup->height(), Frame.height()) << "never past the frame";
         const QLabel* text = dialog->lblMessageInfo;
-        if (popup->height() < Frame.height() - 2 * TOverlayPopup::ShadowMargin - 16)
+        if (popup->height() < Frame.height() - 2 * TOverlayPopup::ShadowMargin - 16) {
             EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the text is cut";
+        }
         Frame.CloseQuestion();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
