@@ -158,15 +158,18 @@ AsstForm::TStaffLine AsstForm::MakeStaffLine(QWidget* aParent, const QString& aB
     bl->addWidget(RecordStrip::Title(s.Block, aTitle));
     auto* line = new QWidget(s.Block);
     line->setObjectName(aLineName);
-    auto* ll = new QHBoxLayout(line);
+    // The picker has the column's width (a name in it shows whole in the
+    // side column's quarter of the screen); print and e-mail below it.
+    auto* ll = new QGridLayout(line);
     ll->setContentsMargins(0, 0, 0, 0);
-    ll->addWidget(aPicker(line), 1);
+    ll->addWidget(aPicker(line), 0, 0, 1, 3);
     s.Print = new QPushButton(QStringLiteral("Imprimir"), line);
     s.Print->setObjectName(QStringLiteral("btnOptPrint"));
     s.Email = new QPushButton(QStringLiteral("eMail"), line);
     s.Email->setObjectName(QStringLiteral("btnOptEmail"));
-    ll->addWidget(s.Print);
-    ll->addWidget(s.Email);
+    ll->addWidget(s.Print, 1, 1);
+    ll->addWidget(s.Email, 1, 2);
+    ll->setColumnStretch(0, 1);
     bl->addWidget(line);
     return s;
 }

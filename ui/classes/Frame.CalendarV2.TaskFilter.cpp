@@ -90,9 +90,15 @@ QWidget* TFrameCalendarV2::BuildTaskFilter(QWidget* aParent) {
     edtEntityIdRb->setPlaceholderText(TViewModelCalendarV2::EntityPrompt(0));
     auto* search = taskFilterButton(QStringLiteral("Procurar"), "sebSearchEntityIdRb", gplEntityIdRb, 90);
     auto* clear = taskFilterButton(QStringLiteral("x"), "cebClearEntityIdRb", gplEntityIdRb, 32);
+    // The drawer is narrow: the search goes under the box, which then holds
+    // a code and a whole name ("S00003 - Maria Silva Santos").
     entity->addWidget(edtEntityIdRb, 1);
-    entity->addWidget(search);
     entity->addWidget(clear);
+    auto* searchRow = new QHBoxLayout();
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    searchRow->addStretch(1);
+    searchRow->addWidget(search);
+    entityBox->addLayout(searchRow);
     col->addWidget(gplEntityIdRb);
 
     auto* catRow = new QHBoxLayout();

@@ -64,8 +64,10 @@ TProspecOverlay::TProspecOverlay(QWidget* aHost, int aWidth, int aHeight, double
 void TProspecOverlay::Place() {
     QWidget* host = parentWidget();
     setGeometry(host->rect());
-    const int h = FHeightShare > 0 ? int(host->height() * FHeightShare) : FHeight;
+    int h = FHeightShare > 0 ? int(host->height() * FHeightShare) : FHeight;
     const int w = qMin(FWidth, host->width());
+    // Taller where its texts need it at that width (a wrapped warning).
+    if (QLayout* l = FPanel->layout()) h = qMax(h, l->hasHeightForWidth() ? l->totalHeightForWidth(w) : l->totalSizeHint().height());
     FPanel->setGeometry((host->width() - w) / 2, qMax(0, (host->height() - h) / 2), w, qMin(h, host->height()));
 }
 

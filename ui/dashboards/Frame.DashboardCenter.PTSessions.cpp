@@ -225,7 +225,9 @@ TFrameDashboardCenterPTSessions::TFrameDashboardCenterPTSessions(QWidget* aOwner
     tiles->setFixedHeight(kPTTabTilesHeight);
     auto* tileRow = new QHBoxLayout(tiles);
     tileRow->setContentsMargins(0, 0, 0, 0);
-    tileRow->setSpacing(20);
+    // Seven tiles: with the side menu open the tab has 1050 px, their words
+    // and the gaps of 12 fit in it.
+    tileRow->setSpacing(12);
     for (TTile t : TileOrder()) {
         const bool adhesions = t == TTile::NewAdhesions || t == TTile::Dropouts;
         auto* tile = new TFrameDashboardCenterPTSessionsHeaderResume(tiles, adhesions ? FNewAdhesionsOrDropouts : FPTSessionsDetails, t);

@@ -54,6 +54,17 @@ void LeadsPartsLegendRow(QTableWidget* aTable, const QString& aColor, const QStr
     }
 }
 
+// The legend's text columns as wide as their longest line (a source such
+// as "Recomendação de sócio" on one line), the table at least aMinWidth.
+void LeadsPartsFitLegend(QTableWidget* aTable, int aMinWidth) {
+    int width = aTable->frameWidth() * 2;
+    for (int c = 0; c < aTable->columnCount(); ++c) {
+        if (c > 0) aTable->setColumnWidth(c, std::max(aTable->columnWidth(c), static_cast<QAbstractItemView*>(aTable)->sizeHintForColumn(c)));
+        width += aTable->columnWidth(c);
+    }
+    aTable->setFixedWidth(std::max(aMinWidth, width));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- tile
@@ -338,6 +349,7 @@ void TFrameDashboardCenterProspectsStatusRCVR::RefreshFrame(const TFrameFilterPa
     for (const LeadsRules::TSlice& s : LeadsRules::LegendLines(input))
         LeadsPartsLegendRow(FLegend, palette.value(s.Color % palette.size()),
                             {s.Title, QString::number(s.Count), LeadsRules::RateText(LeadsRules::CVR(s.Open, s.Won, s.Lost))});
+    LeadsPartsFitLegend(FLegend, 280);
     for (const LeadsRules::TSlice& s : LeadsRules::Slices(input)) FDonut->AddPie(s.Start, s.End, QColor(palette.value(s.Color % palette.size())), QString(), double(s.Count));
     FDonut->SetTitle(QString::number(total), QString());
     if (total <= 0) SetInfoData(true, LeadsRules::NoDeals, LeadsRules::GlyphNoData);

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,6 +40,26 @@ QList<const TTopSalesReportView*> SalesTabRows(const TSalesList& aList) {
         for (const TTopSalesReportView* r : *aList) rows << r;
     return rows;
 }
+
+// A row that stacks its widgets where its widget gets narrower than
+// aWidth (the legend beside the donut needs its room for the names).
+class TStackWhenNarrow : public QObject {
+public:
+    TStackWhenNarrow(QWidget* aWidget, QBoxLayout* aRow, int aWidth) : QObject(aWidget), FRow(aRow), FWidth(aWidth) {
+        aWidget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+        if (aEvent->type() == QEvent::Resize) {
+            const auto direction = static_cast<QWidget*>(aWatched)->width() < FWidth ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+            if (FRow->direction() != direction) FRow->setDirection(direction);
+        }
+        return QObject::eventFilter(aWatched, aEvent);
+    }
+
+private:
+    QBoxLayout* FRow;
+    int FWidth;
+};
 
 QLabel* SalesTabLabel(QWidget* aParent, const char* aName, const QString& aStyle = QString()) {
     auto* l = new QLabel(aParent);
@@ -256,6 +277,9 @@ TFrameDashboardCenterSalesRanking::TFrameDashboardCenterSalesRanking(QWidget* aP
     layout->addLayout(FHead);
     FSubTitle = SalesTabLabel(this, "lblSubTitle");
     FSubTitle->setTextFormat(Qt::RichText);
+    // On two lines where a third of the tab is narrower than the subtitle
+    // (the side menu open), not wider than the tab.
+    FSubTitle->setWordWrap(true);
     connect(FSubTitle, &QLabel::linkActivated, this, &TFrameDashboardCenterSalesRanking::lblSubTitleAnchorClick);
     layout->addWidget(FSubTitle);
     FBody = new QWidget(this);
@@ -412,6 +436,8 @@ TFrameDashboardCenterSalesTopByProdGrp::TFrameDashboardCenterSalesTopByProdGrp(Q
     FLegend->setColumnWidth(2, 96);
     FLegend->setMaximumHeight(300);
     layout->addWidget(FLegend, 1, Qt::AlignTop);
+    // The legend under the donut where a name and its total would not fit beside it.
+    new TStackWhenNarrow(Body(), layout, 180 + 6 + 24 + 160 + 96);
     SetSubTitle(QStringLiteral("Vendas por Família/Subfamília (%1)").arg(SalesTabCurrency()));
 }
 

@@ -32,6 +32,8 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using namespace DebitWizard;
 using namespace DebitWizardParts;
 
@@ -328,9 +330,11 @@ void TFrameDebitCRUD::MemberLink(TDataGrid* aGrid, int aRow, const QString& aHre
 }
 
 void TFrameDebitCRUD::ShowHelp(const QString& aHtml, int aHeight, int aWidth) {
-    // The popup takes its size from the text; the sizes are the design's.
+    // The design's width (within the screen): a long help then needs less
+    // height than the screen has. The height is the text's own.
     (void)aHeight;
-    (void)aWidth;
+    const QSize base = DialogPopupSize(TBasePopup::Help);
+    SetDialogPopupSize(TBasePopup::Help, QSize(std::max(340, std::min(aWidth, width() - 48)), base.height()));
     ShowBaseHelpHtmlMessage(aHtml, QStringLiteral("Ajuda"));
 }
 
@@ -713,8 +717,10 @@ QWidget* TFrameDebitCRUD::BuildNotProcessedPage() {
             pppMBPay->hide();
             return;
         }
-        const QPoint left = lbiMBPay->mapTo(this, QPoint(-180, 0));
-        pppMBPay->setGeometry(left.x(), left.y(), 180, 80);
+        // As wide as its items and its frame ask (they are 180 wide).
+        const QSize size = pppMBPay->sizeHint().expandedTo(QSize(180, 80));
+        const QPoint left = lbiMBPay->mapTo(this, QPoint(-size.width(), 0));
+        pppMBPay->setGeometry(QRect(left, size));
         pppMBPay->show();
         pppMBPay->raise();
     });

@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 // The badge's rows (52) and three lines of an 11-pixel title.
 constexpr int kNavigationHeight = 96;
@@ -40,8 +43,15 @@ QFont TFrameNavigationItemV2::TitleFont() const {
     return f;
 }
 
-// Centred under the badge; a longer title may pass the three columns.
-QRectF TFrameNavigationItemV2::TitleRect() const { return QRectF(0, 52, 80, std::max(0, height() - 52)); }
+// Centred under the badge; a longer title may pass the three columns. A
+// word wider than them ("Consentimentos" in bold) cannot pass the item's
+// left edge: its room starts there and is as wide as the word.
+QRectF TFrameNavigationItemV2::TitleRect() const {
+    const QFontMetricsF metrics(TitleFont());
+    qreal widest = 80;
+    for (const QString& word : FTitle.split(QLatin1Char(' '), Qt::SkipEmptyParts)) widest = std::max(widest, std::ceil(metrics.horizontalAdvance(word)) + 2);
+    return QRectF(0, 52, std::min<qreal>(widest, std::max(80, width())), std::max(0, height() - 52));
+}
 
 bool TFrameNavigationItemV2::TextShownWhole() const {
     const QRectF room = TitleRect();

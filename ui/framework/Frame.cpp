@@ -417,7 +417,8 @@ TFrameMyDialog* TfrFrame::ShowQuestion(TMyDialogType aType, const QString& aTitl
         F->Question->Close();
         F->Question->deleteLater();
     }
-    auto* popup = new TOverlayPopup(this, QSize(420, 200), true);
+    const QSize base(420, 200);
+    auto* popup = new TOverlayPopup(this, base, true);
     popup->setObjectName(QStringLiteral("pppQuestion"));
     // Escape goes without an answer, as the close button does.
     popup->SetClosesOnEscape(true);
@@ -437,6 +438,9 @@ TFrameMyDialog* TfrFrame::ShowQuestion(TMyDialogType aType, const QString& aTitl
     connect(dialog->btn1, &QAbstractButton::clicked, popup, [answer, aOnBtn1] { answer(aOnBtn1); });
     connect(dialog->btn2, &QAbstractButton::clicked, popup, [answer, aOnBtn2] { answer(aOnBtn2); });
     connect(dialog->btnClose, &QToolButton::clicked, popup, [answer] { answer({}); });
+    // Taller for a question whose text needs it (a printer's long refusal).
+    dialog->lblMessageInfo->ensurePolished();
+    fitDialogPopup(this, popup, base, dialog->lblMessageInfo->heightForWidth(base.width() - 32) + 32 + 42 + 46);
     popup->Open();
     return dialog;
 }

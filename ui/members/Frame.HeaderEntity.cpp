@@ -304,9 +304,13 @@ void TFrameHeaderEntity::SetBasicWidth(int aColumn, int aWidth) {
     FBasic[std::size_t(aColumn)] = aWidth;
     if (aColumn == 1) return;  // the flexible column
     // The search's caption ("Pesquisar fornecedores") keeps its room.
+    // Measured through the box's layout (its margins and spacing too), in
+    // the type it is shown in.
     if (aColumn == 5 && aWidth > 0) {
-        lblSearchEntity->ensurePolished();  // measured in the type it is shown in
-        aWidth = qMax(aWidth, lblSearchEntity->fontMetrics().horizontalAdvance(lblSearchEntity->text()) + btnSearchEntity->sizeHint().width() + 16);
+        QWidget* box = btnSearchEntity->parentWidget();
+        box->ensurePolished();
+        box->layout()->invalidate();
+        aWidth = qMax(aWidth, box->sizeHint().width());
     }
     FBasicGrid->setColumnMinimumWidth(aColumn, aWidth);
     QWidget* cells[] = {nullptr, nullptr, btnChangeState, btnShowRGPD, btnCardRead, btnSearchEntity->parentWidget()};

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace MembersLayout;
@@ -150,6 +151,11 @@ TFrameMemberDetail::TFrameMemberDetail(QWidget* aParent, bool aShowConfirm, bool
     FCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     FCalendar->setLocale(QLocale(QLocale::Portuguese, QLocale::Portugal));
     FCalendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    // Portugal's short day names are whole words ("domingo", "segunda"),
+    // wider than a day's column: the header reads the usual three letters
+    // ("dom.", "seg."), the rest of the calendar keeps Portugal's locale.
+    if (auto* days = FCalendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+        days->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     FAccess->addTab(FCalendar, QStringLiteral("Calendário"));
     FEntries = new QListWidget(FAccess);
     FEntries->setObjectName(QStringLiteral("lstEntry"));

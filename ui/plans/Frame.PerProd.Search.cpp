@@ -86,7 +86,8 @@ TFramePerProdSearch::TFramePerProdSearch(QWidget* aOwner, TSelectObjects aSelect
     } else {
         lblTitle->setText(QStringLiteral("Definir Plano Predefinido"));
         btnConfirm->setText(QStringLiteral("Escolher"));
-        lytInfo->setFixedHeight(150);
+        // At least the room of old, more where its text needs it.
+        lytInfo->setMinimumHeight(150);
         // The selection changes only by clicking.
         lbPerProd->installEventFilter(this);
         connect(lbPerProd, &QListView::clicked, this, [this](const QModelIndex& aIndex) {

@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QColor CashColor(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(aKey, aFallback); }
@@ -114,6 +116,8 @@ QListView* List(QWidget* aBackground, QVBoxLayout* aLayout) {
     list->setUniformItemSizes(false);
     // The rows are laid again at the list's new width (the side menu opened or closed).
     list->setResizeMode(QListView::Adjust);
+    // Rows are as wide as the list: never a sideways bar for the width of a moment.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     aLayout->addWidget(list, 1);
     return list;
 }
@@ -155,12 +159,17 @@ void TCashListDelegate::paint(QPainter* aPainter, const QStyleOptionViewItem& aO
     const QString total = aIndex.data(TCashMovListModel::TotalRole).toString();
     const QColor font = CashColor("FormFontColor", QColor(0x33, 0x33, 0x33));
     const QColor accent = CashColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
-    QRect r = aOption.rect.adjusted(16, 0, -16, 0);
+    // The row as far as the list shows it: the list lays its rows again a
+    // moment after it narrows (or its scroll bar comes), and a total drawn
+    // at the old right edge would be cut.
+    QRect row = aOption.rect;
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(parent())) row.setRight(std::min(row.right(), view->viewport()->width() - 1));
+    QRect r = row.adjusted(16, 0, -16, 0);
     aPainter->save();
     QFont f = aOption.font;
     QColor pen = font;
     if (style == QLatin1String("CashHeaderStyle")) {
-        aPainter->fillRect(aOption.rect.adjusted(8, 2, -8, -2), accent);
+        aPainter->fillRect(row.adjusted(8, 2, -8, -2), accent);
         pen = CashColor("MenuFontColor", Qt::white);
         f.setBold(true);
     } else if (style == QLatin1String("CashDetailStyleGroupResume") || style == QLatin1String("CashDetailStyleGroupPayment")) {

@@ -30,6 +30,8 @@ TFramePaymentItem::TFramePaymentItem(QWidget* aOwner, iRemoveSelectedItem* aRemo
     lblDescription->setFont(bold);
     lblDetailForBinding = new QLabel(this);
     lblDetailForBinding->setObjectName(QStringLiteral("lblDetailForBinding"));
+    // On two lines in the narrow payment column (the side menu open).
+    lblDetailForBinding->setWordWrap(true);
     lblTaxHold = new QLabel(this);
     lblTaxHold->setObjectName(QStringLiteral("lblTaxHold"));
     auto* payTitle = new QLabel(QStringLiteral("Valor a pagar"), this);
@@ -53,8 +55,12 @@ TFramePaymentItem::TFramePaymentItem(QWidget* aOwner, iRemoveSelectedItem* aRemo
 
     lytEditItem = new QWidget(this);
     lytEditItem->setObjectName(QStringLiteral("lytEditItem"));
-    auto* edit = new QHBoxLayout(lytEditItem);
+    // The amount on one row, its buttons under it: the payment column is
+    // narrow with the side menu open.
+    auto* edit = new QVBoxLayout(lytEditItem);
     edit->setContentsMargins(0, 4, 0, 0);
+    auto* amount = new QHBoxLayout();
+    auto* buttons = new QHBoxLayout();
     lblEditdescription = new QLabel(lytEditItem);
     lblEditdescription->setObjectName(QStringLiteral("lblEditdescription"));
     nmbEditTotal = new QDoubleSpinBox(lytEditItem);
@@ -65,12 +71,15 @@ TFramePaymentItem::TFramePaymentItem(QWidget* aOwner, iRemoveSelectedItem* aRemo
     btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
     btnCancel = new QPushButton(QStringLiteral("Cancelar"), lytEditItem);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    edit->addWidget(lblEditdescription);
-    edit->addStretch(1);
-    edit->addWidget(new QLabel(QStringLiteral("Valor a pagar "), lytEditItem));
-    edit->addWidget(nmbEditTotal);
-    edit->addWidget(btnConfirm);
-    edit->addWidget(btnCancel);
+    amount->addWidget(lblEditdescription);
+    amount->addStretch(1);
+    amount->addWidget(new QLabel(QStringLiteral("Valor a pagar "), lytEditItem));
+    amount->addWidget(nmbEditTotal);
+    buttons->addStretch(1);
+    buttons->addWidget(btnConfirm);
+    buttons->addWidget(btnCancel);
+    edit->addLayout(amount);
+    edit->addLayout(buttons);
     lytEditItem->hide();
     lay->addWidget(lytEditItem);
 

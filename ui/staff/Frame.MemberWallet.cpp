@@ -18,6 +18,7 @@
 #include "iView.Lookup.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -285,13 +286,11 @@ void TFrameMemberWallet::BuildFilter() {
         });
     }
 
-    btnShowSuspended = new QToolButton(mtvFilter);
+    // A check box: the user sees it on and off.
+    btnShowSuspended = new QCheckBox(QStringLiteral("Mostrar suspensos"), mtvFilter);
     btnShowSuspended->setObjectName(QStringLiteral("btnShowSuspended"));
-    btnShowSuspended->setCheckable(true);
-    btnShowSuspended->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    btnShowSuspended->setText(QStringLiteral("Mostrar suspensos"));
     f->addWidget(btnShowSuspended);
-    connect(btnShowSuspended, &QToolButton::toggled, this, [this](bool aOn) { FShowSuspended = aOn; });
+    connect(btnShowSuspended, &QCheckBox::toggled, this, [this](bool aOn) { FShowSuspended = aOn; });
 
     label(QStringLiteral("Etiquetas"));
     FTagModeList = list(QStringLiteral("Description"), "TTags", false);
@@ -421,8 +420,6 @@ void TFrameMemberWallet::ShowFilters() {
     const QString change = FVM->StaffForChange().Id == kAll ? QStringLiteral("...") : FVM->StaffForChange().Description;
     ffrmSmallSearchStaffForChange->btnObjctId->setText(change);
     btnShowSuspended->setChecked(FShowSuspended);
-    btnShowSuspended->setIcon(QIcon());
-    btnShowSuspended->setText(FShowSuspended ? QStringLiteral("Mostrar suspensos: sim") : QStringLiteral("Mostrar suspensos"));
 }
 
 void TFrameMemberWallet::ShowDateRow(bool aFirst, bool aShown) {

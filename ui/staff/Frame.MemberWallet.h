@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QCheckBox;
 class QToolButton;
 class TClubPicker;
 class TDataGrid;
@@ -100,7 +101,7 @@ public:
     QDateEdit* dteSecondBegin = nullptr;
     QDateEdit* dteSecondEnd = nullptr;
     TFrameSearchWithButtonAndPopup* ffrmSmallSearchSessioX = nullptr;
-    QToolButton* btnShowSuspended = nullptr;
+    QCheckBox* btnShowSuspended = nullptr;
     TFrameSearchWithButtonAndPopup* ffrmSmallSearchTags = nullptr;
     iTagStrip* ffrmTagNames = nullptr;
 

@@ -27,12 +27,15 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QDateEdit>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -205,6 +208,144 @@ TEST(SalesDashboardChart, BarsColoursAndLabelsThroughTheModule) {
     chart->Fill(stacked);
     EXPECT_EQ(chart->Drawn().Series.size(), 2u);
     EXPECT_TRUE(chart->Drawn().Stacked);
+}
+
+// The texts a chart's scene shows (axis labels and those it writes itself),
+// newlines read as spaces.
+QStringList ChartTexts(QChartView* aView) {
+    QStringList out;
+    for (const QGraphicsItem* item : aView->scene()->items()) {
+        if (!item->isVisible()) continue;
+        if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(item)) out << t->toPlainText();
+        else if (const auto* s = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) out << s->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    return out;
+}
+
+void LayOutChart(QChartView* aView, QSize aSize) {
+    aView->window()->resize(aSize);
+    aView->resize(aSize);
+    aView->window()->show();
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Labels that do not fit are skipped or written whole, never cut to "...":
+// long names of bars lying down, many bars in a narrow chart, many value
+// ticks in a short one, at sizes from roomy to cramped.
+TEST(SalesDashboardChart, LabelsAreSkippedOrWrittenWholeNeverCut) {
+    QString error;
+    const TChartsModule* charts = TModuleLoader::Api<TChartsModule>(&error);
+    ASSERT_NE(charts, nullptr) << error.toStdString();
+    const QStringList tasks = {QStringLiteral("Contacto comercial"), QStringLiteral("Primeira consulta de nutrição"),
+                               QStringLiteral("Follow-up"), QStringLiteral("Primeira avaliação física")};
+    const QStringList states = {QStringLiteral("Novo"),      QStringLiteral("Contactar"), QStringLiteral("Agendado"),
+                                QStringLiteral("Adormecido"), QStringLiteral("Pendente"),  QStringLiteral("A Negociar"),
+                                QStringLiteral("Lista Espera")};
+    QStringList days;
+    for (int d = 1; d <= 31; ++d) days << QString::number(d);
+    auto ticks = [](int aTop, int aStep) {
+        QList<QPair<QString, double>> out;
+        for (int v = 0; v <= aTop; v += aStep) out << qMakePair(QString::number(v), double(v));
+        return out;
+    };
+    struct TCase {
+        const char* Name;
+        bool Horizontal;
+        QStringList Categories;
+        int Top;
+        QSize Size;
+        bool EveryCategory;  // every category's name written whole
+    };
+    const TCase cases[] = {
+        {"tasks, roomy", true, tasks, 25, {900, 260}, true},
+        {"tasks, narrow", true, tasks, 25, {480, 260}, true},
+        {"tasks, very narrow", true, tasks, 25, {300, 260}, true},
+        {"states", false, states, 10, {930, 300}, false},
+        {"states, narrow", false, states, 10, {600, 300}, false},
+        {"days", false, days, 12, {700, 300}, false},
+        {"short chart, many ticks", false, states, 12, {930, 150}, false},
+    };
+    for (const TCase& c : cases) {
+        QWidget host;
+        iBarChart* chart = charts->CreateBar(&host, QStringLiteral("Chart"));
+        TBarPlot plot;
+        plot.Horizontal = c.Horizontal;
+        plot.BoldCategories = !c.Horizontal;
+        plot.Categories = c.Categories;
+        QList<double> values;
+        for (qsizetype i = 0; i < c.Categories.size(); ++i) values << double((i * 7) % (c.Top + 1));
+        plot.Series.push_back({QStringLiteral("s"), values, QColor(0x26, 0x6B, 0xA6), {}});
+        plot.ValueTicks = ticks(c.Top, 1);
+        plot.ValueMax = c.Top;
+        chart->Fill(plot);
+        LayOutChart(chart->View(), c.Size);
+        const QStringList texts = ChartTexts(chart->View());
+        for (const QString& t : texts) {
+            EXPECT_FALSE(t.endsWith(QLatin1String("...")) || t.contains(QChar(0x2026))) << c.Name << ": " << t.toStdString();
+        }
+        if (c.EveryCategory) {
+            for (const QString& name : c.Categories) EXPECT_TRUE(texts.contains(name)) << c.Name << ": " << name.toStdString();
+        }
+        // The first category and the first tick keep their labels; the
+        // value labels left go by one step.
+        EXPECT_TRUE(texts.contains(c.Categories.front())) << c.Name;
+        QList<int> shown;
+        for (const auto& [label, at] : plot.ValueTicks)
+            if (texts.contains(label)) shown << int(at);
+        ASSERT_GE(shown.size(), 2) << c.Name;
+        EXPECT_EQ(shown.front(), 0) << c.Name;
+        for (qsizetype i = 2; i < shown.size(); ++i) EXPECT_EQ(shown[i] - shown[i - 1], shown[1] - shown[0]) << c.Name;
+        // What the chart draws reads back as the plot asked (a label
+        // skipped for room reads empty).
+        const QStringList drawn = chart->Drawn().Categories;
+        ASSERT_EQ(drawn.size(), c.Categories.size()) << c.Name;
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            if (!drawn[i].isEmpty()) {
+                EXPECT_EQ(drawn[i], c.Categories[i]) << c.Name;
+            }
+            const bool alsoATick = std::any_of(plot.ValueTicks.begin(), plot.ValueTicks.end(), [&](const auto& t) { return t.first == c.Categories[i]; });
+            if (!alsoATick) {
+                EXPECT_EQ(texts.contains(c.Categories[i]), !drawn[i].isEmpty()) << c.Name << ": " << c.Categories[i].toStdString();
+            }
+        }
+    }
+
+    // A line chart's value axis: ticks by a multiple of the interval where
+    // the chart is short, every tick where it is tall.
+    for (const int height : {120, 220, 600}) {
+        QWidget host;
+        iLineChart* line = charts->Create(&host, QStringLiteral("ChrtMemberStatus"), {{QStringLiteral("a"), QStringLiteral("Ativos")}}, height);
+        TChartPlot plot;
+        for (int i = 0; i < 12; ++i) plot.XLabels << QStringLiteral("M%1").arg(i + 1), plot.XLabelAt << i;
+        plot.XMin = -0.5;
+        plot.XMax = 11.5;
+        plot.YMin = 0;
+        plot.YMax = 10;
+        plot.TickInterval = 1;
+        plot.YLabelFormat = QStringLiteral("%.0f");
+        TChartSeriesPlot s;
+        for (int i = 0; i < 12; ++i) s.Points << QPointF(i, i % 10), s.PointColors << Qt::white;
+        plot.Series.push_back(s);
+        line->Fill(plot);
+        LayOutChart(line->View(), QSize(900, height));
+        const QStringList texts = ChartTexts(line->View());
+        for (const QString& t : texts) EXPECT_FALSE(t.endsWith(QLatin1String("...")) || t.contains(QChar(0x2026))) << height << ": " << t.toStdString();
+        QList<int> shown;
+        for (int v = 0; v <= 10; ++v)
+            if (texts.contains(QString::number(v))) shown << v;
+        ASSERT_GE(shown.size(), 2) << height;
+        EXPECT_EQ(shown.front(), 0) << height;
+        for (qsizetype i = 2; i < shown.size(); ++i) EXPECT_EQ(shown[i] - shown[i - 1], shown[1] - shown[0]) << height;
+        if (height == 600) {
+            EXPECT_EQ(shown.size(), 11) << "a tall chart labels every tick";
+        }
+        if (height == 120) {
+            EXPECT_LT(shown.size(), 11) << "a short one skips some";
+        }
+    }
 }
 
 class SalesTab : public TDashboardsStandIn {

@@ -373,6 +373,41 @@ TEST_F(FrameTest, AQuestionRunsTheStepOfTheAnswerChosen) {
     }
 }
 
+// A question whose text needs more than the popup's height grows to it
+// (within the frame); a short one keeps the question's size.
+TEST_F(FrameTest, AQuestionGrowsForItsTextWithinTheFrame) {
+    const QString printer = QStringLiteral("O documento FR C12026/4 foi emitido mas não foi impresso. Ocorreu um erro ao imprimir! "
+                                           "Não foi possível iniciar a impressão na impressora \"Default\": a impressora não responde.\n"
+                                           "Pretende imprimir novamente?");
+    struct TCase {
+        QString Text;
+        bool Grows;
+    };
+    for (const TCase& c : {TCase{printer.repeated(2), true}, TCase{QStringLiteral("Imprimir?"), false},
+                           TCase{printer.repeated(30), true}}) {
+        TFrameMyDialog* dialog = Frame.ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Informação"), c.Text,
+                                                    QStringLiteral("Sim, imprimir"), QStringLiteral("Não"), {});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        auto* popup = Frame.findChild<TOverlayPopup*>(QStringLiteral("pppQuestion"));
+        ASSERT_NE(popup, nullptr);
+        const QSize body = popup->BodySize();
+        EXPECT_EQ(body.width(), 420);
+        if (c.Grows) {
+            EXPECT_GT(body.height(), 200) << c.Text.size();
+        } else {
+            EXPECT_EQ(body.height(), 200);
+        }
+        EXPECT_LE(popup->height(), Frame.height()) << "never past the frame";
+        const QLabel* text = dialog->lblMessageInfo;
+        if (popup->height() < Frame.height() - 2 * TOverlayPopup::ShadowMargin - 16) {
+            EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the text is cut";
+        }
+        Frame.CloseQuestion();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(FrameTest, ANewQuestionReplacesAnOpenOne) {
     int first = 0;
     Frame.ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Enviar eMail?"), QStringLiteral("..."),

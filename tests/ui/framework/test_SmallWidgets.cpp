@@ -396,6 +396,28 @@ TEST(NavigationTest, SecondBarNumbersByTabIndexAndShowsStatuses) {
     EXPECT_EQ(items[0]->Look().Picture, 2) << "no longer current: its own status";
 }
 
+// A step's title shows whole in its item: a long title wraps under the
+// badge, a single word wider than the badge's columns keeps to the item's
+// left edge instead of passing it, bold (the current step) or not.
+TEST(NavigationV2Test, AStepTitleShowsWholeInItsItem) {
+    struct TCase {
+        const char* Title;
+        bool Selected;
+    };
+    for (const TCase& c : {TCase{"Dados", false}, TCase{"Consentimentos", true}, TCase{"Consentimentos", false},
+                           TCase{"Retorno do(s) Ficheiro(s)", true}, TCase{"Documentos emitidos", true}}) {
+        TFrameNavigationItemV2 item(nullptr, true, false, QString::fromUtf8(c.Title), 0);
+        item.resize(240, 96);
+        item.SetStatus(TNavigationItemStatus::nisIncompleted, c.Selected);
+        EXPECT_TRUE(item.TextShownWhole()) << c.Title << (c.Selected ? " (bold)" : "");
+    }
+    // A title too long for its item does not claim to show whole.
+    TFrameNavigationItemV2 narrow(nullptr, true, false, QStringLiteral("Consentimentos"), 0);
+    narrow.resize(60, 96);
+    narrow.SetStatus(TNavigationItemStatus::nisIncompleted, true);
+    EXPECT_FALSE(narrow.TextShownWhole());
+}
+
 TEST(TabPaintTest, ColoursSizesAndTheErrorMark) {
     QTabWidget tabs;
     tabs.resize(600, 200);

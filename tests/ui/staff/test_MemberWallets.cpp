@@ -26,6 +26,7 @@
 #include "ViewModel.MemberWallet.h"
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +313,32 @@ TEST_F(MemberWallets, FromTheMenuThenADashboardFilter) {
     EXPECT_EQ(w->lblTitle->text(), QStringLiteral("0 Clientes - Bruno Treinador"));
     EXPECT_FALSE(w->grdData->isEnabled());
     EXPECT_FALSE(w->btnSelected->isEnabled());
+}
+
+// "Mostrar suspensos" is a check box the user sees on and off: clicking it
+// draws the box ticked and the next load asks for the suspended members too.
+TEST_F(MemberWallets, ShowSuspendedShowsItsState) {
+    TFrameTrainerMemberWallet* w = Wallet(MenuParams(kAll, QStringLiteral("Todos")));
+    ASSERT_NE(w, nullptr);
+    QCheckBox* box = w->btnShowSuspended;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Mostrar suspensos"));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(w->CurrentQuery().StatusIds, QList<qint64>{1});
+    const QImage off = box->grab().toImage();
+    box->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_NE(box->grab().toImage(), off) << "the box looks the same on as off";
+    EXPECT_EQ(w->CurrentQuery().StatusIds, QList<qint64>({1, 3}));
+    // The load keeps the choice and the box shows it still.
+    w->ShowResults();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(box->text(), QStringLiteral("Mostrar suspensos"));
+    box->click();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(box->grab().toImage(), off);
+    EXPECT_EQ(w->CurrentQuery().StatusIds, QList<qint64>{1});
 }
 
 // Expired plans between dates: the picker's "entre datas" shows the dates

@@ -63,6 +63,7 @@ public:
         FView->setObjectName(aName);
         FView->setRenderHint(QPainter::Antialiasing);
         FView->setFixedHeight(aHeight);
+        QObject::connect(FChart, &QChart::plotAreaChanged, FView, [this] { ThinValueLabels(); });
     }
 
     QWidget* Widget() const override { return FView; }
@@ -117,8 +118,10 @@ public:
         FAxisY->setRange(aPlot.YMin, aPlot.YMax);
         FAxisY->setTickType(QValueAxis::TicksDynamic);
         FAxisY->setTickAnchor(aPlot.TickAnchor);
+        FTickInterval = aPlot.TickInterval;
         FAxisY->setTickInterval(aPlot.TickInterval);
         FAxisY->setLabelFormat(aPlot.YLabelFormat);
+        ThinValueLabels();
         for (size_t i = 0; i < aPlot.Series.size() && qsizetype(i) < FSeries.size(); ++i) {
             const TChartSeriesPlot& s = aPlot.Series[i];
             QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> config;
@@ -133,6 +136,23 @@ public:
     }
 
 private:
+    // The value axis cuts a label taller than its share of the axis to
+    // "...": the ticks then go by a multiple of the plot's interval.
+    void ThinValueLabels() {
+        const double span = FAxisY->max() - FAxisY->min();
+        const double height = FChart->plotArea().height();
+        if (FTickInterval <= 0 || span <= 0 || height <= 0) return;
+        const int need = QFontMetrics(FAxisY->labelsFont()).height();
+        constexpr int kPadding = 2 * 5;
+        int step = 1;
+        for (;; ++step) {
+            const double ticks = std::floor(span / (FTickInterval * step)) + 1;
+            if (ticks <= 2 || height / (ticks + 1) - kPadding >= need) break;
+        }
+        if (!qFuzzyCompare(FAxisY->tickInterval(), FTickInterval * step)) FAxisY->setTickInterval(FTickInterval * step);
+    }
+
+    double FTickInterval = 0;
     QChart* FChart = nullptr;
     QChartView* FView = nullptr;
     QValueAxis* FAxisY = nullptr;
@@ -244,11 +264,11 @@ public:
         categories->setLabelsFont(font);
         // The value axis's labels are the caller's texts at its grid lines.
         QCategoryAxis* values = FValueAxis;
-        for (const QString& l : values->categoriesLabels()) values->remove(l);
         values->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         values->setRange(aPlot.ValueMin, aPlot.ValueMax);
         values->setStartValue(aPlot.ValueMin);
-        for (const auto& [label, at] : aPlot.ValueTicks) values->append(label, at);
+        FValueStep = 0;
+        SetValueTicks(1);
         values->setLineVisible(false);
         values->setGridLinePen(QPen(FGrid, 1));
         values->setLabelsBrush(FLabels);
@@ -346,8 +366,13 @@ private:
     // slot and cuts a longer one to "...": when they do not fit, the axis
     // keeps a band of blank labels and the chart writes every n-th label
     // itself, whole, centred under its bar (the first always).
+    // Bars lying down: the axis on the left gets at most a share of the
+    // chart's width and cuts a longer label to "...": the chart then writes
+    // every label itself, whole, in a margin as wide as the widest (a label
+    // wider than half the chart on two or more lines, at its words).
     void ThinCategoryLabels() {
-        if (!FCategoryAxis || !FSeries || FPlot.Categories.isEmpty()) return;
+        if (!FCategoryAxis || !FSeries || FPlot.Categories.isEmpty() || FThinning) return;
+        FThinning = true;
         const QRectF plot = FChart->plotArea();
         const qsizetype count = FPlot.Categories.size();
         const QFont font = FCategoryAxis->labelsFont();
@@ -356,27 +381,111 @@ private:
         for (const QString& l : FPlot.Categories) widest = std::max(widest, metrics.horizontalAdvance(l));
         // The axis's padding on each side and the label's document margins.
         constexpr int kLabelRoom = 2 * 5 + 2 * 4;
+        // Qt Charts gives a label the axis's length over one more than the
+        // labels it has, less its padding.
         const double slot = plot.width() / double(count);
-        const bool own = !FPlot.Horizontal && slot > 0 && widest + kLabelRoom > slot;
+        const double room = plot.width() / double(count + 1);
+        const double chartWidth = FChart->size().width();
+        bool own = false;
+        if (!FPlot.Horizontal) own = room > 0 && widest + kLabelRoom > room;
+        else own = chartWidth > 0 && widest + kLabelRoom > kAxisShare * chartWidth;
         QStringList shown;
         for (qsizetype i = 0; i < count; ++i) shown << (own ? Skipped(int(i)) : FPlot.Categories[i]);
         if (shown != FCategoryAxis->categories()) FCategoryAxis->setCategories(shown);
         qDeleteAll(FOwnLabels);
         FOwnLabels.clear();
         FOwnLabelOf.clear();
-        if (!own) return;
-        const int step = std::max(1, int(std::ceil(double(widest + 8) / slot)));
-        for (qsizetype i = 0; i < count; i += step) {
-            auto* label = new QGraphicsSimpleTextItem(FPlot.Categories[i], FChart);
-            label->setFont(font);
-            label->setBrush(FLabels);
-            const QPointF at = FChart->mapToPosition(QPointF(double(i), FPlot.ValueMin), FSeries);
-            label->setPos(at.x() - metrics.horizontalAdvance(FPlot.Categories[i]) / 2.0, plot.bottom() + 5);
-            FOwnLabels << label;
-            FOwnLabelOf[int(i)] = FPlot.Categories[i];
+        QMargins margins(2, 2, 2, 2);
+        if (own && FPlot.Horizontal) {
+            const int room = std::max(60, int(chartWidth / 2));
+            QStringList texts;
+            int width = 0;
+            for (const QString& l : FPlot.Categories) {
+                texts << WrappedLabel(metrics, l, room);
+                width = std::max(width, metrics.boundingRect(QRect(0, 0, room, 10000), Qt::AlignRight, texts.back()).width());
+            }
+            margins.setLeft(width + 4);
+            for (qsizetype i = 0; i < count; ++i) {
+                auto* label = new QGraphicsSimpleTextItem(texts[i], FChart);
+                label->setFont(font);
+                label->setBrush(FLabels);
+                const QRectF box = label->boundingRect();
+                const QPointF at = FChart->mapToPosition(QPointF(FPlot.ValueMin, double(i)), FSeries);
+                label->setPos(plot.left() - 6 - box.width(), at.y() - box.height() / 2.0);
+                FOwnLabels << label;
+                FOwnLabelOf[int(i)] = FPlot.Categories[i];
+            }
+        } else if (own) {
+            const int step = std::max(1, int(std::ceil(double(widest + 8) / slot)));
+            for (qsizetype i = 0; i < count; i += step) {
+                auto* label = new QGraphicsSimpleTextItem(FPlot.Categories[i], FChart);
+                label->setFont(font);
+                label->setBrush(FLabels);
+                const QPointF at = FChart->mapToPosition(QPointF(double(i), FPlot.ValueMin), FSeries);
+                label->setPos(at.x() - metrics.horizontalAdvance(FPlot.Categories[i]) / 2.0, plot.bottom() + 5);
+                FOwnLabels << label;
+                FOwnLabelOf[int(i)] = FPlot.Categories[i];
+            }
         }
+        if (FChart->margins() != margins) FChart->setMargins(margins);
+        ThinValueLabels();
+        FThinning = false;
     }
 
+    // The value axis's labels where each has its room: the axis cuts a label
+    // taller (or, lying down, wider) than its share of the axis to "...":
+    // every n-th tick keeps its label then, from the first.
+    void ThinValueLabels() {
+        const qsizetype count = FPlot.ValueTicks.size();
+        if (!FValueAxis || count == 0) return;
+        const QRectF plot = FChart->plotArea();
+        const double extent = FPlot.Horizontal ? plot.width() : plot.height();
+        if (extent <= 0) return;
+        const QFontMetrics metrics(FValueAxis->labelsFont());
+        int need = metrics.height();
+        if (FPlot.Horizontal)
+            for (const auto& tick : FPlot.ValueTicks) need = std::max(need, metrics.horizontalAdvance(tick.first) + 8);
+        constexpr int kPadding = 2 * 5;
+        int step = 1;
+        while (step < count) {
+            const qsizetype shown = (count + step - 1) / step;
+            if (extent / double(shown + 1) - kPadding >= need) break;
+            ++step;
+        }
+        SetValueTicks(step);
+    }
+
+    void SetValueTicks(int aStep) {
+        if (aStep == FValueStep) return;
+        FValueStep = aStep;
+        for (const QString& l : FValueAxis->categoriesLabels()) FValueAxis->remove(l);
+        for (qsizetype i = 0; i < FPlot.ValueTicks.size(); i += aStep) FValueAxis->append(FPlot.ValueTicks[i].first, FPlot.ValueTicks[i].second);
+    }
+
+    // aText on as many lines as it needs to keep within aRoom, broken at
+    // its words (a word longer than the room keeps a line of its own).
+    static QString WrappedLabel(const QFontMetrics& aMetrics, const QString& aText, int aRoom) {
+        if (aMetrics.horizontalAdvance(aText) <= aRoom) return aText;
+        QStringList lines;
+        QString line;
+        for (const QString& word : aText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && aMetrics.horizontalAdvance(longer) > aRoom) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        if (!line.isEmpty()) lines << line;
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    // The share of the chart's width an axis on the left may take before
+    // Qt Charts cuts its labels (kept below its own limit).
+    static constexpr double kAxisShare = 0.3;
+    bool FThinning = false;
+    int FValueStep = 0;  // every n-th value tick labelled; 0 before the first
     QList<QGraphicsSimpleTextItem*> FOwnLabels;  // owned by the chart
     QHash<int, QString> FOwnLabelOf;              // category -> the label written for it
     QChart* FChart = nullptr;
