@@ -64,7 +64,15 @@ bool settle(const std::function<bool()>& aDone, int aTimeoutMs) {
         QThread::msleep(5);
     }
     while (timer.elapsed() < aTimeoutMs) {
-        if (TTaskRunner::Outstanding() == 0 && (!aDone || aDone())) return true;
+        if (TTaskRunner::Outstanding() == 0 && (!aDone || aDone())) {
+            // What the last step queued (a new text's layout, a grid's
+            // scroll range) settles before the picture and the checks.
+            for (int round = 0; round < 3; ++round) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            }
+            return true;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
