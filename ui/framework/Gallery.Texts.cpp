@@ -462,7 +462,8 @@ public:
             int room = aGrid->CellTextRoom(aIndex);
             // A group row's box takes the start of its caption.
             if (aIndex.data(Qt::CheckStateRole).isValid()) room -= 24;
-            const int need = aGrid->CellContentWidth(aIndex, aGrid->CellFont(aIndex));
+            // Measured in the lines the row gives the cell (two where its column wraps).
+            const int need = aGrid->CellShownWidth(aIndex, aGrid->CellFont(aIndex));
             if (text.contains(kEllipsis)) cut(aIndex, text, QStringLiteral("elided"), 0);
             else if (need > room + kSlack) cut(aIndex, text, QStringLiteral("needs %1 px, has %2").arg(need).arg(room), need - room);
             else if (!aGrid->horizontalScrollBar()->isVisibleTo(aGrid)) {
