@@ -438,7 +438,7 @@ public:
                 need[c] = longest + 16;
             }
             ForEachShownIndex(aGrid, [&](const QModelIndex& i) {
-                if (i.column() < need.size()) need[i.column()] = std::max(need[i.column()], aGrid->CellContentWidth(i, aGrid->CellFont(i)) + 16);
+                if (i.column() < need.size()) need[i.column()] = std::max(need[i.column()], aGrid->CellShownWidth(i, aGrid->CellFont(i)) + 16);
             });
             int total = 0; QStringList parts;
             for (int c = 0; c < need.size(); ++c) { total += need[c]; parts << QStringLiteral("%1:%2/%3").arg(m->Field(m->FieldOfColumn(c)).Name).arg(need[c]).arg(m->Field(m->FieldOfColumn(c)).Width); }

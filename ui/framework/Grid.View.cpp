@@ -83,7 +83,10 @@ QList<qsizetype> lineBreaks(const QString& aText) {
         qsizetype next = i;
         while (next < aText.size() && aText[next] == QLatin1Char(' ')) ++next;
         if (next == aText.size()) break;
-        if (aText[i - 1].isDigit() && aText[next].isDigit()) continue;
+        // A thousands' group ("1 157,10") or a phone number's stays whole.
+        qsizetype digits = next;
+        while (digits < aText.size() && aText[digits].isDigit()) ++digits;
+        if (aText[i - 1].isDigit() && digits - next == 3) continue;
         breaks << i;
     }
     return breaks;
@@ -918,8 +921,14 @@ QList<int> TDataGrid::ContentWidths(bool aTwoLines) const {
             if (TGridFieldKind(cell.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Check) continue;
             const int indent = c == 0 ? depth * indentation() : 0;
             const QFont font = CellFont(cell);
-            // Only data rows wrap: a group's or a summary's text keeps one line.
-            const bool wraps = aTwoLines && ColumnWraps(c) && TGridRowKind(cell.data(TGridRole::RowKind).toInt()) == TGridRowKind::Data;
+            // Only data rows wrap: a group's or a summary's text keeps one
+            // line; a summary's left-aligned text runs on over the empty
+            // cells after it instead.
+            const auto kind = TGridRowKind(cell.data(TGridRole::RowKind).toInt());
+            if (aTwoLines && kind == TGridRowKind::Summary &&
+                !(Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight))
+                continue;
+            const bool wraps = aTwoLines && ColumnWraps(c) && kind == TGridRowKind::Data;
             const int width = wraps ? FDelegate->TwoLineWidth(cell, font) : CellContentWidth(cell, font);
             needs[c] = std::max(needs[c], width + 2 * kPadding + indent + 1);
         }

@@ -1080,6 +1080,35 @@ TEST(GridExportCheckRules, FiguresOfTextColumnsGoOutAsNumbersAndASheetThatDiffer
     }
 }
 
+// Groups whose summary rows have nothing to count or add (no field to
+// count, no sums): the spreadsheet and the file hold the grid's rows, the
+// last group's empty summary included in neither.
+TEST(GridExportCheckRules, EmptySummaryRowsOfAGroupedListGoNowhere) {
+    TfrFrame frame;
+    TGridTableModel model({{QStringLiteral("Sel"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check},
+                           {QStringLiteral("Name"), QStringLiteral("Nome"), 200},
+                           {QStringLiteral("Level"), QStringLiteral("Média"), 100, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Text,
+                            true, gftGroup}});
+    model.SetRows({{false, QStringLiteral("Ana"), QStringLiteral("Alta")},
+                   {true, QStringLiteral("Bruno"), QStringLiteral("Baixa")},
+                   {false, QStringLiteral("Carla"), QStringLiteral("Baixa")}});
+    TDataGrid grid(&frame);
+    grid.SetGridModel(&model);
+    TGridGroupOptions options;
+    options.CountFormat = QStringLiteral("Total: %g");
+    grid.SetGrouping(options);
+    QTemporaryDir dir;
+    EXPECT_EQ(GridExportCheck::CheckExport(grid, dir.path()), QStringList());
+    // Captions, then each group and its rows: no blank row between them or at the end.
+    const QList<QVariantList> cells = TGridExport::Cells(grid, 0, 0);
+    ASSERT_EQ(cells.size(), 6);
+    for (const QVariantList& row : cells) {
+        bool any = false;
+        for (const QVariant& v : row) any = any || !v.toString().isEmpty();
+        EXPECT_TRUE(any) << "an empty row";
+    }
+}
+
 TEST_F(GridExportTest, SummaryOnTopOfTheSpreadsheetAndAfterTheCsvData) {
     TfrFrame frame;
     TGridTableModel data({{QStringLiteral("Name"), QStringLiteral("Nome")},
