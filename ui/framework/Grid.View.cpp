@@ -1,6 +1,7 @@
 #include "Grid.View.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Frame.h"
 
@@ -878,7 +879,14 @@ void TDataGrid::SetColumnsFitRoom(bool aFit) {
 void TDataGrid::FitColumns() {
     if (!FModel || !model()) return;
     const TFit fit = Fit(FColumnsFitRoom ? viewport()->width() : 0);
-    for (int c = 0; c < fit.Widths.size(); ++c) FHeader->resizeSection(c, fit.Widths[c]);
+    int total = 0;
+    for (int c = 0; c < fit.Widths.size(); ++c) {
+        FHeader->resizeSection(c, fit.Widths[c]);
+        if (!FHeader->isSectionHidden(c)) total += fit.Widths[c];
+    }
+    // A list that now scrolls sideways (or no longer does) shows its scroll
+    // bar at once, not at the view's next layout.
+    if (total > viewport()->width() || horizontalScrollBar()->isVisible()) updateGeometries();
     if (fit.Lines != FRowLines) {
         FRowLines = fit.Lines;
         verticalScrollBar()->setSingleStep(ShownRowHeight());
@@ -910,10 +918,17 @@ int TDataGrid::CaptionWidth(const QString& aCaption) const {
 QList<int> TDataGrid::ContentWidths(bool aTwoLines) const {
     QList<int> needs(FModel ? FModel->ColumnCount() : 0, 0);
     if (!FModel || !model() || needs.isEmpty()) return needs;
-    int rows = 0;
-    for (QModelIndex i = model()->index(0, 0); i.isValid() && rows < kContentRows; i = indexBelow(i)) {
-        if (isFirstColumnSpanned(i.row(), i.parent())) continue;  // a group's caption row
-        ++rows;
+    // The rows of closed groups too: opening one cuts none of its cells.
+    QList<QModelIndex> sampled;
+    std::function<void(const QModelIndex&)> collect = [&](const QModelIndex& aParent) {
+        for (int r = 0; r < model()->rowCount(aParent) && sampled.size() < kContentRows; ++r) {
+            const QModelIndex i = model()->index(r, 0, aParent);
+            if (!isFirstColumnSpanned(r, aParent)) sampled << i;  // not a group's caption row
+            if (model()->hasChildren(i)) collect(i);
+        }
+    };
+    collect(QModelIndex());
+    for (const QModelIndex& i : sampled) {
         int depth = 0;
         for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ++depth;
         for (int c = 0; c < needs.size() && c < model()->columnCount(i.parent()); ++c) {
