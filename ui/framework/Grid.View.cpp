@@ -152,6 +152,7 @@ public:
         TGridDocument doc;
         doc.setDefaultFont(aFont);
         doc.setDocumentMargin(0);
+        WrapAtWords(doc);
         doc.setHtml(text);
         const qreal oneLine = doc.size().height();
         const int whole = qCeil(doc.idealWidth());
@@ -222,12 +223,20 @@ public:
         return aIndex.row() % 2 ? kNormal : kBand;
     }
 
+    // A markup cell that wraps breaks between words only, never inside a code.
+    static void WrapAtWords(QTextDocument& aDoc) {
+        QTextOption option = aDoc.defaultTextOption();
+        option.setWrapMode(QTextOption::WordWrap);
+        aDoc.setDefaultTextOption(option);
+    }
+
     QTextDocument* Document(const QString& aHtml, const QFont& aFont, int aWidth) const {
         const QString key = QString::number(aWidth) + QLatin1Char('|') + aFont.toString() + QLatin1Char('|') + aHtml;
         if (QTextDocument* cached = FDocuments.object(key)) return cached;
         auto* doc = new TGridDocument();
         doc->setDefaultFont(aFont);
         doc->setDocumentMargin(0);
+        WrapAtWords(*doc);
         doc->setDefaultStyleSheet(QStringLiteral("a { text-decoration: none; }"));
         doc->setHtml(aHtml);
         doc->setTextWidth(aWidth);
@@ -994,13 +1003,19 @@ TDataGrid::TFit TDataGrid::Fit(int aRoom) const {
         }
         return n;
     };
-    const TNeeds oneLine = measure(ContentWidths(false));
+    const QList<int> oneLineNeeds = ContentWidths(false);
+    const TNeeds oneLine = measure(oneLineNeeds);
     TNeeds needs = oneLine;
-    // Too little room for every cell on one line: the text columns may
-    // take two lines if that shows more of them whole.
-    if (oneLine.WholeTotal > aRoom) {
-        bool wraps = false;
-        for (int c = 0; c < widths.size() && !wraps; ++c) wraps = ColumnWraps(c);
+    // Too little room for every cell on one line (or a text longer than a
+    // column ever grows): the text columns may take two lines if that
+    // shows more of them whole.
+    bool wraps = false, longer = false;
+    for (int c = 0; c < widths.size(); ++c) {
+        if (!ColumnWraps(c)) continue;
+        wraps = true;
+        longer = longer || (c < oneLineNeeds.size() && oneLineNeeds[c] > oneLine.Whole[c]);
+    }
+    if (oneLine.WholeTotal > aRoom || longer) {
         if (wraps) {
             const TNeeds twoLines = measure(ContentWidths(true));
             if (twoLines.WholeTotal < oneLine.WholeTotal) {
