@@ -469,15 +469,15 @@ TEST(DataGrid, ColumnsTakeTheRoomTheirCellsNeedBeforeAnyIsCut) {
 // figures, dates and codes keep one line. A list that fits stays as it was.
 TEST(DataGrid, AListTooWideForOneLineTakesTwoLinesBeforeAnyCellIsCut) {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    const QList<TGridField> fields{{QStringLiteral("Code"), QStringLiteral("Código"), 50},
+    const QList<TGridField> fields{{QStringLiteral("Code"), QStringLiteral("Código"), 50, left, TGridFieldKind::Html},
                                    {QStringLiteral("Plan"), QStringLiteral("Plano"), 90},
                                    {QStringLiteral("Status"), QStringLiteral("Estado"), 60},
                                    {QStringLiteral("Amount"), QStringLiteral("Valor"), 50, right, TGridFieldKind::Text},
                                    {QStringLiteral("Day"), QStringLiteral("Dia"), 50, left, TGridFieldKind::Date}};
     TGridTableModel model(fields);
-    model.SetRows({{QStringLiteral("SPT395"), QStringLiteral("Pack 10 sessões PT (Clube Centro)"), QStringLiteral("Pendente / Em dívida"),
-                    QStringLiteral("1 157,10"), QDate(2026, 1, 7)},
-                   {QStringLiteral("SPT12"), QStringLiteral("Avulso"), QStringLiteral("Pago"), QStringLiteral("25,00"), QDate(2025, 12, 1)}});
+    model.SetRows({{QStringLiteral("<a href=\"395\">SPT395</a>"), QStringLiteral("Pack 10 sessões PT (Clube Centro)"),
+                    QStringLiteral("Pendente / Em dívida"), QStringLiteral("1 157,10"), QDate(2026, 1, 7)},
+                   {QStringLiteral("<a href=\"12\">SPT12 Avulso</a>"), QStringLiteral("Avulso"), QStringLiteral("Pago"), QStringLiteral("25,00"), QDate(2025, 12, 1)}});
     TDataGrid grid;
     grid.SetGridModel(&model);
     grid.resize(1200, 300);
@@ -527,12 +527,17 @@ TEST(DataGrid, AListTooWideForOneLineTakesTwoLinesBeforeAnyCellIsCut) {
         EXPECT_TRUE(cut.isEmpty()) << t.Width << ": " << cut.join(QLatin1String("; ")).toStdString();
         for (int r = 0; r < grid.model()->rowCount(); ++r)
             for (int c = 0; c < model.ColumnCount(); ++c) EXPECT_FALSE(grid.CellElided(grid.model()->index(r, c))) << t.Width << " " << r << "," << c;
-        // A figure, a date and a code stay on one line; so does a text that has room for it.
+        // A figure, a date and a code stay on one line (a link's code is never
+        // broken inside); so does a text that has room for it.
         for (const int c : {0, 3, 4}) {
             EXPECT_FALSE(grid.ColumnWraps(c) && c != 0) << c;
             const QModelIndex i = grid.model()->index(0, c);
+            EXPECT_EQ(grid.CellShownWidth(i, grid.CellFont(i)), grid.CellContentWidth(i, grid.CellFont(i))) << t.Width << " column " << c;
             EXPECT_LE(grid.CellContentWidth(i, grid.CellFont(i)), grid.CellTextRoom(i)) << t.Width << " column " << c;
         }
+        // A link of two words may take two lines.
+        const QModelIndex link = grid.model()->index(1, 0);
+        if (t.Lines == 2) EXPECT_LT(grid.CellShownWidth(link, grid.CellFont(link)), grid.CellContentWidth(link, grid.CellFont(link))) << t.Width;
     }
     // Back to room for one line: the widths the fitting list had.
     grid.resize(1200, 300);
