@@ -149,7 +149,8 @@ public:
         if (TGridFieldKind(aIndex.data(TGridRole::FieldKind).toInt()) != TGridFieldKind::Html)
             return twoLineWidth(text, QFontMetrics(aFont));
         // Markup: the narrowest layout of at most two lines' height.
-        TGridDocument doc;
+        TGridDocument pictured;
+        QTextDocument& doc = pictured;
         doc.setDefaultFont(aFont);
         doc.setDocumentMargin(0);
         WrapAtWords(doc);

@@ -514,8 +514,11 @@ TEST(DataGrid, AListTooWideForOneLineTakesTwoLinesBeforeAnyCellIsCut) {
         const int height = grid.visualRect(grid.model()->index(0, 0)).height();
         EXPECT_EQ(height, grid.ShownRowHeight()) << t.Width;
         EXPECT_EQ(grid.visualRect(grid.model()->index(1, 0)).height(), height) << t.Width;
-        if (t.Lines == 1) EXPECT_EQ(height, 40) << t.Width;
-        else EXPECT_GT(height, 2 * QFontMetrics(grid.CellFont(grid.model()->index(0, 1))).lineSpacing()) << t.Width;
+        if (t.Lines == 1) {
+            EXPECT_EQ(height, 40) << t.Width;
+        } else {
+            EXPECT_GT(height, 2 * QFontMetrics(grid.CellFont(grid.model()->index(0, 1))).lineSpacing()) << t.Width;
+        }
         // The gallery's own check finds every cell whole, or the cut ones.
         QStringList cut;
         for (const TShownText& found : TGalleryTexts::CutTexts(&grid))
@@ -537,7 +540,9 @@ TEST(DataGrid, AListTooWideForOneLineTakesTwoLinesBeforeAnyCellIsCut) {
         }
         // A link of two words may take two lines.
         const QModelIndex link = grid.model()->index(1, 0);
-        if (t.Lines == 2) EXPECT_LT(grid.CellShownWidth(link, grid.CellFont(link)), grid.CellContentWidth(link, grid.CellFont(link))) << t.Width;
+        if (t.Lines == 2) {
+            EXPECT_LT(grid.CellShownWidth(link, grid.CellFont(link)), grid.CellContentWidth(link, grid.CellFont(link))) << t.Width;
+        }
     }
     // Back to room for one line: the widths the fitting list had.
     grid.resize(1200, 300);
