@@ -127,6 +127,7 @@ TFrameImportProspect::TFrameImportProspect(QWidget* aParent, std::function<void(
     lblPreviewSummary = HtmlLabel(preview);
     preview->layout()->addWidget(lblPreviewSummary);
     grdPreview = new TDataGrid(preview);
+    grdPreview->setObjectName(QStringLiteral("grdPreview"));
     grdPreview->SetGridModel(vm->adsData());
     // The file's own columns, as many as it has: the list scrolls sideways.
     grdPreview->SetColumnsFitRoom(false);
@@ -206,6 +207,7 @@ TFrameImportProspect::TFrameImportProspect(QWidget* aParent, std::function<void(
     ex->addWidget(CrmLayerHeader(lytExcluded->Panel(), new QLabel(QStringLiteral("Registos excluídos da importação")),
                                  [self] { if (self) self->lytExcluded->hide(); }));
     grdExcluded = new TDataGrid(lytExcluded->Panel());
+    grdExcluded->setObjectName(QStringLiteral("grdExcluded"));
     grdExcluded->SetGridModel(vm->adsDataError());
     grdExcluded->SetColumnsFitRoom(false);
     ex->addWidget(grdExcluded, 1);

@@ -15,6 +15,7 @@ TDashboardListLook ClassGroupMembersLook() {
     l.Title = QStringLiteral("Detalhe de Turma");
     l.ExportTitle = QStringLiteral("Detalhe de Turma");
     // No stretching: the many columns scroll sideways.
+    l.FrozenColumns = 2;
     l.Selection = true;
     return l;
 }

@@ -37,6 +37,7 @@ TDashboardListLook MemberStatusDetailsLook() {
     TDashboardListLook l;
     l.Title = QStringLiteral("Clientes por Estado");
     l.ExportTitle = QStringLiteral("Clientes por Estado");
+    l.FrozenColumns = 3;
     l.Selection = true;
     l.ErrorsAsInfo = true;
     l.GroupsOpen = false;

@@ -43,6 +43,7 @@ TDashboardListLook PTDetailLook() {
     l.Title = QStringLiteral("Sessões PT");
     l.ExportTitle = QStringLiteral("Sessões PT");
     l.StretchField = QStringLiteral("MemberName");
+    l.FrozenColumns = 2;
     l.Selection = true;
     l.ErrorsAsInfo = true;
     l.SelectAllWhenGrouped = true;

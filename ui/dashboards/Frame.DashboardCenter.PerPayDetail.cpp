@@ -38,6 +38,7 @@ TDashboardListLook PerPayDetailLook() {
     l.Title = QStringLiteral("Lista de Quotas");
     l.ExportTitle = QStringLiteral("Lista de Quotas");
     l.StretchField = QStringLiteral("MemberName");
+    l.FrozenColumns = 3;
     l.Selection = true;
     l.ErrorsAsInfo = true;
     l.GroupsOpen = false;

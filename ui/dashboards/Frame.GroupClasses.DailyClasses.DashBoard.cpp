@@ -24,6 +24,7 @@ TDashboardListLook DailyClassesLook() {
     l.Title = QStringLiteral("Análise por Aulas");
     l.ExportTitle = QStringLiteral("Análise por Aulas");
     l.StretchField = QStringLiteral("ClassXDescription");
+    l.FrozenColumns = 1;
     l.Sortable = true;
     l.ErrorsAsInfo = true;
     return l;

@@ -30,6 +30,7 @@ TDashboardListLook BookingsLook() {
     l.Title = QStringLiteral("Análise de Marcações");
     l.ExportTitle = QStringLiteral("Análise de Marcações");
     l.StretchField = QString();  // no column takes the width left
+    l.FrozenColumns = 2;
     l.Selection = true;
     l.Sortable = true;
     l.ErrorsAsInfo = true;

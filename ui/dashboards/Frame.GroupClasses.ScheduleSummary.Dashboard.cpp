@@ -24,6 +24,7 @@ TDashboardListLook ScheduleSummaryLook() {
     l.Title = QStringLiteral("Análise por Horários");
     l.ExportTitle = QStringLiteral("Análise por Horários");
     l.StretchField = QStringLiteral("ClassXDescription");
+    l.FrozenColumns = 1;
     l.Sortable = true;
     l.ErrorsAsInfo = true;
     return l;

@@ -232,6 +232,7 @@ TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewMode
     grdData->setObjectName(QStringLiteral("grdData"));
     grdData->SetGridModel(FVM->Rows());
     grdData->SetStretchField(FLook.StretchField);
+    grdData->SetFrozenColumns(FLook.FrozenColumns);
     grdData->SetSortEnabled(FLook.Sortable);
     grdData->setEnabled(false);
     body->addWidget(grdData, 1);

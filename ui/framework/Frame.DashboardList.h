@@ -122,6 +122,9 @@ struct TDashboardListLook {
     QString Title;            // shown by the first step of the initial load
     QString ExportTitle;      // the sheet's title
     QString StretchField;     // the column that takes the width left
+    // A list whose columns even two lines cannot fit keeps its first ones
+    // (the tick and what names the row) in sight and scrolls sideways.
+    int FrozenColumns = 0;
     bool Selection = false;   // ticks, the ticked count and its send menu
     bool Sortable = false;    // a click on a caption sorts (the view model's table)
     bool ErrorsAsInfo = false;  // a failed load in the information popup (else "Erro")

@@ -425,25 +425,6 @@ public:
     }
 
     void DataGrid(const TDataGrid* aGrid) {
-        if (qEnvironmentVariableIsSet("GRIDNEED") && aGrid->GridModel()) {
-            // debug: the width each column's content and caption ask for
-            TGridModel* m = aGrid->GridModel();
-            QList<int> need(m->ColumnCount(), 0);
-            int designed = 0;
-            for (int c = 0; c < m->ColumnCount(); ++c) {
-                designed += m->Field(m->FieldOfColumn(c)).Width;
-                QFont f = aGrid->font(); f.setPixelSize(12); f.setBold(true);
-                int longest = 0;
-                for (const QString& w : m->Field(m->FieldOfColumn(c)).Label.split(' ', Qt::SkipEmptyParts)) longest = std::max(longest, QFontMetrics(f).horizontalAdvance(w));
-                need[c] = longest + 16;
-            }
-            ForEachShownIndex(aGrid, [&](const QModelIndex& i) {
-                if (i.column() < need.size()) need[i.column()] = std::max(need[i.column()], aGrid->CellContentWidth(i, aGrid->CellFont(i)) + 16);
-            });
-            int total = 0; QStringList parts;
-            for (int c = 0; c < need.size(); ++c) { total += need[c]; parts << QStringLiteral("%1:%2/%3").arg(m->Field(m->FieldOfColumn(c)).Name).arg(need[c]).arg(m->Field(m->FieldOfColumn(c)).Width); }
-            qWarning("GRIDNEED %s designed %d need %d room %d : %s", qPrintable(widgetName(aGrid)), designed, total, aGrid->viewport()->width(), qPrintable(parts.join(' ')));
-        }
         QMap<int, TColumnCuts> cuts;
         auto cut = [&](const QModelIndex& aIndex, const QString& aText, const QString& aProblem, int aExcess) {
             TColumnCuts& c = cuts[aIndex.column()];
@@ -462,7 +443,8 @@ public:
             int room = aGrid->CellTextRoom(aIndex);
             // A group row's box takes the start of its caption.
             if (aIndex.data(Qt::CheckStateRole).isValid()) room -= 24;
-            const int need = aGrid->CellContentWidth(aIndex, aGrid->CellFont(aIndex));
+            // Measured in the lines the row gives the cell (two where its column wraps).
+            const int need = aGrid->CellShownWidth(aIndex, aGrid->CellFont(aIndex));
             if (text.contains(kEllipsis)) cut(aIndex, text, QStringLiteral("elided"), 0);
             else if (need > room + kSlack) cut(aIndex, text, QStringLiteral("needs %1 px, has %2").arg(need).arg(room), need - room);
             else if (!aGrid->horizontalScrollBar()->isVisibleTo(aGrid)) {

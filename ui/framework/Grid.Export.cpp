@@ -1,5 +1,7 @@
 #include "Grid.Export.h"
 
+#include <algorithm>
+
 #include "Frame.h"
 #include "Grid.View.h"
 #include "Module.Loader.h"
@@ -78,7 +80,13 @@ void AddRows(QList<QVariantList>& aOut, const QAbstractItemModel& aModel, const 
         if (aStartCol > 0 && !row.isEmpty() && TGridRowKind(first.data(TGridRole::RowKind).toInt()) == TGridRowKind::Group &&
             row.front().toString().isEmpty())
             row.front() = Trimmed(first.data(TGridRole::Export));
-        aOut << row;
+        // A summary with nothing to count or add is no row of the sheet (a
+        // spreadsheet keeps no empty last row, so the file would end short).
+        const bool emptySummary = TGridRowKind(first.data(TGridRole::RowKind).toInt()) == TGridRowKind::Summary &&
+                                  std::all_of(row.cbegin(), row.cend(), [](const QVariant& aCell) {
+                                      return !aCell.isValid() || (aCell.typeId() == QMetaType::QString && aCell.toString().isEmpty());
+                                  });
+        if (!emptySummary) aOut << row;
         if (aModel.hasChildren(first)) AddRows(aOut, aModel, first, aStartCol);
     }
 }

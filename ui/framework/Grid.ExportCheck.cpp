@@ -225,7 +225,11 @@ QList<QList<TShownCell>> ShownRows(const TDataGrid& aGrid, int aStartCol) {
             // A group's caption spans its row from the first column.
             if (aStartCol > 0 && rowKind == TGridRowKind::Group && !row.isEmpty() && row.front().Text.isEmpty())
                 row.front().Text = TGridModel::PlainText(first.data(Qt::DisplayRole).toString()).trimmed();
-            rows << row;
+            // A summary with nothing to count or add is not exported.
+            const bool emptySummary = rowKind == TGridRowKind::Summary && std::all_of(row.cbegin(), row.cend(), [](const TShownCell& aCell) {
+                                          return aCell.Text.isEmpty() || aCell.Kind == TGridFieldKind::Check;
+                                      });
+            if (!emptySummary) rows << row;
             if (model->hasChildren(first)) add(first);
         }
     };

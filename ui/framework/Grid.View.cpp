@@ -1,6 +1,7 @@
 #include "Grid.View.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Frame.h"
 
@@ -74,6 +75,53 @@ QFont cellFont(const QFont& aBase, int aPixelSize, bool aBold) {
     return f;
 }
 
+// Where a text may go on to a second line: after a word, at the first of
+// its blanks, never inside a figure ("1 157,10", "917 024 678").
+QList<qsizetype> lineBreaks(const QString& aText) {
+    QList<qsizetype> breaks;
+    for (qsizetype i = 1; i < aText.size(); ++i) {
+        if (aText[i] != QLatin1Char(' ') || aText[i - 1] == QLatin1Char(' ')) continue;
+        qsizetype next = i;
+        while (next < aText.size() && aText[next] == QLatin1Char(' ')) ++next;
+        if (next == aText.size()) break;
+        // A thousands' group ("1 157,10") or a phone number's stays whole.
+        qsizetype digits = next;
+        while (digits < aText.size() && aText[digits].isDigit()) ++digits;
+        if (aText[i - 1].isDigit() && digits - next == 3) continue;
+        breaks << i;
+    }
+    return breaks;
+}
+
+QString afterBreak(const QString& aText, qsizetype aAt) {
+    qsizetype from = aAt;
+    while (from < aText.size() && aText[from] == QLatin1Char(' ')) ++from;
+    return aText.mid(from);
+}
+
+// The width of a text split at its best break into two lines (its own
+// width when it has none).
+int twoLineWidth(const QString& aText, const QFontMetrics& aMetrics) {
+    int best = aMetrics.horizontalAdvance(aText);
+    for (const qsizetype at : lineBreaks(aText))
+        best = std::min(best, std::max(aMetrics.horizontalAdvance(aText.left(at)), aMetrics.horizontalAdvance(afterBreak(aText, at))));
+    return best;
+}
+
+// A text in at most two lines of aRoom: as many words on the first as it
+// holds, the rest on the second (cut only when even that is too wide).
+QString wrapInTwo(const QString& aText, const QFontMetrics& aMetrics, int aRoom) {
+    if (aMetrics.horizontalAdvance(aText) <= aRoom) return aText;
+    const QList<qsizetype> breaks = lineBreaks(aText);
+    for (qsizetype b = breaks.size() - 1; b >= 0; --b) {
+        const qsizetype at = breaks[b];
+        if (aMetrics.horizontalAdvance(aText.left(at)) > aRoom && b > 0) continue;
+        return aMetrics.elidedText(aText.left(at), Qt::ElideRight, aRoom) + QLatin1Char('\n') +
+               aMetrics.elidedText(afterBreak(aText, at), Qt::ElideRight, aRoom);
+    }
+    return aMetrics.elidedText(aText, Qt::ElideRight, aRoom);
+}
+
 }  // namespace
 
 // --- The delegate ------------------------------------------------------------------
@@ -84,7 +132,55 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override {
         return QSize(QStyledItemDelegate::sizeHint(aOption, aIndex).width(),
-                     FGrid->IsSummaryLook() ? kSummaryRowHeight : FGrid->RowHeight());
+                     FGrid->IsSummaryLook() ? kSummaryRowHeight : FGrid->ShownRowHeight());
+    }
+
+    // Whether a cell's text may take a second line: a data row's cell of a
+    // column that wraps while the rows have two lines.
+    bool Wraps(const QModelIndex& aIndex) const {
+        return FGrid->RowLines() > 1 && TGridRowKind(aIndex.data(TGridRole::RowKind).toInt()) == TGridRowKind::Data &&
+               FGrid->ColumnWraps(aIndex.column());
+    }
+
+    // The width of a cell's text split into two lines at its best break.
+    int TwoLineWidth(const QModelIndex& aIndex, const QFont& aFont) const {
+        const QString text = aIndex.data(Qt::DisplayRole).toString();
+        if (text.isEmpty()) return 0;
+        if (TGridFieldKind(aIndex.data(TGridRole::FieldKind).toInt()) != TGridFieldKind::Html)
+            return twoLineWidth(text, QFontMetrics(aFont));
+        // Markup: the narrowest layout of at most two lines' height.
+        TGridDocument pictured;
+        QTextDocument& doc = pictured;
+        doc.setDefaultFont(aFont);
+        doc.setDocumentMargin(0);
+        WrapAtWords(doc);
+        doc.setHtml(text);
+        const qreal oneLine = doc.size().height();
+        const int whole = qCeil(doc.idealWidth());
+        auto fits = [&](int aWidth) {
+            doc.setTextWidth(aWidth);
+            return doc.size().height() <= 2 * oneLine + 1 && doc.idealWidth() <= aWidth;
+        };
+        int lo = 1, hi = whole;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (fits(mid)) hi = mid;
+            else lo = mid + 1;
+        }
+        doc.setTextWidth(hi);
+        return std::min(whole, qCeil(doc.idealWidth()));
+    }
+
+    // The width a cell's text takes in the lines its row gives it.
+    int ShownWidth(const QModelIndex& aIndex, const QFont& aFont) const {
+        return Wraps(aIndex) ? TwoLineWidth(aIndex, aFont) : ContentWidth(aIndex, aFont);
+    }
+
+    // A markup cell's document laid out in its room: on one line, or
+    // wrapped when its column wraps and one line is too narrow.
+    QTextDocument* LaidOut(const QModelIndex& aIndex, const QString& aHtml, const QFont& aFont, int aRoom) const {
+        if (Wraps(aIndex) && ContentWidth(aIndex, aFont) > aRoom) return Document(aHtml, aFont, std::max(1, aRoom));
+        return Document(aHtml, aFont, -1);
     }
 
     // The font of a cell: a selected row bold and larger; the first column of
@@ -101,9 +197,9 @@ public:
         // others: a cell too narrow for the larger type keeps the normal size.
         const QFont large = cellFont(aOption.font, 14, true);
         const int room = TextRect(aOption.rect).width();
-        if (room <= 0 || ContentWidth(aIndex, large) <= room) return large;
+        if (room <= 0 || ShownWidth(aIndex, large) <= room) return large;
         const QFont bold = cellFont(aOption.font, 12, true);
-        return ContentWidth(aIndex, bold) <= room ? bold : normal;
+        return ShownWidth(aIndex, bold) <= room ? bold : normal;
     }
 
     // The width a cell's text or markup takes in aFont.
@@ -128,12 +224,20 @@ public:
         return aIndex.row() % 2 ? kNormal : kBand;
     }
 
+    // A markup cell that wraps breaks between words only, never inside a code.
+    static void WrapAtWords(QTextDocument& aDoc) {
+        QTextOption option = aDoc.defaultTextOption();
+        option.setWrapMode(QTextOption::WordWrap);
+        aDoc.setDefaultTextOption(option);
+    }
+
     QTextDocument* Document(const QString& aHtml, const QFont& aFont, int aWidth) const {
         const QString key = QString::number(aWidth) + QLatin1Char('|') + aFont.toString() + QLatin1Char('|') + aHtml;
         if (QTextDocument* cached = FDocuments.object(key)) return cached;
         auto* doc = new TGridDocument();
         doc->setDefaultFont(aFont);
         doc->setDocumentMargin(0);
+        WrapAtWords(*doc);
         doc->setDefaultStyleSheet(QStringLiteral("a { text-decoration: none; }"));
         doc->setHtml(aHtml);
         doc->setTextWidth(aWidth);
@@ -170,7 +274,7 @@ public:
         if (html.isEmpty()) return QString();
         const QRect text = TextRect(aOption.rect);
         const QFont font = FontOf(aOption, aIndex);
-        QTextDocument* doc = Document(html, font, -1);
+        QTextDocument* doc = LaidOut(aIndex, html, font, text.width());
         const Qt::Alignment align = Qt::Alignment(aIndex.data(Qt::TextAlignmentRole).toInt());
         const QPointF origin = DocumentOrigin(text, *doc, align);
         return doc->documentLayout()->anchorAt(QPointF(aPos) - origin);
@@ -181,10 +285,28 @@ public:
         initStyleOption(&option, aIndex);
         aPainter->save();
         aPainter->fillRect(option.rect, BackgroundOf(option, aIndex));
+        // A summary text runs on over the empty cells after its own: each of
+        // them paints its part of it.
+        int spanLeft = 0, spanWidth = option.rect.width();
+        const QModelIndex owner = FGrid->SummaryTextOwner(aIndex, &spanLeft, &spanWidth);
+        const bool spanGoesOn = spanLeft + spanWidth > option.rect.width();
         if (!FGrid->IsSummaryLook()) {
             aPainter->setPen(kLine);
             aPainter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-            aPainter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+            if (!spanGoesOn) aPainter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        }
+        if (owner != aIndex || spanGoesOn) {
+            const QRect span(option.rect.left() + spanLeft, option.rect.top(), spanWidth, option.rect.height());
+            const QString text = owner.data(Qt::DisplayRole).toString();
+            const Qt::Alignment align = Qt::Alignment(owner.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+            const QFont font = FontOf(option, owner);
+            aPainter->setClipRect(option.rect);
+            aPainter->setFont(font);
+            aPainter->setPen(kFont);
+            aPainter->drawText(TextRect(span), int(align) | Qt::AlignVCenter,
+                               QFontMetrics(font).elidedText(text, Qt::ElideRight, TextRect(span).width()));
+            aPainter->restore();
+            return;
         }
         const QFont font = FontOf(option, aIndex);
         const auto kind = TGridFieldKind(aIndex.data(TGridRole::FieldKind).toInt());
@@ -212,7 +334,7 @@ public:
             const Qt::Alignment align = Qt::Alignment(aIndex.data(Qt::TextAlignmentRole).toInt()) | Qt::AlignVCenter;
             const QRect rect = TextRect(option.rect);
             if (kind == TGridFieldKind::Html && !text.isEmpty()) {
-                QTextDocument* doc = Document(text, font, -1);
+                QTextDocument* doc = LaidOut(aIndex, text, font, rect.width());
                 aPainter->setClipRect(rect);
                 aPainter->translate(DocumentOrigin(rect, *doc, align));
                 QAbstractTextDocumentLayout::PaintContext context;
@@ -221,7 +343,8 @@ public:
             } else if (!text.isEmpty()) {
                 aPainter->setFont(font);
                 aPainter->setPen(kFont);
-                const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width());
+                const QString shown = Wraps(aIndex) ? wrapInTwo(text, QFontMetrics(font), rect.width())
+                                                    : QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width());
                 aPainter->drawText(rect, int(align & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter, shown);
             }
         }
@@ -602,6 +725,7 @@ void TDataGrid::SetPlainGroupRows(bool aValue) {
 
 void TDataGrid::SetFrozenColumns(int aCount) {
     FFrozenColumns = std::max(0, aCount);
+    FitColumns();
     viewport()->update();
     FHeader->viewport()->update();
 }
@@ -764,8 +888,27 @@ void TDataGrid::SetColumnsFitRoom(bool aFit) {
 
 void TDataGrid::FitColumns() {
     if (!FModel || !model()) return;
-    const QList<int> widths = FittedWidths(FColumnsFitRoom ? viewport()->width() : 0);
-    for (int c = 0; c < widths.size(); ++c) FHeader->resizeSection(c, widths[c]);
+    const TFit fit = Fit(FColumnsFitRoom ? viewport()->width() : 0);
+    int total = 0;
+    for (int c = 0; c < fit.Widths.size(); ++c) {
+        FHeader->resizeSection(c, fit.Widths[c]);
+        if (!FHeader->isSectionHidden(c)) total += fit.Widths[c];
+    }
+    // A list that now scrolls sideways (or no longer does) shows its scroll
+    // bar at once, not at the view's next layout.
+    if (total > viewport()->width() || horizontalScrollBar()->isVisible()) updateGeometries();
+    if (fit.Lines != FRowLines) {
+        FRowLines = fit.Lines;
+        verticalScrollBar()->setSingleStep(ShownRowHeight());
+        scheduleDelayedItemsLayout();
+    }
+}
+
+bool TDataGrid::ColumnWraps(int aColumn) const {
+    if (!FModel || FSummaryLook || aColumn < 0 || aColumn >= FModel->ColumnCount()) return false;
+    const TGridField& field = FModel->Field(FModel->FieldOfColumn(aColumn));
+    // Figures (right-aligned) keep one line whatever their kind.
+    return (field.Kind == TGridFieldKind::Text || field.Kind == TGridFieldKind::Html) && !(field.Align & Qt::AlignRight);
 }
 
 int TDataGrid::CaptionWidth(const QString& aCaption) const {
@@ -782,29 +925,48 @@ int TDataGrid::CaptionWidth(const QString& aCaption) const {
     return best + 2 * kPadding + 2;
 }
 
-QList<int> TDataGrid::ContentWidths() const {
+QList<int> TDataGrid::ContentWidths(bool aTwoLines) const {
     QList<int> needs(FModel ? FModel->ColumnCount() : 0, 0);
     if (!FModel || !model() || needs.isEmpty()) return needs;
-    int rows = 0;
-    for (QModelIndex i = model()->index(0, 0); i.isValid() && rows < kContentRows; i = indexBelow(i)) {
-        if (isFirstColumnSpanned(i.row(), i.parent())) continue;  // a group's caption row
-        ++rows;
+    // The rows of closed groups too: opening one cuts none of its cells.
+    QList<QModelIndex> sampled;
+    std::function<void(const QModelIndex&)> collect = [&](const QModelIndex& aParent) {
+        for (int r = 0; r < model()->rowCount(aParent) && sampled.size() < kContentRows; ++r) {
+            const QModelIndex i = model()->index(r, 0, aParent);
+            if (!isFirstColumnSpanned(r, aParent)) sampled << i;  // not a group's caption row
+            if (model()->hasChildren(i)) collect(i);
+        }
+    };
+    collect(QModelIndex());
+    for (const QModelIndex& i : sampled) {
         int depth = 0;
         for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ++depth;
         for (int c = 0; c < needs.size() && c < model()->columnCount(i.parent()); ++c) {
             const QModelIndex cell = i.siblingAtColumn(c);
             if (TGridFieldKind(cell.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Check) continue;
             const int indent = c == 0 ? depth * indentation() : 0;
-            needs[c] = std::max(needs[c], CellContentWidth(cell, CellFont(cell)) + 2 * kPadding + indent + 1);
+            const QFont font = CellFont(cell);
+            // Only data rows wrap: a group's or a summary's text keeps one
+            // line; a summary's left-aligned text runs on over the empty
+            // cells after it instead.
+            const auto kind = TGridRowKind(cell.data(TGridRole::RowKind).toInt());
+            if (aTwoLines && kind == TGridRowKind::Summary &&
+                !(Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight))
+                continue;
+            const bool wraps = aTwoLines && ColumnWraps(c) && kind == TGridRowKind::Data;
+            const int width = wraps ? FDelegate->TwoLineWidth(cell, font) : CellContentWidth(cell, font);
+            needs[c] = std::max(needs[c], width + 2 * kPadding + indent + 1);
         }
     }
     return needs;
 }
 
-QList<int> TDataGrid::FittedWidths(int aRoom) const {
-    QList<int> widths;
-    if (!FModel) return widths;
-    const QList<int> needs = aRoom > 0 ? ContentWidths() : QList<int>();
+QList<int> TDataGrid::FittedWidths(int aRoom) const { return Fit(aRoom).Widths; }
+
+TDataGrid::TFit TDataGrid::Fit(int aRoom) const {
+    TFit fit;
+    QList<int>& widths = fit.Widths;
+    if (!FModel) return fit;
     int stretch = -1;
     qint64 total = 0;
     QList<int> captions;
@@ -822,24 +984,54 @@ QList<int> TDataGrid::FittedWidths(int aRoom) const {
         widths << std::max({field.Width, kMinimumColumn, captions.back()});
         total += widths.back();
     }
-    if (widths.isEmpty() || aRoom <= 0) return widths;
+    if (widths.isEmpty() || aRoom <= 0) return fit;
     // What each column wants for its cells (up to a bound) and the least it
     // can take without cutting them (a check box keeps its column).
-    QList<int> wants = widths, whole = widths;
-    qint64 wanted = 0, wholeTotal = 0;
+    struct TNeeds {
+        QList<int> Wants, Whole;
+        qint64 Wanted = 0, WholeTotal = 0;
+    };
+    auto measure = [&](const QList<int>& aNeeds) {
+        TNeeds n{widths, widths};
+        for (int c = 0; c < widths.size(); ++c) {
+            const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
+            const int need = c < aNeeds.size() ? aNeeds[c] : 0;
+            n.Wants[c] = std::max(widths[c], std::min(need, widths[c] + kContentGrowth));
+            if (field.Kind != TGridFieldKind::Check)
+                n.Whole[c] = std::min(n.Wants[c], std::max({need, captions[c], kMinimumColumn, field.MinWidth}));
+            n.Wanted += n.Wants[c];
+            n.WholeTotal += n.Whole[c];
+        }
+        return n;
+    };
+    const QList<int> oneLineNeeds = ContentWidths(false);
+    const TNeeds oneLine = measure(oneLineNeeds);
+    TNeeds needs = oneLine;
+    // Too little room for every cell on one line (or a text longer than a
+    // column ever grows): the text columns may take two lines if that
+    // shows more of them whole.
+    bool wraps = false, longer = false;
     for (int c = 0; c < widths.size(); ++c) {
-        const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
-        const int need = c < needs.size() ? needs[c] : 0;
-        wants[c] = std::max(widths[c], std::min(need, widths[c] + kContentGrowth));
-        if (field.Kind != TGridFieldKind::Check)
-            whole[c] = std::min(wants[c], std::max({need, captions[c], kMinimumColumn, field.MinWidth}));
-        wanted += wants[c];
-        wholeTotal += whole[c];
+        if (!ColumnWraps(c)) continue;
+        wraps = true;
+        longer = longer || (c < oneLineNeeds.size() && oneLineNeeds[c] > oneLine.Whole[c]);
     }
-    if (wanted <= aRoom) {
+    if (oneLine.WholeTotal > aRoom || longer) {
+        if (wraps) {
+            const TNeeds twoLines = measure(ContentWidths(true));
+            if (twoLines.WholeTotal < oneLine.WholeTotal) {
+                needs = twoLines;
+                fit.Lines = 2;
+            }
+        }
+    }
+    const QList<int>& wants = needs.Wants;
+    const QList<int>& whole = needs.Whole;
+    if (fit.Lines == 1 && needs.Wanted <= aRoom) {
         // Every cell whole; the stretch column takes what the others leave.
-        if (stretch >= 0) wants[stretch] += int(aRoom - wanted);
-        return wants;
+        if (stretch >= 0) widths = wants, widths[stretch] += int(aRoom - needs.Wanted);
+        else widths = wants;
+        return fit;
     }
     // From aBase, the room left is shared by the columns below aLimit (as
     // far as each is below it); what is still left goes to the stretch
@@ -864,37 +1056,55 @@ QList<int> TDataGrid::FittedWidths(int aRoom) const {
     QList<int> upToWidths(widths.size()), wholeInWidths(widths.size());
     qint64 wholeInWidthsTotal = 0;
     for (int c = 0; c < widths.size(); ++c) {
-        upToWidths[c] = std::max(whole[c], widths[c]);
+        // With two lines, the room left goes first to the columns that
+        // would then show their cells on one.
+        upToWidths[c] = std::max(oneLine.Whole[c], widths[c]);
         wholeInWidths[c] = std::min(whole[c], widths[c]);
         wholeInWidthsTotal += wholeInWidths[c];
     }
     // Each column what its cells need, the room left back to those that
     // gave up some of their widths.
-    if (wholeTotal <= aRoom) return share(whole, upToWidths);
+    if (needs.WholeTotal <= aRoom) {
+        widths = share(whole, upToWidths);
+        return fit;
+    }
+    // A list that keeps its first columns in sight scrolls sideways to the
+    // others rather than cutting their cells.
+    if (FFrozenColumns > 0) {
+        widths = whole;
+        return fit;
+    }
     // No column below its width, the room left to those whose cells want more.
-    if (total <= aRoom) return share(widths, wants);
+    if (total <= aRoom) {
+        widths = share(widths, wants);
+        return fit;
+    }
     // Narrower than their widths, none narrower than its cells.
-    if (wholeInWidthsTotal <= aRoom) return share(wholeInWidths, widths);
+    if (wholeInWidthsTotal <= aRoom) {
+        widths = share(wholeInWidths, widths);
+        return fit;
+    }
     // More than the room: every column gives up the same share (a check-box
     // column keeps its box, none goes below the least a column has), so
     // that the list never scrolls sideways.
-    QList<int> least(widths.size(), kMinimumColumn);
-    QList<bool> kept(widths.size(), false);
-    for (int c = 0; c < widths.size(); ++c) {
+    const QList<int> fields = widths;
+    QList<int> least(fields.size(), kMinimumColumn);
+    QList<bool> kept(fields.size(), false);
+    for (int c = 0; c < fields.size(); ++c) {
         const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
-        least[c] = std::min(widths[c], std::max({kMinimumColumn, field.MinWidth, captions[c]}));
-        kept[c] = field.Kind == TGridFieldKind::Check || widths[c] <= least[c];
+        least[c] = std::min(fields[c], std::max({kMinimumColumn, field.MinWidth, captions[c]}));
+        kept[c] = field.Kind == TGridFieldKind::Check || fields[c] <= least[c];
     }
-    QList<int> fitted = widths;
+    QList<int> fitted = fields;
     for (bool again = true; again;) {
         again = false;
         qint64 fixed = 0, scaled = 0;
-        for (int c = 0; c < widths.size(); ++c) (kept[c] ? fixed : scaled) += kept[c] ? fitted[c] : widths[c];
+        for (int c = 0; c < fields.size(); ++c) (kept[c] ? fixed : scaled) += kept[c] ? fitted[c] : fields[c];
         if (scaled <= 0) break;
-        const double share = fixed < aRoom ? double(aRoom - fixed) / double(scaled) : 0.0;
-        for (int c = 0; c < widths.size(); ++c) {
+        const double part = fixed < aRoom ? double(aRoom - fixed) / double(scaled) : 0.0;
+        for (int c = 0; c < fields.size(); ++c) {
             if (kept[c]) continue;
-            fitted[c] = int(widths[c] * share);
+            fitted[c] = int(fields[c] * part);
             if (fitted[c] < least[c]) {
                 fitted[c] = least[c];
                 kept[c] = true;
@@ -910,12 +1120,13 @@ QList<int> TDataGrid::FittedWidths(int aRoom) const {
     }
     const int target = stretch >= 0 && !kept[stretch] ? stretch : last;
     if (target >= 0 && used < aRoom) fitted[target] += aRoom - used;
-    return fitted;
+    widths = fitted;
+    return fit;
 }
 
 bool TDataGrid::CellElided(const QModelIndex& aIndex) const {
     if (!aIndex.isValid() || TGridFieldKind(aIndex.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Check) return false;
-    return CellContentWidth(aIndex, CellFont(aIndex)) > CellTextRoom(aIndex);
+    return CellShownWidth(aIndex, CellFont(aIndex)) > CellTextRoom(aIndex);
 }
 
 bool TDataGrid::viewportEvent(QEvent* aEvent) {
@@ -1010,6 +1221,12 @@ void TDataGrid::SetRowHeight(int aHeight) {
 
 int TDataGrid::RowHeight() const { return FRowHeight > 0 ? FRowHeight : kGridRowHeight; }
 
+int TDataGrid::ShownRowHeight() const {
+    if (FRowLines <= 1) return RowHeight();
+    // Two lines of the selected row's larger type and a margin.
+    return std::max(RowHeight(), 2 * QFontMetrics(cellFont(font(), 14, true)).lineSpacing() + kPadding + 4);
+}
+
 bool TDataGrid::HasDataRows() const { return FModel && FModel->RowCount() > 0; }
 
 int TDataGrid::CurrentSourceRow() const {
@@ -1085,7 +1302,52 @@ int TDataGrid::CellContentWidth(const QModelIndex& aIndex, const QFont& aFont) c
     return FDelegate->ContentWidth(aIndex, aFont);
 }
 
-int TDataGrid::CellTextRoom(const QModelIndex& aIndex) const { return visualRect(aIndex).width() - 2 * kPadding; }
+int TDataGrid::CellShownWidth(const QModelIndex& aIndex, const QFont& aFont) const { return FDelegate->ShownWidth(aIndex, aFont); }
+
+int TDataGrid::CellTextRoom(const QModelIndex& aIndex) const {
+    int width = visualRect(aIndex).width();
+    if (SummaryTextOwner(aIndex, nullptr, &width) != aIndex) return 0;
+    return width - 2 * kPadding;
+}
+
+QModelIndex TDataGrid::SummaryTextOwner(const QModelIndex& aIndex, int* aLeft, int* aWidth) const {
+    if (!aIndex.isValid() || FSummaryLook || TGridRowKind(aIndex.data(TGridRole::RowKind).toInt()) != TGridRowKind::Summary ||
+        isFirstColumnSpanned(aIndex.row(), aIndex.parent()))
+        return aIndex;
+    auto textOf = [](const QModelIndex& aCell) { return aCell.data(Qt::DisplayRole).toString(); };
+    // The cell whose text this one shows: itself, or the nearest one before
+    // it with a text, past empty cells only.
+    int first = FHeader->visualIndex(aIndex.column());
+    while (first > 0 && textOf(aIndex).isEmpty()) {
+        const int before = FHeader->logicalIndex(first - 1);
+        if (FHeader->isSectionHidden(before)) {
+            --first;
+            continue;
+        }
+        if (TGridFieldKind(aIndex.siblingAtColumn(before).data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Check) break;
+        --first;
+        if (!textOf(aIndex.siblingAtColumn(before)).isEmpty()) break;
+    }
+    const QModelIndex owner = aIndex.siblingAtColumn(FHeader->logicalIndex(first));
+    const QString text = textOf(owner);
+    if (text.isEmpty() || (Qt::Alignment(owner.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight)) return aIndex;
+    // The text's room: its own cell, then the empty cells after it as far as it needs.
+    const int need = FDelegate->ContentWidth(owner, CellFont(owner)) + 2 * kPadding;
+    const int start = FHeader->sectionPosition(owner.column());
+    int end = start + FHeader->sectionSize(owner.column());
+    for (int v = first + 1; v < FHeader->count() && end - start < need; ++v) {
+        const int c = FHeader->logicalIndex(v);
+        if (FHeader->isSectionHidden(c)) continue;
+        const QModelIndex cell = aIndex.siblingAtColumn(c);
+        if (!textOf(cell).isEmpty() || TGridFieldKind(cell.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Check) break;
+        end = FHeader->sectionPosition(c) + FHeader->sectionSize(c);
+    }
+    const int own = FHeader->sectionPosition(aIndex.column());
+    if (own >= end) return aIndex;
+    if (aLeft) *aLeft = start - own;
+    if (aWidth) *aWidth = end - start;
+    return owner;
+}
 
 void TDataGrid::ClickLink(int aSourceRow, const QString& aField) {
     if (!FModel) return;

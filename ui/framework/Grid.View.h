@@ -108,8 +108,14 @@ public:
     // field (if any, and visible) taking the room the others leave; when the
     // fields ask for more, every column but a check-box column gives up the
     // same share, so that a list never scrolls sideways until the user
-    // widens a column.
+    // widens a column. When the columns' one-line content does not fit,
+    // text columns may take two lines (each at least its longest word; a
+    // number, a date or a code keeps one) and every row grows to two lines.
     QList<int> FittedWidths(int aRoom) const;
+    // The lines the rows have now (1, or 2 while text columns wrap).
+    int RowLines() const { return FRowLines; }
+    // Whether a column's text may take the rows' second line.
+    bool ColumnWraps(int aColumn) const;
     // A list of another file's columns (an import's preview) keeps the
     // fields' widths and scrolls sideways instead (on by default).
     void SetColumnsFitRoom(bool aFit);
@@ -145,7 +151,9 @@ public:
     void SetPlainGroupRows(bool aValue);
     bool PlainGroupRows() const { return FPlainGroupRows; }
     // The first aCount columns stay at the left while the grid scrolls
-    // sideways (a tick and a code that must stay in sight); 0: none.
+    // sideways (a tick and a code that must stay in sight); 0: none. A list
+    // with frozen columns that even two lines cannot fit scrolls sideways
+    // with every cell whole instead of cutting them.
     void SetFrozenColumns(int aCount);
     int FrozenColumns() const { return FFrozenColumns; }
     // The width the frozen columns cover; 0 while the grid is not scrolled
@@ -172,6 +180,9 @@ public:
     // Data rows taller than the standard 40 (a list of photos); 0: the standard.
     void SetRowHeight(int aHeight);
     int RowHeight() const;
+    // The height the rows have: RowHeight, or two lines' worth while text
+    // columns wrap.
+    int ShownRowHeight() const;
 
     // Rows.
     bool HasDataRows() const;
@@ -192,7 +203,15 @@ public:
     // room the cell gives its text.
     QFont CellFont(const QModelIndex& aIndex) const;
     int CellContentWidth(const QModelIndex& aIndex, const QFont& aFont) const;
+    // The width the cell's text takes in the lines its row gives it: its
+    // widest line when its column wraps, else CellContentWidth.
+    int CellShownWidth(const QModelIndex& aIndex, const QFont& aFont) const;
+    // The room of a summary row's text includes the empty cells after it.
     int CellTextRoom(const QModelIndex& aIndex) const;
+    // A summary row's cell that shows the text of a cell before it (the
+    // text runs on over the empty cells after it), and where that text's
+    // room starts and how wide it is, relative to the cell's own left.
+    QModelIndex SummaryTextOwner(const QModelIndex& aIndex, int* aLeft = nullptr, int* aWidth = nullptr) const;
     // Whether a cell's text is wider than its room (its tip then shows it).
     bool CellElided(const QModelIndex& aIndex) const;
 
@@ -235,8 +254,14 @@ protected:
 private:
     void FitColumns();
     // The width each column needs for its first rows' cells to show whole
-    // (the first batch only: a list that grows never resizes to all of it).
-    QList<int> ContentWidths() const;
+    // (the first batch only: a list that grows never resizes to all of it),
+    // on one line or, for the columns that wrap, in two.
+    QList<int> ContentWidths(bool aTwoLines) const;
+    struct TFit {
+        QList<int> Widths;
+        int Lines = 1;
+    };
+    TFit Fit(int aRoom) const;
     // The least width that shows a caption whole.
     int CaptionWidth(const QString& aCaption) const;
     void Bind(QAbstractItemModel* aShown);
@@ -263,6 +288,7 @@ private:
     bool FAllGroupsOpen = true;
     int FFrozenColumns = 0;
     int FRowHeight = 0;
+    int FRowLines = 1;
     QMetaObject::Connection FFieldsConnection;
     QList<QMetaObject::Connection> FRowsConnections;
     QMetaObject::Connection FCheckConnection;

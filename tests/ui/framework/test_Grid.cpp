@@ -5,6 +5,7 @@
 
 #include "FrameworkTestUtil.h"
 #include "Frame.h"
+#include "Gallery.Texts.h"
 #include "Grid.Export.h"
 #include "Grid.ExportCheck.h"
 #include "Grid.Model.h"
@@ -461,6 +462,127 @@ TEST(DataGrid, ColumnsTakeTheRoomTheirCellsNeedBeforeAnyIsCut) {
     QCoreApplication::processEvents();
     for (int r = 0; r < grid.model()->rowCount(); ++r) EXPECT_FALSE(grid.CellElided(grid.model()->index(r, 1))) << r;
     EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+}
+
+// A list with more columns than one line of the room holds: its text
+// columns take two lines (the rows all grow alike) before any cell is cut;
+// figures, dates and codes keep one line. A list that fits stays as it was.
+TEST(DataGrid, AListTooWideForOneLineTakesTwoLinesBeforeAnyCellIsCut) {
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    const QList<TGridField> fields{{QStringLiteral("Code"), QStringLiteral("Código"), 50, left, TGridFieldKind::Html},
+                                   {QStringLiteral("Plan"), QStringLiteral("Plano"), 90},
+                                   {QStringLiteral("Status"), QStringLiteral("Estado"), 60},
+                                   {QStringLiteral("Amount"), QStringLiteral("Valor"), 50, right, TGridFieldKind::Text},
+                                   {QStringLiteral("Day"), QStringLiteral("Dia"), 50, left, TGridFieldKind::Date}};
+    TGridTableModel model(fields);
+    model.SetRows({{QStringLiteral("<a href=\"395\">SPT395</a>"), QStringLiteral("Pack 10 sessões PT (Clube Centro)"),
+                    QStringLiteral("Pendente / Em dívida"), QStringLiteral("1 157,10"), QDate(2026, 1, 7)},
+                   {QStringLiteral("<a href=\"12\">SPT12 Avulso</a>"), QStringLiteral("Avulso"), QStringLiteral("Pago"), QStringLiteral("25,00"), QDate(2025, 12, 1)}});
+    TDataGrid grid;
+    grid.SetGridModel(&model);
+    grid.resize(1200, 300);
+    grid.show();
+    QCoreApplication::processEvents();
+    // What the cells need on one line, measured on the fitting list.
+    ASSERT_EQ(grid.RowLines(), 1);
+    const QList<int> roomy = grid.FittedWidths(grid.viewport()->width());
+    int oneLine = 0;
+    for (int c = 0; c < model.ColumnCount(); ++c) {
+        int need = 0;
+        for (int r = 0; r < grid.model()->rowCount(); ++r) {
+            const QModelIndex i = grid.model()->index(r, c);
+            need = std::max(need, grid.CellContentWidth(i, grid.CellFont(i)) + 17);
+        }
+        oneLine += need;
+    }
+    // The least the columns take (their captions): less room scrolls sideways.
+    int least = 0;
+    for (const int w : grid.FittedWidths(10)) least += w;
+    ASSERT_LT(least + 20, oneLine - 140);
+    struct TCase {
+        int Width;
+        int Lines;
+        bool Cut;  // too little room even for two lines
+    };
+    for (const TCase& t : {TCase{oneLine + 20, 1, false}, TCase{oneLine - 60, 2, false}, TCase{oneLine - 140, 2, false},
+                           TCase{least + 10, 2, true}}) {
+        grid.resize(t.Width, 300);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(grid.RowLines(), t.Lines) << t.Width;
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible()) << t.Width;
+        // Uniform rows: every row of the list as high as the first.
+        const int height = grid.visualRect(grid.model()->index(0, 0)).height();
+        EXPECT_EQ(height, grid.ShownRowHeight()) << t.Width;
+        EXPECT_EQ(grid.visualRect(grid.model()->index(1, 0)).height(), height) << t.Width;
+        if (t.Lines == 1) {
+            EXPECT_EQ(height, 40) << t.Width;
+        } else {
+            EXPECT_GT(height, 2 * QFontMetrics(grid.CellFont(grid.model()->index(0, 1))).lineSpacing()) << t.Width;
+        }
+        // The gallery's own check finds every cell whole, or the cut ones.
+        QStringList cut;
+        for (const TShownText& found : TGalleryTexts::CutTexts(&grid))
+            if (found.Widget.contains(QLatin1String(" cell "))) cut << found.Widget + QLatin1Char(' ') + found.Text;
+        if (t.Cut) {
+            EXPECT_FALSE(cut.isEmpty()) << t.Width;
+            continue;
+        }
+        EXPECT_TRUE(cut.isEmpty()) << t.Width << ": " << cut.join(QLatin1String("; ")).toStdString();
+        for (int r = 0; r < grid.model()->rowCount(); ++r)
+            for (int c = 0; c < model.ColumnCount(); ++c) EXPECT_FALSE(grid.CellElided(grid.model()->index(r, c))) << t.Width << " " << r << "," << c;
+        // A figure, a date and a code stay on one line (a link's code is never
+        // broken inside); so does a text that has room for it.
+        for (const int c : {0, 3, 4}) {
+            EXPECT_FALSE(grid.ColumnWraps(c) && c != 0) << c;
+            const QModelIndex i = grid.model()->index(0, c);
+            EXPECT_EQ(grid.CellShownWidth(i, grid.CellFont(i)), grid.CellContentWidth(i, grid.CellFont(i))) << t.Width << " column " << c;
+            EXPECT_LE(grid.CellContentWidth(i, grid.CellFont(i)), grid.CellTextRoom(i)) << t.Width << " column " << c;
+        }
+        // A link of two words may take two lines.
+        const QModelIndex link = grid.model()->index(1, 0);
+        if (t.Lines == 2) {
+            EXPECT_LT(grid.CellShownWidth(link, grid.CellFont(link)), grid.CellContentWidth(link, grid.CellFont(link))) << t.Width;
+        }
+    }
+    // Back to room for one line: the widths the fitting list had.
+    grid.resize(1200, 300);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(grid.RowLines(), 1);
+    EXPECT_EQ(grid.FittedWidths(grid.viewport()->width()), roomy);
+}
+
+// The totals row of a list: a count wider than its narrow column runs on
+// over the empty cells after it instead of being cut.
+TEST(DataGrid, ASummaryTextTakesTheEmptyCellsAfterIt) {
+    const QList<TGridField> fields{{QStringLiteral("Sel"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check},
+                                   {QStringLiteral("Code"), QStringLiteral("Cód."), 30, Qt::AlignLeft | Qt::AlignVCenter,
+                                    TGridFieldKind::Text, true, gftCount},
+                                   {QStringLiteral("Name"), QStringLiteral("Nome"), 200},
+                                   {QStringLiteral("Total"), QStringLiteral("Valor"), 100, Qt::AlignRight | Qt::AlignVCenter,
+                                    TGridFieldKind::Number, true, gftSum}};
+    TGridTableModel model(fields);
+    TDataGrid grid;
+    grid.SetGridModel(&model);
+    TGridGroupOptions options;
+    options.CountFormat = QStringLiteral("Nr. Registos: %g");
+    options.SumFormat = QStringLiteral("%.2f");
+    grid.SetGrouping(options);
+    // Less room than the fields ask for: the count's column gives up its share.
+    grid.resize(230, 300);
+    grid.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid.model()->rowCount(), 1) << "an empty list shows its totals row";
+    const QModelIndex count = grid.model()->index(0, 1), name = grid.model()->index(0, 2), total = grid.model()->index(0, 3);
+    ASSERT_EQ(TGridRowKind(count.data(TGridRole::RowKind).toInt()), TGridRowKind::Summary);
+    ASSERT_TRUE(count.data().toString().startsWith(QLatin1String("Nr. Registos"))) << count.data().toString().toStdString();
+    EXPECT_LT(grid.header()->sectionSize(1) - 16, grid.CellContentWidth(count, grid.CellFont(count))) << "the count's own column is narrower";
+    EXPECT_FALSE(grid.CellElided(count));
+    EXPECT_EQ(grid.SummaryTextOwner(name), count) << "the empty cell after it shows the count";
+    EXPECT_EQ(grid.SummaryTextOwner(total), total) << "the sum keeps its own cell";
+    EXPECT_EQ(grid.SummaryTextOwner(grid.model()->index(0, 0)), grid.model()->index(0, 0)) << "nothing runs into the check box";
+    QStringList cut;
+    for (const TShownText& found : TGalleryTexts::CutTexts(&grid)) cut << found.Widget + QLatin1Char(' ') + found.Text;
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1String("; ")).toStdString();
 }
 
 TEST(DataGrid, HeaderClicksSortTheModelOrGoToTheOwner) {
@@ -965,6 +1087,35 @@ TEST(GridExportCheckRules, FiguresOfTextColumnsGoOutAsNumbersAndASheetThatDiffer
         const QStringList found = GridExportCheck::Differences(grid, 0, sheet);
         ASSERT_EQ(found.size(), 1) << c.Found << ": " << found.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(found.front().contains(QString::fromUtf8(c.Found))) << found.front().toStdString();
+    }
+}
+
+// Groups whose summary rows have nothing to count or add (no field to
+// count, no sums): the spreadsheet and the file hold the grid's rows, the
+// last group's empty summary included in neither.
+TEST(GridExportCheckRules, EmptySummaryRowsOfAGroupedListGoNowhere) {
+    TfrFrame frame;
+    TGridTableModel model({{QStringLiteral("Sel"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check},
+                           {QStringLiteral("Name"), QStringLiteral("Nome"), 200},
+                           {QStringLiteral("Level"), QStringLiteral("Média"), 100, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Text,
+                            true, gftGroup}});
+    model.SetRows({{false, QStringLiteral("Ana"), QStringLiteral("Alta")},
+                   {true, QStringLiteral("Bruno"), QStringLiteral("Baixa")},
+                   {false, QStringLiteral("Carla"), QStringLiteral("Baixa")}});
+    TDataGrid grid(&frame);
+    grid.SetGridModel(&model);
+    TGridGroupOptions options;
+    options.CountFormat = QStringLiteral("Total: %g");
+    grid.SetGrouping(options);
+    QTemporaryDir dir;
+    EXPECT_EQ(GridExportCheck::CheckExport(grid, dir.path()), QStringList());
+    // Captions, then each group and its rows: no blank row between them or at the end.
+    const QList<QVariantList> cells = TGridExport::Cells(grid, 0, 0);
+    ASSERT_EQ(cells.size(), 6);
+    for (const QVariantList& row : cells) {
+        bool any = false;
+        for (const QVariant& v : row) any = any || !v.toString().isEmpty();
+        EXPECT_TRUE(any) << "an empty row";
     }
 }
 
