@@ -166,14 +166,6 @@ QLabel* TFrameContactList::AddFilterLabel(const QString& aText) {
     return l;
 }
 
-TFrameSearchWithButtonAndPopup* TFrameContactList::MakeLookup(QWidget* aParent, const char* aName, TFrameSmallSearchForPopup* aList) {
-    auto* p = new TFrameSearchWithButtonAndPopup(aParent, QStringLiteral("MyLightGrayButton"), 100, false);
-    p->setObjectName(QString::fromLatin1(aName));
-    p->ffrmObjectSearch = aList;
-    p->Init();
-    return p;
-}
-
 void TFrameContactList::BeginLoad() {
     rcList->setEnabled(false);
     pppOptions->hide();

@@ -25,7 +25,6 @@ class QVBoxLayout;
 class TDataGrid;
 class TFilterDrawer;
 class TFrameSearchWithButtonAndPopup;
-class TFrameSmallSearchForPopup;
 class TGridModel;
 class TListSending;
 class iSendMailingPanel;
@@ -96,8 +95,6 @@ protected:
     void BuildList(TGridModel* aRows);
     QVBoxLayout* Filters() const;
     QLabel* AddFilterLabel(const QString& aText);
-    // A drawer lookup (the light grey button and its popup) over aList, in aParent.
-    TFrameSearchWithButtonAndPopup* MakeLookup(QWidget* aParent, const char* aName, TFrameSmallSearchForPopup* aList);
 
     // The common steps of a load: before the query, after its success, and
     // the last one, which always runs.

@@ -358,6 +358,8 @@ std::optional<std::pair<int, QString>> DashboardPickedRecord(const TDBObject* aO
         return std::pair(int(studio->Id()), studio->Description());
     if (const auto* group = dynamic_cast<const TClassDt*>(aObject); group && kind("TClassDt"))
         return std::pair(int(group->Id()), group->Description().ValueOrDefault());
+    if (const auto* reason = dynamic_cast<const TStatusR*>(aObject); reason && kind("TStatusR"))
+        return std::pair(int(reason->Id()), reason->Title());
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
+#include "Frame.DashboardList.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -38,6 +39,7 @@ QString CountText(int aCount) {
 namespace {
 
 constexpr int kBirthdayAll = -9999999;
+const QString kStatus = QStringLiteral("MemberStatus");
 
 TContactListLook BirthdayLook() {
     TContactListLook l;
@@ -91,14 +93,12 @@ TFrameMessageCenterBirthdayMember::TFrameMessageCenterBirthdayMember(QWidget* aO
     };
 
     AddFilterLabel(QStringLiteral("Estado"));
-    FStatusList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString());
-    FStatusList->SetClassName(QStringLiteral("TMemberStatus"));
-    ffrmSmallSearchStatus = MakeLookup(mtvFilter, "ffrmSmallSearchStatus", FStatusList);
+    FPickers = std::make_unique<TDashboardPickers>(this, this, FBindings);
+    ffrmSmallSearchStatus = FPickers->Add(mtvFilter, QStringLiteral("ffrmSmallSearchStatus"), kStatus, QStringLiteral("TMemberStatus"),
+                                          QStringLiteral("Description"), false, [](TFrameSmallSearchForPopup& aList, int aCurrent) {
+                                              aList.RefreshFrame(TSmallSearchType::ByMethod, true, aCurrent, TLookupId::None);
+                                          });
     Filters()->addWidget(ffrmSmallSearchStatus);
-    connect(ffrmSmallSearchStatus->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchStatus->StartSearch();
-        FStatusList->RefreshFrame(TSmallSearchType::ByMethod, true, FVM->GetMemberStatusEnumBinding(), TLookupId::None);
-    });
 
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     FVM->SetClubFilterEnumBinding(settings.ClubId(), settings.ClubName());
@@ -111,13 +111,15 @@ TFrameMessageCenterBirthdayMember::~TFrameMessageCenterBirthdayMember() = defaul
 
 void TFrameMessageCenterBirthdayMember::ShowFilters() {
     ffrmSmallSearchClub->SetText(FVM->GetClubeFilterEnumBindingName());
-    ffrmSmallSearchStatus->btnObjctId->setText(FVM->GetMemberStatusEnumBindingName());
+    FBindings.Set(kStatus, FVM->GetMemberStatusEnumBinding(), FVM->GetMemberStatusEnumBindingName());
+    FPickers->ShowBindings();
 }
 
 void TFrameMessageCenterBirthdayMember::SearchObject(TSearchedObject& aObject) {
-    if (!ffrmSmallSearchStatus->IsSearching() || !aObject.Entry) return;
-    FVM->SetMemberStatusEnumBinding(aObject.Entry->Id(), aObject.Entry->Description());
-    ffrmSmallSearchStatus->EndSearch();
+    // Only a status item (a record of another kind is no status).
+    if (!aObject.Entry) return;
+    if (FPickers->Pick(aObject) != kStatus) return;
+    FVM->SetMemberStatusEnumBinding(FBindings.Id(kStatus), FBindings.Text(kStatus));
     ShowFilters();
 }
 
