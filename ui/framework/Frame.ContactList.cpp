@@ -2,8 +2,6 @@
 
 #include "Frame.DashboardList.h"
 #include "Frame.SearchParts.h"
-#include "Frame.SearchWithButtonAndPopup.h"
-#include "Frame.SmallSearchForPopup.h"
 #include "Frame.SendMailing.h"
 #include "Grid.Export.h"
 #include "Grid.Model.h"
@@ -11,7 +9,6 @@
 #include "SendMailing.Gate.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
-#include "Ui.Style.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -58,8 +55,6 @@ TAbsentListMaker& ProgramAbsentListMaker() {
 
 TFrameContactList::TFrameContactList(QWidget* aOwner, TContactListLook aLook, std::function<void(int)> aCredits)
     : TfrFrame(aOwner), FLook(std::move(aLook)), FCredits(std::move(aCredits)) {
-    const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
-
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(8, 8, 8, 8);
     rows->setSpacing(8);
@@ -67,13 +62,7 @@ TFrameContactList::TFrameContactList(QWidget* aOwner, TContactListLook aLook, st
     btnFilter = new QPushButton(QStringLiteral("Filtro"), this);
     btnFilter->setObjectName(QStringLiteral("btnFilter"));
     top->addWidget(btnFilter);
-    lblTitle = new QLabel(ContactList::TitleText, this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont tf = lblTitle->font();
-    tf.setPixelSize(15);
-    tf.setBold(true);
-    lblTitle->setFont(tf);
-    TAppStyle::SetTextColor(lblTitle, menuSide);
+    lblTitle = DashboardList::HeadingLabel(this, "lblTitle", ContactList::TitleText, 15);
     top->addWidget(lblTitle, 1);
     btnSelected = new QPushButton(ContactList::SelectedText(0), this);
     btnSelected->setObjectName(QStringLiteral("btnSelected"));
@@ -97,13 +86,7 @@ TFrameContactList::TFrameContactList(QWidget* aOwner, TContactListLook aLook, st
     auto* body = new QVBoxLayout(rcList);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(6);
-    lblCount = new QLabel(rcList);
-    lblCount->setObjectName(QStringLiteral("lblCount"));
-    QFont cf = lblCount->font();
-    cf.setPixelSize(13);
-    cf.setBold(true);
-    lblCount->setFont(cf);
-    TAppStyle::SetTextColor(lblCount, menuSide);
+    lblCount = DashboardList::HeadingLabel(rcList, "lblCount", QString(), 13);
     body->addWidget(lblCount);
     grdData = new TDataGrid(rcList);
     grdData->setObjectName(QStringLiteral("grdData"));

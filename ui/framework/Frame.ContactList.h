@@ -24,7 +24,6 @@ class QPushButton;
 class QVBoxLayout;
 class TDataGrid;
 class TFilterDrawer;
-class TFrameSearchWithButtonAndPopup;
 class TGridModel;
 class TListSending;
 class iSendMailingPanel;
