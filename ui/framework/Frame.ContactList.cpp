@@ -1,8 +1,10 @@
 #include "Frame.ContactList.h"
 
+#include "DB.Schema.h"
 #include "Frame.DashboardList.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SendMailing.h"
+#include "Grid.ColorDot.h"
 #include "Grid.Export.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -147,6 +149,27 @@ QLabel* TFrameContactList::AddFilterLabel(const QString& aText) {
     auto* l = new QLabel(aText, mtvFilter);
     Filters()->addWidget(l);
     return l;
+}
+
+TClubPicker* TFrameContactList::AddClubFilter(std::function<int()> aCurrent, std::function<void(int, const QString&)> aPicked) {
+    AddFilterLabel(QStringLiteral("Clube"));
+    auto* picker = new TClubPicker(mtvFilter, this);
+    picker->setObjectName(QStringLiteral("ffrmSmallSearchClub"));
+    Filters()->addWidget(picker);
+    picker->OpenRequested = [picker, aCurrent = std::move(aCurrent)] {
+        picker->OpenSearch(aCurrent(), TSysVarSettingsVantor::GetInstance().CompanyId());
+    };
+    picker->Picked = [aPicked = std::move(aPicked)](TDBObject* aClub) {
+        if (auto* c = dynamic_cast<TClub*>(aClub)) aPicked(int(c->Id()), c->Name());
+        else aPicked(DashboardList::kAll, DashboardList::AllText);
+    };
+    return picker;
+}
+
+void TFrameContactList::MarkMemberStatuses() {
+    GridStateMark(QColor(0x00, 0xBA, 0xAD), QStringLiteral("active"));
+    GridStateMark(QColor(0xFF, 0xC3, 0x00), QStringLiteral("StandBy"));
+    GridStateMark(QColor(0x1D, 0x1C, 0x1D), QStringLiteral("noActive"));
 }
 
 void TFrameContactList::BeginLoad() {

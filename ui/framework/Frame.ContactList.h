@@ -22,6 +22,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class TClubPicker;
 class TDataGrid;
 class TFilterDrawer;
 class TGridModel;
@@ -94,6 +95,11 @@ protected:
     void BuildList(TGridModel* aRows);
     QVBoxLayout* Filters() const;
     QLabel* AddFilterLabel(const QString& aText);
+    // "Clube" and its picker (the company's clubs, aCurrent preselected):
+    // aPicked with the club chosen, or "Todos" (-9999999).
+    TClubPicker* AddClubFilter(std::function<int()> aCurrent, std::function<void(int aId, const QString& aName)> aPicked);
+    // The member status pictures the rows name: "active", "StandBy", "noActive".
+    static void MarkMemberStatuses();
 
     // The common steps of a load: before the query, after its success, and
     // the last one, which always runs.

@@ -38,7 +38,6 @@ QString CountText(int aCount) {
 
 namespace {
 
-constexpr int kBirthdayAll = -9999999;
 const QString kStatus = QStringLiteral("MemberStatus");
 
 TContactListLook BirthdayLook() {
@@ -49,11 +48,7 @@ TContactListLook BirthdayLook() {
 }
 
 QDateEdit* BirthdayDate(QWidget* aParent, const char* aName, const TDateTime& aValue) {
-    auto* d = new TDateEdit(aValue.IsZero() ? TDateTime::Now().Date() : aValue.Date(), aParent);
-    d->setObjectName(QString::fromLatin1(aName));
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
+    return NewDateBox(aParent, QString::fromLatin1(aName), aValue.IsZero() ? TDateTime::Now().Date() : aValue.Date());
 }
 
 }  // namespace
@@ -65,9 +60,7 @@ TFrameMessageCenterBirthdayMember::TFrameMessageCenterBirthdayMember(QWidget* aO
       FVM(new TViewModelBirthdayMember(this)),
       FFilterParams(aFrameFilterParams),
       FFrameShortcut(std::move(aFrameShortcut)) {
-    GridStateMark(QColor(0x00, 0xBA, 0xAD), QStringLiteral("active"));
-    GridStateMark(QColor(0xFF, 0xC3, 0x00), QStringLiteral("StandBy"));
-    GridStateMark(QColor(0x1D, 0x1C, 0x1D), QStringLiteral("noActive"));
+    MarkMemberStatuses();
     WatchTasks(&FVM->Tasks());
     BuildList(FVM->adsData());
 
@@ -79,18 +72,11 @@ TFrameMessageCenterBirthdayMember::TFrameMessageCenterBirthdayMember(QWidget* aO
     dates->addWidget(deEndDate, 1);
     Filters()->addLayout(dates);
 
-    AddFilterLabel(QStringLiteral("Clube"));
-    ffrmSmallSearchClub = new TClubPicker(mtvFilter, this);
-    ffrmSmallSearchClub->setObjectName(QStringLiteral("ffrmSmallSearchClub"));
-    Filters()->addWidget(ffrmSmallSearchClub);
-    ffrmSmallSearchClub->OpenRequested = [this] {
-        ffrmSmallSearchClub->OpenSearch(FVM->GetClubeFilterEnumBinding(), TSysVarSettingsVantor::GetInstance().CompanyId());
-    };
-    ffrmSmallSearchClub->Picked = [this](TDBObject* aClub) {
-        if (auto* c = dynamic_cast<TClub*>(aClub)) FVM->SetClubFilterEnumBinding(c);
-        else FVM->SetClubFilterEnumBinding(kBirthdayAll, QStringLiteral("Todos"));
-        ShowFilters();
-    };
+    ffrmSmallSearchClub = AddClubFilter([this] { return int(FVM->GetClubeFilterEnumBinding()); },
+                                        [this](int aId, const QString& aName) {
+                                            FVM->SetClubFilterEnumBinding(aId, aName);
+                                            ShowFilters();
+                                        });
 
     AddFilterLabel(QStringLiteral("Estado"));
     FPickers = std::make_unique<TDashboardPickers>(this, this, FBindings);

@@ -39,10 +39,7 @@ TFrameMessageCenterMembers::TFrameMessageCenterMembers(QWidget* aOwner, TFrameSh
     : TFrameContactList(aOwner, McmLook(), std::move(aFrameShortcutCredits)),
       FVM(new TViewModelMessageCenterMembers(this)),
       FFrameShortcut(std::move(aFrameShortcut)) {
-    // The status pictures: a dot in the status colour.
-    GridStateMark(QColor(0x00, 0xBA, 0xAD), QStringLiteral("active"));
-    GridStateMark(QColor(0xFF, 0xC3, 0x00), QStringLiteral("StandBy"));
-    GridStateMark(QColor(0x1D, 0x1C, 0x1D), QStringLiteral("noActive"));
+    MarkMemberStatuses();
     WatchTasks(&FVM->Tasks());
     BuildList(FVM->adsData());
     BuildFilter();
@@ -55,17 +52,8 @@ TFrameMessageCenterMembers::~TFrameMessageCenterMembers() = default;
 
 void TFrameMessageCenterMembers::BuildFilter() {
     QVBoxLayout* f = Filters();
-    AddFilterLabel(QStringLiteral("Clube"));
-    ffrmSmallSearchClub = new TClubPicker(mtvFilter, this);
-    ffrmSmallSearchClub->setObjectName(QStringLiteral("ffrmSmallSearchClub"));
-    f->addWidget(ffrmSmallSearchClub);
-    ffrmSmallSearchClub->OpenRequested = [this] {
-        ffrmSmallSearchClub->OpenSearch(FVM->GetClubIdEnumBinding(), TSysVarSettingsVantor::GetInstance().CompanyId());
-    };
-    ffrmSmallSearchClub->Picked = [this](TDBObject* aClub) {
-        if (auto* c = dynamic_cast<TClub*>(aClub)) FVM->SetClubEnumBinding(c);
-        else FVM->SetClubEnumBinding(kAll, QStringLiteral("Todos"));
-    };
+    ffrmSmallSearchClub = AddClubFilter([this] { return FVM->GetClubIdEnumBinding(); },
+                                        [this](int aId, const QString& aName) { FVM->SetClubEnumBinding(aId, aName); });
 
     // The pickers show the view model's bindings and take their picks (SearchObject).
     FPickers = std::make_unique<TDashboardPickers>(this, this, FVM->Bindings());
@@ -87,10 +75,7 @@ void TFrameMessageCenterMembers::BuildFilter() {
     f->addWidget(ffrmSmallSearchStatus);
 
     AddFilterLabel(QStringLiteral("Desde"));
-    deStartDate = new TDateEdit(QDate(2000, 1, 1), mtvFilter);
-    deStartDate->setObjectName(QStringLiteral("deStartDate"));
-    deStartDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    deStartDate->setCalendarPopup(true);
+    deStartDate = NewDateBox(mtvFilter, QStringLiteral("deStartDate"), QDate(2000, 1, 1));
     f->addWidget(deStartDate);
 
     lblReason = AddFilterLabel(QStringLiteral("Motivo de Adesão"));

@@ -33,14 +33,6 @@ TContactListLook ProspecLook() {
     return l;
 }
 
-QDateEdit* ProspecDate(QWidget* aParent, const char* aName) {
-    auto* d = new TDateEdit(TDateTime::Now().Date(), aParent);
-    d->setObjectName(QString::fromLatin1(aName));
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 }  // namespace
 
 TFrameMessageCenterProspec::TFrameMessageCenterProspec(QWidget* aOwner, TFrameShortcut aFrameShortcut,
@@ -105,17 +97,8 @@ void TFrameMessageCenterProspec::BuildFilter() {
     rbOpen->setChecked(true);
     f->addLayout(radios);
 
-    AddFilterLabel(QStringLiteral("Clube"));
-    ffrmSmallSearchClub = new TClubPicker(mtvFilter, this);
-    ffrmSmallSearchClub->setObjectName(QStringLiteral("ffrmSmallSearchClub"));
-    f->addWidget(ffrmSmallSearchClub);
-    ffrmSmallSearchClub->OpenRequested = [this] {
-        ffrmSmallSearchClub->OpenSearch(FVM->GetFilterClubId(), TSysVarSettingsVantor::GetInstance().CompanyId());
-    };
-    ffrmSmallSearchClub->Picked = [this](TDBObject* aClub) {
-        if (auto* c = dynamic_cast<TClub*>(aClub)) FVM->SetClub(c);
-        else FVM->SetClub(MessageCenterProspec::kAll, QStringLiteral("Todos"));
-    };
+    ffrmSmallSearchClub = AddClubFilter([this] { return FVM->GetFilterClubId(); },
+                                        [this](int aId, const QString& aName) { FVM->SetClub(aId, aName); });
 
     lytStage = new QWidget(mtvFilter);
     lytStage->setObjectName(QStringLiteral("lytStage"));
@@ -173,8 +156,8 @@ void TFrameMessageCenterProspec::BuildFilter() {
     for (const TEnumForBinding& e : FVM->ProspectDateEnumBinding()) cbDate->addItem(e.Description(), e.Id());
     dates->addWidget(cbDate);
     auto* pair = new QHBoxLayout();
-    deBegin = ProspecDate(lytDates, "deBegin");
-    deEnd = ProspecDate(lytDates, "deEnd");
+    deBegin = NewDateBox(lytDates, QStringLiteral("deBegin"), TDateTime::Now().Date());
+    deEnd = NewDateBox(lytDates, QStringLiteral("deEnd"), TDateTime::Now().Date());
     pair->addWidget(deBegin, 1);
     pair->addWidget(deEnd, 1);
     dates->addLayout(pair);
