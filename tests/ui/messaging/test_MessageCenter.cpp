@@ -736,7 +736,9 @@ TEST_F(MessageCenter, TheContactListsPickersBindWhatTheSearchingOneIsHanded) {
         }
         TSearchedObject picked{aObject, aEntry};
         aList.SearchObject(picked);
-        if (aPicker) EXPECT_FALSE(aPicker->IsSearching()) << aPicker->objectName().toStdString();
+        if (aPicker) {
+            EXPECT_FALSE(aPicker->IsSearching()) << aPicker->objectName().toStdString();
+        }
     };
 
     // Nobody searching: a stray pick changes nothing.
