@@ -1,17 +1,16 @@
 #include "Frame.ContactList.h"
 
+#include "DB.Schema.h"
 #include "Frame.DashboardList.h"
 #include "Frame.SearchParts.h"
-#include "Frame.SearchWithButtonAndPopup.h"
-#include "Frame.SmallSearchForPopup.h"
 #include "Frame.SendMailing.h"
+#include "Grid.ColorDot.h"
 #include "Grid.Export.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "SendMailing.Gate.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
-#include "Ui.Style.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -58,8 +57,6 @@ TAbsentListMaker& ProgramAbsentListMaker() {
 
 TFrameContactList::TFrameContactList(QWidget* aOwner, TContactListLook aLook, std::function<void(int)> aCredits)
     : TfrFrame(aOwner), FLook(std::move(aLook)), FCredits(std::move(aCredits)) {
-    const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
-
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(8, 8, 8, 8);
     rows->setSpacing(8);
@@ -67,13 +64,7 @@ TFrameContactList::TFrameContactList(QWidget* aOwner, TContactListLook aLook, st
     btnFilter = new QPushButton(QStringLiteral("Filtro"), this);
     btnFilter->setObjectName(QStringLiteral("btnFilter"));
     top->addWidget(btnFilter);
-    lblTitle = new QLabel(ContactList::TitleText, this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont tf = lblTitle->font();
-    tf.setPixelSize(15);
-    tf.setBold(true);
-    lblTitle->setFont(tf);
-    TAppStyle::SetTextColor(lblTitle, menuSide);
+    lblTitle = DashboardList::HeadingLabel(this, "lblTitle", ContactList::TitleText, 15);
     top->addWidget(lblTitle, 1);
     btnSelected = new QPushButton(ContactList::SelectedText(0), this);
     btnSelected->setObjectName(QStringLiteral("btnSelected"));
@@ -97,13 +88,7 @@ TFrameContactList::TFrameContactList(QWidget* aOwner, TContactListLook aLook, st
     auto* body = new QVBoxLayout(rcList);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(6);
-    lblCount = new QLabel(rcList);
-    lblCount->setObjectName(QStringLiteral("lblCount"));
-    QFont cf = lblCount->font();
-    cf.setPixelSize(13);
-    cf.setBold(true);
-    lblCount->setFont(cf);
-    TAppStyle::SetTextColor(lblCount, menuSide);
+    lblCount = DashboardList::HeadingLabel(rcList, "lblCount", QString(), 13);
     body->addWidget(lblCount);
     grdData = new TDataGrid(rcList);
     grdData->setObjectName(QStringLiteral("grdData"));
@@ -166,12 +151,25 @@ QLabel* TFrameContactList::AddFilterLabel(const QString& aText) {
     return l;
 }
 
-TFrameSearchWithButtonAndPopup* TFrameContactList::MakeLookup(QWidget* aParent, const char* aName, TFrameSmallSearchForPopup* aList) {
-    auto* p = new TFrameSearchWithButtonAndPopup(aParent, QStringLiteral("MyLightGrayButton"), 100, false);
-    p->setObjectName(QString::fromLatin1(aName));
-    p->ffrmObjectSearch = aList;
-    p->Init();
-    return p;
+TClubPicker* TFrameContactList::AddClubFilter(std::function<int()> aCurrent, std::function<void(int, const QString&)> aPicked) {
+    AddFilterLabel(QStringLiteral("Clube"));
+    auto* picker = new TClubPicker(mtvFilter, this);
+    picker->setObjectName(QStringLiteral("ffrmSmallSearchClub"));
+    Filters()->addWidget(picker);
+    picker->OpenRequested = [picker, aCurrent = std::move(aCurrent)] {
+        picker->OpenSearch(aCurrent(), TSysVarSettingsVantor::GetInstance().CompanyId());
+    };
+    picker->Picked = [aPicked = std::move(aPicked)](TDBObject* aClub) {
+        if (auto* c = dynamic_cast<TClub*>(aClub)) aPicked(int(c->Id()), c->Name());
+        else aPicked(DashboardList::kAll, DashboardList::AllText);
+    };
+    return picker;
+}
+
+void TFrameContactList::MarkMemberStatuses() {
+    GridStateMark(QColor(0x00, 0xBA, 0xAD), QStringLiteral("active"));
+    GridStateMark(QColor(0xFF, 0xC3, 0x00), QStringLiteral("StandBy"));
+    GridStateMark(QColor(0x1D, 0x1C, 0x1D), QStringLiteral("noActive"));
 }
 
 void TFrameContactList::BeginLoad() {

@@ -22,10 +22,9 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class TClubPicker;
 class TDataGrid;
 class TFilterDrawer;
-class TFrameSearchWithButtonAndPopup;
-class TFrameSmallSearchForPopup;
 class TGridModel;
 class TListSending;
 class iSendMailingPanel;
@@ -96,8 +95,11 @@ protected:
     void BuildList(TGridModel* aRows);
     QVBoxLayout* Filters() const;
     QLabel* AddFilterLabel(const QString& aText);
-    // A drawer lookup (the light grey button and its popup) over aList, in aParent.
-    TFrameSearchWithButtonAndPopup* MakeLookup(QWidget* aParent, const char* aName, TFrameSmallSearchForPopup* aList);
+    // "Clube" and its picker (the company's clubs, aCurrent preselected):
+    // aPicked with the club chosen, or "Todos" (-9999999).
+    TClubPicker* AddClubFilter(std::function<int()> aCurrent, std::function<void(int aId, const QString& aName)> aPicked);
+    // The member status pictures the rows name: "active", "StandBy", "noActive".
+    static void MarkMemberStatuses();
 
     // The common steps of a load: before the query, after its success, and
     // the last one, which always runs.

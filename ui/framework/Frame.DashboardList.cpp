@@ -111,6 +111,17 @@ QLabel* TabLabel(QWidget* aParent, const char* aName, const QString& aText, cons
     return l;
 }
 
+QLabel* HeadingLabel(QWidget* aParent, const char* aName, const QString& aText, int aPixelSize) {
+    auto* l = new QLabel(aText, aParent);
+    l->setObjectName(QString::fromLatin1(aName));
+    QFont f = l->font();
+    f.setPixelSize(aPixelSize);
+    f.setBold(true);
+    l->setFont(f);
+    TAppStyle::SetTextColor(l, TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31)));
+    return l;
+}
+
 QPushButton* AddTabButton(QHBoxLayout& aBar, QWidget* aParent, const QString& aText, const QString& aName) {
     auto* b = new QPushButton(aText, aParent);
     b->setObjectName(aName);
@@ -188,19 +199,12 @@ TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewMode
       FPickers(this, this, aViewModel->Bindings()) {
     FVM->setParent(this);
     WatchTasks(&FVM->Tasks());
-    const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
 
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(8, 8, 8, 8);
     rows->setSpacing(8);
     auto* top = new QHBoxLayout();
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont tf = lblTitle->font();
-    tf.setPixelSize(17);
-    tf.setBold(true);
-    lblTitle->setFont(tf);
-    TAppStyle::SetTextColor(lblTitle, menuSide);
+    lblTitle = DashboardList::HeadingLabel(this, "lblTitle", QString(), 17);
     top->addWidget(lblTitle, 1);
     btnSelected = new QPushButton(FLook.SelectedText ? FLook.SelectedText(0) : DashboardList::SelectedText(0), this);
     btnSelected->setObjectName(QStringLiteral("btnSelected"));
@@ -359,6 +363,8 @@ std::optional<std::pair<int, QString>> DashboardPickedRecord(const TDBObject* aO
         return std::pair(int(studio->Id()), studio->Description());
     if (const auto* group = dynamic_cast<const TClassDt*>(aObject); group && kind("TClassDt"))
         return std::pair(int(group->Id()), group->Description().ValueOrDefault());
+    if (const auto* reason = dynamic_cast<const TStatusR*>(aObject); reason && kind("TStatusR"))
+        return std::pair(int(reason->Id()), reason->Title());
     return std::nullopt;
 }
 

@@ -44,6 +44,9 @@ class iSendMailingPanel;
 namespace DashboardList {
 // A label named aName (a style sheet when given).
 QLabel* TabLabel(QWidget* aParent, const char* aName, const QString& aText, const QString& aStyle = QString());
+// A list's heading (its title, its count line): bold, aPixelSize high, in
+// the side menu's colour.
+QLabel* HeadingLabel(QWidget* aParent, const char* aName, const QString& aText, int aPixelSize);
 // A button of the bar named aName, added to aBar.
 QPushButton* AddTabButton(QHBoxLayout& aBar, QWidget* aParent, const QString& aText, const QString& aName);
 // The period's boxes "dtpStartDate" and "dtpEndDate" in aBar, "-" between.

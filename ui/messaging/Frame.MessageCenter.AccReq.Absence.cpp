@@ -36,9 +36,7 @@ TFrameMessageCenterAccReqAbsence::TFrameMessageCenterAccReqAbsence(QWidget* aOwn
     : TFrameContactList(aOwner, McaLook(), std::move(aFrameShortcutCredits)),
       FVM(new TViewModelAccReqAbsence(this)),
       FFrameShortcut(std::move(aFrameShortcut)) {
-    GridStateMark(QColor(0x00, 0xBA, 0xAD), QStringLiteral("active"));
-    GridStateMark(QColor(0xFF, 0xC3, 0x00), QStringLiteral("StandBy"));
-    GridStateMark(QColor(0x1D, 0x1C, 0x1D), QStringLiteral("noActive"));
+    MarkMemberStatuses();
     WatchTasks(&FVM->Tasks());
     BuildList(FVM->Rows());
     QVBoxLayout* f = Filters();

@@ -4,6 +4,7 @@
 
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
+#include "Frame.DashboardList.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -37,7 +38,7 @@ QString CountText(int aCount) {
 
 namespace {
 
-constexpr int kBirthdayAll = -9999999;
+const QString kStatus = QStringLiteral("MemberStatus");
 
 TContactListLook BirthdayLook() {
     TContactListLook l;
@@ -47,11 +48,7 @@ TContactListLook BirthdayLook() {
 }
 
 QDateEdit* BirthdayDate(QWidget* aParent, const char* aName, const TDateTime& aValue) {
-    auto* d = new TDateEdit(aValue.IsZero() ? TDateTime::Now().Date() : aValue.Date(), aParent);
-    d->setObjectName(QString::fromLatin1(aName));
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
+    return NewDateBox(aParent, QString::fromLatin1(aName), aValue.IsZero() ? TDateTime::Now().Date() : aValue.Date());
 }
 
 }  // namespace
@@ -63,9 +60,7 @@ TFrameMessageCenterBirthdayMember::TFrameMessageCenterBirthdayMember(QWidget* aO
       FVM(new TViewModelBirthdayMember(this)),
       FFilterParams(aFrameFilterParams),
       FFrameShortcut(std::move(aFrameShortcut)) {
-    GridStateMark(QColor(0x00, 0xBA, 0xAD), QStringLiteral("active"));
-    GridStateMark(QColor(0xFF, 0xC3, 0x00), QStringLiteral("StandBy"));
-    GridStateMark(QColor(0x1D, 0x1C, 0x1D), QStringLiteral("noActive"));
+    MarkMemberStatuses();
     WatchTasks(&FVM->Tasks());
     BuildList(FVM->adsData());
 
@@ -77,28 +72,19 @@ TFrameMessageCenterBirthdayMember::TFrameMessageCenterBirthdayMember(QWidget* aO
     dates->addWidget(deEndDate, 1);
     Filters()->addLayout(dates);
 
-    AddFilterLabel(QStringLiteral("Clube"));
-    ffrmSmallSearchClub = new TClubPicker(mtvFilter, this);
-    ffrmSmallSearchClub->setObjectName(QStringLiteral("ffrmSmallSearchClub"));
-    Filters()->addWidget(ffrmSmallSearchClub);
-    ffrmSmallSearchClub->OpenRequested = [this] {
-        ffrmSmallSearchClub->OpenSearch(FVM->GetClubeFilterEnumBinding(), TSysVarSettingsVantor::GetInstance().CompanyId());
-    };
-    ffrmSmallSearchClub->Picked = [this](TDBObject* aClub) {
-        if (auto* c = dynamic_cast<TClub*>(aClub)) FVM->SetClubFilterEnumBinding(c);
-        else FVM->SetClubFilterEnumBinding(kBirthdayAll, QStringLiteral("Todos"));
-        ShowFilters();
-    };
+    ffrmSmallSearchClub = AddClubFilter([this] { return int(FVM->GetClubeFilterEnumBinding()); },
+                                        [this](int aId, const QString& aName) {
+                                            FVM->SetClubFilterEnumBinding(aId, aName);
+                                            ShowFilters();
+                                        });
 
     AddFilterLabel(QStringLiteral("Estado"));
-    FStatusList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString());
-    FStatusList->SetClassName(QStringLiteral("TMemberStatus"));
-    ffrmSmallSearchStatus = MakeLookup(mtvFilter, "ffrmSmallSearchStatus", FStatusList);
+    FPickers = std::make_unique<TDashboardPickers>(this, this, FBindings);
+    ffrmSmallSearchStatus = FPickers->Add(mtvFilter, QStringLiteral("ffrmSmallSearchStatus"), kStatus, QStringLiteral("TMemberStatus"),
+                                          QStringLiteral("Description"), false, [](TFrameSmallSearchForPopup& aList, int aCurrent) {
+                                              aList.RefreshFrame(TSmallSearchType::ByMethod, true, aCurrent, TLookupId::None);
+                                          });
     Filters()->addWidget(ffrmSmallSearchStatus);
-    connect(ffrmSmallSearchStatus->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchStatus->StartSearch();
-        FStatusList->RefreshFrame(TSmallSearchType::ByMethod, true, FVM->GetMemberStatusEnumBinding(), TLookupId::None);
-    });
 
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     FVM->SetClubFilterEnumBinding(settings.ClubId(), settings.ClubName());
@@ -111,13 +97,15 @@ TFrameMessageCenterBirthdayMember::~TFrameMessageCenterBirthdayMember() = defaul
 
 void TFrameMessageCenterBirthdayMember::ShowFilters() {
     ffrmSmallSearchClub->SetText(FVM->GetClubeFilterEnumBindingName());
-    ffrmSmallSearchStatus->btnObjctId->setText(FVM->GetMemberStatusEnumBindingName());
+    FBindings.Set(kStatus, FVM->GetMemberStatusEnumBinding(), FVM->GetMemberStatusEnumBindingName());
+    FPickers->ShowBindings();
 }
 
 void TFrameMessageCenterBirthdayMember::SearchObject(TSearchedObject& aObject) {
-    if (!ffrmSmallSearchStatus->IsSearching() || !aObject.Entry) return;
-    FVM->SetMemberStatusEnumBinding(aObject.Entry->Id(), aObject.Entry->Description());
-    ffrmSmallSearchStatus->EndSearch();
+    // Only a status item (a record of another kind is no status).
+    if (!aObject.Entry) return;
+    if (FPickers->Pick(aObject) != kStatus) return;
+    FVM->SetMemberStatusEnumBinding(FBindings.Id(kStatus), FBindings.Text(kStatus));
     ShowFilters();
 }
 

@@ -5,14 +5,16 @@
 
 #include "Frame.ContactList.h"
 #include "Frame.FilterParams.h"
+#include "ViewModel.DashboardList.h"
 #include "iView.Refresh.h"
 
 #include <functional>
+#include <memory>
 
 class QDateEdit;
 class TClubPicker;
+class TDashboardPickers;
 class TFrameSearchWithButtonAndPopup;
-class TFrameSmallSearchForPopup;
 class TViewModelBirthdayMember;
 
 namespace MessageCenterBirthday {
@@ -59,5 +61,8 @@ private:
     TViewModelBirthdayMember* FVM;
     TFrameFilterParams FFilterParams;
     TFrameShortcut FFrameShortcut;
-    TFrameSmallSearchForPopup* FStatusList = nullptr;
+    // The status picker's value, told to the view model (shared with the
+    // members' birthdays) on each pick.
+    TDashboardBindings FBindings;
+    std::unique_ptr<TDashboardPickers> FPickers;
 };

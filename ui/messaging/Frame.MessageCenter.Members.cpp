@@ -3,6 +3,7 @@
 #include "Frame.DateBox.h"
 
 #include "DB.Schema.h"
+#include "Frame.DashboardList.h"
 #include "DB.Schema.Views.h"
 #include "Frame.Header.h"
 #include "Frame.SearchParts.h"
@@ -22,6 +23,8 @@ using namespace MessageCenterMembers;
 
 namespace {
 
+using TVM = TViewModelMessageCenterMembers;
+
 TContactListLook McmLook() {
     TContactListLook l;
     l.ExportTitle = QStringLiteral("Contactos - Clientes");
@@ -35,14 +38,8 @@ TFrameMessageCenterMembers::TFrameMessageCenterMembers(QWidget* aOwner, TFrameSh
                                                        std::function<void(int)> aFrameShortcutCredits)
     : TFrameContactList(aOwner, McmLook(), std::move(aFrameShortcutCredits)),
       FVM(new TViewModelMessageCenterMembers(this)),
-      FFrameShortcut(std::move(aFrameShortcut)),
-      FLeadingSourceFilter([this](TSearchedObject& o) { ReasonPicked(TReasonKind::LeadingSource, o); }),
-      FCancelationFilter([this](TSearchedObject& o) { ReasonPicked(TReasonKind::Cancellation, o); }),
-      FStandByFilter([this](TSearchedObject& o) { ReasonPicked(TReasonKind::StandBy, o); }) {
-    // The status pictures: a dot in the status colour.
-    GridStateMark(QColor(0x00, 0xBA, 0xAD), QStringLiteral("active"));
-    GridStateMark(QColor(0xFF, 0xC3, 0x00), QStringLiteral("StandBy"));
-    GridStateMark(QColor(0x1D, 0x1C, 0x1D), QStringLiteral("noActive"));
+      FFrameShortcut(std::move(aFrameShortcut)) {
+    MarkMemberStatuses();
     WatchTasks(&FVM->Tasks());
     BuildList(FVM->adsData());
     BuildFilter();
@@ -55,77 +52,55 @@ TFrameMessageCenterMembers::~TFrameMessageCenterMembers() = default;
 
 void TFrameMessageCenterMembers::BuildFilter() {
     QVBoxLayout* f = Filters();
-    AddFilterLabel(QStringLiteral("Clube"));
-    ffrmSmallSearchClub = new TClubPicker(mtvFilter, this);
-    ffrmSmallSearchClub->setObjectName(QStringLiteral("ffrmSmallSearchClub"));
-    f->addWidget(ffrmSmallSearchClub);
-    ffrmSmallSearchClub->OpenRequested = [this] {
-        ffrmSmallSearchClub->OpenSearch(FVM->GetClubIdEnumBinding(), TSysVarSettingsVantor::GetInstance().CompanyId());
-    };
-    ffrmSmallSearchClub->Picked = [this](TDBObject* aClub) {
-        if (auto* c = dynamic_cast<TClub*>(aClub)) FVM->SetClubEnumBinding(c);
-        else FVM->SetClubEnumBinding(kAll, QStringLiteral("Todos"));
-    };
+    ffrmSmallSearchClub = AddClubFilter([this] { return FVM->GetClubIdEnumBinding(); },
+                                        [this](int aId, const QString& aName) { FVM->SetClubEnumBinding(aId, aName); });
 
+    // The pickers show the view model's bindings and take their picks (SearchObject).
+    FPickers = std::make_unique<TDashboardPickers>(this, this, FVM->Bindings());
+    const auto byMethod = [](int aType) {
+        return [aType](TFrameSmallSearchForPopup& aList, int aCurrent) { aList.RefreshFrame(TSmallSearchType::ByMethod, true, aCurrent, aType); };
+    };
     AddFilterLabel(QStringLiteral("Staff"));
-    FStaffList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Name"), false, QString(), false, true, QStringLiteral("Todos"), kAll);
-    FStaffList->SetClassName(QStringLiteral("TEntityView"));
-    ffrmSmallSearchStaff = MakeLookup(mtvFilter, "ffrmSmallSearchStaff", FStaffList);
+    ffrmSmallSearchStaff = FPickers->Add(mtvFilter, QStringLiteral("ffrmSmallSearchStaff"), TVM::Staff, QStringLiteral("TEntityView"),
+                                         QStringLiteral("Name"), true, [](TFrameSmallSearchForPopup& aList, int) {
+                                             aList.RefreshFrameForEntity(
+                                                 {int(TEntityType::etSaleman), int(TEntityType::etTrainer), int(TEntityType::etNutrio)}, kNoType,
+                                                 kNoType, false);
+                                         });
     f->addWidget(ffrmSmallSearchStaff);
-    connect(ffrmSmallSearchStaff->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchStaff->StartSearch();
-        FStaffList->RefreshFrameForEntity({int(TEntityType::etSaleman), int(TEntityType::etTrainer), int(TEntityType::etNutrio)}, kNoType,
-                                          kNoType, false);
-    });
 
     AddFilterLabel(QStringLiteral("Estado"));
-    FStatusList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString());
-    FStatusList->SetClassName(QStringLiteral("TMemberStatusFilter"));
-    ffrmSmallSearchStatus = MakeLookup(mtvFilter, "ffrmSmallSearchStatus", FStatusList);
+    ffrmSmallSearchStatus = FPickers->Add(mtvFilter, QStringLiteral("ffrmSmallSearchStatus"), TVM::MemberStatus,
+                                          QStringLiteral("TMemberStatusFilter"), QStringLiteral("Description"), false, byMethod(kNoType));
     f->addWidget(ffrmSmallSearchStatus);
-    connect(ffrmSmallSearchStatus->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchStatus->StartSearch();
-        FStatusList->RefreshFrame(TSmallSearchType::ByMethod, true, FVM->GetMemberStatusIdEnumBinding(), kNoType);
-    });
 
     AddFilterLabel(QStringLiteral("Desde"));
-    deStartDate = new TDateEdit(QDate(2000, 1, 1), mtvFilter);
-    deStartDate->setObjectName(QStringLiteral("deStartDate"));
-    deStartDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    deStartDate->setCalendarPopup(true);
+    deStartDate = NewDateBox(mtvFilter, QStringLiteral("deStartDate"), QDate(2000, 1, 1));
     f->addWidget(deStartDate);
 
     lblReason = AddFilterLabel(QStringLiteral("Motivo de Adesão"));
     lblReason->setObjectName(QStringLiteral("lblReason"));
     tcReason = new QStackedWidget(mtvFilter);
     tcReason->setObjectName(QStringLiteral("tcReason"));
-    auto reason = [&](const char* aName, TStatusRFilter* aFilter, int aKind) {
-        auto* list = new TFrameSmallSearchForPopup(this, aFilter, QStringLiteral("Title"), false, QString(), false, true,
-                                                   QStringLiteral("Todos"), kAll);
-        list->SetClassName(QStringLiteral("TStatusR"));
-        auto* p = MakeLookup(tcReason, aName, list);
+    // The reasons list no current one.
+    const auto reason = [&](const QString& aName, TReasonKind aKind) {
+        auto* p = FPickers->Add(tcReason, aName, TVM::ReasonBinding(aKind), QStringLiteral("TStatusR"), QStringLiteral("Title"), true,
+                                [kind = int(aKind)](TFrameSmallSearchForPopup& aList, int) {
+                                    aList.RefreshFrame(TSmallSearchType::ByMethod, true, TLookupId::None, kind);
+                                });
         tcReason->addWidget(p);
-        connect(p->btnObjctId, &QAbstractButton::clicked, this, [p, list, aKind] {
-            p->StartSearch();
-            list->RefreshFrame(TSmallSearchType::ByMethod, true, TLookupId::None, aKind);
-        });
         return p;
     };
-    ffrmSmallSearchLeadingSource = reason("ffrmSmallSearchLeadingSource", &FLeadingSourceFilter, 0);
-    ffrmSmallSearchCancelationReason = reason("ffrmSmallSearchCancelationReason", &FCancelationFilter, 1);
-    ffrmSmallSearchStandByReason = reason("ffrmSmallSearchStandByReason", &FStandByFilter, 2);
+    ffrmSmallSearchLeadingSource = reason(QStringLiteral("ffrmSmallSearchLeadingSource"), TReasonKind::LeadingSource);
+    ffrmSmallSearchCancelationReason = reason(QStringLiteral("ffrmSmallSearchCancelationReason"), TReasonKind::Cancellation);
+    ffrmSmallSearchStandByReason = reason(QStringLiteral("ffrmSmallSearchStandByReason"), TReasonKind::StandBy);
     tcReason->setFixedHeight(ffrmSmallSearchLeadingSource->sizeHint().height());
     f->addWidget(tcReason);
 
     AddFilterLabel(QStringLiteral("Etiquetas"));
-    FTagModeList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString());
-    FTagModeList->SetClassName(QStringLiteral("TTags"));
-    ffrmSmallSearchTags = MakeLookup(mtvFilter, "ffrmSmallSearchTags", FTagModeList);
+    ffrmSmallSearchTags = FPickers->Add(mtvFilter, QStringLiteral("ffrmSmallSearchTags"), TVM::Tags, QStringLiteral("TTags"),
+                                        QStringLiteral("Description"), false, byMethod(kNoType));
     f->addWidget(ffrmSmallSearchTags);
-    connect(ffrmSmallSearchTags->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchTags->StartSearch();
-        FTagModeList->RefreshFrame(TSmallSearchType::ByMethod, true, FVM->TagsItem().Id(), kNoType);
-    });
     frmTagNames = TFrameHeader::MakeTagStrip(mtvFilter, QStringLiteral("TTag"), nullptr, this);
     if (frmTagNames) {
         frmTagNames->TagWidget()->setObjectName(QStringLiteral("frmTagNames"));
@@ -136,27 +111,25 @@ void TFrameMessageCenterMembers::BuildFilter() {
 
 void TFrameMessageCenterMembers::ShowFilters() {
     ffrmSmallSearchClub->SetText(FVM->ClubItem().Description());
-    ffrmSmallSearchStaff->btnObjctId->setText(FVM->StaffItem().Description());
-    ffrmSmallSearchStatus->btnObjctId->setText(FVM->MemberStatusItem().Description());
-    ffrmSmallSearchTags->btnObjctId->setText(FVM->TagsItem().Description());
-    ffrmSmallSearchLeadingSource->btnObjctId->setText(FVM->ReasonItem(TReasonKind::LeadingSource).Description());
-    ffrmSmallSearchCancelationReason->btnObjctId->setText(FVM->ReasonItem(TReasonKind::Cancellation).Description());
-    ffrmSmallSearchStandByReason->btnObjctId->setText(FVM->ReasonItem(TReasonKind::StandBy).Description());
+    FPickers->ShowBindings();
 }
 
 void TFrameMessageCenterMembers::SearchObject(TSearchedObject& aObject) {
-    if (ffrmSmallSearchStaff->IsSearching()) {
-        if (auto* staff = dynamic_cast<TEntityView*>(aObject.Object)) FVM->SetEntityViewFilter(staff);
-        else if (aObject.Entry) FVM->SetEntityViewFilter(aObject.Entry->Id(), kNoType, aObject.Entry->Description());
-        else return;
-        ffrmSmallSearchStaff->EndSearch();
-    } else if (ffrmSmallSearchStatus->IsSearching() && aObject.Entry) {
-        ChooseStatus(aObject.Entry->Id(), aObject.Entry->Description());
-        ffrmSmallSearchStatus->EndSearch();
-    } else if (ffrmSmallSearchTags->IsSearching() && aObject.Entry) {
-        FVM->SetTagsEnumBinding(aObject.Entry->Id(), aObject.Entry->Description());
-        ffrmSmallSearchTags->EndSearch();
-    }
+    // A staff member shows with the first letter of their kind; a status
+    // switches the reason area.
+    FPickers->Pick(aObject, [this](const QString& aBinding, TSearchedObject& aPicked) {
+        if (aBinding == TVM::Staff) {
+            if (auto* staff = dynamic_cast<TEntityView*>(aPicked.Object)) FVM->SetEntityViewFilter(staff);
+            else if (aPicked.Entry) FVM->SetEntityViewFilter(aPicked.Entry->Id(), kNoType, aPicked.Entry->Description());
+            else return false;
+            return true;
+        }
+        if (aBinding == TVM::MemberStatus && aPicked.Entry) {
+            ChooseStatus(aPicked.Entry->Id(), aPicked.Entry->Description());
+            return true;
+        }
+        return false;
+    });
 }
 
 void TFrameMessageCenterMembers::ChooseStatus(int aId, const QString& aDescription) {
@@ -164,16 +137,6 @@ void TFrameMessageCenterMembers::ChooseStatus(int aId, const QString& aDescripti
     lblReason->setText(s.Label);
     tcReason->setCurrentIndex(int(s.Kind));
     deStartDate->setEnabled(s.SinceEnabled);
-}
-
-void TFrameMessageCenterMembers::ReasonPicked(TReasonKind aKind, TSearchedObject& aObject) {
-    TFrameSearchWithButtonAndPopup* p = aKind == TReasonKind::Cancellation ? ffrmSmallSearchCancelationReason
-                                        : aKind == TReasonKind::StandBy    ? ffrmSmallSearchStandByReason
-                                                                           : ffrmSmallSearchLeadingSource;
-    if (auto* r = dynamic_cast<TStatusR*>(aObject.Object)) FVM->SetStatusR(aKind, r);
-    else if (aObject.Entry) FVM->SetStatusR(aKind, aObject.Entry->Id(), aObject.Entry->Description());
-    else return;
-    p->EndSearch();
 }
 
 TMessageCenterMembersQuery TFrameMessageCenterMembers::CurrentQuery() const {

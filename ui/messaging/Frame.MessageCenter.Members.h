@@ -8,26 +8,14 @@
 #include "iView.Refresh.h"
 
 #include <functional>
+#include <memory>
 
 class QDateEdit;
 class QStackedWidget;
 class TClubPicker;
+class TDashboardPickers;
 class TFrameSearchWithButtonAndPopup;
-class TFrameSmallSearchForPopup;
 class iTagStrip;
-
-// What a reason lookup reports to: the chosen reason, handed on.
-class TStatusRFilter : public iSearchObject {
-public:
-    explicit TStatusRFilter(std::function<void(TSearchedObject&)> aSearchObject) : FSearchObject(std::move(aSearchObject)) {}
-    void SearchObject(TSearchedObject& aObject) override {
-        if (FSearchObject) FSearchObject(aObject);
-    }
-    void CancelSearchObject() override {}
-
-private:
-    std::function<void(TSearchedObject&)> FSearchObject;
-};
 
 class TFrameMessageCenterMembers : public TFrameContactList, public iSearchObject {
     Q_OBJECT
@@ -68,15 +56,9 @@ protected:
 private:
     void BuildFilter();
     void ShowFilters();
-    void ReasonPicked(MessageCenterMembers::TReasonKind aKind, TSearchedObject& aObject);
 
     TViewModelMessageCenterMembers* FVM;
     TFrameShortcut FFrameShortcut;
-    TFrameSmallSearchForPopup* FStaffList = nullptr;
-    TFrameSmallSearchForPopup* FStatusList = nullptr;
-    TFrameSmallSearchForPopup* FTagModeList = nullptr;
-    TStatusRFilter FLeadingSourceFilter;
-    TStatusRFilter FCancelationFilter;
-    TStatusRFilter FStandByFilter;
+    std::unique_ptr<TDashboardPickers> FPickers;
     std::unique_ptr<TMemberView> FOpened;
 };

@@ -5,6 +5,7 @@
 #include "Crm.Widgets.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Frame.DashboardList.h"
 #include "Frame.PageNavigation.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
@@ -30,14 +31,6 @@ TContactListLook ProspecLook() {
     l.ExportTitle = QStringLiteral("Contactos - Prospects");
     l.AppNotification = false;
     return l;
-}
-
-QDateEdit* ProspecDate(QWidget* aParent, const char* aName) {
-    auto* d = new TDateEdit(TDateTime::Now().Date(), aParent);
-    d->setObjectName(QString::fromLatin1(aName));
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
 }
 
 }  // namespace
@@ -76,11 +69,8 @@ TFrameMessageCenterProspec::~TFrameMessageCenterProspec() = default;
 
 void TFrameMessageCenterProspec::BuildFilter() {
     QVBoxLayout* f = Filters();
-    auto list = [&](const QString& aClass, const QString& aColumn) {
-        auto* l = new TFrameSmallSearchForPopup(this, this, aColumn, false, QString(), false, true, QStringLiteral("Todos"), MessageCenterProspec::kAll);
-        l->SetClassName(aClass);
-        return l;
-    };
+    // The pickers show the view model's bindings and take their picks (SearchObject).
+    FPickers = std::make_unique<TDashboardPickers>(this, this, FVM->Bindings());
 
     AddFilterLabel(QStringLiteral("Prospect"));
     edtSearch = new QLineEdit(mtvFilter);
@@ -107,50 +97,40 @@ void TFrameMessageCenterProspec::BuildFilter() {
     rbOpen->setChecked(true);
     f->addLayout(radios);
 
-    AddFilterLabel(QStringLiteral("Clube"));
-    ffrmSmallSearchClub = new TClubPicker(mtvFilter, this);
-    ffrmSmallSearchClub->setObjectName(QStringLiteral("ffrmSmallSearchClub"));
-    f->addWidget(ffrmSmallSearchClub);
-    ffrmSmallSearchClub->OpenRequested = [this] {
-        ffrmSmallSearchClub->OpenSearch(FVM->GetFilterClubId(), TSysVarSettingsVantor::GetInstance().CompanyId());
-    };
-    ffrmSmallSearchClub->Picked = [this](TDBObject* aClub) {
-        if (auto* c = dynamic_cast<TClub*>(aClub)) FVM->SetClub(c);
-        else FVM->SetClub(MessageCenterProspec::kAll, QStringLiteral("Todos"));
-    };
+    ffrmSmallSearchClub = AddClubFilter([this] { return FVM->GetFilterClubId(); },
+                                        [this](int aId, const QString& aName) { FVM->SetClub(aId, aName); });
 
     lytStage = new QWidget(mtvFilter);
     lytStage->setObjectName(QStringLiteral("lytStage"));
     auto* stage = new QVBoxLayout(lytStage);
     stage->setContentsMargins(0, 0, 0, 0);
     stage->addWidget(new QLabel(QStringLiteral("Estado"), lytStage));
-    FStageList = list(QStringLiteral("TProspectStage"), QStringLiteral("Description"));
-    ffrmSmallSearchStage = MakeLookup(lytStage, "ffrmSmallSearchStage", FStageList);
+    ffrmSmallSearchStage = FPickers->Add(lytStage, QStringLiteral("ffrmSmallSearchStage"), TViewModelProspecSearch::Stage,
+                                         QStringLiteral("TProspectStage"), QStringLiteral("Description"), true,
+                                         [](TFrameSmallSearchForPopup& aList, int aCurrent) {
+                                             aList.RefreshFrame(TSmallSearchType::ByMethod, true, aCurrent, TLookupId::None);
+                                         });
     stage->addWidget(ffrmSmallSearchStage);
     f->addWidget(lytStage);
-    connect(ffrmSmallSearchStage->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchStage->StartSearch();
-        FStageList->RefreshFrame(TSmallSearchType::ByMethod, true, FVM->GetFilterStageId(), TLookupId::None);
-    });
 
     AddFilterLabel(QStringLiteral("Comercial"));
-    FSalemanList = list(QStringLiteral("TSaleManView"), QStringLiteral("Name"));
-    ffrmSmallSearchSaleman = MakeLookup(mtvFilter, "ffrmSmallSearchSaleman", FSalemanList);
+    ffrmSmallSearchSaleman = FPickers->Add(mtvFilter, QStringLiteral("ffrmSmallSearchSaleman"), TViewModelProspecSearch::Saleman,
+                                           QStringLiteral("TSaleManView"), QStringLiteral("Name"), true,
+                                           [](TFrameSmallSearchForPopup& aList, int aCurrent) {
+                                               aList.RefreshFrame(TSmallSearchType::ByMethod, true, aCurrent, -9999998);
+                                           });
     f->addWidget(ffrmSmallSearchSaleman);
-    connect(ffrmSmallSearchSaleman->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchSaleman->StartSearch();
-        FSalemanList->RefreshFrame(TSmallSearchType::ByMethod, true, FVM->GetFilterSalemanId(), -9999998);
-    });
 
     lblReason = AddFilterLabel(MessageCenterProspec::ReasonCaption(MessageCenterProspec::scOpen));
     lblReason->setObjectName(QStringLiteral("lblReason"));
-    FStatusRList = list(QStringLiteral("TStatusR"), QStringLiteral("Title"));
-    ffrmSmallSearchStatusR = MakeLookup(mtvFilter, "ffrmSmallSearchStatusR", FStatusRList);
+    // The reasons of the status chosen (loss or lead source), no current one.
+    ffrmSmallSearchStatusR = FPickers->Add(mtvFilter, QStringLiteral("ffrmSmallSearchStatusR"), TViewModelProspecSearch::StatusR,
+                                           QStringLiteral("TStatusR"), QStringLiteral("Title"), true,
+                                           [this](TFrameSmallSearchForPopup& aList, int) {
+                                               aList.RefreshFrame(TSmallSearchType::ByMethod, true, TLookupId::None,
+                                                                  Status() == MessageCenterProspec::scLost ? 1 : 0);
+                                           });
     f->addWidget(ffrmSmallSearchStatusR);
-    connect(ffrmSmallSearchStatusR->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchStatusR->StartSearch();
-        FStatusRList->RefreshFrame(TSmallSearchType::ByMethod, true, TLookupId::None, Status() == MessageCenterProspec::scLost ? 1 : 0);
-    });
 
     AddFilterLabel(QStringLiteral("Ordenar por"));
     auto* sort = new QHBoxLayout();
@@ -176,8 +156,8 @@ void TFrameMessageCenterProspec::BuildFilter() {
     for (const TEnumForBinding& e : FVM->ProspectDateEnumBinding()) cbDate->addItem(e.Description(), e.Id());
     dates->addWidget(cbDate);
     auto* pair = new QHBoxLayout();
-    deBegin = ProspecDate(lytDates, "deBegin");
-    deEnd = ProspecDate(lytDates, "deEnd");
+    deBegin = NewDateBox(lytDates, QStringLiteral("deBegin"), TDateTime::Now().Date());
+    deEnd = NewDateBox(lytDates, QStringLiteral("deEnd"), TDateTime::Now().Date());
     pair->addWidget(deBegin, 1);
     pair->addWidget(deEnd, 1);
     dates->addLayout(pair);
@@ -217,27 +197,10 @@ int TFrameMessageCenterProspec::Status() const {
 
 void TFrameMessageCenterProspec::ShowFilters() {
     ffrmSmallSearchClub->SetText(FVM->ClubItem().Description());
-    ffrmSmallSearchStage->btnObjctId->setText(FVM->StageItem().Description());
-    ffrmSmallSearchSaleman->btnObjctId->setText(FVM->SalemanItem().Description());
-    ffrmSmallSearchStatusR->btnObjctId->setText(FVM->StatusRItem().Description());
+    FPickers->ShowBindings();
 }
 
-void TFrameMessageCenterProspec::SearchObject(TSearchedObject& aObject) {
-    if (ffrmSmallSearchStage->IsSearching() && aObject.Entry) {
-        FVM->SetStage(aObject.Entry->Id(), aObject.Entry->Description());
-        ffrmSmallSearchStage->EndSearch();
-    } else if (ffrmSmallSearchSaleman->IsSearching()) {
-        if (auto* s = dynamic_cast<TSaleManView*>(aObject.Object)) FVM->SetSaleMan(s);
-        else if (aObject.Entry) FVM->SetSaleMan(aObject.Entry->Id(), aObject.Entry->Description());
-        else return;
-        ffrmSmallSearchSaleman->EndSearch();
-    } else if (ffrmSmallSearchStatusR->IsSearching()) {
-        if (auto* r = dynamic_cast<TStatusR*>(aObject.Object)) FVM->SetStatusR(r);
-        else if (aObject.Entry) FVM->SetStatusR(aObject.Entry->Id(), aObject.Entry->Description());
-        else return;
-        ffrmSmallSearchStatusR->EndSearch();
-    }
-}
+void TFrameMessageCenterProspec::SearchObject(TSearchedObject& aObject) { FPickers->Pick(aObject); }
 
 TProspecSearchArgs TFrameMessageCenterProspec::CurrentArgs() const {
     return FVM->Args(edtSearch->text(), Status(), frmPageNavigation->ItemsPerPage(), frmPageNavigation->Page(), cbSort->currentIndex(),

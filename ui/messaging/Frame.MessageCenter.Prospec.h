@@ -9,6 +9,7 @@
 #include "iView.Refresh.h"
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -16,9 +17,9 @@ class QDateEdit;
 class QLineEdit;
 class QRadioButton;
 class TClubPicker;
+class TDashboardPickers;
 class TFramePageNavigation;
 class TFrameSearchWithButtonAndPopup;
-class TFrameSmallSearchForPopup;
 
 class TFrameMessageCenterProspec : public TFrameContactList, public iSearchObject {
     Q_OBJECT
@@ -74,7 +75,5 @@ private:
     TViewModelProspecSearch* FVM;
     TFrameShortcut FFrameShortcut;
     bool FIsLoading = true;
-    TFrameSmallSearchForPopup* FStageList = nullptr;
-    TFrameSmallSearchForPopup* FSalemanList = nullptr;
-    TFrameSmallSearchForPopup* FStatusRList = nullptr;
+    std::unique_ptr<TDashboardPickers> FPickers;
 };

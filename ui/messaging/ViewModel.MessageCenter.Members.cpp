@@ -130,14 +130,14 @@ bool TMessageCenterMembersModel::SetChecked(int aRow, int aField, bool aChecked)
 
 TViewModelMessageCenterMembers::TViewModelMessageCenterMembers(QObject* aParent)
     : TViewModelBase(aParent),
-      FModel(new TMessageCenterMembersModel(this)),
-      FClub(TSysVarSettingsVantor::GetInstance().ClubId(), TSysVarSettingsVantor::GetInstance().ClubName()),
-      FMemberStatus(sfActive, TEnumTranslator::Translate(TMembersStatusFilter::msfAllActiveMembers)),
-      FTags(0, TEnumTranslator::Translate(TTags::tagsInclude)),
-      FStaff(kAll, QStringLiteral("Todos")),
-      FLeadingSource(kAll, QStringLiteral("Todos")),
-      FCancelationReason(kAll, QStringLiteral("Todos")),
-      FStandByReason(kAll, QStringLiteral("Todos")) {}
+      FModel(new TMessageCenterMembersModel(this)) {
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    FBindings.Set(Club, settings.ClubId(), settings.ClubName());
+    FBindings.Set(MemberStatus, sfActive, TEnumTranslator::Translate(TMembersStatusFilter::msfAllActiveMembers));
+    FBindings.Set(Tags, 0, TEnumTranslator::Translate(TTags::tagsInclude));
+    for (const QString* name : {&Staff, &LeadingSource, &CancelationReason, &StandByReason})
+        FBindings.Set(*name, kAll, QStringLiteral("Todos"));
+}
 
 TViewModelMessageCenterMembers::~TViewModelMessageCenterMembers() = default;
 
@@ -147,11 +147,11 @@ TMemberStatusRegistrationView* TViewModelMessageCenterMembers::Row(int aRow) con
     return aRow >= 0 && aRow < FOrder.size() ? FOrder.at(aRow) : nullptr;
 }
 
-const TEnumForBinding& TViewModelMessageCenterMembers::ReasonItem(TReasonKind aKind) const {
+const QString& TViewModelMessageCenterMembers::ReasonBinding(TReasonKind aKind) {
     switch (aKind) {
-    case TReasonKind::Cancellation: return FCancelationReason;
-    case TReasonKind::StandBy: return FStandByReason;
-    default: return FLeadingSource;
+    case TReasonKind::Cancellation: return CancelationReason;
+    case TReasonKind::StandBy: return StandByReason;
+    default: return LeadingSource;
     }
 }
 
@@ -160,17 +160,17 @@ void TViewModelMessageCenterMembers::SetClubEnumBinding(const TClub* aClub) {
 }
 
 void TViewModelMessageCenterMembers::SetClubEnumBinding(int aId, const QString& aName) {
-    FClub = TEnumForBinding(aId, aName);
+    FBindings.Set(Club, aId, aName);
     emit BindingChanged();
 }
 
 void TViewModelMessageCenterMembers::SetMemberStatusEnumBinding(int aId, const QString& aDescription) {
-    FMemberStatus = TEnumForBinding(aId, aDescription);
+    FBindings.Set(MemberStatus, aId, aDescription);
     emit BindingChanged();
 }
 
 void TViewModelMessageCenterMembers::SetTagsEnumBinding(int aId, const QString& aDescription) {
-    FTags = TEnumForBinding(aId, aDescription);
+    FBindings.Set(Tags, aId, aDescription);
     emit BindingChanged();
 }
 
@@ -181,7 +181,7 @@ void TViewModelMessageCenterMembers::SetEntityViewFilter(const TEntityView* aSta
 void TViewModelMessageCenterMembers::SetEntityViewFilter(int aId, int aEntityType, const QString& aName) {
     // "Todos" carries no entity type.
     FStaffType = aId == kAll ? kNoType : aEntityType;
-    FStaff = TEnumForBinding(aId, StaffText(FStaffType, aName));
+    FBindings.Set(Staff, aId, StaffText(FStaffType, aName));
     emit BindingChanged();
 }
 
@@ -190,17 +190,12 @@ void TViewModelMessageCenterMembers::SetStatusR(TReasonKind aKind, const TStatus
 }
 
 void TViewModelMessageCenterMembers::SetStatusR(TReasonKind aKind, int aId, const QString& aTitle) {
-    const TEnumForBinding item(aId, aTitle);
-    switch (aKind) {
-    case TReasonKind::Cancellation: FCancelationReason = item; break;
-    case TReasonKind::StandBy: FStandByReason = item; break;
-    default: FLeadingSource = item; break;
-    }
+    FBindings.Set(ReasonBinding(aKind), aId, aTitle);
     emit BindingChanged();
 }
 
 TReasonSwitch TViewModelMessageCenterMembers::ChooseStatus(int aId, const QString& aDescription) {
-    FMemberStatus = TEnumForBinding(aId, aDescription);
+    FBindings.Set(MemberStatus, aId, aDescription);
     const TReasonSwitch s = ReasonFor(aId);
     FShownReason = s.Kind;
     SetStatusR(s.Kind, kAll, QStringLiteral("Todos"));
@@ -212,14 +207,14 @@ TMessageCenterMembersQuery TViewModelMessageCenterMembers::Query(TDateTime aSinc
     TMessageCenterMembersQuery q;
     q.StartTime = aSince;
     q.EndTime = aNow;
-    const auto [status, filter] = StatusPair(FMemberStatus.Id());
+    const auto [status, filter] = StatusPair(FBindings.Id(MemberStatus));
     q.MemberStatusId = status;
     q.MembersStatusFilterId = filter;
     q.CompanyId = aCompanyId;
-    q.ClubId = FClub.Id();
-    if (FStaffType == int(TEntityType::etSaleman)) q.SalemanId = FStaff.Id();
-    if (FStaffType == int(TEntityType::etTrainer)) q.TrainerId = FStaff.Id();
-    if (FStaffType == int(TEntityType::etNutrio)) q.NutrioId = FStaff.Id();
+    q.ClubId = FBindings.Id(Club);
+    if (FStaffType == int(TEntityType::etSaleman)) q.SalemanId = FBindings.Id(Staff);
+    if (FStaffType == int(TEntityType::etTrainer)) q.TrainerId = FBindings.Id(Staff);
+    if (FStaffType == int(TEntityType::etNutrio)) q.NutrioId = FBindings.Id(Staff);
     q.TagNames = aTagNames;
     q.TagOperator = 1;
     q.TagExclude = GetTagsIdEnumBinding();

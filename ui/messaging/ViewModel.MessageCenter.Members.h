@@ -12,6 +12,7 @@
 #include "SendMailing.Recipient.h"
 #include "Sys.DateTime.h"
 #include "ViewModel.Base.h"
+#include "ViewModel.DashboardList.h"
 
 #include <QList>
 #include <QString>
@@ -91,17 +92,28 @@ public:
     int RowCount() const;
     TMemberStatusRegistrationView* Row(int aRow) const;
 
-    // --- Filters ----------------------------------------------------------
-    const TEnumForBinding& ClubItem() const { return FClub; }
-    const TEnumForBinding& MemberStatusItem() const { return FMemberStatus; }
-    const TEnumForBinding& TagsItem() const { return FTags; }
-    const TEnumForBinding& StaffItem() const { return FStaff; }
-    const TEnumForBinding& ReasonItem(MessageCenterMembers::TReasonKind aKind) const;
-    int GetClubIdEnumBinding() const { return FClub.Id(); }
-    int GetMemberStatusIdEnumBinding() const { return FMemberStatus.Id(); }
-    int GetEntityViewFilterId() const { return FStaff.Id(); }
+    // --- Filters: one binding per picker, by its name ----------------------
+    static inline const QString Club = QStringLiteral("Club");
+    static inline const QString MemberStatus = QStringLiteral("MemberStatus");
+    static inline const QString Tags = QStringLiteral("Tags");
+    static inline const QString Staff = QStringLiteral("Staff");
+    static inline const QString LeadingSource = QStringLiteral("LeadingSource");
+    static inline const QString CancelationReason = QStringLiteral("CancelationReason");
+    static inline const QString StandByReason = QStringLiteral("StandByReason");
+    // The reason kind's binding.
+    static const QString& ReasonBinding(MessageCenterMembers::TReasonKind aKind);
+
+    TDashboardBindings& Bindings() { return FBindings; }
+    const TEnumForBinding& ClubItem() const { return Item(Club); }
+    const TEnumForBinding& MemberStatusItem() const { return Item(MemberStatus); }
+    const TEnumForBinding& TagsItem() const { return Item(Tags); }
+    const TEnumForBinding& StaffItem() const { return Item(Staff); }
+    const TEnumForBinding& ReasonItem(MessageCenterMembers::TReasonKind aKind) const { return Item(ReasonBinding(aKind)); }
+    int GetClubIdEnumBinding() const { return FBindings.Id(Club); }
+    int GetMemberStatusIdEnumBinding() const { return FBindings.Id(MemberStatus); }
+    int GetEntityViewFilterId() const { return FBindings.Id(Staff); }
     int GetEntityViewFilterEntityTypeId() const { return FStaffType; }
-    bool GetTagsIdEnumBinding() const { return FTags.Id() != 0; }
+    bool GetTagsIdEnumBinding() const { return FBindings.Id(Tags) != 0; }
     void SetClubEnumBinding(const TClub* aClub);
     void SetClubEnumBinding(int aId, const QString& aName);
     void SetMemberStatusEnumBinding(int aId, const QString& aDescription);
@@ -140,16 +152,13 @@ signals:
     void BindingChanged();
 
 private:
+    // Every binding is set from the start.
+    const TEnumForBinding& Item(const QString& aName) const { return *FBindings.Find(aName); }
+
     TMessageCenterMembersModel* FModel;
     TRows FRows;
     QList<TMemberStatusRegistrationView*> FOrder;
-    TEnumForBinding FClub;
-    TEnumForBinding FMemberStatus;
-    TEnumForBinding FTags;
-    TEnumForBinding FStaff;
+    TDashboardBindings FBindings;
     int FStaffType = MessageCenterMembers::kNoType;
-    TEnumForBinding FLeadingSource;
-    TEnumForBinding FCancelationReason;
-    TEnumForBinding FStandByReason;
     MessageCenterMembers::TReasonKind FShownReason = MessageCenterMembers::TReasonKind::LeadingSource;
 };

@@ -144,11 +144,9 @@ bool TMessageCenterProspecModel::SetChecked(int aRow, int aField, bool aChecked)
 
 TViewModelProspecSearch::TViewModelProspecSearch(QObject* aParent)
     : TViewModelBase(aParent),
-      FModel(new TMessageCenterProspecModel(this)),
-      FClubId(TSysVarSettingsVantor::GetInstance().ClubId(), TSysVarSettingsVantor::GetInstance().ClubName()),
-      FSalemanId(MessageCenterProspec::kAll, QStringLiteral("Todos")),
-      FStageId(MessageCenterProspec::kAll, QStringLiteral("Todos")),
-      FStatusRId(MessageCenterProspec::kAll, QStringLiteral("Todos")) {
+      FModel(new TMessageCenterProspecModel(this)) {
+    FBindings.Set(Club, TSysVarSettingsVantor::GetInstance().ClubId(), TSysVarSettingsVantor::GetInstance().ClubName());
+    for (const QString* name : {&Saleman, &Stage, &StatusR}) FBindings.Set(*name, MessageCenterProspec::kAll, QStringLiteral("Todos"));
     for (int i = 0; i <= int(TSortTypeForProspec::stfpStatusRIdC); ++i)
         FSortList << TEnumForBinding(i, TEnumTranslator::Translate(TSortTypeForProspec(i)));
     for (int i = 0; i <= int(TProspectDate::pdNextActionDate); ++i)
@@ -174,7 +172,7 @@ void TViewModelProspecSearch::SetClub(const TClub* aClub) {
 }
 
 void TViewModelProspecSearch::SetClub(int aId, const QString& aName) {
-    FClubId = TEnumForBinding(aId, aName);
+    FBindings.Set(Club, aId, aName);
     emit BindingChanged();
 }
 
@@ -183,12 +181,12 @@ void TViewModelProspecSearch::SetSaleMan(const TSaleManView* aSaleMan) {
 }
 
 void TViewModelProspecSearch::SetSaleMan(int aId, const QString& aName) {
-    FSalemanId = TEnumForBinding(aId, aName);
+    FBindings.Set(Saleman, aId, aName);
     emit BindingChanged();
 }
 
 void TViewModelProspecSearch::SetStage(int aId, const QString& aDescription) {
-    FStageId = TEnumForBinding(aId, aDescription);
+    FBindings.Set(Stage, aId, aDescription);
     emit BindingChanged();
 }
 
@@ -198,7 +196,7 @@ void TViewModelProspecSearch::SetStatusR(const TStatusR* aStatusR) {
 }
 
 void TViewModelProspecSearch::SetStatusR(int aId, const QString& aTitle) {
-    FStatusRId = TEnumForBinding(aId, aTitle);
+    FBindings.Set(StatusR, aId, aTitle);
     emit BindingChanged();
 }
 
@@ -209,16 +207,16 @@ TProspecSearchArgs TViewModelProspecSearch::Args(const QString& aText, int aStat
     a.ProspecFilter = aText;
     a.SearchColumnForProspecId = 0;
     a.CompanyId = aCompanyId;
-    a.ClubId = FClubId.Id();
-    a.SalemanId = FSalemanId.Id();
-    a.StageId = FStageId.Id();
+    a.ClubId = FBindings.Id(Club);
+    a.SalemanId = FBindings.Id(Saleman);
+    a.StageId = FBindings.Id(Stage);
     a.ProspectStatusId = aStatus == MessageCenterProspec::scWon ? MessageCenterProspec::scWon : aStatus == MessageCenterProspec::scLost ? MessageCenterProspec::scLost : MessageCenterProspec::scOpen;
     if (a.ProspectStatusId == MessageCenterProspec::scLost) {
-        a.StatusRIdC = FStatusRId.Id();
+        a.StatusRIdC = FBindings.Id(StatusR);
         a.StatusRIdS = MessageCenterProspec::kAll;
         a.MemberStatusReason = TMemberStatusReason::msrCancelationReason;
     } else {
-        a.StatusRIdS = FStatusRId.Id();
+        a.StatusRIdS = FBindings.Id(StatusR);
         a.StatusRIdC = MessageCenterProspec::kAll;
         a.MemberStatusReason = TMemberStatusReason::msrLeadingSource;
     }

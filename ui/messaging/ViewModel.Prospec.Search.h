@@ -8,6 +8,7 @@
 #include "Grid.Model.h"
 #include "SendMailing.Recipient.h"
 #include "ViewModel.Base.h"
+#include "ViewModel.DashboardList.h"
 #include "ViewModel.Prospec.SearchV2.h"
 
 #include <QList>
@@ -66,15 +67,21 @@ public:
     const QList<TEnumForBinding>& SortList() const { return FSortList; }
     const QList<TEnumForBinding>& ProspectDateEnumBinding() const { return FProspectDateEnumBinding; }
 
-    // --- Filters --------------------------------------------------------------
-    int GetFilterClubId() const { return FClubId.Id(); }
-    int GetFilterSalemanId() const { return FSalemanId.Id(); }
-    int GetFilterStageId() const { return FStageId.Id(); }
-    int GetFilterStatusRId() const { return FStatusRId.Id(); }
-    const TEnumForBinding& ClubItem() const { return FClubId; }
-    const TEnumForBinding& SalemanItem() const { return FSalemanId; }
-    const TEnumForBinding& StageItem() const { return FStageId; }
-    const TEnumForBinding& StatusRItem() const { return FStatusRId; }
+    // --- Filters: one binding per picker, by its name ----------------------------
+    static inline const QString Club = QStringLiteral("Club");
+    static inline const QString Saleman = QStringLiteral("Saleman");
+    static inline const QString Stage = QStringLiteral("Stage");
+    static inline const QString StatusR = QStringLiteral("StatusR");
+
+    TDashboardBindings& Bindings() { return FBindings; }
+    int GetFilterClubId() const { return FBindings.Id(Club); }
+    int GetFilterSalemanId() const { return FBindings.Id(Saleman); }
+    int GetFilterStageId() const { return FBindings.Id(Stage); }
+    int GetFilterStatusRId() const { return FBindings.Id(StatusR); }
+    const TEnumForBinding& ClubItem() const { return Item(Club); }
+    const TEnumForBinding& SalemanItem() const { return Item(Saleman); }
+    const TEnumForBinding& StageItem() const { return Item(Stage); }
+    const TEnumForBinding& StatusRItem() const { return Item(StatusR); }
     // The id of a sort combo index (0 without one).
     int GetSortTypeId(int aIndex) const;
     void SetClub(const TClub* aClub);
@@ -112,14 +119,14 @@ signals:
     void BindingChanged();
 
 private:
+    // Every binding is set from the start.
+    const TEnumForBinding& Item(const QString& aName) const { return *FBindings.Find(aName); }
+
     TMessageCenterProspecModel* FModel;
     TProspecSearchPage FPage;
     std::vector<TObjGenericProspecData> FRows;
     int FListTotal = 0;
-    TEnumForBinding FClubId;
-    TEnumForBinding FSalemanId;
-    TEnumForBinding FStageId;
-    TEnumForBinding FStatusRId;
+    TDashboardBindings FBindings;
     QList<TEnumForBinding> FSortList;
     QList<TEnumForBinding> FProspectDateEnumBinding;
     std::vector<std::unique_ptr<TDBObject>> FOpened;

@@ -719,6 +719,121 @@ TEST_F(MessageCenter, TheAbsentsPickersBindWhatTheSearchingOneIsHanded) {
     EXPECT_TRUE(a->rcList->isEnabled());
 }
 
+// The members', prospects' and birthdays' pickers: a pick goes only to the
+// picker that is searching, each kind of pick lands where its list reads it
+// (the staff member with their kind, the status switching the reason area,
+// a reason record in the reason shown), and the next load sends it.
+TEST_F(MessageCenter, TheContactListsPickersBindWhatTheSearchingOneIsHanded) {
+    TFrameMessageCenter* f = Open();
+    ASSERT_TRUE(f);
+    TFrameMessageCenterMembers* m = f->frmClients;
+    ASSERT_NE(m, nullptr);
+    TMembersVM* mvm = m->ViewModel();
+    const auto pick = [](iSearchObject& aList, TFrameSearchWithButtonAndPopup* aPicker, TDBObject* aObject, TEnumForBinding* aEntry) {
+        if (aPicker) {
+            aPicker->btnObjctId->click();
+            EXPECT_TRUE(aPicker->IsSearching()) << aPicker->objectName().toStdString();
+        }
+        TSearchedObject picked{aObject, aEntry};
+        aList.SearchObject(picked);
+        if (aPicker) {
+            EXPECT_FALSE(aPicker->IsSearching()) << aPicker->objectName().toStdString();
+        }
+    };
+
+    // Nobody searching: a stray pick changes nothing.
+    TEnumForBinding suspended(sfSuspended, QStringLiteral("Suspensos"));
+    pick(*m, nullptr, nullptr, &suspended);
+    EXPECT_EQ(mvm->GetMemberStatusIdEnumBinding(), sfActive);
+    EXPECT_EQ(mvm->GetEntityViewFilterId(), kAll);
+
+    TEntityView bruno;
+    bruno.SetId(41);
+    bruno.SetName(QStringLiteral("Bruno"));
+    bruno.SetEntityTypeId(int(TEntityType::etTrainer));
+    pick(*m, m->ffrmSmallSearchStaff, &bruno, nullptr);
+    EXPECT_EQ(m->ffrmSmallSearchStaff->btnObjctId->text(), QStringLiteral("(P) Bruno"));
+    EXPECT_EQ(mvm->GetEntityViewFilterEntityTypeId(), int(TEntityType::etTrainer));
+
+    pick(*m, m->ffrmSmallSearchStatus, nullptr, &suspended);
+    EXPECT_EQ(m->ffrmSmallSearchStatus->btnObjctId->text(), QStringLiteral("Suspensos"));
+    EXPECT_EQ(m->lblReason->text(), QStringLiteral("Motivo de Suspensão"));
+    EXPECT_EQ(m->tcReason->currentWidget(), static_cast<QWidget*>(m->ffrmSmallSearchStandByReason));
+
+    TStatusR injury;
+    injury.SetId(12);
+    injury.SetTitle(QStringLiteral("Lesão"));
+    pick(*m, m->ffrmSmallSearchStandByReason, &injury, nullptr);
+    EXPECT_EQ(m->ffrmSmallSearchStandByReason->btnObjctId->text(), QStringLiteral("Lesão"));
+    EXPECT_EQ(mvm->ReasonItem(TReasonKind::LeadingSource).Id(), kAll);
+
+    TEnumForBinding exclude(1, QStringLiteral("Excluir"));
+    pick(*m, m->ffrmSmallSearchTags, nullptr, &exclude);
+    EXPECT_EQ(m->ffrmSmallSearchTags->btnObjctId->text(), QStringLiteral("Excluir"));
+
+    const TMessageCenterMembersQuery q = m->CurrentQuery();
+    EXPECT_EQ(q.TrainerId, 41);
+    EXPECT_EQ(q.SalemanId, kAll);
+    EXPECT_EQ(std::pair(q.MemberStatusId, q.MembersStatusFilterId), StatusPair(sfSuspended));
+    EXPECT_EQ(q.StatusRId, 12);
+    EXPECT_TRUE(q.TagExclude);
+    // A status picked again puts the reason shown back at "Todos".
+    TEnumForBinding active(sfActive, QStringLiteral("Ativos"));
+    pick(*m, m->ffrmSmallSearchStatus, nullptr, &active);
+    EXPECT_EQ(m->ffrmSmallSearchLeadingSource->btnObjctId->text(), QStringLiteral("Todos"));
+    EXPECT_EQ(m->CurrentQuery().StatusRId, kAll);
+
+    ClickTab(*f, TFrameMessageCenter::tbProspec);
+    TFrameMessageCenterProspec* p = f->frmProspec;
+    ASSERT_NE(p, nullptr);
+    TSaleManView ana;
+    ana.SetId(52);
+    ana.SetName(QStringLiteral("Ana"));
+    TEnumForBinding stage(3, QStringLiteral("Proposta"));
+    TStatusR price;
+    price.SetId(9);
+    price.SetTitle(QStringLiteral("Preço"));
+    pick(*p, p->ffrmSmallSearchSaleman, &ana, nullptr);
+    pick(*p, p->ffrmSmallSearchStage, nullptr, &stage);
+    pick(*p, p->ffrmSmallSearchStatusR, &price, nullptr);
+    EXPECT_EQ(p->ffrmSmallSearchSaleman->btnObjctId->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(p->ffrmSmallSearchStage->btnObjctId->text(), QStringLiteral("Proposta"));
+    EXPECT_EQ(p->ffrmSmallSearchStatusR->btnObjctId->text(), QStringLiteral("Preço"));
+    const TProspecSearchArgs a = p->CurrentArgs();
+    EXPECT_EQ(a.SalemanId, 52);
+    EXPECT_EQ(a.StageId, 3);
+    EXPECT_EQ(a.StatusRIdS, 9);
+    // The reason goes back to "Todos" with another status's caption.
+    p->rbLost->setChecked(true);
+    EXPECT_EQ(p->ffrmSmallSearchStatusR->btnObjctId->text(), QStringLiteral("Todos"));
+
+    ClickTab(*f, TFrameMessageCenter::tbBirthday);
+    TFrameMessageCenterBirthdayMember* b = f->frmBithdayMember;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->ffrmSmallSearchStatus->btnObjctId->text(), b->ViewModel()->GetMemberStatusEnumBindingName());
+    TEnumForBinding cancelled(4, QStringLiteral("Cancelado"));
+    pick(*b, nullptr, nullptr, &cancelled);
+    EXPECT_EQ(b->ViewModel()->GetMemberStatusEnumBinding(), 1);
+    TClub club;
+    club.SetId(77);
+    club.SetName(QStringLiteral("Clube Norte"));
+    // A record is no status: the search stays open.
+    b->ffrmSmallSearchStatus->btnObjctId->click();
+    TSearchedObject stray{&club, nullptr};
+    b->SearchObject(stray);
+    EXPECT_TRUE(b->ffrmSmallSearchStatus->IsSearching());
+    EXPECT_EQ(b->ViewModel()->GetMemberStatusEnumBinding(), 1);
+    TSearchedObject status{nullptr, &cancelled};
+    b->SearchObject(status);
+    EXPECT_FALSE(b->ffrmSmallSearchStatus->IsSearching());
+    EXPECT_EQ(b->ViewModel()->GetMemberStatusEnumBinding(), 4);
+    EXPECT_EQ(b->ffrmSmallSearchStatus->btnObjctId->text(), QStringLiteral("Cancelado"));
+    b->btnFilter->click();
+    b->mtvFilter->btnResults()->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_TRUE(b->rcList->isEnabled());
+}
+
 TEST_F(MessageCenter, PageTwoOfTheLostProspectsToWhatsApp) {
     TFrameMessageCenter* f = Open();
     ASSERT_TRUE(f);
