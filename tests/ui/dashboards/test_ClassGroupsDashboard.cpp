@@ -187,8 +187,9 @@ TEST_F(ClassGroupsScreens, TheSummaryStartsFromTheSettingsAndCountsTheStoredEnro
     // Four letters padded to ten in the link.
     ASSERT_NE(SlotOf(vm, QStringLiteral("KIDS")), nullptr);
     for (int i = 0; i < vm->RowCount(); ++i)
-        if (vm->Row(i)->ClassDtShortDesc() == QLatin1String("KIDS"))
+        if (vm->Row(i)->ClassDtShortDesc() == QLatin1String("KIDS")) {
             EXPECT_TRUE(vm->Rows()->Value(i, 0).toString().contains(QStringLiteral(">KIDS      </font></a>")));
+        }
 
     // "Horários ativos" unchecked is honoured: the inactive slots come too.
     f->chkEnabled->setChecked(false);
@@ -215,7 +216,9 @@ TEST_F(ClassGroupsScreens, EnrolmentsSortAscendingThenTheReverse) {
         const auto* a = up[i - 1];
         const auto* b = up[i];
         ASSERT_LE(a->NrOfSubscribers(), b->NrOfSubscribers()) << i;
-        if (a->NrOfSubscribers() == b->NrOfSubscribers()) EXPECT_LE(DashboardList::CompareText(a->ClassDtDescription(), b->ClassDtDescription()), 0) << i;
+        if (a->NrOfSubscribers() == b->NrOfSubscribers()) {
+            EXPECT_LE(DashboardList::CompareText(a->ClassDtDescription(), b->ClassDtDescription()), 0) << i;
+        }
     }
     f->grdData->ClickHeader(enrolled);
     EXPECT_TRUE(vm->SortDescending());
@@ -367,7 +370,9 @@ TEST_F(ClassGroupsScreens, TheDetailsPickersColumnsAndTicks) {
     EXPECT_TRUE(f->pppSendMenu->isVisible());
     f->lbiSendSms->click();
     EXPECT_TRUE(f->gplSendMailing->isVisible());
-    if (auto* panel = dynamic_cast<TSendMailingPanel*>(f->SendMailingPanel())) EXPECT_EQ(panel->Recipients().size(), 2);
+    if (auto* panel = dynamic_cast<TSendMailingPanel*>(f->SendMailingPanel())) {
+        EXPECT_EQ(panel->Recipients().size(), 2);
+    }
     f->gplSendMailing->hide();
     // The header box ticks every row; a reload clears the ticks and the box.
     f->grdData->Header()->ToggleAll(0);
@@ -482,13 +487,19 @@ TEST_F(ClassGroupsScreens, TheMembersCellsFromTheStore) {
                                                      "COALESCE(\"MemberId\", \"EntityId\") = ? AND \"PPStateId\" = 0 AND \"BeginDate\" < ?"),
                                       {r->MemberId(), TDateTime::Now().DatePart().AddDays(1).Ms()})
                                    .toDouble();
-        if (pending == 0) EXPECT_FALSE(r->LatePaymentTotal().HasValue()) << i;
+        if (pending == 0) {
+            EXPECT_FALSE(r->LatePaymentTotal().HasValue()) << i;
+        }
         owes |= pending > 0 && r->LatePaymentTotal().HasValue();
         const QString booking = vm->Rows()->Value(i, bookingField).toString();
         old |= booking.contains(QStringLiteral("#C70039"));
         recent |= !booking.isEmpty() && !booking.contains(QStringLiteral("#C70039"));
-        if (!r->Birthday().HasValue()) EXPECT_EQ(vm->Rows()->Value(i, ageField).toString(), QString());
-        if (r->LatePaymentTotal().HasValue()) EXPECT_DOUBLE_EQ(vm->Rows()->Value(i, debtField).toDouble(), r->LatePaymentTotal().Value());
+        if (!r->Birthday().HasValue()) {
+            EXPECT_EQ(vm->Rows()->Value(i, ageField).toString(), QString());
+        }
+        if (r->LatePaymentTotal().HasValue()) {
+            EXPECT_DOUBLE_EQ(vm->Rows()->Value(i, debtField).toDouble(), r->LatePaymentTotal().Value());
+        }
     }
     EXPECT_TRUE(old) << "a last booking over a month old";
     EXPECT_TRUE(recent);

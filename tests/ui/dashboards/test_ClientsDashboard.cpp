@@ -297,7 +297,9 @@ protected:
         if (!FCentre) return nullptr;
         auto* tab = qobject_cast<TFrameDashboardCenterClients*>(FCentre->TabFrame(TTabsDashboardCenter::tdClientsV2));
         EXPECT_NE(tab, nullptr);
-        if (tab) EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoading() && !tab->FFrameDashboardCenterClientsGraph->IsLoadingData(); }, 60000));
+        if (tab) {
+            EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoading() && !tab->FFrameDashboardCenterClientsGraph->IsLoadingData(); }, 60000));
+        }
         return tab;
     }
     TScreenHost FHost;

@@ -345,7 +345,9 @@ protected:
         FCentre->show();
         auto* tab = qobject_cast<TFrameDashboardCenterNPS*>(FCentre->TabFrame(TTabsDashboardCenter::tdNPS));
         EXPECT_NE(tab, nullptr);
-        if (tab) EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoadingData(); }, 60000));
+        if (tab) {
+            EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoadingData(); }, 60000));
+        }
         return tab;
     }
     template <typename T>
@@ -353,7 +355,9 @@ protected:
         TScreenArgs args;
         args.SetParams(aParams);
         T* f = OpenScreen<T>(aScreen, FHost, args, QSize(1366, 768));
-        if (f) EXPECT_TRUE(WaitUntil([f] { return f->IsStarted() && !f->ListViewModel()->IsLoading(); }, 60000));
+        if (f) {
+            EXPECT_TRUE(WaitUntil([f] { return f->IsStarted() && !f->ListViewModel()->IsLoading(); }, 60000));
+        }
         return f;
     }
     // Every setting a session may not change unless it manages.

@@ -153,7 +153,9 @@ protected:
         FCentre->show();
         auto* tab = qobject_cast<TFrameDashboardCenterPerPay*>(FCentre->TabFrame(TTabsDashboardCenter::tdPerPay));
         EXPECT_NE(tab, nullptr);
-        if (tab) EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoadingData(); }, 60000));
+        if (tab) {
+            EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoadingData(); }, 60000));
+        }
         return tab;
     }
     void Refresh(TFrameDashboardCenterPerPay* aTab) {
@@ -170,7 +172,9 @@ protected:
         TScreenArgs args;
         args.SetParams(Record(aState, aGroup));
         auto* f = OpenScreen<TFrameDashboardCenterPerPayDetail>("TFrameDashboardCenterPerPayDetail", FHost, args, QSize(1366, 768));
-        if (f) EXPECT_TRUE(WaitForTasks(60000));
+        if (f) {
+            EXPECT_TRUE(WaitForTasks(60000));
+        }
         return f;
     }
     // The first aCount rows ticked as a user ticks them.
@@ -308,7 +312,9 @@ TEST_F(QuotaScreens, DetailListTotalsTicksAndPermissions) {
         Deny(QString::fromLatin1(c.Denied));
         const TPerPayDetailVM::TAction a = vm->SubMenuAction(c.Entry, c.Add);
         EXPECT_EQ(a.Opens, c.Opens) << c.Denied << " " << int(c.Entry) << " " << c.Add;
-        if (a.Opens == O::Refused) EXPECT_EQ(a.Refusal, TPerPayDetailVM::NoPermission);
+        if (a.Opens == O::Refused) {
+            EXPECT_EQ(a.Refusal, TPerPayDetailVM::NoPermission);
+        }
     }
     Deny(QStringLiteral("#500;"));
     EXPECT_EQ(vm->PayLinkRefusal(TCommunicationChannels::ccSMS), TPerPayDetailVM::NoPermission);

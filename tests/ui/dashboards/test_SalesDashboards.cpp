@@ -504,8 +504,9 @@ TEST_F(Receipts, AReceiptOfThreeDocumentsAndACancelledOneAgainstTheStore) {
     for (qint64 d : {d1, d2, d3})
         EXPECT_TRUE(r3->InvoiceDescription().contains(Scalar(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {d}).toString()));
     EXPECT_DOUBLE_EQ(r3->PaymentTotal(), 30.75);
-    if (Key("SELECT COUNT(*) FROM \"AccMov\" WHERE \"PaymentId\" = ?", {three}) > 0)
+    if (Key("SELECT COUNT(*) FROM \"AccMov\" WHERE \"PaymentId\" = ?", {three}) > 0) {
         EXPECT_FALSE(r3->PayMechDescription().isEmpty());
+    }
 
     // Cancelled ones included: listed, not counted.
     f->btnIncludeCanceled->click();
