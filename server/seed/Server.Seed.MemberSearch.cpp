@@ -13,6 +13,7 @@
 
 #include "DB.Schema.h"
 
+#include <algorithm>
 #include <QSqlQuery>
 
 namespace {
@@ -27,9 +28,17 @@ constexpr int kUntouched = 4;
 struct TMbrSearchDays {
     TDateTime Joined, ScheduledSuspension, ScheduledCancellation, SuspendedFrom, SuspendedBackOn, CancelledOn;
     explicit TMbrSearchDays(const TServerStore& aStore)
-        : Joined(SeedDate(aStore, 2025, 1, 6)), ScheduledSuspension(SeedDate(aStore, 2028, 2, 1)),
-          ScheduledCancellation(SeedDate(aStore, 2028, 3, 1)), SuspendedFrom(SeedDate(aStore, 2025, 11, 3)),
-          SuspendedBackOn(SeedDate(aStore, 2028, 1, 10)), CancelledOn(SeedDate(aStore, 2025, 6, 2)) {}
+        : Joined(SeedDate(aStore, 2025, 1, 6)), ScheduledSuspension(Ahead(aStore, 2028, 2, 1)),
+          ScheduledCancellation(Ahead(aStore, 2028, 3, 1)), SuspendedFrom(SeedDate(aStore, 2025, 11, 3)),
+          SuspendedBackOn(Ahead(aStore, 2028, 1, 10)), CancelledOn(SeedDate(aStore, 2025, 6, 2)) {}
+
+    // Ahead of the seed's day and of today both: a demo seeded around a
+    // fixed day (the suites') is read long after it, when a date ahead of
+    // that day may have passed and ended what it means to be still running.
+    static TDateTime Ahead(const TServerStore& aStore, int aYear, int aMonth, int aDay) {
+        const qint64 late = std::max<qint64>(0, aStore.Now().Date().daysTo(TDateTime::Now().Date()));
+        return SeedDate(aStore, aYear, aMonth, aDay).AddDays(late / 7 * 7);
+    }
 };
 
 enum class TPlan { Active, ScheduledCancel, ScheduledSuspension, Suspended, Cancelled, Pending, None, Staff };
