@@ -483,6 +483,8 @@ void TServerStore::CreateSearchIndexes() {
                // mechanism and amounts the receipts list reads: off the index
                // alone.
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccMov_Receipt\" ON \"AccMov\" (\"PaymentId\", \"Id\", \"PayMechId\", \"Credit\", \"Debit\")")
+               // And their settled accounts in line order, off the index alone.
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_PayItem_Receipt\" ON \"PayItem\" (\"PaymentId\", \"LineNumber\", \"Id\", \"CurAcctId\")")
                // The members' status histories, each in its order, with what
                // the member-status figures read of a period (the clients tab
                // reads them all, off the index alone).

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,9 +78,32 @@ QString DashListKeysJson(const std::vector<qint64>& aKeys) {
 
 // The distinct keys of a list, in order.
 std::vector<qint64> DashListDistinct(std::vector<qint64> aKeys) {
-    std::sort(aKeys.begin(), aKeys.end());
+    // Keys read along a table often come in order already.
+    if (!std::is_sorted(aKeys.begin(), aKeys.end())) std::sort(aKeys.begin(), aKeys.end());
     aKeys.erase(std::unique(aKeys.begin(), aKeys.end()), aKeys.end());
     return aKeys;
+}
+
+// Each of the keys' rows of a table (the keys sorted and distinct), in key
+// order, as aRow(k, q) for the key aKeys[k] with the row's key first in q
+// and then aColumns. A dense span of keys is read along the table (a step a
+// row costs a fraction of a search a key), a sparse one key by key.
+template <typename F>
+void DashListReadByKeys(TServerStore& aStore, const char* aTable, const char* aColumns, const std::vector<qint64>& aKeys, F&& aRow) {
+    if (aKeys.empty()) return;
+    const qint64 span = aKeys.back() - aKeys.front() + 1;
+    const bool dense = span <= qint64(aKeys.size()) * 3;
+    const QString select = QStringLiteral("SELECT \"Id\", %1 FROM \"%2\" WHERE ").arg(QLatin1String(aColumns), QLatin1String(aTable));
+    TServerStore::TQuery q(aStore,
+                           select + (dense ? QStringLiteral("\"Id\" BETWEEN ? AND ? ORDER BY \"Id\"")
+                                           : QStringLiteral("\"Id\" IN (SELECT value FROM json_each(?)) ORDER BY \"Id\"")),
+                           dense ? QVariantList{aKeys.front(), aKeys.back()} : QVariantList{DashListKeysJson(aKeys)});
+    size_t k = 0;
+    while (k < aKeys.size() && q.Next()) {
+        const qint64 key = q.Int(0);
+        while (k < aKeys.size() && aKeys[k] < key) ++k;
+        if (k < aKeys.size() && aKeys[k] == key) aRow(k++, q);
+    }
 }
 
 // Texts of many rows in one buffer, each by its place in it.
@@ -760,55 +784,71 @@ QByteArray DashListReceipts(TCallContext& c) {
         };
     };
     {
-        // Each receipt's documents by line, each number once.
+        // Each receipt's documents by line, each number once. The items
+        // come off their covering index in the receipts' and lines' order;
+        // their accounts' documents and the documents' numbers are then read
+        // once each by key (a join looked both up for every item).
         struct TItem {
-            qint64 Line, Id;
-            size_t At, Size;  // in numbers
+            qint64 Receipt, Account;
         };
         std::vector<TItem> items;
-        std::string numbers, joined;
-        auto receiptOf = walker();
-        TReceipt* current = nullptr;
-        auto close = [&] {
-            if (!current) return;
-            if (items.size() == 1) {
-                // Most receipts settle one document.
-                current->Settled = texts.Add(numbers);
-            } else {
-                std::sort(items.begin(), items.end(), [](const TItem& a, const TItem& b) { return a.Line != b.Line ? a.Line < b.Line : a.Id < b.Id; });
-                joined.clear();
-                const std::string_view all(numbers);
-                for (size_t k = 0; k < items.size(); ++k) {
-                    const std::string_view no = all.substr(items[k].At, items[k].Size);
-                    bool again = false;
-                    for (size_t j = 0; j < k && !again; ++j) again = all.substr(items[j].At, items[j].Size) == no;
-                    if (again) continue;
-                    if (!joined.empty()) joined += ", ";
-                    joined += no;
+        items.reserve(receipts.size() * 2);
+        {
+            TServerStore::TQuery q(c.Store,
+                                   QStringLiteral("SELECT \"PaymentId\", \"CurAcctId\" FROM \"PayItem\" "
+                                                  "WHERE \"PaymentId\" BETWEEN ? AND ? ORDER BY \"PaymentId\", \"LineNumber\", \"Id\""),
+                                   {firstKey, lastKey});
+            auto receiptOf = walker();
+            qint64 at = 0;
+            bool listed = false;
+            while (q.Next()) {
+                if (q.Int(0) != at) {
+                    at = q.Int(0);
+                    listed = receiptOf(at) != nullptr;
                 }
-                current->Settled = texts.Add(joined);
+                if (listed) items.push_back({at, q.Int(1)});
             }
-            items.clear();
-            numbers.clear();
-        };
-        TServerStore::TQuery q(c.Store,
-                               QStringLiteral("SELECT i.\"PaymentId\", i.\"LineNumber\", i.\"Id\", s.\"DocumentNo\" FROM \"PayItem\" i "
-                                              "JOIN \"CurAcct\" a ON a.\"Id\" = i.\"CurAcctId\" JOIN \"Documen\" s ON s.\"Id\" = a.\"DocumenId\" "
-                                              "WHERE i.\"PaymentId\" BETWEEN ? AND ? ORDER BY i.\"PaymentId\""),
-                               {firstKey, lastKey});
-        qint64 at = 0;
-        while (q.Next()) {
-            if (q.Int(0) != at) {
-                close();
-                at = q.Int(0);
-                current = receiptOf(at);
-            }
-            if (!current) continue;
-            const std::string_view no = q.Utf8(3);
-            items.push_back({q.Int(1), q.Int(2), numbers.size(), no.size()});
-            numbers += no;
         }
-        close();
+        std::vector<qint64> accounts;
+        accounts.reserve(items.size());
+        for (const TItem& i : items) accounts.push_back(i.Account);
+        accounts = DashListDistinct(std::move(accounts));
+        std::vector<qint64> documentOf(accounts.size(), 0);
+        DashListReadByKeys(c.Store, "CurAcct", "\"DocumenId\"", accounts, [&](size_t k, TServerStore::TQuery& q) { documentOf[k] = q.Int(1); });
+        std::vector<qint64> documents = documentOf;
+        documents = DashListDistinct(std::move(documents));
+        struct TNumber {
+            bool Found = false;
+            TDashListTexts::TText Text;
+        };
+        std::vector<TNumber> numberOf(documents.size());
+        DashListReadByKeys(c.Store, "Documen", "\"DocumentNo\"", documents,
+                           [&](size_t k, TServerStore::TQuery& q) { numberOf[k] = {true, texts.Add(q.Utf8(1))}; });
+        // (None: an account or document not found, which the list leaves out.)
+        auto numberOfAccount = [&](qint64 aAccount) -> std::optional<std::string_view> {
+            const size_t a = size_t(std::lower_bound(accounts.begin(), accounts.end(), aAccount) - accounts.begin());
+            const auto d = std::lower_bound(documents.begin(), documents.end(), documentOf[a]);
+            if (documentOf[a] == 0 || d == documents.end() || *d != documentOf[a] || !numberOf[size_t(d - documents.begin())].Found) return std::nullopt;
+            return texts.Of(numberOf[size_t(d - documents.begin())].Text);
+        };
+        auto receiptOf = walker();
+        std::string joined;
+        std::vector<std::string_view> seen;
+        for (size_t i = 0; i < items.size();) {
+            const qint64 receipt = items[i].Receipt;
+            joined.clear();
+            seen.clear();
+            for (; i < items.size() && items[i].Receipt == receipt; ++i) {
+                const std::optional<std::string_view> found = numberOfAccount(items[i].Account);
+                if (!found) continue;
+                const std::string_view no = *found;
+                if (std::find(seen.begin(), seen.end(), no) != seen.end()) continue;
+                seen.push_back(no);
+                if (!joined.empty()) joined += ", ";
+                joined += no;
+            }
+            receiptOf(receipt)->Settled = texts.Add(joined);
+        }
     }
     {
         // Each receipt's mechanisms in the order of their first movement, with what each took.

@@ -548,6 +548,32 @@ TEST_F(Receipts, EachReceiptNamesOnlyItsOwnDocumentsWithAnotherCustomersBetween)
     EXPECT_EQ(described.value(last), number(c));
 }
 
+// A receipt that settles documents made far apart (others' sales between
+// them) names both, in its lines' order: the documents are then read key by
+// key rather than along the table.
+TEST_F(Receipts, AReceiptOfDocumentsFarApartNamesEachInItsLinesOrder) {
+    const qint64 member = Member(1), other = Member(2);
+    const qint64 early = Sale(member, 9);
+    for (int i = 0; i < 12; ++i) Sale(other, 1 + i);
+    const qint64 late = Sale(member, 4.5);
+    const qint64 receipt = Receipt(member, {{late, 4.5}, {early, 9}});
+    auto* f = OpenFromDiversos<TFramePaymentCustomDashboard>(7, "TFramePaymentCustomDashboard");
+    ASSERT_TRUE(f);
+    f->btnFilter->click();
+    f->edtEntity->setText(Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {member}).toString());
+    QTest::keyClick(f->edtEntity, Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([f] { return f->ViewModel()->GetEntityId() > 0; }));
+    Results(f);
+    auto number = [&](qint64 aDocument) {
+        return Scalar(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {aDocument}).toString();
+    };
+    int row = -1;
+    for (int r = 0; r < f->ViewModel()->RowCount(); ++r)
+        if (f->ViewModel()->Row(r)->PaymentId() == receipt) row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(f->ViewModel()->Row(row)->InvoiceDescription(), number(late) + QStringLiteral(", ") + number(early));
+}
+
 TEST_F(Receipts, TheCustomerFilterItsClearAndThePeriodChecks) {
     const qint64 member = Member(2);
     Receipt(member, {{Sale(member, 12), 12}});
