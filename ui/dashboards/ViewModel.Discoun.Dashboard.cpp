@@ -115,9 +115,9 @@ TViewModelAggregatesDashboard::TViewModelAggregatesDashboard(QObject* aParent)
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     SetClub(settings.ClubId(), settings.ClubName());
     // Two holders of one name are two groups.
-    Rows()->SetGroupKeyOf([](const TDBObject& aRow, int) {
+    Rows()->SetGroupNumberOf([](const TDBObject& aRow, int) -> qint64 {
         const TMember* m = static_cast<const TMbrStat&>(aRow).MemberId();
-        return m && m->CustomIdBi() ? QString::number(m->CustomIdBi()->Id()) : QString();
+        return m && m->CustomIdBi() ? m->CustomIdBi()->Id() : 0;
     });
 }
 

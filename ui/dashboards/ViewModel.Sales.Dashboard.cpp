@@ -189,9 +189,9 @@ TViewModelPenProdDashboard::TViewModelPenProdDashboard(QObject* aParent)
     SetGroupEnumBinding(gcppClient);
     SetProductIdEnumBinding(DashboardList::kAll, DashboardList::AllText);
     // Two clients of one name are two groups.
-    Rows()->SetGroupKeyOf([](const TDBObject& aRow, int) {
+    Rows()->SetGroupNumberOf([](const TDBObject& aRow, int) -> qint64 {
         const TMember* m = static_cast<const TPenProd&>(aRow).MemberId();
-        return m ? QString::number(m->Id()) : QString();
+        return m ? m->Id() : 0;
     });
 }
 

@@ -497,26 +497,34 @@ void TGridGroupModel::Rebuild() {
         FGroups.back().Rows.reserve(std::size_t(total));
         for (int i = 0; i < total; ++i) FGroups.back().Rows.push_back(FSource->SourceRow(i));
     } else {
-        QHash<QString, int> byKey;
         // A group's rows mostly come one after another: the last key is
         // looked at before the table.
-        QString lastKey;
-        int g = -1;
-        for (int i = 0; i < total; ++i) {
-            const int r = FSource->SourceRow(i);
-            QString key = FSource->GroupKey(r, FGroupField);
-            if (g < 0 || key != lastKey) {
-                auto it = byKey.constFind(key);
-                if (it == byKey.constEnd()) {
-                    g = int(FGroups.size());
-                    byKey.insert(key, g);
-                    FGroups.push_back(TGroup{TGridModel::PlainText(FSource->DisplayText(r, FGroupField)), {}});
-                } else {
-                    g = *it;
+        auto group = [&](auto aKeyOf, auto& aByKey) {
+            decltype(aKeyOf(0)) lastKey{};
+            int g = -1;
+            for (int i = 0; i < total; ++i) {
+                const int r = FSource->SourceRow(i);
+                auto key = aKeyOf(r);
+                if (g < 0 || key != lastKey) {
+                    auto it = aByKey.constFind(key);
+                    if (it == aByKey.constEnd()) {
+                        g = int(FGroups.size());
+                        aByKey.insert(key, g);
+                        FGroups.push_back(TGroup{TGridModel::PlainText(FSource->DisplayText(r, FGroupField)), {}});
+                    } else {
+                        g = *it;
+                    }
+                    lastKey = std::move(key);
                 }
-                lastKey = std::move(key);
+                FGroups[std::size_t(g)].Rows.push_back(r);
             }
-            FGroups[std::size_t(g)].Rows.push_back(r);
+        };
+        if (FSource->GroupsByNumber()) {
+            QHash<qint64, int> byNumber;
+            group([this](int aRow) { return FSource->GroupNumber(aRow, FGroupField); }, byNumber);
+        } else {
+            QHash<QString, int> byKey;
+            group([this](int aRow) { return FSource->GroupKey(aRow, FGroupField); }, byKey);
         }
     }
     endResetModel();

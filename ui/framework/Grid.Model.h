@@ -121,6 +121,14 @@ public:
     // What tells a row's group apart: its text by default. A source whose
     // groups can share a caption (two staff of one name) answers its id.
     virtual QString GroupKey(int aRow, int aField) const;
+    // Or a number (a record's id) for every row, when the source has one:
+    // a long list's groups are then told apart without a text a row.
+    virtual bool GroupsByNumber() const { return false; }
+    virtual qint64 GroupNumber(int aRow, int aField) const {
+        Q_UNUSED(aRow);
+        Q_UNUSED(aField);
+        return 0;
+    }
 
     // The text of a value as the grid shows it (markup kept for Html fields).
     QString DisplayText(int aRow, int aField) const;

@@ -660,16 +660,31 @@ TDataGrid::~TDataGrid() {
 void TDataGrid::Bind(QAbstractItemModel* aShown) {
     for (const QMetaObject::Connection& c : std::exchange(FRowsConnections, {})) disconnect(c);
     setModel(aShown);
+    DropContentWidths();
     // The rows that come decide how much of the room each column takes.
     if (aShown) {
-        FRowsConnections << connect(aShown, &QAbstractItemModel::modelReset, this, [this] { FitColumns(); });
-        FRowsConnections << connect(aShown, &QAbstractItemModel::layoutChanged, this, [this] { FitColumns(); });
+        FRowsConnections << connect(aShown, &QAbstractItemModel::modelReset, this, [this] {
+            DropContentWidths();
+            FitColumns();
+        });
+        FRowsConnections << connect(aShown, &QAbstractItemModel::layoutChanged, this, [this] {
+            DropContentWidths();
+            FitColumns();
+        });
         FRowsConnections << connect(aShown, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int aFirst) {
+            DropContentWidths();
             if (aFirst < kContentRows) FitColumns();
         });
+        // Changes that refit nothing by themselves, but a later fit measures them.
+        for (auto signal : {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+            FRowsConnections << connect(aShown, signal, this, [this] { DropContentWidths(); });
+        FRowsConnections << connect(aShown, &QAbstractItemModel::rowsMoved, this, [this] { DropContentWidths(); });
+        FRowsConnections << connect(aShown, &QAbstractItemModel::dataChanged, this, [this] { DropContentWidths(); });
     }
-    ApplyFieldSizes();
+    // The group captions span their rows before the columns are measured
+    // (a caption row is not a cell of its columns).
     SpanGroupRows();
+    ApplyFieldSizes();
 }
 
 void TDataGrid::SetGridModel(TGridModel* aModel) {
@@ -714,12 +729,14 @@ void TDataGrid::SpanGroupRows() {
     // 2,000 groups held the GUI thread for a tenth of a second).
     expandAll();
     for (int g = 0; g < FGroupModel->rowCount(); ++g) setFirstColumnSpanned(g, QModelIndex(), !FGroupModel->Options().MergeSummary);
+    DropContentWidths();
     FAllGroupsOpen = true;
     FHeader->viewport()->update();
 }
 
 void TDataGrid::SetPlainGroupRows(bool aValue) {
     FPlainGroupRows = aValue;
+    DropContentWidths();
     viewport()->update();
 }
 
@@ -875,6 +892,7 @@ void TDataGrid::SetAllGroupsOpen(bool aOpen) {
 }
 
 void TDataGrid::ApplyFieldSizes() {
+    DropContentWidths();
     if (!FModel || !model()) return;
     for (int c = 0; c < FModel->ColumnCount(); ++c) FHeader->setSectionResizeMode(c, QHeaderView::Interactive);
     setHorizontalScrollBarPolicy(FSummaryLook ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
@@ -925,9 +943,25 @@ int TDataGrid::CaptionWidth(const QString& aCaption) const {
     return best + 2 * kPadding + 2;
 }
 
+void TDataGrid::DropContentWidths() {
+    for (TContentMeasure& m : FContentMeasures) m.Valid = false;
+}
+
 QList<int> TDataGrid::ContentWidths(bool aTwoLines) const {
     QList<int> needs(FModel ? FModel->ColumnCount() : 0, 0);
     if (!FModel || !model() || needs.isEmpty()) return needs;
+    // A selected row's type depends on its cells' room, and a row style on
+    // what the screen holds beside the rows: those are measured each time.
+    const bool keeps = !FRowStyle && !(selectionModel() && selectionModel()->hasSelection());
+    TContentMeasure& kept = FContentMeasures[aTwoLines ? 1 : 0];
+    const QString fontKey = font().key() + QLatin1Char('|') + QString::number(indentation());
+    if (fontKey != FContentMeasuresFont) {
+        for (TContentMeasure& m : FContentMeasures) m.Valid = false;
+        FContentMeasuresFont = fontKey;
+    }
+    if (keeps && kept.Valid && kept.Needs.size() == needs.size()) return kept.Needs;
+    QStyleOptionViewItem base;
+    initViewItemOption(&base);
     // The rows of closed groups too: opening one cuts none of its cells.
     QList<QModelIndex> sampled;
     std::function<void(const QModelIndex&)> collect = [&](const QModelIndex& aParent) {
@@ -945,7 +979,7 @@ QList<int> TDataGrid::ContentWidths(bool aTwoLines) const {
             const QModelIndex cell = i.siblingAtColumn(c);
             if (TGridFieldKind(cell.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Check) continue;
             const int indent = c == 0 ? depth * indentation() : 0;
-            const QFont font = CellFont(cell);
+            const QFont font = CellFont(cell, base);
             // Only data rows wrap: a group's or a summary's text keeps one
             // line; a summary's left-aligned text runs on over the empty
             // cells after it instead.
@@ -958,6 +992,8 @@ QList<int> TDataGrid::ContentWidths(bool aTwoLines) const {
             needs[c] = std::max(needs[c], width + 2 * kPadding + indent + 1);
         }
     }
+    kept.Valid = keeps;
+    kept.Needs = needs;
     return needs;
 }
 
@@ -1185,6 +1221,7 @@ void TDataGrid::HeaderClicked(int aSection) {
 
 void TDataGrid::SetBoldFirstColumn(bool aValue) {
     FBoldFirstColumn = aValue;
+    DropContentWidths();
     viewport()->update();
 }
 
@@ -1205,6 +1242,7 @@ TGridCellStyle TDataGrid::CellStyle(const QModelIndex& aIndex) const {
 
 void TDataGrid::SetSummaryLook(bool aValue) {
     FSummaryLook = aValue;
+    DropContentWidths();
     setFocusPolicy(aValue ? Qt::NoFocus : Qt::StrongFocus);
     setSelectionMode(aValue ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(aValue ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
@@ -1293,8 +1331,17 @@ QString TDataGrid::LinkAt(const QPoint& aViewportPos, QModelIndex* aIndex) const
 QFont TDataGrid::CellFont(const QModelIndex& aIndex) const {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    option.rect = visualRect(aIndex);
-    if (selectionModel() && selectionModel()->isSelected(aIndex)) option.state |= QStyle::State_Selected;
+    return CellFont(aIndex, option);
+}
+
+QFont TDataGrid::CellFont(const QModelIndex& aIndex, const QStyleOptionViewItem& aBase) const {
+    QStyleOptionViewItem option = aBase;
+    // Only a selected row's type depends on the cell's room (found in the
+    // view's layout, dear in a long tree).
+    if (selectionModel() && selectionModel()->isSelected(aIndex)) {
+        option.state |= QStyle::State_Selected;
+        option.rect = visualRect(aIndex);
+    }
     return FDelegate->FontOf(option, aIndex);
 }
 

@@ -202,6 +202,8 @@ public:
     // where it fits), the width its text or markup takes in a font, and the
     // room the cell gives its text.
     QFont CellFont(const QModelIndex& aIndex) const;
+    // The same from the view's options made once for many cells.
+    QFont CellFont(const QModelIndex& aIndex, const QStyleOptionViewItem& aBase) const;
     int CellContentWidth(const QModelIndex& aIndex, const QFont& aFont) const;
     // The width the cell's text takes in the lines its row gives it: its
     // widest line when its column wraps, else CellContentWidth.
@@ -257,6 +259,8 @@ private:
     // (the first batch only: a list that grows never resizes to all of it),
     // on one line or, for the columns that wrap, in two.
     QList<int> ContentWidths(bool aTwoLines) const;
+    // Forgets what ContentWidths measured: the rows, their spans or their look changed.
+    void DropContentWidths();
     struct TFit {
         QList<int> Widths;
         int Lines = 1;
@@ -292,4 +296,13 @@ private:
     QMetaObject::Connection FFieldsConnection;
     QList<QMetaObject::Connection> FRowsConnections;
     QMetaObject::Connection FCheckConnection;
+    // What ContentWidths measured (one line, two lines) while the rows and
+    // their look stay the same: the columns are fitted again at every resize
+    // of the view, several times as a long list opens.
+    struct TContentMeasure {
+        bool Valid = false;
+        QList<int> Needs;
+    };
+    mutable TContentMeasure FContentMeasures[2];
+    mutable QString FContentMeasuresFont;
 };

@@ -7,6 +7,9 @@
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <algorithm>
 
 namespace DashboardList {
@@ -94,7 +97,13 @@ bool TDashboardRowsModel::SetChecked(int aRow, int aField, bool aChecked) {
 
 QString TDashboardRowsModel::GroupKey(int aRow, int aField) const {
     const TDBObject* r = Row(aRow);
+    if (r && FGroupNumberOf) return QString::number(FGroupNumberOf(*r, aField));
     return r && FGroupKeyOf ? FGroupKeyOf(*r, aField) : TGridModel::GroupKey(aRow, aField);
+}
+
+qint64 TDashboardRowsModel::GroupNumber(int aRow, int aField) const {
+    const TDBObject* r = Row(aRow);
+    return r && FGroupNumberOf ? FGroupNumberOf(*r, aField) : 0;
 }
 
 int TDashboardRowsModel::CheckField() const {
@@ -168,17 +177,20 @@ void TDashboardListViewModel::Load(TQuery aQuery, std::function<void()> aDone, s
     const bool descending = FSortDescending;
     struct TResult {
         TDashboardLoaded Loaded;
+        std::optional<QVariantList> SummaryRow;
     };
     Tasks().Run(
         kDashboardLoadChannel,
-        [aQuery = std::move(aQuery), sort, descending] {
+        [aQuery = std::move(aQuery), sort, descending, summaryOf = FServerSummaryRow ? TSummary() : FSummaryOf] {
             TResult r;
             r.Loaded = aQuery();
             if (sort) DashboardSortList(r.Loaded.Rows, *sort, descending);
+            // The summary of a long list is the worker's to add up, not the GUI thread's.
+            if (summaryOf) r.SummaryRow = summaryOf(r.Loaded.Rows);
             return r;
         },
         [this, aDone](TResult&& r) {
-            Show(std::move(r.Loaded.Owner), std::move(r.Loaded.Rows), r.Loaded.Summary);
+            Show(std::move(r.Loaded.Owner), std::move(r.Loaded.Rows), r.Loaded.Summary, std::move(r.SummaryRow));
             if (aDone) aDone();
         },
         [this, aFailed](const QString& aText) {
@@ -191,13 +203,18 @@ void TDashboardListViewModel::Load(TQuery aQuery, std::function<void()> aDone, s
         });
 }
 
-void TDashboardListViewModel::Show(std::shared_ptr<void> aOwner, QList<TDBObject*> aRows, const void* aSummary) {
+void TDashboardListViewModel::Show(std::shared_ptr<void> aOwner, QList<TDBObject*> aRows, const void* aSummary,
+                                   std::optional<QVariantList> aSummaryRow) {
     FAllSelected = false;
     OwnerChanged(aOwner);
     FServerSummary = aSummary;
     FRows->SetRows(std::move(aRows));
-    FOwner = std::move(aOwner);  // the old rows go after the model let them go
+    // The old rows go after the model let them go, in a turn of the loop of
+    // their own: a long list's are a hundred thousand objects.
+    if (std::shared_ptr<void> old = std::exchange(FOwner, std::move(aOwner)))
+        QTimer::singleShot(0, QCoreApplication::instance(), [old = std::move(old)]() mutable { old.reset(); });
     if (FServerSummaryRow) FSummary->SetRows({FServerSummaryRow(FServerSummary)});
+    else if (aSummaryRow) FSummary->SetRows({std::move(*aSummaryRow)});
     else if (FSummaryOf) FSummary->SetRows({FSummaryOf(FRows->RowList())});
 }
 

@@ -85,13 +85,19 @@ public:
     // The first check-box field (-1: none).
     int CheckField() const;
     void SetGroupKeyOf(TGroupKeyOf aKey) { FGroupKeyOf = std::move(aKey); }
+    // The same as a number (a record's id; 0 for a row of none).
+    using TGroupNumberOf = std::function<qint64(const TDBObject& aRow, int aField)>;
+    void SetGroupNumberOf(TGroupNumberOf aNumber) { FGroupNumberOf = std::move(aNumber); }
     QString GroupKey(int aRow, int aField) const override;
+    bool GroupsByNumber() const override { return bool(FGroupNumberOf); }
+    qint64 GroupNumber(int aRow, int aField) const override;
 
 private:
     QList<TDBObject*> FRows;
     TCell FCell;
     TCheck FCheck;
     TGroupKeyOf FGroupKeyOf;
+    TGroupNumberOf FGroupNumberOf;
 };
 
 // One sortable column: ascending order of two rows by the column's value,
@@ -251,7 +257,8 @@ protected:
 
 private:
     const TDashboardSortColumn* SortColumn(const QString& aField) const;
-    void Show(std::shared_ptr<void> aOwner, QList<TDBObject*> aRows, const void* aSummary);
+    // aSummaryRow: the summary row made with the rows (none: made here).
+    void Show(std::shared_ptr<void> aOwner, QList<TDBObject*> aRows, const void* aSummary, std::optional<QVariantList> aSummaryRow = std::nullopt);
     void SetServerSummaryRow(std::function<QVariantList(const void* aSummary)> aRow);
 
     TDashboardRowsModel* FRows;

@@ -302,24 +302,37 @@ TEST(GridModel, AGroupsBoxTicksOrClearsEveryRowOfItsGroupOnly) {
     EXPECT_FALSE(plainGroups.setData(plainGroups.index(0, 0), Qt::Checked, Qt::CheckStateRole));
 }
 
-// Groups told apart by an id: two staff of one name stay two groups.
+// Groups told apart by an id, as a text or as a number: two staff of one
+// name stay two groups, however their rows come.
 class TStaffRows : public TGridTableModel {
 public:
-    using TGridTableModel::TGridTableModel;
+    TStaffRows(QList<TGridField> aFields, bool aByNumber) : TGridTableModel(std::move(aFields)), FByNumber(aByNumber) {}
     QString GroupKey(int aRow, int) const override { return Rows().at(aRow).at(2).toString(); }
+    bool GroupsByNumber() const override { return FByNumber; }
+    qint64 GroupNumber(int aRow, int) const override { return Rows().at(aRow).at(2).toLongLong(); }
+
+private:
+    bool FByNumber;
 };
 
 TEST(GridModel, GroupsFollowTheSourcesKeyNotTheirCaption) {
-    TStaffRows model({{QStringLiteral("Sel"), QString(), 40, Qt::AlignCenter, TGridFieldKind::Check},
-                      {QStringLiteral("Staff"), QString(), 100, Qt::AlignLeft, TGridFieldKind::Text, true, gftGroup},
-                      {QStringLiteral("StaffId"), QString(), 10, Qt::AlignLeft, TGridFieldKind::Text, false}});
-    model.SetRows({{false, QStringLiteral("Rui"), 7}, {false, QStringLiteral("Rui"), 8}, {false, QStringLiteral("Rui"), 7}});
-    TGridGroupModel groups(&model, {});
-    ASSERT_EQ(groups.GroupCount(), 2);
-    EXPECT_EQ(groups.GroupRowCount(0), 2);
-    groups.SetGroupChecked(1, true);
-    EXPECT_EQ(model.CheckedCount(0), 1);
-    EXPECT_TRUE(model.Value(1, 0).toBool());
+    for (const bool byNumber : {false, true}) {
+        SCOPED_TRACE(byNumber ? "by number" : "by text");
+        TStaffRows model({{QStringLiteral("Sel"), QString(), 40, Qt::AlignCenter, TGridFieldKind::Check},
+                          {QStringLiteral("Staff"), QString(), 100, Qt::AlignLeft, TGridFieldKind::Text, true, gftGroup},
+                          {QStringLiteral("StaffId"), QString(), 10, Qt::AlignLeft, TGridFieldKind::Text, false}},
+                         byNumber);
+        model.SetRows({{false, QStringLiteral("Rui"), 7}, {false, QStringLiteral("Rui"), 8}, {false, QStringLiteral("Rui"), 7},
+                       {false, QStringLiteral("Ana"), 0}, {false, QStringLiteral("Ana"), 0}});
+        TGridGroupModel groups(&model, {});
+        ASSERT_EQ(groups.GroupCount(), 3);
+        EXPECT_EQ(groups.GroupRowCount(0), 2);
+        EXPECT_EQ(groups.GroupRowCount(1), 1);
+        EXPECT_EQ(groups.GroupRowCount(2), 2);
+        groups.SetGroupChecked(1, true);
+        EXPECT_EQ(model.CheckedCount(0), 1);
+        EXPECT_TRUE(model.Value(1, 0).toBool());
+    }
 }
 
 TEST(GridModel, AHiddenGroupFieldIsSkippedAndWithoutOneTheTotalsCloseTheList) {
