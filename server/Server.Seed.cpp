@@ -488,7 +488,10 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
             auto* m = a.Make<TMember>();
             const QString name = QStringLiteral("%1 %2 %3")
                                      .arg(S(kFirst[i % 20]), S(kLast[(i / 20) % 16]), S(kLast[(i * 7 + 3) % 16]));
-            FillEntity(m, name, int(TEntityType::etMember), clubs[i % 2], aSeedTime);
+            // The first names alternate women's and men's, so the club swaps
+            // its parity every ten members: each club holds both (and every
+            // state, payment and birthday spread the row's index gives).
+            FillEntity(m, name, int(TEntityType::etMember), clubs[(i + i / 10) % 2], aSeedTime);
             m->SetEmail(QStringLiteral("socio%1@exemplo.pt").arg(i + 1));
             m->SetCellPhone(QStringLiteral("91%1").arg(1000000 + i * 7919 % 9000000));
             m->SetAddressIdBi(NewAddress(a, i + 3, pt));

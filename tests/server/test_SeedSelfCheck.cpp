@@ -193,6 +193,25 @@ TEST_F(SeedSelfCheck, EveryMembersGenderAgreesWithTheFirstName) {
     EXPECT_GE(checked[1], 30);
 }
 
+// Each club of the demo holds women and men in a mix a club has (the
+// members once took their club by the same parity as their first name, so
+// one club's gender chart showed only women and the other's only men).
+TEST_F(SeedSelfCheck, EveryClubWithMembersHoldsWomenAndMen) {
+    auto store = Store();
+    TServerStore::TQuery q(*store, QStringLiteral("SELECT c.\"Name\", SUM(m.\"GenderId\" = 1), SUM(m.\"GenderId\" = 0) FROM \"Member\" m "
+                                                  "JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" JOIN \"Club\" c ON c.\"Id\" = e.\"ClubId\" "
+                                                  "WHERE m.\"GenderId\" IN (0, 1) GROUP BY c.\"Id\" ORDER BY c.\"Id\""));
+    int clubs = 0;
+    while (q.Next()) {
+        ++clubs;
+        const qint64 women = q.Int(1), men = q.Int(2);
+        // Neither a stray few: each is at least a third of the club's.
+        EXPECT_GE(3 * women, women + men) << q.Text(0).toStdString() << ": " << women << " women, " << men << " men";
+        EXPECT_GE(3 * men, women + men) << q.Text(0).toStdString() << ": " << women << " women, " << men << " men";
+    }
+    EXPECT_EQ(clubs, 2) << "both demo clubs have members with a gender";
+}
+
 // "Descarregar": the ready archive's link is the running report server's and downloads the file the job wrote.
 TEST_F(SeedSelfCheck, TheReadyArchiveDownloads) {
     auto store = Store();
