@@ -486,11 +486,11 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
 
         auto member = [&](TObjectArena& a, int i) {
             auto* m = a.Make<TMember>();
+            // Neither the gender nor the club follows the row's parity (the
+            // states, payments and birthdays do): the club swaps it every ten
+            // members, so each club holds women and men.
             const QString name = QStringLiteral("%1 %2 %3")
-                                     .arg(S(kFirst[i % 20]), S(kLast[(i / 20) % 16]), S(kLast[(i * 7 + 3) % 16]));
-            // The first names alternate women's and men's, so the club swaps
-            // its parity every ten members: each club holds both (and every
-            // state, payment and birthday spread the row's index gives).
+                                     .arg(S(kFirst[SeedFirstNameIndex(i, 20)]), S(kLast[(i / 20) % 16]), S(kLast[(i * 7 + 3) % 16]));
             FillEntity(m, name, int(TEntityType::etMember), clubs[(i + i / 10) % 2], aSeedTime);
             m->SetEmail(QStringLiteral("socio%1@exemplo.pt").arg(i + 1));
             m->SetCellPhone(QStringLiteral("91%1").arg(1000000 + i * 7919 % 9000000));
@@ -559,6 +559,8 @@ bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedSta
     }
     return all;
 }
+
+int SeedFirstNameIndex(int aRow, int aNames) { return (aRow + aRow / aNames) % aNames; }
 
 qint64 SeedGenderOfName(const QString& aName) {
     // Portuguese women's names end in "a" but for a few the demo uses.
