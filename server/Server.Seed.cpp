@@ -486,9 +486,12 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
 
         auto member = [&](TObjectArena& a, int i) {
             auto* m = a.Make<TMember>();
+            // Neither the gender nor the club follows the row's parity (the
+            // states, payments and birthdays do): the club swaps it every ten
+            // members, so each club holds women and men.
             const QString name = QStringLiteral("%1 %2 %3")
-                                     .arg(S(kFirst[i % 20]), S(kLast[(i / 20) % 16]), S(kLast[(i * 7 + 3) % 16]));
-            FillEntity(m, name, int(TEntityType::etMember), clubs[i % 2], aSeedTime);
+                                     .arg(S(kFirst[SeedFirstNameIndex(i, 20)]), S(kLast[(i / 20) % 16]), S(kLast[(i * 7 + 3) % 16]));
+            FillEntity(m, name, int(TEntityType::etMember), clubs[(i + i / 10) % 2], aSeedTime);
             m->SetEmail(QStringLiteral("socio%1@exemplo.pt").arg(i + 1));
             m->SetCellPhone(QStringLiteral("91%1").arg(1000000 + i * 7919 % 9000000));
             m->SetAddressIdBi(NewAddress(a, i + 3, pt));
@@ -556,6 +559,8 @@ bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedSta
     }
     return all;
 }
+
+int SeedFirstNameIndex(int aRow, int aNames) { return (aRow + aRow / aNames) % aNames; }
 
 qint64 SeedGenderOfName(const QString& aName) {
     // Portuguese women's names end in "a" but for a few the demo uses.

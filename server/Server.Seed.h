@@ -105,6 +105,10 @@ QByteArray SeedPng(const QImage& aImage);
 // The gender a demo person's first name reads as (1 female, 0 male), so
 // that a list never shows "Masculino" beside a woman's name.
 qint64 SeedGenderOfName(const QString& aName);
+// Row aRow's place in a list of aNames first names that alternate women's and
+// men's: one place further every round of the list, so the gender does not
+// follow the row's parity (the states, tags and dates the rows spread by).
+int SeedFirstNameIndex(int aRow, int aNames);
 // A stored portrait for the demo's people: a head and shoulders lighter than
 // the ground, aSide pixels square.
 TPhoto* SeedPortraitPhoto(TServerStore& aStore, TObjectArena& aArena, const QColor& aColor, int aSide);

@@ -127,7 +127,7 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
         const QList<TClientsSeedPeriod> history = ClientsSeedHistory(i, today);
 
         auto* m = arena.Make<TMember>();
-        m->SetName(QStringLiteral("%1 %2 %3").arg(S(first[i % 12]), S(names[(i / 12) % 16])).arg(i + 1));
+        m->SetName(QStringLiteral("%1 %2 %3").arg(S(first[SeedFirstNameIndex(i, 12)]), S(names[(i / 12) % 16])).arg(i + 1));
         m->SetEntityTypeId(int(TEntityType::etMember));
         m->SetEntityCreatedDate(TDateTime::FromDate(history.first().Start));
         m->SetMailMechanism(0);

@@ -91,7 +91,7 @@ VANTOR_SERVER_SEED(NPSDashboard) {
 
     for (int i = 0; i < kNpsSeedMembers; ++i) {
         auto* m = arena.Make<TMember>();
-        m->SetName(QStringLiteral("%1 %2 Satisfação").arg(S(first[i % 10]), S(last[(i / 10) % 6])));
+        m->SetName(QStringLiteral("%1 %2 Satisfação").arg(S(first[SeedFirstNameIndex(i, 10)]), S(last[(i / 10) % 6])));
         m->SetEntityTypeId(int(TEntityType::etMember));
         m->SetEntityCreatedDate(TDateTime::FromDate(today.addDays(-400 - i)));
         m->SetMailMechanism(0);

@@ -193,6 +193,41 @@ TEST_F(SeedSelfCheck, EveryMembersGenderAgreesWithTheFirstName) {
     EXPECT_GE(checked[1], 30);
 }
 
+// Each club of the demo, and each member state many members are in, holds
+// women and men in a mix a club has: the members once took their club, and
+// their state, by the same parity as their first name, so one club's gender
+// chart showed only women and the other's only men, and every cancelled
+// member was a woman.
+TEST_F(SeedSelfCheck, EachClubAndEachMemberStateHoldsWomenAndMen) {
+    struct TGrouping {
+        const char* What;
+        const char* Group;  // of a member m and its entity e
+        int Groups;         // with ten members or more
+    };
+    const TGrouping groupings[] = {
+        {"club", "(SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = e.\"ClubId\")", 2},
+        {"member state", "m.\"MemberStatusId\"", 6},  // none, active, pending, suspended, cancelled, staff
+    };
+    auto store = Store();
+    for (const TGrouping& g : groupings) {
+        TServerStore::TQuery q(*store, QStringLiteral("SELECT %1, SUM(m.\"GenderId\" = 1), SUM(m.\"GenderId\" = 0) FROM \"Member\" m "
+                                                      "JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE m.\"GenderId\" IN (0, 1) "
+                                                      "GROUP BY 1 HAVING COUNT(*) >= 10 ORDER BY 1")
+                                           .arg(QString::fromUtf8(g.Group)));
+        int groups = 0;
+        while (q.Next()) {
+            ++groups;
+            const qint64 women = q.Int(1), men = q.Int(2);
+            const std::string group = std::string(g.What) + " " + q.Text(0).toStdString() + ": " + std::to_string(women) + " women, " +
+                                      std::to_string(men) + " men";
+            // Neither a stray few: each is at least a third of the group's.
+            EXPECT_GE(3 * women, women + men) << group;
+            EXPECT_GE(3 * men, women + men) << group;
+        }
+        EXPECT_GE(groups, g.Groups) << g.What;
+    }
+}
+
 // "Descarregar": the ready archive's link is the running report server's and downloads the file the job wrote.
 TEST_F(SeedSelfCheck, TheReadyArchiveDownloads) {
     auto store = Store();
