@@ -1,6 +1,7 @@
 #include "Grid.View.h"
 
 #include <algorithm>
+#include <vector>
 #include <functional>
 
 #include "Frame.h"
@@ -99,12 +100,41 @@ QString afterBreak(const QString& aText, qsizetype aAt) {
     return aText.mid(from);
 }
 
+// The first break (of aCount) at which aDone holds, aDone being false and
+// then true along the breaks (aCount: none), found by halving: a note's
+// text has dozens of breaks, each a measure of a line.
+template <typename F>
+qsizetype firstBreakWhere(qsizetype aCount, F&& aDone) {
+    qsizetype lo = 0, hi = aCount;
+    while (lo < hi) {
+        const qsizetype mid = lo + (hi - lo) / 2;
+        if (aDone(mid)) hi = mid;
+        else lo = mid + 1;
+    }
+    return lo;
+}
+
 // The width of a text split at its best break into two lines (its own
-// width when it has none).
+// width when it has none). The first line grows and the second shrinks as
+// the break moves on: the best is on either side of where they cross.
 int twoLineWidth(const QString& aText, const QFontMetrics& aMetrics) {
     int best = aMetrics.horizontalAdvance(aText);
-    for (const qsizetype at : lineBreaks(aText))
-        best = std::min(best, std::max(aMetrics.horizontalAdvance(aText.left(at)), aMetrics.horizontalAdvance(afterBreak(aText, at))));
+    const QList<qsizetype> breaks = lineBreaks(aText);
+    // Each break's two lines measured once (the halving comes back to them).
+    std::vector<std::pair<int, int>> measured(size_t(breaks.size()), {-1, -1});
+    auto first = [&](qsizetype b) {
+        int& w = measured[size_t(b)].first;
+        if (w < 0) w = aMetrics.horizontalAdvance(aText.left(breaks[b]));
+        return w;
+    };
+    auto second = [&](qsizetype b) {
+        int& w = measured[size_t(b)].second;
+        if (w < 0) w = aMetrics.horizontalAdvance(afterBreak(aText, breaks[b]));
+        return w;
+    };
+    const qsizetype cross = firstBreakWhere(breaks.size(), [&](qsizetype b) { return first(b) >= second(b); });
+    for (const qsizetype b : {cross - 1, cross})
+        if (b >= 0 && b < breaks.size()) best = std::min(best, std::max(first(b), second(b)));
     return best;
 }
 
@@ -113,13 +143,12 @@ int twoLineWidth(const QString& aText, const QFontMetrics& aMetrics) {
 QString wrapInTwo(const QString& aText, const QFontMetrics& aMetrics, int aRoom) {
     if (aMetrics.horizontalAdvance(aText) <= aRoom) return aText;
     const QList<qsizetype> breaks = lineBreaks(aText);
-    for (qsizetype b = breaks.size() - 1; b >= 0; --b) {
-        const qsizetype at = breaks[b];
-        if (aMetrics.horizontalAdvance(aText.left(at)) > aRoom && b > 0) continue;
-        return aMetrics.elidedText(aText.left(at), Qt::ElideRight, aRoom) + QLatin1Char('\n') +
-               aMetrics.elidedText(afterBreak(aText, at), Qt::ElideRight, aRoom);
-    }
-    return aMetrics.elidedText(aText, Qt::ElideRight, aRoom);
+    if (breaks.isEmpty()) return aMetrics.elidedText(aText, Qt::ElideRight, aRoom);
+    // The last break whose first line fits (the first break when none does).
+    const qsizetype over = firstBreakWhere(breaks.size(), [&](qsizetype b) { return aMetrics.horizontalAdvance(aText.left(breaks[b])) > aRoom; });
+    const qsizetype at = breaks[std::max<qsizetype>(0, over - 1)];
+    return aMetrics.elidedText(aText.left(at), Qt::ElideRight, aRoom) + QLatin1Char('\n') +
+           aMetrics.elidedText(afterBreak(aText, at), Qt::ElideRight, aRoom);
 }
 
 }  // namespace
@@ -161,7 +190,22 @@ public:
             doc.setTextWidth(aWidth);
             return doc.size().height() <= 2 * oneLine + 1 && doc.idealWidth() <= aWidth;
         };
-        int lo = 1, hi = whole;
+        // Each try lays the document out again: the search starts from the
+        // plain text's split, mostly the answer or next to it, and widens
+        // its bracket by doubling steps.
+        const int guess = std::clamp(twoLineWidth(doc.toPlainText(), QFontMetrics(aFont)), 1, std::max(1, whole));
+        int lo = 1, hi = whole;  // the narrowest that fits lies in [lo, hi]
+        if (fits(guess)) {
+            hi = guess;
+            int step = 1;
+            for (; hi - step >= 1 && fits(hi - step); step *= 2) hi -= step;
+            lo = std::max(1, hi - step + 1);
+        } else {
+            lo = guess + 1;
+            int step = 1;
+            for (; guess + step < whole && !fits(guess + step); step *= 2) lo = guess + step + 1;
+            hi = std::min(whole, guess + step);
+        }
         while (lo < hi) {
             const int mid = (lo + hi) / 2;
             if (fits(mid)) hi = mid;
@@ -671,15 +715,20 @@ void TDataGrid::Bind(QAbstractItemModel* aShown) {
             DropContentWidths();
             FitColumns();
         });
-        FRowsConnections << connect(aShown, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int aFirst) {
-            DropContentWidths();
+        // Rows fetched after the first batch change none of the rows measured.
+        FRowsConnections << connect(aShown, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& aParent, int aFirst) {
+            if (aParent.isValid() || aFirst < kContentRows) DropContentWidths();
             if (aFirst < kContentRows) FitColumns();
         });
         // Changes that refit nothing by themselves, but a later fit measures them.
         for (auto signal : {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
             FRowsConnections << connect(aShown, signal, this, [this] { DropContentWidths(); });
         FRowsConnections << connect(aShown, &QAbstractItemModel::rowsMoved, this, [this] { DropContentWidths(); });
-        FRowsConnections << connect(aShown, &QAbstractItemModel::dataChanged, this, [this] { DropContentWidths(); });
+        // A tick changes no text.
+        FRowsConnections << connect(aShown, &QAbstractItemModel::dataChanged, this,
+                                    [this](const QModelIndex&, const QModelIndex&, const QList<int>& aRoles) {
+                                        if (aRoles != QList<int>{Qt::CheckStateRole}) DropContentWidths();
+                                    });
     }
     // The group captions span their rows before the columns are measured
     // (a caption row is not a cell of its columns).
@@ -950,9 +999,9 @@ void TDataGrid::DropContentWidths() {
 QList<int> TDataGrid::ContentWidths(bool aTwoLines) const {
     QList<int> needs(FModel ? FModel->ColumnCount() : 0, 0);
     if (!FModel || !model() || needs.isEmpty()) return needs;
-    // A selected row's type depends on its cells' room, and a row style on
-    // what the screen holds beside the rows: those are measured each time.
-    const bool keeps = !FRowStyle && !(selectionModel() && selectionModel()->hasSelection());
+    // A row style may read what the screen holds beside the rows: measured
+    // each time.
+    const bool keeps = !FRowStyle;
     TContentMeasure& kept = FContentMeasures[aTwoLines ? 1 : 0];
     const QString fontKey = font().key() + QLatin1Char('|') + QString::number(indentation());
     if (fontKey != FContentMeasuresFont) {
@@ -979,7 +1028,9 @@ QList<int> TDataGrid::ContentWidths(bool aTwoLines) const {
             const QModelIndex cell = i.siblingAtColumn(c);
             if (TGridFieldKind(cell.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Check) continue;
             const int indent = c == 0 ? depth * indentation() : 0;
-            const QFont font = CellFont(cell, base);
+            // Each cell in its unselected type: a selected row takes its
+            // larger type only where the room allows, so it never needs more.
+            const QFont font = FDelegate->FontOf(base, cell);
             // Only data rows wrap: a group's or a summary's text keeps one
             // line; a summary's left-aligned text runs on over the empty
             // cells after it instead.
@@ -1331,11 +1382,6 @@ QString TDataGrid::LinkAt(const QPoint& aViewportPos, QModelIndex* aIndex) const
 QFont TDataGrid::CellFont(const QModelIndex& aIndex) const {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    return CellFont(aIndex, option);
-}
-
-QFont TDataGrid::CellFont(const QModelIndex& aIndex, const QStyleOptionViewItem& aBase) const {
-    QStyleOptionViewItem option = aBase;
     // Only a selected row's type depends on the cell's room (found in the
     // view's layout, dear in a long tree).
     if (selectionModel() && selectionModel()->isSelected(aIndex)) {

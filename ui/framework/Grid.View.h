@@ -202,8 +202,6 @@ public:
     // where it fits), the width its text or markup takes in a font, and the
     // room the cell gives its text.
     QFont CellFont(const QModelIndex& aIndex) const;
-    // The same from the view's options made once for many cells.
-    QFont CellFont(const QModelIndex& aIndex, const QStyleOptionViewItem& aBase) const;
     int CellContentWidth(const QModelIndex& aIndex, const QFont& aFont) const;
     // The width the cell's text takes in the lines its row gives it: its
     // widest line when its column wraps, else CellContentWidth.

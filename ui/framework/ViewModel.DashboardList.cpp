@@ -7,8 +7,7 @@
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
 
-#include <QCoreApplication>
-#include <QTimer>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -209,10 +208,11 @@ void TDashboardListViewModel::Show(std::shared_ptr<void> aOwner, QList<TDBObject
     OwnerChanged(aOwner);
     FServerSummary = aSummary;
     FRows->SetRows(std::move(aRows));
-    // The old rows go after the model let them go, in a turn of the loop of
-    // their own: a long list's are a hundred thousand objects.
+    // The old rows go after the model let them go, on a worker: a long
+    // list's are a hundred thousand objects (made on a worker too, and
+    // touched by nothing else once the model has let them go).
     if (std::shared_ptr<void> old = std::exchange(FOwner, std::move(aOwner)))
-        QTimer::singleShot(0, QCoreApplication::instance(), [old = std::move(old)]() mutable { old.reset(); });
+        TTaskRunner::Pool().start([old = std::move(old)]() mutable { old.reset(); });
     if (FServerSummaryRow) FSummary->SetRows({FServerSummaryRow(FServerSummary)});
     else if (aSummaryRow) FSummary->SetRows({std::move(*aSummaryRow)});
     else if (FSummaryOf) FSummary->SetRows({FSummaryOf(FRows->RowList())});

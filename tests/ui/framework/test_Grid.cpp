@@ -23,6 +23,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtMath>
 #include <QXmlStreamReader>
 
 #include <zlib.h>
@@ -562,6 +564,70 @@ TEST(DataGrid, AListTooWideForOneLineTakesTwoLinesBeforeAnyCellIsCut) {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(grid.RowLines(), 1);
     EXPECT_EQ(grid.FittedWidths(grid.viewport()->width()), roomy);
+}
+
+// A text that takes two lines is as wide as its best break: the one found
+// by halving is the one trying every break finds, whatever the words.
+TEST(DataGrid, ATextInTwoLinesIsAsWideAsItsBestBreak) {
+    const QStringList texts{QStringLiteral("Ligou a pedir o plano anual com desconto de estudante e voltará a ligar na segunda-feira de manhã"),
+                            QStringLiteral("Aula experimental"), QStringLiteral("Pagamento de 1 157,10 em atraso desde março"),
+                            QStringLiteral("Uma  palavra   com espaços   seguidos no meio do texto"), QStringLiteral("Sem-espaços"),
+                            QStringLiteral("Quatro palavras bem compridas")};
+    TGridTableModel model({{QStringLiteral("Note"), QStringLiteral("Nota"), 80}});
+    QList<QVariantList> rows;
+    for (const QString& t : texts) rows << QVariantList{t};
+    model.SetRows(rows);
+    TDataGrid grid;
+    grid.SetGridModel(&model);
+    grid.resize(260, 400);
+    grid.show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(grid.RowLines(), 2);
+    for (int r = 0; r < texts.size(); ++r) {
+        const QModelIndex i = grid.model()->index(r, 0);
+        const QFontMetrics metrics(grid.CellFont(i));
+        const QString& text = texts.at(r);
+        int best = metrics.horizontalAdvance(text);
+        for (qsizetype at = 1; at < text.size(); ++at) {
+            if (text[at] != QLatin1Char(' ') || text[at - 1] == QLatin1Char(' ')) continue;
+            if (text.mid(at - 1, 5) == QLatin1String("1 157")) continue;  // never inside a figure
+            best = std::min(best, std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at).trimmed())));
+        }
+        EXPECT_EQ(grid.CellShownWidth(i, grid.CellFont(i)), best) << text.toStdString();
+    }
+    // Markup: the narrowest layout of two lines at most, as trying every width finds it.
+    const QStringList marked{QStringLiteral("<a href=\"12\">S00012</a> Ana Maria Silva Ferreira"),
+                             QStringLiteral("<b>Pendente</b> desde o dia dois de março de 2026"),
+                             QStringLiteral("<a href=\"x\">Uma ligação com várias palavras</a>"), QStringLiteral("<i>Curto</i>")};
+    TGridTableModel htmlModel({{QStringLiteral("Note"), QStringLiteral("Nota"), 80, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html}});
+    rows.clear();
+    for (const QString& t : marked) rows << QVariantList{t};
+    htmlModel.SetRows(rows);
+    grid.SetGridModel(&htmlModel);
+    grid.resize(160, 400);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(grid.RowLines(), 2);
+    for (int r = 0; r < marked.size(); ++r) {
+        const QModelIndex i = grid.model()->index(r, 0);
+        QTextDocument doc;
+        doc.setDefaultFont(grid.CellFont(i));
+        doc.setDocumentMargin(0);
+        QTextOption option = doc.defaultTextOption();
+        option.setWrapMode(QTextOption::WordWrap);
+        doc.setDefaultTextOption(option);
+        doc.setHtml(marked.at(r));
+        const qreal oneLine = doc.size().height();
+        const int whole = qCeil(doc.idealWidth());
+        int narrowest = whole;
+        for (int w = 1; w < whole; ++w) {
+            doc.setTextWidth(w);
+            if (doc.size().height() <= 2 * oneLine + 1 && doc.idealWidth() <= w) {
+                narrowest = std::min(whole, qCeil(doc.idealWidth()));
+                break;
+            }
+        }
+        EXPECT_EQ(grid.CellShownWidth(i, grid.CellFont(i)), narrowest) << marked.at(r).toStdString();
+    }
 }
 
 // The totals row of a list: a count wider than its narrow column runs on
