@@ -177,6 +177,10 @@ public:
         if (text.isEmpty()) return 0;
         if (TGridFieldKind(aIndex.data(TGridRole::FieldKind).toInt()) != TGridFieldKind::Html)
             return twoLineWidth(text, QFontMetrics(aFont));
+        // Markup of a single word (a code's link) keeps its one line: no
+        // layouts to try.
+        const QString plain = TGridModel::PlainText(text);
+        if (lineBreaks(plain).isEmpty()) return ContentWidth(aIndex, aFont);
         // Markup: the narrowest layout of at most two lines' height.
         TGridDocument pictured;
         QTextDocument& doc = pictured;
@@ -193,7 +197,7 @@ public:
         // Each try lays the document out again: the search starts from the
         // plain text's split, mostly the answer or next to it, and widens
         // its bracket by doubling steps.
-        const int guess = std::clamp(twoLineWidth(doc.toPlainText(), QFontMetrics(aFont)), 1, std::max(1, whole));
+        const int guess = std::clamp(twoLineWidth(plain, QFontMetrics(aFont)), 1, std::max(1, whole));
         int lo = 1, hi = whole;  // the narrowest that fits lies in [lo, hi]
         if (fits(guess)) {
             hi = guess;
