@@ -7,6 +7,8 @@
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.DashboardList.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 
 namespace MessageCenterMembers {
@@ -238,13 +240,20 @@ TViewModelMessageCenterMembers::TRows TViewModelMessageCenterMembers::Fetch(cons
                                           q.TagExclude, q.StatusRId);
 }
 
-void TViewModelMessageCenterMembers::SetRows(TRows aRows) {
-    FRows = std::move(aRows);
-    FOrder.clear();
-    if (FRows)
-        for (int i = 0; i < FRows->Count(); ++i) FOrder << FRows->At(i);
-    SortRows(FOrder);
+void TViewModelMessageCenterMembers::SetRows(TRows aRows, std::optional<QList<TMemberStatusRegistrationView*>> aOrder) {
+    std::swap(FRows, aRows);
+    if (aOrder) {
+        FOrder = std::move(*aOrder);
+    } else {
+        FOrder.clear();
+        if (FRows)
+            for (int i = 0; i < FRows->Count(); ++i) FOrder << FRows->At(i);
+        SortRows(FOrder);
+    }
     FModel->Reload();
+    // The old rows go after the model let them go, on a worker (a hundred
+    // thousand members).
+    if (aRows) TTaskRunner::Pool().start([old = std::make_shared<TRows>(std::move(aRows))]() mutable { old.reset(); });
 }
 
 void TViewModelMessageCenterMembers::GetStatusMembersViewForMailing(const TMessageCenterMembersQuery& aQuery, std::function<void()> aDone,
@@ -253,9 +262,17 @@ void TViewModelMessageCenterMembers::GetStatusMembersViewForMailing(const TMessa
     // The old rows go before the query; a failure leaves none.
     SetRows(TRows());
     Tasks().Run(
-        QStringLiteral("load"), [aQuery] { return std::make_shared<TRows>(Fetch(aQuery)); },
-        [this, aDone](std::shared_ptr<TRows>&& aRows) {
-            SetRows(std::move(*aRows));
+        QStringLiteral("load"),
+        [aQuery] {
+            // Sorted on the worker: 100,000 members' codes and names.
+            auto loaded = std::make_shared<std::pair<TRows, QList<TMemberStatusRegistrationView*>>>(Fetch(aQuery), QList<TMemberStatusRegistrationView*>());
+            if (loaded->first)
+                for (int i = 0; i < loaded->first->Count(); ++i) loaded->second << loaded->first->At(i);
+            SortRows(loaded->second);
+            return loaded;
+        },
+        [this, aDone](std::shared_ptr<std::pair<TRows, QList<TMemberStatusRegistrationView*>>>&& aLoaded) {
+            SetRows(std::move(aLoaded->first), std::move(aLoaded->second));
             if (aDone) aDone();
         },
         [this, aFailed](const QString& aText) {

@@ -17,6 +17,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include <functional>
 #include <memory>
 
@@ -139,7 +141,8 @@ public:
     static TRows Fetch(const TMessageCenterMembersQuery& aQuery);
     static void SortRows(QList<TMemberStatusRegistrationView*>& aRows);
     // Shows rows (the load's last step; tests and the gallery too).
-    void SetRows(TRows aRows);
+    // aOrder: the rows in the list's order, sorted with them (none: sorted here).
+    void SetRows(TRows aRows, std::optional<QList<TMemberStatusRegistrationView*>> aOrder = std::nullopt);
     // "12 CLIENTES", empty without rows.
     QString CountText() const;
 
