@@ -475,6 +475,20 @@ protected:
         EXPECT_EQ(count, aRecount.Count);
         EXPECT_EQ(cents, aRecount.Cents);
     }
+    // The list opened from its menu and loaded with one customer's receipts, found by code.
+    TFramePaymentCustomDashboard* OpenForCustomer(qint64 aMember) {
+        auto* f = OpenFromDiversos<TFramePaymentCustomDashboard>(7, "TFramePaymentCustomDashboard");
+        if (!f) return nullptr;
+        f->btnFilter->click();
+        f->edtEntity->setText(Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {aMember}).toString());
+        QTest::keyClick(f->edtEntity, Qt::Key_Return);
+        if (!WaitUntil([f] { return f->ViewModel()->GetEntityId() > 0; })) return nullptr;
+        Results(f);
+        return f;
+    }
+    static QString DocumentNumber(qint64 aDocument) {
+        return Scalar(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {aDocument}).toString();
+    }
     qint64 FSeries = 0, FUser = 0;
 };
 
@@ -502,7 +516,7 @@ TEST_F(Receipts, AReceiptOfThreeDocumentsAndACancelledOneAgainstTheStore) {
     const TPaymentCustomView* r3 = f->ViewModel()->Row(row);
     EXPECT_EQ(r3->InvoiceDescription().split(QStringLiteral(", ")).size(), 3);
     for (qint64 d : {d1, d2, d3})
-        EXPECT_TRUE(r3->InvoiceDescription().contains(Scalar(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {d}).toString()));
+        EXPECT_TRUE(r3->InvoiceDescription().contains(DocumentNumber(d)));
     EXPECT_DOUBLE_EQ(r3->PaymentTotal(), 30.75);
     if (Key("SELECT COUNT(*) FROM \"AccMov\" WHERE \"PaymentId\" = ?", {three}) > 0) {
         EXPECT_FALSE(r3->PayMechDescription().isEmpty());
@@ -531,21 +545,13 @@ TEST_F(Receipts, EachReceiptNamesOnlyItsOwnDocumentsWithAnotherCustomersBetween)
     const qint64 last = Receipt(member, {{c, 13}});
     ASSERT_LT(first, between);
     ASSERT_LT(between, last);
-    auto* f = OpenFromDiversos<TFramePaymentCustomDashboard>(7, "TFramePaymentCustomDashboard");
+    auto* f = OpenForCustomer(member);
     ASSERT_TRUE(f);
-    f->btnFilter->click();
-    f->edtEntity->setText(Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {member}).toString());
-    QTest::keyClick(f->edtEntity, Qt::Key_Return);
-    ASSERT_TRUE(WaitUntil([f] { return f->ViewModel()->GetEntityId() > 0; }));
-    Results(f);
-    auto number = [&](qint64 aDocument) {
-        return Scalar(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {aDocument}).toString();
-    };
     QHash<qint64, QString> described;
     for (int r = 0; r < f->ViewModel()->RowCount(); ++r) described.insert(f->ViewModel()->Row(r)->PaymentId(), f->ViewModel()->Row(r)->InvoiceDescription());
     EXPECT_FALSE(described.contains(between));
-    EXPECT_EQ(described.value(first), number(a));
-    EXPECT_EQ(described.value(last), number(c));
+    EXPECT_EQ(described.value(first), DocumentNumber(a));
+    EXPECT_EQ(described.value(last), DocumentNumber(c));
 }
 
 // A receipt that settles documents made far apart (others' sales between
@@ -557,21 +563,13 @@ TEST_F(Receipts, AReceiptOfDocumentsFarApartNamesEachInItsLinesOrder) {
     for (int i = 0; i < 12; ++i) Sale(other, 1 + i);
     const qint64 late = Sale(member, 4.5);
     const qint64 receipt = Receipt(member, {{late, 4.5}, {early, 9}});
-    auto* f = OpenFromDiversos<TFramePaymentCustomDashboard>(7, "TFramePaymentCustomDashboard");
+    auto* f = OpenForCustomer(member);
     ASSERT_TRUE(f);
-    f->btnFilter->click();
-    f->edtEntity->setText(Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {member}).toString());
-    QTest::keyClick(f->edtEntity, Qt::Key_Return);
-    ASSERT_TRUE(WaitUntil([f] { return f->ViewModel()->GetEntityId() > 0; }));
-    Results(f);
-    auto number = [&](qint64 aDocument) {
-        return Scalar(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {aDocument}).toString();
-    };
     int row = -1;
     for (int r = 0; r < f->ViewModel()->RowCount(); ++r)
         if (f->ViewModel()->Row(r)->PaymentId() == receipt) row = r;
     ASSERT_GE(row, 0);
-    EXPECT_EQ(f->ViewModel()->Row(row)->InvoiceDescription(), number(late) + QStringLiteral(", ") + number(early));
+    EXPECT_EQ(f->ViewModel()->Row(row)->InvoiceDescription(), DocumentNumber(late) + QStringLiteral(", ") + DocumentNumber(early));
 }
 
 TEST_F(Receipts, TheCustomerFilterItsClearAndThePeriodChecks) {

@@ -566,6 +566,31 @@ TEST(DataGrid, AListTooWideForOneLineTakesTwoLinesBeforeAnyCellIsCut) {
     EXPECT_EQ(grid.FittedWidths(grid.viewport()->width()), roomy);
 }
 
+// The grid keeps what it measured of its rows between fits; a cell changed
+// in place is measured again at the next one.
+class TEditedNotes : public TGridModel {
+public:
+    using TGridModel::TGridModel;
+    QStringList Texts;
+    int RowCount() const override { return int(Texts.size()); }
+    QVariant Value(int aRow, int) const override { return Texts.at(aRow); }
+};
+
+TEST(DataGrid, ACellChangedInPlaceIsMeasuredAgainAtTheNextFit) {
+    TEditedNotes model({{QStringLiteral("Note"), QStringLiteral("Nota"), 60}});
+    model.Texts = {QStringLiteral("Curto"), QStringLiteral("Breve")};
+    TDataGrid grid;
+    grid.SetGridModel(&model);
+    grid.resize(900, 300);
+    grid.show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const int before = grid.FittedWidths(2000).at(0);
+    EXPECT_EQ(grid.FittedWidths(2000).at(0), before);
+    model.Texts[1] = QStringLiteral("Uma nota bastante mais comprida do que as outras");
+    model.RowsChanged(1, 1);
+    EXPECT_GT(grid.FittedWidths(2000).at(0), before);
+}
+
 // A text that takes two lines is as wide as its best break: the one found
 // by halving is the one trying every break finds, whatever the words.
 TEST(DataGrid, ATextInTwoLinesIsAsWideAsItsBestBreak) {
