@@ -2,6 +2,7 @@
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.Views.h"
+#include "Server.Signing.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -175,9 +176,9 @@ QByteArray RepInvoice(const TInvoiceView& v, bool aA5, const QString& aFamily) {
     if (const TDocumentInvoiceView* s = v.DocumentInvoice()) {
         qr = ReportQrImage(s->QrCode(), 240);
         const int side = aA5 ? 90 : 118;  // about 31 mm at 96 dpi
-        html += QStringLiteral("<table width=\"100%\"><tr><td valign=\"bottom\">%1<p><b>%2</b> - Processado por programa certificado</p>"
-                               "<p>ATCUD: %3</p></td><td align=\"right\" width=\"%4\">%5</td></tr></table>")
-                    .arg(QString(), RepEsc(s->HashPrint()), RepEsc(s->ATCUD()))
+        html += QStringLiteral("<table width=\"100%\"><tr><td valign=\"bottom\">%1<p><b>%2</b> - %3</p>"
+                               "<p>ATCUD: %4</p></td><td align=\"right\" width=\"%5\">%6</td></tr></table>")
+                    .arg(QString(), RepEsc(s->HashPrint()), RepEsc(ServerSigning::CertifiedProgramText(s->QrCode())), RepEsc(s->ATCUD()))
                     .arg(side + 8)
                     .arg(qr.isNull() ? QString() : QStringLiteral("<img src=\"qr\" width=\"%1\" height=\"%1\"/>").arg(side));
     }

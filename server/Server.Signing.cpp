@@ -255,4 +255,15 @@ QString QrCodeText(const TQrFields& f) {
     return parts.join(QLatin1Char('*'));
 }
 
+QString CertifiedProgramText(const QString& aQrCodeText) {
+    const QString words = QStringLiteral("Processado por programa certificado");
+    for (const QString& part : aQrCodeText.split(QLatin1Char('*'))) {
+        if (!part.startsWith(QLatin1String("R:"))) continue;
+        bool number = false;
+        const int certificate = part.mid(2).toInt(&number);
+        if (number && certificate > 0) return words + QStringLiteral(" n.º %1/AT").arg(certificate);
+    }
+    return words;
+}
+
 }  // namespace ServerSigning

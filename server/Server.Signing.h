@@ -52,5 +52,10 @@ struct TQrFields {
     int Certificate = 0;
 };
 QString QrCodeText(const TQrFields& aFields);
+// The words printed after HashPrint, with the program's certification
+// number read from the document's QR code text (its "R" field), so that the
+// print, the QR code and the SAF-T file name one number: "Processado por
+// programa certificado n.º 9999/AT" (without a number when the text has none).
+QString CertifiedProgramText(const QString& aQrCodeText);
 
 }  // namespace ServerSigning

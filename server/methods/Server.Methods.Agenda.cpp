@@ -65,8 +65,8 @@ const QString kAgendaViewSelect = QStringLiteral(
     "e.\"StudioId\", s.\"Description\", e.\"ClubId\", cl.\"Name\", e.\"EntityIdOw\", ow.\"Name\", ow.\"EntityTypeId\", "
     "e.\"EventTpId\", tp.\"Title\", tp.\"EventCategoryId\", tp.\"EventColor\", tp.\"Enabled\", "
     "e.\"SessioXId\", sx.\"SessionTime\", sx.\"SessioXStatusId\", e.\"EntityIdRB\", rb.\"Name\", rb.\"EntityTypeId\", cu.\"CustomCod\", "
-    "e.\"TaskXId\" "
-    "FROM \"Event\" e LEFT JOIN \"Studio\" s ON s.\"Id\" = e.\"StudioId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" "
+    "e.\"TaskXId\", e.\"UserXId\", us.\"UserName\" "
+    "FROM \"Event\" e LEFT JOIN \"UserX\" us ON us.\"Id\" = e.\"UserXId\" LEFT JOIN \"Studio\" s ON s.\"Id\" = e.\"StudioId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" "
     "LEFT JOIN \"Entity\" ow ON ow.\"Id\" = e.\"EntityIdOw\" LEFT JOIN \"EventTp\" tp ON tp.\"Id\" = e.\"EventTpId\" "
     "LEFT JOIN \"SessioX\" sx ON sx.\"Id\" = e.\"SessioXId\" LEFT JOIN \"Entity\" rb ON rb.\"Id\" = e.\"EntityIdRB\" "
     "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = e.\"EntityIdRB\" ");
@@ -146,6 +146,12 @@ TEventView* agendaViewOf(const TServerStore::TQuery& q, TObjectArena& aArena) {
         t->SetId(q.Int(32));
         v->SetTaskXId(t);
     }
+    if (!q.IsNull(33)) {
+        auto* u = aArena.Make<TUserXView>();
+        u->SetId(q.Int(33));
+        u->SetUserName(agendaText(q, 34));
+        v->SetUserXId(u);
+    }
     return v;
 }
 
@@ -173,6 +179,7 @@ TEventView* agendaOccurrence(const TEventView& aSeries, TDateTime aStart, TObjec
     v->SetSessioXId(aSeries.SessioXId());
     v->SetEntityIdRB(aSeries.EntityIdRB());
     v->SetTaskXId(aSeries.TaskXId());
+    v->SetUserXId(aSeries.UserXId());
     return v;
 }
 
@@ -247,14 +254,36 @@ QByteArray AgendaEventViews(TCallContext& c) {
 
 // The stored appointment a view writes (a new one, or the stored one
 // with the view's fields).
-TEvent* agendaEventOf(TServerStore& aStore, const TEventView& aView, TObjectArena& aArena, bool aAsNew) {
+// Who made a new appointment: the caller's login; an occurrence taken out of
+// a series (or the series from one day on) keeps the series' author.
+qint64 agendaAuthorOf(TCallContext& c, const TEventView& aView) {
+    if (aView.Id() > 0)
+        if (const qint64 series = ServerKit::FirstKey(
+                c.Store, QStringLiteral("SELECT COALESCE(\"UserXId\", 0) FROM \"Event\" WHERE \"Id\" = ?"), {aView.Id()});
+            series > 0)
+            return series;
+    if (c.Session && c.Session->UserXId > 0) return c.Session->UserXId;
+    return aView.UserXId() ? aView.UserXId()->Id() : 0;
+}
+
+// A PT session's appointment sent without a description takes its
+// category's title ("Sessão PT"), as the agenda lists name it.
+TNullable<QString> agendaTitleOf(TServerStore& aStore, const TEventView& aView, int aCategory) {
+    if (aCategory != kCatPTSession || !aView.Title().ValueOrDefault().trimmed().isEmpty() || !aView.EventTpId()) return aView.Title();
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"Title\" FROM \"EventTp\" WHERE \"Id\" = ?"), {aView.EventTpId()->Id()});
+    return q.Next() && !q.IsNull(0) ? TNullable<QString>(q.Value(0).toString().left(60)) : aView.Title();
+}
+
+TEvent* agendaEventOf(TCallContext& c, const TEventView& aView, int aCategory, TObjectArena& aArena, bool aAsNew) {
+    TServerStore& aStore = c.Store;
     TEvent* e = nullptr;
     if (!aAsNew && aView.Id() > 0) e = dynamic_cast<TEvent*>(aStore.Load(TEvent::StaticMeta, aView.Id(), aArena));
     if (!e) {
         e = aArena.Make<TEvent>();
         e->SetCreated(ServerKit::NowOf(aStore));
+        if (const qint64 author = agendaAuthorOf(c, aView); author > 0) e->SetUserXId(ServerKit::Ref<TUserX>(aArena, author));
     }
-    e->SetTitle(aView.Title());
+    e->SetTitle(agendaTitleOf(aStore, aView, aCategory));
     e->SetStartEvent(aView.StartEvent());
     e->SetEndEvent(aView.EndEvent());
     e->SetDuration(aView.Duration());
@@ -346,14 +375,14 @@ QByteArray AgendaSave(TCallContext& c) {
 
     TObjectArena arena;
     if (!series) {
-        TEvent* e = agendaEventOf(c.Store, *view, arena, false);
+        TEvent* e = agendaEventOf(c, *view, category, arena, false);
         const qint64 id = c.Store.Save(e);
         return ResponseRecord(true, view->Id() > 0 ? TSysCRUDOperation::PUpdated : TSysCRUDOperation::PInserted, id);
     }
     if (scope == 1) {
         // This occurrence leaves the series and is kept on its own.
         ExcludeDate(c.Store, view->Id(), occurrence);
-        TEvent* e = agendaEventOf(c.Store, *view, arena, true);
+        TEvent* e = agendaEventOf(c, *view, category, arena, true);
         e->SetEventFrequencyId(fqNone);
         e->SetEndEvent(view->StartEvent().AddMinutes(view->Duration()));
         e->SetEventIdOri(ServerKit::Ref<TEvent>(arena, view->Id()));
@@ -362,12 +391,12 @@ QByteArray AgendaSave(TCallContext& c) {
     }
     if (fromFirst) {
         // From the first occurrence the whole series changes.
-        TEvent* e = agendaEventOf(c.Store, *view, arena, false);
+        TEvent* e = agendaEventOf(c, *view, category, arena, false);
         const qint64 id = c.Store.Save(e);
         return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
     }
     // This and the following: a new series from here with the changes and the old last day.
-    TEvent* e = agendaEventOf(c.Store, *view, arena, true);
+    TEvent* e = agendaEventOf(c, *view, category, arena, true);
     e->SetEventIdOri(ServerKit::Ref<TEvent>(arena, view->Id()));
     const qint64 id = c.Store.Save(e);
     EndSeriesBefore(c.Store, view->Id(), occurrence, id);

@@ -91,6 +91,13 @@ QByteArray SessionsToSchedule(TCallContext& c) {
         QStringLiteral("\"MemberId\" = ? AND \"SessioXStatusId\" = 0 AND \"EventId\" IS NULL AND "
                        "(\"EntityIdOw\" IS NULL OR \"EntityIdOw\" = ?)"),
         {member, trainer});
+    // Each with its quota as a record of its own, so that the quota's plan
+    // (one level further) comes with it: the picker names the plan.
+    for (TDBObject* o : rows) {
+        auto* session = static_cast<TSessioX*>(o);
+        if (const TPerPay* quota = session->PerPayId(); quota && quota->Id() > 0)
+            if (auto* full = LoadAs<TPerPay>(c.Store, quota->Id(), arena)) session->SetPerPayId(full);
+    }
     return JsonOfList(rows);
 }
 

@@ -145,7 +145,7 @@ QByteArray DocListByEntityForPrint(TCallContext& c) {
     return JsonOfList(EntityDocumentRows(c.Store, c.Arg(0).Int, false, arena));
 }
 
-// Document headers of the company (no lines), or receipts.
+// The company's sales documents (no lines), or its customers' receipts.
 QByteArray DocListCustomSearch(TCallContext& c) {
     const qint64 company = c.Arg(0).Int, club = c.Arg(1).Int, type = c.Arg(2).Int, series = c.Arg(3).Int;
     const TDateTime begin = c.Arg(4).Dt, end = c.Arg(5).Dt;
@@ -158,6 +158,9 @@ QByteArray DocListCustomSearch(TCallContext& c) {
                   QStringLiteral(", d.\"EntityCode\", d.\"EntityName\", d.\"TaxRegistrationNr\", d.\"EntityId\", d.\"PayLimit\""
                                  " FROM \"Documen\" d JOIN \"%1\" k ON k.\"Id\" = d.\"Id\" WHERE d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" <= ?")
                       .arg(receipts ? QStringLiteral("Payment") : QStringLiteral("Invoice"));
+    // Customers' documents only: a supplier's invoice or payment has lists of its own.
+    sql += receipts ? QStringLiteral(" AND d.\"DocSettId\" IN (SELECT \"Id\" FROM \"PaySeCu\")")
+                    : QStringLiteral(" AND d.\"DocSettId\" IN (SELECT \"Id\" FROM \"InvSeCu\")");
     QVariantList values{begin.Ms(), end.Ms()};
     auto idFilter = [&](const char* aColumn, qint64 aId) {
         if (aId <= 0) return;

@@ -26,6 +26,7 @@
 #include "Server.Store.h"
 #include "Sys.Response.Test.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -109,6 +110,23 @@ void PrepareSubRecords(TInvoice& aInvoice) {
     }
     for (TDocTax* row : aInvoice.DocTaxList()) row->SetId(0);
     for (TDocHold* row : aInvoice.DocHoldList()) row->SetId(0);
+}
+
+// Lines sent without their numbers (0), or with one number twice, are
+// numbered 1, 2, ... in the order they came; lines numbered apart keep theirs.
+void NumberLines(TInvoice& aInvoice) {
+    QSet<int> seen;
+    bool numbered = true;
+    for (const TInvItem* line : aInvoice.InvItemList()) {
+        if (line->LineNumber() <= 0 || seen.contains(line->LineNumber())) {
+            numbered = false;
+            break;
+        }
+        seen.insert(line->LineNumber());
+    }
+    if (numbered) return;
+    int number = 0;
+    for (TInvItem* line : aInvoice.InvItemList()) line->SetLineNumber(++number);
 }
 
 TInvoice* DecodeInvoice(const TArg& aArg, TDBJsonSerializer& aSerializer) {
@@ -295,6 +313,7 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     if (series->Enabled() != 1) return R::Refused(QStringLiteral("Sector não disponível ou inativo"));
     if (type->Enabled() != 1) return R::Refused(QStringLiteral("Tipo de documento %1 não disponível ou inativo").arg(type->TypeCode()));
     if (invoice->InvItemList().IsEmpty()) return R::Refused(QStringLiteral("O documento não tem linhas."));
+    NumberLines(*invoice);
     if (const QString refusal = ServerStock::SupplierRefusal(store, *invoice, *type); !refusal.isEmpty()) return R::Refused(refusal);
     // The figures of a sales or supplier document are the server's: computed
     // again, and the document refused when what it says differs by a cent.

@@ -48,6 +48,10 @@ struct TQuotaDashFilter {
 };
 
 bool QuotaDashSet(qint64 aId) { return aId != kAll && aId > 0; }
+// The plan filter of the quotas that hang on no plan (the figures' "Sem plano").
+constexpr qint64 kQuotaDashNoPlan = -9999997;
+// How the lists and the chart name the quotas of no plan.
+QString QuotaDashPlanName(qint64 aPlan, const QString& aDescription) { return aPlan > 0 ? aDescription : S("Sem plano"); }
 
 // The caller may read the quotas through either opener.
 void QuotaDashReadGuard(TCallContext& c) {
@@ -88,6 +92,7 @@ QString QuotaDashFromWhere(TCallContext& c, const TQuotaDashFilter& f, QVariantL
     if (QuotaDashSet(f.Trainer)) add(" AND m.\"TrainerId\" = ?", f.Trainer);
     if (QuotaDashSet(f.Nutrio)) add(" AND m.\"NutrioId\" = ?", f.Nutrio);
     if (QuotaDashSet(f.Plan)) add(" AND q.\"PerProdId\" = ?", f.Plan);
+    if (f.Plan == kQuotaDashNoPlan) where += QStringLiteral(" AND q.\"PerProdId\" IS NULL");
     if (QuotaDashSet(f.PayMech)) add(" AND ed.\"PayMechId\" = ?", f.PayMech);
     if (QuotaDashSet(f.ProdGrpOrGt)) {
         if (f.ProdGrpFilter == 1) add(" AND p.\"ProdGrpId\" = ?", f.ProdGrpOrGt);
@@ -173,7 +178,7 @@ void QuotaDashRows(TCallContext& c, const TQuotaDashFilter& f, TObjectArena& aAr
         v->SetTagNames(q.Value(23).toString());
         v->SetTaxPayerNumber(q.Value(24).toString());
         v->SetPerProdId(q.Int(25));
-        v->SetPerProdDescription(q.Value(26).toString());
+        v->SetPerProdDescription(QuotaDashPlanName(q.Int(25), q.Value(26).toString()));
         v->SetSalemanId(q.Int(29));
         v->SetSalemanName(q.Value(30).toString());
         v->SetNutrioId(q.Int(31));
@@ -237,7 +242,7 @@ QByteArray QuotaDashByPlan(TCallContext& c) {
             TSum& s = byPlan[plan];
             if (s.Count == 0) {
                 s.Plan = plan;
-                s.Description = q.Value(1).toString();
+                s.Description = QuotaDashPlanName(plan, q.Value(1).toString());
                 codes.insert(plan, q.Value(2).toString());
             }
             const ServerPerPay::TPending pending = QuotaDashPending(q, 3);

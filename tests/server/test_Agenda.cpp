@@ -223,6 +223,76 @@ TEST_F(ServerAgendaMethods, TheScopesOfARepeatingAppointment) {
     EXPECT_EQ(IdOf(QStringLiteral("SELECT COUNT(*) FROM \"Event\" WHERE \"EventIdOri\" = ?"), {id}), 2);
 }
 
+// The author of an appointment is the login that made it, whatever the
+// client sent; a PT session's appointment without a description is named by
+// its category; an occurrence taken out of a series keeps the series' author.
+TEST_F(ServerAgendaMethods, AnAppointmentNamesItsAuthorAndAPTSessionItsTitle) {
+    const qint64 owner = Staff("Bruno Treinador");
+    const qint64 trainerLogin = IdOf(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'treinador@demo.vantor'"));
+    const qint64 managerLogin = IdOf(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+    const qint64 ptType = TypeOf(9);
+    const QString ptTitle = ScalarOnServer(QStringLiteral("SELECT \"Title\" FROM \"EventTp\" WHERE \"Id\" = ?"), {ptType}).toString();
+    ASSERT_GT(trainerLogin, 0);
+    ASSERT_FALSE(ptTitle.isEmpty());
+    FModule.reset();
+    FModule = SignedIn(QStringLiteral("treinador@demo.vantor"));
+    struct TCase {
+        const char* What;
+        TNew New;
+        const char* Title;  // as sent
+        QString Stored;
+    };
+    const TCase cases[] = {
+        {"a PT session without a description", {.Start = At(2032, 2, 2, 9), .Owner = owner, .Type = ptType}, "", ptTitle},
+        {"a PT session described", {.Start = At(2032, 2, 2, 11), .Owner = owner, .Type = ptType}, "Avaliação e treino", QStringLiteral("Avaliação e treino")},
+        {"another category keeps its empty description", {.Start = At(2032, 2, 2, 14), .Owner = owner}, "", QString()},
+        {"a weekly PT series", {.Start = At(2032, 2, 3, 9), .Owner = owner, .Type = ptType, .Frequency = fqWeekly, .EndEvent = At(2099, 12, 31, 10)}, "", ptTitle},
+    };
+    QList<qint64> made;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TObjectArena arena;
+        TEventView* v = View(arena, c.New);
+        v->SetTitle(QString::fromUtf8(c.Title));
+        const auto r = Events.SaveUpdate2_V2(v, true, 0);
+        ASSERT_TRUE(r && r->Success()) << (r ? r->MessageX().toStdString() : std::string());
+        made << r->Id();
+        EXPECT_EQ(IdOf(QStringLiteral("SELECT COALESCE(\"UserXId\", 0) FROM \"Event\" WHERE \"Id\" = ?"), {r->Id()}), trainerLogin)
+            << "no user was sent: the login's";
+        EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COALESCE(\"Title\", '') FROM \"Event\" WHERE \"Id\" = ?"), {r->Id()}).toString(), c.Stored);
+    }
+    // The agenda's list names the author, for the editor's "Criado por".
+    TObjectArena arena;
+    TDBList<TId> types;
+    auto* type = arena.Make<TId>();
+    type->SetId(qint32(ptType));
+    types.Add(type);
+    const auto listed = Events.GetAllEventView_V2(At(2032, 2, 2, 0), At(2032, 2, 2, 23), -9999999, -9999999, qint32(owner), types, -9999999, true, 1, -9999999);
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->Count(), 2);
+    for (const TEventView* e : *listed) {
+        ASSERT_NE(e->UserXId(), nullptr);
+        EXPECT_EQ(e->UserXId()->UserName(), ScalarOnServer(QStringLiteral("SELECT \"UserName\" FROM \"UserX\" WHERE \"Id\" = ?"), {trainerLogin}).toString());
+    }
+
+    // The manager moves one occurrence of the trainer's series: it stays the trainer's.
+    FModule.reset();
+    FModule = SignedIn();
+    TNew moved = cases[3].New;
+    moved.Start = At(2032, 2, 10, 15);
+    moved.EndEvent = At(2099, 12, 31, 16);
+    TEventView* v = View(arena, moved, made.last(), 20320210);
+    v->SetTitle(QString());
+    ASSERT_EQ(Save(v, true, 1), std::pair(true, QString()));
+    const qint64 single = IdOf(QStringLiteral("SELECT \"Id\" FROM \"Event\" WHERE \"EventIdOri\" = ? AND \"StartEvent\" = ?"), {made.last(), moved.Start.Ms()});
+    ASSERT_GT(single, 0);
+    EXPECT_EQ(IdOf(QStringLiteral("SELECT \"UserXId\" FROM \"Event\" WHERE \"Id\" = ?"), {single}), trainerLogin);
+    // A new one of the manager's is the manager's.
+    EXPECT_NE(managerLogin, trainerLogin);
+    const qint64 mine = Add({.Title = QStringLiteral("Do gestor"), .Start = At(2032, 2, 4, 9), .Owner = owner});
+    EXPECT_EQ(IdOf(QStringLiteral("SELECT \"UserXId\" FROM \"Event\" WHERE \"Id\" = ?"), {mine}), managerLogin);
+}
+
 TEST_F(ServerAgendaMethods, OverlapsCountOnlyTheSameResponsiblesRealAppointments) {
     const qint64 diana = Staff("Diana Nutricionista");
     const qint64 bruno = Staff("Bruno Treinador");

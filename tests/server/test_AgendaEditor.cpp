@@ -307,6 +307,21 @@ TEST_F(ServerAgendaEditor, SeedHoldsSessionsToBookAndAConvertedAppointment) {
     auto list = client.GetNotScheduledByMemberAndEntityOw(qint32(member), qint32(FTrainer));
     ASSERT_TRUE(list);
     EXPECT_GE(list->Count(), 3);
+    // Each with its quota and the quota's plan, as the picker shows them.
+    int withQuota = 0;
+    for (const TSessioX* s : *list) {
+        const QString plan = ScalarOnServer(QStringLiteral("SELECT p.\"Description\" FROM \"SessioX\" x JOIN \"PerPay\" q ON q.\"Id\" = x.\"PerPayId\" "
+                                                           "JOIN \"Product\" p ON p.\"Id\" = q.\"PerProdId\" WHERE x.\"Id\" = ?"),
+                                            {s->Id()})
+                                 .toString();
+        if (plan.isEmpty()) continue;
+        ++withQuota;
+        ASSERT_NE(s->PerPayId(), nullptr);
+        ASSERT_NE(s->PerPayId()->PerProdId(), nullptr) << s->Id();
+        EXPECT_EQ(s->PerPayId()->PerProdId()->Description(), plan) << s->Id();
+        EXPECT_GT(s->PerPayId()->BeginDate().Ms(), 0);
+    }
+    EXPECT_GE(withQuota, 1) << "the seed's sessions hang on a plan";
     EXPECT_GE(AgendaIdOf(QStringLiteral("SELECT COUNT(*) FROM \"SessioX\" WHERE \"MemberId\" = ? AND \"EventId\" IS NOT NULL"), {member}), 1)
         << "the booked one";
     const qint64 task = AgendaIdOf(QStringLiteral("SELECT \"TaskXId\" FROM \"Event\" WHERE \"TaskXId\" IS NOT NULL AND \"MemberId\" = ?"), {member});

@@ -510,6 +510,35 @@ TEST_F(ServerIssuingGate, TheSignFlagOfTheCallerChangesNothing) {
     EXPECT_EQ(ChainFaults(numbering, key), QStringList());
 }
 
+// The lines of a document are numbered from 1 when the client sends them
+// unnumbered or numbered twice; numbers of their own are kept.
+TEST_F(ServerIssuingGate, LinesSentWithoutTheirNumbersAreNumberedFromOne) {
+    struct TCase {
+        const char* What;
+        QList<int> Sent, Stored;
+    };
+    const TCase cases[] = {
+        {"unnumbered", {0, 0, 0}, {1, 2, 3}},
+        {"partly numbered", {1, 0, 2}, {1, 2, 3}},
+        {"one number twice", {1, 1, 2}, {1, 2, 3}},
+        {"numbered apart", {2, 5, 9}, {2, 5, 9}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TInvoice* sale = Document("FT", FMember, {{"Toalha", 1, 12.3}, {"Garrafa de água", 2, 1.2}, {"Cacifo", 1, 2.5}});
+        for (int i = 0; i < c.Sent.size(); ++i) sale->InvItemList().At(i)->SetLineNumber(c.Sent[i]);
+        const TIssued issued = Issue(sale);
+        ASSERT_GT(issued.Id, 0) << issued.Status << " " << issued.Text.toStdString();
+        QList<int> stored;
+        Server().RunOnServer([&](TVantorService& s) {
+            QSqlQuery& q = s.Store().Run(QStringLiteral("SELECT \"LineNumber\" FROM \"InvItem\" WHERE \"InvoiceId\" = ? ORDER BY \"Id\""), {issued.Id});
+            while (q.next()) stored << q.value(0).toInt();
+            q.finish();
+        });
+        EXPECT_EQ(stored, c.Stored);
+    }
+}
+
 // The first key an SQL text gives, 0 for none.
 qint64 StoreKey(TServerStore& aStore, const QString& aSql, const QVariantList& aValues = {}) {
     QSqlQuery& q = aStore.Run(aSql, aValues);

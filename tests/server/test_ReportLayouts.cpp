@@ -66,7 +66,7 @@ TEST(ServerReportLayouts, SalesDocumentInA4AndA5) {
     auto* sig = v.DocumentInvoiceLink().Own(std::make_unique<TDocumentInvoiceView>());
     sig->SetATCUD(QStringLiteral("JFJ3KS2M-7"));
     sig->SetHashPrint(QStringLiteral("AbCd"));
-    sig->SetQrCode(QStringLiteral("A:509999999*B:999999990*G:FR C12026/7*H:JFJ3KS2M-7"));
+    sig->SetQrCode(QStringLiteral("A:509999999*B:999999990*G:FR C12026/7*H:JFJ3KS2M-7*Q:AbCd*R:9999"));
     const QByteArray json = LayoutJson(&v);
 
     const auto a4 = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), json, 1, QString());
@@ -79,6 +79,8 @@ TEST(ServerReportLayouts, SalesDocumentInA4AndA5) {
         EXPECT_TRUE(Has(r->Text, QStringLiteral("2ª Via Duplicado")));
         EXPECT_TRUE(Has(r->Text, QStringLiteral("Mensalidade Março")));
         EXPECT_TRUE(Has(r->Text, QStringLiteral("Consumidor Final"))) << r->Text.toStdString();
+        // The certificate number of the QR code on the printed line.
+        EXPECT_TRUE(Has(r->Text, QStringLiteral("AbCd - Processado por programa certificado n.º 9999/AT"))) << r->Text.toStdString();
     }
     EXPECT_LT(r5.Page.width() * r5.Page.height(), r4.Page.width() * r4.Page.height() * 0.6);
     EXPECT_EQ(ReportQrImage(sig->QrCode(), 240).size(), QSize(240, 240));

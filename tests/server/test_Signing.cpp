@@ -136,14 +136,19 @@ TEST(ServerSigning, PrintedParts) {
         const char* Country;
         const char* R;
         const char* C;
-    } cases[] = {{9999, "PT", "*R:9999", "*C:PT*"}, {42, "ES", "*R:0042", "*C:ES*"}, {0, "FR", "*R:0000", "*C:FR*"}};
+        const char* Printed;  // the words beside HashPrint: the same number
+    } cases[] = {{9999, "PT", "*R:9999", "*C:PT*", "Processado por programa certificado n.º 9999/AT"},
+                 {42, "ES", "*R:0042", "*C:ES*", "Processado por programa certificado n.º 42/AT"},
+                 {0, "FR", "*R:0000", "*C:FR*", "Processado por programa certificado"}};
     for (const auto& c : cases) {
         f.Certificate = c.Certificate;
         f.CustomerCountry = QString::fromLatin1(c.Country);
         const QString text = ServerSigning::QrCodeText(f);
         EXPECT_TRUE(text.endsWith(QLatin1String(c.R))) << text.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String(c.C))) << text.toStdString();
+        EXPECT_EQ(ServerSigning::CertifiedProgramText(text), QString::fromUtf8(c.Printed));
     }
+    EXPECT_EQ(ServerSigning::CertifiedProgramText(QString()), QStringLiteral("Processado por programa certificado"));
 }
 
 }  // namespace

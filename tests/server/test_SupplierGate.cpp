@@ -7,6 +7,7 @@
 #include "ServerTestEnv.h"
 
 #include "DB.Client.AccBank.h"
+#include "DB.Client.Documen.h"
 #include "DB.Client.Invoice.h"
 #include "DB.Client.OthProd.h"
 #include "DB.Proxy.h"
@@ -15,6 +16,7 @@
 #include "Rest.Client.h"
 #include "Sys.Response.Test.h"
 
+#include <QSqlQuery>
 #include <QUuid>
 
 #include <functional>
@@ -253,6 +255,45 @@ TEST_F(ServerSupplierGate, ABankAccountKeepsOnlyACreditorIdentifierWhoseCheckDig
     Server().RunOnServer([&](TVantorService& s) {
         s.Store().Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ?"), {stored, account}).finish();
     });
+}
+
+// A supplier's document sent with its lines unnumbered (0) stores them
+// numbered 1, 2, ... in their order, as the seed's are.
+TEST_F(ServerSupplierGate, APurchaseSentWithoutLineNumbersStoresThemFromOne) {
+    TInvoice* purchase = Document(-20, {{"Água", 2, 0.22}, {"Água fresca", 1, 0.25}, {"Água com gás", 3, 0.3}});
+    for (TInvItem* line : purchase->InvItemList()) line->SetLineNumber(0);
+    const TIssued issued = Issue(purchase);
+    ASSERT_GT(issued.Id, 0) << issued.Text.toStdString();
+    QStringList stored;
+    Server().RunOnServer([&](TVantorService& s) {
+        QSqlQuery& q = s.Store().Run(QStringLiteral("SELECT \"LineNumber\", \"Description\" FROM \"InvItem\" WHERE \"InvoiceId\" = ? ORDER BY \"Id\""),
+                                     {issued.Id});
+        while (q.next()) stored << QStringLiteral("%1 %2").arg(q.value(0).toInt()).arg(q.value(1).toString());
+        q.finish();
+    });
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("1 Água"), QStringLiteral("2 Água fresca"), QStringLiteral("3 Água com gás")}));
+}
+
+// "Lista de Documentos" holds the sales documents: a purchase, a stock
+// document or a supplier's credit note is in lists of its own (and not in
+// "VALOR TOTAL").
+TEST_F(ServerSupplierGate, TheDocumentsListLeavesTheSuppliersDocumentsOut) {
+    const TIssued purchase = Issue(Document(-20, {{"Água", 10, 0.22}}));
+    ASSERT_GT(purchase.Id, 0) << purchase.Text.toStdString();
+    const TDateTime from = TDateTime::FromDate(2000, 1, 1), to = TDateTime::Today().AddDays(1).AddMs(-1);
+    const auto countOf = [&](const char* aTable) {
+        return Key(QStringLiteral("SELECT COUNT(*) FROM \"Documen\" d JOIN \"%1\" k ON k.\"Id\" = d.\"DocSettId\" "
+                                  "WHERE d.\"CompanyId\" = ? AND d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" <= ?")
+                       .arg(QLatin1String(aTable)),
+                   {FCompany, from.Ms(), to.Ms()});
+    };
+    ASSERT_GT(countOf("InvSeSu"), 0);
+    ASSERT_GT(countOf("InvSeCu"), 0);
+    TDBClientDocumen client;  // holds the documents of the list
+    const auto list = client.GetCustomSearchList(qint32(FCompany), -9999999, -9999999, -9999999, from, to, 0, QString(), -9999999, false);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(qint64(list->Count()), countOf("InvSeCu"));
+    for (const TDocumen* d : *list) EXPECT_NE(d->Id(), purchase.Id);
 }
 
 }  // namespace

@@ -125,6 +125,16 @@ void TFrameCalendarV2::OnPlannerDoubleClicked(TPlannerView* aView, int aPosition
         AddEvent(true);
 }
 
+void TFrameCalendarV2::OnPlannerItemDoubleClicked(const TPlannerItem& aItem) {
+    // Only an appointment of the load shown (a moved item of an older load is not).
+    if (TEventView* e = EventOfItem(aItem)) OpenEvent(e);
+}
+
+void TFrameCalendarV2::OnTaskStripDoubleClicked(TPlannerView* aView, int aPosition, TDateTime aStart, TDateTime aEnd) {
+    FAddSelection = {aView, aPosition, aStart, aEnd};
+    AddTaskX(true);
+}
+
 namespace {
 
 // The resource of a staff or studio column: id, name and kind.
@@ -167,7 +177,8 @@ TFrameCalendarV2::TNewItemPlace TFrameCalendarV2::NewItemPlace(bool aFromSelecti
     return place;
 }
 
-void TFrameCalendarV2::OpenNewEvent(TEventView* aEvent) {
+void TFrameCalendarV2::OpenEvent(TEventView* aEvent) {
+    if (!aEvent) return;
     iCalendarEventEditor* editor = EventEditor();
     ShowEventCRUD(true);
     editor->RefreshEvent(aEvent);
@@ -186,13 +197,13 @@ void TFrameCalendarV2::AddEvent(bool aFromSelection) {
         const TAgendaResource r = AgendaResourceAt(FStudioModel, FAddSelection.Position);
         if (r.Valid && r.Id != CalendarIds::None) studioId = r.Id, studioName = r.Name;
     }
-    OpenNewEvent(FVMCalendar->NewEventView(place.Start, place.End, place.OwnerId, place.OwnerName, studioId, studioName, false,
+    OpenEvent(FVMCalendar->NewEventView(place.Start, place.End, place.OwnerId, place.OwnerName, studioId, studioName, false,
                                            place.OwnerKind));
 }
 
 void TFrameCalendarV2::AddAvailability(bool aFromSelection) {
     const TNewItemPlace place = NewItemPlace(aFromSelection, FWeekAvailView, FStaffAvailView, FStaffAvailModel);
-    OpenNewEvent(FVMCalendar->NewEventView(place.Start, place.End, place.OwnerId, place.OwnerName, 0, QString(), true, place.OwnerKind));
+    OpenEvent(FVMCalendar->NewEventView(place.Start, place.End, place.OwnerId, place.OwnerName, 0, QString(), true, place.OwnerKind));
 }
 
 void TFrameCalendarV2::AddSessioPT(bool aFromSelection) {
@@ -204,7 +215,7 @@ void TFrameCalendarV2::AddSessioPT(bool aFromSelection) {
         return;
     }
     const TNewItemPlace place = NewItemPlace(aFromSelection, FWeekView, FStaffView, FStaffModel);
-    OpenNewEvent(FVMCalendar->NewEventViewSessioPT(place.Start, place.End, place.OwnerId, place.OwnerName, 0, QString(), place.OwnerKind));
+    OpenEvent(FVMCalendar->NewEventViewSessioPT(place.Start, place.End, place.OwnerId, place.OwnerName, 0, QString(), place.OwnerKind));
 }
 
 void TFrameCalendarV2::AddTaskX(bool aFromSelection) {

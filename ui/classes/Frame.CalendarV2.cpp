@@ -382,6 +382,7 @@ void TFrameCalendarV2::WirePlanner(TPlannerView* aView) {
             [this, aView](const TPlannerItem& aItem, int, TDateTime, TDateTime) { AfterMoveItem(aView, aItem, true); });
     connect(aView, &TPlannerView::DoubleClicked, this,
             [this, aView](int aPosition, TDateTime aStart, TDateTime aEnd) { OnPlannerDoubleClicked(aView, aPosition, aStart, aEnd); });
+    connect(aView, &TPlannerView::ItemDoubleClicked, this, &TFrameCalendarV2::OnPlannerItemDoubleClicked);
 }
 
 QWidget* TFrameCalendarV2::MakeListSlot(TCalendarList aList) {
@@ -499,6 +500,10 @@ void TFrameCalendarV2::BuildViews(QWidget* aParent) {
     tbcCalendarView->addWidget(MakeListSlot(TCalendarList::Events));
     tbcCalendarView->addWidget(MakeListSlot(TCalendarList::Tasks));
 
+    // A task of a strip opens (through the task list's maker); empty cells make a new task.
+    for (TPlannerView* v : {FWeekTaskView, FStaffTaskView})
+        connect(v, &TPlannerView::DoubleClicked, this,
+                [this, v](int aPosition, TDateTime aStart, TDateTime aEnd) { OnTaskStripDoubleClicked(v, aPosition, aStart, aEnd); });
     for (TPlannerView* v : {FWeekTaskView, FStaffTaskView})
         v->BeforeDrawPositionText = [this, v](int aPosition, QFont& aFont, QColor& aColor) {
             const TPlannerModel* m = v == FWeekTaskView ? FWeekTaskModel : FStaffTaskModel;

@@ -178,6 +178,9 @@ public:
     void OpenTaskX(qint64 aTaskId);
     // A new appointment made from a task, in the appointment editor.
     void ConvertTaskXToEvent(TTaskX* aTask);
+    // An appointment in the appointment editor: a new one (Id 0) or one the
+    // agenda shows (the editor reads the rest).
+    void OpenEvent(TEventView* aEvent);
     // The callbacks editors are built with.
     TCalendarEditorHost EditorHost(bool aEventEditor);
     const TCallbacks& Callbacks() const { return FCallbacks; }
@@ -299,6 +302,10 @@ private:
     // the add button and double-click (Frame.CalendarV2.Actions.cpp)
     void OnAddClicked();
     void OnPlannerDoubleClicked(TPlannerView* aView, int aPosition, TDateTime aStart, TDateTime aEnd);
+    // A double click (or Enter) on an appointment of a planner opens it.
+    void OnPlannerItemDoubleClicked(const TPlannerItem& aItem);
+    // A double click on empty cells of a task strip: a new task there.
+    void OnTaskStripDoubleClicked(TPlannerView* aView, int aPosition, TDateTime aStart, TDateTime aEnd);
 
     TViewModelCalendarV2* FVMCalendar = nullptr;
     TCallbacks FCallbacks;
@@ -457,7 +464,6 @@ private:
         int OwnerKind = 0;
     };
     TNewItemPlace NewItemPlace(bool aFromSelection, TPlannerView* aWeek, TPlannerView* aStaff, const TPlannerModel* aStaffModel) const;
-    void OpenNewEvent(TEventView* aEvent);
     QWidget* pppAdd = nullptr;
     QPushButton* lbiNewTask = nullptr;
     QPushButton* lbiNewEvent = nullptr;

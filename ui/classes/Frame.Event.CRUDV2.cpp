@@ -748,11 +748,13 @@ void TFrameEventCRUDV2::TimesEdited() {
     if (FShowing) return;
     TEventView* e = FVMEventCRUD->EventView();
     if (!e) return;
-    // The record follows the edits; the save settles the duration.
+    // The record follows the edits (the length too, so that a later pick
+    // shows the end as typed); the save checks the order of the times.
     const TDateTime start = TDateTime::FromDateTime(deStartEventDate->date(), tmBeginHour->time());
     FShowing = true;
     e->SetStartEvent(start);
     if (!(e->EndEvent() == NeverEnd())) e->SetEndEvent(TDateTime::FromDateTime(deEndEvent->date(), tmEndHour->time()));
+    e->SetDuration(DurationMinutes(tmBeginHour->time(), tmEndHour->time()));
     FShowing = false;
     Update(TStateObj::Modified);
 }
@@ -956,8 +958,12 @@ void TFrameEventCRUDV2::Save(bool aScheduledWarning, TScope aScope) {
         ShowBaseInfoMessage(QStringLiteral("Preencha o campo \"Espaço\"."));
         return;
     }
+    // An end at or before the start is the user's to mend: never replaced behind their back.
+    if (const auto refusal = EndBeforeStartRefusal(tmBeginHour->time(), tmEndHour->time())) {
+        ShowBaseInfoMessage(*refusal);
+        return;
+    }
     FShowing = true;
-    if (tmEndHour->time() < tmBeginHour->time()) tmEndHour->setTime(tmBeginHour->time().addSecs(e->Duration() * 60));
     e->SetDuration(DurationMinutes(tmBeginHour->time(), tmEndHour->time()));
     e->SetStartEvent(TDateTime::FromDateTime(deStartEventDate->date(), tmBeginHour->time()));
     if (!(e->EndEvent() == NeverEnd())) e->SetEndEvent(TDateTime::FromDateTime(deEndEvent->date(), tmEndHour->time()));

@@ -51,6 +51,23 @@ int DurationMinutes(QTime aBegin, QTime aEnd) {
     return secs / 60;
 }
 
+std::optional<QString> EndBeforeStartRefusal(QTime aBegin, QTime aEnd) {
+    const int begin = aBegin.msecsSinceStartOfDay() / 60000;
+    int end = aEnd.msecsSinceStartOfDay() / 60000;
+    if (end == 0 && begin > 0) end = 24 * 60;
+    if (end > begin) return std::nullopt;
+    return QStringLiteral("A hora de fim (%1) tem de ser posterior à hora de início (%2).")
+        .arg(aEnd.toString(QStringLiteral("HH:mm")), aBegin.toString(QStringLiteral("HH:mm")));
+}
+
+std::optional<TSessionPeriod> PeriodForSession(TDateTime aStart, TDateTime aEnd, int aMinutes) {
+    if (aMinutes <= 0) return std::nullopt;
+    TSessionPeriod p;
+    p.Duration = aMinutes;
+    p.End = aEnd == NeverEnd() ? aEnd : aEnd.DatePart().AddMs(aStart.AddMinutes(aMinutes).MsOfDay());
+    return p;
+}
+
 int CategoryOf(const TEventView& aEvent) {
     const TEventTpView* tp = aEvent.EventTpId();
     return tp ? tp->EventCategoryId().ValueOr(0) : 0;
@@ -434,8 +451,18 @@ TEventView* TViewModelEventCRUDV2::NewEvent(const TEventView& t) {
         s->SetId(from->Id());
         s->SetSessionTime(from->SessionTime());
         e->SetSessioXId(s);
+        FitToSession(*e);
     }
     return e;
+}
+
+void TViewModelEventCRUDV2::FitToSession(TEventView& aEvent) {
+    const TSessioXViewAur* s = aEvent.SessioXId();
+    if (!s) return;
+    if (const auto p = EventRules::PeriodForSession(aEvent.StartEvent(), aEvent.EndEvent(), s->SessionTime())) {
+        aEvent.SetEndEvent(p->End);
+        aEvent.SetDuration(p->Duration);
+    }
 }
 
 TEventView* TViewModelEventCRUDV2::GetEventView(const TEventView& aSource) {
@@ -601,6 +628,7 @@ void TViewModelEventCRUDV2::SetSessioXId(const TSessioX* aSessioX) {
         }
         s->SetId(aSessioX->Id());
         s->SetSessionTime(aSessioX->SessionTime());
+        FitToSession(*FEventView);
     }
     Changed();
 }

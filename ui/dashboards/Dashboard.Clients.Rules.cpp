@@ -61,7 +61,7 @@ QList<QPair<QString, double>> Ticks(const TAxis& aAxis) {
     QList<QPair<QString, double>> out;
     const double from = std::floor(aAxis.Min / aAxis.Step) * aAxis.Step;
     for (double v = from; out.size() < 100; v += aAxis.Step) {
-        out.append({SalesDashboardRules::AxisLabel(QString::number(v, 'f', 0)), v});
+        out.append({SalesDashboardRules::AxisLabel(v), v});
         if (v >= aAxis.Max) break;
     }
     return out;

@@ -1,5 +1,7 @@
 #include "Dashboard.Sales.Rules.h"
 
+#include "Sys.FormatSettings.h"
+
 #include "DB.Schema.Views.h"
 #include "Dashboard.Helpers.h"
 
@@ -76,14 +78,18 @@ double AxisStep(double aGreatest) {
     return std::ceil(s / p) * p;
 }
 
-QString AxisLabel(const QString& aLabel) { return aLabel.size() >= 4 ? aLabel.left(aLabel.size() - 3) + QLatin1Char('K') : aLabel; }
+QString AxisLabel(double aValue) {
+    // Cutting the last three digits ("1K" at 1 200) would misplace every bar between the ticks.
+    if (std::fabs(aValue) < 1000) return TFormatSettings::FormatFloat(QStringLiteral("0"), aValue);
+    return TFormatSettings::FormatFloat(QStringLiteral("0.###"), aValue / 1000.0) + QLatin1Char('K');
+}
 
 QList<QPair<QString, double>> AxisTicks(double aGreatest) {
     const double step = AxisStep(aGreatest);
     QList<QPair<QString, double>> ticks;
     double v = 0;
     do {
-        ticks.append({AxisLabel(QString::number(v, 'f', 0)), v});
+        ticks.append({AxisLabel(v), v});
         v += step;
     } while (v < aGreatest + step && ticks.size() < 100);
     return ticks;

@@ -46,8 +46,9 @@ double Greatest(const QList<const TTopSalesReportView*>& aRows, bool aVATInclude
 // The value axis's step from the greatest value: 10 when not above 0, 1
 // when a fifth of it is below 1, else a fifth rounded up to its leading digit.
 double AxisStep(double aGreatest);
-// A value label of four or more characters loses its last three for "K".
-QString AxisLabel(const QString& aLabel);
+// The label of a tick at aValue, for that value: thousands in "K" with the
+// decimals they need (1 200 is "1,2K", 3 000 "3K"), smaller values whole.
+QString AxisLabel(double aValue);
 // The grid lines (label, value) from 0 to the first step at or above aGreatest.
 QList<QPair<QString, double>> AxisTicks(double aGreatest);
 // The hint's width for a label of aLabelWidth pixels.

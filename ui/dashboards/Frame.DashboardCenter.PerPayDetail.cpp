@@ -402,7 +402,11 @@ void TFrameDashboardCenterPerPayDetail::BeforeLoad() {
     FVM->ShowGroupField(qMax(0, FVM->BindingId(TDetailVM::Group)));
 }
 
-void TFrameDashboardCenterPerPayDetail::AfterLoad() { lblTitle->setText(TDetailVM::TitleOf(FVM->BindingId(TDetailVM::PerPay))); }
+void TFrameDashboardCenterPerPayDetail::AfterLoad() {
+    lblTitle->setText(TDetailVM::TitleOf(FVM->BindingId(TDetailVM::PerPay)));
+    // The grouping's key is in the group rows, not a column of its own beside its origin ("Plano" twice).
+    DashboardList::HideGroupColumn(*grdData, *FVM->Rows());
+}
 
 QString TFrameDashboardCenterPerPayDetail::LoadRefusal() const {
     return dteEnd->date() < dteBegin->date() ? QStringLiteral("A data inicial é superior à data final") : QString();

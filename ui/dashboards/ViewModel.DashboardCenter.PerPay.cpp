@@ -137,15 +137,20 @@ QList<TViewModelDashboardCenterPerPay::TBar> TViewModelDashboardCenterPerPay::Ba
     if (!paid && state != int(TPPState::ppsUnpaid) && state != int(TPPState::ppsStandby) && state != int(TPPState::ppsAuthorized)) return bars;
     for (int i = 0; i < int(FList->Count()) && i < kChartBars; ++i) {
         const TPerPayGroupByProductView* r = FList->At(i);
-        bars << TBar{r->PerProdProductCode(), paid ? r->Credit() : r->Debit(), i};
+        bars << TBar{PlanLabel(*r), paid ? r->Credit() : r->Debit(), i};
     }
     return bars;
+}
+
+QString TViewModelDashboardCenterPerPay::PlanLabel(const TPerPayGroupByProductView& aRow) {
+    const QString code = aRow.PerProdProductCode().trimmed();
+    return code.isEmpty() ? aRow.PerProdDescription() : code;
 }
 
 QString TViewModelDashboardCenterPerPay::CodeLink(const TPerPayGroupByProductView& aRow) {
     return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3</font></a>")
         .arg(aRow.Id())
-        .arg(TSysVarSettingsVantor::GetInstance().GridLinkColor(), aRow.PerProdProductCode().toHtmlEscaped().leftJustified(10, QLatin1Char(' ')));
+        .arg(TSysVarSettingsVantor::GetInstance().GridLinkColor(), PlanLabel(aRow).toHtmlEscaped().leftJustified(10, QLatin1Char(' ')));
 }
 
 TFrameFilterParams TViewModelDashboardCenterPerPay::DetailRecord(TDateTime aStart, TDateTime aEnd, int aState, int aGroup) {
@@ -173,8 +178,10 @@ TFrameFilterParams TViewModelDashboardCenterPerPay::Record(TOpen aOpen, TDateTim
     p.MemberStatusDesc = FMemberStatusDesc;
     p.PerPayStateDesc = FPerPayDesc;
     if (aOpen == TOpen::Plan && aRow >= 0 && aRow < int(FList->Count())) {
-        p.PerProdId = int(FList->At(aRow)->Id());
-        p.PerProdDesc = FList->At(aRow)->PerProdDescription();
+        const TPerPayGroupByProductView* row = FList->At(aRow);
+        // The row of no plan opens its own quotas, not every plan's.
+        p.PerProdId = row->Id() > 0 ? int(row->Id()) : kNoPlan;
+        p.PerProdDesc = row->PerProdDescription();
     }
     return p;
 }

@@ -85,6 +85,11 @@ public:
     int GridHeight() const { return int(FList ? FList->Count() : 0) * kRowHeight + 40; }
     // The "Código" cell of a row.
     static QString CodeLink(const TPerPayGroupByProductView& aRow);
+    // A plan's name in the chart and on its link: its code, else its
+    // description (the quotas of no plan: "Sem plano").
+    static QString PlanLabel(const TPerPayGroupByProductView& aRow);
+    // The plan filter of the quotas that hang on no plan.
+    static constexpr int kNoPlan = -9999997;
     // The detail list's record of a period and a quota state, every club,
     // member state and plan, not grouped (aGroup 7: by plan).
     static TFrameFilterParams DetailRecord(TDateTime aStart, TDateTime aEnd, int aState, int aGroup = 0);

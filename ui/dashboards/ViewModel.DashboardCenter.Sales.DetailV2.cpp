@@ -45,8 +45,8 @@ QList<TGridField> DetailFields() {
     };
     TGridField quantity(QStringLiteral("Quantity"), QStringLiteral("Quant."), 64, right, TGridFieldKind::Number, true, gftSum);
     quantity.Format = QStringLiteral("###,##0.##");
+    // Money, in the settings' money format (the lines' nets are whole cents).
     TGridField net = SalesLists::MoneyField(QStringLiteral("NetTotal"), QStringLiteral("Total s/ IVA (%1)").arg(currency), 111);
-    net.Format = QStringLiteral("###,##0.000");
     TGridField tax(QStringLiteral("TaxPercent"), QStringLiteral("IVA(%)"), 63, right, TGridFieldKind::Number);
     tax.Format = QStringLiteral("###,##0.00");
     QList<TGridField> f{{QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftNone, false},

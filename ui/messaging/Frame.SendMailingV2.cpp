@@ -603,14 +603,24 @@ void TFrameSendMailingV2::OnSent(const TViewModelSendMailingV2::TSendOutcome& aO
         lblSendCost->clear();
     }
     if (aOutcome.Text.isEmpty()) return;
-    if (!FCloseAfterSend) {
-        if (aOutcome.MarketingLink)
-            ShowBaseOpenLinkMessage(aOutcome.Text.toHtmlEscaped(),
-                                    QStringLiteral("<a href=\"%1\">Aceder à Brevo/</a>").arg(MarketingWebAddress().toHtmlEscaped()));
-        else
-            ShowBaseInfoMessage(aOutcome.Text);
-    }
+    // The host hides or closes the panel first; the result then shows on
+    // what stays in sight, now, and not again when the panel next opens.
+    QPointer<TFrameSendMailingV2> self(this);
     if (FAfterSend) FAfterSend();
+    if (!self || FCloseAfterSend) return;
+    TfrFrame* shown = ResultFrame();
+    if (aOutcome.MarketingLink)
+        shown->ShowBaseOpenLinkMessage(aOutcome.Text.toHtmlEscaped(),
+                                       QStringLiteral("<a href=\"%1\">Aceder à Brevo/</a>").arg(MarketingWebAddress().toHtmlEscaped()));
+    else
+        shown->ShowBaseInfoMessage(aOutcome.Text);
+}
+
+TfrFrame* TFrameSendMailingV2::ResultFrame() {
+    if (isVisible()) return this;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<TfrFrame*>(w); frame && frame->isVisible()) return frame;
+    return this;
 }
 
 // ---------------------------------------------------------------- marketing lists

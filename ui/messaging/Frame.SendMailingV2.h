@@ -68,6 +68,9 @@ private:
     // The send page's cost line is counted again after a pause in the changes.
     void EstimateLater();
     void OnSent(const TViewModelSendMailingV2::TSendOutcome& aOutcome);
+    // Where a send's result shows: the panel while it is in sight, else the
+    // nearest frame around it that is (the host that hid the panel).
+    TfrFrame* ResultFrame();
     void OnLists(const TViewModelSendMailingV2::TListsResult& aResult);
     void SelectedLinkClicked(const QString& aLink);
     void OpenRecipients();

@@ -102,6 +102,39 @@ protected:
     }
     static void ClearNotes() { Exec(QStringLiteral("DELETE FROM \"Notify\" WHERE \"Description\" LIKE 'Teste:%'")); }
 
+    // One stored unpaid quota of aClub whose begin lies in [aFrom, aTo), for one
+    // test: without its plan and owing aDebit; as it was again at the end.
+    class TQuotaWithoutPlan {
+    public:
+        TQuotaWithoutPlan(qint64 aClub, QDate aFrom, QDate aTo, double aDebit) {
+            const QVariant id = Scalar(
+                QStringLiteral("SELECT MIN(q.\"Id\") FROM \"PerPay\" q JOIN \"Entity\" e ON e.\"Id\" = COALESCE(q.\"MemberId\", q.\"EntityId\") "
+                               "WHERE q.\"PPStateId\" = 0 AND q.\"PerProdId\" IS NOT NULL AND q.\"BeginDate\" >= ? AND q.\"BeginDate\" < ? "
+                               "AND e.\"ClubId\" = ?"),
+                {TDateTime::FromDate(aFrom).Ms(), TDateTime::FromDate(aTo).Ms(), aClub});
+            Id = id.toLongLong();
+            if (Id <= 0) return;
+            for (const char* column : {"PerProdId", "Debit", "Credit", "DiscountPerPay"})
+                FWas << Scalar(
+                    QStringLiteral("SELECT \"%1\" FROM \"PerPay\" WHERE \"Id\" = ?").arg(QLatin1String(column)), {Id});
+            Exec(
+                QStringLiteral("UPDATE \"PerPay\" SET \"PerProdId\" = NULL, \"Debit\" = ?, \"Credit\" = 0, \"DiscountPerPay\" = 0 WHERE \"Id\" = ?"),
+                {aDebit, Id});
+        }
+        ~TQuotaWithoutPlan() {
+            if (Id <= 0) return;
+            Exec(
+                QStringLiteral("UPDATE \"PerPay\" SET \"PerProdId\" = ?, \"Debit\" = ?, \"Credit\" = ?, \"DiscountPerPay\" = ? WHERE \"Id\" = ?"),
+                {FWas.value(0), FWas.value(1), FWas.value(2), FWas.value(3), Id});
+        }
+        TQuotaWithoutPlan(const TQuotaWithoutPlan&) = delete;
+        TQuotaWithoutPlan& operator=(const TQuotaWithoutPlan&) = delete;
+        qint64 Id = 0;
+
+    private:
+        QVariantList FWas;
+    };
+
     int FClubId = 0;
     int FCompanyId = 0;
 };

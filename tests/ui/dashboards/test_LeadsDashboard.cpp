@@ -165,8 +165,8 @@ TEST(LeadsDashboardRules, StageStepAndLabels) {
     namespace S = SalesDashboardRules;
     const std::pair<double, double> steps[] = {{12, 3}, {1000, 200}, {4, 1}, {0, 10}, {-1, 10}};
     for (const auto& [greatest, step] : steps) EXPECT_DOUBLE_EQ(S::AxisStep(greatest), step) << greatest;
-    EXPECT_EQ(S::AxisLabel(QStringLiteral("12500")), QStringLiteral("12K"));
-    EXPECT_EQ(S::AxisLabel(QStringLiteral("900")), QStringLiteral("900"));
+    EXPECT_EQ(S::AxisLabel(12500), QStringLiteral("12,5K"));
+    EXPECT_EQ(S::AxisLabel(900), QStringLiteral("900"));
     EXPECT_EQ(S::CalloutWidth(20), 32);
     EXPECT_EQ(S::CalloutWidth(30), 38);
 }

@@ -265,6 +265,60 @@ TEST_F(QuotaScreens, TabShowsTheFiguresAndOpensTheDetail) {
     EXPECT_EQ(PopupText(*tab, TPopup::Info), QStringLiteral("A data inicial é superior à data final"));
 }
 
+// The value a tick's label names ("1,2K" is 1 200).
+double QuotaLabelValue(QString aLabel) {
+    const bool thousands = aLabel.endsWith(QLatin1Char('K'));
+    if (thousands) aLabel.chop(1);
+    bool ok = false;
+    const double v = aLabel.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? (thousands ? v * 1000 : v) : std::nan("");
+}
+
+// The chart's ticks name their own values (the bars between them read
+// right); the quotas of no plan are a bar and a row named "Sem plano" that
+// open their own quotas, not every plan's.
+TEST_F(QuotaScreens, TheChartsTicksNameTheirValuesAndNoPlanIsNamed) {
+    // A quota without its plan owing 2 670: a scale in thousands, where a cut label lies.
+    const TQuotaWithoutPlan noPlan(TSysVarSettingsVantor::GetInstance().ClubId(), FMonth.addMonths(-2), FMonth.addMonths(1), 2670);
+    ASSERT_GT(noPlan.Id, 0);
+    TFrameDashboardCenterPerPay* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    Refresh(tab);
+    ASSERT_NE(tab->Chart()->Chart(), nullptr);
+    const TBarPlot drawn = tab->Chart()->Chart()->Drawn();
+    ASSERT_GE(drawn.ValueTicks.size(), 3);
+    double greatest = 0;
+    for (const auto& s : drawn.Series)
+        for (double v : s.Values) greatest = std::max(greatest, v);
+    ASSERT_GE(greatest, 2670);
+    for (const auto& [label, value] : drawn.ValueTicks) EXPECT_DOUBLE_EQ(QuotaLabelValue(label), value) << label.toStdString();
+    EXPECT_GE(drawn.ValueTicks.back().second, greatest);
+
+    TTabVM* vm = tab->ViewModel();
+    int row = -1;
+    for (int i = 0; i < int(vm->List()->Count()); ++i)
+        if (vm->List()->At(i)->Id() == 0) row = i;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(vm->List()->At(row)->PerProdDescription(), QStringLiteral("Sem plano"));
+    EXPECT_TRUE(vm->Grid()->index(row, 0).data().toString().contains(QStringLiteral(">Sem plano"))) << "its code cell names it";
+    ASSERT_LT(row, int(drawn.Categories.size())) << "the greatest debt, among the first bars";
+    EXPECT_EQ(drawn.Categories.at(row), QStringLiteral("Sem plano"));
+    for (const QString& c : drawn.Categories) EXPECT_FALSE(c.trimmed().isEmpty()) << "every bar named";
+    tab->grdDataCellAnchorClick(row, QStringLiteral("IdLink"));
+    ASSERT_FALSE(FOpened.isEmpty());
+    EXPECT_EQ(FOpened.back().PerProdId, TTabVM::kNoPlan);
+    EXPECT_EQ(FOpened.back().PerProdDesc, QStringLiteral("Sem plano"));
+
+    // The list opened so holds those quotas alone.
+    TScreenArgs args;
+    args.SetParams(FOpened.back());
+    auto* f = OpenScreen<TFrameDashboardCenterPerPayDetail>("TFrameDashboardCenterPerPayDetail", FHost, args, QSize(1366, 768));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(WaitForTasks(60000));
+    ASSERT_EQ(f->ViewModel()->RowCount(), vm->List()->At(row)->Count());
+    for (int i = 0; i < f->ViewModel()->RowCount(); ++i) EXPECT_EQ(f->ViewModel()->Row(i)->PerProdId(), 0);
+}
+
 // The list: its title, its summary ("Nr. CLIENTES" distinct), ticks, the
 // permission matrix of the sub-menus and the club refusal.
 TEST_F(QuotaScreens, DetailListTotalsTicksAndPermissions) {
@@ -361,6 +415,11 @@ TEST_F(QuotaScreens, GroupBoxTicksThePlansQuotas) {
     TPerPayDetailVM* vm = f->ViewModel();
     ASSERT_TRUE(f->IsGrouped());
     EXPECT_FALSE(f->grdData->Header()->SelectAllShown());
+    // One caption per column: the plan is in the group rows and in its own column, not in a second "Plano".
+    QStringList shown;
+    for (int c = 0; c < vm->Rows()->ColumnCount(); ++c)
+        if (!f->grdData->isColumnHidden(c)) shown << vm->Rows()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(shown.count(QStringLiteral("Plano")), 1) << shown.join(QLatin1String(", ")).toStdString();
     TGridGroupModel* groups = f->grdData->GroupModel();
     ASSERT_GT(groups->GroupCount(), 1);
     const int group = 1;

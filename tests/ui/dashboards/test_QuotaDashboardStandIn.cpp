@@ -188,6 +188,42 @@ TEST_F(QuotaDashboardStandIn, ListFiltersKeepTheirRows) {
     EXPECT_EQ(int(endings->Count()), stored);
 }
 
+// The quotas that hang on no plan are a group named "Sem plano" in the
+// figures and the rows, and its filter lists those quotas alone.
+TEST_F(QuotaDashboardStandIn, TheQuotasOfNoPlanAreNamedAndListedAlone) {
+    const QDate last = LatestBegin();
+    const QDate begin = QDate(last.year(), last.month(), 1).addMonths(-13), end = last;
+    const TQuotaWithoutPlan noPlan(TSysVarSettingsVantor::GetInstance().ClubId(), begin, end, 35);
+    ASSERT_GT(noPlan.Id, 0);
+    const auto all = Rows(int(TPPState::ppsUnpaid), begin, end);
+    ASSERT_TRUE(all);
+    int withoutPlan = 0;
+    for (const TPerPayView* r : *all)
+        if (r->PerProdId() == 0) {
+            ++withoutPlan;
+            EXPECT_EQ(r->PerProdDescription(), QStringLiteral("Sem plano"));
+        }
+    ASSERT_GT(withoutPlan, 0);
+    const auto byPlan = FClient.GetPerPayGroupByProduct(0, TDateTime::FromDate(begin), TDateTime::FromDate(end), kQdAll, int(Company()), kQdAll);
+    ASSERT_TRUE(byPlan);
+    int groups = 0;
+    for (const TPerPayGroupByProductView* r : *byPlan)
+        if (r->Id() == 0) {
+            ++groups;
+            EXPECT_EQ(r->PerProdDescription(), QStringLiteral("Sem plano"));
+            EXPECT_EQ(r->Count(), withoutPlan);
+        } else {
+            EXPECT_NE(r->PerProdDescription(), QStringLiteral("Sem plano"));
+        }
+    EXPECT_EQ(groups, 1);
+    constexpr int kNoPlan = -9999997;
+    const auto alone = FClient.GetPerPay(0, TDateTime::FromDate(begin), TDateTime::FromDate(end), kQdAll, int(Company()), kQdAll, kQdAll,
+                                         kQdAll, kQdAll, kNoPlan, kQdAll, kQdAll, 0, QString(), 1, 0, false, false, TDateTime(), TDateTime(), false);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(int(alone->Count()), withoutPlan);
+    for (const TPerPayView* r : *alone) EXPECT_EQ(r->PerProdId(), 0);
+}
+
 // Suspend two quotas with a reason and undo; authorise; a paid quota in the
 // selection refuses the whole batch, naming it; reasons are checked.
 TEST_F(QuotaDashboardStandIn, StateChangesAndTheirRefusals) {

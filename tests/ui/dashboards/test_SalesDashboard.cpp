@@ -65,9 +65,10 @@ TEST(SalesDashboardRules, PeriodsAxisHintAndLink) {
 
     for (const auto& [greatest, step] : {std::pair{4.0, 1.0}, {5.0, 1.0}, {12345.0, 3000.0}, {0.0, 10.0}, {-3.0, 10.0}, {100.0, 20.0}})
         EXPECT_DOUBLE_EQ(AxisStep(greatest), step) << greatest;
-    EXPECT_EQ(AxisLabel(QStringLiteral("12500")), QStringLiteral("12K"));
-    EXPECT_EQ(AxisLabel(QStringLiteral("3000")), QStringLiteral("3K"));
-    EXPECT_EQ(AxisLabel(QStringLiteral("900")), QStringLiteral("900"));
+    // A tick's label names its own value: 1 200 is not "1K".
+    const std::pair<double, const char*> labels[] = {{12500, "12,5K"}, {3000, "3K"}, {900, "900"}, {0, "0"},
+                                                     {1200, "1,2K"}, {2400, "2,4K"}, {1000, "1K"}, {250000, "250K"}};
+    for (const auto& [value, text] : labels) EXPECT_EQ(AxisLabel(value), QString::fromUtf8(text)) << value;
     const auto ticks = AxisTicks(12345);
     EXPECT_EQ(ticks.front().second, 0.0);
     EXPECT_GE(ticks.back().second, 12345.0);

@@ -356,6 +356,30 @@ TEST(SalesListsRules, TheDetailsOrderForEveryGroupColumnEqualsThePairwiseRule) {
 // The detail's summary is the kit's sum of whole cents over many lines
 // whose amounts repeat (the remembered roundings) and differ (halves of a
 // cent, signs, values that share a slot of the memory).
+// The detail's figures show the decimals they are declared with: money in
+// the settings' money format (a net total 2,28, never 2,280), the tax rate
+// with two, quantities with what they have.
+TEST(SalesListsRules, TheDetailsFiguresShowTheirDeclaredDecimals) {
+    TTestRows<TTopSalesReportView> rows;
+    TTopSalesReportView* r = rows.Add();
+    r->SetNetTotal(2.28);
+    r->SetAmountTotal(2.8);
+    r->SetUnitPrice(1234.5);
+    r->SetDiscountAmount(0.5);
+    r->SetTaxPercent(23);
+    r->SetQuantity(1.5);
+    TDetailVM vm;
+    vm.Rows()->SetRows(rows.List());
+    const struct {
+        const char* Field;
+        const char* Shown;
+    } cases[] = {{"NetTotal", "2,28"}, {"AmountTotal", "2,80"}, {"UnitPrice", "1 234,50"}, {"DiscountAmount", "0,50"},
+                 {"TaxPercent", "23,00"}, {"Quantity", "1,5"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(vm.Rows()->DisplayText(0, vm.Rows()->FieldIndex(QString::fromLatin1(c.Field))), QString::fromUtf8(c.Shown)) << c.Field;
+    vm.Rows()->SetRows({});
+}
+
 TEST(SalesListsRules, TheDetailsSummaryEqualsTheKitsCentsOverManyLines) {
     TTestRows<TTopSalesReportView> rows;
     DashboardList::TCents discount, amount, net;

@@ -13,6 +13,7 @@
 #include "Server.Store.h"
 #include "SmsStandInThread.h"
 #include "Sys.FormatSettings.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.SendMailingV2.h"
 
 #include <QAbstractItemModelTester>
@@ -355,6 +356,49 @@ TEST_F(SendMailingV2, SmsPanelWaitsForTheBalanceAndSchedulesTheSelection) {
     EXPECT_EQ(FrameworkTest::PopupText(*panel, TfrFrame::TBasePopup::Info), QStringLiteral("2 SMS agendada(s)."));
     EXPECT_EQ(afterSend, 1);
     EXPECT_EQ(Child<QPushButton>(panel, "lblBalanceAvailable")->text(), QStringLiteral("Créditos: 498")) << "the balance the send leaves";
+}
+
+// A host that hides the panel's layer after a send (the agenda, the lists):
+// the result shows on the host as the send ends, and the panel opened again
+// shows no old result.
+TEST_F(SendMailingV2, TheResultShowsOnTheHostWhenTheSendEndsAndOnlyThen) {
+    TfrFrame host;
+    host.resize(1200, 760);
+    auto* layer = new QWidget(&host);
+    layer->setObjectName(QStringLiteral("gplSendMailing"));
+    layer->resize(1000, 640);
+    int afterSend = 0;
+    iSendMailingPanel* made = MakeSendMailingPanel(layer, [&] {
+        ++afterSend;
+        layer->hide();
+    }, [layer] { layer->hide(); });
+    auto* panel = dynamic_cast<TFrameSendMailingV2*>(made);
+    ASSERT_NE(panel, nullptr);
+    panel->resize(1000, 640);
+    host.show();
+    panel->ConfigFrame(1);
+    panel->ResetEntityContactList(false);
+    panel->AddEntityContactsToList({Recipient(MemberId("S00001"), QStringLiteral("S00001"), QStringLiteral("912345678")),
+                                    Recipient(MemberId("S00002"), QStringLiteral("S00002"), QStringLiteral("913456789")),
+                                    Recipient(MemberId("S00003"), QStringLiteral("S00003"), QStringLiteral("914567890"))});
+    Child<QPlainTextEdit>(panel, "memMessage")->setPlainText(QStringLiteral("Ola"));
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    auto* send = Child<QPushButton>(panel, "btnSend");
+    ASSERT_TRUE(send->isEnabled());
+    send->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(afterSend, 1);
+    EXPECT_FALSE(layer->isVisible()) << "the host hid the panel";
+    EXPECT_EQ(FrameworkTest::PopupText(host, TfrFrame::TBasePopup::Info), QStringLiteral("3 SMS agendada(s).")) << "shown as the send ends";
+    EXPECT_FALSE(panel->IsPopupOpen(TfrFrame::TBasePopup::Info)) << "nothing left waiting in the hidden panel";
+
+    // The host's notice closed, the panel opened for another send: no old result.
+    host.Popup(TfrFrame::TBasePopup::Info)->Close();
+    layer->show();
+    panel->ConfigFrame(1);
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_FALSE(panel->IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_FALSE(host.IsPopupOpen(TfrFrame::TBasePopup::Info));
 }
 
 TEST_F(SendMailingV2, NothingSelectedIsRefusedOnTheClient) {

@@ -154,9 +154,7 @@ TCalendarListHost AgendaListHost(TFrameCalendarV2& aAgenda) {
     h.TaskQuery = [agenda, filters] { return agenda ? agenda->ViewModel()->TaskListQuery(filters()).Query : TViewModelTaskXSearch::TQuery(); };
     h.Grouping = [agenda] { return agenda ? agenda->ViewModel()->GetGroupIdEnumBinding() : 0; };
     h.OpenEvent = [agenda](const TEventView* aEvent) {
-        if (!agenda || !aEvent) return;
-        agenda->ShowEventCRUD(true);
-        agenda->EventEditor()->RefreshEvent(const_cast<TEventView*>(aEvent));
+        if (agenda) agenda->OpenEvent(const_cast<TEventView*>(aEvent));
     };
     h.OpenTask = [agenda](qint64 aId) {
         if (agenda) agenda->OpenTaskX(aId);
@@ -192,9 +190,9 @@ private:
     TFrameCalendarEventList* FFrame;
 };
 
-// The count line of a task strip opens the task list popup; a task opens
-// in the task editor.
-void AgendaTaskStripPressed(TFrameCalendarV2& aAgenda, TPlannerView* aView, const TPlannerItem& aItem) {
+// A double click on the count line of a task strip opens the task list
+// popup; on a task, the task editor.
+void AgendaTaskStripOpened(TFrameCalendarV2& aAgenda, TPlannerView* aView, const TPlannerItem& aItem) {
     const auto& items = aAgenda.TaskStripItems();
     const qint64 key = aItem.Key;
     if (key < 0 || key >= items.size()) return;
@@ -231,8 +229,8 @@ public:
         QPointer<TFrameCalendarV2> agenda(&aAgenda);
         for (TPlannerView* v : {aAgenda.WeekTaskView(), aAgenda.StaffTaskView()}) {
             if (!v) continue;
-            QObject::connect(v, &TPlannerView::ItemPressed, FFrame, [agenda, v](const TPlannerItem& aItem) {
-                if (agenda) AgendaTaskStripPressed(*agenda, v, aItem);
+            QObject::connect(v, &TPlannerView::ItemDoubleClicked, FFrame, [agenda, v](const TPlannerItem& aItem) {
+                if (agenda) AgendaTaskStripOpened(*agenda, v, aItem);
             });
         }
     }
