@@ -275,15 +275,15 @@ TNullable<QString> agendaTitleOf(TServerStore& aStore, const TEventView& aView, 
 }
 
 TEvent* agendaEventOf(TCallContext& c, const TEventView& aView, int aCategory, TObjectArena& aArena, bool aAsNew) {
-    TServerStore& aStore = c.Store;
+    TServerStore& store = c.Store;
     TEvent* e = nullptr;
-    if (!aAsNew && aView.Id() > 0) e = dynamic_cast<TEvent*>(aStore.Load(TEvent::StaticMeta, aView.Id(), aArena));
+    if (!aAsNew && aView.Id() > 0) e = dynamic_cast<TEvent*>(store.Load(TEvent::StaticMeta, aView.Id(), aArena));
     if (!e) {
         e = aArena.Make<TEvent>();
-        e->SetCreated(ServerKit::NowOf(aStore));
+        e->SetCreated(ServerKit::NowOf(store));
         if (const qint64 author = agendaAuthorOf(c, aView); author > 0) e->SetUserXId(ServerKit::Ref<TUserX>(aArena, author));
     }
-    e->SetTitle(agendaTitleOf(aStore, aView, aCategory));
+    e->SetTitle(agendaTitleOf(store, aView, aCategory));
     e->SetStartEvent(aView.StartEvent());
     e->SetEndEvent(aView.EndEvent());
     e->SetDuration(aView.Duration());
@@ -293,7 +293,7 @@ TEvent* agendaEventOf(TCallContext& c, const TEventView& aView, int aCategory, T
     e->SetEventVersion(aView.EventVersion());
     e->SetAdvanceNotify(aView.AdvanceNotify());
     e->SetEventColor(aView.EventColor());
-    e->SetRecVersion(ServerKit::NowOf(aStore));
+    e->SetRecVersion(ServerKit::NowOf(store));
     e->SetStudioId(aView.StudioId() && aView.StudioId()->Id() > 0 ? ServerKit::Ref<TStudio>(aArena, aView.StudioId()->Id()) : nullptr);
     if (aView.ClubId() && aView.ClubId()->Id() > 0) e->SetClubId(ServerKit::Ref<TClub>(aArena, aView.ClubId()->Id()));
     e->SetEntityIdOw(aView.EntityIdOw() && aView.EntityIdOw()->Id() > 0 ? ServerKit::Ref<TEntity>(aArena, aView.EntityIdOw()->Id())

@@ -243,10 +243,10 @@ TEST_F(ServerAgendaMethods, AnAppointmentNamesItsAuthorAndAPTSessionItsTitle) {
         QString Stored;
     };
     const TCase cases[] = {
-        {"a PT session without a description", {.Start = At(2032, 2, 2, 9), .Owner = owner, .Type = ptType}, "", ptTitle},
-        {"a PT session described", {.Start = At(2032, 2, 2, 11), .Owner = owner, .Type = ptType}, "Avaliação e treino", QStringLiteral("Avaliação e treino")},
-        {"another category keeps its empty description", {.Start = At(2032, 2, 2, 14), .Owner = owner}, "", QString()},
-        {"a weekly PT series", {.Start = At(2032, 2, 3, 9), .Owner = owner, .Type = ptType, .Frequency = fqWeekly, .EndEvent = At(2099, 12, 31, 10)}, "", ptTitle},
+        {"a PT session without a description", {.Title = QString(), .Start = At(2032, 2, 2, 9), .Owner = owner, .Type = ptType}, "", ptTitle},
+        {"a PT session described", {.Title = QString(), .Start = At(2032, 2, 2, 11), .Owner = owner, .Type = ptType}, "Avaliação e treino", QStringLiteral("Avaliação e treino")},
+        {"another category keeps its empty description", {.Title = QString(), .Start = At(2032, 2, 2, 14), .Owner = owner}, "", QString()},
+        {"a weekly PT series", {.Title = QString(), .Start = At(2032, 2, 3, 9), .Owner = owner, .Type = ptType, .Frequency = fqWeekly, .EndEvent = At(2099, 12, 31, 10)}, "", ptTitle},
     };
     QList<qint64> made;
     for (const TCase& c : cases) {

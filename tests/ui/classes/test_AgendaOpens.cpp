@@ -18,6 +18,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Screen.Factory.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.Event.CRUDV2.h"
 #include "ViewModel.PTSessions.Search.h"
 #include "ViewModel.TaskX.CRUDV2.h"
