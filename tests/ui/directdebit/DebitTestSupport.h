@@ -87,8 +87,12 @@ protected:
 
     // aMonthIndex picks a month of its own (2031 on), so tests do not share quotas.
     static TPayers MakePayers(int aMonthIndex, int aValid = 3) {
+        return MakePayersOf(QDate(2031, 1, 1).addMonths(aMonthIndex), aMonthIndex, aValid);
+    }
+    // The same with the quotas in aMonth; aIndex keeps the payers' ids apart.
+    static TPayers MakePayersOf(const QDate& aMonth, int aIndex, int aValid) {
         TPayers p;
-        p.Month = QDate(2031, 1, 1).addMonths(aMonthIndex);
+        p.Month = aMonth;
         RunOnServer([&](TVantorService& s) {
             using namespace ServerKit;
             TServerStore& store = s.Store();
@@ -102,8 +106,8 @@ protected:
             const qint64 model = FirstKey(store, QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\""));
             QList<qint64> members;
             for (int i = 0; i < aValid + 2; ++i) {
-                const qint64 id = 910000000 + aMonthIndex * 100 + i;
-                CloneRow(store, QStringLiteral("Entity"), model, id, {{"Name", QStringLiteral("Pagador %1-%2").arg(aMonthIndex).arg(i)}, {"Guid", QVariant()}});
+                const qint64 id = 910000000 + aIndex * 100 + i;
+                CloneRow(store, QStringLiteral("Entity"), model, id, {{"Name", QStringLiteral("Pagador %1-%2").arg(aIndex).arg(i)}, {"Guid", QVariant()}});
                 CloneRow(store, QStringLiteral("EntDoc"), model, id, {});
                 CloneRow(store, QStringLiteral("Custom"), model, id, {{"CustomCod", QStringLiteral("P%1").arg(id)}});
                 CloneRow(store, QStringLiteral("Member"), model, id, {{"CustomIdBi", QVariant()}});

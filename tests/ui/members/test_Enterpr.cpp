@@ -5,6 +5,9 @@
 #include "Frame.EntDoc.h"
 #include "DataClientStandIn.h"
 #include "Frame.Enterpr.CRUD.h"
+#include "Frame.EntityDocumen.h"
+#include "Record.Changes.h"
+#include "ViewModel.EntityDocumen.h"
 #include "MembersTestUtil.h"
 #include "ViewModel.Enterpr.CRUD.h"
 
@@ -263,4 +266,37 @@ TEST_F(EnterprEditor, OpensACompanyAndClosesOnlyWhenIdle) {
     TFrameEnterprCRUD empty(nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(empty.EnterprId(), 0);
     EXPECT_FALSE(empty.frmEntity()->isEnabled());
+}
+
+// Its documents written elsewhere: the current account reads them again,
+// for the kinds that change documents and for this company only.
+TEST_F(EnterprEditor, TheCurrentAccountReadsAgainWhenTheCompanysDocumentsChangeElsewhere) {
+    auto made = NewCompany(QStringLiteral("Conta Viva"));
+    ASSERT_TRUE(Saved(*made));
+    const qint32 id = made->EnterprId();
+    ASSERT_GT(id, 0);
+    TEnterprView view;
+    view.SetId(id);
+    TFrameEnterprCRUD frame(nullptr, &view, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    auto* account = dynamic_cast<TFrameEntityDocumen*>(frame.SubFrame(TFrameEnterprCRUD::sfEntityDocumen));
+    ASSERT_NE(account, nullptr) << "the documents area's current account";
+    const QObject elsewhere;
+    struct TCase {
+        TRecordChangeKind Kind;
+        qint64 Entity;
+        const QObject* Source;
+        bool Reads;
+    };
+    const TCase cases[] = {
+        {TRecordChangeKind::Document, id, &elsewhere, true},  {TRecordChangeKind::Payment, id, &elsewhere, true},
+        {TRecordChangeKind::CreditNote, id, nullptr, true},   {TRecordChangeKind::Plan, id, &elsewhere, false},
+        {TRecordChangeKind::Document, id + 1, &elsewhere, false},
+        {TRecordChangeKind::Document, id, account->ViewModel(), false},  // the tab's own detail reloads it
+    };
+    for (const TCase& c : cases) {
+        TRecordChanges::Announce(c.Kind, c.Source, {c.Entity});
+        EXPECT_EQ(account->ViewModel()->Tasks().IsBusy(), c.Reads) << int(c.Kind) << " " << c.Entity;
+        ASSERT_TRUE(WaitForTasks());
+    }
 }
