@@ -22,6 +22,8 @@
 
 #include "../XmlSchemaCheck.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 
@@ -188,6 +190,21 @@ protected:
         ASSERT_TRUE(a.first) << a.second.toStdString();
         a = Step([&](auto aDone, auto aFailed) { aVM.ExportRequestFile(QDateTime(QDate::currentDate().addDays(10), QTime(0, 0)), aDone, aFailed); });
         ASSERT_TRUE(a.first) << a.second.toStdString();
+    }
+
+    // Past the demo bank's answer (every third debit rejected): the return
+    // generated, saved into aFolder and imported. The run's id.
+    qint64 Answered(const TPayers& aPayers, const QString& aFolder) {
+        TViewModelDebitCRUD vm;
+        WaitingReturn(vm, aPayers);
+        const qint64 id = vm.Debit() ? vm.Debit()->Id() : 0;
+        TAnswer a = Step([&](auto aDone, auto aFailed) { vm.GenerateReturnFile(aDone, aFailed); });
+        EXPECT_TRUE(a.first) << a.second.toStdString();
+        const QString zip = QDir(aFolder).filePath(QStringLiteral("ret%1.zip").arg(id));
+        EXPECT_TRUE(Step([&](auto aDone, auto) { vm.SaveReturnFile(zip, aDone); }).first);
+        a = Step([&](auto aDone, auto aFailed) { vm.ImportResponseFile(zip, aDone, aFailed); });
+        EXPECT_TRUE(a.first) << a.second.toStdString();
+        return id;
     }
 };
 

@@ -23,6 +23,7 @@
 #include "ViewModel.PerPayV2.h"
 
 #include <QPointer>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace {
@@ -48,19 +49,6 @@ protected:
     }
     static bool Settled() { return WaitForTasks(30000); }
 
-    // Created, prepared, exported, answered by the demo bank and the answer imported.
-    qint64 Answered(const TPayers& aPayers) {
-        TViewModelDebitCRUD vm;
-        WaitingReturn(vm, aPayers);
-        const qint64 id = vm.Debit() ? vm.Debit()->Id() : 0;
-        TAnswer a = Step([&](auto aDone, auto aFailed) { vm.GenerateReturnFile(aDone, aFailed); });
-        EXPECT_TRUE(a.first) << a.second.toStdString();
-        const QString zip = Dir.filePath(QStringLiteral("ret%1.zip").arg(id));
-        EXPECT_TRUE(Step([&](auto aDone, auto) { vm.SaveReturnFile(zip, aDone); }).first);
-        a = Step([&](auto aDone, auto aFailed) { vm.ImportResponseFile(zip, aDone, aFailed); });
-        EXPECT_TRUE(a.first) << a.second.toStdString();
-        return id;
-    }
     // Of the test's payers, one whose collection the bank accepted, with its quota.
     static std::pair<qint64, qint64> AcceptedPayer(qint64 aRun, const TPayers& aPayers) {
         for (qint64 member : aPayers.Members) {
@@ -93,7 +81,7 @@ TEST_F(DebitOpenMember, TheRunsInvoicesShowInThePayersOpenEditor) {
     // Last month's quotas: the open member's Quotas tab shows them, overdue.
     const QDate lastMonth = QDate::currentDate().addMonths(-1);
     const TPayers payers = MakePayersOf(QDate(lastMonth.year(), lastMonth.month(), 1), 80, 3);
-    const qint64 run = Answered(payers);
+    const qint64 run = Answered(payers, Dir.path());
     ASSERT_GT(run, 0);
     const std::pair<qint64, qint64> accepted = AcceptedPayer(run, payers);
     const qint64 member = accepted.first, quota = accepted.second;

@@ -137,6 +137,19 @@ protected:
         aFrame.SaveOption();
         return WaitForTasks(20000);
     }
+    // A new company saved through its editor: its id (0 when it was not saved).
+    qint32 SavedCompany(const QString& aName) {
+        auto made = NewCompany(aName);
+        return Saved(*made) ? made->EnterprId() : 0;
+    }
+    // The editor of a stored company, loaded.
+    std::unique_ptr<TFrameEnterprCRUD> Opened(qint32 aId) {
+        TEnterprView view;
+        view.SetId(aId);
+        auto frame = std::make_unique<TFrameEnterprCRUD>(nullptr, &view, nullptr, nullptr, nullptr);
+        EXPECT_TRUE(WaitForTasks());
+        return frame;
+    }
     QString FDenied;
     QStringList FTitles;
 };
@@ -244,14 +257,10 @@ TEST_F(EnterprEditor, ReloadFailureAfterTheFirstSaveKeepsTheNewId) {
 
 TEST_F(EnterprEditor, OpensACompanyAndClosesOnlyWhenIdle) {
     // A saved company first.
-    auto made = NewCompany(QStringLiteral("Aberta Depois"));
-    ASSERT_TRUE(Saved(*made));
-    const qint32 id = made->EnterprId();
+    const qint32 id = SavedCompany(QStringLiteral("Aberta Depois"));
     ASSERT_GT(id, 0);
-    TEnterprView view;
-    view.SetId(id);
-    TFrameEnterprCRUD frame(nullptr, &view, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(WaitForTasks());
+    std::unique_ptr<TFrameEnterprCRUD> opened = Opened(id);
+    TFrameEnterprCRUD& frame = *opened;
     EXPECT_EQ(frame.EnterprId(), id);
     EXPECT_FALSE(frame.IsWizard());
     EXPECT_FALSE(frame.HasUserChanges());
@@ -271,15 +280,10 @@ TEST_F(EnterprEditor, OpensACompanyAndClosesOnlyWhenIdle) {
 // Its documents written elsewhere: the current account reads them again,
 // for the kinds that change documents and for this company only.
 TEST_F(EnterprEditor, TheCurrentAccountReadsAgainWhenTheCompanysDocumentsChangeElsewhere) {
-    auto made = NewCompany(QStringLiteral("Conta Viva"));
-    ASSERT_TRUE(Saved(*made));
-    const qint32 id = made->EnterprId();
+    const qint32 id = SavedCompany(QStringLiteral("Conta Viva"));
     ASSERT_GT(id, 0);
-    TEnterprView view;
-    view.SetId(id);
-    TFrameEnterprCRUD frame(nullptr, &view, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(WaitForTasks());
-    auto* account = dynamic_cast<TFrameEntityDocumen*>(frame.SubFrame(TFrameEnterprCRUD::sfEntityDocumen));
+    std::unique_ptr<TFrameEnterprCRUD> frame = Opened(id);
+    auto* account = dynamic_cast<TFrameEntityDocumen*>(frame->SubFrame(TFrameEnterprCRUD::sfEntityDocumen));
     ASSERT_NE(account, nullptr) << "the documents area's current account";
     const QObject elsewhere;
     struct TCase {
