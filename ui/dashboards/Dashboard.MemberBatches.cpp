@@ -8,10 +8,27 @@
 
 namespace MemberBatches {
 
-void Run(TTaskRunner& aTasks, std::function<std::pair<bool, QString>()> aWork, TAnswer aDone, TFailed aFailed) {
+TRecordChange Change(TRecordChangeKind aKind, const QList<qint64>& aMembers) {
+    TRecordChange c;
+    c.Kind = aKind;
+    c.EntityIds = aMembers;
+    return c;
+}
+
+namespace {
+void announceBatch(TTaskRunner& aTasks, TRecordChange aChange) {
+    aChange.Source = &aTasks;
+    TRecordChanges::GetInstance().Announce(std::move(aChange));
+}
+}  // namespace
+
+void Run(TTaskRunner& aTasks, std::function<std::pair<bool, QString>()> aWork, TAnswer aDone, TFailed aFailed,
+         std::optional<TRecordChange> aAnnounce) {
+    TTaskRunner* tasks = &aTasks;
     aTasks.Run(
         QStringLiteral("batch"), std::move(aWork),
-        [aDone](std::pair<bool, QString>&& r) {
+        [tasks, aDone, aAnnounce](std::pair<bool, QString>&& r) {
+            if (r.first && aAnnounce) announceBatch(*tasks, *aAnnounce);
             if (aDone) aDone(r.first, r.second);
         },
         [aFailed](const QString& aError) {
@@ -33,14 +50,16 @@ void AddPlans(TTaskRunner& aTasks, const QList<qint64>& aMembers, const QList<TN
             }
             return steps;
         },
-        [aEach, aDone](TSteps&& aSteps) {
+        [tasks = &aTasks, members = aMembers, aEach, aDone](TSteps&& aSteps) {
             QString last;
-            bool ok = true;
+            bool ok = true, any = false;
             for (const auto& [success, message] : aSteps) {
                 if (aEach) aEach(success, message);
                 last = message;
                 ok = ok && success;
+                any = any || success;
             }
+            if (any) announceBatch(*tasks, Change(TRecordChangeKind::Plan, members));
             if (aDone) aDone(ok, last);
         },
         [aFailed](const QString& aError) {

@@ -41,6 +41,7 @@ TDashboardListLook MemberStatusDetailsLook() {
     l.Selection = true;
     l.ErrorsAsInfo = true;
     l.GroupsOpen = false;
+    l.ReloadOn = RecordChangeKinds::Members();
     return l;
 }
 

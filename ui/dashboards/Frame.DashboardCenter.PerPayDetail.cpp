@@ -42,6 +42,7 @@ TDashboardListLook PerPayDetailLook() {
     l.Selection = true;
     l.ErrorsAsInfo = true;
     l.GroupsOpen = false;
+    l.ReloadOn = RecordChangeKinds::Quotas();
     return l;
 }
 

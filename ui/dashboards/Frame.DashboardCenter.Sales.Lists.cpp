@@ -41,6 +41,7 @@ TFrameDashboardCenterSalesPayMech::TFrameDashboardCenterSalesPayMech(QWidget* aO
     : TDashboardPeriodListFrame(aOwner, new TViewModelDashboardCenterSalesPayMech, [] {
           TDashboardListLook l;
           l.Title = l.ExportTitle = QStringLiteral("Vendas por Meio de Pagamento");
+          l.ReloadOn = RecordChangeKinds::Documents();
           l.StretchField = QStringLiteral("EntityName");
           l.Selection = true;
           l.ErrorsAsInfo = true;
@@ -107,6 +108,7 @@ TFrameDashboardCenterSalesResumeV2::TFrameDashboardCenterSalesResumeV2(QWidget* 
                           [] {
                               TDashboardListLook l;
                               l.Title = l.ExportTitle = QStringLiteral("Resumo de Vendas");
+                              l.ReloadOn = RecordChangeKinds::Documents();
                               l.StretchField = QStringLiteral("Description");
                               l.ErrorsAsInfo = true;
                               TGridGroupOptions g;
@@ -149,7 +151,12 @@ void TFrameDashboardCenterSalesResumeV2::LinkClicked(int aSourceRow, const QStri
 TFrameDashboardCenterSalesDetailV2::TFrameDashboardCenterSalesDetailV2(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
                                                                        TFrameShortcut aFrameShortcut, std::function<void(int)> aFrameShortcutCredits)
     : TDashboardGroupedDetailFrame(aOwner, new TViewModelDashboardCenterSalesDetailV2,
-                                   DashboardList::GroupedDetailLook(QStringLiteral("Detalhe de vendas"), QStringLiteral("Detalhe de Vendas")),
+                                   [] {
+                                       TDashboardListLook l = DashboardList::GroupedDetailLook(QStringLiteral("Detalhe de vendas"),
+                                                                                               QStringLiteral("Detalhe de Vendas"));
+                                       l.ReloadOn = RecordChangeKinds::Documents();
+                                       return l;
+                                   }(),
                                    std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
       FVM(static_cast<TViewModelDashboardCenterSalesDetailV2*>(ListViewModel())) {
     using TVM = TViewModelDashboardCenterSalesDetailV2;

@@ -27,6 +27,7 @@ TDashboardListLook PendingLook(const QString& aTableName) {
     else if (aTableName == QLatin1String("TCustom")) l.Title = QStringLiteral("Documentos Pendentes - Clientes");
     l.ExportTitle = QStringLiteral("Documentos Pendentes");
     l.StretchField = QStringLiteral("EntityName");
+    l.ReloadOn = RecordChangeKinds::Documents();
     return l;
 }
 

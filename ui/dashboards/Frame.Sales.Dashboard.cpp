@@ -52,6 +52,7 @@ TDashboardListLook SalesLook(const QString& aTitle, const QString& aExportTitle,
     l.Title = aTitle;
     l.ExportTitle = aExportTitle;
     l.StretchField = aStretch;
+    l.ReloadOn = RecordChangeKinds::Documents();
     return l;
 }
 

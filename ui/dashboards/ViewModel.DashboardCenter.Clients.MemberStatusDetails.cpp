@@ -481,7 +481,7 @@ void TViewModelDashboardCenterClientsMemberStatusDetails::CancelMember(TDateTime
             TObjectArena arena;
             return DashboardList::AnswerOf(TDBClientMember().BatchCancel(*DashboardList::IdList(ids, arena), aCancellation, aStatusRId));
         },
-        std::move(aDone), std::move(aFailed));
+        std::move(aDone), std::move(aFailed), MemberBatches::Change(TRecordChangeKind::MemberState, ids));
 }
 
 void TViewModelDashboardCenterClientsMemberStatusDetails::SendNPS(TAnswer aDone, TFailed aFailed) {

@@ -471,7 +471,7 @@ void TViewModelDashboardCenterPerpayDetail::SetPerPayState(int aNewPPStateId, co
             TDBClientPerPay client;
             return DashboardList::AnswerOf(client.BatchStateChanges(*DashboardList::IdList(ids, arena), aNewPPStateId, aRemarks));
         },
-        std::move(aDone), std::move(aFailed));
+        std::move(aDone), std::move(aFailed), MemberBatches::Change(TRecordChangeKind::Quota, SelectedMemberIds()));
 }
 
 void TViewModelDashboardCenterPerpayDetail::ApplyDiscount(double aDiscount, TAnswer aDone, TFailed aFailed) {
@@ -483,7 +483,7 @@ void TViewModelDashboardCenterPerpayDetail::ApplyDiscount(double aDiscount, TAns
             TDBClientPerPay client;
             return DashboardList::AnswerOf(client.BatchDiscountPercentage(*DashboardList::IdList(ids, arena), aDiscount));
         },
-        std::move(aDone), std::move(aFailed));
+        std::move(aDone), std::move(aFailed), MemberBatches::Change(TRecordChangeKind::Quota, SelectedMemberIds()));
 }
 
 namespace {
@@ -537,7 +537,7 @@ void TViewModelDashboardCenterPerpayDetail::CancelEntPro(TDateTime aBeginCancelI
             TDBClientEnt_Pro client;
             return DashboardList::AnswerOf(client.BatchCancel(*DashboardList::IdList(plans, arena), aBeginCancelIn));
         },
-        std::move(aDone), std::move(aFailed));
+        std::move(aDone), std::move(aFailed), MemberBatches::Change(TRecordChangeKind::Plan, SelectedMemberIds()));
 }
 
 void TViewModelDashboardCenterPerpayDetail::SetTagOnMember(int aTagId, TAnswer aDone, TFailed aFailed) {

@@ -427,7 +427,10 @@ void TFrameDebitCRUD::AutoHideDialog() {
         w->hide();
 }
 
-void TFrameDebitCRUD::Broadcast() { BroadcastRefreshGenericSearch(TSearchType::Debit, 0, QStringLiteral("TDebit"), TSearchUpdateType::Update); }
+void TFrameDebitCRUD::Broadcast() {
+    BroadcastRefreshGenericSearch(TSearchType::Debit, 0, QStringLiteral("TDebit"), TSearchUpdateType::Update);
+    FVMDebitCRUD->AnnounceRunChanged();
+}
 
 // ---------------------------------------------------------------- long operations
 

@@ -1,5 +1,7 @@
 #include "ViewModel.Debit.CRUD.h"
 
+#include "Record.Changes.h"
+
 #include "DB.Client.Custom.h"
 #include "ProdGrpDecor.h"
 #include "DB.Client.DebItem.h"
@@ -991,6 +993,15 @@ void TViewModelDebitCRUD::RunStep(const QString& aChannel,
             if (aDone) aDone(aResult.Success, aResult.Message);
         },
         aFailed);
+}
+
+void TViewModelDebitCRUD::AnnounceRunChanged() {
+    TRecordChange change;
+    change.Kind = TRecordChangeKind::DirectDebit;
+    // A run reaches customers by the hundred; their screens read again.
+    change.AnyEntity = true;
+    change.Source = this;
+    TRecordChanges::GetInstance().Announce(std::move(change));
 }
 
 void TViewModelDebitCRUD::PrePrepare(const TDebit* aDebit, TAnswer aDone, TFailed aFailed) {

@@ -249,6 +249,10 @@ public:
     void CheckPayLinkForDebItm(const QList<int>& aIdList, qint32 aClubId, TCommunicationChannels aChannel, TAnswer aDone, TFailed aFailed);
     void SetUncollectibleDirectDebit(const QList<int>& aIdList, TAnswer aDone, TFailed aFailed);
     void SendInvoiceEmail(qint32 aEntityId, qint32 aDocumentId, std::function<void(bool)> aDone, TFailed aFailed);
+    // A step of the run ended (its answer, or the server's work it waited
+    // for): the quotas and documents of its customers changed, and every
+    // open screen that shows them is told.
+    void AnnounceRunChanged();
 
     // ---- files (each a job; aDone(false, text) on a failure)
     // The request file: entry 0 of the last export's archive, written to aFileName.

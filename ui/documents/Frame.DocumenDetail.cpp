@@ -7,7 +7,6 @@
 #include "Frame.ReportPreview.h"
 #include "Grid.View.h"
 #include "Print.Settlement.h"
-#include "Screen.Open.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
@@ -488,10 +487,9 @@ void TFrameDocumenDetail::ReportPreview(std::shared_ptr<TPrintedFile> aFile) {
     frmReportPreview->RefreshFrame(std::move(aFile), QString());
 }
 
-void TFrameDocumenDetail::Broadcast() {
-    BroadcastRefreshGenericSearch(TSearchType::Documen, 0, QStringLiteral("TDocumen"), TSearchUpdateType::Update);
-    emit DocumentsChanged();
-}
+// The open lists and editors were told by the view model that wrote; the
+// tab that hosts this detail hears it here.
+void TFrameDocumenDetail::Broadcast() { emit DocumentsChanged(); }
 
 void TFrameDocumenDetail::DestroyFrame(QWidget*) {
     if (FDestroyFrame) FDestroyFrame->DestroyFrame(parentWidget());

@@ -4,6 +4,7 @@
 #include "DB.Client.PayMech.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Record.Changes.h"
 #include "ViewModel.DocumenDetail.h"
 #include "Sys.Connection.h"
 #include "Sys.Response.Test.h"
@@ -96,6 +97,7 @@ void TViewModelCrediteNoteCRUD::SetInvoice(const TInvoiceView* aInvoiceView) {
     FLineModel->SetRequest(nullptr);
     FCreditNoteId = kNone;
     FCreditNoteView = std::make_unique<TCreditNoteView>();
+    FCustomerId = aInvoiceView && aInvoiceView->DocumentClient() ? aInvoiceView->DocumentClient()->Id() : 0;
     if (aInvoiceView) {
         auto& s = TSysVarSettingsVantor::GetInstance();
         TCreditNoteView& v = *FCreditNoteView;
@@ -184,14 +186,18 @@ QString TViewModelCrediteNoteCRUD::CreditHint() {
 void TViewModelCrediteNoteCRUD::ConvertToCredit(qint32 aCompanyId) {
     if (!FCreditNoteView) return;
     std::shared_ptr<TCreditNoteView> sent = CreditNoteCopy(*FCreditNoteView);
+    const qint64 customer = FCustomerId;
+    const qint64 invoice = FCreditNoteView->Id();
     Tasks().Run(
         QStringLiteral("save"),
         [sent, aCompanyId] {
             const auto r = TDBClientInvoice().ConvertToCredit(aCompanyId, sent.get(), true, true);
             return TCreditNoteAnswer{r && r->Success(), r ? r->Id() : 0, r ? r->MessageX() : QString()};
         },
-        [this](TCreditNoteAnswer&& a) {
+        [this, customer, invoice](TCreditNoteAnswer&& a) {
             FCreditNoteId = a.Success ? a.Id : kNone;
+            // The invoice's quotas and balance as the refund left them, wherever they show.
+            if (a.Success) TRecordChanges::Announce(TRecordChangeKind::CreditNote, this, {customer}, {invoice, a.Id});
             emit Issued(a.Success, a.Message);
         },
         [this](const QString& aText) {

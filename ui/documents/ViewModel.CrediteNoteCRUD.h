@@ -87,5 +87,7 @@ private:
     TCreditNoteLineModel* FLineModel;
     QString FMoneyFormat;
     qint32 FCreditNoteId = kNone;
+    // The invoice's customer (0: none).
+    qint64 FCustomerId = 0;
     QList<TPayMechOption> FPayMechs;
 };

@@ -5,6 +5,7 @@
 #include "DB.Client.Payment.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Record.Changes.h"
 #include "Sys.Response.Test.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.VarSettingsVantor.h"
@@ -300,6 +301,7 @@ void TViewModelDocumenDetail::Cancel(qint32 aCompanyId, const QString& aReason) 
     const TDocumenDetailKind kind = FKind;
     const qint32 id = FId;
     if (kind == TDocumenDetailKind::None || id == 0) return;
+    const qint64 customer = EntityId();
     Tasks().Run(
         QStringLiteral("save"),
         [kind, id, aCompanyId, aReason] {
@@ -307,8 +309,13 @@ void TViewModelDocumenDetail::Cancel(qint32 aCompanyId, const QString& aReason) 
                                                                                       : TDBClientPayment().CancelPayment(aCompanyId, id, aReason);
             return TDocDetailAnswer{r && r->Success(), r ? r->MessageX() : QString()};
         },
-        [this](TDocDetailAnswer&& a) {
-            if (a.Success) Reload();
+        [this, kind, id, customer](TDocDetailAnswer&& a) {
+            if (a.Success) {
+                // A cancelled invoice gives its quotas back; a cancelled receipt its documents' debt.
+                TRecordChanges::Announce(kind == TDocumenDetailKind::Invoice ? TRecordChangeKind::Document : TRecordChangeKind::Payment, this,
+                                         {customer}, {id});
+                Reload();
+            }
             emit Cancelled(a.Success, a.Success ? QString() : RefusalText(a.Message));
         },
         [this](const QString& aText) { emit ActionFailed(aText); });

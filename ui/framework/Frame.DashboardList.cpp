@@ -199,6 +199,13 @@ TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewMode
       FPickers(this, this, aViewModel->Bindings()) {
     FVM->setParent(this);
     WatchTasks(&FVM->Tasks());
+    if (!FLook.ReloadOn.isEmpty())
+        connect(&TRecordChanges::GetInstance(), &TRecordChanges::Changed, this, [this](const TRecordChange& aChange) {
+            // Its own batches reload it already; a list not started yet loads as it starts.
+            if (!FLook.ReloadOn.contains(aChange.Kind) || aChange.IsFrom(this) || FIsLoading) return;
+            if (mtvFilter->IsOpen() || !LoadRefusal().isEmpty()) return;
+            LoadData();
+        });
 
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(8, 8, 8, 8);

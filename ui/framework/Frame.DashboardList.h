@@ -7,6 +7,7 @@
 // TDashboardListViewModel), adds its filters, then calls Start.
 
 #include "Frame.h"
+#include "Record.Changes.h"
 #include "ViewModel.DashboardList.h"
 #include "iView.Refresh.h"
 
@@ -149,6 +150,10 @@ struct TDashboardListLook {
     bool HeaderNode = false;
     // The ticked count's text; none: "(%d) Selecionados".
     std::function<QString(int aTicked)> SelectedText;
+    // The records whose change (Record.Changes.h) the list shows: it loads
+    // again with what the drawer shows when another screen wrote them (not
+    // while the drawer is open: "Ver resultados" loads then).
+    QList<TRecordChangeKind> ReloadOn;
 };
 
 // The pickers of a filter panel, each showing a binding of a

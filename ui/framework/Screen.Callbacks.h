@@ -18,9 +18,9 @@ struct TSalesCallbacks {
     std::function<void(TDBObject*)> FrameShortcut;
     // The documents list with that filter, its user and period locked.
     std::function<void(const TFrameFilterParams&)> DocumenSearchShortcut;
-    // The open editor of that member (if any) reloads its quotas and pending
-    // products; with aSelect its tab becomes the active one once the current
-    // event is done.
+    // With aSelect the tab of that member's open editor (if any) becomes the
+    // active one once the current event is done. The editor shows the sale
+    // by itself: the sale's save announces the records it touched.
     std::function<void(qint64 aMemberId, bool aSelect)> RefreshCustomer;
 };
 

@@ -20,6 +20,7 @@
 #include "Frame.Navigation.h"
 #include "Members.Layout.h"
 #include "Members.Widgets.h"
+#include "Record.Changes.h"
 #include "Screen.Open.h"
 #include "Sys.BindSource.h"
 #include "Sys.VarPermissions.h"
@@ -102,6 +103,12 @@ void TFrameEnterprCRUD::Build() {
     setObjectName(QStringLiteral("TFrameEnterprCRUD"));
     FVMEnterprCRUD = new TViewModelEnterprCRUD(this);
     WatchRecord(FVMEnterprCRUD, &TViewModelEnterprCRUD::EnterprChanged);
+    // Documents of the company written elsewhere (a sale, a receipt, a
+    // credit note, a direct-debit run): its current account reads them again.
+    connect(&TRecordChanges::GetInstance(), &TRecordChanges::Changed, this, [this](const TRecordChange& aChange) {
+        if (!RecordChangeKinds::Documents().contains(aChange.Kind) || !aChange.Touches(EnterprId()) || aChange.IsFrom(FEntityDocumen)) return;
+        if (auto* account = dynamic_cast<iEnterprSubFrame*>(FEntityDocumen)) account->ShowEnterpr(FVMEnterprCRUD->Enterpr());
+    });
     // The company's name and code, and the search for another company.
     FHeaderEntity = TFrameHeaderEntity::TaxPayerHeader(BuildHeaderRow(), this, this, &TFrameHeaderEntity::ConfigureSearchForEnterpr);
     HeaderLayout()->addWidget(FHeaderEntity);

@@ -32,6 +32,7 @@
 #include "Frame.Navigation.h"
 #include "Frame.SendMailing.h"
 #include "Members.Widgets.h"
+#include "Record.Changes.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
 #include "Sys.BindSource.h"
@@ -64,6 +65,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -221,6 +224,9 @@ TFrameMemberCRUD::TFrameMemberCRUD(QWidget* aOwner, TDBObject* aEntity, iDestroy
     // A member replaced by a load, save or status change is shown at once:
     // the frames never keep the one that goes.
     connect(FVMMemberCRUD, &TViewModelMemberCRUD::MemberChanged, this, [this](TMember*) { RefreshFrame(); });
+    // Records of this member written anywhere (a sale, a credit note, a
+    // direct-debit run, another screen's change of state or plans).
+    connect(&TRecordChanges::GetInstance(), &TRecordChanges::Changed, this, &TFrameMemberCRUD::RecordsChanged);
 
     const qint32 prospect = aProspecForConvert ? qint32(aProspecForConvert->Id()) : 0;
     // The load starts once the editor is in place (the owner may still be
@@ -571,12 +577,13 @@ void TFrameMemberCRUD::WireHeader() {
 
 // ---------------------------------------------------------------- loading
 
-void TFrameMemberCRUD::LoadMember(qint32 aId) {
+void TFrameMemberCRUD::LoadMember(qint32 aId, bool aKeepTab) {
     FLoading = true;
     StartLoadingData();
     FTabs->setEnabled(false);
-    FVMMemberCRUD->GetMember(aId, true, [this](bool aSuccess, const QString& aMessage) { AfterLoad(aSuccess, aMessage); },
-                             UserXWork(false));
+    FVMMemberCRUD->GetMember(
+        aId, true, [this, aKeepTab](bool aSuccess, const QString& aMessage) { AfterLoad(aSuccess, aMessage, aKeepTab); },
+        UserXWork(false));
 }
 
 iMemberUserX::TWork TFrameMemberCRUD::UserXWork(bool aFirstSave) {
@@ -590,7 +597,7 @@ void TFrameMemberCRUD::ShowPartText() {
     if (!text.isEmpty()) ShowBaseInfoMessage(text);
 }
 
-void TFrameMemberCRUD::AfterLoad(bool aSuccess, const QString& aMessage) {
+void TFrameMemberCRUD::AfterLoad(bool aSuccess, const QString& aMessage, bool aKeepTab) {
     if (!aSuccess || !FVMMemberCRUD->Member()) {
         // Nothing to show: the editor says why and stays empty.
         ShowBaseErrorMessage(aMessage.isEmpty() ? QStringLiteral("O cliente não existe.") : aMessage);
@@ -603,11 +610,13 @@ void TFrameMemberCRUD::AfterLoad(bool aSuccess, const QString& aMessage) {
         if (auto* listener = dynamic_cast<iMemberLoaded*>(s.Frame)) listener->MemberLoaded(qint32(FVMMemberCRUD->Member()->Id()));
     FSlots[sfMbrStat].Frame->hide();
     SetWizardLayout(false);
-    FTabs->setCurrentIndex(tiAgreement);
+    if (!aKeepTab) FTabs->setCurrentIndex(tiAgreement);
     Update(TStateObj::Unchanged);
-    auto finish = [this] {
+    auto finish = [this, aKeepTab] {
         ShowPenProdCount();
         FinishLoading();
+        // The tab the user is on shows the member read again.
+        if (aKeepTab && FTabs->currentIndex() >= 0) tcClientChange(FTabs->currentIndex());
     };
     if (TSysVarSettingsVantor::GetInstance().EnablePenProd()) FVMMemberCRUD->GetPenProdCount(finish);
     else finish();
@@ -621,6 +630,7 @@ void TFrameMemberCRUD::FinishLoading() {
     FBackground->setEnabled(true);
     StopCursor();
     UpdateEffects(FBackground);
+    ApplyRecordChanges();
 }
 
 bool TFrameMemberCRUD::IsLoadingData() const { return FLoading || FWriting || TfrFrame::IsLoadingData(); }
@@ -745,8 +755,67 @@ void TFrameMemberCRUD::RefreshFramePenProd() {
     FVMMemberCRUD->GetPenProdCount([this] { ShowPenProdCount(); });
 }
 
+// ---------------------------------------------------------------- records written elsewhere
+
+namespace {
+// The tabs that show the member's records, read again when they change.
+constexpr TFrameMemberCRUD::TSubFrame kRecordSlots[] = {TFrameMemberCRUD::sfPerPay, TFrameMemberCRUD::sfEntityDocumen,
+                                                        TFrameMemberCRUD::sfPenProd, TFrameMemberCRUD::sfNotAcc,
+                                                        TFrameMemberCRUD::sfDashboard};
+}  // namespace
+
+void TFrameMemberCRUD::RecordsChanged(const TRecordChange& aChange) {
+    TMember* m = FVMMemberCRUD->Member();
+    if (!m || m->Id() == 0) return;
+    // A member billed to a holder has its documents in the holder's name.
+    QList<qint64> shown{m->Id()};
+    if (const TCustom* holder = m->CustomIdBi()) shown << holder->Id();
+    if (!aChange.TouchesAny(shown)) return;
+    // The editor's own writes read the member again and show it whole.
+    if (aChange.IsFrom(FVMMemberCRUD)) return;
+    // A tab that wrote reloads itself.
+    for (TSubFrame s : kRecordSlots)
+        if (!aChange.IsFrom(FSlots[s].Frame)) FStaleSlots[s] = true;
+    if (aChange.Kind == TRecordChangeKind::MemberState) FMemberStale = true;
+    ApplyRecordChanges();
+}
+
+bool TFrameMemberCRUD::HasUnsavedEdits() const { return HasUserChanges() && FStateObj != TStateObj::Unchanged; }
+
+void TFrameMemberCRUD::ApplyRecordChanges() {
+    // A load or write under way: its end comes back here.
+    if (FLoading || FWriting) return;
+    const int id = MemberId();
+    if (id == 0) {
+        FMemberStale = false;
+        FStaleSlots.fill(false);
+        return;
+    }
+    if (std::exchange(FMemberStale, false) && !HasUnsavedEdits()) {
+        // The member read again, every tab with it, on the tab the user is on.
+        FStaleSlots.fill(false);
+        LoadMember(id, true);
+        return;
+    }
+    // Unsaved edits are never replaced: the tabs of records alone are read again.
+    bool any = false;
+    for (TSubFrame s : kRecordSlots) {
+        if (!std::exchange(FStaleSlots[s], false)) continue;
+        any = true;
+        if (!kSlots[s].Lazy) ShowSubFrame(s);
+        else if (!FSlots[s].Loaded) continue;
+        else if (FTabs->currentIndex() == kSlots[s].Tab) ShowSubFrame(s);
+        else FSlots[s].Loaded = false;  // read when its tab is chosen
+    }
+    if (!any) return;
+    // The captions that count records: the balance, the notes, the pending products.
+    for (const TSlot& s : FSlots)
+        if (auto* listener = dynamic_cast<iMemberLoaded*>(s.Frame)) listener->MemberLoaded(id);
+    if (TSysVarSettingsVantor::GetInstance().EnablePenProd()) FVMMemberCRUD->GetPenProdCount([this] { ShowPenProdCount(); });
+}
+
 void TFrameMemberCRUD::AskBeforeDiscarding(std::function<void()> aDo) {
-    if (!HasUserChanges() || FStateObj == TStateObj::Unchanged) {
+    if (!HasUnsavedEdits()) {
         aDo();
         return;
     }
@@ -926,14 +995,19 @@ void TFrameMemberCRUD::Save() {
                                        UserXWork(isNew));
 }
 
-void TFrameMemberCRUD::AfterSave(bool aNew, qint32 aProspecId, bool aSuccess, const QString& aMessage) {
+void TFrameMemberCRUD::EndWrite() {
     FWriting = false;
     StopLoadingData();
     StopCursor();
     FBackground->setEnabled(true);
     UpdateEffects(FBackground);
+}
+
+void TFrameMemberCRUD::AfterSave(bool aNew, qint32 aProspecId, bool aSuccess, const QString& aMessage) {
+    EndWrite();
     if (!aSuccess) {
         ShowBaseInfoMessage(AnswerText(false, aMessage));
+        ApplyRecordChanges();
         return;
     }
     if (!IsBlank(aMessage)) ShowBaseInfoMessage(aMessage);
@@ -959,6 +1033,7 @@ void TFrameMemberCRUD::AfterSave(bool aNew, qint32 aProspecId, bool aSuccess, co
         BroadcastRefreshGenericSearch(TSearchType::Entity, MemberId(), QStringLiteral("TMemberView"), TSearchUpdateType::Add);
         if (aProspecId != 0) BroadcastRefreshProspec(aProspecId);
     }
+    ApplyRecordChanges();
 }
 
 void TFrameMemberCRUD::CloseFrame() {
@@ -1312,13 +1387,10 @@ void TFrameMemberCRUD::btnConfirmChangeStatusToStandByClick() {
 }
 
 void TFrameMemberCRUD::StatusDone(int aKind, bool aSuccess, const QString& aMessage) {
-    FWriting = false;
-    StopLoadingData();
-    StopCursor();
-    FBackground->setEnabled(true);
-    UpdateEffects(FBackground);
+    EndWrite();
     if (!aSuccess) {
         ShowBaseInfoMessage(AnswerText(false, aMessage));
+        ApplyRecordChanges();
         return;
     }
     switch (aKind) {
@@ -1340,7 +1412,7 @@ void TFrameMemberCRUD::StatusDone(int aKind, bool aSuccess, const QString& aMess
     ShowSubFrame(sfNotAcc);
     ShowSubFrame(sfDashboard);
     Update(TStateObj::Unchanged);
-    BroadcastRefreshGenericSearch(TSearchType::Entity, MemberId(), QStringLiteral("TMemberView"), TSearchUpdateType::Update);
+    ApplyRecordChanges();
 }
 
 // ---------------------------------------------------------------- header actions
@@ -1460,12 +1532,9 @@ void TFrameMemberCRUD::btnConfirmSendNPSClick() {
     if (id == 0 || FWriting) return;
     StartWrite();
     FVMMemberCRUD->SendNPS(id, [this](bool aSuccess, const QString& aMessage) {
-        FWriting = false;
-        StopLoadingData();
-        StopCursor();
-        FBackground->setEnabled(true);
-        UpdateEffects(FBackground);
+        EndWrite();
         ShowBaseInfoMessage(AnswerText(aSuccess, aMessage, QStringLiteral("NPS enviado.")));
+        ApplyRecordChanges();
     });
 }
 
@@ -1701,6 +1770,7 @@ void TFrameMemberCRUD::btnReadCCClick() {
         FBackground->setEnabled(true);
         if (!aSuccess) {
             ShowBaseInfoMessage(CardError);
+            ApplyRecordChanges();
             return;
         }
         TMember* m = FVMMemberCRUD->Member();
@@ -1710,5 +1780,6 @@ void TFrameMemberCRUD::btnReadCCClick() {
         // What the card gave is an edit to save.
         Update(TStateObj::Modified);
         if (!IsBlank(aInfo)) ShowBaseInfoMessage(aInfo);
+        ApplyRecordChanges();
     });
 }

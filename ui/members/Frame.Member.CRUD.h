@@ -43,6 +43,7 @@ class TLookupButton;
 class TMember;
 class TOverlayPopup;
 class TProspecView;
+struct TRecordChange;
 class TViewModelMemberCRUD;
 class iMemberEditState;
 class iMemberSubFrame;
@@ -287,11 +288,12 @@ private:
     void ShowSubFrame(TSubFrame aSlot);
     // Every hosted frame that follows the edit state.
     void ForEachEditState(const std::function<void(iMemberEditState&)>& aDo);
-    void LoadMember(qint32 aId);
+    // aKeepTab: a reload stays on the tab the user is on (else "Quotas").
+    void LoadMember(qint32 aId, bool aKeepTab = false);
     // The login panel's work for a load or save job (nothing without the panel).
     iMemberUserX::TWork UserXWork(bool aFirstSave);
     void ShowPartText();
-    void AfterLoad(bool aSuccess, const QString& aMessage);
+    void AfterLoad(bool aSuccess, const QString& aMessage, bool aKeepTab);
     void FinishLoading();
     void tcClientChange(int aIndex);
     void SetTabCaption(TTab aTab, const QString& aText, bool aError);
@@ -307,6 +309,12 @@ private:
     void OpenChangeStatus(bool aReEnrol);
     void OpenStandBy();
     void StartWrite();
+    void EndWrite();
+    // Records of the member written elsewhere: the tabs that show them are
+    // marked and read again once no load or write runs.
+    void RecordsChanged(const TRecordChange& aChange);
+    void ApplyRecordChanges();
+    bool HasUnsavedEdits() const;
     void StatusDone(int aKind, bool aSuccess, const QString& aMessage);
     void ShowPlaceholderOverlay(const QString& aTitle, const TUnbuiltPlace& aPlace, const QString& aText);
     void BuildSelectProspect();
@@ -349,6 +357,9 @@ private:
     TFrameEntity* FEntity = nullptr;
     TFrameMember* FMember = nullptr;
     std::array<TSlot, SubFrameCount> FSlots{};
+    // Written elsewhere and not shown yet.
+    std::array<bool, SubFrameCount> FStaleSlots{};
+    bool FMemberStale = false;
 
     TOverlayPopup* FChangeStatus = nullptr;
     QLabel* FChangeStatusTitle = nullptr;

@@ -1,5 +1,7 @@
 #include "ViewModel.Member.CRUD.h"
 
+#include "Record.Changes.h"
+
 #include "CitizenCard.h"
 #include "DB.Client.AccBank.h"
 #include "DB.Client.Attach.h"
@@ -318,10 +320,20 @@ struct TViewModelMemberCRUD::TWriteAnswer {
     std::function<QString()> PartShow;
 };
 
+namespace {
+// What a write of the member's records announces once it succeeded.
+TRecordChange memberRecordChange(TRecordChangeKind aKind, qint64 aMemberId) {
+    TRecordChange c;
+    c.Kind = aKind;
+    c.EntityIds = {aMemberId};
+    return c;
+}
+}  // namespace
+
 // A write on a worker; on success (and when asked) the member read again by
 // the answer's Id. The reload's failure is kept apart from the write's.
 void TViewModelMemberCRUD::RunWrite(const QString& aChannel, std::function<TWriteAnswer()> aWrite, bool aReload, TDone aDone,
-                                    TPartWork aPart) {
+                                    TPartWork aPart, std::optional<TRecordChange> aAnnounce) {
     Tasks().Run(
         aChannel,
         [aWrite, aReload, aPart] {
@@ -339,7 +351,7 @@ void TViewModelMemberCRUD::RunWrite(const QString& aChannel, std::function<TWrit
             if (a.Success) a.PartShow = RunPart(aPart, qint32(a.Id));
             return a;
         },
-        [this, aReload, aDone](TWriteAnswer&& a) {
+        [this, aReload, aDone, aAnnounce](TWriteAnswer&& a) {
             QString message = a.Message;
             FPartText.clear();
             if (a.Success && aReload) {
@@ -352,6 +364,12 @@ void TViewModelMemberCRUD::RunWrite(const QString& aChannel, std::function<TWrit
                 }
             }
             if (a.PartShow) FPartText = a.PartShow();
+            // The member's records changed for every screen that shows them.
+            if (a.Success && aAnnounce) {
+                TRecordChange change = *aAnnounce;
+                change.Source = this;
+                TRecordChanges::GetInstance().Announce(std::move(change));
+            }
             if (aDone) aDone(a.Success, message);
         },
         [aDone](const QString& aError) {
@@ -400,30 +418,35 @@ void TViewModelMemberCRUD::SaveUpdateAndReload(TDateTime aSubscribe, const TDBLi
 }
 
 void TViewModelMemberCRUD::Cancel(qint32 aMemberId, TDateTime aCancellation, qint32 aStatusRId, TDone aDone) {
-    RunWrite(QStringLiteral("state"), [=] { return AnswerOf(TDBClientMember().Cancel(aMemberId, aCancellation, aStatusRId).get()); }, true,
-             aDone);
+    RunWrite(QStringLiteral("state"), [=] { return AnswerOf(TDBClientMember().Cancel(aMemberId, aCancellation, aStatusRId).get()); },
+             true, aDone, {}, memberRecordChange(TRecordChangeKind::MemberState, aMemberId));
 }
 
 void TViewModelMemberCRUD::Enable(qint32 aMemberId, TDateTime aEnable, qint32 aStatusRId, TDone aDone) {
-    RunWrite(QStringLiteral("state"), [=] { return AnswerOf(TDBClientMember().Enable(aMemberId, aEnable, aStatusRId).get()); }, true, aDone);
+    RunWrite(QStringLiteral("state"), [=] { return AnswerOf(TDBClientMember().Enable(aMemberId, aEnable, aStatusRId).get()); },
+             true, aDone, {}, memberRecordChange(TRecordChangeKind::MemberState, aMemberId));
 }
 
 void TViewModelMemberCRUD::RevertCancel(qint32 aMemberId, TDone aDone) {
-    RunWrite(QStringLiteral("state"), [=] { return AnswerOf(TDBClientMember().RevertCancel(aMemberId).get()); }, true, aDone);
+    RunWrite(QStringLiteral("state"), [=] { return AnswerOf(TDBClientMember().RevertCancel(aMemberId).get()); }, true, aDone,
+             {}, memberRecordChange(TRecordChangeKind::MemberState, aMemberId));
 }
 
 void TViewModelMemberCRUD::StandBy(qint32 aMemberId, TDateTime aBeginStandBy, TDateTime aEndStandBy, qint32 aStatusRId,
                                    TDone aDone) {
     RunWrite(QStringLiteral("state"),
-             [=] { return AnswerOf(TDBClientMember().StandBy(aMemberId, aBeginStandBy, aEndStandBy, aStatusRId).get()); }, true, aDone);
+             [=] { return AnswerOf(TDBClientMember().StandBy(aMemberId, aBeginStandBy, aEndStandBy, aStatusRId).get()); },
+             true, aDone, {}, memberRecordChange(TRecordChangeKind::MemberState, aMemberId));
 }
 
 void TViewModelMemberCRUD::RemoveStandBy(qint32 aMemberId, TDone aDone) {
-    RunWrite(QStringLiteral("state"), [=] { return AnswerOf(TDBClientMember().RemoveStandBy(aMemberId).get()); }, true, aDone);
+    RunWrite(QStringLiteral("state"), [=] { return AnswerOf(TDBClientMember().RemoveStandBy(aMemberId).get()); }, true, aDone,
+             {}, memberRecordChange(TRecordChangeKind::MemberState, aMemberId));
 }
 
 void TViewModelMemberCRUD::BatchSaveUpdateByMemberId(qint32 aMemberId, TDone aDone) {
-    RunWrite(QStringLiteral("quotas"), [=] { return AnswerOf(TDBClientPerPay().BatchSaveUpdateByMemberId(aMemberId).get()); }, false, aDone);
+    RunWrite(QStringLiteral("quotas"), [=] { return AnswerOf(TDBClientPerPay().BatchSaveUpdateByMemberId(aMemberId).get()); },
+             false, aDone, {}, memberRecordChange(TRecordChangeKind::Quota, aMemberId));
 }
 
 void TViewModelMemberCRUD::SendNPS(qint32 aMemberId, TDone aDone) {

@@ -14,6 +14,7 @@
 // The member shown is replaced by SetMember: MemberChanged tells the editor
 // (which binds its frames to the new one) before the old member is freed.
 
+#include "Record.Changes.h"
 #include "Sys.DateTime.h"
 #include "Sys.PrintedFile.h"
 #include "ViewModel.Base.h"
@@ -22,6 +23,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <memory>
 
@@ -173,7 +175,9 @@ private:
     void SetMember(TMember* aMember, std::unique_ptr<TDBClientMember> aOwner, std::unique_ptr<THistory> aHistory);
     struct TWriteAnswer;
     static TWriteAnswer AnswerOf(const TSysResponseTest* aResponse);
-    void RunWrite(const QString& aChannel, std::function<TWriteAnswer()> aWrite, bool aReload, TDone aDone, TPartWork aPart = {});
+    // aAnnounce: told to every open screen once the write succeeded.
+    void RunWrite(const QString& aChannel, std::function<TWriteAnswer()> aWrite, bool aReload, TDone aDone, TPartWork aPart = {},
+                  std::optional<TRecordChange> aAnnounce = std::nullopt);
     // A part's work on the worker; its failure becomes its text.
     static std::function<QString()> RunPart(const TPartWork& aPart, qint32 aMemberId);
     QString FPartText;

@@ -1,4 +1,6 @@
 #include "ViewModel.PerPayV2.h"
+
+#include "Record.Changes.h"
 #include "Sys.FormatSettings.h"
 
 #include "DB.Client.Ent_Pro.h"
@@ -640,8 +642,50 @@ TPerPayAnswer TViewModelPerPayV2::RunOp(const TPerPayOp& aOp) {
     return {false, QString()};
 }
 
+std::optional<TRecordChange> TViewModelPerPayV2::ChangeOf(const QList<TPerPayOp>& aOps, const TPerPayBatch& aBatch,
+                                                          const QList<int>& aShownEntities) {
+    using K = TPerPayOpKind;
+    std::optional<TRecordChange> change;
+    for (int i = 0; i < aOps.size() && i < aBatch.Answers.size(); ++i) {
+        if (!aBatch.Answers[i].Success) continue;
+        const TPerPayOp& op = aOps[i];
+        std::optional<TRecordChangeKind> kind;
+        switch (op.Kind) {
+        case K::RenewEntPro:
+        case K::CancelEntPro:
+        case K::AddEntPro:
+        case K::AddMoreEntPro:
+        case K::SetEndDate:
+        case K::ExcludedDirectDebit: kind = TRecordChangeKind::Plan; break;
+        case K::SaveState:
+        case K::Authorize:
+        case K::Delete:
+        case K::DiscountProRata:
+        case K::DiscountPercentage:
+        case K::DiscountValue:
+        case K::ShiftPerPay: kind = TRecordChangeKind::Quota; break;
+        // A link sent changes no record a screen shows.
+        case K::CheckPayLink:
+        case K::SendPayLink: break;
+        }
+        if (!kind) continue;
+        if (!change) {
+            change.emplace();
+            change->Kind = *kind;
+            for (int id : aShownEntities) change->EntityIds << id;
+        }
+        // A plan's change counts for more than a quota's.
+        if (*kind == TRecordChangeKind::Plan) change->Kind = *kind;
+        change->EntityIds << op.MemberId << op.PerPay.EntityId << op.PerPay.MemberId;
+    }
+    if (change) change->EntityIds.removeAll(qint64(PerPayPlan::NoEntity));
+    return change;
+}
+
 void TViewModelPerPayV2::Run(QList<TPerPayOp> aOps, std::function<void(const TPerPayBatch&)> aDone,
                              std::function<void(const QString&)> aFailed) {
+    QList<int> shown = FMultiMember ? FEntityIds : QList<int>{FEntityID};
+    auto sent = std::make_shared<const QList<TPerPayOp>>(aOps);
     Tasks().Run(
         QString(),
         [ops = std::move(aOps)] {
@@ -656,7 +700,12 @@ void TViewModelPerPayV2::Run(QList<TPerPayOp> aOps, std::function<void(const TPe
             }
             return b;
         },
-        [aDone](TPerPayBatch&& b) {
+        [this, aDone, sent, shown](TPerPayBatch&& b) {
+            // The member's plans and quotas as the batch left them, wherever they show.
+            if (std::optional<TRecordChange> change = ChangeOf(*sent, b, shown)) {
+                change->Source = this;
+                TRecordChanges::GetInstance().Announce(std::move(*change));
+            }
             if (aDone) aDone(b);
         },
         [aFailed](const QString& aText) {

@@ -8,6 +8,7 @@
 
 #include "DB.Client.Engine.h"
 #include "Grid.Model.h"
+#include "Record.Changes.h"
 #include "Sys.DateTime.h"
 #include "ViewModel.Base.h"
 
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TDBClientPerPay;
@@ -201,6 +203,12 @@ public:
     // Runs the operations one after another in one job; a refusal is
     // gathered and the batch goes on, an exception stops it.
     void Run(QList<TPerPayOp> aOps, std::function<void(const TPerPayBatch&)> aDone, std::function<void(const QString&)> aFailed);
+    // What a batch's accepted operations changed, for the open screens: a
+    // plan's change (added, renewed, cancelled, ended, kept out of direct
+    // debit) over a quota's; none when nothing was accepted or only links
+    // were sent. aShownEntities: the members the planner shows.
+    static std::optional<TRecordChange> ChangeOf(const QList<TPerPayOp>& aOps, const TPerPayBatch& aBatch,
+                                                 const QList<int>& aShownEntities);
     // One operation against the server (on the calling thread).
     static TPerPayAnswer RunOp(const TPerPayOp& aOp);
     // The SMS credits text for a link, or false with "Serviço indisponível".

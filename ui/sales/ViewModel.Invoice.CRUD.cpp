@@ -1,5 +1,7 @@
 #include "ViewModel.Invoice.CRUD.h"
 
+#include "Record.Changes.h"
+
 #include "DB.Client.Club.h"
 #include "DB.Client.CurAcct.h"
 #include "DB.Client.Custom.h"
@@ -263,8 +265,9 @@ void TViewModelInvoiceCRUD::Save(qint32 aCompanyId, bool aUserConfirmation, bool
     }
     auto* member = dynamic_cast<TMember*>(FInvoice->EntityId());
     TCustom* billing = member ? member->CustomIdBi() : nullptr;
+    const QList<qint64> touched = SaleCustomers();
     if (!billing || billing->Id() == member->Id()) {
-        RunSave(aCompanyId, aUserConfirmation, aSignWithHash, aWithPayment, std::move(aDone));
+        RunSave(aCompanyId, aUserConfirmation, aSignWithHash, aWithPayment, touched, std::move(aDone));
         return;
     }
     // The document is issued to the billing customer, with the billing data
@@ -282,7 +285,7 @@ void TViewModelInvoiceCRUD::Save(qint32 aCompanyId, bool aUserConfirmation, bool
             r.Entity = r.Client->Get(billingId, true);
             return r;
         },
-        [this, billing, aCompanyId, aUserConfirmation, aSignWithHash, aWithPayment, aDone](TRead&& r) {
+        [this, billing, aCompanyId, aUserConfirmation, aSignWithHash, aWithPayment, touched, aDone](TRead&& r) {
             if (auto* read = dynamic_cast<TCustom*>(r.Entity)) {
                 FKept->push_back(r.Client);
                 CopyBillingData(*read, *billing);
@@ -293,16 +296,30 @@ void TViewModelInvoiceCRUD::Save(qint32 aCompanyId, bool aUserConfirmation, bool
                     return;
                 }
             }
-            RunSave(aCompanyId, aUserConfirmation, aSignWithHash, aWithPayment, aDone);
+            RunSave(aCompanyId, aUserConfirmation, aSignWithHash, aWithPayment, touched, aDone);
         },
         // Not readable: the document keeps the member.
-        [this, aCompanyId, aUserConfirmation, aSignWithHash, aWithPayment, aDone](const QString&) {
-            RunSave(aCompanyId, aUserConfirmation, aSignWithHash, aWithPayment, aDone);
+        [this, aCompanyId, aUserConfirmation, aSignWithHash, aWithPayment, touched, aDone](const QString&) {
+            RunSave(aCompanyId, aUserConfirmation, aSignWithHash, aWithPayment, touched, aDone);
         });
 }
 
+QList<qint64> TViewModelInvoiceCRUD::SaleCustomers() const {
+    QList<qint64> out;
+    if (!FInvoice) return out;
+    const TEntity* customer = FInvoice->EntityId();
+    if (customer) out << customer->Id();
+    if (const auto* member = dynamic_cast<const TMember*>(customer); member && member->CustomIdBi())
+        out << member->CustomIdBi()->Id();
+    // A holder pays the quotas of the members of its billing group.
+    if (FCustomBiGroupList)
+        for (const TCustom* c : *FCustomBiGroupList)
+            if (c) out << c->Id();
+    return out;
+}
+
 void TViewModelInvoiceCRUD::RunSave(qint32 aCompanyId, bool aUserConfirmation, bool aSignWithHash, bool aWithPayment,
-                                    TSaveProc aDone) {
+                                    const QList<qint64>& aTouched, TSaveProc aDone) {
     // The job holds what the document is made of, so a view model closed
     // meanwhile frees nothing under it; the screen leaves the document alone
     // while it saves.
@@ -327,7 +344,9 @@ void TViewModelInvoiceCRUD::RunSave(qint32 aCompanyId, bool aUserConfirmation, b
             out.InvoiceId = out.Response ? out.Response->Id() : 0;
             return out;
         },
-        [aDone](TSaveOutcome&& aOut) {
+        [this, aDone, aTouched](TSaveOutcome&& aOut) {
+            // Issued: the customer's open screens show the document, the quotas and pending products it settled.
+            if (aOut.Success) TRecordChanges::Announce(TRecordChangeKind::Document, this, aTouched, {aOut.InvoiceId});
             if (aDone) aDone(aOut);
         },
         [aDone](const QString& aError) {
@@ -347,7 +366,8 @@ void TViewModelInvoiceCRUD::CancelInvoice(qint32 aCompanyId, qint32 aInvoiceId, 
             out.InvoiceId = aInvoiceId;
             return out;
         },
-        [aDone](TSaveOutcome&& aOut) {
+        [this, aDone, touched = SaleCustomers()](TSaveOutcome&& aOut) {
+            if (aOut.Success) TRecordChanges::Announce(TRecordChangeKind::Document, this, touched, {aOut.InvoiceId});
             if (aDone) aDone(aOut);
         },
         [aDone](const QString& aError) {

@@ -134,7 +134,11 @@ private:
     void Rebind(TInvoice* aInvoice);
     void Save(qint32 aCompanyId, bool aUserConfirmation, bool aSignWithHash, bool aWithPayment, TSaveProc aDone);
     void AddRead(std::shared_ptr<void> aOwner, TDBObject* aValue, const TDoneProc& aDone);
-    void RunSave(qint32 aCompanyId, bool aUserConfirmation, bool aSignWithHash, bool aWithPayment, TSaveProc aDone);
+    // aTouched: the customers the sale's announcement names.
+    void RunSave(qint32 aCompanyId, bool aUserConfirmation, bool aSignWithHash, bool aWithPayment, const QList<qint64>& aTouched,
+                 TSaveProc aDone);
+    // The document's customer, the holder it is billed to and its billing group.
+    QList<qint64> SaleCustomers() const;
 
     TInvoiceAccessMaker FMakeAccess;
     std::shared_ptr<TAccess> FAccess;

@@ -1,4 +1,6 @@
 #include "ViewModel.PaymentV2CRUD.h"
+
+#include "Record.Changes.h"
 #include "Sys.FormatSettings.h"
 
 #include "AccMov.Shortcuts.h"
@@ -421,14 +423,20 @@ void TViewModelPaymentV2CRUD::SavePayment(qint32 aCompanyId, qint32 aClubId) {
     const qint32 sector = FTotals.DocSctId;
     const qint32 entity = FEntityId;
     const QString guid = FTotals.Guid;
+    QList<qint64> settled;
+    for (const TPaymentItemView* i : FItems) settled << i->DocumenId();
     Tasks().Run(
         QStringLiteral("save"),
         [sent, sector, aCompanyId, aClubId, entity, guid] {
             return TDBClientPayment().NewPayment(sent->ItemList, sent->Moves, sector, aCompanyId, aClubId, entity, guid, true);
         },
-        [this](std::unique_ptr<TSysResponseTest>&& r) {
+        [this, entity, settled](std::unique_ptr<TSysResponseTest>&& r) {
             const bool ok = r && r->Success();
-            if (ok) FPaymentId = r->Id();
+            if (ok) {
+                FPaymentId = r->Id();
+                // The receipt and the documents it settled, wherever the customer's records show.
+                TRecordChanges::Announce(TRecordChangeKind::Payment, this, {entity}, QList<qint64>{FPaymentId} + settled);
+            }
             emit Saved(ok, r ? r->MessageX() : QString());
         },
         [this](const QString& aText) { emit SaveFailed(aText); });

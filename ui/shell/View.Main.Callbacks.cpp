@@ -90,12 +90,7 @@ void TViewMainR7XOffice::RefreshCustomer(qint64 aMemberId, bool aSelect) {
                 if (index >= 0 && index < Workspace()->count()) Workspace()->setCurrentIndex(index);
             });
         }
-        for (const char* table : {"TPerPay", "TPenProd"}) {
-            TListRefresh r;
-            r.Id = int(aMemberId);
-            r.TableName = QLatin1String(table);
-            RefreshOpenScreen(c, r);
-        }
+        // Its quotas and pending products reload on the sale's own announcement (Record.Changes.h).
         return;
     }
 }

@@ -116,10 +116,6 @@ void fitDialog(TFrameMyDialog* aDialog) {
 
 }  // namespace
 
-void TViewMainR7XOffice::RefreshOpenScreen(TScreenContainer* aContainer, const TListRefresh& aRefresh) {
-    RefreshContainer(aContainer, aRefresh);
-}
-
 TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     setObjectName(QStringLiteral("ViewMainR7XOffice"));
     setWindowTitle(QStringLiteral("Vantor"));

@@ -102,14 +102,13 @@ public:
     // screens (made once; every screen's host carries them).
     std::shared_ptr<const TSalesCallbacks> SalesCallbacks();
     std::shared_ptr<const TDashboardCenterCallbacks> DashboardCenterCallbacks();
-    // A sale for a member: that member's open editor reloads its quotas and
-    // pending products, and with aSelect its tab is selected after this event.
+    // A sale for a member: with aSelect the tab of that member's open editor
+    // is selected after this event (the editor reloads on the sale's
+    // announcement, as every screen that shows its records).
     void RefreshCustomer(qint64 aMemberId, bool aSelect);
     // What a screen's frame shortcut does with a record: its own dispatcher
     // where it has one, else the record's editor.
     std::function<void(TDBObject*)> FrameShortcutFor(const QString& aScreen);
-    // An open screen told to reload (a placeholder keeps the notice).
-    static void RefreshOpenScreen(TScreenContainer* aContainer, const TListRefresh& aRefresh);
     void SetScreenCaption(const QString& aCaption, QWidget* aContainer);
     void DestroyFrame(QWidget* aContainer) override;
 

@@ -22,6 +22,8 @@
 
 #include "../XmlSchemaCheck.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 
@@ -87,8 +89,12 @@ protected:
 
     // aMonthIndex picks a month of its own (2031 on), so tests do not share quotas.
     static TPayers MakePayers(int aMonthIndex, int aValid = 3) {
+        return MakePayersOf(QDate(2031, 1, 1).addMonths(aMonthIndex), aMonthIndex, aValid);
+    }
+    // The same with the quotas in aMonth; aIndex keeps the payers' ids apart.
+    static TPayers MakePayersOf(const QDate& aMonth, int aIndex, int aValid) {
         TPayers p;
-        p.Month = QDate(2031, 1, 1).addMonths(aMonthIndex);
+        p.Month = aMonth;
         RunOnServer([&](TVantorService& s) {
             using namespace ServerKit;
             TServerStore& store = s.Store();
@@ -102,8 +108,8 @@ protected:
             const qint64 model = FirstKey(store, QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\""));
             QList<qint64> members;
             for (int i = 0; i < aValid + 2; ++i) {
-                const qint64 id = 910000000 + aMonthIndex * 100 + i;
-                CloneRow(store, QStringLiteral("Entity"), model, id, {{"Name", QStringLiteral("Pagador %1-%2").arg(aMonthIndex).arg(i)}, {"Guid", QVariant()}});
+                const qint64 id = 910000000 + aIndex * 100 + i;
+                CloneRow(store, QStringLiteral("Entity"), model, id, {{"Name", QStringLiteral("Pagador %1-%2").arg(aIndex).arg(i)}, {"Guid", QVariant()}});
                 CloneRow(store, QStringLiteral("EntDoc"), model, id, {});
                 CloneRow(store, QStringLiteral("Custom"), model, id, {{"CustomCod", QStringLiteral("P%1").arg(id)}});
                 CloneRow(store, QStringLiteral("Member"), model, id, {{"CustomIdBi", QVariant()}});
@@ -184,6 +190,21 @@ protected:
         ASSERT_TRUE(a.first) << a.second.toStdString();
         a = Step([&](auto aDone, auto aFailed) { aVM.ExportRequestFile(QDateTime(QDate::currentDate().addDays(10), QTime(0, 0)), aDone, aFailed); });
         ASSERT_TRUE(a.first) << a.second.toStdString();
+    }
+
+    // Past the demo bank's answer (every third debit rejected): the return
+    // generated, saved into aFolder and imported. The run's id.
+    qint64 Answered(const TPayers& aPayers, const QString& aFolder) {
+        TViewModelDebitCRUD vm;
+        WaitingReturn(vm, aPayers);
+        const qint64 id = vm.Debit() ? vm.Debit()->Id() : 0;
+        TAnswer a = Step([&](auto aDone, auto aFailed) { vm.GenerateReturnFile(aDone, aFailed); });
+        EXPECT_TRUE(a.first) << a.second.toStdString();
+        const QString zip = QDir(aFolder).filePath(QStringLiteral("ret%1.zip").arg(id));
+        EXPECT_TRUE(Step([&](auto aDone, auto) { vm.SaveReturnFile(zip, aDone); }).first);
+        a = Step([&](auto aDone, auto aFailed) { vm.ImportResponseFile(zip, aDone, aFailed); });
+        EXPECT_TRUE(a.first) << a.second.toStdString();
+        return id;
     }
 };
 

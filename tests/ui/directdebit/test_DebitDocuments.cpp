@@ -99,18 +99,7 @@ protected:
     }
 
     // A run of aPayers past the demo bank's answer (every third debit rejected).
-    qint64 Answered(const TPayers& aPayers) {
-        TViewModelDebitCRUD vm;
-        WaitingReturn(vm, aPayers);
-        const qint64 id = vm.Debit() ? vm.Debit()->Id() : 0;
-        TAnswer a = Step([&](auto aDone, auto aFailed) { vm.GenerateReturnFile(aDone, aFailed); });
-        EXPECT_TRUE(a.first) << a.second.toStdString();
-        const QString zip = Dir.filePath(QStringLiteral("ret%1.zip").arg(id));
-        EXPECT_TRUE(Step([&](auto aDone, auto) { vm.SaveReturnFile(zip, aDone); }).first);
-        a = Step([&](auto aDone, auto aFailed) { vm.ImportResponseFile(zip, aDone, aFailed); });
-        EXPECT_TRUE(a.first) << a.second.toStdString();
-        return id;
-    }
+    qint64 Answered(const TPayers& aPayers) { return TDebitSteps::Answered(aPayers, Dir.path()); }
 
     // The demo's direct-debit series with its invoice type, as the picker gives it.
     struct TSeries {

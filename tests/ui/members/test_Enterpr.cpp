@@ -5,6 +5,9 @@
 #include "Frame.EntDoc.h"
 #include "DataClientStandIn.h"
 #include "Frame.Enterpr.CRUD.h"
+#include "Frame.EntityDocumen.h"
+#include "Record.Changes.h"
+#include "ViewModel.EntityDocumen.h"
 #include "MembersTestUtil.h"
 #include "ViewModel.Enterpr.CRUD.h"
 
@@ -134,6 +137,19 @@ protected:
         aFrame.SaveOption();
         return WaitForTasks(20000);
     }
+    // A new company saved through its editor: its id (0 when it was not saved).
+    qint32 SavedCompany(const QString& aName) {
+        auto made = NewCompany(aName);
+        return Saved(*made) ? made->EnterprId() : 0;
+    }
+    // The editor of a stored company, loaded.
+    std::unique_ptr<TFrameEnterprCRUD> Opened(qint32 aId) {
+        TEnterprView view;
+        view.SetId(aId);
+        auto frame = std::make_unique<TFrameEnterprCRUD>(nullptr, &view, nullptr, nullptr, nullptr);
+        EXPECT_TRUE(WaitForTasks());
+        return frame;
+    }
     QString FDenied;
     QStringList FTitles;
 };
@@ -241,14 +257,10 @@ TEST_F(EnterprEditor, ReloadFailureAfterTheFirstSaveKeepsTheNewId) {
 
 TEST_F(EnterprEditor, OpensACompanyAndClosesOnlyWhenIdle) {
     // A saved company first.
-    auto made = NewCompany(QStringLiteral("Aberta Depois"));
-    ASSERT_TRUE(Saved(*made));
-    const qint32 id = made->EnterprId();
+    const qint32 id = SavedCompany(QStringLiteral("Aberta Depois"));
     ASSERT_GT(id, 0);
-    TEnterprView view;
-    view.SetId(id);
-    TFrameEnterprCRUD frame(nullptr, &view, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(WaitForTasks());
+    std::unique_ptr<TFrameEnterprCRUD> opened = Opened(id);
+    TFrameEnterprCRUD& frame = *opened;
     EXPECT_EQ(frame.EnterprId(), id);
     EXPECT_FALSE(frame.IsWizard());
     EXPECT_FALSE(frame.HasUserChanges());
@@ -263,4 +275,32 @@ TEST_F(EnterprEditor, OpensACompanyAndClosesOnlyWhenIdle) {
     TFrameEnterprCRUD empty(nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(empty.EnterprId(), 0);
     EXPECT_FALSE(empty.frmEntity()->isEnabled());
+}
+
+// Its documents written elsewhere: the current account reads them again,
+// for the kinds that change documents and for this company only.
+TEST_F(EnterprEditor, TheCurrentAccountReadsAgainWhenTheCompanysDocumentsChangeElsewhere) {
+    const qint32 id = SavedCompany(QStringLiteral("Conta Viva"));
+    ASSERT_GT(id, 0);
+    std::unique_ptr<TFrameEnterprCRUD> frame = Opened(id);
+    auto* account = dynamic_cast<TFrameEntityDocumen*>(frame->SubFrame(TFrameEnterprCRUD::sfEntityDocumen));
+    ASSERT_NE(account, nullptr) << "the documents area's current account";
+    const QObject elsewhere;
+    struct TCase {
+        TRecordChangeKind Kind;
+        qint64 Entity;
+        const QObject* Source;
+        bool Reads;
+    };
+    const TCase cases[] = {
+        {TRecordChangeKind::Document, id, &elsewhere, true},  {TRecordChangeKind::Payment, id, &elsewhere, true},
+        {TRecordChangeKind::CreditNote, id, nullptr, true},   {TRecordChangeKind::Plan, id, &elsewhere, false},
+        {TRecordChangeKind::Document, id + 1, &elsewhere, false},
+        {TRecordChangeKind::Document, id, account->ViewModel(), false},  // the tab's own detail reloads it
+    };
+    for (const TCase& c : cases) {
+        TRecordChanges::Announce(c.Kind, c.Source, {c.Entity});
+        EXPECT_EQ(account->ViewModel()->Tasks().IsBusy(), c.Reads) << int(c.Kind) << " " << c.Entity;
+        ASSERT_TRUE(WaitForTasks());
+    }
 }

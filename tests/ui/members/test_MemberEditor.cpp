@@ -32,6 +32,7 @@
 #include "Frame.Member.CRUD.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
+#include "Record.Changes.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.GlyphButton.h"
@@ -50,12 +51,14 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -965,6 +968,48 @@ TEST_F(MemberEditor, ACardReadFillsTheMemberAndMarksItChanged) {
 
     settings.SetValue(section, QStringLiteral("CitizenCardReader"), before);
     for (const char* v : {"FAKE_CIDLET_RECORD", "FAKE_CIDLET_DATA", "FAKE_CIDLET_PICTURE"}) qunsetenv(v);
+}
+
+// Another screen changed the member's state: the open editor reads it
+// again on the tab the user is on, never over unsaved edits; a change of
+// another member reads nothing.
+TEST_F(MemberEditor, AStateChangedElsewhereIsReadAgainButNeverOverUnsavedEdits) {
+    const qint32 id = NewMember(QStringLiteral("Rita Outro Ecrã"));
+    TFrameMemberCRUD& e = OpenMember(id);
+    ASSERT_EQ(Status(e), 1);
+    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiEntity);
+    const QObject elsewhere;
+    const TMember* shown = e.ViewModel()->Member();
+
+    TRecordChanges::Announce(TRecordChangeKind::MemberState, &elsewhere, {id + 100000});
+    EXPECT_FALSE(e.IsLoadingData()) << "another member's change";
+    EXPECT_EQ(e.ViewModel()->Member(), shown);
+
+    auto reason = Reason(TMemberStatusReason::msrCancelationReason);
+    ASSERT_TRUE(TDBClientMember().Cancel(id, TDateTime(), qint32(reason->Id()))->Success());
+    TRecordChanges::Announce(TRecordChangeKind::MemberState, &elsewhere, {id});
+    EXPECT_TRUE(e.IsLoadingData());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Status(e), 4);
+    EXPECT_NE(e.ViewModel()->Member(), shown) << "read again";
+    EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiEntity)) << "the tab the user is on stays";
+    EXPECT_FALSE(e.HasUserChanges());
+
+    // An edit not saved yet: the change elsewhere does not replace it; the save reads the member then.
+    QTest::keyClicks(e.frmEntity()->edName(), QStringLiteral(" Lopes"));
+    ASSERT_TRUE(e.HasUserChanges());
+    shown = e.ViewModel()->Member();
+    ASSERT_TRUE(TDBClientMember().RevertCancel(id)->Success());
+    TRecordChanges::Announce(TRecordChangeKind::MemberState, &elsewhere, {id});
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(e.ViewModel()->Member(), shown);
+    EXPECT_EQ(e.ViewModel()->Member()->Name(), QStringLiteral("Rita Outro Ecrã Lopes"));
+    EXPECT_TRUE(e.HasUserChanges());
+    e.SaveOption();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(e.HasUserChanges()) << InfoText(e).toStdString();
+    EXPECT_EQ(Status(e), 1);
+    EXPECT_EQ(e.ViewModel()->Member()->Name(), QStringLiteral("Rita Outro Ecrã Lopes"));
 }
 
 TEST_F(MemberEditor, ClosingWaitsForTheSaveAndReloadAsksFirst) {

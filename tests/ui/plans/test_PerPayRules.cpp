@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 TDateTime QuotaDay(int aYear, int aMonth, int aDay) { return TDateTime::FromDate(aYear, aMonth, aDay); }
@@ -377,6 +380,56 @@ TEST(PerPayRules, ShiftDaysAndConfirmation) {
     EXPECT_EQ(PerPayPlan::ShiftDays(QuotaDay(2026, 3, 5), QuotaDay(2026, 3, 5).AddHours(20)), 0);
     EXPECT_EQ(TViewModelPerPayShiftRight::Confirmation(QuotaDay(2026, 3, 1), QuotaDay(2026, 3, 5)),
               QStringLiteral("Quer mesmo mover as quotas com início a 01-03-2026 para 05-03-2026?"));
+}
+
+// What a batch of the planner announces to the open screens: the kind of
+// the accepted operations (a plan's over a quota's), the members the
+// planner shows and those the operations name; nothing for links or
+// refusals alone.
+TEST(PerPayRules, ABatchAnnouncesWhatItsAcceptedOperationsChanged) {
+    using K = TPerPayOpKind;
+    const auto op = [](K aKind, qint64 aMember = 0) {
+        TPerPayOp o;
+        o.Kind = aKind;
+        o.PerPay.MemberId = aMember;
+        return o;
+    };
+    const auto batch = [](QList<bool> aAccepted) {
+        TPerPayBatch b;
+        for (bool ok : aAccepted) b.Answers << TPerPayAnswer{ok, QString()};
+        return b;
+    };
+    struct TCase {
+        const char* Name;
+        QList<TPerPayOp> Ops;
+        QList<bool> Accepted;
+        std::optional<TRecordChangeKind> Kind;
+        QList<qint64> Members;
+    };
+    const TCase cases[] = {
+        {"a state saved", {op(K::SaveState, 7)}, {true}, TRecordChangeKind::Quota, {5, 7}},
+        {"a discount and a cancelled plan", {op(K::DiscountValue), op(K::CancelEntPro)}, {true, true}, TRecordChangeKind::Plan, {5}},
+        {"the plan refused, the quota not", {op(K::DiscountValue), op(K::CancelEntPro)}, {true, false}, TRecordChangeKind::Quota, {5}},
+        {"every operation refused", {op(K::Delete), op(K::AddEntPro)}, {false, false}, std::nullopt, {}},
+        {"a link sent", {op(K::SendPayLink), op(K::CheckPayLink)}, {true, true}, std::nullopt, {}},
+        {"an end date", {op(K::SetEndDate)}, {true}, TRecordChangeKind::Plan, {5}},
+        {"answers missing", {op(K::Authorize), op(K::RenewEntPro)}, {true}, TRecordChangeKind::Quota, {5}},
+    };
+    for (const TCase& c : cases) {
+        const std::optional<TRecordChange> change = TViewModelPerPayV2::ChangeOf(c.Ops, batch(c.Accepted), {5});
+        ASSERT_EQ(change.has_value(), c.Kind.has_value()) << c.Name;
+        if (!change) continue;
+        EXPECT_EQ(change->Kind, *c.Kind) << c.Name;
+        QList<qint64> members = change->EntityIds;
+        members.removeAll(0);
+        std::sort(members.begin(), members.end());
+        members.erase(std::unique(members.begin(), members.end()), members.end());
+        EXPECT_EQ(members, c.Members) << c.Name;
+    }
+    // The planner of no member names none.
+    const auto none = TViewModelPerPayV2::ChangeOf({op(K::SaveState)}, batch({true}), {PerPayPlan::NoEntity});
+    ASSERT_TRUE(none.has_value());
+    EXPECT_FALSE(none->EntityIds.contains(PerPayPlan::NoEntity));
 }
 
 }  // namespace

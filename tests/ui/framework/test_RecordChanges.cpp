@@ -1,0 +1,201 @@
+// The announcement of changed records: who a change touches and who made
+// it, what the lists of the refresh broadcast are told, an announcement from
+// a worker arriving on the GUI thread, and a dashboard list that reloads on
+// the kinds it shows and on nothing else.
+
+#include "FrameworkTestUtil.h"
+
+#include "Frame.DashboardList.h"
+#include "Frame.SearchParts.h"
+#include "Record.Changes.h"
+#include "iView.Refresh.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QThread>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+using FrameworkTest::WaitForTasks;
+using FrameworkTest::WaitUntil;
+using K = TRecordChangeKind;
+
+TEST(RecordChangeRules, TouchesTheCustomersItNamesOrAnyWhenItCannotName) {
+    TRecordChange named;
+    named.EntityIds = {7, 12};
+    TRecordChange any;
+    any.AnyEntity = true;
+    struct TCase {
+        const TRecordChange* Change;
+        QList<qint64> Shown;
+        bool Touches;
+    };
+    const TCase cases[] = {
+        {&named, {7}, true},       {&named, {12, 99}, true},  // a member billed to another: either id
+        {&named, {8}, false},      {&named, {}, false},       {&named, {0}, false},
+        {&any, {3}, true},         {&any, {0}, false},  // nobody shown: nobody touched
+    };
+    for (const TCase& c : cases) EXPECT_EQ(c.Change->TouchesAny(c.Shown), c.Touches) << c.Shown.size();
+}
+
+TEST(RecordChangeRules, KnowsWhetherAScreenOrOneOfItsPartsMadeIt) {
+    QObject screen;
+    auto* tab = new QObject(&screen);
+    auto* viewModel = new QObject(tab);
+    QObject other;
+    TRecordChange c;
+    c.Source = viewModel;
+    EXPECT_TRUE(c.IsFrom(viewModel));
+    EXPECT_TRUE(c.IsFrom(tab));
+    EXPECT_TRUE(c.IsFrom(&screen));
+    EXPECT_FALSE(c.IsFrom(&other));
+    EXPECT_FALSE(c.IsFrom(nullptr));
+    // A source gone is nobody's.
+    delete tab;
+    EXPECT_FALSE(c.IsFrom(&screen));
+}
+
+// A window that takes the refresh broadcast's notices.
+class TNoticeWindow : public QWidget, public iRefreshGenericSearch {
+public:
+    QStringList Notices;
+    void RefreshGenericSearch(TSearchType aSearchType, int aId, const QString& aTableName, TSearchUpdateType) override {
+        Notices << QStringLiteral("%1:%2:%3").arg(aTableName).arg(int(aSearchType)).arg(aId);
+    }
+};
+
+TEST(RecordChanges, TellsTheListenersOnceAndTheListsOfTheirTables) {
+    TNoticeWindow window;
+    QList<TRecordChange> heard;
+    QObject listener;
+    QObject::connect(&TRecordChanges::GetInstance(), &TRecordChanges::Changed, &listener,
+                     [&heard](const TRecordChange& aChange) { heard << aChange; });
+    const QString doc = QString::number(int(TSearchType::Documen)), entity = QString::number(int(TSearchType::Entity));
+    struct TCase {
+        K Kind;
+        QList<qint64> Entities;
+        QStringList Notices;
+    };
+    const TCase cases[] = {
+        {K::Document, {5, 0, 5, 9}, {QStringLiteral("TDocumen:%1:0").arg(doc)}},
+        {K::Payment, {5}, {QStringLiteral("TDocumen:%1:0").arg(doc)}},
+        {K::CreditNote, {5}, {QStringLiteral("TDocumen:%1:0").arg(doc)}},
+        {K::DirectDebit, {}, {QStringLiteral("TDocumen:%1:0").arg(doc)}},
+        // One member named: the lists refresh that row; several: the whole list.
+        {K::MemberState, {41}, {QStringLiteral("TMemberView:%1:41").arg(entity)}},
+        {K::MemberState, {41, 42}, {QStringLiteral("TMemberView:%1:0").arg(entity)}},
+        {K::Plan, {41}, {}},
+        {K::Quota, {41}, {}},
+    };
+    for (const TCase& c : cases) {
+        heard.clear();
+        window.Notices.clear();
+        TRecordChanges::Announce(c.Kind, &listener, c.Entities, {0, 30, 30});
+        ASSERT_EQ(heard.size(), 1) << int(c.Kind);
+        EXPECT_EQ(heard.first().Kind, c.Kind);
+        QList<qint64> once;
+        for (qint64 id : c.Entities)
+            if (id != 0 && !once.contains(id)) once << id;
+        EXPECT_EQ(heard.first().EntityIds, once) << "no 0, each once";
+        EXPECT_EQ(heard.first().DocumentIds, QList<qint64>{30});
+        EXPECT_TRUE(heard.first().IsFrom(&listener));
+        EXPECT_EQ(window.Notices, c.Notices) << int(c.Kind);
+    }
+}
+
+TEST(RecordChanges, AnAnnouncementFromAWorkerArrivesOnTheGuiThread) {
+    QObject listener;
+    QThread* heardOn = nullptr;
+    int heard = 0;
+    QObject::connect(&TRecordChanges::GetInstance(), &TRecordChanges::Changed, &listener, [&](const TRecordChange& aChange) {
+        heardOn = QThread::currentThread();
+        heard += aChange.Kind == K::Plan ? 1 : 0;
+    });
+    std::unique_ptr<QThread> worker(QThread::create([] { TRecordChanges::Announce(K::Plan, nullptr, {3}); }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(10000));
+    EXPECT_EQ(heard, 0) << "not told on the worker";
+    ASSERT_TRUE(WaitUntil([&] { return heard == 1; }));
+    EXPECT_EQ(heardOn, QThread::currentThread());
+}
+
+// A dashboard list of no rows that counts its loads; its own view model
+// stands for the lists' batches.
+class TCountingList : public TDashboardListFrame {
+public:
+    TCountingList(QList<TRecordChangeKind> aReloadOn, std::shared_ptr<std::atomic<int>> aQueries)
+        : TDashboardListFrame(nullptr, MakeViewModel(), Look(std::move(aReloadOn)), {}, {}), FQueries(std::move(aQueries)) {
+        Start();
+    }
+    QString Refusal;
+
+protected:
+    TDashboardListViewModel::TQuery Query() override {
+        auto queries = FQueries;
+        return [queries] {
+            ++*queries;
+            return TDashboardLoaded{};
+        };
+    }
+    QString LoadRefusal() const override { return Refusal; }
+
+private:
+    static TDashboardListViewModel* MakeViewModel() {
+        return new TDashboardListViewModel({TGridField{QStringLiteral("Name"), QStringLiteral("Nome"), 120}},
+                                           [](const TDBObject&, int) { return QVariant(); }, {}, {}, {});
+    }
+    static TDashboardListLook Look(QList<TRecordChangeKind> aReloadOn) {
+        TDashboardListLook l;
+        l.Title = QStringLiteral("Lista");
+        l.ReloadOn = std::move(aReloadOn);
+        return l;
+    }
+    std::shared_ptr<std::atomic<int>> FQueries;
+};
+
+TEST(DashboardListReload, ReloadsOnTheKindsItShowsNotOnItsOwnNorWhileItsFiltersAreOpen) {
+    auto queries = std::make_shared<std::atomic<int>>(0);
+    TCountingList list(RecordChangeKinds::Documents(), queries);
+    list.resize(900, 600);
+    list.show();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(*queries, 1) << "the first load";
+    QObject elsewhere;
+    const auto announce = [&](K aKind, const QObject* aSource) {
+        TRecordChanges::Announce(aKind, aSource, {4});
+        EXPECT_TRUE(WaitForTasks());
+    };
+    announce(K::Document, &elsewhere);
+    EXPECT_EQ(*queries, 2);
+    announce(K::CreditNote, nullptr);
+    EXPECT_EQ(*queries, 3);
+    announce(K::MemberState, &elsewhere);
+    EXPECT_EQ(*queries, 3) << "not a kind it shows";
+    announce(K::Payment, list.ListViewModel());
+    EXPECT_EQ(*queries, 3) << "its own batch reloads it already";
+    // The filters open: "Ver resultados" loads what the user chooses.
+    list.mtvFilter->Open();
+    announce(K::Document, &elsewhere);
+    EXPECT_EQ(*queries, 3);
+    list.mtvFilter->Close();
+    // Filters it would refuse: no load, no popup.
+    list.Refusal = QStringLiteral("A data inicial é superior à data final");
+    announce(K::Document, &elsewhere);
+    EXPECT_EQ(*queries, 3);
+    EXPECT_FALSE(list.IsPopupOpen(TfrFrame::TBasePopup::Info));
+
+    // A list that shows none of these kinds never listens.
+    auto others = std::make_shared<std::atomic<int>>(0);
+    TCountingList plain({}, others);
+    ASSERT_TRUE(WaitForTasks());
+    announce(K::Document, &elsewhere);
+    EXPECT_EQ(*others, 1);
+}
+
+}  // namespace
