@@ -6,8 +6,10 @@
 // member takes a won prospect: the list to choose from, and the member filled.
 
 #include "DB.Client.Member.h"
+#include "DB.Client.PayMech.h"
 #include "DB.Client.Prospec.h"
 #include "DB.Schema.h"
+#include "Frame.EntDocV2.h"
 #include "Frame.HeaderMemberV2.h"
 #include "Frame.Member.CRUD.h"
 #include "Gallery.h"
@@ -16,6 +18,7 @@
 #include "Ui.GlyphButton.h"
 #include "Ui.Widgets.h"
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -118,6 +121,27 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-personal-end"), [](TGalleryCo
 VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-nps-answers"), [](TGalleryContext& c) { return Editor(c, "S00004"); }, &Ready,
                     [](QWidget* w) { EditorOf(w)->btnNPSClick(); })
 // The wizard's last step: the first registration and the staff.
+// The wizard's payment step with a direct debit chosen and an IBAN typed
+// (its BIC from the bank table, its mandate made), before the first save.
+VANTOR_GALLERY_SHOT(QStringLiteral("members-wizard-financial-dd"), [](TGalleryContext& c) { return Editor(c, nullptr); }, &Ready,
+                    [](QWidget* w) {
+                        TFrameMemberCRUD* e = EditorOf(w);
+                        for (int i = 0; i < 2; ++i) e->NextOption();
+                        auto* pay = dynamic_cast<TFrameEntDocV2*>(e->SubFrame(TFrameMemberCRUD::sfEntDocV2));
+                        if (!pay) return;
+                        TDBClientPayMech client;
+                        const auto mechanisms = client.GetEnabled();
+                        if (!mechanisms) return;
+                        for (TPayMech* m : *mechanisms) {
+                            if (m->PayMcTyId().ValueOrDefault() != int(TPayMcTy::pmtDD)) continue;
+                            TSearchedObject picked;
+                            picked.Object = m;
+                            pay->SearchObject(picked);
+                            break;
+                        }
+                        pay->edIBAN->setText(QStringLiteral("PT50003501231234567890161"));
+                        pay->edIBANKeyUp();
+                    })
 VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-new-plans"), [](TGalleryContext& c) { return Editor(c, nullptr); }, &Ready,
                     [](QWidget* w) {
                         TFrameMemberCRUD* e = EditorOf(w);
