@@ -21,8 +21,9 @@ void TAnchoredPopup::Watch(QWidget* aAnchor, QWidget* aWindow) {
     if (FAnchor != aAnchor) {
         aAnchor->installEventFilter(this);
         // An anchor freed while open takes the popup's reason to be with it.
+        // Its owner is most likely being freed too: nobody is told.
         connect(aAnchor, &QObject::destroyed, this, [this](QObject* aGone) {
-            if (aGone == FAnchor.data() || !FAnchor) Close();
+            if (aGone == FAnchor.data() || !FAnchor) Dismiss();
         });
     }
     if (FWindow != aWindow) aWindow->installEventFilter(this);
@@ -68,6 +69,11 @@ void TAnchoredPopup::Close() {
     emit Closed();
 }
 
+void TAnchoredPopup::Dismiss() {
+    PopupRule::Closed(this);
+    hide();
+}
+
 void TAnchoredPopup::ClosePopup(PopupRule::TCloseReason aReason) {
     const bool wasOpen = isVisible();
     Close();
@@ -83,8 +89,11 @@ bool TAnchoredPopup::OwnsPress(const QPoint& aGlobal) const {
 bool TAnchoredPopup::eventFilter(QObject* aWatched, QEvent* aEvent) {
     if (isVisible()) {
         if (aWatched == FAnchor.data()) {
-            // A popup whose control went out of sight would float over the page.
-            if (aEvent->type() == QEvent::Hide || (aEvent->type() == QEvent::EnabledChange && !FAnchor->isEnabled())) Close();
+            // A popup whose control went out of sight would float over the
+            // page; one whose window goes (closed, freed) goes with it.
+            const bool windowStays = FWindow && !FWindow->isHidden();
+            if (windowStays && (aEvent->type() == QEvent::Hide || (aEvent->type() == QEvent::EnabledChange && !FAnchor->isEnabled())))
+                Close();
             else if (aEvent->type() == QEvent::Move || aEvent->type() == QEvent::Resize) Place();
         } else if (aWatched == FWindow.data() && aEvent->type() == QEvent::Resize) {
             Place();

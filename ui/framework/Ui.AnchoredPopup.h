@@ -52,6 +52,7 @@ protected:
 
 private:
     void Place();
+    void Dismiss();
     void Watch(QWidget* aAnchor, QWidget* aWindow);
     QWidget* FBody;
     QPointer<QWidget> FOwner;

@@ -59,7 +59,9 @@ TEST(NumberBoxRules, TypedTextsReadAgainstTheBoxRules) {
     for (const auto& c : cases) {
         const NumberBox::TRead r = NumberBox::Read(QString::fromUtf8(c.Text), kNumberBoxPt, c.Decimals, c.Minimum, c.Maximum);
         EXPECT_EQ(int(r.Verdict), int(c.Verdict)) << c.Text;
-        if (r.Verdict != TVerdict::NotANumber && r.Verdict != TVerdict::Incomplete) EXPECT_DOUBLE_EQ(r.Value, c.Value) << c.Text;
+        if (r.Verdict != TVerdict::NotANumber && r.Verdict != TVerdict::Incomplete) {
+            EXPECT_DOUBLE_EQ(r.Value, c.Value) << c.Text;
+        }
         EXPECT_EQ(NumberBox::ShownWhileTyping(r, c.Minimum, c.Maximum), c.WhileTyping) << c.Text;
     }
 }

@@ -6,6 +6,7 @@
 #include "FrameworkTestUtil.h"
 
 #include "Frame.h"
+#include "Frame.MyDialog.h"
 #include "Ui.AnchoredPopup.h"
 #include "Ui.PopupRule.h"
 #include "Ui.Widgets.h"
@@ -144,6 +145,31 @@ TEST_F(Popups, AFormThatKeepsItsTypingClosesOnEscapeOnly) {
     EXPECT_TRUE(s.Overlay->IsOpen());
     QTest::keyClick(s.Outside, Qt::Key_Escape);
     EXPECT_FALSE(s.Overlay->IsOpen());
+}
+
+TEST_F(Popups, TheFramesMessagesAndQuestionsCloseWithoutAnAnswer) {
+    TPopupScreen& s = *FScreen;
+    int answers = 0;
+    s.ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Pergunta"), QStringLiteral("Continuar?"), QStringLiteral("Sim"),
+                   QStringLiteral("Não"), [&answers] { ++answers; }, [&answers] { ++answers; });
+    ASSERT_TRUE(s.IsQuestionOpen());
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_FALSE(s.IsQuestionOpen());
+    s.ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Pergunta"), QStringLiteral("Continuar?"), QStringLiteral("Sim"),
+                   QStringLiteral("Não"), [&answers] { ++answers; }, [&answers] { ++answers; });
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_FALSE(s.IsQuestionOpen());
+    EXPECT_EQ(answers, 0);
+    // A message, and a saved notice that fades by itself and ends as it should.
+    s.ShowBaseInfoMessage(QStringLiteral("Gravado."));
+    ASSERT_TRUE(s.IsPopupOpen(TfrFrame::TBasePopup::Info));
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_FALSE(s.IsPopupOpen(TfrFrame::TBasePopup::Info));
+    s.ShowBaseSaveOkWithText(QStringLiteral("Gravado"), true);
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_TRUE(s.IsPopupOpen(TfrFrame::TBasePopup::SaveOkWithText));
+    EXPECT_TRUE(FrameworkTest::WaitUntil([&s] { return !s.IsLoadingData(); }));
 }
 
 TEST_F(Popups, QtsOwnListsAndMenusStayInsideTheWindow) {

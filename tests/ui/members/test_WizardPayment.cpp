@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using MembersTest::InfoText;
 using MembersTest::WaitForTasks;
 using MembersTest::WaitUntil;
@@ -42,18 +44,12 @@ class WizardPayment : public ScreenTest::TScreenStandIn {
 protected:
     void SetUp() override {
         TScreenStandIn::SetUp();
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        FClubId = settings.ClubId();
-        FCompanyId = settings.CompanyId();
-        settings.SetCompanyId(1);
-        settings.SetClubId(1);
+        FFirstClub.emplace();
     }
     void TearDown() override {
         TIBAN::SetRandomDraw({});
         TScreenStandIn::TearDown();
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        settings.SetClubId(FClubId);
-        settings.SetCompanyId(FCompanyId);
+        FFirstClub.reset();
     }
     // The new member's editor, as the menu's "new member" opens it, on its payment step.
     TFrameMemberCRUD* PaymentStep() {
@@ -94,8 +90,7 @@ protected:
         aEditor->frmMenuOptions()->btnSave->click();
         return WaitUntil([aEditor] { return !aEditor->IsLoadingData(); }) && WaitForTasks();
     }
-    int FClubId = 0;
-    int FCompanyId = 0;
+    std::optional<MembersTest::TFirstCompanyAndClub> FFirstClub;
 };
 
 TEST_F(WizardPayment, DirectDebitWithAnIbanAndANewMandateIsSavedWithTheNewMember) {

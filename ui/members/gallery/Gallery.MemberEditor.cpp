@@ -1,4 +1,5 @@
-// The member editor in the gallery: a new member (the wizard), an active, a
+// The member editor in the gallery: a new member (the wizard, and its payment
+// step with a direct debit and an IBAN), an active, a
 // suspended, a cancelled member and one with a scheduled cancellation, a
 // member that does not exist, each status popup, the header's menus and the
 // tabs of the personal data, the access cards and the activity. The states are made on
@@ -141,6 +142,12 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-wizard-financial-dd"), [](TGalleryCo
                         }
                         pay->edIBAN->setText(QStringLiteral("PT50003501231234567890161"));
                         pay->edIBANKeyUp();
+                        // The check's answer and the details' link in sight.
+                        TGallery::Settle({}, 20000);
+                        if (auto* page = qobject_cast<QScrollArea*>(e->tcClient()->widget(TFrameMemberCRUD::tiFinancial))) {
+                            page->widget()->adjustSize();
+                            page->ensureWidgetVisible(pay->lblOpenDDDetail);
+                        }
                     })
 VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-new-plans"), [](TGalleryContext& c) { return Editor(c, nullptr); }, &Ready,
                     [](QWidget* w) {
