@@ -14,6 +14,7 @@
 #include "Sys.Connection.h"
 #include "Ui.Style.h"
 #include "ViewModel.AccDev.CRUD.h"
+#include "Ui.NumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +64,7 @@ const TAccDevFlag kAccDevFlags[] = {
 };
 
 QSpinBox* AccDevNumber(QWidget* aParent, const char* aName, int aMin, int aMax) {
-    auto* s = new QSpinBox(aParent);
+    auto* s = new TIntegerBox(aParent);
     s->setObjectName(QLatin1String(aName));
     s->setRange(aMin, aMax);
     s->setMinimumHeight(34);

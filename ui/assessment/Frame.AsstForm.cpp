@@ -6,6 +6,7 @@
 #include "Frame.MyDialog.h"
 #include "Frame.RecordStripPopups.h"
 #include "Frame.h"
+#include "Ui.NumberBox.h"
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -73,7 +74,7 @@ void AsstForm::Labelled(QGridLayout* aGrid, int aRow, int aCol, const QString& a
 
 QDoubleSpinBox* AsstForm::ValueBox(QWidget* aParent, const QString& aName, double aMin, double aMax, bool aWhole,
                                    QObject* aWheelFilter) {
-    auto* b = new QDoubleSpinBox(aParent);
+    auto* b = new TNumberBox(aParent);
     b->setObjectName(aName);
     b->setRange(aMin, aMax);
     b->setDecimals(aWhole ? 0 : 2);

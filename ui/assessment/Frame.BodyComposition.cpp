@@ -1,6 +1,7 @@
 #include "Frame.BodyComposition.h"
 
 #include "Ui.LevelChip.h"
+#include "Ui.NumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -10,7 +11,7 @@
 namespace {
 
 QDoubleSpinBox* BodyCompBox(QWidget* aParent, const char* aName, double aMax) {
-    auto* b = new QDoubleSpinBox(aParent);
+    auto* b = new TNumberBox(aParent);
     b->setObjectName(QString::fromLatin1(aName));
     b->setRange(0, aMax);
     b->setDecimals(2);

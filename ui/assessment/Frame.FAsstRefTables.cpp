@@ -3,6 +3,7 @@
 #include "Ui.LevelChip.h"
 #include "Ui.Style.h"
 #include "ViewModel.FAsst.CRUDV2.h"
+#include "Ui.NumberBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -37,7 +38,7 @@ QComboBox* RefTablesGender(QWidget* aParent, const char* aName) {
 }
 
 QSpinBox* RefTablesAge(QWidget* aParent, const char* aName) {
-    auto* s = new QSpinBox(aParent);
+    auto* s = new TIntegerBox(aParent);
     s->setObjectName(QString::fromLatin1(aName));
     s->setRange(5, 120);
     s->setValue(21);

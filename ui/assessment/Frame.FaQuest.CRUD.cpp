@@ -8,6 +8,7 @@
 #include "Frame.RecordStripPopups.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "ViewModel.FaQuest.CRUD.h"
+#include "Ui.NumberBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -91,7 +92,7 @@ TFrameFaQuestCRUD::TFrameFaQuestCRUD(QWidget* aOwner, iObserver* aObserver)
     ffrmSmallSearchFitnessLevelId = lookup(QStringLiteral("ffrmSmallSearchFitnessLevelId"), QStringLiteral("TFitnessLevel"));
     question(QStringLiteral("Condição física?"), ffrmSmallSearchFitnessLevelId);
     question(QStringLiteral("Fumador?"), yesNo(QStringLiteral("ffrmSmallSearchSmoker"), TQ::Smoker));
-    nmbCigarrettesPerDay = new QSpinBox(gplFaQuestDetail);
+    nmbCigarrettesPerDay = new TIntegerBox(gplFaQuestDetail);
     nmbCigarrettesPerDay->setObjectName(QStringLiteral("nmbCigarrettesPerDay"));
     nmbCigarrettesPerDay->setRange(0, 1000);
     nmbCigarrettesPerDay->setButtonSymbols(QAbstractSpinBox::NoButtons);

@@ -9,6 +9,7 @@
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
 #include "ViewModel.ImportFAsst.h"
+#include "Ui.NumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -153,7 +154,7 @@ QWidget* TFrameImportFAsst::BuildSendPage() {
     labelled(QStringLiteral("Valor a usar na altura (Cm ou m)"), FHeightUnit);
 
     auto spin = [&](const char* aName, int aMax) {
-        auto* s = new QSpinBox(body);
+        auto* s = new TIntegerBox(body);
         s->setObjectName(QLatin1String(aName));
         s->setRange(0, aMax);
         s->setFixedWidth(160);

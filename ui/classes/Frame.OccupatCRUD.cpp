@@ -3,6 +3,7 @@
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.OccupatCRUD.h"
+#include "Ui.NumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -29,7 +30,7 @@ const TOccupatLook kOccupatLook[5] = {
 };
 
 QDoubleSpinBox* OccupatBox(QWidget* aParent, const char* aName, bool aReadOnly) {
-    auto* box = new QDoubleSpinBox(aParent);
+    auto* box = new TNumberBox(aParent);
     box->setObjectName(QString::fromLatin1(aName));
     box->setRange(0, 100);
     box->setDecimals(3);

@@ -15,6 +15,7 @@
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.SchClasCRUDV2.h"
+#include "Ui.NumberBox.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -41,7 +42,7 @@ QLabel* SchCrudLabel(const QString& aText, QWidget* aParent, const QString& aHin
 }
 
 QSpinBox* SchCrudNumber(QWidget* aParent, const char* aName, int aMin, int aMax) {
-    auto* box = new QSpinBox(aParent);
+    auto* box = new TIntegerBox(aParent);
     box->setObjectName(QString::fromLatin1(aName));
     box->setRange(aMin, aMax);
     box->setMinimumHeight(32);
@@ -49,7 +50,7 @@ QSpinBox* SchCrudNumber(QWidget* aParent, const char* aName, int aMin, int aMax)
 }
 
 QDoubleSpinBox* SchCrudAmount(QWidget* aParent, const char* aName) {
-    auto* box = new QDoubleSpinBox(aParent);
+    auto* box = new TNumberBox(aParent);
     box->setObjectName(QString::fromLatin1(aName));
     box->setRange(0, 1000);
     box->setDecimals(2);

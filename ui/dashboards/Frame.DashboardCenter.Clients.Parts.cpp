@@ -11,6 +11,7 @@
 #include "Sys.Deployment.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.DashboardCenter.Clients.Graph.h"
+#include "Ui.NumberBox.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -403,7 +404,7 @@ TFrameDashboardCenterClientsGraph::TFrameDashboardCenterClientsGraph(QWidget* aO
     });
     header->addWidget(FViewButton);
     header->addStretch();
-    FYear = new QSpinBox(this);
+    FYear = new TIntegerBox(this);
     FYear->setObjectName(QStringLiteral("spbYear"));
     FYear->setRange(2000, 2100);
     FYear->setValue(TDateTime::Now().Year());

@@ -8,6 +8,7 @@
 #include "Frame.TagNames.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Widgets.h"
+#include "Ui.NumberBox.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -166,7 +167,7 @@ TFrameDashboardCenterNPS::TFrameDashboardCenterNPS(QWidget* aOwner, TNPSOpen aSh
     auto* content = new QVBoxLayout;
     content->setContentsMargins(16, 8, 16, 0);
     content->addWidget(new QLabel(QStringLiteral("Objetivo NPS"), box));
-    FGoalBox = new QSpinBox(box);
+    FGoalBox = new TIntegerBox(box);
     FGoalBox->setObjectName(QStringLiteral("nbNPSGoal"));
     FGoalBox->setRange(-100, 100);
     content->addWidget(FGoalBox);

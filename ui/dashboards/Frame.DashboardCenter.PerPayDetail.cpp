@@ -13,6 +13,7 @@
 #include "Grid.View.h"
 #include "SendMailing.Recipient.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.NumberBox.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -266,7 +267,7 @@ TFrameDashboardCenterPerPayDetail::TFrameDashboardCenterPerPayDetail(QWidget* aO
     TPerPayDetailDialog discount = PerPayDetailDialog(this, "rcDiscount", QStringLiteral("Descontos"), 400, 200);
     rcDiscount = discount.Layer;
     discount.Rows->addWidget(new QLabel(QStringLiteral("Aplicar desconto em percentagem"), rcDiscount));
-    edtDiscount = new QDoubleSpinBox(rcDiscount);
+    edtDiscount = new TNumberBox(rcDiscount);
     edtDiscount->setObjectName(QStringLiteral("edtDiscount"));
     edtDiscount->setRange(-1000000, 1000000);
     edtDiscount->setDecimals(2);

@@ -1,4 +1,5 @@
 #include "Frame.AbsenceRange.h"
+#include "Ui.NumberBox.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ TAbsenceRange::TAbsenceRange(QWidget* aParent, const TLimits& aLimits) : QWidget
     rbAbsentBetween->setObjectName(QStringLiteral("rbAbsentBetween"));
     rbAbsentBetween->setChecked(true);
     auto number = [this](const char* aName, int aMax, int aValue) {
-        auto* n = new QSpinBox(this);
+        auto* n = new TIntegerBox(this);
         n->setObjectName(QString::fromLatin1(aName));
         n->setRange(0, aMax);
         n->setValue(aValue);

@@ -2,6 +2,7 @@
 
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
+#include "Ui.NumberBox.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -33,7 +34,7 @@ TFramePageNavigation::TFramePageNavigation(QWidget* aParent, TPageNavigation::TF
       cmbItemPerPage(new QComboBox(this)),
       btnFirst(navButton(this, "btnFirst", 0, QStringLiteral("Primeira página"))),
       btnBack(navButton(this, "btnBack", 1, QStringLiteral("Página anterior"))),
-      nmbPage(new QSpinBox(this)),
+      nmbPage(new TIntegerBox(this)),
       lblPageCount(new QLabel(QStringLiteral("de 1"), this)),
       btnNext(navButton(this, "btnNext", 2, QStringLiteral("Página seguinte"))),
       btnLast(navButton(this, "btnLast", 3, QStringLiteral("Última página"))) {

@@ -204,7 +204,6 @@ TFrameMyDialog* TfrFrame::EnsureDialog(TBasePopup aPopup) {
     static const char* const names[] = {"pppBaseError", "pppBaseInfo", "pppBaseHelp", "pppBaseOpenLink"};
     auto* popup = new TOverlayPopup(this, F->DialogSizes[i], true);
     popup->setObjectName(QString::fromLatin1(names[i]));
-    popup->SetClosesOnEscape(true);
     F->Popups[i] = popup;
 
     TMyDialogType type = TMyDialogType::mdtOk;
@@ -303,6 +302,9 @@ void TfrFrame::ShowBaseSaveOk() {
         popup = new TOverlayPopup(this, QSize(128, 128), false);
         popup->setObjectName(QStringLiteral("pppBaseSaveOk"));
         popup->SetRadius(64);
+        // A notice fades by itself; what its end does must run.
+        popup->SetClosesOnEscape(false);
+        popup->SetClosesOnPressOutside(false);
         auto* glyph = new TGlyph(TImageListId::FrameBase, 0, popup->Body());
         glyph->setObjectName(QStringLiteral("glyBaseSaveOk"));
         glyph->SetTint(kSavedGreen);
@@ -319,6 +321,8 @@ void TfrFrame::ShowBaseSaveOkWithText(const QString& aText, bool aHoldTab) {
         popup = new TOverlayPopup(this, QSize(232, 40), true);
         popup->setObjectName(QStringLiteral("pppBaseSaveOkWithText"));
         popup->SetRadius(2);
+        popup->SetClosesOnEscape(false);
+        popup->SetClosesOnPressOutside(false);
         auto* row = new QHBoxLayout(popup->Body());
         row->setContentsMargins(8, 4, 4, 4);
         F->SaveOkWithText = noticeLabel(popup->Body(), "lblBaseSaveOkWithText", 14);
@@ -420,8 +424,7 @@ TFrameMyDialog* TfrFrame::ShowQuestion(TMyDialogType aType, const QString& aTitl
     const QSize base(420, 200);
     auto* popup = new TOverlayPopup(this, base, true);
     popup->setObjectName(QStringLiteral("pppQuestion"));
-    // Escape goes without an answer, as the close button does.
-    popup->SetClosesOnEscape(true);
+    // Escape and a press outside go without an answer, as the close button does.
     F->Question = popup;
     auto* dialog = new TFrameMyDialog(popup->Body(), aType, aTitle, aInfo, aBtn1Text, aBtn2Text, aBtnSize);
     dialog->setObjectName(TSysMisc::RandomComponentName());

@@ -1,9 +1,7 @@
 #include "Ui.AnchoredPopup.h"
 
-#include <QApplication>
 #include <QBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPainter>
 
 TAnchoredPopup::TAnchoredPopup(QWidget* aOwner) : QFrame(aOwner ? aOwner->window() : nullptr), FBody(new QWidget(this)), FOwner(aOwner) {
@@ -15,58 +13,91 @@ TAnchoredPopup::TAnchoredPopup(QWidget* aOwner) : QFrame(aOwner ? aOwner->window
     if (aOwner) connect(aOwner, &QObject::destroyed, this, [this] { delete this; });
 }
 
-TAnchoredPopup::~TAnchoredPopup() {
-    if (qApp) qApp->removeEventFilter(this);
+TAnchoredPopup::~TAnchoredPopup() { PopupRule::Closed(this); }
+
+void TAnchoredPopup::Watch(QWidget* aAnchor, QWidget* aWindow) {
+    if (FAnchor && FAnchor != aAnchor) FAnchor->removeEventFilter(this);
+    if (FWindow && FWindow != aWindow) FWindow->removeEventFilter(this);
+    if (FAnchor != aAnchor) {
+        aAnchor->installEventFilter(this);
+        // An anchor freed while open takes the popup's reason to be with it.
+        // Its owner is most likely being freed too: nobody is told.
+        connect(aAnchor, &QObject::destroyed, this, [this](QObject* aGone) {
+            if (aGone == FAnchor.data() || !FAnchor) Dismiss();
+        });
+    }
+    if (FWindow != aWindow) aWindow->installEventFilter(this);
+    FAnchor = aAnchor;
+    FWindow = aWindow;
 }
 
 void TAnchoredPopup::Open(QWidget* aAnchor, const QSize& aSize, TPlacement aPlacement) {
     if (!aAnchor) return;
-    FAnchor = aAnchor;
     // The owner may have moved into another window since the popup was made.
     QWidget* window = aAnchor->window();
     if (parentWidget() != window) setParent(window);
-    FWindow = window;
-    const QRect anchor(aAnchor->mapTo(window, QPoint(0, 0)), aAnchor->size());
-    QPoint at;
-    switch (aPlacement) {
-    case TPlacement::Below: at = QPoint(anchor.left(), anchor.bottom() + 1); break;
-    case TPlacement::Left: at = QPoint(anchor.left() - aSize.width(), anchor.top()); break;
-    case TPlacement::Above: at = QPoint(anchor.right() - aSize.width() + 1, anchor.top() - aSize.height()); break;
-    }
-    at.setX(std::clamp(at.x(), 0, std::max(0, window->width() - aSize.width())));
-    at.setY(std::clamp(at.y(), 0, std::max(0, window->height() - aSize.height())));
-    setGeometry(QRect(at, aSize));
+    Watch(aAnchor, window);
+    FSize = aSize;
+    FPlacement = aPlacement;
+    Place();
     const bool wasOpen = isVisible();
     show();
     raise();
-    if (!wasOpen) {
-        // Watches presses anywhere while open: one outside closes it.
-        qApp->installEventFilter(this);
-        emit Opened();
+    PopupRule::Opened(this);
+    if (!wasOpen) emit Opened();
+}
+
+void TAnchoredPopup::Place() {
+    if (!FAnchor || !FWindow) return;
+    const QRect bounds = FWindow->rect();
+    const QRect anchor(FAnchor->mapTo(FWindow, QPoint(0, 0)), FAnchor->size());
+    QRect at;
+    switch (FPlacement) {
+    case TPlacement::Below: at = PopupRule::BelowOrAbove(anchor, FSize, bounds); break;
+    case TPlacement::Left: at = PopupRule::Inside(QRect(QPoint(anchor.left() - FSize.width(), anchor.top()), FSize), bounds); break;
+    case TPlacement::Above:
+        at = PopupRule::Inside(QRect(QPoint(anchor.right() - FSize.width() + 1, anchor.top() - FSize.height()), FSize), bounds);
+        break;
     }
+    setGeometry(at);
 }
 
 void TAnchoredPopup::Close() {
+    PopupRule::Closed(this);
     if (!isVisible()) return;
-    qApp->removeEventFilter(this);
     hide();
     emit Closed();
 }
 
+void TAnchoredPopup::Dismiss() {
+    PopupRule::Closed(this);
+    hide();
+}
+
+void TAnchoredPopup::ClosePopup(PopupRule::TCloseReason aReason) {
+    const bool wasOpen = isVisible();
+    Close();
+    if (wasOpen && aReason == PopupRule::TCloseReason::Escape) emit Escaped();
+}
+
+bool TAnchoredPopup::OwnsPress(const QPoint& aGlobal) const {
+    // Presses on the popup or on its anchor are theirs (the anchor toggles).
+    if (rect().contains(mapFromGlobal(aGlobal))) return true;
+    return FAnchor && FAnchor->rect().contains(FAnchor->mapFromGlobal(aGlobal));
+}
+
 bool TAnchoredPopup::eventFilter(QObject* aWatched, QEvent* aEvent) {
-    if (!isVisible() || !aWatched->isWidgetType()) return QFrame::eventFilter(aWatched, aEvent);
-    auto* widget = static_cast<QWidget*>(aWatched);
-    if (aEvent->type() == QEvent::MouseButtonPress && widget->window() == FWindow) {
-        // Presses inside the popup or on its anchor are theirs.
-        const QPoint at = static_cast<QMouseEvent*>(aEvent)->globalPosition().toPoint();
-        const bool inside = rect().contains(mapFromGlobal(at));
-        const bool onAnchor = FAnchor && FAnchor->rect().contains(FAnchor->mapFromGlobal(at));
-        if (!inside && !onAnchor) Close();
-    } else if (aEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(aEvent)->key() == Qt::Key_Escape &&
-               widget->window() == FWindow) {
-        // Escape anywhere in its window: the focus is often still on the anchor.
-        Close();
-        return true;
+    if (isVisible()) {
+        if (aWatched == FAnchor.data()) {
+            // A popup whose control went out of sight would float over the
+            // page; one whose window goes (closed, freed) goes with it.
+            const bool windowStays = FWindow && !FWindow->isHidden();
+            if (windowStays && (aEvent->type() == QEvent::Hide || (aEvent->type() == QEvent::EnabledChange && !FAnchor->isEnabled())))
+                Close();
+            else if (aEvent->type() == QEvent::Move || aEvent->type() == QEvent::Resize) Place();
+        } else if (aWatched == FWindow.data() && aEvent->type() == QEvent::Resize) {
+            Place();
+        }
     }
     return QFrame::eventFilter(aWatched, aEvent);
 }

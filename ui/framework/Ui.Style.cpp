@@ -1,5 +1,7 @@
 #include "Ui.Style.h"
 
+#include "Ui.PopupRule.h"
+
 #include "Sys.FormatSettings.h"
 
 #include "Sys.VarSettingsVantor.h"
@@ -209,6 +211,8 @@ void TAppStyle::Apply(QApplication& aApplication) {
     static TNarrowButtons* narrow = new TNarrowButtons(&aApplication);
     aApplication.removeEventFilter(narrow);
     aApplication.installEventFilter(narrow);
+    // Qt's own popups (combo lists, menus) stay inside their window too.
+    PopupRule::Install();
     // The number editors write and read numbers as the rest of the program.
     QLocale::setDefault(TFormatSettings::NumberLocale());
     QFont font(QStringLiteral("DejaVu Sans"));

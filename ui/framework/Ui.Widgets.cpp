@@ -88,6 +88,8 @@ TOverlayPopup::TOverlayPopup(QWidget* aHost, const QSize& aSize, bool aShadow)
     hide();
 }
 
+TOverlayPopup::~TOverlayPopup() { PopupRule::Closed(this); }
+
 void TOverlayPopup::SetBodySize(const QSize& aSize) {
     const int m = ShadowMargin;
     setFixedSize(aSize + QSize(2 * m, 2 * m));
@@ -100,12 +102,12 @@ void TOverlayPopup::Open() {
     Recentre();
     show();
     raise();
-    if (FClosesOnEscape) qApp->installEventFilter(this);
+    PopupRule::Opened(this);
 }
 
 void TOverlayPopup::Close() {
     StopFade();
-    qApp->removeEventFilter(this);
+    PopupRule::Closed(this);
     if (isHidden()) return;
     hide();
     emit Closed();
@@ -142,20 +144,14 @@ void TOverlayPopup::Fade(int aDelayMs, int aDurationMs, std::function<void()> aF
 }
 
 void TOverlayPopup::Recentre() {
-    if (FHost) move((FHost->width() - width()) / 2, (FHost->height() - height()) / 2);
+    // Centred, but never past the host's top or left edge.
+    if (FHost) move(std::max(0, (FHost->width() - width()) / 2), std::max(0, (FHost->height() - height()) / 2));
 }
+
+bool TOverlayPopup::OwnsPress(const QPoint& aGlobal) const { return rect().contains(mapFromGlobal(aGlobal)); }
 
 bool TOverlayPopup::eventFilter(QObject* aWatched, QEvent* aEvent) {
     if (aWatched == FHost && aEvent->type() == QEvent::Resize) Recentre();
-    // Escape pressed in the host (or in the popup) while the popup is open.
-    if (FClosesOnEscape && aEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(aEvent)->key() == Qt::Key_Escape &&
-        aWatched->isWidgetType() && !isHidden()) {
-        auto* widget = static_cast<QWidget*>(aWatched);
-        if (widget == this || isAncestorOf(widget) || (FHost && (widget == FHost || FHost->isAncestorOf(widget)))) {
-            Close();
-            return true;
-        }
-    }
     return false;
 }
 

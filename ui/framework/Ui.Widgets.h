@@ -3,6 +3,7 @@
 // overlay popup that sits centred inside a host widget, the flat colour
 // button of the dialogs and a glyph (a tinted icon of the image lists).
 
+#include "Ui.PopupRule.h"
 #include "ViewModel.Images.h"
 
 #include <QAbstractButton>
@@ -38,22 +39,29 @@ private:
 
 // A popup inside its host: centred, of a fixed size, over everything else
 // of the host, with a painted shadow. Not modal: the rest of the host stays
-// usable. Fade() runs the opacity from 1 to 0 and calls aFinished at the end.
-class TOverlayPopup : public QFrame {
+// usable. It follows the popup rule (Ui.PopupRule.h): Escape and a press
+// outside it close it, unless told otherwise. Fade() runs the opacity from
+// 1 to 0 and calls aFinished at the end.
+class TOverlayPopup : public QFrame, public PopupRule::iPopup {
     Q_OBJECT
 public:
     static constexpr int ShadowMargin = 8;
 
     // aSize is the popup's own size, without the shadow.
     TOverlayPopup(QWidget* aHost, const QSize& aSize, bool aShadow);
+    ~TOverlayPopup() override;
     void Open();
     void Close();
     bool IsOpen() const { return isVisible(); }
     QWidget* Body() const { return FBody; }
     // Closing it by a click anywhere on it (the small message of windows).
     void SetClosesOnClick(bool aValue) { FClosesOnClick = aValue; }
-    // Closing it by Escape while open, wherever the focus is in its host.
+    // Closing it by Escape while open, wherever the focus is in its window
+    // (on by default).
     void SetClosesOnEscape(bool aValue) { FClosesOnEscape = aValue; }
+    // Closing it by a press outside it (on by default; off for a notice that
+    // fades by itself and for a form whose typing a stray click would lose).
+    void SetClosesOnPressOutside(bool aValue) { FClosesOnPressOutside = aValue; }
     void Fade(int aDelayMs, int aDurationMs, std::function<void()> aFinished);
     void StopFade();
     qreal Opacity() const;
@@ -61,6 +69,13 @@ public:
     QSize BodySize() const { return FBody->size(); }
     // Corner radius of the white body (half the side makes a circle).
     void SetRadius(qreal aRadius) { FRadius = aRadius; update(); }
+
+    // PopupRule::iPopup
+    QWidget* PopupWidget() const override { return const_cast<TOverlayPopup*>(this); }
+    bool OwnsPress(const QPoint& aGlobal) const override;
+    bool ClosesOnEscape() const override { return FClosesOnEscape; }
+    bool ClosesOnPressOutside() const override { return FClosesOnPressOutside; }
+    void ClosePopup(PopupRule::TCloseReason) override { Close(); }
 
 signals:
     void Closed();
@@ -76,7 +91,8 @@ private:
     QWidget* FBody;
     bool FShadow;
     bool FClosesOnClick = false;
-    bool FClosesOnEscape = false;
+    bool FClosesOnEscape = true;
+    bool FClosesOnPressOutside = true;
     qreal FRadius = 4;
     QGraphicsOpacityEffect* FOpacity;
     QPropertyAnimation* FFade = nullptr;

@@ -15,6 +15,7 @@
 #include "Sys.VarPermissions.h"
 #include "Ui.Style.h"
 #include "ViewModel.ImportMember.h"
+#include "Ui.NumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,7 +163,7 @@ QWidget* TFrameImportMember::BuildSendPage() {
     label(QStringLiteral("Valor a usar para identificar o meio de pagamento Débito Direto (restantes serão considerados numerário)"));
     FPayMech = combo("cmePayMech");
     auto spin = [&](const char* aName) {
-        auto* s = new QSpinBox(page);
+        auto* s = new TIntegerBox(page);
         s->setObjectName(QLatin1String(aName));
         s->setRange(0, 30);
         s->setFixedWidth(100);

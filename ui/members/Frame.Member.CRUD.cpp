@@ -666,9 +666,12 @@ void TFrameMemberCRUD::RefreshFrame() {
     FEntity->RefreshFrame(m, false, 0);
     FMember->RefreshFrame(m);
     // The frames that show the member at once; the lazy ones reload on
-    // their tab's next selection.
+    // their tab's next selection. A new member's payment section is bound
+    // at once: what the wizard's user chooses there is the record's, and
+    // goes with its first save.
+    const bool isNew = m->Id() == 0;
     for (int s = 0; s < SubFrameCount; ++s) {
-        if (!kSlots[s].Lazy) ShowSubFrame(TSubFrame(s));
+        if (!kSlots[s].Lazy || (isNew && s == sfEntDocV2)) ShowSubFrame(TSubFrame(s));
         else FSlots[s].Loaded = false;
     }
     FSchCEntLoaded = false;
@@ -1436,6 +1439,8 @@ void TFrameMemberCRUD::OpenSendMailing(int aMailingType) {
         if (!FSendMailingPopup) {
             FSendMailingPopup = new TOverlayPopup(this, QSize(qMax(760, width() - 160), qMax(520, height() - 120)), true);
             FSendMailingPopup->setObjectName(QStringLiteral("gplSendMailing"));
+            // A message being written is not lost to a stray click (Escape still closes).
+            FSendMailingPopup->SetClosesOnPressOutside(false);
             auto* box = new QVBoxLayout(FSendMailingPopup->Body());
             box->setContentsMargins(0, 0, 0, 0);
             QPointer<TFrameMemberCRUD> self(this);
@@ -1487,6 +1492,7 @@ void TFrameMemberCRUD::lbiNewEventClick() {
         if (FCalendarPopup) FCalendarPopup->deleteLater();
         FCalendarPopup = new TOverlayPopup(this, QSize(qMax(900, width() - 80), qMax(560, height() - 80)), true);
         FCalendarPopup->setObjectName(QStringLiteral("gplCalendar"));
+        FCalendarPopup->SetClosesOnPressOutside(false);
         auto* box = new QVBoxLayout(FCalendarPopup->Body());
         box->setContentsMargins(0, 0, 0, 0);
         QPointer<TOverlayPopup> popup(FCalendarPopup);

@@ -2,6 +2,7 @@
 
 #include "DB.Schema.h"
 #include "Sys.TaskRunner.h"
+#include "Ui.AnchoredPopup.h"
 #include "Ui.Style.h"
 #include "ViewModel.Images.h"
 
@@ -19,8 +20,8 @@
 // ---------------------------------------------------------------- lookup button
 
 TLookupButton::TLookupButton(const QString& aName, iSearchObject* aReceiver, QWidget* aParent)
-    : QWidget(aParent), FReceiver(aReceiver), FButton(new QPushButton(this)), FPopup(new QFrame(nullptr)),
-      FList(new QListWidget(FPopup)), FTasks(new TTaskRunner(this)) {
+    : QWidget(aParent), FReceiver(aReceiver), FButton(new QPushButton(this)), FPopup(new TAnchoredPopup(this)),
+      FList(new QListWidget(FPopup->Body())), FTasks(new TTaskRunner(this)) {
     setObjectName(aName);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -31,47 +32,30 @@ TLookupButton::TLookupButton(const QString& aName, iSearchObject* aReceiver, QWi
     FButton->setLayoutDirection(Qt::RightToLeft);
     row->addWidget(FButton);
     FPopup->setObjectName(aName + QStringLiteral("OS"));
-    FPopup->setFrameShape(QFrame::StyledPanel);
-    FPopup->hide();
-    auto* lines = new QVBoxLayout(FPopup);
-    lines->setContentsMargins(1, 1, 1, 1);
+    auto* lines = new QVBoxLayout(FPopup->Body());
+    lines->setContentsMargins(0, 0, 0, 0);
     lines->addWidget(FList);
     FList->setSpacing(2);
+    FList->setFrameShape(QFrame::NoFrame);
     connect(FList, &QListWidget::itemClicked, this, [this](QListWidgetItem* aItem) { Pick(FList->row(aItem)); });
+    // Closed (a pick, Escape, a press outside, the button hidden): a list still loading is not wanted.
+    connect(FPopup, &TAnchoredPopup::Closed, this, [this] { FTasks->Cancel(QStringLiteral("rows")); });
 }
 
-TLookupButton::~TLookupButton() { delete FPopup.data(); }
+TLookupButton::~TLookupButton() = default;
 
 void TLookupButton::SetExtraRow(qint64 aId, const QString& aText, TDBObject* aObject) {
     FExtra = TRow{aId, aText, aObject};
     FHasExtra = true;
 }
 
-bool TLookupButton::IsSearching() const { return FPopup && FPopup->isVisible(); }
+bool TLookupButton::IsSearching() const { return FPopup && FPopup->IsOpen(); }
 bool TLookupButton::IsLoading() const { return FTasks->IsBusy(); }
-
-void TLookupButton::Place() {
-    QWidget* top = window();
-    if (FPopup->parentWidget() != top) {
-        FPopup->setParent(top);
-        top->installEventFilter(this);
-    }
-    const QPoint at = FButton->mapTo(top, QPoint(0, FButton->height()));
-    FPopup->setGeometry(at.x(), at.y(), qMax(FButton->width(), 160), PopupHeight);
-    FPopup->raise();
-}
-
-bool TLookupButton::eventFilter(QObject* aWatched, QEvent* aEvent) {
-    if (aWatched == window() && IsSearching() && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Move))
-        Place();
-    return QWidget::eventFilter(aWatched, aEvent);
-}
 
 void TLookupButton::StartSearch(qint64 aPreselectId) {
     if (!FPopup) return;
-    Place();
     FList->clear();
-    FPopup->show();
+    FPopup->Open(FButton, QSize(qMax(FButton->width(), 160), PopupHeight), TAnchoredPopup::TPlacement::Below);
     if (!FLoad) {
         Fill(aPreselectId);
         return;
@@ -111,7 +95,7 @@ void TLookupButton::Pick(int aRow) {
 }
 
 void TLookupButton::EndSearch() {
-    if (FPopup) FPopup->hide();
+    if (FPopup) FPopup->Close();
 }
 
 // ---------------------------------------------------------------- photo

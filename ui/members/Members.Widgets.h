@@ -2,9 +2,12 @@
 // Two small widgets the member frames need, kept behind a narrow seam until
 // the framework's own arrive: a search button with a lookup popup (the
 // button shows the current value; a click lists the records, a pick goes to
-// the owner's iSearchObject) and a round photo with change and remove
-// buttons (a new picture or its removal goes to the owner's iPhotoUpdate).
+// the owner's iSearchObject; the list is the framework's anchored popup, so
+// it closes on Escape, on a press outside and with its button, and stays in
+// the window) and a round photo with change and remove buttons (a new
+// picture or its removal goes to the owner's iPhotoUpdate).
 
+#include "Ui.AnchoredPopup.h"
 #include "iView.Refresh.h"
 
 #include <QFrame>
@@ -44,6 +47,7 @@ public:
 
     QPushButton* btnObjctId() const { return FButton; }
     QListWidget* List() const { return FList; }
+    TAnchoredPopup* Popup() const { return FPopup; }
     void SetLoad(TLoad aLoad) { FLoad = std::move(aLoad); }
     // A row placed first, of the listed class, made and kept by the owner.
     void SetExtraRow(qint64 aId, const QString& aText, TDBObject* aObject);
@@ -55,15 +59,11 @@ public:
     void Pick(int aRow);
     bool IsLoading() const;
 
-protected:
-    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
-
 private:
-    void Place();
     void Fill(qint64 aPreselectId);
     iSearchObject* FReceiver;
     QPushButton* FButton;
-    QPointer<QFrame> FPopup;  // lives in the window once shown
+    QPointer<TAnchoredPopup> FPopup;  // lives in the window
     QListWidget* FList;
     TTaskRunner* FTasks;
     TLoad FLoad;

@@ -16,6 +16,7 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.Cron.CRUD.h"
 #include "ViewModel.TeSMS.h"
+#include "Ui.NumberBox.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -433,7 +434,7 @@ void TFrameCronCRUDV2::BuildPages() {
     CronCrudEnumClick(staff, this);
     t->addWidget(ffrmSmallSearchTypeStaff);
     t->addWidget(CronCrudLabel(task, "lblDeadLineTime", QStringLiteral("Prazo para conclusão (dias)")));
-    nmbDeadLineTime = new QSpinBox(task);
+    nmbDeadLineTime = new TIntegerBox(task);
     nmbDeadLineTime->setObjectName(QStringLiteral("nmbDeadLineTime"));
     nmbDeadLineTime->setRange(0, TViewModelCronCRUDV2::MaxDays);
     nmbDeadLineTime->setMaximumWidth(160);

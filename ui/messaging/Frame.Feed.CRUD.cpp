@@ -6,6 +6,7 @@
 #include "NutritionTips.Widgets.h"
 #include "Sys.BindSource.h"
 #include "ViewModel.Feed.CRUD.h"
+#include "Ui.NumberBox.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -38,7 +39,7 @@ TFrameFeedCRUD::TFrameFeedCRUD(QWidget* aOwner, const TDBObject* aFeed, iDestroy
     auto* grid = new QGridLayout();
     grid->setVerticalSpacing(4);
     grid->setHorizontalSpacing(24);
-    edFeedOrder = new QSpinBox(page);
+    edFeedOrder = new TIntegerBox(page);
     edFeedOrder->setObjectName(QStringLiteral("edFeedOrder"));
     edFeedOrder->setRange(0, TViewModelFeedCRUD::MaxFeedOrder);
     edFeedOrder->setMinimumHeight(34);

@@ -7,6 +7,7 @@
 #include "Frame.SmallSearchForPopup.h"
 #include "TeTaskXDecor.h"
 #include "ViewModel.TeTaskX.h"
+#include "Ui.NumberBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ TFrameTeTaskX::TFrameTeTaskX(QWidget* aOwner)
     ffrmSmallSearchTypeStaffOS = staff.List;
     rows->addWidget(ffrmSmallSearchTypeStaff);
     rows->addWidget(Caption(QStringLiteral("Prazo para conclusão (dias)"), "lblDeadLineTime"));
-    nmbDeadLineTime = new QSpinBox(EditorBody());
+    nmbDeadLineTime = new TIntegerBox(EditorBody());
     nmbDeadLineTime->setObjectName(QStringLiteral("nmbDeadLineTime"));
     nmbDeadLineTime->setRange(0, TViewModelTeTaskX::MaxDays);
     nmbDeadLineTime->setMinimumHeight(34);

@@ -16,6 +16,7 @@
 #include "SmallSearch.Load.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.NutPMbr.CRUD.h"
+#include "Ui.NumberBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -340,7 +341,7 @@ void TFrameNutPMbrCRUD::BuildAIForm() {
         return e;
     };
     auto count = [this](const QString& aName, int aMax) {
-        auto* s = new QSpinBox(gplNutAI);
+        auto* s = new TIntegerBox(gplNutAI);
         s->setObjectName(aName);
         s->setRange(0, aMax);
         return s;
@@ -361,10 +362,10 @@ void TFrameNutPMbrCRUD::BuildAIForm() {
     edtOtherLevel->setObjectName(QStringLiteral("edtOtherLevel"));
     edtOtherLevel->setPlaceholderText(QStringLiteral("ex: ativo mas sedentário no trabalho"));
     edtOtherLevel->hide();
-    nmbWeight = new QDoubleSpinBox(gplNutAI);
+    nmbWeight = new TNumberBox(gplNutAI);
     nmbWeight->setObjectName(QStringLiteral("nmbWeight"));
     nmbWeight->setRange(0, 500);
-    nmbHeight = new QDoubleSpinBox(gplNutAI);
+    nmbHeight = new TNumberBox(gplNutAI);
     nmbHeight->setObjectName(QStringLiteral("nmbHeight"));
     nmbHeight->setRange(0, 3);
     lblNutEditPrompt = new QLabel(QStringLiteral("<a href=\"prompt\">Editar Prompt</a>"), gplNutAI);

@@ -8,6 +8,7 @@
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
 #include "ViewModel.DiscounCRUD.h"
+#include "Ui.NumberBox.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -85,7 +86,7 @@ void TFrameDiscounCRUD::Build() {
     edDescription->setObjectName(QStringLiteral("edDescription"));
     edDescription->setMaxLength(20);
     edDescription->setMaximumWidth(420);
-    nmbDiscountPerc = new QDoubleSpinBox(page);
+    nmbDiscountPerc = new TNumberBox(page);
     nmbDiscountPerc->setObjectName(QStringLiteral("nmbDiscountPerc"));
     nmbDiscountPerc->setDecimals(3);
     nmbDiscountPerc->setRange(0, TViewModelDiscounCRUD::MaxPercent);
@@ -98,7 +99,7 @@ void TFrameDiscounCRUD::Build() {
     edPromotionalCode->setMaxLength(10);
     edPromotionalCode->setMaximumWidth(200);
     lblMinActiveMembers = DiscounCaption(QStringLiteral("Mínimo de membros ativos"), page, false);
-    nmbMinActiveMembers = new QSpinBox(page);
+    nmbMinActiveMembers = new TIntegerBox(page);
     nmbMinActiveMembers->setObjectName(QStringLiteral("nmbMinActiveMembers"));
     nmbMinActiveMembers->setRange(0, 9999);
     nmbMinActiveMembers->setMaximumWidth(200);

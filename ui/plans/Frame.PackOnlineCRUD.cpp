@@ -8,6 +8,7 @@
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
 #include "ViewModel.PackOnlineCRUD.h"
+#include "Ui.NumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -38,7 +39,7 @@ QLabel* PackOnlineHint(const QString& aText, QWidget* aParent) {
 }
 
 QSpinBox* PackOnlineDays(QWidget* aParent, const char* aName) {
-    auto* n = new QSpinBox(aParent);
+    auto* n = new TIntegerBox(aParent);
     n->setObjectName(QString::fromLatin1(aName));
     n->setRange(0, 2000);
     n->setKeyboardTracking(true);
@@ -63,7 +64,7 @@ void TFramePackOnlineCRUD::BuildOnline() {
     grid->addWidget(nmbPublishOrder, r, 0, Qt::AlignLeft);
     grid->addWidget(ffrmSmallSearchHighlight, r++, 1, Qt::AlignLeft);
 
-    edAdvertisedPrice = new QDoubleSpinBox(page);
+    edAdvertisedPrice = new TNumberBox(page);
     edAdvertisedPrice->setObjectName(QStringLiteral("edAdvertisedPrice"));
     edAdvertisedPrice->setRange(0, 999999);
     edAdvertisedPrice->setDecimals(2);

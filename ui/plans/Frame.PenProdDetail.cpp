@@ -6,6 +6,7 @@
 #include "Plans.Widgets.h"
 #include "Ui.GlyphButton.h"
 #include "ViewModel.PenProdSearch.h"
+#include "Ui.NumberBox.h"
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -15,7 +16,7 @@
 
 namespace {
 QDoubleSpinBox* DetailNumber(QWidget* aParent, const char* aName) {
-    auto* n = new QDoubleSpinBox(aParent);
+    auto* n = new TNumberBox(aParent);
     n->setObjectName(QString::fromLatin1(aName));
     n->setRange(0, 99999);
     n->setDecimals(2);

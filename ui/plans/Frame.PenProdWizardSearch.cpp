@@ -8,6 +8,7 @@
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
 #include "ViewModel.PenProdWizardSearch.h"
+#include "Ui.NumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -19,7 +20,7 @@
 
 namespace {
 QDoubleSpinBox* PenWizardNumber(QWidget* aParent, const char* aName) {
-    auto* n = new QDoubleSpinBox(aParent);
+    auto* n = new TNumberBox(aParent);
     n->setObjectName(QString::fromLatin1(aName));
     n->setDecimals(3);
     n->setRange(0, 99999);

@@ -16,6 +16,7 @@
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "iView.Lookup.h"
+#include "Ui.NumberBox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -50,7 +51,7 @@ TGlyphButton* HelpButton(TfrFrame* aFrame, QWidget* aParent, const char* aObject
 }
 
 QSpinBox* NumberBox(QWidget* aParent, const char* aObjectName) {
-    auto* n = new QSpinBox(aParent);
+    auto* n = new TIntegerBox(aParent);
     n->setObjectName(QString::fromLatin1(aObjectName));
     n->setRange(0, 99999);
     n->setKeyboardTracking(true);

@@ -12,6 +12,7 @@
 #include "ViewModel.PerPayCRUD.h"
 #include "ViewModel.PerPayV2.h"
 #include "ViewModel.PerProdWizard.SearchV2.h"
+#include "Ui.NumberBox.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -68,7 +69,7 @@ QDateEdit* WizardDateEdit(QWidget* aParent, const char* aName) {
 }
 
 QDoubleSpinBox* WizardNumber(QWidget* aParent, const char* aName, double aMax) {
-    auto* n = new QDoubleSpinBox(aParent);
+    auto* n = new TNumberBox(aParent);
     n->setObjectName(QString::fromLatin1(aName));
     n->setDecimals(2);
     n->setRange(0, aMax);

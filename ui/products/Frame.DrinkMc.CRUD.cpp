@@ -5,6 +5,7 @@
 #include "Frame.RecordPicker.h"
 #include "Sys.BindSource.h"
 #include "ViewModel.DrinkMc.CRUD.h"
+#include "Ui.NumberBox.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,7 +27,7 @@ TRecordEditorSetup DrinkMcSetup() {
 }
 
 QSpinBox* DrinkMcNumberBox(const QString& aName, QWidget* aParent) {
-    auto* b = new QSpinBox(aParent);
+    auto* b = new TIntegerBox(aParent);
     b->setObjectName(aName);
     b->setRange(0, 99999);
     b->setMinimumHeight(32);

@@ -12,6 +12,7 @@
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.OthProdAndPerProd.Search.h"
+#include "Ui.NumberBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -256,7 +257,7 @@ void TFrameOthProdAndPerProdSearch::BuildTolerance() {
     auto* text = new QLabel(QStringLiteral("Insira o número de dias de tolerância a aplicar aos planos selecionados"), pppTolerance->Body());
     text->setWordWrap(true);
     body->addWidget(text);
-    nmbTolerance = new QSpinBox(pppTolerance->Body());
+    nmbTolerance = new TIntegerBox(pppTolerance->Body());
     nmbTolerance->setObjectName(QStringLiteral("nmbTolerance"));
     nmbTolerance->setRange(0, TProductsVM::MaxTolerance);
     nmbTolerance->setMinimumHeight(34);

@@ -11,6 +11,7 @@
 #include "Sys.BindSource.h"
 #include "Ui.GlyphButton.h"
 #include "ViewModel.ProdStock.h"
+#include "Ui.NumberBox.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -36,7 +37,7 @@ TFrameProdStock::TFrameProdStock(QWidget* aOwner, iObserver* aObserver) : TfrFra
     FVMProdStock->SetObserver(aObserver);
     chkStockInOut = new QCheckBox(QStringLiteral("Movimenta stock"), this);
     chkStockInOut->setObjectName(QStringLiteral("chkStockInOut"));
-    edStandardCost = new QDoubleSpinBox(this);
+    edStandardCost = new TNumberBox(this);
     edStandardCost->setObjectName(QStringLiteral("edStandardCost"));
     edStandardCost->setRange(0, 99999);
     edStandardCost->setDecimals(2);

@@ -9,6 +9,7 @@
 #include "Sys.BindSource.h"
 #include "Ui.Style.h"
 #include "ViewModel.Product.h"
+#include "Ui.NumberBox.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -51,7 +52,7 @@ TFrameProduct::TFrameProduct(QWidget* aOwner, iObserver* aObserver, QWidget* aPa
     edDescription->setMaximumWidth(900);
     edDescription2 = RecordPicker::Edit(QStringLiteral("edDescription2"), 60, this);
     edDescription2->setMaximumWidth(900);
-    edSalePrice = new QDoubleSpinBox(this);
+    edSalePrice = new TNumberBox(this);
     edSalePrice->setObjectName(QStringLiteral("edSalePrice"));
     edSalePrice->setRange(0, 99999);
     edSalePrice->setDecimals(2);

@@ -8,6 +8,7 @@
 #include "Lists.Ui.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.StockOutSearch.h"
+#include "Ui.NumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -56,7 +57,7 @@ void TFrameStockOutSearch::Build() {
     f->addWidget(FWHouse->Button);
     connect(FWHouse->Button->btnObjctId, &QAbstractButton::clicked, this, [this, company] { FWHouse->Open(FVM->GetWHouseId(), company); });
     f->addWidget(Label(FDrawer, QStringLiteral("Stock inferior ou igual a"), true));
-    FStock = new QDoubleSpinBox(FDrawer);
+    FStock = new TNumberBox(FDrawer);
     FStock->setObjectName(QStringLiteral("edStock"));
     FStock->setRange(-100000, 100000);
     FStock->setDecimals(2);

@@ -19,6 +19,7 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.SupplieDoc.CRUD.h"
 #include "iView.Refresh.h"
+#include "Ui.NumberBox.h"
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -38,8 +39,8 @@ const QColor kSupplieDocRed(0xC7, 0x00, 0x39);
 
 QString SupplieDocMoney(double aValue) { return TFormatSettings::FormatFloat(QStringLiteral("#,##0.00"), aValue); }
 
-QDoubleSpinBox* SupplieDocNumber(QWidget* aParent, const QString& aName, int aDecimals, double aMax = 999999999.0) {
-    auto* b = new QDoubleSpinBox(aParent);
+TNumberBox* SupplieDocNumber(QWidget* aParent, const QString& aName, int aDecimals, double aMax = 999999999.0) {
+    auto* b = new TNumberBox(aParent);
     b->setObjectName(aName);
     b->setDecimals(aDecimals);
     b->setRange(0, aMax);
@@ -206,7 +207,9 @@ QWidget* TFrameSupplieDocCRUD::BuildDetail() {
     edDescription = SupplieDocEdit(tiDetail, QStringLiteral("edDescription"), 60);
     edDescription2 = SupplieDocEdit(tiDetail, QStringLiteral("edDescription2"), 60);
     edUnitPrice = SupplieDocNumber(tiDetail, QStringLiteral("edUnitPrice"), 2);
-    edQuantity = SupplieDocNumber(tiDetail, QStringLiteral("edQuantity"), 3);
+    TNumberBox* quantity = SupplieDocNumber(tiDetail, QStringLiteral("edQuantity"), 3);
+    quantity->SetRefusalText(NumberBox::TVerdict::Negative, TViewModelSupplieDocCRUD::NegativeQuantityText);
+    edQuantity = quantity;
     edTaxPercent = SupplieDocNumber(tiDetail, QStringLiteral("edTaxPercent"), 2, 100);
     edDiscount1 = SupplieDocNumber(tiDetail, QStringLiteral("edDiscount1"), 2, 100);
     btnEuroDiscount = SupplieDocButton(tiDetail, QStringLiteral("btnEuroDiscount"), QString::fromUtf8("€"));
@@ -252,8 +255,11 @@ QWidget* TFrameSupplieDocCRUD::BuildDetail() {
         btnProduct->setText(QStringLiteral("Adicionar Produto"));
         btnProduct->setEnabled(true);
     });
-    for (QDoubleSpinBox* b : {edUnitPrice, edQuantity, edTaxPercent, edDiscount1})
+    // The line total follows what is typed, before the box is left.
+    for (QDoubleSpinBox* b : {edUnitPrice, edQuantity, edTaxPercent, edDiscount1}) {
+        connect(b, &QDoubleSpinBox::valueChanged, this, &TFrameSupplieDocCRUD::Recalculate);
         connect(b, &QAbstractSpinBox::editingFinished, this, &TFrameSupplieDocCRUD::Recalculate);
+    }
     connect(btnEuroDiscount, &QAbstractButton::clicked, this, [this] {
         FEuroEntered = false;
         edEuroDiscount->setValue(0);
@@ -559,10 +565,14 @@ void TFrameSupplieDocCRUD::ShowEditLine() {
     FShowing = true;
     edDescription->setText(open ? line->Description().ValueOrDefault() : QString());
     edDescription2->setText(open ? line->Description2().ValueOrDefault() : QString());
-    edUnitPrice->setValue(open ? line->UnitPrice() : 0);
-    edQuantity->setValue(open ? line->Quantity() : 0);
-    edTaxPercent->setValue(open ? line->TaxPercent() : 0);
-    edDiscount1->setValue(open ? line->Discount1() : 0);
+    // A box that already shows the value keeps its text (and the cursor of who types in it).
+    const auto show = [](QDoubleSpinBox* aBox, double aValue) {
+        if (aBox->value() != aValue || !aBox->hasAcceptableInput()) aBox->setValue(aValue);
+    };
+    show(edUnitPrice, open ? line->UnitPrice() : 0);
+    show(edQuantity, open ? line->Quantity() : 0);
+    show(edTaxPercent, open ? line->TaxPercent() : 0);
+    show(edDiscount1, open ? line->Discount1() : 0);
     lblLineTotal->setText(SupplieDocMoney(open ? line->NetTotal() : 0));
     FShowing = false;
     const QString code = open ? line->ProductCode().ValueOrDefault() : QString();

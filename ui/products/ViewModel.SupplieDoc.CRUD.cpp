@@ -379,7 +379,7 @@ QString TViewModelSupplieDocCRUD::ConfirmInvItem(const QString& aProductDescript
     TInvItem* line = FEditLine;
     if (!inv || !line) return QString();
     // Checked before anything is written, as the engine's own refusals are.
-    if (aQuantity <= 0) throw EDocumentError(QStringLiteral("A quantidade não pode ser inferior a zero!"));
+    if (aQuantity <= 0) throw EDocumentError(NegativeQuantityText);
     const TProduct* product = line->ProductId();
     const bool noStock = product && product->Id() != 0 && product->StockInOut() != 1;
     const qint32 group = TaxGroupOf(FRates, aTaxPercent, line->TaxPercent(), line->TaxGroup().ValueOr(0));

@@ -47,6 +47,7 @@ public:
     static inline const QString ConfigLockedText =
         QString::fromUtf8("Já foram lançadas linhas no documento, não é possível editar as configurações");
     static inline const QString SavedText = QStringLiteral("Documento registado com sucesso!");
+    static inline const QString NegativeQuantityText = QStringLiteral("A quantidade não pode ser inferior a zero!");
     static inline const QString CancelledText = QStringLiteral("Documento anulado.");
 
     explicit TViewModelSupplieDocCRUD(QObject* aParent = nullptr);

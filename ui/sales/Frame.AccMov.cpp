@@ -19,6 +19,7 @@
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
 #include "ViewModel.Images.h"
+#include "Ui.NumberBox.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -62,7 +63,7 @@ QPushButton* AccMovPanelButton(QWidget* aParent, const char* aName, const QStrin
 }
 
 QDoubleSpinBox* AccMovPanelNumber(QWidget* aParent, const char* aName, bool aReadOnly) {
-    auto* n = new QDoubleSpinBox(aParent);
+    auto* n = new TNumberBox(aParent);
     n->setObjectName(QString::fromLatin1(aName));
     n->setDecimals(2);
     n->setRange(0, 999999999);

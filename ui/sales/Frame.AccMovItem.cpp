@@ -6,6 +6,7 @@
 #include "Ui.Style.h"
 #include "ViewModel.AccMovItem.h"
 #include "ViewModel.Images.h"
+#include "Ui.NumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -39,7 +40,7 @@ TFrameAccMovItem::TFrameAccMovItem(QWidget* aParent, iObserver* aObserver, iAcco
     bold.setBold(true);
     FDescription->setFont(bold);
     row->addWidget(FDescription, 1);
-    FAmount = new QDoubleSpinBox(this);
+    FAmount = new TNumberBox(this);
     FAmount->setObjectName(QStringLiteral("nmbAmountReceived"));
     FAmount->setDecimals(2);
     FAmount->setRange(-999999, 999999);

@@ -12,6 +12,7 @@
 #include "Ui.AnchoredPopup.h"
 #include "Ui.Style.h"
 #include "ViewModel.CashMovements.h"
+#include "Ui.NumberBox.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -278,7 +279,7 @@ TFrameCashMovements::TFrameCashMovements(QWidget* aOwner, TPreview aReportPrevie
     fields->setVerticalSpacing(4);
     lblValue = new QLabel(QStringLiteral("Valor"), gplAccMovCrudBck);
     lblValue->setObjectName(QStringLiteral("lblValue"));
-    nmbAccMovValue = new QDoubleSpinBox(gplAccMovCrudBck);
+    nmbAccMovValue = new TNumberBox(gplAccMovCrudBck);
     nmbAccMovValue->setObjectName(QStringLiteral("nmbAccMovValue"));
     nmbAccMovValue->setDecimals(2);
     nmbAccMovValue->setRange(0, 99999);

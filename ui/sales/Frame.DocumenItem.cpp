@@ -7,6 +7,7 @@
 #include "Ui.Style.h"
 #include "ViewModel.DocumenItem.h"
 #include "ViewModel.Images.h"
+#include "Ui.NumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QFrame>
@@ -32,7 +33,7 @@ QToolButton* DocumenItemButton(QWidget* aParent, const char* aName, const char* 
 }
 
 QDoubleSpinBox* DocumenItemNumber(QWidget* aParent, const char* aName, double aMaximum) {
-    auto* n = new QDoubleSpinBox(aParent);
+    auto* n = new TNumberBox(aParent);
     n->setObjectName(QString::fromLatin1(aName));
     n->setDecimals(3);
     n->setRange(0, aMaximum);

@@ -5,6 +5,7 @@
 #include "Ui.Style.h"
 #include "ViewModel.PaymentItem.h"
 #include "iView.Refresh.h"
+#include "Ui.NumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -63,7 +64,7 @@ TFramePaymentItem::TFramePaymentItem(QWidget* aOwner, iRemoveSelectedItem* aRemo
     auto* buttons = new QHBoxLayout();
     lblEditdescription = new QLabel(lytEditItem);
     lblEditdescription->setObjectName(QStringLiteral("lblEditdescription"));
-    nmbEditTotal = new QDoubleSpinBox(lytEditItem);
+    nmbEditTotal = new TNumberBox(lytEditItem);
     nmbEditTotal->setObjectName(QStringLiteral("nmbEditTotal"));
     nmbEditTotal->setRange(-100000000, 100000000);
     nmbEditTotal->setDecimals(2);

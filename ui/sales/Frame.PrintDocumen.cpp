@@ -2,6 +2,7 @@
 
 #include "Enum.Translator.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.NumberBox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -54,7 +55,7 @@ TFramePrintDocumen::TFramePrintDocumen(QWidget* aParent, TCancel aCancel, TPrint
                            TDocLineType::dltQuadrupled})
         FDocLine->addItem(TEnumTranslator::Translate(t));
     FLineLabel = new QLabel(QStringLiteral("Via número:"), body);
-    FLine = new QSpinBox(body);
+    FLine = new TIntegerBox(body);
     FLine->setObjectName(QStringLiteral("sbLine"));
     FLine->setRange(1, 999);
     FLine->setSingleStep(1);

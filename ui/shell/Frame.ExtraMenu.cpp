@@ -15,6 +15,7 @@
 #include "SysVarRestConnection.h"
 #include "Ui.Style.h"
 #include "ViewModel.ChooseDocSettAndDocSct.h"
+#include "Ui.NumberBox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -547,9 +548,9 @@ void TFrameExtraMenu::BuildLocalOptions(QWidget* aTab) {
     form->setMaximumWidth(620);
     auto* fl = new QFormLayout(form);
     fl->setContentsMargins(0, 8, 0, 8);
-    FIdleTime = new QSpinBox(form);
+    FIdleTime = new TIntegerBox(form);
     FIdleTime->setRange(1, 20);
-    FCopies = new QSpinBox(form);
+    FCopies = new TIntegerBox(form);
     FCopies->setRange(1, 4);
     fl->addRow(QStringLiteral("Nº de minutos de inatividade antes de bloquear a aplicação"), FIdleTime);
     fl->addRow(QStringLiteral("Nº de vias"), FCopies);

@@ -5,6 +5,7 @@
 #include "Ui.Style.h"
 #include "ViewModel.SettingR7XOffice.h"
 #include "iView.Refresh.h"
+#include "Ui.NumberBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,8 +95,8 @@ TViewSettingR7XOffice::TViewSettingR7XOffice(QWidget* aParent) : TfrView(aParent
     FEditTitle->setFont(ef);
     el->addWidget(FEditTitle);
     auto* form = new QFormLayout();
-    FStart = new QDoubleSpinBox(FEdit);
-    FEnd = new QDoubleSpinBox(FEdit);
+    FStart = new TNumberBox(FEdit);
+    FEnd = new TNumberBox(FEdit);
     for (QDoubleSpinBox* b : {FStart, FEnd}) {
         b->setRange(-1000, 1000);  // the bounds are checked on confirming, with a message
         b->setDecimals(3);

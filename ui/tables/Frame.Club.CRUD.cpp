@@ -21,6 +21,7 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.Club.CRUD.h"
 #include "iClubContractsTab.h"
+#include "Ui.NumberBox.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -366,7 +367,7 @@ void TFrameClubCRUD::BuildOthers(QWidget* aPage) {
     auto* daysRow = new QWidget(p);
     auto* dl = new QHBoxLayout(daysRow);
     dl->setContentsMargins(0, 0, 0, 0);
-    nmbPayDayJumpDays = new QSpinBox(daysRow);
+    nmbPayDayJumpDays = new TIntegerBox(daysRow);
     nmbPayDayJumpDays->setObjectName(QStringLiteral("nmbPayDayJumpDays"));
     nmbPayDayJumpDays->setRange(0, 365);
     dl->addWidget(nmbPayDayJumpDays, 1);
@@ -397,7 +398,7 @@ void TFrameClubCRUD::BuildOthers(QWidget* aPage) {
                                        QStringLiteral("Description"), 180, false);
     AccBank.Button->setMaximumWidth(QWIDGETSIZE_MAX);
     g->addWidget(AccBank.Button, r, 0);
-    nmbExpiredLinkTimeMB = new QSpinBox(p);
+    nmbExpiredLinkTimeMB = new TIntegerBox(p);
     nmbExpiredLinkTimeMB->setObjectName(QStringLiteral("nmbExpiredLinkTimeMB"));
     nmbExpiredLinkTimeMB->setRange(0, 5);
     g->addWidget(nmbExpiredLinkTimeMB, r++, 1);

@@ -10,6 +10,7 @@
 #include "Sys.BindSource.h"
 #include "TaxDecor.h"
 #include "ViewModel.Tax.CRUD.h"
+#include "Ui.NumberBox.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -65,7 +66,7 @@ TFrameTaxCRUD::TFrameTaxCRUD(QWidget* aOwner, const TDBObject* aClass, iDestroyF
     AddCaption(QStringLiteral("Tipo de taxa"), 0, 0);
     AddCaption(QStringLiteral("Taxa (%)"), 0, 1);
     AddField(ffrmSmallSearchTaxCode, 1, 0);
-    nmbTaxPercente = new QDoubleSpinBox(parent);
+    nmbTaxPercente = new TNumberBox(parent);
     nmbTaxPercente->setObjectName(QStringLiteral("nmbTaxPercente"));
     nmbTaxPercente->setRange(0, 100);
     nmbTaxPercente->setDecimals(2);

@@ -16,6 +16,7 @@
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.Wkt.CRUD.h"
 #include "WktClubDecor.h"
+#include "Ui.NumberBox.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -95,7 +96,7 @@ TFrameWktCRUD::TFrameWktCRUD(QWidget* aOwner, const TDBObject* aWkt, iDestroyFra
     cbWorkoutBasedOn = new QComboBox(lytDetail);
     cbWorkoutBasedOn->setObjectName(QStringLiteral("cbWorkoutBasedOn"));
     WktCrudFillCombo(cbWorkoutBasedOn, TWorkoutBasedOn::wboRepetition);
-    sbRest = new QSpinBox(lytDetail);
+    sbRest = new TIntegerBox(lytDetail);
     sbRest->setObjectName(QStringLiteral("sbRest"));
     sbRest->setRange(0, TViewModelWktCRUD::MaxRest);
     ffrmTagNames = new TFrameTagNames(lytDetail, this, this, QStringLiteral("TTagWkt"), false);

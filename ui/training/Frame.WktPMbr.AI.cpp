@@ -2,6 +2,7 @@
 
 #include "DB.SchemaEnum.h"
 #include "Enum.Translator.h"
+#include "Ui.NumberBox.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -67,21 +68,21 @@ TFrameWktPMbrAI::TFrameWktPMbrAI(QWidget* aParent) : TfrFrame(aParent) {
     edtOtherLevel = new QLineEdit(pnlForm);
     edtOtherLevel->setObjectName(QStringLiteral("edtOtherLevel"));
     edtOtherLevel->setPlaceholderText(QStringLiteral("ex: ativo mas sedentário no trabalho"));
-    spnDuration = new QSpinBox(pnlForm);
+    spnDuration = new TIntegerBox(pnlForm);
     spnDuration->setObjectName(QStringLiteral("spnDuration"));
     spnDuration->setRange(0, 180);
-    spnPerWeek = new QSpinBox(pnlForm);
+    spnPerWeek = new TIntegerBox(pnlForm);
     spnPerWeek->setObjectName(QStringLiteral("spnPerWeek"));
     spnPerWeek->setRange(0, 7);
     edtInjuries = new QLineEdit(pnlForm);
     edtInjuries->setObjectName(QStringLiteral("edtInjuries"));
     edtInjuries->setPlaceholderText(QStringLiteral("ex: Hérnia discal lombar"));
-    spnHeight = new QDoubleSpinBox(pnlForm);
+    spnHeight = new TNumberBox(pnlForm);
     spnHeight->setObjectName(QStringLiteral("spnHeight"));
     spnHeight->setRange(0, 3);
     spnHeight->setDecimals(2);
     spnHeight->setSingleStep(0.01);
-    spnWeight = new QDoubleSpinBox(pnlForm);
+    spnWeight = new TNumberBox(pnlForm);
     spnWeight->setObjectName(QStringLiteral("spnWeight"));
     spnWeight->setRange(0, 500);
     spnWeight->setDecimals(2);

@@ -16,6 +16,7 @@
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "WorkoutPlan.h"
+#include "Ui.NumberBox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -122,7 +123,7 @@ void TFrameWktPMbrCRUD::BuildLayout() {
     edtTitle->setMaxLength(30);
     validityRow->addWidget(edtTitle, 1);
     validityRow->addWidget(WfeCaption(QStringLiteral("Treinos previstos"), pnlPlan));
-    spnTrainingProvided = new QSpinBox(pnlPlan);
+    spnTrainingProvided = new TIntegerBox(pnlPlan);
     spnTrainingProvided->setObjectName(QStringLiteral("spnTrainingProvided"));
     spnTrainingProvided->setRange(0, 999);
     validityRow->addWidget(spnTrainingProvided);

@@ -13,6 +13,7 @@
 #include "Ui.Style.h"
 #include "WorkoutPlan.h"
 #include "Workout.DimLayer.h"
+#include "Ui.NumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -195,7 +196,7 @@ TFrameWktPlanStructure::TFrameWktPlanStructure(QWidget* aParent, iWktPlanStructu
     pv->addWidget(ffrmDefaultWktSet);
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(new QLabel(QStringLiteral("Nº de séries a lançar"), pinnedContent));
-    sbPinnedSetCount = new QSpinBox(pinnedContent);
+    sbPinnedSetCount = new TIntegerBox(pinnedContent);
     sbPinnedSetCount->setObjectName(QStringLiteral("sbPinnedSetCount"));
     sbPinnedSetCount->setRange(1, 99);
     sbPinnedSetCount->setValue(1);

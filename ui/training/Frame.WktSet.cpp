@@ -2,6 +2,7 @@
 
 #include "Frame.TimeEdit.h"
 #include "ViewModel.WktSet.h"
+#include "Ui.NumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -16,8 +17,8 @@ QString WktSetCaption(const QString& aName, const QString& aUnit) { return QStri
 }  // namespace
 
 TFrameWktSet::TFrameWktSet(QWidget* aOwner, iObserver* aObserver)
-    : TfrFrame(aOwner), sbReps(new QSpinBox(this)), sbWeight(new QDoubleSpinBox(this)), sbRPM(new QSpinBox(this)),
-      sbSpeed(new QDoubleSpinBox(this)), ffrmTimeEdit(new TFrameTimeEdit(this)), sbRest(new QSpinBox(this)),
+    : TfrFrame(aOwner), sbReps(new TIntegerBox(this)), sbWeight(new TNumberBox(this)), sbRPM(new TIntegerBox(this)),
+      sbSpeed(new TNumberBox(this)), ffrmTimeEdit(new TFrameTimeEdit(this)), sbRest(new TIntegerBox(this)),
       edtProgram(new QLineEdit(this)), FVMWktSet(new TViewModelWktSet(this, this)) {
     Q_UNUSED(aObserver);
     setObjectName(QStringLiteral("frmWktSet"));

@@ -6,6 +6,7 @@
 #include "DB.Schema.h"
 #include "Frame.MyDialog.h"
 #include "Frame.h"
+#include "Sys.VarSettingsVantor.h"
 #include "iView.Refresh.h"
 
 #include <QList>
@@ -36,6 +37,27 @@ struct TOutcome {
         };
     }
     bool Wait(int aLimitMs = 20000) { return WaitUntil([this] { return Called; }, aLimitMs); }
+};
+
+// The settings' company and club are the suites' first ones (1) while it
+// lives, and what they were after.
+class TFirstCompanyAndClub {
+public:
+    TFirstCompanyAndClub() : FClubId(Settings().ClubId()), FCompanyId(Settings().CompanyId()) {
+        Settings().SetCompanyId(1);
+        Settings().SetClubId(1);
+    }
+    ~TFirstCompanyAndClub() {
+        Settings().SetClubId(FClubId);
+        Settings().SetCompanyId(FCompanyId);
+    }
+    TFirstCompanyAndClub(const TFirstCompanyAndClub&) = delete;
+    TFirstCompanyAndClub& operator=(const TFirstCompanyAndClub&) = delete;
+
+private:
+    static TSysVarSettingsVantor& Settings() { return TSysVarSettingsVantor::GetInstance(); }
+    int FClubId;
+    int FCompanyId;
 };
 
 // The text of the frame's information popup, empty when none is open.

@@ -48,6 +48,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using MembersTest::InfoText;
 using MembersTest::TOutcome;
 using MembersTest::WaitForTasks;
@@ -72,19 +74,13 @@ protected:
     }
     void SetUp() override {
         TStandInFixture::SetUp();
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        FClubId = settings.ClubId();
-        FCompanyId = settings.CompanyId();
-        settings.SetCompanyId(1);
-        settings.SetClubId(1);
+        FFirstClub.emplace();
     }
     void TearDown() override {
         FEditor.reset();
         FCompany.reset();
         EXPECT_TRUE(WaitForTasks());
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        settings.SetClubId(FClubId);
-        settings.SetCompanyId(FCompanyId);
+        FFirstClub.reset();
         TStandInFixture::TearDown();
     }
     static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return Scalar(aSql, aValues).toLongLong(); }
@@ -163,8 +159,7 @@ protected:
     std::unique_ptr<TFrameMemberCRUD> FEditor;
     std::unique_ptr<TFrameEnterprCRUD> FCompany;
     TBillingDestroySpy FDestroy;
-    int FClubId = 0;
-    int FCompanyId = 0;
+    std::optional<MembersTest::TFirstCompanyAndClub> FFirstClub;
 };
 
 // ---------------------------------------------------------------- the server's rules

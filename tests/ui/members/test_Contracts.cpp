@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using MembersTest::TOutcome;
 using MembersTest::InfoText;
 using MembersTest::WaitForTasks;
@@ -122,17 +124,11 @@ class Contracts : public DCTest::TStandInFixture {
 protected:
     void SetUp() override {
         TStandInFixture::SetUp();
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        FClubId = settings.ClubId();
-        FCompanyId = settings.CompanyId();
-        settings.SetCompanyId(1);
-        settings.SetClubId(1);
+        FFirstClub.emplace();
     }
     void TearDown() override {
         EXPECT_TRUE(WaitForTasks());
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        settings.SetClubId(FClubId);
-        settings.SetCompanyId(FCompanyId);
+        FFirstClub.reset();
         TStandInFixture::TearDown();
     }
     static qint32 MemberIdOf(const char* aCode) {
@@ -150,8 +146,7 @@ protected:
             if (aVM.AllDocList().at(i).Description() == aName) return i;
         return -1;
     }
-    int FClubId = 0;
-    int FCompanyId = 0;
+    std::optional<MembersTest::TFirstCompanyAndClub> FFirstClub;
 };
 
 TEST_F(Contracts, MemberWithoutContractsGetsTheFixedDocumentsAndEnabledTemplates) {

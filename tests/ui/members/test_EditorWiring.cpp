@@ -50,6 +50,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 
 using MembersTest::WaitForTasks;
@@ -80,19 +82,15 @@ class EditorWiring : public DCTest::TStandInFixture {
 protected:
     void SetUp() override {
         TStandInFixture::SetUp();
+        FFirstClub.emplace();
         auto& settings = TSysVarSettingsVantor::GetInstance();
-        FClubId = settings.ClubId();
-        FCompanyId = settings.CompanyId();
         FCalendar = settings.NewCalendarEnabled();
-        settings.SetCompanyId(1);
-        settings.SetClubId(1);
     }
     void TearDown() override {
         FContainers.clear();
         EXPECT_TRUE(WaitForTasks());
+        FFirstClub.reset();
         auto& settings = TSysVarSettingsVantor::GetInstance();
-        settings.SetClubId(FClubId);
-        settings.SetCompanyId(FCompanyId);
         settings.SetNewCalendarEnabled(FCalendar);
         TStandInFixture::TearDown();
     }
@@ -156,8 +154,7 @@ protected:
     TWiringDestroy FDestroy;
     QStringList FTitles;
     std::vector<std::unique_ptr<QWidget>> FContainers;
-    int FClubId = 0;
-    int FCompanyId = 0;
+    std::optional<MembersTest::TFirstCompanyAndClub> FFirstClub;
     bool FCalendar = false;
 };
 

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <atomic>
 
 using MembersTest::TOutcome;
@@ -41,18 +43,12 @@ class MemberCRUD : public DCTest::TStandInFixture {
 protected:
     void SetUp() override {
         TStandInFixture::SetUp();
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        FClubId = settings.ClubId();
-        FCompanyId = settings.CompanyId();
-        settings.SetCompanyId(1);
-        settings.SetClubId(1);
+        FFirstClub.emplace();
     }
     void TearDown() override {
         EXPECT_TRUE(WaitForTasks());
         SetDBConnectionFactory(nullptr);
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        settings.SetClubId(FClubId);
-        settings.SetCompanyId(FCompanyId);
+        FFirstClub.reset();
         TStandInFixture::TearDown();
     }
     // Counts the server connections made from now on; the call numbered
@@ -82,8 +78,7 @@ protected:
         EXPECT_TRUE(saved.Wait());
         return saved;
     }
-    int FClubId = 0;
-    int FCompanyId = 0;
+    std::optional<MembersTest::TFirstCompanyAndClub> FFirstClub;
 };
 
 // ---------------------------------------------------------------- new members and the save

@@ -62,6 +62,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <functional>
 #include <memory>
 
@@ -205,13 +207,10 @@ class MemberEditor : public DCTest::TStandInFixture {
 protected:
     void SetUp() override {
         TStandInFixture::SetUp();
+        FFirstClub.emplace();
         auto& settings = TSysVarSettingsVantor::GetInstance();
-        FClubId = settings.ClubId();
-        FCompanyId = settings.CompanyId();
         FPenProd = settings.EnablePenProd();
         FCalendar = settings.NewCalendarEnabled();
-        settings.SetCompanyId(1);
-        settings.SetClubId(1);
         auto& session = TSysConnection::GetInstance();
         FDeniedRoles = session.DeniedRolesUI();
         FDeniedClubs = session.DeniedClubsUI();
@@ -219,9 +218,8 @@ protected:
     void TearDown() override {
         FEditor.reset();
         EXPECT_TRUE(WaitForTasks());
+        FFirstClub.reset();
         auto& settings = TSysVarSettingsVantor::GetInstance();
-        settings.SetClubId(FClubId);
-        settings.SetCompanyId(FCompanyId);
         settings.SetEnablePenProd(FPenProd);
         settings.SetNewCalendarEnabled(FCalendar);
         auto& session = TSysConnection::GetInstance();
@@ -305,8 +303,7 @@ protected:
     std::unique_ptr<TFrameMemberCRUD> FEditor;
     TDestroySpy FDestroy;
     QStringList FTitles;
-    int FClubId = 0;
-    int FCompanyId = 0;
+    std::optional<MembersTest::TFirstCompanyAndClub> FFirstClub;
     bool FPenProd = false;
     bool FCalendar = false;
     QString FDeniedRoles;

@@ -16,7 +16,9 @@
 #include "Server.AreaKit.h"
 #include "Server.Settlement.h"
 #include "Server.Stock.h"
+#include "Sys.FormatSettings.h"
 #include "Sys.TaskRunner.h"
+#include "Ui.NumberBox.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Supplie.CRUD.h"
 #include "ViewModel.SupplieDoc.CRUD.h"
@@ -252,6 +254,64 @@ TEST_F(PurchasesStandIn, APurchaseWithANegativeQuantityIsRefusedWithItsText) {
     EXPECT_TRUE(Popup(f).contains(QStringLiteral("A linha 1 (Água 50cl) tem quantidade negativa."))) << Popup(f).toStdString();
     EXPECT_DOUBLE_EQ(Stock("AGUA50", Warehouse), water);
     EXPECT_DOUBLE_EQ(Balance(Supplier), balance);
+}
+
+// The line's boxes as a user types in them: the total follows what is typed
+// before the box is left; a sign alone, a negative quantity or a discount of
+// 150 % is refused under its box, keeps its text and holds "Inserir" back
+// (never the previous value), and Escape puts back the last value.
+TEST_F(PurchasesStandIn, TheLineBoxesTakeWhatIsTypedOrSayNoBeforeInserir) {
+    auto* f = OpenNew("btnNewPurchase");
+    ASSERT_TRUE(f);
+    f->ViewModel()->AddEntityToInvoiceSupplie(qint32(Supplier), {});
+    ASSERT_TRUE(WaitForTasks());
+    f->ViewModel()->CreateNewInvItem(qint32(ProductId("AGUA50")), {});
+    ASSERT_TRUE(WaitForTasks());
+    auto* quantity = qobject_cast<TNumberBox*>(f->edQuantity);
+    auto* price = qobject_cast<TNumberBox*>(f->edUnitPrice);
+    auto* discount = qobject_cast<TNumberBox*>(f->edDiscount1);
+    ASSERT_TRUE(quantity && price && discount);
+    const auto type = [](QAbstractSpinBox* aBox, const QString& aKeys) {
+        aBox->setFocus();
+        aBox->selectAll();
+        QTest::keyClick(aBox, Qt::Key_Delete);
+        QTest::keyClicks(aBox, aKeys);
+    };
+    const auto money = [](double aValue) { return TFormatSettings::FormatFloat(QStringLiteral("#,##0.00"), aValue); };
+    type(quantity, QStringLiteral("5"));
+    type(price, QStringLiteral("2"));
+    EXPECT_TRUE(price->hasFocus());
+    EXPECT_EQ(f->lblLineTotal->text(), money(10));
+
+    type(quantity, QStringLiteral("-"));
+    QTest::mouseClick(f->btnInsert, Qt::LeftButton);
+    EXPECT_TRUE(f->ViewModel()->HasEditLine());
+    EXPECT_EQ(f->ViewModel()->Invoice()->InvItemList().Count(), 0);
+    EXPECT_EQ(quantity->text(), QStringLiteral("-"));
+    EXPECT_EQ(quantity->RefusalText(), QStringLiteral("Indique um número."));
+    QTest::keyClicks(quantity, QStringLiteral("3"));
+    EXPECT_EQ(quantity->RefusalText(), TViewModelSupplieDocCRUD::NegativeQuantityText);
+    QTest::keyClick(quantity, Qt::Key_Escape);
+    EXPECT_DOUBLE_EQ(quantity->value(), 5);
+    EXPECT_EQ(quantity->RefusalText(), QString());
+
+    type(discount, QStringLiteral("150"));
+    EXPECT_EQ(discount->text(), QStringLiteral("150"));
+    const QLocale l = discount->locale();
+    EXPECT_EQ(discount->RefusalText(),
+              QStringLiteral("O valor tem de estar entre %1 e %2.").arg(l.toString(0.0, 'f', 2), l.toString(100.0, 'f', 2)));
+    QTest::mouseClick(f->btnInsert, Qt::LeftButton);
+    EXPECT_EQ(f->ViewModel()->Invoice()->InvItemList().Count(), 0);
+    QTest::keyClick(discount, Qt::Key_Backspace);
+    EXPECT_EQ(discount->RefusalText(), QString());
+    EXPECT_EQ(f->lblLineTotal->text(), money(8.5));
+
+    QTest::mouseClick(f->btnInsert, Qt::LeftButton);
+    ASSERT_EQ(f->ViewModel()->Invoice()->InvItemList().Count(), 1);
+    const TInvItem* line = f->ViewModel()->Invoice()->InvItemList().At(0);
+    EXPECT_DOUBLE_EQ(line->Quantity(), 5);
+    EXPECT_DOUBLE_EQ(line->UnitPrice(), 2);
+    EXPECT_DOUBLE_EQ(line->Discount1(), 15);
 }
 
 TEST_F(PurchasesStandIn, ACreditNoteTakesStockOutAndAProductWithoutStockMovesNothing) {

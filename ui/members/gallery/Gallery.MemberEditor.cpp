@@ -1,4 +1,5 @@
-// The member editor in the gallery: a new member (the wizard), an active, a
+// The member editor in the gallery: a new member (the wizard, and its payment
+// step with a direct debit and an IBAN), an active, a
 // suspended, a cancelled member and one with a scheduled cancellation, a
 // member that does not exist, each status popup, the header's menus and the
 // tabs of the personal data, the access cards and the activity. The states are made on
@@ -6,8 +7,10 @@
 // member takes a won prospect: the list to choose from, and the member filled.
 
 #include "DB.Client.Member.h"
+#include "DB.Client.PayMech.h"
 #include "DB.Client.Prospec.h"
 #include "DB.Schema.h"
+#include "Frame.EntDocV2.h"
 #include "Frame.HeaderMemberV2.h"
 #include "Frame.Member.CRUD.h"
 #include "Gallery.h"
@@ -16,6 +19,7 @@
 #include "Ui.GlyphButton.h"
 #include "Ui.Widgets.h"
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -118,6 +122,33 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-personal-end"), [](TGalleryCo
 VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-nps-answers"), [](TGalleryContext& c) { return Editor(c, "S00004"); }, &Ready,
                     [](QWidget* w) { EditorOf(w)->btnNPSClick(); })
 // The wizard's last step: the first registration and the staff.
+// The wizard's payment step with a direct debit chosen and an IBAN typed
+// (its BIC from the bank table, its mandate made), before the first save.
+VANTOR_GALLERY_SHOT(QStringLiteral("members-wizard-financial-dd"), [](TGalleryContext& c) { return Editor(c, nullptr); }, &Ready,
+                    [](QWidget* w) {
+                        TFrameMemberCRUD* e = EditorOf(w);
+                        for (int i = 0; i < 2; ++i) e->NextOption();
+                        auto* pay = dynamic_cast<TFrameEntDocV2*>(e->SubFrame(TFrameMemberCRUD::sfEntDocV2));
+                        if (!pay) return;
+                        TDBClientPayMech client;
+                        const auto mechanisms = client.GetEnabled();
+                        if (!mechanisms) return;
+                        for (TPayMech* m : *mechanisms) {
+                            if (m->PayMcTyId().ValueOrDefault() != int(TPayMcTy::pmtDD)) continue;
+                            TSearchedObject picked;
+                            picked.Object = m;
+                            pay->SearchObject(picked);
+                            break;
+                        }
+                        pay->edIBAN->setText(QStringLiteral("PT50003501231234567890161"));
+                        pay->edIBANKeyUp();
+                        // The check's answer and the details' link in sight.
+                        TGallery::Settle({}, 20000);
+                        if (auto* page = qobject_cast<QScrollArea*>(e->tcClient()->widget(TFrameMemberCRUD::tiFinancial))) {
+                            page->widget()->adjustSize();
+                            page->ensureWidgetVisible(pay->lblOpenDDDetail);
+                        }
+                    })
 VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-new-plans"), [](TGalleryContext& c) { return Editor(c, nullptr); }, &Ready,
                     [](QWidget* w) {
                         TFrameMemberCRUD* e = EditorOf(w);

@@ -1,0 +1,206 @@
+// The popup rule: where a popup goes inside its window, and on a screen of
+// 1366 x 768 how the framework's popups (anchored and overlay, alone and one
+// over the other) and Qt's own (a combo's list, a menu) close on Escape and
+// on a press outside, and stay inside the window.
+
+#include "FrameworkTestUtil.h"
+
+#include "Frame.h"
+#include "Frame.MyDialog.h"
+#include "Ui.AnchoredPopup.h"
+#include "Ui.PopupRule.h"
+#include "Ui.Widgets.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PopupPlacement, UnderOverOrShortenedInsideTheWindow) {
+    const QRect window(0, 0, 1366, 768);
+    const struct {
+        const char* Name;
+        QRect Anchor;
+        QSize Size;
+        QRect Expected;
+    } cases[] = {
+        {"room under it", QRect(100, 100, 200, 30), QSize(200, 180), QRect(100, 130, 200, 180)},
+        {"no room under it: over it", QRect(100, 700, 200, 30), QSize(200, 180), QRect(100, 520, 200, 180)},
+        {"room on neither side: the larger, shortened", QRect(100, 500, 200, 30), QSize(200, 600), QRect(100, 0, 200, 500)},
+        {"more under it than over it", QRect(100, 200, 200, 30), QSize(200, 700), QRect(100, 230, 200, 538)},
+        {"past the right edge: moved left", QRect(1300, 100, 60, 30), QSize(200, 100), QRect(1166, 130, 200, 100)},
+        {"wider than the window", QRect(10, 100, 60, 30), QSize(1500, 100), QRect(0, 130, 1366, 100)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PopupRule::BelowOrAbove(c.Anchor, c.Size, window), c.Expected) << c.Name;
+    EXPECT_EQ(PopupRule::Inside(QRect(1300, 700, 200, 100), window), QRect(1166, 668, 200, 100));
+    EXPECT_EQ(PopupRule::Inside(QRect(-50, -20, 2000, 900), window), window);
+}
+
+// A screen of the program's size: a button at its foot that opens a list,
+// an overlay with a button of its own, and a label to press outside.
+class TPopupScreen : public TfrFrame {
+public:
+    TPopupScreen() {
+        resize(1366, 768);
+        Outside = new QLabel(QStringLiteral("fora"), this);
+        Outside->setGeometry(10, 10, 200, 30);
+        Foot = new QPushButton(QStringLiteral("Lista"), this);
+        Foot->setGeometry(100, 730, 200, 30);
+        List = new TAnchoredPopup(Foot);
+        Overlay = new TOverlayPopup(this, QSize(400, 300), true);
+        auto* body = new QVBoxLayout(Overlay->Body());
+        InOverlay = new QPushButton(QStringLiteral("Escolher"), Overlay->Body());
+        body->addWidget(InOverlay);
+        OverlayList = new TAnchoredPopup(InOverlay);
+    }
+    QLabel* Outside;
+    QPushButton* Foot;
+    TAnchoredPopup* List;
+    TOverlayPopup* Overlay;
+    QPushButton* InOverlay;
+    TAnchoredPopup* OverlayList;
+};
+
+class Popups : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PopupRule::Install();
+        FScreen = std::make_unique<TPopupScreen>();
+        FScreen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FScreen.get()));
+    }
+    static void PressAt(QWidget* aWidget, const QPoint& aAt) { QTest::mouseClick(aWidget, Qt::LeftButton, {}, aAt); }
+    std::unique_ptr<TPopupScreen> FScreen;
+};
+
+TEST_F(Popups, AListAtTheFootOfTheWindowOpensOverItsButtonAndCloses) {
+    TPopupScreen& s = *FScreen;
+    s.List->Open(s.Foot, QSize(200, 300), TAnchoredPopup::TPlacement::Below);
+    ASSERT_TRUE(s.List->IsOpen());
+    EXPECT_EQ(s.List->geometry(), QRect(100, 430, 200, 300));
+    // A press on it or on its button is theirs.
+    PressAt(s.List, QPoint(20, 20));
+    EXPECT_TRUE(s.List->IsOpen());
+    // Escape wherever the focus is.
+    s.Outside->setFocus();
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_FALSE(s.List->IsOpen());
+    // A press outside.
+    s.List->Open(s.Foot, QSize(200, 300), TAnchoredPopup::TPlacement::Below);
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_FALSE(s.List->IsOpen());
+    // Its button hidden: it does not float on.
+    s.List->Open(s.Foot, QSize(200, 300), TAnchoredPopup::TPlacement::Below);
+    s.Foot->hide();
+    EXPECT_FALSE(s.List->IsOpen());
+    s.Foot->show();
+    // The window made smaller: it follows, inside it.
+    s.List->Open(s.Foot, QSize(200, 300), TAnchoredPopup::TPlacement::Below);
+    s.Foot->move(100, 530);
+    s.resize(1366, 600);
+    EXPECT_TRUE(QRect(QPoint(0, 0), s.size()).contains(s.List->geometry()));
+}
+
+TEST_F(Popups, OneOverAnotherTheNewestClosesFirst) {
+    TPopupScreen& s = *FScreen;
+    s.Overlay->Open();
+    s.OverlayList->Open(s.InOverlay, QSize(300, 400), TAnchoredPopup::TPlacement::Below);
+    ASSERT_GT(s.OverlayList->geometry().bottom(), s.Overlay->geometry().bottom());
+    // The list reaches past the overlay: a press on it there is no press outside the overlay.
+    PressAt(s.OverlayList, QPoint(150, s.OverlayList->height() - 5));
+    EXPECT_TRUE(s.OverlayList->IsOpen());
+    EXPECT_TRUE(s.Overlay->IsOpen());
+    // A press on the overlay beside the list closes the list only.
+    PressAt(s.Overlay, QPoint(390, 290));
+    EXPECT_FALSE(s.OverlayList->IsOpen());
+    EXPECT_TRUE(s.Overlay->IsOpen());
+    // Escape closes one at a time, the newest first.
+    s.OverlayList->Open(s.InOverlay, QSize(300, 400), TAnchoredPopup::TPlacement::Below);
+    QTest::keyClick(s.InOverlay, Qt::Key_Escape);
+    EXPECT_FALSE(s.OverlayList->IsOpen());
+    EXPECT_TRUE(s.Overlay->IsOpen());
+    QTest::keyClick(s.InOverlay, Qt::Key_Escape);
+    EXPECT_FALSE(s.Overlay->IsOpen());
+    // A press outside both closes both.
+    s.Overlay->Open();
+    s.OverlayList->Open(s.InOverlay, QSize(300, 400), TAnchoredPopup::TPlacement::Below);
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_FALSE(s.OverlayList->IsOpen());
+    EXPECT_FALSE(s.Overlay->IsOpen());
+    EXPECT_EQ(PopupRule::OpenCount(&s), 0);
+}
+
+TEST_F(Popups, AFormThatKeepsItsTypingClosesOnEscapeOnly) {
+    TPopupScreen& s = *FScreen;
+    s.Overlay->SetClosesOnPressOutside(false);
+    s.Overlay->Open();
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_TRUE(s.Overlay->IsOpen());
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_FALSE(s.Overlay->IsOpen());
+}
+
+TEST_F(Popups, TheFramesMessagesAndQuestionsCloseWithoutAnAnswer) {
+    TPopupScreen& s = *FScreen;
+    int answers = 0;
+    s.ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Pergunta"), QStringLiteral("Continuar?"), QStringLiteral("Sim"),
+                   QStringLiteral("Não"), [&answers] { ++answers; }, [&answers] { ++answers; });
+    ASSERT_TRUE(s.IsQuestionOpen());
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_FALSE(s.IsQuestionOpen());
+    s.ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Pergunta"), QStringLiteral("Continuar?"), QStringLiteral("Sim"),
+                   QStringLiteral("Não"), [&answers] { ++answers; }, [&answers] { ++answers; });
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_FALSE(s.IsQuestionOpen());
+    EXPECT_EQ(answers, 0);
+    // A message, and a saved notice that fades by itself and ends as it should.
+    s.ShowBaseInfoMessage(QStringLiteral("Gravado."));
+    ASSERT_TRUE(s.IsPopupOpen(TfrFrame::TBasePopup::Info));
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_FALSE(s.IsPopupOpen(TfrFrame::TBasePopup::Info));
+    s.ShowBaseSaveOkWithText(QStringLiteral("Gravado"), true);
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_TRUE(s.IsPopupOpen(TfrFrame::TBasePopup::SaveOkWithText));
+    EXPECT_TRUE(FrameworkTest::WaitUntil([&s] { return !s.IsLoadingData(); }));
+}
+
+TEST_F(Popups, QtsOwnListsAndMenusStayInsideTheWindow) {
+    TPopupScreen& s = *FScreen;
+    // A short window on a taller screen: Qt alone would open both past its foot.
+    s.resize(1366, 300);
+    auto* combo = new QComboBox(&s);
+    for (int i = 0; i < 40; ++i) combo->addItem(QStringLiteral("Escolha %1").arg(i));
+    combo->setMaxVisibleItems(20);
+    combo->setGeometry(400, 100, 200, 30);
+    combo->show();
+    const QRect window(s.mapToGlobal(QPoint(0, 0)), s.size());
+    combo->showPopup();
+    QWidget* list = combo->view()->window();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(window.contains(list->geometry())) << list->geometry().y() << " " << list->geometry().height();
+    // Qt closes its own on Escape and on a press outside.
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    combo->showPopup();
+    ASSERT_TRUE(list->isVisible());
+    // Through the window, as a real press comes (Qt routes it to its popup).
+    QTest::mouseClick(s.windowHandle(), Qt::LeftButton, {}, s.Outside->geometry().center());
+    EXPECT_FALSE(list->isVisible());
+
+    QMenu menu(&s);
+    for (int i = 0; i < 12; ++i) menu.addAction(QStringLiteral("Opção %1").arg(i));
+    menu.popup(s.mapToGlobal(QPoint(1300, 250)));
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_TRUE(window.contains(menu.geometry())) << menu.geometry().y() << " " << menu.geometry().height();
+    menu.close();
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// The new-member wizard's payment step as a new user goes through it,
+// against the stand-in server and with the editor the program's factory
+// makes: the payment mechanism's list (its place in the window, how it
+// closes), a direct debit with an IBAN and a new mandate before the first
+// save, kept by that save, and a direct debit without a valid IBAN refused.
+
+#include "../ScreenStandIn.h"
+#include "MembersTestUtil.h"
+
+#include "DB.Client.Member.h"
+#include "DB.Schema.h"
+#include "Frame.EntDocV2.h"
+#include "Frame.Member.CRUD.h"
+#include "Frame.MenuOptions.h"
+#include "IBAN.h"
+#include "Members.Widgets.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.AnchoredPopup.h"
+#include "Ui.GlyphButton.h"
+#include "Ui.Widgets.h"
+#include "ViewModel.Member.CRUD.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using MembersTest::InfoText;
+using MembersTest::WaitForTasks;
+using MembersTest::WaitUntil;
+
+namespace {
+
+const QString kWizardIban = QStringLiteral("PT50003501231234567890161");  // a bank of the table: its BIC is CGDIPTPL
+
+class WizardPayment : public ScreenTest::TScreenStandIn {
+protected:
+    void SetUp() override {
+        TScreenStandIn::SetUp();
+        FFirstClub.emplace();
+    }
+    void TearDown() override {
+        TIBAN::SetRandomDraw({});
+        TScreenStandIn::TearDown();
+        FFirstClub.reset();
+    }
+    // The new member's editor, as the menu's "new member" opens it, on its payment step.
+    TFrameMemberCRUD* PaymentStep() {
+        auto* e = OpenScreen<TFrameMemberCRUD>("TFrameMemberCRUD", TScreenHost{}, TScreenArgs{}, QSize(1366, 768));
+        if (!e) return nullptr;
+        EXPECT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
+        EXPECT_TRUE(e->IsWizard());
+        for (int i = 0; i < 2; ++i) e->frmMenuOptions()->btnNext->click();
+        EXPECT_EQ(e->tcClient()->currentIndex(), int(TFrameMemberCRUD::tiFinancial));
+        return e;
+    }
+    static TFrameEntDocV2* Payment(TFrameMemberCRUD* aEditor) {
+        return dynamic_cast<TFrameEntDocV2*>(aEditor->SubFrame(TFrameMemberCRUD::sfEntDocV2));
+    }
+    // The mechanism's list opened by a click on its button, its rows read.
+    static QListWidget* OpenMechanisms(TFrameEntDocV2* aPay) {
+        QTest::mouseClick(aPay->ffrmSmallSearchPayMech->btnObjctId(), Qt::LeftButton);
+        EXPECT_TRUE(aPay->ffrmSmallSearchPayMech->IsSearching());
+        EXPECT_TRUE(WaitForTasks());
+        return aPay->ffrmSmallSearchPayMech->List();
+    }
+    static void ClickRow(QListWidget* aList, const QString& aText) {
+        const QList<QListWidgetItem*> found = aList->findItems(aText, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << aText.toStdString();
+        aList->scrollToItem(found.front());
+        QTest::mouseClick(aList->viewport(), Qt::LeftButton, {}, aList->visualItemRect(found.front()).center());
+    }
+    // Name, e-mail and phone, as the personal data step asks.
+    static void FillPersonalData(TFrameMemberCRUD* aEditor, const QString& aName) {
+        TMember* m = aEditor->ViewModel()->Member();
+        m->SetName(aName);
+        m->SetEmail(QStringLiteral("debito.direto@exemplo.pt"));
+        m->SetCellPhone(QStringLiteral("912345670"));
+    }
+    bool SaveFromTheLastStep(TFrameMemberCRUD* aEditor) {
+        aEditor->frmMenuOptions()->btnNext->click();
+        EXPECT_EQ(aEditor->tcClient()->currentIndex(), int(TFrameMemberCRUD::tiEntDoc));
+        aEditor->frmMenuOptions()->btnSave->click();
+        return WaitUntil([aEditor] { return !aEditor->IsLoadingData(); }) && WaitForTasks();
+    }
+    std::optional<MembersTest::TFirstCompanyAndClub> FFirstClub;
+};
+
+TEST_F(WizardPayment, DirectDebitWithAnIbanAndANewMandateIsSavedWithTheNewMember) {
+    QList<quint32> draws{4242u, 777u};
+    TIBAN::SetRandomDraw([&draws](quint32) { return draws.isEmpty() ? 1u : draws.takeFirst(); });
+    TFrameMemberCRUD* e = PaymentStep();
+    ASSERT_TRUE(e);
+    TFrameEntDocV2* pay = Payment(e);
+    ASSERT_TRUE(pay);
+    // A new member pays cash: the IBAN is closed until a direct debit is chosen.
+    EXPECT_FALSE(pay->edIBAN->isEnabled());
+    ClickRow(OpenMechanisms(pay), QStringLiteral("Débito direto"));
+    EXPECT_FALSE(pay->ffrmSmallSearchPayMech->IsSearching());
+    EXPECT_EQ(pay->ffrmSmallSearchPayMech->btnObjctId()->text(), QStringLiteral("Débito direto"));
+    ASSERT_TRUE(pay->edIBAN->isEnabled());
+
+    // The IBAN typed with blanks is checked, its BIC found and a mandate made.
+    pay->edIBAN->setFocus();
+    QTest::keyClicks(pay->edIBAN, QStringLiteral("PT50 0035 0123 1234 5678 9016 1"));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(pay->edIBAN->text(), kWizardIban);
+    EXPECT_EQ(pay->lblCheck->property("Message").toString(), TFrameEntDoc::IbanValid);
+    EXPECT_EQ(pay->edBICSWIFT->text(), QStringLiteral("CGDIPTPL"));
+    EXPECT_EQ(pay->edMandateIdentification->text(), QStringLiteral("8901614242"));
+
+    // "Gerar nova autorização" in the details makes another one; Escape closes them.
+    emit pay->lblOpenDDDetail->linkActivated(QStringLiteral("VerDetalhe"));
+    ASSERT_TRUE(pay->gplDDDetail->IsOpen());
+    emit pay->lblNewBicADD->linkActivated(QStringLiteral("NovaADD"));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(pay->edMandateIdentification->text(), QStringLiteral("890161777"));
+    QTest::keyClick(pay->edMandateIdentification, Qt::Key_Escape);
+    EXPECT_FALSE(pay->gplDDDetail->IsOpen());
+    EXPECT_TRUE(e->HasUserChanges());
+
+    FillPersonalData(e, QStringLiteral("Rita Débito Direto"));
+    ASSERT_TRUE(SaveFromTheLastStep(e));
+    EXPECT_EQ(InfoText(*e), QString());
+    const qint32 id = qint32(e->MemberId());
+    ASSERT_NE(id, 0);
+    EXPECT_FALSE(e->IsWizard());
+    TDBClientMember client;
+    const TMember* stored = client.Get(id, true);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->IBAN().ValueOrDefault(), kWizardIban);
+    EXPECT_EQ(stored->BICSWIFT().ValueOrDefault(), QStringLiteral("CGDIPTPL"));
+    EXPECT_EQ(stored->MandateIdentification().ValueOrDefault(), QStringLiteral("890161777"));
+    EXPECT_EQ(stored->SeqTypeId().ValueOrDefault(), 0);
+    ASSERT_NE(stored->PayMechId(), nullptr);
+    EXPECT_EQ(stored->PayMechId()->PayMcTyId().ValueOrDefault(), int(TPayMcTy::pmtDD));
+    // The saved member's Financeiro tab shows what the wizard took.
+    e->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiFinancial);
+    pay = Payment(e);
+    ASSERT_TRUE(pay && WaitUntil([pay] { return pay->IsLoaded(); }) && WaitForTasks());
+    EXPECT_EQ(pay->edIBAN->text(), kWizardIban);
+    EXPECT_EQ(pay->edMandateIdentification->text(), QStringLiteral("890161777"));
+}
+
+TEST_F(WizardPayment, DirectDebitWithoutAValidIbanIsRefusedAndNothingIsSaved) {
+    TFrameMemberCRUD* e = PaymentStep();
+    ASSERT_TRUE(e);
+    TFrameEntDocV2* pay = Payment(e);
+    ASSERT_TRUE(pay);
+    ClickRow(OpenMechanisms(pay), QStringLiteral("Débito direto"));
+    pay->edIBAN->setFocus();
+    QTest::keyClicks(pay->edIBAN, QStringLiteral("PT50 0035"));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(pay->edIBAN->property("Tag").toInt(), 0);
+    FillPersonalData(e, QStringLiteral("Rui Sem IBAN"));
+    ASSERT_TRUE(SaveFromTheLastStep(e));
+    EXPECT_EQ(InfoText(*e), QStringLiteral("Verifique a informação de pagamento."));
+    EXPECT_EQ(e->MemberId(), 0);
+    EXPECT_TRUE(e->IsWizard());
+}
+
+TEST_F(WizardPayment, TheMechanismListStaysInTheWindowAndCloses) {
+    TFrameMemberCRUD* e = PaymentStep();
+    ASSERT_TRUE(e);
+    TFrameEntDocV2* pay = Payment(e);
+    ASSERT_TRUE(pay);
+    TAnchoredPopup* list = pay->ffrmSmallSearchPayMech->Popup();
+    ASSERT_TRUE(list);
+    const QRect window = e->window()->rect();
+
+    // Escape, wherever the focus is in the window.
+    OpenMechanisms(pay);
+    EXPECT_TRUE(window.contains(QRect(list->mapTo(e->window(), QPoint(0, 0)), list->size())));
+    QTest::keyClick(pay->ffrmSmallSearchPayMech->btnObjctId(), Qt::Key_Escape);
+    EXPECT_FALSE(list->IsOpen());
+
+    // No room under its button at the foot of the page: it opens over it.
+    EXPECT_LT(list->geometry().top(), pay->ffrmSmallSearchPayMech->btnObjctId()->mapTo(e->window(), QPoint(0, 0)).y());
+
+    // A press outside it: on the invoice holder panel.
+    OpenMechanisms(pay);
+    QTest::mouseClick(e->SubFrame(TFrameMemberCRUD::sfCustomBIV2), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(list->IsOpen());
+
+    // A press on one of its rows is its own: it picks.
+    ClickRow(OpenMechanisms(pay), QStringLiteral("Débito direto"));
+    EXPECT_EQ(pay->ffrmSmallSearchPayMech->btnObjctId()->text(), QStringLiteral("Débito direto"));
+
+    // The invoice holder pays: the mechanism's row goes, and its open list with it.
+    OpenMechanisms(pay);
+    pay->UpdateInvoiceHolderState(1);  // as the holder panel does when a holder is chosen
+    pay->rdbInvoiceHolder->click();
+    EXPECT_TRUE(pay->lblHolderInfo->isVisible());
+    EXPECT_FALSE(list->IsOpen());
+}
+
+}  // namespace

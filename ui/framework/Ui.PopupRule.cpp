@@ -1,0 +1,173 @@
+#include "Ui.PopupRule.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace PopupRule {
+
+QRect Inside(const QRect& aRect, const QRect& aBounds) {
+    const int w = std::min(aRect.width(), aBounds.width());
+    const int h = std::min(aRect.height(), aBounds.height());
+    const int x = std::clamp(aRect.x(), aBounds.left(), aBounds.left() + aBounds.width() - w);
+    const int y = std::clamp(aRect.y(), aBounds.top(), aBounds.top() + aBounds.height() - h);
+    return QRect(x, y, w, h);
+}
+
+QRect BelowOrAbove(const QRect& aAnchor, const QSize& aSize, const QRect& aBounds) {
+    const int below = aBounds.bottom() - aAnchor.bottom();
+    const int above = aAnchor.top() - aBounds.top();
+    // An anchor out of sight leaves no side to choose.
+    if (below <= 0 && above <= 0) return Inside(QRect(QPoint(aAnchor.left(), aAnchor.bottom() + 1), aSize), aBounds);
+    int y = aAnchor.bottom() + 1;
+    int h = aSize.height();
+    if (h > below) {
+        if (h <= above) y = aAnchor.top() - h;
+        else if (below >= above) h = below;
+        else {
+            h = above;
+            y = aBounds.top();
+        }
+    }
+    const int w = std::min(aSize.width(), aBounds.width());
+    const int x = std::clamp(aAnchor.left(), aBounds.left(), aBounds.left() + aBounds.width() - w);
+    return QRect(x, y, w, h);
+}
+
+namespace {
+
+// The app-wide watcher: the stack of open popups, the press gates and the
+// fit of Qt's popup windows.
+class TPopupWatch : public QObject {
+public:
+    using QObject::QObject;
+    std::vector<iPopup*> Open;
+    std::vector<TPressGate> Gates;
+    bool FitQtPopups = false;
+
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+        if (!aWatched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(aWatched);
+        switch (aEvent->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto& press = *static_cast<QMouseEvent*>(aEvent);
+            for (const TPressGate& gate : std::vector<TPressGate>(Gates))
+                if (gate(widget, press)) return true;
+            ClosePressedOutside(widget->window(), press.globalPosition().toPoint());
+            return false;
+        }
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(aEvent);
+            if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+            iPopup* top = Topmost(widget->window());
+            if (!top || !top->ClosesOnEscape()) return false;
+            // Taken from any shortcut, then the key itself closes the popup.
+            if (aEvent->type() == QEvent::ShortcutOverride) {
+                aEvent->accept();
+                return true;
+            }
+            top->ClosePopup(TCloseReason::Escape);
+            return true;
+        }
+        case QEvent::Show:
+            if (FitQtPopups && widget->isWindow() && widget->windowType() == Qt::Popup) FitQtPopup(widget);
+            return false;
+        default: return false;
+        }
+    }
+
+private:
+    bool IsOpen(const iPopup* aPopup) const { return std::find(Open.begin(), Open.end(), aPopup) != Open.end(); }
+
+    iPopup* Topmost(const QWidget* aWindow) const {
+        for (auto it = Open.rbegin(); it != Open.rend(); ++it) {
+            const QWidget* w = (*it)->PopupWidget();
+            if (w && w->isVisible() && w->window() == aWindow) return *it;
+        }
+        return nullptr;
+    }
+
+    // From the newest down: each popup the press is outside of closes, until
+    // one owns the press or stays open whatever is pressed.
+    void ClosePressedOutside(const QWidget* aWindow, const QPoint& aGlobal) {
+        std::vector<iPopup*> closing;
+        for (auto it = Open.rbegin(); it != Open.rend(); ++it) {
+            const QWidget* w = (*it)->PopupWidget();
+            if (!w || !w->isVisible() || w->window() != aWindow) continue;
+            if ((*it)->OwnsPress(aGlobal) || !(*it)->ClosesOnPressOutside()) break;
+            closing.push_back(*it);
+        }
+        for (iPopup* p : closing)
+            if (IsOpen(p)) p->ClosePopup(TCloseReason::PressOutside);
+    }
+
+    // A combo list, a menu or a calendar kept inside the window of the
+    // widget that opened it (a sub-menu: of the menu's opener).
+    static void FitQtPopup(QWidget* aPopup) {
+        QWidget* owner = aPopup->parentWidget();
+        QWidget* window = owner ? owner->window() : nullptr;
+        while (window && window->windowType() == Qt::Popup) {
+            owner = window->parentWidget();
+            window = owner ? owner->window() : nullptr;
+        }
+        if (!window || !window->isVisible()) return;
+        const QRect bounds = window->geometry();
+        const QRect shown = aPopup->geometry();
+        if (bounds.contains(shown)) return;
+        QRect fitted = Inside(shown, bounds);
+        if (auto* combo = qobject_cast<QComboBox*>(aPopup->parentWidget()))
+            fitted = BelowOrAbove(QRect(combo->mapToGlobal(QPoint(0, 0)), combo->size()), shown.size(), bounds);
+        aPopup->setGeometry(fitted);
+    }
+};
+
+TPopupWatch& Watch() {
+    static QPointer<TPopupWatch> watch;
+    if (!watch) {
+        watch = new TPopupWatch(qApp);
+        qApp->installEventFilter(watch);
+    }
+    return *watch;
+}
+
+}  // namespace
+
+void Opened(iPopup* aPopup) {
+    if (!aPopup || !qApp) return;
+    auto& open = Watch().Open;
+    open.erase(std::remove(open.begin(), open.end(), aPopup), open.end());
+    open.push_back(aPopup);
+}
+
+void Closed(iPopup* aPopup) {
+    if (!qApp) return;
+    auto& open = Watch().Open;
+    open.erase(std::remove(open.begin(), open.end(), aPopup), open.end());
+}
+
+int OpenCount(const QWidget* aWindow) {
+    if (!qApp) return 0;
+    const auto& open = Watch().Open;
+    return int(std::count_if(open.begin(), open.end(), [aWindow](const iPopup* p) {
+        const QWidget* w = p->PopupWidget();
+        return w && w->isVisible() && w->window() == aWindow;
+    }));
+}
+
+void AddPressGate(TPressGate aGate) {
+    if (qApp && aGate) Watch().Gates.push_back(std::move(aGate));
+}
+
+void Install() {
+    if (qApp) Watch().FitQtPopups = true;
+}
+
+}  // namespace PopupRule

@@ -1,0 +1,56 @@
+#pragma once
+// One rule for every popup of the program, so that no screen has its own:
+// a popup open over a window closes on Escape (the newest one first) and on
+// a press outside it, and it stays inside its window. The framework's own
+// popups (TAnchoredPopup, TOverlayPopup) join the stack while they are open;
+// Qt's own popup windows (combo lists, menus, calendars), which close by
+// themselves, are kept inside the window of the widget that opened them.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+class QMouseEvent;
+class QWidget;
+
+namespace PopupRule {
+
+// Where a popup of aSize goes under aAnchor inside aBounds: under it when it
+// fits there, else over it when it fits there, else on the side with more
+// room, shortened to that room; never wider than aBounds.
+QRect BelowOrAbove(const QRect& aAnchor, const QSize& aSize, const QRect& aBounds);
+// aRect moved into aBounds, and shrunk to them when it is larger.
+QRect Inside(const QRect& aRect, const QRect& aBounds);
+
+enum class TCloseReason { Escape, PressOutside };
+
+// A popup as the rule sees it.
+class iPopup {
+public:
+    virtual ~iPopup() = default;
+    virtual QWidget* PopupWidget() const = 0;
+    // Whether a press at aGlobal is the popup's own (on it, on its anchor).
+    virtual bool OwnsPress(const QPoint& aGlobal) const = 0;
+    virtual bool ClosesOnEscape() const { return true; }
+    virtual bool ClosesOnPressOutside() const { return true; }
+    virtual void ClosePopup(TCloseReason aReason) = 0;
+};
+
+// A popup opened (it goes on top) and closed (or freed).
+void Opened(iPopup* aPopup);
+void Closed(iPopup* aPopup);
+// The open popups of aWindow, newest first.
+int OpenCount(const QWidget* aWindow);
+
+// A check every press runs first: true takes the press (nothing else sees
+// it). The number boxes refuse to be left this way.
+using TPressGate = std::function<bool(QWidget* aTarget, const QMouseEvent& aEvent)>;
+void AddPressGate(TPressGate aGate);
+
+// Watches Qt's own popup windows from now on (TAppStyle::Apply does it;
+// more calls do nothing).
+void Install();
+
+}  // namespace PopupRule
