@@ -2,6 +2,7 @@
 
 #include "Server.AreaKit.h"
 #include "DB.Schema.h"
+#include "SysMisc.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -344,6 +345,37 @@ void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMet
         refuse();
 }
 
+// ---------------------------------------------------------------- e-mail fields
+
+// The fields that hold one e-mail address, from the schema: a text whose
+// column is "Email" or ends so ("UserEmail", "CompanyEmail"), and a
+// message's recipient ("EmailTo"). The sign-in log keeps the e-mail as it
+// was typed, and a document's printed data copies its company's and club's
+// (held to this rule where they are saved).
+bool IsEmailField(const TClassMeta& aLevel, const TFieldMeta& aField) {
+    if (aField.Kind != TFieldKind::Text && aField.Kind != TFieldKind::NText) return false;
+    if (IsA(aLevel, "TULogin") || IsA(aLevel, "TDocAdds")) return false;
+    const QString column = aField.ColumnName();
+    return column.endsWith(QLatin1String("Email")) || column == QLatin1String("EmailTo");
+}
+
+// Every e-mail field of a record holds one address or nothing: a list, or a
+// line break that would add headers, reaches every mail sent to it.
+void CheckEmailFields(const TDBObject* aObject) {
+    if (!aObject) return;
+    for (const TClassMeta* level : TServerStore::Chain(aObject->ClassMeta())) {
+        for (int i = 0; i < level->FieldCount; ++i) {
+            const TFieldMeta& f = level->Fields[i];
+            if (!IsEmailField(*level, f)) continue;
+            const QString value = TServerStore::ColumnValue(f, aObject).toString();
+            if (value.isEmpty() || TSysMisc::IsSingleEmailAddress(value)) continue;
+            throw EServerReply(400, QStringLiteral("O email \"%1\" não é válido: indique um só endereço, sem espaços, mudanças de linha, "
+                                                   "vírgulas ou pontos e vírgulas.")
+                                        .arg(value.simplified().left(128)));
+        }
+    }
+}
+
 }  // namespace
 
 void TCallWriteRules::CheckKind(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
@@ -376,4 +408,5 @@ void TCallWriteRules::BeforeWrite(TServerStore& aStore, const TClassMeta& aClass
     CheckIssuedDocument(aStore, aClass, aStoredId, aObject);
     CheckSystemCategory(aStore, aClass, aStoredId, aObject);
     CheckLoginRights(FCall, aStore, aClass, aStoredId, aObject);
+    CheckEmailFields(aObject);
 }

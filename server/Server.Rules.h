@@ -6,7 +6,8 @@
 //   with it) only by staff whose screen permissions allow that kind's editor;
 // - an anonymised person's personal data cannot be put back;
 // - nothing that hangs off an issued document changes or goes (lines, tax
-//   and withholding rows, their links, its printed data, its cash movements).
+//   and withholding rows, their links, its printed data, its cash movements);
+// - an e-mail field holds one address (TSysMisc::IsSingleEmailAddress).
 //
 // The store asks the rules before every record it writes (TServerStore::
 // TWriteGuard); the dispatcher sets them for each call.

@@ -40,6 +40,8 @@ TServerOptions Options() {
     o.Outbox = OutboxFolder();
     // Digital archives are made at once (their tests hold the job themselves).
     o.ArchiveSeconds = 0;
+    // Slowed sign-ins wait milliseconds, not seconds (the schedule is the same).
+    o.SignInSlowMs = 20;
     return o;
 }
 
@@ -275,7 +277,8 @@ QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid) {
     return "{\"_parameters\":[" + writer.ToJson(invoice).Text() + "," + writer.ToJson(payments).Text() + ",false,false]}";
 }
 
-TRawHttp::TRawHttp(quint16 aPort) : FSocket(std::make_unique<QTcpSocket>()) {
+TRawHttp::TRawHttp(quint16 aPort, const QHostAddress& aFrom) : FSocket(std::make_unique<QTcpSocket>()) {
+    if (!aFrom.isNull()) EXPECT_TRUE(FSocket->bind(aFrom)) << aFrom.toString().toStdString();
     FSocket->connectToHost(QStringLiteral("127.0.0.1"), aPort);
     EXPECT_TRUE(FSocket->waitForConnected(3000));
 }

@@ -65,7 +65,9 @@ struct THttpAnswer {
 // cannot send (bad requests, other programs' sessions).
 class TRawHttp {
 public:
-    explicit TRawHttp(quint16 aPort);
+    // aFrom: the loopback address the connection comes from (127.0.0.x: a
+    // client of its own to the server's counts per client); none: the usual.
+    explicit TRawHttp(quint16 aPort, const QHostAddress& aFrom = QHostAddress());
     ~TRawHttp();
     // Sends the bytes as they are (none: only reads) and reads one answer.
     THttpAnswer Send(const QByteArray& aBytes, int aWaitMs = 5000);
