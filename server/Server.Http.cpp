@@ -171,6 +171,8 @@ int CoresAllowed() {
     return QThread::idealThreadCount();
 }
 
+constexpr int kListenBacklog = 1024;
+
 // Answers from this size on are written apart from their head.
 constexpr qsizetype kSeparateBodyBytes = qsizetype(1) << 20;
 
@@ -733,9 +735,13 @@ void TVantorServerThread::run() {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         reportFront.reset();
         app = std::make_unique<THttpFront>(*service, THttpFront::TRole::Application, *appPool, FOptions, requestLog, FDelayed, FHeld);
+        // Connections arriving faster than a turn of this thread wait in the
+        // system's queue rather than be turned away.
+        app->setListenBacklogSize(kListenBacklog);
         port = app->listen(FOptions.Address, FOptions.Port) ? app->serverPort() : 0;
         if (!port || !FOptions.Report || port == 65535) break;
         reportFront = std::make_unique<THttpFront>(*service, THttpFront::TRole::Report, *reportPool, FOptions, requestLog, FDelayed, FHeld);
+        reportFront->setListenBacklogSize(kListenBacklog);
         if (reportFront->listen(FOptions.Address, quint16(port + 1))) {
             reportPort = reportFront->serverPort();
             break;

@@ -241,9 +241,9 @@ QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType,
 
 QString Check(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, TInvoiceCalculation& aCalculation, TObjectArena& aArena) {
     const double sent[] = {aInvoice.NetTotal(), aInvoice.TaxAmount(), aInvoice.GrossTotal()};
+    if (const QString refusal = Compute(aStore, aInvoice, aType, aCalculation, aArena); !refusal.isEmpty()) return refusal;
     for (double total : sent)
         if (!AmountFits(total)) return AmountRefusal(QStringLiteral("O documento tem um total"));
-    if (const QString refusal = Compute(aStore, aInvoice, aType, aCalculation, aArena); !refusal.isEmpty()) return refusal;
     const double computed[] = {aInvoice.NetTotal(), aInvoice.TaxAmount(), aInvoice.GrossTotal()};
     const char* const names[] = {"sem imposto", "do imposto", "com imposto"};
     for (int i = 0; i < 3; ++i)

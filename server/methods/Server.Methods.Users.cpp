@@ -12,6 +12,7 @@
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "SysEncryptation.h"
+#include "SysMisc.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -72,9 +73,10 @@ const TUserXKind* UserXKindOf(const QByteArray& aMethod) {
     return nullptr;
 }
 
+// One address (as every e-mail field), with a dotted domain.
 bool UserXEmailForm(const QString& aEmail) {
     static const QRegularExpression form(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
-    return form.match(aEmail).hasMatch();
+    return TSysMisc::IsSingleEmailAddress(aEmail) && form.match(aEmail).hasMatch();
 }
 
 QString UserXListText(const TFieldMeta& aField, const TDBObject* aObject) {
