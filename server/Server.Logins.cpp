@@ -157,34 +157,35 @@ void TGuessLimiter::ClearSignIn(const QString& aLogin) {
     }
 }
 
+TGuessLimiter::TPinStates TGuessLimiter::PinStatesNow(const QString& aLogin, const QString& aSource, qint64 aNow) {
+    Sweep(aNow);
+    TPinStates states{FLogins[aLogin], FSources[aSource]};
+    PruneLogin(states.Login, aNow);
+    PruneSource(states.Source, aNow);
+    return states;
+}
+
+bool TGuessLimiter::CountIfUnder(std::deque<qint64>& aLogin, int aLoginMax, std::deque<qint64>& aSource, int aSourceMax, qint64 aNow) {
+    if (int(aLogin.size()) >= aLoginMax || int(aSource.size()) >= aSourceMax) return false;
+    aLogin.push_back(aNow);
+    aSource.push_back(aNow);
+    return true;
+}
+
 TGuessLimiter::TPinRequest TGuessLimiter::RequestPin(const QString& aLogin, const QString& aSource, qint64 aNow) {
     QMutexLocker lock(&FMutex);
-    Sweep(aNow);
-    TLoginState& s = FLogins[aLogin];
-    TSourceState& src = FSources[aSource];
-    PruneLogin(s, aNow);
-    PruneSource(src, aNow);
-    if (s.PinLockedUntil || src.PinLockedUntil) return TPinRequest::Locked;
-    if (int(s.Pins.size()) >= FLimits.PinsPerLogin || int(src.Pins.size()) >= FLimits.PinsPerSource) return TPinRequest::TooMany;
-    s.Pins.push_back(aNow);
-    src.Pins.push_back(aNow);
+    const TPinStates s = PinStatesNow(aLogin, aSource, aNow);
+    if (s.Locked()) return TPinRequest::Locked;
+    if (!CountIfUnder(s.Login.Pins, FLimits.PinsPerLogin, s.Source.Pins, FLimits.PinsPerSource, aNow)) return TPinRequest::TooMany;
     // A new PIN replaces the one checked.
-    s.PinChecked = 0;
+    s.Login.PinChecked = 0;
     return TPinRequest::Allowed;
 }
 
 bool TGuessLimiter::BeginPinGuess(const QString& aLogin, const QString& aSource, qint64 aNow) {
     QMutexLocker lock(&FMutex);
-    Sweep(aNow);
-    TLoginState& s = FLogins[aLogin];
-    TSourceState& src = FSources[aSource];
-    PruneLogin(s, aNow);
-    PruneSource(src, aNow);
-    if (s.PinLockedUntil || src.PinLockedUntil) return false;
-    if (int(s.WrongPins.size()) >= FLimits.WrongPinsPerLogin || int(src.WrongPins.size()) >= FLimits.WrongPinsPerSource) return false;
-    s.WrongPins.push_back(aNow);
-    src.WrongPins.push_back(aNow);
-    return true;
+    const TPinStates s = PinStatesNow(aLogin, aSource, aNow);
+    return !s.Locked() && CountIfUnder(s.Login.WrongPins, FLimits.WrongPinsPerLogin, s.Source.WrongPins, FLimits.WrongPinsPerSource, aNow);
 }
 
 bool TGuessLimiter::FinishPinGuess(const QString& aLogin, const QString& aSource, bool aRight, qint64 aNow) {

@@ -124,6 +124,15 @@ private:
         std::deque<qint64> WrongPins;
         qint64 PinLockedUntil = 0;
     };
+    // The PIN counts of a login and a source brought up to now (under the lock).
+    struct TPinStates {
+        TLoginState& Login;
+        TSourceState& Source;
+        bool Locked() const { return Login.PinLockedUntil || Source.PinLockedUntil; }
+    };
+    TPinStates PinStatesNow(const QString& aLogin, const QString& aSource, qint64 aNow);
+    // One more at aNow in both, when each is under its bound.
+    static bool CountIfUnder(std::deque<qint64>& aLogin, int aLoginMax, std::deque<qint64>& aSource, int aSourceMax, qint64 aNow);
     static void Prune(std::deque<qint64>& aTimes, qint64 aSince);
     static void DropOne(std::deque<qint64>& aTimes);
     void PruneLogin(TLoginState& aState, qint64 aNow) const;

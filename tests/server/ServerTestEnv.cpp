@@ -344,6 +344,30 @@ bool TRawHttp::ClosedByServer(int aWaitMs) {
     return FSocket->state() != QAbstractSocket::ConnectedState;
 }
 
+void TOwnServerFixture::StartOwn(const QString& aName, const std::function<void(TServerOptions&)>& aOptions) {
+    TServerOptions o;
+    o.Port = 0;
+    o.Account = kAccount;
+    FOwnFolder = TestSupport::MakeTempDir(aName);
+    o.Database = FOwnFolder + QStringLiteral("/own.db");
+    o.Seed = false;
+    o.Report = false;
+    if (aOptions) aOptions(o);
+    FOwnServer = new TVantorServerThread(o);
+    QString error;
+    // Checked by each test: a failure here would count them as skipped.
+    FOwnError = FOwnServer->StartAndWait(&error) ? std::string() : error.toStdString();
+}
+
+void TOwnServerFixture::TearDownTestSuite() {
+    delete FOwnServer;
+    FOwnServer = nullptr;
+}
+
+void TOwnServerFixture::SetUp() { ASSERT_TRUE(FOwnError.empty() && FOwnServer) << "the server did not start: " << FOwnError; }
+
+quint16 TOwnServerFixture::Port() { return FOwnServer ? FOwnServer->Port() : 0; }
+
 void TServerFixture::SetUp() {
     TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());
     auto& rest = TSysVarRestConnection::GetInstance();

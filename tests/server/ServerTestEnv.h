@@ -99,6 +99,26 @@ struct TSaleKeys {
 // in club 1, paid at once: the body of "SaveInvoiceAndPayment".
 QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid);
 
+// The fixture of a suite that runs a server of its own (an empty database,
+// no report server, unless its options say otherwise), started once for
+// the suite: SetUpTestSuite calls StartOwn with a name for its folder and
+// the options it changes.
+class TOwnServerFixture : public ::testing::Test {
+protected:
+    static void StartOwn(const QString& aName, const std::function<void(TServerOptions&)>& aOptions = {});
+    static void TearDownTestSuite();
+    void SetUp() override;
+    static quint16 Port();
+    static TVantorServerThread& OwnServer() { return *FOwnServer; }
+    // Its folder (the database's, the request log's).
+    static QString OwnFolder() { return FOwnFolder; }
+
+private:
+    static inline TVantorServerThread* FOwnServer = nullptr;
+    static inline std::string FOwnError;
+    static inline QString FOwnFolder;
+};
+
 class TServerFixture : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -30,32 +30,16 @@ QByteArray Get(const QByteArray& aPath, const QByteArray& aExtra = {}) {
 }
 
 // A server of its own with small limits and a short time-out.
-class ServerHttpLimits : public ::testing::Test {
+class ServerHttpLimits : public TOwnServerFixture {
 protected:
     static void SetUpTestSuite() {
-        TServerOptions o;
-        o.Port = 0;
-        o.Account = kAccount;
-        o.Database = TestSupport::MakeTempDir(QStringLiteral("server-limits")) + QStringLiteral("/limits.db");
-        o.Seed = false;
-        o.Report = false;
-        o.MaxBodyBytes = 64 * 1024;
-        o.MaxUrlBytes = 1024;
-        o.RequestSeconds = 1;
-        o.IdleSeconds = 2;
-        FServer = new TVantorServerThread(o);
-        QString error;
-        // Checked by each test: a failure here would count them as skipped.
-        if (!FServer->StartAndWait(&error)) FStartError = error.toStdString();
+        StartOwn(QStringLiteral("server-limits"), [](TServerOptions& o) {
+            o.MaxBodyBytes = 64 * 1024;
+            o.MaxUrlBytes = 1024;
+            o.RequestSeconds = 1;
+            o.IdleSeconds = 2;
+        });
     }
-    static void TearDownTestSuite() {
-        delete FServer;
-        FServer = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(FStartError.empty()) << "the server did not start: " << FStartError; }
-    static quint16 Port() { return FServer->Port(); }
-    static inline TVantorServerThread* FServer = nullptr;
-    static inline std::string FStartError;
 };
 
 TEST_F(ServerHttpLimits, TooLargeIsRefusedUnreadAndTheConnectionEnds) {
@@ -175,7 +159,7 @@ TEST_F(ServerHttpLimits, ARequestFramedTwoWaysOrWithABadPathIs400AndEndsTheConne
         EXPECT_TRUE(http.ClosedByServer(5000));
     }
     qint64 smuggled = -1;
-    FServer->RunOnServer([&](TVantorService& s) {
+    OwnServer().RunOnServer([&](TVantorService& s) {
         QSqlQuery q(s.Store().Database());
         q.exec(QStringLiteral("SELECT COUNT(*) FROM \"ULogin\" WHERE \"UserEmail\" = 'contrabando@x.pt'"));
         smuggled = q.next() ? q.value(0).toLongLong() : -1;
@@ -190,33 +174,18 @@ TEST_F(ServerHttpLimits, ARequestFramedTwoWaysOrWithABadPathIs400AndEndsTheConne
 // Connections waiting for a request are capped per client and in all: past
 // a cap, the one waiting longest is closed, of its own client first; the
 // others stay and are served.
-class ServerHttpWaitingCaps : public ::testing::Test {
+class ServerHttpWaitingCaps : public TOwnServerFixture {
 protected:
     static void SetUpTestSuite() {
-        TServerOptions o;
-        o.Port = 0;
-        o.Account = kAccount;
-        o.Database = TestSupport::MakeTempDir(QStringLiteral("server-caps")) + QStringLiteral("/caps.db");
-        o.Seed = false;
-        o.Report = false;
-        o.MaxIdlePerClient = 8;
-        o.MaxIdleConnections = 20;
-        FServer = new TVantorServerThread(o);
-        QString error;
-        if (!FServer->StartAndWait(&error)) FStartError = error.toStdString();
+        StartOwn(QStringLiteral("server-caps"), [](TServerOptions& o) {
+            o.MaxIdlePerClient = 8;
+            o.MaxIdleConnections = 20;
+        });
     }
-    static void TearDownTestSuite() {
-        delete FServer;
-        FServer = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(FStartError.empty()) << "the server did not start: " << FStartError; }
     // aCount connections from 127.0.0.<aHost>, in order.
     static void Open(std::vector<std::unique_ptr<TRawHttp>>& aInto, int aHost, int aCount) {
-        for (int i = 0; i < aCount; ++i)
-            aInto.push_back(std::make_unique<TRawHttp>(FServer->Port(), QHostAddress(QStringLiteral("127.0.0.%1").arg(aHost))));
+        for (int i = 0; i < aCount; ++i) aInto.push_back(std::make_unique<TRawHttp>(Port(), QHostAddress(QStringLiteral("127.0.0.%1").arg(aHost))));
     }
-    static inline TVantorServerThread* FServer = nullptr;
-    static inline std::string FStartError;
 };
 
 TEST_F(ServerHttpWaitingCaps, TheConnectionWaitingLongestGoesFirstOfItsClientThenOfAll) {
@@ -237,19 +206,9 @@ TEST_F(ServerHttpWaitingCaps, TheConnectionWaitingLongestGoesFirstOfItsClientThe
 
 // Thousands of idle connections (each under its client's cap) keep a
 // call's median within a small factor: past the cap of all they are closed.
-class ServerHttpIdleSoak : public ServerHttpWaitingCaps {
+class ServerHttpIdleSoak : public TOwnServerFixture {
 protected:
-    static void SetUpTestSuite() {
-        TServerOptions o;
-        o.Port = 0;
-        o.Account = kAccount;
-        o.Database = TestSupport::MakeTempDir(QStringLiteral("server-soak")) + QStringLiteral("/soak.db");
-        o.Seed = false;
-        o.Report = false;
-        FServer = new TVantorServerThread(o);
-        QString error;
-        if (!FServer->StartAndWait(&error)) FStartError = error.toStdString();
-    }
+    static void SetUpTestSuite() { StartOwn(QStringLiteral("server-soak")); }
     static double MedianPingMs(TRawHttp& aHttp) {
         std::vector<double> ms;
         for (int i = 0; i < 101; ++i) {
@@ -282,16 +241,16 @@ TEST_F(ServerHttpIdleSoak, ThousandsOfIdleConnectionsKeepACallsMedian) {
     ASSERT_GT(count, 500) << "too few files may be open for the soak";
     double before = 0;
     {
-        TRawHttp http(FServer->Port(), QHostAddress(QStringLiteral("127.0.1.1")));
+        TRawHttp http(Port(), QHostAddress(QStringLiteral("127.0.1.1")));
         MedianPingMs(http);  // warm
         before = MedianPingMs(http);
     }
     std::vector<std::unique_ptr<TRawHttp>> idle;
     // Sixty a client, under the client's cap.
     for (int i = 0; i < count; ++i)
-        idle.push_back(std::make_unique<TRawHttp>(FServer->Port(), QHostAddress(QStringLiteral("127.0.%1.%2").arg(2 + i / 60 / 250).arg(1 + i / 60 % 250))));
+        idle.push_back(std::make_unique<TRawHttp>(Port(), QHostAddress(QStringLiteral("127.0.%1.%2").arg(2 + i / 60 / 250).arg(1 + i / 60 % 250))));
     ASSERT_EQ(idle.back()->Socket().state(), QAbstractSocket::ConnectedState);
-    TRawHttp http(FServer->Port(), QHostAddress(QStringLiteral("127.0.1.2")));
+    TRawHttp http(Port(), QHostAddress(QStringLiteral("127.0.1.2")));
     const double after = MedianPingMs(http);
     int open = 0;
     for (auto& s : idle) open += s->ClosedByServer(0) ? 0 : 1;
@@ -303,22 +262,14 @@ TEST_F(ServerHttpIdleSoak, ThousandsOfIdleConnectionsKeepACallsMedian) {
 
 // The request log keeps no password, PIN, token, key or session: the values
 // of secret parameters are masked in every path, whatever the answer.
-class ServerRequestLog : public ServerHttpWaitingCaps {
+class ServerRequestLog : public TOwnServerFixture {
 protected:
     static void SetUpTestSuite() {
-        TServerOptions o;
-        o.Port = 0;
-        o.Account = kAccount;
-        const QString folder = TestSupport::MakeTempDir(QStringLiteral("server-log"));
-        o.Database = folder + QStringLiteral("/log.db");
-        o.RequestLog = folder + QStringLiteral("/requests.log");
-        o.Seed = false;
-        FLog = o.RequestLog;
-        FServer = new TVantorServerThread(o);
-        QString error;
-        if (!FServer->StartAndWait(&error)) FStartError = error.toStdString();
+        StartOwn(QStringLiteral("server-log"), [](TServerOptions& o) {
+            o.RequestLog = OwnFolder() + QStringLiteral("/requests.log");
+            o.Report = true;
+        });
     }
-    static inline QString FLog;
 };
 
 TEST_F(ServerRequestLog, NoSecretReachesTheLog) {
@@ -358,14 +309,14 @@ TEST_F(ServerRequestLog, NoSecretReachesTheLog) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        EXPECT_NE(send(c.Report ? FServer->ReportPort() : FServer->Port(), c.Verb, c.Path).Status, 0);
+        EXPECT_NE(send(c.Report ? OwnServer().ReportPort() : Port(), c.Verb, c.Path).Status, 0);
     }
     // Lines are written once their answer is made: the last one's may follow the answer.
     QByteArray log;
     QElapsedTimer waited;
     waited.start();
     do {
-        QFile f(FLog);
+        QFile f(OwnFolder() + QStringLiteral("/requests.log"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         log = f.readAll();
     } while (log.count('\n') < qsizetype(std::size(cases)) && waited.elapsed() < 10000 && (QThread::msleep(10), true));

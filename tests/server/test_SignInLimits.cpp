@@ -271,54 +271,40 @@ TEST_F(ServerSignInLimits, ADisabledOrUnpaidLoginAnswersAlikeWithARightOrAWrongP
 
 // A slowed answer waits on the front's timers: with every worker free, a
 // call of another client is answered while three slowed sign-ins wait.
-class ServerSlowedAnswers : public ::testing::Test {
+class ServerSlowedAnswers : public TOwnServerFixture {
 protected:
     static void SetUpTestSuite() {
-        TServerOptions o;
-        o.Port = 0;
-        o.Account = kAccount;
-        o.Database = TestSupport::MakeTempDir(QStringLiteral("server-slowed")) + QStringLiteral("/slowed.db");
-        o.Seed = false;
-        o.Report = false;
-        o.Workers = 2;
-        // Far longer than the test: what is held stays held.
-        o.SignInSlowMs = 600000;
-        FServer = new TVantorServerThread(o);
-        QString error;
-        if (!FServer->StartAndWait(&error)) FStartError = error.toStdString();
+        StartOwn(QStringLiteral("server-slowed"), [](TServerOptions& o) {
+            o.Workers = 2;
+            // Far longer than the test: what is held stays held.
+            o.SignInSlowMs = 600000;
+        });
     }
-    static void TearDownTestSuite() {
-        delete FServer;
-        FServer = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(FStartError.empty()) << "the server did not start: " << FStartError; }
     static QByteArray SignInRequest() {
         return "GET /datasnap/rest/TSMAuth/Authentication/ninguem%40slow.test/00/True/True/ HTTP/1.1\r\nAuthorization: " +
                BasicAuthorization() + "\r\n\r\n";
     }
-    static inline TVantorServerThread* FServer = nullptr;
-    static inline std::string FStartError;
 };
 
 TEST_F(ServerSlowedAnswers, NoWorkerWaitsForASlowedAnswer) {
     for (int i = 0; i < 5; ++i) {
-        TRawHttp http(FServer->Port());
+        TRawHttp http(Port());
         ASSERT_EQ(http.Send(SignInRequest()).Status, 200) << i;
     }
     std::vector<std::unique_ptr<TRawHttp>> slowed;
     for (int i = 0; i < 3; ++i) {
-        slowed.push_back(std::make_unique<TRawHttp>(FServer->Port()));
+        slowed.push_back(std::make_unique<TRawHttp>(Port()));
         slowed.back()->Socket().write(SignInRequest());
         ASSERT_TRUE(slowed.back()->Socket().waitForBytesWritten(3000));
     }
     QElapsedTimer waited;
     waited.start();
-    while (FServer->HeldAnswers() < 3 && waited.elapsed() < 20000) QThread::msleep(5);
-    ASSERT_EQ(FServer->HeldAnswers(), 3);
-    TRawHttp other(FServer->Port());
+    while (OwnServer().HeldAnswers() < 3 && waited.elapsed() < 20000) QThread::msleep(5);
+    ASSERT_EQ(OwnServer().HeldAnswers(), 3);
+    TRawHttp other(Port());
     EXPECT_EQ(other.Send("GET /datasnap/rest/DSAdmin/GetPlatformName/ HTTP/1.1\r\nAuthorization: " + BasicAuthorization() + "\r\n\r\n").Status,
               200);
-    EXPECT_EQ(FServer->HeldAnswers(), 3);
+    EXPECT_EQ(OwnServer().HeldAnswers(), 3);
     for (auto& s : slowed) EXPECT_EQ(s->Socket().bytesAvailable(), 0);
 }
 
