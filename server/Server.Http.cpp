@@ -31,6 +31,14 @@ namespace {
 
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+// A header name: letters, digits and !#$%&'*+-.^_`|~ (RFC 9110's token).
+bool IsToken(const QByteArray& aName) {
+    static const QByteArray kMarks = "!#$%&'*+-.^_`|~";
+    for (const char c : aName)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || kMarks.contains(c))) return false;
+    return true;
+}
+
 THttpHead Refused(int aStatus, const QString& aText) {
     THttpHead h;
     h.Refusal = aStatus;
@@ -83,15 +91,15 @@ THttpHead ParseHttpHead(const QByteArray& aHead, int aMaxUrlBytes, qint64 aMaxBo
     QByteArray length, encoding, expect;
     int lengths = 0, encodings = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray& line = lines.at(i);
-        // A folded line continues a header whose end another reader may see elsewhere.
-        if (line.startsWith(' ') || line.startsWith('\t')) return Refused(400, BadHeaderText());
+        QByteArray line = lines.at(i);
+        if (line.endsWith('\r')) line.chop(1);
+        // Whatever one reader takes for a header and another does not is
+        // refused: a folded line, a bare CR (a line end to some), a name
+        // that is not a token ("Content-Length : 5"), a line without a name.
+        if (line.startsWith(' ') || line.startsWith('\t') || line.contains('\r') || line.contains('\0')) return Refused(400, BadHeaderText());
         const qsizetype colon = line.indexOf(':');
-        if (colon <= 0) continue;
-        const QByteArray rawName = line.left(colon);
-        // "Content-Length : 5" is a header to one reader and none to another.
-        if (rawName.contains(' ') || rawName.contains('\t')) return Refused(400, BadHeaderText());
-        const QByteArray name = rawName.toLower();
+        if (colon <= 0 || !IsToken(line.left(colon))) return Refused(400, BadHeaderText());
+        const QByteArray name = line.left(colon).toLower();
         const QByteArray value = line.mid(colon + 1).trimmed();
         if (name == "authorization") h.Authorization = value;
         else if (name == "pragma") h.Pragma = value;

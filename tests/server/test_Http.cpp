@@ -141,6 +141,10 @@ TEST_F(ServerHttpLimits, ARequestFramedTwoWaysOrWithABadPathIs400AndEndsTheConne
         {"a length as a list", post + "Content-Length: 2, 2\r\n\r\n{}" + behind},
         {"a blank before the colon", post + "Content-Length : 2\r\n\r\n{}" + behind},
         {"a folded header", post + "X-Nota: a\r\n b\r\nContent-Length: 2\r\n\r\n{}" + behind},
+        // Found by the fuzzer (fuzz/crashes/httphead/header-name-after-a-bare-cr): a line end to some readers.
+        {"a header behind a bare CR", post + "X-Nota: a\rContent-Length: 40\r\nContent-Length: 2\r\n\r\n{}" + behind},
+        {"a header name that is no token", post + "Content\xC3Length: 40\r\nContent-Length: 2\r\n\r\n{}" + behind},
+        {"a header line without a name", post + "Content-Length 40\r\nContent-Length: 2\r\n\r\n{}" + behind},
         {"an escape of an invalid byte", Get(kPing + "%FF/") + behind},
         {"a lone percent sign", Get("/datasnap/rest/DSAdmin/GetPlatformName/50%/") + behind},
         {"an escape that is not hexadecimal", Get("/datasnap/rest/TSMClub/GetByDescription/%G1/") + behind},
