@@ -328,7 +328,6 @@ private:
     void Refuse(int aStatus, const QString& aText);
     void EndSending();
     void ArmTimer();
-    bool Waiting() const { return FState == TState::Head || FState == TState::Body || FState == TState::Chunks; }
 
     THttpFront& FFront;
     quint64 FId;

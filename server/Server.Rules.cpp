@@ -348,15 +348,15 @@ void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMet
 // ---------------------------------------------------------------- e-mail fields
 
 // The fields that hold one e-mail address, from the schema: a text whose
-// column is "Email" or ends so ("UserEmail", "CompanyEmail"), and a
-// message's recipient ("EmailTo"). The sign-in log keeps the e-mail as it
-// was typed, and a document's printed data copies its company's and club's
-// (held to this rule where they are saved).
+// column is "Email" or ends so ("UserEmail", "CompanyEmail"). The sign-in
+// log keeps the e-mail as it was typed, and a document's printed data
+// copies its company's and club's (held to this rule where they are
+// saved). A mail's recipients ("EmailTo", "EmailCC") are the history of
+// what was sent (to "suporte" too), not a record's address.
 bool IsEmailField(const TClassMeta& aLevel, const TFieldMeta& aField) {
     if (aField.Kind != TFieldKind::Text && aField.Kind != TFieldKind::NText) return false;
     if (IsA(aLevel, "TULogin") || IsA(aLevel, "TDocAdds")) return false;
-    const QString column = aField.ColumnName();
-    return column.endsWith(QLatin1String("Email")) || column == QLatin1String("EmailTo");
+    return aField.ColumnName().endsWith(QLatin1String("Email"));
 }
 
 // Every e-mail field of a record holds one address or nothing: a list, or a

@@ -278,7 +278,9 @@ QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid) {
 }
 
 TRawHttp::TRawHttp(quint16 aPort, const QHostAddress& aFrom) : FSocket(std::make_unique<QTcpSocket>()) {
-    if (!aFrom.isNull()) EXPECT_TRUE(FSocket->bind(aFrom)) << aFrom.toString().toStdString();
+    if (!aFrom.isNull()) {
+        EXPECT_TRUE(FSocket->bind(aFrom)) << aFrom.toString().toStdString();
+    }
     FSocket->connectToHost(QStringLiteral("127.0.0.1"), aPort);
     EXPECT_TRUE(FSocket->waitForConnected(3000));
 }
