@@ -71,7 +71,8 @@ class TGuessLimiter {
 public:
     explicit TGuessLimiter(TGuessLimits aLimits = {}) : FLimits(aLimits) {}
     const TGuessLimits& Limits() const { return FLimits; }
-    static QString LoginKey(const QString& aEmail) { return aEmail.trimmed().toLower(); }
+    // (An address is at most 254 characters: a longer text counts as its start.)
+    static QString LoginKey(const QString& aEmail) { return aEmail.trimmed().toLower().left(254); }
 
     // A sign-in about to check a password. Refused while the login or the
     // source is locked (nothing is checked then). Otherwise the attempt

@@ -24,6 +24,10 @@ quint16 EditScreenOf(const TClassMeta& aPartyClass) {
     return 0;
 }
 
+bool EmailFieldFits(const QString& aValue) {
+    return aValue.isEmpty() || aValue == QStringLiteral("Não tem") || TSysMisc::IsSingleEmailAddress(aValue);
+}
+
 QString AnonymisedRefusal() { return QStringLiteral("O cliente foi anonimizado; os dados pessoais não podem ser repostos."); }
 
 namespace {
@@ -368,7 +372,7 @@ void CheckEmailFields(const TDBObject* aObject) {
             const TFieldMeta& f = level->Fields[i];
             if (!IsEmailField(*level, f)) continue;
             const QString value = TServerStore::ColumnValue(f, aObject).toString();
-            if (value.isEmpty() || TSysMisc::IsSingleEmailAddress(value)) continue;
+            if (EmailFieldFits(value)) continue;
             throw EServerReply(400, QStringLiteral("O email \"%1\" não é válido: indique um só endereço, sem espaços, mudanças de linha, "
                                                    "vírgulas ou pontos e vírgulas.")
                                         .arg(value.simplified().left(128)));

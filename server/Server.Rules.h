@@ -25,6 +25,11 @@ const QList<TPartyKind>& PartyKinds();
 // The screen that edits the kind of a party class; 0 for none (a class above the kinds).
 quint16 EditScreenOf(const TClassMeta& aPartyClass);
 
+// What an e-mail field may hold: nothing, one address
+// (TSysMisc::IsSingleEmailAddress), or "Não tem", the screens' mark of a
+// person who has none.
+bool EmailFieldFits(const QString& aValue);
+
 // The refusal of a save that would put an anonymised person's data back.
 QString AnonymisedRefusal();
 

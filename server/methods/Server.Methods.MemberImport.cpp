@@ -17,7 +17,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Sys.Response.Test.h"
-#include "SysMisc.h"
+#include "Server.Rules.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -110,7 +110,7 @@ QByteArray ImportMember(TCallContext& c) {
         const QString name = r->Name().trimmed();
         const TNullable<QString> email = TextOf(r->Email());
         if (code.isEmpty() || codes.contains(code) || (tax.HasValue() && taxNumbers.contains(tax.Value())) ||
-            name.isEmpty() || name == kSkipValue || (email.HasValue() && !TSysMisc::IsSingleEmailAddress(email.Value()))) {
+            name.isEmpty() || name == kSkipValue || (email.HasValue() && !EmailFieldFits(email.Value()))) {
             refused << QString::number(r->Id());
             continue;
         }

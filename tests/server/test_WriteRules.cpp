@@ -171,6 +171,7 @@ TEST_F(ServerWriteRules, AnEmailFieldHoldsOneAddressWhicheverClassWritesIt) {
     };
     const TAddress addresses[] = {
         {"ana.silva+recibos@clube-norte.pt", true},
+        {"Não tem", true},  // the screens' mark of a person without one
         {"a@x.pt, intruso@fora.pt", false},
         {"a@x.pt,intruso@fora.pt", false},
         {"a@x.pt;intruso@fora.pt", false},
@@ -196,7 +197,7 @@ TEST_F(ServerWriteRules, AnEmailFieldHoldsOneAddressWhicheverClassWritesIt) {
         // Every address through the first door; through the others, the rule is the one of every class.
         for (const TAddress& a : addresses) {
             const qsizetype index = &a - addresses;
-            if (&d != doors && index != 0 && index != 1 && index != 4) continue;
+            if (&d != doors && index != 0 && index != 2 && index != 5) continue;
             SCOPED_TRACE(a.Text);
             const QString text = QString::fromUtf8(a.Text);
             const QByteArray value = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
