@@ -663,6 +663,9 @@ TDSRestConnection::THttpAnswer TDSRestConnection::Send(TVerb aVerb, const QByteA
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CollectBody);
         curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &CollectHeader);
+        // The stand-in server closes a connection idle for 30 s: one idle for
+        // 20 s is not used again, so a request never meets it being closed.
+        curl_easy_setopt(h, CURLOPT_MAXAGE_CONN, 20L);
     }
     CURL* h = FHttp->Handle;
 

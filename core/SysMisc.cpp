@@ -190,7 +190,18 @@ TFormatSettings WithDecimalPoint() {
 
 bool TSysMisc::IsValidEmail(const QString& Value) {
     thread_local const QRegularExpression re = WholeInput(kEmailPattern);
-    return IsMatch(re, Value);
+    // The pattern alone lets a display name or a quoted local part through
+    // ("Nome <a@b.pt>", "\"a,b\"@c.pt"), which a mail sent to the field
+    // would read as more than the one address.
+    return IsSingleEmailAddress(Value) && IsMatch(re, Value);
+}
+
+bool TSysMisc::IsSingleEmailAddress(const QString& Value) {
+    const qsizetype at = Value.indexOf(u'@');
+    if (at <= 0 || at == Value.size() - 1 || Value.indexOf(u'@', at + 1) >= 0) return false;
+    for (const QChar ch : Value)
+        if (ch.isSpace() || ch == u',' || ch == u';' || ch.category() == QChar::Other_Control) return false;
+    return true;
 }
 
 bool TSysMisc::IsGSM(const QString& Value) {

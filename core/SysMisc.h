@@ -16,7 +16,12 @@ public:
     TSysMisc() = delete;
 
     // --- Validators (never raise) -------------------------------------------
+    // The e-mail pattern, for one address alone (IsSingleEmailAddress): what
+    // an e-mail field of a record may hold, as the server checks it too.
     static bool IsValidEmail(const QString& Value);
+    // One address and nothing else: no white space (CR and LF included), no
+    // "," or ";" that would add a recipient, one "@" with text on both sides.
+    static bool IsSingleEmailAddress(const QString& Value);
     static bool IsGSM(const QString& Value);
     static bool IsValidPassword(const QString& NewPassword);
     static bool PasswordHasInvalidChars(const QString& NewPassword);

@@ -15,7 +15,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTOR_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 jobs="${VANTOR_BUILD_JOBS:-3}"
 parallel="${VANTOR_FUZZ_PARALLEL:-3}"
-targets=(entity response answer ini csv frame update server atseries)
+targets=(entity response answer ini csv frame update server atseries httphead)
 
 usage() { sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 

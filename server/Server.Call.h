@@ -122,6 +122,8 @@ struct TCallContext {
     const QList<TArg>& Args;
     std::shared_ptr<TServerSession> Session;  // null only for the sign-in
     TServerReply& Reply;
+    // The client's address (empty for a call made in-process).
+    QString Source;
 
     const TArg& Arg(int i) const { return Args.at(i); }
     // The caller's login, read when first asked (so a change of role or of

@@ -2,6 +2,10 @@
 
 #include "Server.Service.h"
 
+#include "Rest.ReportRoutes.h"
+#include "Rest.Routes.h"
+
+#include <QByteArrayView>
 #include <QFile>
 #include <QHash>
 #include <QMetaObject>
@@ -11,13 +15,149 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <chrono>
 #include <deque>
+#include <map>
+#include <string_view>
 #include <vector>
 
 #ifdef Q_OS_LINUX
 #include <sched.h>
 #include <sys/socket.h>
 #endif
+
+
+namespace {
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// A header name: letters, digits and !#$%&'*+-.^_`|~ (RFC 9110's token).
+bool IsToken(const QByteArray& aName) {
+    static const QByteArray kMarks = "!#$%&'*+-.^_`|~";
+    for (const char c : aName)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || kMarks.contains(c))) return false;
+    return true;
+}
+
+THttpHead Refused(int aStatus, const QString& aText) {
+    THttpHead h;
+    h.Refusal = aStatus;
+    h.RefusalText = aText;
+    return h;
+}
+
+QString BadHeaderText() { return QStringLiteral("Cabeçalhos do pedido inválidos."); }
+
+}  // namespace
+
+bool WellFormedPath(const QByteArray& aPath) {
+    QByteArray decoded;
+    decoded.reserve(aPath.size());
+    for (qsizetype i = 0; i < aPath.size(); ++i) {
+        const char ch = aPath.at(i);
+        if (ch != '%') {
+            decoded += ch;
+            continue;
+        }
+        if (i + 2 >= aPath.size() || !IsHex(aPath.at(i + 1)) || !IsHex(aPath.at(i + 2))) return false;
+        decoded += char(QByteArray::fromHex(aPath.mid(i + 1, 2)).at(0));
+        i += 2;
+    }
+    for (const char ch : decoded)
+        if ((uchar(ch) < 0x20) || ch == 0x7F) return false;
+    return QByteArrayView(decoded).isValidUtf8();
+}
+
+THttpHead ParseHttpHead(const QByteArray& aHead, int aMaxUrlBytes, qint64 aMaxBodyBytes) {
+    const QList<QByteArray> lines = aHead.split('\n');
+    const QList<QByteArray> start = lines.first().trimmed().split(' ');
+    if (start.size() != 3 || !start.at(2).startsWith("HTTP/1.")) return Refused(400, QStringLiteral("Pedido HTTP inválido."));
+    QByteArray target = start.at(1);
+    if (target.size() > aMaxUrlBytes) return Refused(414, QStringLiteral("Endereço do pedido demasiado longo."));
+    // An absolute target keeps only its path; the query is not part of a call.
+    if (target.startsWith("http://") || target.startsWith("https://")) {
+        const qsizetype slash = target.indexOf('/', target.indexOf("//") + 2);
+        target = slash < 0 ? QByteArray("/") : target.mid(slash);
+    }
+    if (const qsizetype query = target.indexOf('?'); query >= 0) target.truncate(query);
+    if (!WellFormedPath(target)) return Refused(400, QStringLiteral("Endereço do pedido inválido."));
+
+    THttpHead h;
+    const QByteArray verb = start.at(0);
+    h.Verb = verb == "GET" || verb == "POST" || verb == "PUT" || verb == "DELETE" ? verb : QByteArray("OTHER");
+    h.Path = target;
+    const bool http10 = start.at(2) == "HTTP/1.0";
+    h.KeepAlive = !http10;
+    QByteArray length, encoding, expect;
+    int lengths = 0, encodings = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QByteArray line = lines.at(i);
+        if (line.endsWith('\r')) line.chop(1);
+        // Whatever one reader takes for a header and another does not is
+        // refused: a folded line, a bare CR (a line end to some), a name
+        // that is not a token ("Content-Length : 5"), a line without a name.
+        if (line.startsWith(' ') || line.startsWith('\t') || line.contains('\r') || line.contains('\0')) return Refused(400, BadHeaderText());
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0 || !IsToken(line.left(colon))) return Refused(400, BadHeaderText());
+        const QByteArray name = line.left(colon).toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "authorization") h.Authorization = value;
+        else if (name == "pragma") h.Pragma = value;
+        else if (name == "content-length") {
+            length = value;
+            ++lengths;
+        } else if (name == "transfer-encoding") {
+            encoding = value.toLower();
+            ++encodings;
+        } else if (name == "expect") expect = value.toLower();
+        else if (name == "connection") {
+            const QByteArray v = value.toLower();
+            if (v.contains("close")) h.KeepAlive = false;
+            else if (v.contains("keep-alive")) h.KeepAlive = true;
+        }
+    }
+    // A body framed two ways is read one way here and another way by
+    // whatever stood between: the request behind it would be smuggled.
+    if (lengths > 1) return Refused(400, QStringLiteral("O pedido indica mais do que um tamanho do corpo."));
+    if (encodings > 1 || (encodings && lengths))
+        return Refused(400, QStringLiteral("O pedido indica o tamanho do corpo e a codificação por partes."));
+    if (encodings && http10) return Refused(400, QStringLiteral("Codificação do corpo não suportada em HTTP/1.0."));
+    if (encodings && encoding != "identity") {
+        if (encoding != "chunked") return Refused(501, QStringLiteral("Codificação do corpo não suportada."));
+        h.Chunked = true;
+    } else if (lengths) {
+        bool ok = !length.isEmpty() && length.size() <= 18;
+        for (const char ch : length) ok = ok && ch >= '0' && ch <= '9';
+        if (!ok) return Refused(400, QStringLiteral("Tamanho do corpo inválido."));
+        h.Length = length.toLongLong();
+        if (h.Length > aMaxBodyBytes)
+            return Refused(413, QStringLiteral("Corpo do pedido demasiado grande (máximo %1 bytes).").arg(aMaxBodyBytes));
+    }
+    h.ExpectContinue = expect == "100-continue";
+    return h;
+}
+
+QByteArray LoggedPath(const QByteArray& aPath, bool aReportServer) {
+    static const QByteArray kArchive = "/arquivo/";
+    if (aReportServer && aPath.startsWith(kArchive)) return kArchive + "***";
+    static const QByteArray kMarker = "/datasnap/rest/";
+    const qsizetype at = aPath.indexOf(kMarker);
+    if (at < 0) return aPath;
+    const QList<QByteArray> raw = aPath.mid(at + kMarker.size()).split('/');
+    if (raw.size() < 2) return aPath;
+    const QByteArray cls = QByteArray::fromPercentEncoding(raw.at(0));
+    QByteArray method = QByteArray::fromPercentEncoding(raw.at(1));
+    if (method.size() >= 2 && method.startsWith('"') && method.endsWith('"')) method = method.mid(1, method.size() - 2);
+    const std::string_view c(cls.constData(), size_t(cls.size())), m(method.constData(), size_t(method.size()));
+    const TRestRoute* route = aReportServer ? FindReportRestRoute(c, m) : FindRestRoute(c, m);
+    QByteArray out = aPath.left(at + kMarker.size()) + raw.at(0) + '/' + raw.at(1);
+    for (qsizetype i = 2; i < raw.size(); ++i) {
+        const std::size_t param = std::size_t(i - 2);
+        const bool secret = !route || param >= route->ParamCount || route->Params[param].Secret;
+        out += '/' + (secret && !raw.at(i).isEmpty() ? QByteArray("***") : raw.at(i));
+    }
+    return out;
+}
 
 namespace {
 
@@ -38,6 +178,8 @@ int CoresAllowed() {
 #endif
     return QThread::idealThreadCount();
 }
+
+constexpr int kListenBacklog = 1024;
 
 // Answers from this size on are written apart from their head.
 constexpr qsizetype kSeparateBodyBytes = qsizetype(1) << 20;
@@ -137,7 +279,8 @@ private:
 
 class THttpFront;
 
-// The request log of --request-log: one line per answer.
+// The request log of --request-log: one line per answer. Paths lose their
+// secrets (LoggedPath); headers, bodies sent and session ids are never written.
 class TRequestLog {
 public:
     explicit TRequestLog(const QString& aFile) {
@@ -145,9 +288,9 @@ public:
         FFile.setFileName(aFile);
         if (!FFile.open(QIODevice::WriteOnly | QIODevice::Append)) return;
     }
-    void Write(int aStatus, const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody) {
+    void Write(int aStatus, const QByteArray& aVerb, const QByteArray& aPath, bool aReportServer, const QByteArray& aBody) {
         if (!FFile.isOpen()) return;
-        QByteArray line = QByteArray::number(aStatus) + '\t' + aVerb + '\t' + aPath.left(300);
+        QByteArray line = QByteArray::number(aStatus) + '\t' + aVerb + '\t' + LoggedPath(aPath, aReportServer).left(300);
         if (aStatus >= 400) line += '\t' + aBody.left(200).replace('\n', ' ');
         QMutexLocker lock(&FMutex);
         FFile.write(line + '\n');
@@ -161,10 +304,17 @@ private:
 
 // One client connection: reads a request whole (within the limits), hands
 // it to the front, writes the answer, and so on while it is kept alive.
+// While it waits for a request (idle, or one not arrived whole) the front
+// counts it against the caps of waiting connections.
 class THttpConnection : public QObject {
 public:
-    THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions, TRequestLog& aLog);
+    THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions);
+    void Start();
     void Answer(const TServerReply& aReply);
+    void Close();
+    const QString& Client() const { return FClient; }
+    quint64 WaitingSince() const { return FWaitingSince; }
+    void SetWaitingSince(quint64 aSeq) { FWaitingSince = aSeq; }
 
 private:
     void Write(const TServerReply& aReply);
@@ -176,15 +326,15 @@ private:
     bool ParseChunks();
     void Complete(QByteArray aBody);
     void Refuse(int aStatus, const QString& aText);
-    void Close();
     void EndSending();
     void ArmTimer();
 
     THttpFront& FFront;
     quint64 FId;
     const TServerOptions& FOptions;
-    TRequestLog& FLog;
     QTcpSocket* FSocket;
+    QString FClient;
+    quint64 FWaitingSince = 0;  // the front's count when it began to wait; 0: not waiting
     QTimer FTimer;
     TState FState = TState::Head;
     QByteArray FBuffer;
@@ -202,16 +352,56 @@ private:
 class THttpFront : public QTcpServer {
 public:
     enum class TRole { Application, Report };
-    THttpFront(TVantorService& aService, TRole aRole, TWorkerPool& aPool, const TServerOptions& aOptions, TRequestLog& aLog)
-        : FService(aService), FRole(aRole), FPool(aPool), FOptions(aOptions), FLog(aLog) {}
+    THttpFront(TVantorService& aService, TRole aRole, TWorkerPool& aPool, const TServerOptions& aOptions, TRequestLog& aLog,
+               std::atomic<quint64>& aDelayed, std::atomic<int>& aHeld)
+        : FService(aService), FRole(aRole), FPool(aPool), FOptions(aOptions), FLog(aLog), FDelayed(aDelayed), FHeld(aHeld) {}
 
-    // A whole request of a connection: run on a worker, answered on this thread.
+    // A whole request of a connection: run on a worker, answered on this
+    // thread (when the service asks, later: no worker waits for that).
     void Dispatch(quint64 aId, TServerRequest aRequest) {
         FPool.Post([this, aId, request = std::move(aRequest)] {
             TServerReply reply = Serve(request);
-            FLog.Write(reply.Status, request.Verb, request.Path, reply.Body);
-            QMetaObject::invokeMethod(this, [this, aId, reply = std::move(reply)] { Deliver(aId, reply); }, Qt::QueuedConnection);
+            FLog.Write(reply.Status, request.Verb, request.Path, FRole == TRole::Report, reply.Body);
+            QMetaObject::invokeMethod(this, [this, aId, reply = std::move(reply)] {
+                if (reply.DelayMs <= 0) {
+                    Deliver(aId, reply);
+                    return;
+                }
+                ++FDelayed;
+                ++FHeld;
+                QTimer::singleShot(std::chrono::milliseconds(reply.DelayMs), Qt::PreciseTimer, this, [this, aId, reply] {
+                    --FHeld;
+                    Deliver(aId, reply);
+                });
+            }, Qt::QueuedConnection);
         });
+    }
+
+    void LogRefusal(int aStatus, const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody) {
+        FLog.Write(aStatus, aVerb, aPath, FRole == TRole::Report, aBody);
+    }
+
+    // A connection that waits for a request from now on, or no longer does.
+    // Past a cap, the one waiting longest is closed, of its client first.
+    void StartsWaiting(THttpConnection* aConnection) {
+        if (aConnection->WaitingSince()) return;
+        const quint64 seq = ++FWaitingSeq;
+        aConnection->SetWaitingSince(seq);
+        FWaiting.emplace(seq, aConnection);
+        std::map<quint64, THttpConnection*>& mine = FWaitingByClient[aConnection->Client()];
+        mine.emplace(seq, aConnection);
+        while (int(mine.size()) > qMax(1, FOptions.MaxIdlePerClient)) mine.begin()->second->Close();
+        while (int(FWaiting.size()) > qMax(1, FOptions.MaxIdleConnections)) FWaiting.begin()->second->Close();
+    }
+    void StopsWaiting(THttpConnection* aConnection) {
+        const quint64 seq = aConnection->WaitingSince();
+        if (!seq) return;
+        aConnection->SetWaitingSince(0);
+        FWaiting.erase(seq);
+        const auto client = FWaitingByClient.find(aConnection->Client());
+        if (client == FWaitingByClient.end()) return;
+        client->erase(seq);
+        if (client->empty()) FWaitingByClient.erase(client);
     }
 
     void Forget(quint64 aId) { FConnections.remove(aId); }
@@ -219,7 +409,9 @@ public:
 protected:
     void incomingConnection(qintptr aDescriptor) override {
         const quint64 id = ++FNextId;
-        FConnections.insert(id, new THttpConnection(*this, id, aDescriptor, FOptions, FLog));
+        auto* connection = new THttpConnection(*this, id, aDescriptor, FOptions);
+        FConnections.insert(id, connection);
+        connection->Start();
     }
 
 private:
@@ -239,14 +431,29 @@ private:
     TWorkerPool& FPool;
     const TServerOptions& FOptions;
     TRequestLog& FLog;
+    std::atomic<quint64>& FDelayed;
+    std::atomic<int>& FHeld;
     QHash<quint64, THttpConnection*> FConnections;
     quint64 FNextId = 0;
+    // The connections waiting for a request, longest first: all, and by client.
+    std::map<quint64, THttpConnection*> FWaiting;
+    QHash<QString, std::map<quint64, THttpConnection*>> FWaitingByClient;
+    quint64 FWaitingSeq = 0;
 };
 
-THttpConnection::THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions, TRequestLog& aLog)
-    : QObject(&aFront), FFront(aFront), FId(aId), FOptions(aOptions), FLog(aLog), FSocket(new QTcpSocket(this)) {
+// The address a client's connections are counted under (an IPv4 address
+// mapped into IPv6 as itself).
+QString ClientAddress(const QHostAddress& aAddress) {
+    bool v4 = false;
+    const quint32 ip = aAddress.toIPv4Address(&v4);
+    return v4 ? QHostAddress(ip).toString() : aAddress.toString();
+}
+
+THttpConnection::THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions)
+    : QObject(&aFront), FFront(aFront), FId(aId), FOptions(aOptions), FSocket(new QTcpSocket(this)) {
     FSocket->setSocketDescriptor(aDescriptor);
     FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    FClient = ClientAddress(FSocket->peerAddress());
     // What is not read yet stays with the client (TCP holds it back).
     FSocket->setReadBufferSize(256 * 1024);
     FTimer.setSingleShot(true);
@@ -257,8 +464,12 @@ THttpConnection::THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescr
     QObject::connect(FSocket, &QTcpSocket::readyRead, this, [this] { Read(); });
     QObject::connect(FSocket, &QTcpSocket::disconnected, this, [this] { Close(); });
     QObject::connect(FSocket, &QTcpSocket::bytesWritten, this, [this] { EndSending(); });
+}
+
+void THttpConnection::Start() {
     ArmTimer();
-    Read();
+    FFront.StartsWaiting(this);
+    if (FState != TState::Closed) Read();
 }
 
 void THttpConnection::ArmTimer() {
@@ -310,72 +521,28 @@ bool THttpConnection::ParseHead() {
         Refuse(431, QStringLiteral("Cabeçalhos do pedido demasiado longos."));
         return false;
     }
-    const QList<QByteArray> lines = FBuffer.left(end).split('\n');
+    const THttpHead head = ParseHttpHead(FBuffer.left(end), FOptions.MaxUrlBytes, FOptions.MaxBodyBytes);
+    if (head.Refusal) {
+        Refuse(head.Refusal, head.RefusalText);
+        return false;
+    }
     FBuffer.remove(0, end + 4);
-    const QList<QByteArray> start = lines.first().trimmed().split(' ');
-    if (start.size() != 3 || !start.at(2).startsWith("HTTP/1.")) {
-        Refuse(400, QStringLiteral("Pedido HTTP inválido."));
-        return false;
-    }
-    QByteArray target = start.at(1);
-    if (target.size() > FOptions.MaxUrlBytes) {
-        Refuse(414, QStringLiteral("Endereço do pedido demasiado longo."));
-        return false;
-    }
-    // An absolute target keeps only its path; the query is not part of a call.
-    if (target.startsWith("http://") || target.startsWith("https://")) {
-        const qsizetype slash = target.indexOf('/', target.indexOf("//") + 2);
-        target = slash < 0 ? QByteArray("/") : target.mid(slash);
-    }
-    if (const qsizetype query = target.indexOf('?'); query >= 0) target.truncate(query);
-
     FRequest = TServerRequest();
-    const QByteArray verb = start.at(0);
-    FRequest.Verb = verb == "GET" || verb == "POST" || verb == "PUT" || verb == "DELETE" ? verb : QByteArray("OTHER");
-    FRequest.Path = target;
-    const bool http10 = start.at(2) == "HTTP/1.0";
-    FKeepAlive = !http10;
-    QByteArray length, encoding, expect;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray& line = lines.at(i);
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0) continue;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "authorization") FRequest.Authorization = value;
-        else if (name == "pragma") FRequest.Pragma = value;
-        else if (name == "content-length") length = value;
-        else if (name == "transfer-encoding") encoding = value.toLower();
-        else if (name == "expect") expect = value.toLower();
-        else if (name == "connection") {
-            const QByteArray v = value.toLower();
-            if (v.contains("close")) FKeepAlive = false;
-            else if (v.contains("keep-alive")) FKeepAlive = true;
-        }
-    }
-    if (!encoding.isEmpty() && encoding != "identity") {
-        if (encoding != "chunked") {
-            Refuse(501, QStringLiteral("Codificação do corpo não suportada."));
-            return false;
-        }
+    FRequest.Verb = head.Verb;
+    FRequest.Path = head.Path;
+    FRequest.Authorization = head.Authorization;
+    FRequest.Pragma = head.Pragma;
+    FRequest.Peer = FClient;
+    FKeepAlive = head.KeepAlive;
+    if (head.Chunked) {
         FState = TState::Chunks;
         FChunkAt = 0;
         FChunked.clear();
     } else {
-        bool ok = true;
-        FLength = length.isEmpty() ? 0 : length.toLongLong(&ok);
-        if (!ok || FLength < 0) {
-            Refuse(400, QStringLiteral("Tamanho do corpo inválido."));
-            return false;
-        }
-        if (FLength > FOptions.MaxBodyBytes) {
-            Refuse(413, QStringLiteral("Corpo do pedido demasiado grande (máximo %1 bytes).").arg(FOptions.MaxBodyBytes));
-            return false;
-        }
+        FLength = head.Length;
         FState = TState::Body;
     }
-    if (expect == "100-continue" && (FState == TState::Chunks || FLength > FBuffer.size()))
-        FSocket->write("HTTP/1.1 100 Continue\r\n\r\n");
+    if (head.ExpectContinue && (FState == TState::Chunks || FLength > FBuffer.size())) FSocket->write("HTTP/1.1 100 Continue\r\n\r\n");
     return true;
 }
 
@@ -413,6 +580,7 @@ void THttpConnection::Complete(QByteArray aBody) {
     FRequest.Body = std::move(aBody);
     FState = TState::Busy;
     FRequestStarted = false;
+    FFront.StopsWaiting(this);
     ArmTimer();
     FFront.Dispatch(FId, std::move(FRequest));
 }
@@ -446,6 +614,8 @@ void THttpConnection::Answer(const TServerReply& aReply) {
     FState = TState::Head;
     FRequestStarted = !FBuffer.isEmpty();
     ArmTimer();
+    FFront.StartsWaiting(this);
+    if (FState == TState::Closed) return;
     // A request sent behind this one, or bytes the socket held back.
     if (!FBuffer.isEmpty()) Parse();
     if (FState == TState::Head) Read();
@@ -459,11 +629,14 @@ void THttpConnection::Refuse(int aStatus, const QString& aText) {
     // What arrived of the request line: the refused request's verb and path.
     const QByteArray line = FBuffer.left(FBuffer.indexOf('\n') < 0 ? 400 : FBuffer.indexOf('\n')).trimmed();
     const QList<QByteArray> parts = line.split(' ');
-    FLog.Write(aStatus, parts.value(0), parts.value(1), r.Body);
+    QByteArray path = parts.value(1);
+    if (const qsizetype query = path.indexOf('?'); query >= 0) path.truncate(query);
+    FFront.LogRefusal(aStatus, parts.value(0), path, r.Body);
     FKeepAlive = false;
     FBuffer.clear();
     Write(r);
     FState = TState::Draining;
+    FFront.StopsWaiting(this);
     FDrained = 0;
     ArmTimer();
     EndSending();
@@ -484,6 +657,7 @@ void THttpConnection::Close() {
     FGone = true;
     FState = TState::Closed;
     FTimer.stop();
+    FFront.StopsWaiting(this);
     FSocket->abort();
     FFront.Forget(FId);
     deleteLater();
@@ -567,10 +741,14 @@ void TVantorServerThread::run() {
     const int attempts = FOptions.Port == 0 && FOptions.Report ? 20 : 1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         reportFront.reset();
-        app = std::make_unique<THttpFront>(*service, THttpFront::TRole::Application, *appPool, FOptions, requestLog);
+        app = std::make_unique<THttpFront>(*service, THttpFront::TRole::Application, *appPool, FOptions, requestLog, FDelayed, FHeld);
+        // Connections arriving faster than a turn of this thread wait in the
+        // system's queue rather than be turned away.
+        app->setListenBacklogSize(kListenBacklog);
         port = app->listen(FOptions.Address, FOptions.Port) ? app->serverPort() : 0;
         if (!port || !FOptions.Report || port == 65535) break;
-        reportFront = std::make_unique<THttpFront>(*service, THttpFront::TRole::Report, *reportPool, FOptions, requestLog);
+        reportFront = std::make_unique<THttpFront>(*service, THttpFront::TRole::Report, *reportPool, FOptions, requestLog, FDelayed, FHeld);
+        reportFront->setListenBacklogSize(kListenBacklog);
         if (reportFront->listen(FOptions.Address, quint16(port + 1))) {
             reportPort = reportFront->serverPort();
             break;

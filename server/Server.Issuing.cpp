@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -162,6 +163,12 @@ void IssueSettleLineCents(TInvoice& aInvoice) {
 
 namespace ServerIssuing {
 
+bool AmountFits(double aValue) { return std::isfinite(aValue) && std::fabs(aValue) <= kMaxAmount; }
+
+QString AmountRefusal(const QString& aWhat) {
+    return QStringLiteral("%1 demasiado grande: o máximo é 99 999 999 999,99.").arg(aWhat);
+}
+
 bool IsSalesType(const TDocSett& aType) { return &aType.ClassMeta() == &TInvSeCu::StaticMeta; }
 
 bool IsCreditType(const TDocSett& aType) { return IsSalesType(aType) && aType.CurrentAccountId() < 0; }
@@ -196,6 +203,12 @@ QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType,
         // A sale states why it is exempt (the tax authority's file says it); a supplier's document is the supplier's.
         if (IsSalesType(aType) && tax->TaxPercente() == 0 && !tax->TaxExId())
             return QStringLiteral("A linha %1 está isenta de imposto sem motivo de isenção.").arg(name);
+        // Bounded before the calculation multiplies them.
+        if (!AmountFits(line->Quantity())) return AmountRefusal(QStringLiteral("A linha %1 tem uma quantidade").arg(name));
+        for (double price : {line->UnitPrice(), line->UnitPriceWithTax()}) {
+            if (!AmountFits(price)) return AmountRefusal(QStringLiteral("A linha %1 tem um preço").arg(name));
+            if (!AmountFits(price * line->Quantity())) return AmountRefusal(QStringLiteral("A linha %1 tem um total").arg(name));
+        }
         if (line->Quantity() < 0) return QStringLiteral("A linha %1 tem quantidade negativa.").arg(name);
         if ((withTax ? line->UnitPriceWithTax() : line->UnitPrice()) < 0) return QStringLiteral("A linha %1 tem preço negativo.").arg(name);
         for (double discount : {line->Discount1(), line->Discount2(), line->Discount3(), line->DiscountGlobal()})
@@ -208,6 +221,9 @@ QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType,
     } catch (const EInvoiceCalculationError& e) {
         return e.Message();
     }
+    // Many lines each within the bound may add up beyond it.
+    for (double total : {aInvoice.NetTotal(), aInvoice.TaxAmount(), aInvoice.GrossTotal()})
+        if (!AmountFits(total)) return AmountRefusal(QStringLiteral("O documento tem um total"));
     IssueSettleLineCents(aInvoice);
     for (qsizetype i = 0; i < lines.Count(); ++i) {
         TInvItem* line = lines.At(i);
@@ -226,6 +242,8 @@ QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType,
 QString Check(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, TInvoiceCalculation& aCalculation, TObjectArena& aArena) {
     const double sent[] = {aInvoice.NetTotal(), aInvoice.TaxAmount(), aInvoice.GrossTotal()};
     if (const QString refusal = Compute(aStore, aInvoice, aType, aCalculation, aArena); !refusal.isEmpty()) return refusal;
+    for (double total : sent)
+        if (!AmountFits(total)) return AmountRefusal(QStringLiteral("O documento tem um total"));
     const double computed[] = {aInvoice.NetTotal(), aInvoice.TaxAmount(), aInvoice.GrossTotal()};
     const char* const names[] = {"sem imposto", "do imposto", "com imposto"};
     for (int i = 0; i < 3; ++i)
@@ -240,6 +258,7 @@ QString CheckSupplier(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& 
     if (!IsSupplierType(aType)) return QStringLiteral("O tipo de documento %1 não é um documento de fornecedor.").arg(aType.TypeCode());
     if (const QString refusal = Check(aStore, aInvoice, aType, aCalculation, aArena); !refusal.isEmpty()) return refusal;
     for (const TDocHold* hold : aInvoice.DocHoldList()) {
+        if (!AmountFits(hold->TaxAmount())) return AmountRefusal(QStringLiteral("A retenção do documento tem um valor"));
         if (hold->TaxAmount() < 0) return QStringLiteral("A retenção do documento não pode ser negativa.");
         if (IssueCents(hold->TaxAmount()) > IssueCents(aInvoice.NetTotal()))
             return QStringLiteral("A retenção do documento (%1) é superior ao total sem imposto (%2).")

@@ -21,6 +21,19 @@ class TServerStore;
 
 namespace ServerIssuing {
 
+// The largest amount (price, quantity, line or document total, payment) a
+// document or a movement takes, either sign: 99,999,999,999.99 has 13
+// significant digits, two fewer than a double holds exactly (its column's
+// type and the figures of the calculation), so that the cents of sums of
+// lines and of their tax are never lost; the tax authority's file writes
+// it as it is (its monetary type is a decimal of 18 digits at least).
+constexpr double kMaxAmount = 99999999999.99;
+// Finite and within kMaxAmount.
+bool AmountFits(double aValue);
+// The refusal of a value beyond it, aWhat naming the value ("A linha 2
+// (Toalha) tem um preço").
+QString AmountRefusal(const QString& aWhat);
+
 // A customer sales document type (the gate's rules apply to these).
 bool IsSalesType(const TDocSett& aType);
 // A supplier document type: purchases, supplier credit notes, stock entries
@@ -40,7 +53,8 @@ bool IsSignedType(const TDocSett& aType);
 // belong to aCalculation, the catalogue to aArena: both must outlive the
 // save. A refusal text naming the line (empty when the document may be
 // issued) when a line has no tax, a tax the catalogue lacks, a sale's
-// exemption without its reason, a negative quantity, price or total, or
+// exemption without its reason, a negative quantity, price or total, a
+// price, quantity or total beyond kMaxAmount (so is a document total), or
 // credits more than the line it names as its source has left (a sales
 // credit note must name one).
 QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, TInvoiceCalculation& aCalculation,

@@ -39,7 +39,7 @@ QString ServerHelpText() {
         "  --max-url-kb N         longest request path accepted, in KB (default 16; longer: 414)\n"
         "  --request-timeout N    seconds a request may take to arrive whole before its\n"
         "                         connection is dropped (default 30)\n"
-        "  --idle-timeout N       seconds a connection may stay idle between requests (default 300)\n"
+        "  --idle-timeout N       seconds a connection may stay idle between requests (default 30)\n"
         "  --saft-answer-seconds N  seconds a SAF-T generation may take before the call answers\n"
         "                         that the server is still working on it (default 60)\n"
         "  --debit-answer-seconds N  the same for a step of a direct-debit run (default 60)\n"

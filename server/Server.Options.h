@@ -45,7 +45,15 @@ struct TServerOptions {
     // A request still incomplete this long after its first byte loses its
     // connection; a connection idle this long between requests is closed.
     int RequestSeconds = 30;
-    int IdleSeconds = 300;
+    int IdleSeconds = 30;
+    // Connections waiting for a request (idle, or one not arrived whole)
+    // kept per client address and in all; past either, the one waiting
+    // longest is closed.
+    int MaxIdlePerClient = 64;
+    int MaxIdleConnections = 1024;
+    // The first delay of the answers to a login's sign-ins after repeated
+    // failures (doubling up to eight times as much).
+    int SignInSlowMs = 1000;
     // A SAF-T generation still running after this many seconds is answered
     // "still working" and finishes in the background.
     int SaftAnswerSeconds = 60;

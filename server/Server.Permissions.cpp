@@ -285,6 +285,8 @@ const QList<ServerPermissions::TMethodOwnRule>& ServerPermissions::MethodsWithOw
         {"TSMAccReq.GetAccess", nullptr},
         // A login's own calls, and a member's login saved by who edits members.
         {"TSMUserX.ChangePassword", nullptr},
+        {"TSMUserX.GetBy", nullptr},
+        {"TSMUserX.GetUserEntityID", nullptr},
         {"TSMUserX.ResetUserLoginInfo", nullptr},
         {"TSMUserX.SendEmailWhithPassword", nullptr},
         {"TSMUserX.CancelUserX", nullptr},

@@ -2,6 +2,7 @@
 
 #include "Server.AreaKit.h"
 #include "DB.Schema.h"
+#include "SysMisc.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -21,6 +22,10 @@ quint16 EditScreenOf(const TClassMeta& aPartyClass) {
     for (const TPartyKind& k : PartyKinds())
         if (aPartyClass.InheritsFrom(QLatin1String(k.Class))) return k.EditScreen;
     return 0;
+}
+
+bool EmailFieldFits(const QString& aValue) {
+    return aValue.isEmpty() || aValue == QStringLiteral("Não tem") || TSysMisc::IsSingleEmailAddress(aValue);
 }
 
 QString AnonymisedRefusal() { return QStringLiteral("O cliente foi anonimizado; os dados pessoais não podem ser repostos."); }
@@ -344,6 +349,37 @@ void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMet
         refuse();
 }
 
+// ---------------------------------------------------------------- e-mail fields
+
+// The fields that hold one e-mail address, from the schema: a text whose
+// column is "Email" or ends so ("UserEmail", "CompanyEmail"). The sign-in
+// log keeps the e-mail as it was typed, and a document's printed data
+// copies its company's and club's (held to this rule where they are
+// saved). A mail's recipients ("EmailTo", "EmailCC") are the history of
+// what was sent (to "suporte" too), not a record's address.
+bool IsEmailField(const TClassMeta& aLevel, const TFieldMeta& aField) {
+    if (aField.Kind != TFieldKind::Text && aField.Kind != TFieldKind::NText) return false;
+    if (IsA(aLevel, "TULogin") || IsA(aLevel, "TDocAdds")) return false;
+    return aField.ColumnName().endsWith(QLatin1String("Email"));
+}
+
+// Every e-mail field of a record holds one address or nothing: a list, or a
+// line break that would add headers, reaches every mail sent to it.
+void CheckEmailFields(const TDBObject* aObject) {
+    if (!aObject) return;
+    for (const TClassMeta* level : TServerStore::Chain(aObject->ClassMeta())) {
+        for (int i = 0; i < level->FieldCount; ++i) {
+            const TFieldMeta& f = level->Fields[i];
+            if (!IsEmailField(*level, f)) continue;
+            const QString value = TServerStore::ColumnValue(f, aObject).toString();
+            if (EmailFieldFits(value)) continue;
+            throw EServerReply(400, QStringLiteral("O email \"%1\" não é válido: indique um só endereço, sem espaços, mudanças de linha, "
+                                                   "vírgulas ou pontos e vírgulas.")
+                                        .arg(value.simplified().left(128)));
+        }
+    }
+}
+
 }  // namespace
 
 void TCallWriteRules::CheckKind(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
@@ -376,4 +412,5 @@ void TCallWriteRules::BeforeWrite(TServerStore& aStore, const TClassMeta& aClass
     CheckIssuedDocument(aStore, aClass, aStoredId, aObject);
     CheckSystemCategory(aStore, aClass, aStoredId, aObject);
     CheckLoginRights(FCall, aStore, aClass, aStoredId, aObject);
+    CheckEmailFields(aObject);
 }

@@ -6,7 +6,8 @@
 //   with it) only by staff whose screen permissions allow that kind's editor;
 // - an anonymised person's personal data cannot be put back;
 // - nothing that hangs off an issued document changes or goes (lines, tax
-//   and withholding rows, their links, its printed data, its cash movements).
+//   and withholding rows, their links, its printed data, its cash movements);
+// - an e-mail field holds one address (TSysMisc::IsSingleEmailAddress).
 //
 // The store asks the rules before every record it writes (TServerStore::
 // TWriteGuard); the dispatcher sets them for each call.
@@ -23,6 +24,11 @@ struct TPartyKind {
 const QList<TPartyKind>& PartyKinds();
 // The screen that edits the kind of a party class; 0 for none (a class above the kinds).
 quint16 EditScreenOf(const TClassMeta& aPartyClass);
+
+// What an e-mail field may hold: nothing, one address
+// (TSysMisc::IsSingleEmailAddress), or "Não tem", the screens' mark of a
+// person who has none.
+bool EmailFieldFits(const QString& aValue);
 
 // The refusal of a save that would put an anonymised person's data back.
 QString AnonymisedRefusal();

@@ -221,7 +221,19 @@ TServerReply ErrorReply(int aStatus, const QString& aMessage, const char* aKey =
 
 // ---------------------------------------------------------------- the service
 
-TVantorService::TVantorService(const TServerOptions& aOptions) : FOptions(aOptions) {
+namespace {
+
+TGuessLimits GuessLimitsOf(const TServerOptions& aOptions) {
+    TGuessLimits l;
+    l.SlowFirstMs = qMax(0, aOptions.SignInSlowMs);
+    l.SlowMaxMs = l.SlowFirstMs * 8;
+    return l;
+}
+
+}  // namespace
+
+TVantorService::TVantorService(const TServerOptions& aOptions) : FOptions(aOptions), FGuesses(GuessLimitsOf(aOptions)) {
+    FGuessClock.start();
     if (!FOptions.DeploymentFile.isEmpty()) TSysDeployment::GetInstance().SetFileName(FOptions.DeploymentFile);
     TServerMethods::All();  // a bad registration stops the start
     FStore = std::make_unique<TServerStore>(FOptions.Database);
@@ -323,8 +335,8 @@ void TVantorService::ForgetCalls() {
     {
         QMutexLocker lock(&FSessionMutex);
         FSessions.clear();
-        FPinFailures.clear();
     }
+    FGuesses.Clear();
     FPageAnchors.Clear();
 }
 
@@ -345,16 +357,6 @@ int TVantorService::EndSessionsOfUser(qint64 aUserXId, const QString& aKeep) {
         }
     }
     return n;
-}
-
-int TVantorService::PinFailure(qint64 aUserXId) {
-    QMutexLocker lock(&FSessionMutex);
-    return ++FPinFailures[aUserXId];
-}
-
-void TVantorService::ClearPinFailures(qint64 aUserXId) {
-    QMutexLocker lock(&FSessionMutex);
-    FPinFailures.remove(aUserXId);
 }
 
 bool TVantorService::EndSession(const QString& aId) {
@@ -597,6 +599,7 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         TServerReply reply;
         TServerStore& store = CallStore();
         TCallContext context(*this, store, *call.Route, call.Args, session, reply);
+        context.Source = aRequest.Peer;
         store.Begin(method.Writes);
         QByteArray result;
         // Only staff see the club's keys of outside services.

@@ -14,6 +14,7 @@
 
 #include "Server.Call.h"
 #include "Server.Filter.h"
+#include "Server.Logins.h"
 #include "Server.Options.h"
 #include "Server.Store.h"
 
@@ -33,6 +34,9 @@ struct TServerRequest {
     QByteArray Authorization;
     QByteArray Pragma;
     QByteArray Body;
+    // The client's address (the source that guesses are counted against);
+    // empty for a call made in-process.
+    QString Peer;
 };
 
 struct TServerReply {
@@ -40,6 +44,9 @@ struct TServerReply {
     QByteArray ContentType = "application/json; charset=UTF-8";
     QByteArray Body;
     QByteArray Pragma;  // "dssession=..." when a session starts
+    // How much later the HTTP front sends the answer (a sign-in slowed
+    // after repeated failures); no worker waits meanwhile.
+    qint64 DelayMs = 0;
 };
 
 class TVantorService {
@@ -99,16 +106,17 @@ public:
     void ExpireSessions();
     // For a database whose content was put back from a copy while the
     // service runs: ends every session and forgets what earlier calls left
-    // (wrong PINs, where pages of searches start).
+    // (sign-in failures and PINs, where pages of searches start).
     void ForgetCalls();
     int SessionCount() const;
     // Ends one session; false when there is none of that id.
     bool EndSession(const QString& aId);
     // Ends every session of a login but aKeep; how many ended.
     int EndSessionsOfUser(qint64 aUserXId, const QString& aKeep = QString());
-    // A wrong recovery PIN of a login: the count so far; cleared by a new PIN.
-    int PinFailure(qint64 aUserXId);
-    void ClearPinFailures(qint64 aUserXId);
+    // Sign-in failures and recovery PINs of each login and source
+    // (Server.Logins.h), and the steady clock they are counted on.
+    TGuessLimiter& Guesses() { return FGuesses; }
+    qint64 GuessClock() const { return FGuessClock.elapsed(); }
 
     // "Class.Method" of every catalogue method not served yet.
     static QStringList UnservedMethods();
@@ -124,7 +132,8 @@ private:
     mutable QMutex FSessionMutex;
     QHash<QString, std::shared_ptr<TServerSession>> FSessions;
     QElapsedTimer FSessionSweep;
-    QHash<qint64, int> FPinFailures;
+    TGuessLimiter FGuesses;
+    QElapsedTimer FGuessClock;
     TPageAnchors FPageAnchors;
     QMutex FDueStatesMutex;
     // The day whose due states are applied (QDate's Julian day; 0: none yet).

@@ -447,6 +447,8 @@ TResult NewPayment(TServerStore& aStore, const TReceiptRequest& aRequest) {
         if (o.StatusId == kSettleCanceled) return TResult::Refused(QStringLiteral("O documento %1 está anulado.").arg(o.DocumentNo));
         const double pending = o.CurAcctId > 0 ? o.Pending() : 0.0;
         if (pending == 0) return TResult::Refused(QStringLiteral("O documento %1 não tem valor pendente.").arg(o.DocumentNo));
+        if (!ServerIssuing::AmountFits(d.Amount))
+            return TResult::Refused(ServerIssuing::AmountRefusal(QStringLiteral("O valor a liquidar do documento %1 é").arg(o.DocumentNo)));
         const double v = SettleCents(d.Amount);
         // Sign-aware: a credit document is settled by a negative amount.
         if (v == 0 || (v > 0) != (pending > 0))
@@ -459,10 +461,13 @@ TResult NewPayment(TServerStore& aStore, const TReceiptRequest& aRequest) {
         line.Hold = std::fabs(v) >= std::fabs(pending) ? holdSigned : SettleCents(holdSigned * v / pending);
         lines << line;
     }
-    for (const TReceiptMovement& m : aRequest.Movements)
+    for (const TReceiptMovement& m : aRequest.Movements) {
         if (m.AccountId == 0 || m.PayMechId == 0 || !aStore.ClassOf(TAccount::StaticMeta, m.AccountId) ||
             !aStore.ClassOf(TPayMech::StaticMeta, m.PayMechId))
             return TResult::Refused(QStringLiteral("Movimento de pagamento sem conta ou meio de pagamento."));
+        for (double v : {m.Credit, m.Debit, m.Received})
+            if (!ServerIssuing::AmountFits(v)) return TResult::Refused(ServerIssuing::AmountRefusal(QStringLiteral("Um pagamento tem um valor")));
+    }
 
     const TDateTime now = NowOf(aStore);
     if (const QString blocked = ServerSaft::BillingBlock(aStore, company->Id(), now); !blocked.isEmpty()) return TResult::Refused(blocked);

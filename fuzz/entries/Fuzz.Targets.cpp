@@ -20,6 +20,7 @@ std::span<const TTarget> Targets() {
         {"cardlist", &CardList},
         {"smsstandin", &SmsStandIn},
         {"smsanswer", &SmsAnswer},
+        {"httphead", &HttpHead},
     };
     return kTargets;
 }

@@ -42,6 +42,7 @@ int Sepa(const uint8_t* aData, size_t aSize);
 int AIKeyAnswer(const uint8_t* aData, size_t aSize);
 int SmsStandIn(const uint8_t* aData, size_t aSize);
 int SmsAnswer(const uint8_t* aData, size_t aSize);
+int HttpHead(const uint8_t* aData, size_t aSize);
 
 // Every target, by name.
 std::span<const TTarget> Targets();

@@ -11,6 +11,7 @@
 #include "Enum.Translator.h"
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
+#include "Server.Issuing.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 #include "Sys.IbanCheck.h"
@@ -391,6 +392,8 @@ QByteArray SaveCashMovement(TCallContext& c) {
     if (type < int(TAccMovType::amtMoneyDeposit) || type > int(TAccMovType::amtCashierClosing))
         return Refused(QStringLiteral("Tipo de movimento inválido."));
     if (m->Credit() < 0 || m->Debit() < 0) return Refused(QStringLiteral("O valor do movimento não pode ser negativo."));
+    if (!ServerIssuing::AmountFits(m->Credit()) || !ServerIssuing::AmountFits(m->Debit()))
+        return Refused(ServerIssuing::AmountRefusal(QStringLiteral("O movimento tem um valor")));
     const bool in = type == int(TAccMovType::amtMoneyDeposit) || type == int(TAccMovType::amtCashierOpening);
     if ((in && m->Debit() != 0) || (!in && m->Credit() != 0))
         return Refused(QStringLiteral("O valor não corresponde ao tipo de movimento."));

@@ -252,6 +252,8 @@ QString SaleMovementsRefusal(TServerStore& aStore, const TInvoice& aInvoice, con
             // The caller's own till, or the club's shared one.
             accepted = aCaller <= 0 || !till->UserXId() || KeyOf(till->UserXId()) == aCaller;
         if (!accepted) return QStringLiteral("Conta não definida");
+        for (double v : {m->Credit(), m->Debit(), m->Received()})
+            if (!ServerIssuing::AmountFits(v)) return ServerIssuing::AmountRefusal(QStringLiteral("Um pagamento tem um valor"));
         const qint64 credit = SaleCents(m->Credit()), debit = SaleCents(m->Debit()), received = SaleCents(m->Received());
         if (credit < 0 || debit < 0 || received < 0) return QStringLiteral("O valor de um pagamento não pode ser negativo.");
         booked += credit + debit;

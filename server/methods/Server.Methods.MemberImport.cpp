@@ -1,7 +1,8 @@
 // Members imported from another system's file, all in the call's one
 // transaction: each row becomes a new member unless its customer code, or
 // its tax number within the company, is already taken (the file's own
-// earlier rows included). The answer names the refused lines ("3,7").
+// earlier rows included), or its e-mail is not one address. The answer
+// names the refused lines ("3,7").
 //
 // What the client sends for "leave this out": the text "Skip Value", the
 // date 01-01-0100, the id -9999996; -9999997 as club: no club; -9999997 as
@@ -16,6 +17,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Sys.Response.Test.h"
+#include "Server.Rules.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -106,8 +108,9 @@ QByteArray ImportMember(TCallContext& c) {
         const QString code = r->CustomCod().trimmed();
         const TNullable<QString> tax = TextOf(r->TaxPayerNumber());
         const QString name = r->Name().trimmed();
+        const TNullable<QString> email = TextOf(r->Email());
         if (code.isEmpty() || codes.contains(code) || (tax.HasValue() && taxNumbers.contains(tax.Value())) ||
-            name.isEmpty() || name == kSkipValue) {
+            name.isEmpty() || name == kSkipValue || (email.HasValue() && !EmailFieldFits(email.Value()))) {
             refused << QString::number(r->Id());
             continue;
         }
@@ -118,7 +121,7 @@ QByteArray ImportMember(TCallContext& c) {
         m->SetCellPhone(TextOf(r->Cellphone()));
         m->SetPhone(TextOf(r->Phone()));
         m->SetPhone2(TextOf(r->Phone2()));
-        m->SetEmail(TextOf(r->Email()));
+        m->SetEmail(email);
         m->SetTaxPayerNumber(tax);
         m->SetIdentityCard(TextOf(r->IdentityCard()));
         m->SetHealthSystem(TextOf(r->HealthSystem()));

@@ -20,6 +20,11 @@ namespace {
 // The refusal kinds of a sign-in (the login record's "MessageKind").
 enum TLoginKind { lkOK = 0, lkWrongUserOrPass = 1, lkUnpaidMember = 2, lkUserDisabled = 3, lkInvalidClassTypeMember = 4,
                   lkInvalidClassType = 7, lkTermsAndConditions = 8, lkMoreThanOneDevice = 9 };
+// A login or a client locked after repeated failures is answered with the
+// disabled login's kind, whose text the client shows ("Utilizador inativo.
+// Contacte o ginásio."): a lock holds whatever the password, so it tells
+// nothing about one.
+constexpr int lkLocked = lkUserDisabled;
 
 bool IsBackOffice(int aModule) {
     return aModule == int(TModuleId::R7X) || aModule == int(TModuleId::R7XOffice) || aModule == int(TModuleId::R7XVantor);
@@ -85,10 +90,9 @@ int ReadAppVersion(const QByteArray& aJson, TClientVersion& aOut) {
     return module;
 }
 
-// Every attempt is kept, refused ones too: the e-mail as typed, the result,
-// the client's version data and, when the e-mail names a login, that login.
-// The password is never kept.
-void KeepAttempt(TServerStore& aStore, TDBObject* aLogin, const TSignIn& aSignIn, TDBObject* aUser) {
+// Every attempt is kept, refused ones too (Server.Logins.h), with the
+// client's version data.
+void KeepAttempt(TServerStore& aStore, TDBObject* aLogin, const TSignIn& aSignIn) {
     const TClassMeta& lm = aLogin->ClassMeta();
     auto setInt = [&](const char* aField, const std::optional<int>& aValue) {
         if (aValue) lm.FindField(aField)->NInt32(aLogin) = *aValue;
@@ -105,21 +109,34 @@ void KeepAttempt(TServerStore& aStore, TDBObject* aLogin, const TSignIn& aSignIn
     setInt("FMajor", v.Major);
     setInt("FMinor", v.Minor);
     setInt("FReleaseX", v.ReleaseX);
-    if (aUser) lm.FindField("FUserXId")->Link(aLogin).SetObject(aUser);
     aStore.Save(aLogin);
 }
 
+// The kind a refusal is answered with. A disabled login and an unpaid
+// member are refused like a wrong password, right password or not: the
+// answer never confirms a password. Their log row keeps the real kind.
+int AnsweredKind(int aKind) { return aKind == lkUserDisabled || aKind == lkUnpaidMember ? lkWrongUserOrPass : aKind; }
+
 QByteArray SignInAnswer(TCallContext& c, const TSignIn& s) {
     TServerStore& store = c.Store;
+    TGuessLimiter& guesses = c.Service.Guesses();
+    const QString key = TGuessLimiter::LoginKey(s.Email);
+    const TGuessLimiter::TSignInAttempt attempt = guesses.BeginSignIn(key, c.Source, c.Service.GuessClock());
     int kind = lkOK;
+    bool rightPassword = false;
     const TUserRow row = UserRowByEmail(store, s.Email);
-    if (!row.Found) {
+    if (attempt.Refused) {
+        // Locked after too many failures (of the login, or of the client
+        // across logins): nothing is checked, whatever was sent.
+        kind = lkLocked;
+    } else if (!row.Found) {
         kind = lkWrongUserOrPass;
     } else {
         const QString expected = s.Hash ? TSysEncryptation::MD5WithPassForEncrypt(row.Digest) : row.Digest;
         const QString given = s.Hash ? s.Password : TSysEncryptation::MD5(s.Password);
         // A login made without a password cannot sign in until one is set.
-        if (row.Digest.isEmpty() || !SameDigest(expected, given)) kind = lkWrongUserOrPass;
+        rightPassword = !row.Digest.isEmpty() && SameDigest(expected, given);
+        if (!rightPassword) kind = lkWrongUserOrPass;
         else if (row.Disabled) kind = lkUserDisabled;
     }
     TObjectArena arena;
@@ -146,13 +163,17 @@ QByteArray SignInAnswer(TCallContext& c, const TSignIn& s) {
             c.Service.OtherDeviceHoldsSession(row.Id, s.DeviceId))
             kind = lkMoreThanOneDevice;
     }
+    const int answered = attempt.Refused ? lkLocked : AnsweredKind(kind);
+    if (!attempt.Refused) {
+        // What is answered as a wrong password counts as one.
+        guesses.FinishSignIn(key, c.Source, answered != lkWrongUserOrPass, c.Service.GuessClock());
+        c.Reply.DelayMs = attempt.DelayMs;
+    }
 
-    auto* login = static_cast<TDBObject*>(arena.Adopt(Meta("TULogin").Create()));
+    TDBObject* login = SignInLogRow(arena, s.Email, kind, s.ModuleId, user);
     const TClassMeta& lm = login->ClassMeta();
-    lm.FindField("FUserEmail")->NText(login) = s.Email.left(128);
-    lm.FindField("FMessageKind")->NInt32(login) = kind;
-    if (s.ModuleId >= 0) lm.FindField("FModuleId")->NInt32(login) = s.ModuleId;
-    KeepAttempt(store, login, s, user);
+    KeepAttempt(store, login, s);
+    lm.FindField("FMessageKind")->NInt32(login) = answered;
     // A refused answer does not tell whether the e-mail names a login.
     if (kind != lkOK) lm.FindField("FUserXId")->Link(login).SetObject(nullptr);
     if (kind == lkOK) {

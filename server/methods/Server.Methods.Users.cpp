@@ -12,6 +12,7 @@
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "SysEncryptation.h"
+#include "SysMisc.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -72,9 +73,10 @@ const TUserXKind* UserXKindOf(const QByteArray& aMethod) {
     return nullptr;
 }
 
+// One address (as every e-mail field), with a dotted domain.
 bool UserXEmailForm(const QString& aEmail) {
     static const QRegularExpression form(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
-    return form.match(aEmail).hasMatch();
+    return TSysMisc::IsSingleEmailAddress(aEmail) && form.match(aEmail).hasMatch();
 }
 
 QString UserXListText(const TFieldMeta& aField, const TDBObject* aObject) {
@@ -175,17 +177,26 @@ bool PasswordMatches(const QString& aStored, const QString& aGiven) {
     return SameDigest(aStored, aGiven) || SameDigest(aStored, TSysEncryptation::MD5(aGiven));
 }
 
-// The signed-in user changes their own password.
+QString SignInLockedText() {
+    return QStringLiteral("Demasiadas tentativas falhadas. Tente novamente dentro de 15 minutos.");
+}
+
+// The signed-in user changes their own password. The current password is
+// a guess like a sign-in's: counted, slowed and locked the same way.
 QByteArray UserChangePassword(TCallContext& c) {
     const qint64 id = c.Arg(0).Int;
     if (c.Session->UserXId != id)
         throw EServerReply(403, QStringLiteral("Acesso negado: só pode alterar a sua própria palavra-passe."));
-    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"UserPassword\" FROM \"UserX\" WHERE \"Id\" = ?"), {id});
-    const QString stored = q.next() ? q.value(0).toString() : QString();
-    q.finish();
+    const TUserRow u = UserRowById(c.Store, id);
     const QString newDigest = NewPasswordDigest(c.Arg(2).Text);
-    if (!PasswordMatches(stored, c.Arg(1).Text))
-        return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("Palavra-passe atual errada."));
+    TGuessLimiter& guesses = c.Service.Guesses();
+    const QString key = TGuessLimiter::LoginKey(u.Email);
+    const TGuessLimiter::TSignInAttempt attempt = guesses.BeginSignIn(key, c.Source, c.Service.GuessClock());
+    if (attempt.Refused) return ResponseRecord(false, TSysCRUDOperation::PNone, id, SignInLockedText());
+    const bool right = PasswordMatches(u.Digest, c.Arg(1).Text);
+    guesses.FinishSignIn(key, c.Source, right, c.Service.GuessClock());
+    c.Reply.DelayMs = attempt.DelayMs;
+    if (!right) return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("Palavra-passe atual errada."));
     if (newDigest.isEmpty())
         return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("A nova palavra-passe está vazia."));
     c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? "
@@ -197,7 +208,10 @@ QByteArray UserChangePassword(TCallContext& c) {
 // ---------------------------------------------------------------- recovery by PIN, credentials by mail
 
 constexpr qint64 kPinMinutes = 15;
-constexpr int kPinAttempts = 5;
+
+QString RecoveryLockedText() {
+    return QStringLiteral("Foram inseridos demasiados PINs errados. A recuperação da senha deste email está bloqueada durante uma hora.");
+}
 
 // The mail of the login's secret (a PIN, a password) from the club's template
 // that carries it, else the plain text given. The secret reaches the mail
@@ -209,53 +223,81 @@ void SendMail(TCallContext& c, TAccountMail aKind, qint64 aUserX, const QString&
 
 QString DigestOfPin(const QString& aPin) { return TSysEncryptation::MD5WithPassForEncrypt(aPin.trimmed()); }
 
-// A PIN is sent to a known, enabled login; an unknown e-mail gets the same
-// answer, so the answer does not tell which e-mails have a login.
+void VoidPin(TCallContext& c, qint64 aUserXId) {
+    c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL WHERE \"Id\" = ?"), {aUserXId})
+        .finish();
+}
+
+// One live PIN per login, in force for kPinMinutes: a new one replaces it.
+// New PINs are bounded per e-mail and per client (so are the mails), and
+// none is sent while recovery is locked. A PIN goes to a known, enabled
+// login only; any other e-mail gets the same answers, so they do not tell
+// which e-mails have a login.
 QByteArray UserSendPin(TCallContext& c) {
     const QString email = c.Arg(0).Text.trimmed();
     if (email.isEmpty()) return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("Insira um email."));
+    switch (c.Service.Guesses().RequestPin(TGuessLimiter::LoginKey(email), c.Source, c.Service.GuessClock())) {
+    case TGuessLimiter::TPinRequest::Locked: return ResponseRecord(false, TSysCRUDOperation::PNone, 0, RecoveryLockedText());
+    case TGuessLimiter::TPinRequest::TooMany:
+        return ResponseRecord(false, TSysCRUDOperation::PNone, 0,
+                              QStringLiteral("Já foram pedidos demasiados PINs na última hora. Use o último PIN recebido ou tente "
+                                             "novamente mais tarde."));
+    case TGuessLimiter::TPinRequest::Allowed: break;
+    }
     const TUserRow u = UserRowByEmail(c.Store, email);
     if (u.Found && !u.Disabled) {
         const QString pin = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
         c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = ?, \"RecoveryDateTime\" = ? WHERE \"Id\" = ?"),
                       {DigestOfPin(pin), TDateTime::Now().Ms(), u.Id}).finish();
-        c.Service.ClearPinFailures(u.Id);
         SendMail(c, TAccountMail::RecoveryPin, u.Id, u.Email, QStringLiteral("Recuperação de senha"),
                  QStringLiteral("O PIN para alterar a sua senha é %1.\r\nÉ válido durante %2 minutos.").arg(pin).arg(kPinMinutes), pin);
     }
     return ResponseRecord(true, TSysCRUDOperation::PNone, 0, QStringLiteral("Foi enviado um PIN para o email indicado."));
 }
 
-// Whether the PIN is the one last sent to the login and still valid. Too
-// many wrong PINs void it.
-bool PinValid(TCallContext& c, const TUserRow& u, const QString& aPin) {
-    if (!u.Found || u.Disabled || u.Recovery.isEmpty() || aPin.trimmed().isEmpty()) return false;
+// One guess of the login's live PIN. Every guess counts, across PINs (a
+// new PIN does not start the count again), unless it is right; too many
+// lock recovery for the login (and for the client) and void the live PIN.
+// aNeedsCheck: right only when this PIN already passed a check.
+enum class TPinGuess { Right, Wrong, Locked };
+TPinGuess GuessPin(TCallContext& c, const TUserRow& u, const QString& aEmail, const QString& aPin, bool aNeedsCheck) {
+    TGuessLimiter& guesses = c.Service.Guesses();
+    const QString key = TGuessLimiter::LoginKey(aEmail);
+    if (!guesses.BeginPinGuess(key, c.Source, c.Service.GuessClock())) return TPinGuess::Locked;
     const qint64 age = TDateTime::Now().Ms() - u.RecoveryAt.Ms();
-    if (age < 0 || age > kPinMinutes * 60000 || !SameDigest(u.Recovery, DigestOfPin(aPin))) {
-        if (c.Service.PinFailure(u.Id) >= kPinAttempts || age > kPinMinutes * 60000)
-            c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL WHERE \"Id\" = ?"),
-                          {u.Id}).finish();
-        return false;
-    }
-    return true;
+    const bool live = u.Found && !u.Disabled && !u.Recovery.isEmpty() && age >= 0 && age <= kPinMinutes * 60000;
+    const bool right = live && !aPin.trimmed().isEmpty() && SameDigest(u.Recovery, DigestOfPin(aPin)) &&
+                       (!aNeedsCheck || guesses.PinChecked(key, u.RecoveryAt.Ms()));
+    const bool locked = guesses.FinishPinGuess(key, c.Source, right, c.Service.GuessClock());
+    if (u.Found && !u.Recovery.isEmpty() && (locked || !live)) VoidPin(c, u.Id);
+    if (right) guesses.MarkPinChecked(key, u.RecoveryAt.Ms());
+    return right ? TPinGuess::Right : locked ? TPinGuess::Locked : TPinGuess::Wrong;
 }
 
 QByteArray UserCheckPin(TCallContext& c) {
-    return PinValid(c, UserRowByEmail(c.Store, c.Arg(0).Text), c.Arg(1).Text) ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+    const TUserRow u = UserRowByEmail(c.Store, c.Arg(0).Text);
+    return GuessPin(c, u, c.Arg(0).Text, c.Arg(1).Text, false) == TPinGuess::Right ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
 }
 
-// The new password takes effect, the PIN is spent and the login's sessions end.
+// The new password takes effect once, with the live PIN that passed a
+// check; the PIN is spent, the login's sign-in failures are forgotten and
+// its sessions end.
 QByteArray UserConfirmPasswordChange(TCallContext& c) {
     const TUserRow u = UserRowByEmail(c.Store, c.Arg(0).Text);
-    if (!PinValid(c, u, c.Arg(1).Text))
-        return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("O PIN inserido não é válido."));
+    switch (GuessPin(c, u, c.Arg(0).Text, c.Arg(1).Text, true)) {
+    case TPinGuess::Locked: return ResponseRecord(false, TSysCRUDOperation::PNone, 0, RecoveryLockedText());
+    case TPinGuess::Wrong: return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("O PIN inserido não é válido."));
+    case TPinGuess::Right: break;
+    }
     const QString digest = NewPasswordDigest(c.Arg(2).Text);
     if (digest.isEmpty())
         return ResponseRecord(false, TSysCRUDOperation::PNone, u.Id, QStringLiteral("A nova palavra-passe está vazia."));
     c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL, "
                                  "\"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                   {digest, c.Store.Now().Ms(), u.Id}).finish();
-    c.Service.ClearPinFailures(u.Id);
+    const QString key = TGuessLimiter::LoginKey(u.Email);
+    c.Service.Guesses().EndRecovery(key, true);
+    c.Service.Guesses().ClearSignIn(key);
     c.Service.EndSessionsOfUser(u.Id);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
 }
@@ -267,6 +309,8 @@ QByteArray UserSendCredentials(TCallContext& c) {
     if (!u.Found) return ResponseRecord(false, TSysCRUDOperation::PNone, c.Arg(0).Int, QStringLiteral("O utilizador não existe."));
     RequireRightsOverLogin(c, u.EntityId);
     SendProvisionalPassword(c, u.Id, u.Email);
+    // New credentials lift a lock of the login's sign-in.
+    c.Service.Guesses().ClearSignIn(TGuessLimiter::LoginKey(u.Email));
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
 }
 
@@ -277,33 +321,46 @@ QByteArray UserResetLoginInfo(TCallContext& c) {
     const bool self = u.Found && c.Session->UserXId == u.Id;
     if (!self) RequireRightsOverLogin(c, u.EntityId);
     if (!u.Found) return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("O utilizador não existe."));
-    c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL WHERE \"Id\" = ?"), {u.Id})
-        .finish();
-    c.Service.ClearPinFailures(u.Id);
+    VoidPin(c, u.Id);
+    c.Service.Guesses().EndRecovery(TGuessLimiter::LoginKey(u.Email), false);
     c.Service.EndSessionsOfUser(u.Id, c.Session->Id);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
 }
 
-// The login of an e-mail and password (as the sign-in checks it); null when they do not match.
-bool CredentialsMatch(const TUserRow& u, const QString& aPassword, bool aHash) {
+// The login of an e-mail and password (as the sign-in checks it); null when
+// they do not match. Only the login's own session may ask (any other is
+// refused before anything is checked, and counted against its client), and
+// each check is a sign-in attempt: counted, slowed, locked and logged.
+QByteArray CredentialCheck(TCallContext& c, const QString& aEmail, const QString& aPassword, bool aHash, bool aEntityOnly) {
+    const TUserRow u = UserRowByEmail(c.Store, aEmail);
+    TGuessLimiter& guesses = c.Service.Guesses();
+    const QString key = TGuessLimiter::LoginKey(aEmail);
+    if (!u.Found || c.Session->UserXId != u.Id) {
+        guesses.SourceFailure(key, c.Source, c.Service.GuessClock());
+        throw EServerReply(403, QStringLiteral("Acesso negado: só pode verificar as credenciais da sua própria sessão."));
+    }
+    const TGuessLimiter::TSignInAttempt attempt = guesses.BeginSignIn(key, c.Source, c.Service.GuessClock());
     // A login made without a password has none to match.
-    if (!u.Found || u.Digest.isEmpty()) return false;
-    return aHash ? SameDigest(TSysEncryptation::MD5WithPassForEncrypt(u.Digest), aPassword)
-                 : SameDigest(u.Digest, TSysEncryptation::MD5(aPassword));
-}
-
-QByteArray UserGetBy(TCallContext& c) {
-    const TUserRow u = UserRowByEmail(c.Store, c.Arg(0).Text);
-    if (!CredentialsMatch(u, c.Arg(1).Text, c.Arg(3).Bool)) return QByteArrayLiteral("null");
+    const bool right = !attempt.Refused && !u.Digest.isEmpty() &&
+                       (aHash ? SameDigest(TSysEncryptation::MD5WithPassForEncrypt(u.Digest), aPassword)
+                              : SameDigest(u.Digest, TSysEncryptation::MD5(aPassword)));
+    if (!attempt.Refused) {
+        guesses.FinishSignIn(key, c.Source, right, c.Service.GuessClock());
+        c.Reply.DelayMs = attempt.DelayMs;
+    }
     TObjectArena arena;
-    return JsonOf(c.Store.Load(Meta("TUserX"), u.Id, arena));
+    TDBObject* user = c.Store.Load(Meta("TUserX"), u.Id, arena);
+    const int kind = attempt.Refused ? int(TULoginMessage::ulmUserDisabled) : right ? int(TULoginMessage::ulmAuthOK)
+                                                                                   : int(TULoginMessage::ulmWrongUserOrPass);
+    c.Store.Save(SignInLogRow(arena, aEmail, kind, c.Session->ModuleId, user));
+    if (!right) return QByteArrayLiteral("null");
+    if (aEntityOnly) return u.EntityId > 0 ? QByteArray::number(u.EntityId) : QByteArrayLiteral("null");
+    return JsonOf(user);
 }
 
-QByteArray UserEntityId(TCallContext& c) {
-    const TUserRow u = UserRowByEmail(c.Store, c.Arg(0).Text);
-    if (!CredentialsMatch(u, c.Arg(1).Text, false) || u.EntityId <= 0) return QByteArrayLiteral("null");
-    return QByteArray::number(u.EntityId);
-}
+QByteArray UserGetBy(TCallContext& c) { return CredentialCheck(c, c.Arg(0).Text, c.Arg(1).Text, c.Arg(3).Bool, false); }
+
+QByteArray UserEntityId(TCallContext& c) { return CredentialCheck(c, c.Arg(0).Text, c.Arg(1).Text, false, true); }
 
 // A login that other records refer to (its sign-ins, above all) is kept:
 // the answer says so in the words the client looks for.
@@ -350,7 +407,8 @@ VANTOR_SERVER_METHODS(Users) {
     aMethods.Read("TSMUserX.GetAllUserManagerAndStaff", A::BackOffice(), &UserManagersAndStaff);
     aMethods.Write("TSMUserX.ChangePassword", A::AnySession(), &UserChangePassword);
     // A forgotten password is recovered before signing in: no session is needed
-    // (the answers tell nothing about which e-mails have a login, and wrong PINs void it).
+    // (the answers tell nothing about which e-mails have a login; PINs and
+    // wrong guesses are bounded per e-mail and per client).
     aMethods.Write("TSMUserX.SendValidationPIN", A::Anyone(), &UserSendPin);
     aMethods.Write("TSMUserX.RecoverPassword", A::Anyone(), &UserSendPin);
     aMethods.Write("TSMUserX.CheckValidationPIN", A::Anyone(), &UserCheckPin);
@@ -358,7 +416,8 @@ VANTOR_SERVER_METHODS(Users) {
     aMethods.Write("TSMUserX.ConfirmPasswordChangeMultipleDev", A::Anyone(), &UserConfirmPasswordChange);
     aMethods.Write("TSMUserX.SendEmailWhithPassword", A::BackOffice(), &UserSendCredentials);
     aMethods.Write("TSMUserX.ResetUserLoginInfo", A::AnySession(), &UserResetLoginInfo);
-    aMethods.Read("TSMUserX.GetBy", A::AnySession(), &UserGetBy);
-    aMethods.Read("TSMUserX.GetUserEntityID", A::AnySession(), &UserEntityId);
+    // Credential checks are sign-in attempts (logged): their transaction writes.
+    aMethods.Write("TSMUserX.GetBy", A::AnySession(), &UserGetBy);
+    aMethods.Write("TSMUserX.GetUserEntityID", A::AnySession(), &UserEntityId);
     aMethods.Write("TSMUserX.CancelUserX", A::BackOffice(), &UserCancel);
 }

@@ -136,9 +136,11 @@ TEST(SysMiscValidators, Email) {
         {"a@b.pt", true},
         {"joao.silva@example.com", true},
         {"a+tag@sub.example.org", true},
-        {"Nome Apelido <nome@example.pt>", true},
+        // One address alone: what a record's e-mail field holds (the server refuses the rest too).
+        {"Nome Apelido <nome@example.pt>", false},
         {"<nome@example.pt>", true},
-        {"\"quoted local\"@example.com", true},
+        {"\"quoted local\"@example.com", false},
+        {"\"a,b\"@example.com", false},
         {"user@[192.168.0.1]", true},
         {"user@[256.1.1.1]", false},
         {"", false},

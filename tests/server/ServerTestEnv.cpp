@@ -40,6 +40,8 @@ TServerOptions Options() {
     o.Outbox = OutboxFolder();
     // Digital archives are made at once (their tests hold the job themselves).
     o.ArchiveSeconds = 0;
+    // Slowed sign-ins wait milliseconds, not seconds (the schedule is the same).
+    o.SignInSlowMs = 20;
     return o;
 }
 
@@ -275,7 +277,10 @@ QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid) {
     return "{\"_parameters\":[" + writer.ToJson(invoice).Text() + "," + writer.ToJson(payments).Text() + ",false,false]}";
 }
 
-TRawHttp::TRawHttp(quint16 aPort) : FSocket(std::make_unique<QTcpSocket>()) {
+TRawHttp::TRawHttp(quint16 aPort, const QHostAddress& aFrom) : FSocket(std::make_unique<QTcpSocket>()) {
+    if (!aFrom.isNull()) {
+        EXPECT_TRUE(FSocket->bind(aFrom)) << aFrom.toString().toStdString();
+    }
     FSocket->connectToHost(QStringLiteral("127.0.0.1"), aPort);
     EXPECT_TRUE(FSocket->waitForConnected(3000));
 }
@@ -340,6 +345,30 @@ bool TRawHttp::ClosedByServer(int aWaitMs) {
     FSocket->readAll();
     return FSocket->state() != QAbstractSocket::ConnectedState;
 }
+
+void TOwnServerFixture::StartOwn(const QString& aName, const std::function<void(TServerOptions&)>& aOptions) {
+    TServerOptions o;
+    o.Port = 0;
+    o.Account = kAccount;
+    FOwnFolder = TestSupport::MakeTempDir(aName);
+    o.Database = FOwnFolder + QStringLiteral("/own.db");
+    o.Seed = false;
+    o.Report = false;
+    if (aOptions) aOptions(o);
+    FOwnServer = new TVantorServerThread(o);
+    QString error;
+    // Checked by each test: a failure here would count them as skipped.
+    FOwnError = FOwnServer->StartAndWait(&error) ? std::string() : error.toStdString();
+}
+
+void TOwnServerFixture::TearDownTestSuite() {
+    delete FOwnServer;
+    FOwnServer = nullptr;
+}
+
+void TOwnServerFixture::SetUp() { ASSERT_TRUE(FOwnError.empty() && FOwnServer) << "the server did not start: " << FOwnError; }
+
+quint16 TOwnServerFixture::Port() { return FOwnServer ? FOwnServer->Port() : 0; }
 
 void TServerFixture::SetUp() {
     TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());

@@ -65,7 +65,9 @@ struct THttpAnswer {
 // cannot send (bad requests, other programs' sessions).
 class TRawHttp {
 public:
-    explicit TRawHttp(quint16 aPort);
+    // aFrom: the loopback address the connection comes from (127.0.0.x: a
+    // client of its own to the server's counts per client); none: the usual.
+    explicit TRawHttp(quint16 aPort, const QHostAddress& aFrom = QHostAddress());
     ~TRawHttp();
     // Sends the bytes as they are (none: only reads) and reads one answer.
     THttpAnswer Send(const QByteArray& aBytes, int aWaitMs = 5000);
@@ -96,6 +98,26 @@ struct TSaleKeys {
 // A sale of 10.00 with tax (8.13 and 1.87, as the server computes it again)
 // in club 1, paid at once: the body of "SaveInvoiceAndPayment".
 QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid);
+
+// The fixture of a suite that runs a server of its own (an empty database,
+// no report server, unless its options say otherwise), started once for
+// the suite: SetUpTestSuite calls StartOwn with a name for its folder and
+// the options it changes.
+class TOwnServerFixture : public ::testing::Test {
+protected:
+    static void StartOwn(const QString& aName, const std::function<void(TServerOptions&)>& aOptions = {});
+    static void TearDownTestSuite();
+    void SetUp() override;
+    static quint16 Port();
+    static TVantorServerThread& OwnServer() { return *FOwnServer; }
+    // Its folder (the database's, the request log's).
+    static QString OwnFolder() { return FOwnFolder; }
+
+private:
+    static inline TVantorServerThread* FOwnServer = nullptr;
+    static inline std::string FOwnError;
+    static inline QString FOwnFolder;
+};
 
 class TServerFixture : public ::testing::Test {
 protected:

@@ -1,6 +1,8 @@
 // The HTTP front end: framing (keep-alive, pipelining, chunked bodies,
 // 100-continue, HTTP/1.0), the size limits and the time-out of a request
-// that never arrives whole, and calls served side by side.
+// that never arrives whole, requests framed two ways and malformed paths,
+// the caps on waiting connections, the request log's secrets, and calls
+// served side by side.
 
 #include "ServerTestEnv.h"
 
@@ -8,6 +10,14 @@
 #include "TestSupport.h"
 
 #include <QSqlQuery>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -20,32 +30,16 @@ QByteArray Get(const QByteArray& aPath, const QByteArray& aExtra = {}) {
 }
 
 // A server of its own with small limits and a short time-out.
-class ServerHttpLimits : public ::testing::Test {
+class ServerHttpLimits : public TOwnServerFixture {
 protected:
     static void SetUpTestSuite() {
-        TServerOptions o;
-        o.Port = 0;
-        o.Account = kAccount;
-        o.Database = TestSupport::MakeTempDir(QStringLiteral("server-limits")) + QStringLiteral("/limits.db");
-        o.Seed = false;
-        o.Report = false;
-        o.MaxBodyBytes = 64 * 1024;
-        o.MaxUrlBytes = 1024;
-        o.RequestSeconds = 1;
-        o.IdleSeconds = 2;
-        FServer = new TVantorServerThread(o);
-        QString error;
-        // Checked by each test: a failure here would count them as skipped.
-        if (!FServer->StartAndWait(&error)) FStartError = error.toStdString();
+        StartOwn(QStringLiteral("server-limits"), [](TServerOptions& o) {
+            o.MaxBodyBytes = 64 * 1024;
+            o.MaxUrlBytes = 1024;
+            o.RequestSeconds = 1;
+            o.IdleSeconds = 2;
+        });
     }
-    static void TearDownTestSuite() {
-        delete FServer;
-        FServer = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(FStartError.empty()) << "the server did not start: " << FStartError; }
-    static quint16 Port() { return FServer->Port(); }
-    static inline TVantorServerThread* FServer = nullptr;
-    static inline std::string FStartError;
 };
 
 TEST_F(ServerHttpLimits, TooLargeIsRefusedUnreadAndTheConnectionEnds) {
@@ -124,6 +118,216 @@ TEST_F(ServerHttpLimits, IncompleteRequestsAndIdleConnectionsAreDropped) {
     TRawHttp idle(Port());
     EXPECT_EQ(idle.Send(Get(kPing)).Status, 200);
     EXPECT_TRUE(idle.ClosedByServer(6000));
+}
+
+// A body framed two ways is read one way here and another by whatever
+// stands in between: refused, the connection ended, and the request sent
+// behind it never runs. A path that cannot be decoded is refused too.
+TEST_F(ServerHttpLimits, ARequestFramedTwoWaysOrWithABadPathIs400AndEndsTheConnection) {
+    const QByteArray post = "POST /datasnap/rest/TSMClub/%22SaveUpdate%22/ HTTP/1.1\r\nHost: x\r\nAuthorization: " + BasicAuthorization() + "\r\n";
+    // What would be smuggled: a sign-in attempt, which writes its log row.
+    const QByteArray behind = Get("/datasnap/rest/TSMAuth/Authentication/contrabando%40x.pt/00/True/True/");
+    struct TCase {
+        const char* What;
+        QByteArray Request;
+    };
+    const TCase cases[] = {
+        {"two equal lengths", post + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}" + behind},
+        {"two lengths that differ", post + "Content-Length: 2\r\nContent-Length: " + QByteArray::number(2 + behind.size()) + "\r\n\r\n{}" + behind},
+        {"a length and chunks", post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + behind},
+        {"chunks and a length", post + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n" + behind},
+        {"chunks named twice", post + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + behind},
+        {"a length with a sign", post + "Content-Length: +2\r\n\r\n{}" + behind},
+        {"a length as a list", post + "Content-Length: 2, 2\r\n\r\n{}" + behind},
+        {"a blank before the colon", post + "Content-Length : 2\r\n\r\n{}" + behind},
+        {"a folded header", post + "X-Nota: a\r\n b\r\nContent-Length: 2\r\n\r\n{}" + behind},
+        // Found by the fuzzer (fuzz/crashes/httphead/header-name-after-a-bare-cr): a line end to some readers.
+        {"a header behind a bare CR", post + "X-Nota: a\rContent-Length: 40\r\nContent-Length: 2\r\n\r\n{}" + behind},
+        {"a header name that is no token", post + "Content\xC3Length: 40\r\nContent-Length: 2\r\n\r\n{}" + behind},
+        {"a header line without a name", post + "Content-Length 40\r\nContent-Length: 2\r\n\r\n{}" + behind},
+        {"an escape of an invalid byte", Get(kPing + "%FF/") + behind},
+        {"a lone percent sign", Get("/datasnap/rest/DSAdmin/GetPlatformName/50%/") + behind},
+        {"an escape that is not hexadecimal", Get("/datasnap/rest/TSMClub/GetByDescription/%G1/") + behind},
+        {"escapes of invalid UTF-8", Get("/datasnap/rest/TSMClub/GetByDescription/%C3%28/") + behind},
+        {"an escaped NUL", Get("/datasnap/rest/TSMClub/GetByDescription/a%00b/") + behind},
+        {"invalid UTF-8 as it is", Get("/datasnap/rest/TSMClub/GetByDescription/\xFF\xFE/") + behind},
+        {"an escape cut at the end", Get("/datasnap/rest/TSMClub/GetByDescription/%C") + behind},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TRawHttp http(Port());
+        const THttpAnswer a = http.Send(c.Request);
+        EXPECT_EQ(a.Status, 400) << a.Head.constData();
+        EXPECT_EQ(a.Header("Connection"), QByteArray("close"));
+        EXPECT_TRUE(a.Body.startsWith("{\"error\":")) << a.Body.constData();
+        EXPECT_TRUE(http.ClosedByServer(5000));
+    }
+    qint64 smuggled = -1;
+    OwnServer().RunOnServer([&](TVantorService& s) {
+        QSqlQuery q(s.Store().Database());
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM \"ULogin\" WHERE \"UserEmail\" = 'contrabando@x.pt'"));
+        smuggled = q.next() ? q.value(0).toLongLong() : -1;
+    });
+    EXPECT_EQ(smuggled, 0) << "a request behind a refused one ran";
+    // Escapes of UTF-8 decode, and a body framed once reads whole.
+    TRawHttp http(Port());
+    EXPECT_EQ(http.Send(Get("/datasnap/rest/TSMNada/Get/Jo%C3%A3o%20Silva%2F2/")).Status, 404);
+    EXPECT_EQ(http.Send(behind).Status, 200);
+}
+
+// Connections waiting for a request are capped per client and in all: past
+// a cap, the one waiting longest is closed, of its own client first; the
+// others stay and are served.
+class ServerHttpWaitingCaps : public TOwnServerFixture {
+protected:
+    static void SetUpTestSuite() {
+        StartOwn(QStringLiteral("server-caps"), [](TServerOptions& o) {
+            o.MaxIdlePerClient = 8;
+            o.MaxIdleConnections = 20;
+        });
+    }
+    // aCount connections from 127.0.0.<aHost>, in order.
+    static void Open(std::vector<std::unique_ptr<TRawHttp>>& aInto, int aHost, int aCount) {
+        for (int i = 0; i < aCount; ++i) aInto.push_back(std::make_unique<TRawHttp>(Port(), QHostAddress(QStringLiteral("127.0.0.%1").arg(aHost))));
+    }
+};
+
+TEST_F(ServerHttpWaitingCaps, TheConnectionWaitingLongestGoesFirstOfItsClientThenOfAll) {
+    std::vector<std::unique_ptr<TRawHttp>> a, b, c;
+    Open(a, 41, 10);  // two past the client's cap
+    Open(b, 42, 8);
+    Open(c, 43, 8);   // four past the cap of all
+    // Served after every connection before it was taken in.
+    EXPECT_EQ(c.back()->Send(Get(kPing)).Status, 200);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a[i]->ClosedByServer(i < 6 ? 5000 : 0), i < 6) << "a" << i;
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(b[i]->ClosedByServer(0)) << "b" << i;
+        EXPECT_FALSE(c[i]->ClosedByServer(0)) << "c" << i;
+    }
+    EXPECT_EQ(a[6]->Send(Get(kPing)).Status, 200);
+    EXPECT_EQ(b[0]->Send(Get(kPing)).Status, 200);
+}
+
+// Thousands of idle connections (each under its client's cap) keep a
+// call's median within a small factor: past the cap of all they are closed.
+class ServerHttpIdleSoak : public TOwnServerFixture {
+protected:
+    static void SetUpTestSuite() { StartOwn(QStringLiteral("server-soak")); }
+    static double MedianPingMs(TRawHttp& aHttp) {
+        std::vector<double> ms;
+        for (int i = 0; i < 101; ++i) {
+            QElapsedTimer t;
+            t.start();
+            EXPECT_EQ(aHttp.Send(Get(kPing)).Status, 200);
+            ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::nth_element(ms.begin(), ms.begin() + 50, ms.end());
+        return ms[50];
+    }
+    // The idle connections the process can hold beside the server's own.
+    static int Affordable(int aWanted) {
+#ifdef Q_OS_UNIX
+        rlimit limit{};
+        if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+            limit.rlim_cur = limit.rlim_max;
+            setrlimit(RLIMIT_NOFILE, &limit);
+            getrlimit(RLIMIT_NOFILE, &limit);
+            return int(qMin<rlim_t>(rlim_t(aWanted), limit.rlim_cur > 1500 ? limit.rlim_cur - 1500 : 0));
+        }
+#endif
+        return aWanted;
+    }
+};
+
+TEST_F(ServerHttpIdleSoak, ThousandsOfIdleConnectionsKeepACallsMedian) {
+    TServerOptions defaults;
+    const int count = Affordable(5000);
+    ASSERT_GT(count, 500) << "too few files may be open for the soak";
+    double before = 0;
+    {
+        TRawHttp http(Port(), QHostAddress(QStringLiteral("127.0.1.1")));
+        MedianPingMs(http);  // warm
+        before = MedianPingMs(http);
+    }
+    std::vector<std::unique_ptr<TRawHttp>> idle;
+    // Sixty a client, under the client's cap.
+    for (int i = 0; i < count; ++i)
+        idle.push_back(std::make_unique<TRawHttp>(Port(), QHostAddress(QStringLiteral("127.0.%1.%2").arg(2 + i / 60 / 250).arg(1 + i / 60 % 250))));
+    ASSERT_EQ(idle.back()->Socket().state(), QAbstractSocket::ConnectedState);
+    TRawHttp http(Port(), QHostAddress(QStringLiteral("127.0.1.2")));
+    const double after = MedianPingMs(http);
+    int open = 0;
+    for (auto& s : idle) open += s->ClosedByServer(0) ? 0 : 1;
+    EXPECT_LE(open, defaults.MaxIdleConnections) << "idle connections past the cap are closed";
+    EXPECT_GE(open, qMin(count, defaults.MaxIdleConnections) - 2);
+    // Without the cap, 5,000 idle connections made a call 12 times slower (and 10,000 25 times).
+    EXPECT_LE(after, 8 * before + 2.0) << "median " << before << " ms alone, " << after << " ms beside " << count << " idle connections";
+}
+
+// The request log keeps no password, PIN, token, key or session: the values
+// of secret parameters are masked in every path, whatever the answer.
+class ServerRequestLog : public TOwnServerFixture {
+protected:
+    static void SetUpTestSuite() {
+        StartOwn(QStringLiteral("server-log"), [](TServerOptions& o) {
+            o.RequestLog = OwnFolder() + QStringLiteral("/requests.log");
+            o.Report = true;
+        });
+    }
+};
+
+TEST_F(ServerRequestLog, NoSecretReachesTheLog) {
+    const QByteArray session = "dssession=SESSAO0SECRETA,dssessionexpires=1200000";
+    auto send = [&](quint16 aPort, const QByteArray& aVerb, const QByteArray& aPath) {
+        TRawHttp http(aPort);
+        return http.Send(aVerb + " " + aPath + " HTTP/1.1\r\nAuthorization: " + BasicAuthorization() + "\r\nPragma: " + session +
+                         "\r\nContent-Length: 0\r\n\r\n");
+    };
+    struct TCase {
+        const char* What;
+        QByteArray Verb, Path;
+        bool Report;
+        const char* Logged;  // what the log shows of the path
+    };
+    const TCase cases[] = {
+        {"a sign-in's password digest", "GET", "/datasnap/rest/TSMAuth/Authentication/ana%40x.pt/0A1B2C3D4E5F0A1B2C3D4E5F0A1B2C3D/True/True/", false,
+         "/datasnap/rest/TSMAuth/Authentication/ana%40x.pt/***/True/True/"},
+        {"a device token", "GET",
+         "/datasnap/rest/TSMAuth/Authentication4/ana%40x.pt/0A1B2C3D/True/True/0/0/0/0/0/0/0/iOS/3/1/0/0/TOKEN0SEGREDO/dev/False/True/", false,
+         "/datasnap/rest/TSMAuth/Authentication4/ana%40x.pt/***/True/True/0/0/0/0/0/0/0/iOS/3/1/0/0/***/dev/False/True/"},
+        {"a recovery PIN", "GET", "/datasnap/rest/TSMUserX/CheckValidationPIN/ana%40x.pt/654321/", false,
+         "/datasnap/rest/TSMUserX/CheckValidationPIN/ana%40x.pt/***/"},
+        {"a PIN and a new password", "GET", "/datasnap/rest/TSMUserX/ConfirmPasswordChange/ana%40x.pt/654321/SenhaNova0Segredo/", false,
+         "/datasnap/rest/TSMUserX/ConfirmPasswordChange/ana%40x.pt/***/***/"},
+        {"a credential check", "GET", "/datasnap/rest/TSMUserX/GetBy/ana%40x.pt/Senha0Segredo/True/False/", false,
+         "/datasnap/rest/TSMUserX/GetBy/ana%40x.pt/***/True/False/"},
+        {"a password change", "GET", "/datasnap/rest/TSMUserX/ChangePassword/7/Velha0Segredo/Nova0Segredo/", false,
+         "/datasnap/rest/TSMUserX/ChangePassword/7/***/***/"},
+        {"a service key", "GET", "/datasnap/rest/TSMClub/GetAccountConfig/conta/Chave0Segredo/", false,
+         "/datasnap/rest/TSMClub/GetAccountConfig/conta/***/"},
+        {"a method the catalogue lacks", "GET", "/datasnap/rest/TSMNada/Entrar/ana/Senha0Segredo/", false, "/datasnap/rest/TSMNada/Entrar/***/***/"},
+        {"a query string", "GET", "/datasnap/rest/DSAdmin/GetPlatformName/?senha=Query0Segredo", false, "/datasnap/rest/DSAdmin/GetPlatformName/"},
+        {"a refused path", "GET", "/datasnap/rest/TSMAuth/Authentication/ana%40x.pt/Senha0Segredo%ZZ/True/True/", false,
+         "/datasnap/rest/TSMAuth/Authentication/ana%40x.pt/***/True/True/"},
+        {"a digital archive's key", "GET", "/arquivo/Arquivo0Segredo/saft.zip", true, "/arquivo/***"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_NE(send(c.Report ? OwnServer().ReportPort() : Port(), c.Verb, c.Path).Status, 0);
+    }
+    // Lines are written once their answer is made: the last one's may follow the answer.
+    QByteArray log;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QFile f(OwnFolder() + QStringLiteral("/requests.log"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        log = f.readAll();
+    } while (log.count('\n') < qsizetype(std::size(cases)) && waited.elapsed() < 10000 && (QThread::msleep(10), true));
+    for (const QByteArray& secret : {QByteArray("0A1B2C3D"), QByteArray("Segredo"), QByteArray("654321"), QByteArray("SESSAO0SECRETA"),
+                                     BasicAuthorization().mid(6)})
+        EXPECT_FALSE(log.contains(secret)) << secret.constData() << " in\n" << log.constData();
+    for (const TCase& c : cases) EXPECT_TRUE(log.contains(QByteArray("\t") + c.Logged)) << c.Logged << " not in\n" << log.constData();
 }
 
 class ServerHttp : public TServerFixture {};

@@ -440,6 +440,14 @@ TEST_F(ServerIssuingGate, WhatNoCertifiedSystemIssuesIsRefusedAndWritesNothing) 
     const TCase cases[] = {
         {"a negative quantity", [&] { return Document("FT", FMember, {{"Toalha", -1, 12.3}}); }, "A linha 1 (Toalha) tem quantidade negativa."},
         {"a negative price", [&] { return Document("FS", 0, {{"Água", 1, -12.3}}); }, "A linha 1 (Água) tem preço negativo."},
+        // Beyond 99,999,999,999.99 a double of the columns no longer holds every cent of the sums.
+        {"a price whose cents a document cannot hold", [&] { return Document("FT", FMember, {{"Toalha", 1, 1e15}}); },
+         "A linha 1 (Toalha) tem um preço demasiado grande: o máximo é 99 999 999 999,99."},
+        {"a quantity beyond it", [&] { return Document("FT", FMember, {{"Toalha", 1e12, 1}}); }, "A linha 1 (Toalha) tem uma quantidade demasiado grande"},
+        {"a price and a quantity within it, their product beyond", [&] { return Document("FT", FMember, {{"Toalha", 1e6, 1e6}}); },
+         "A linha 1 (Toalha) tem um total demasiado grande"},
+        {"lines within it adding up beyond", [&] { return Document("FT", FMember, {{"Toalha", 1, 6e10}, {"Cacifo", 1, 6e10}}); },
+         "O documento tem um total demasiado grande"},
         {"a line credited beyond what it has left",
          [&] {
              TInvoice* note = Document("NC", FMember, {{"Toalha", 2, 12.3}});
@@ -488,6 +496,23 @@ TEST_F(ServerIssuingGate, WhatNoCertifiedSystemIssuesIsRefusedAndWritesNothing) 
     }
     // The same document, well formed, is issued.
     EXPECT_GT(Issue(Document("FT", FMember, {{"Toalha", 1, 12.3}})).Id, 0);
+}
+
+// The largest amount a document takes is stored with its cents, line and
+// totals alike; a cent more is refused.
+TEST_F(ServerIssuingGate, TheLargestAmountIsIssuedToTheCentAndACentMoreIsRefused) {
+    const TIssued largest = Issue(Document("FT", FMember, {{"Equipamento", 1, 99999999999.99}}));
+    ASSERT_GT(largest.Id, 0) << largest.Status << " " << largest.Text.toStdString();
+    const auto stored = [&](const char* aSql) { return ScalarOnServer(QString::fromLatin1(aSql), {largest.Id}).toDouble(); };
+    EXPECT_EQ(stored("SELECT \"GrossTotal\" FROM \"Documen\" WHERE \"Id\" = ?"), 99999999999.99);
+    EXPECT_EQ(stored("SELECT \"AmountTotal\" FROM \"InvItem\" WHERE \"InvoiceId\" = ?"), 99999999999.99);
+    // Net and tax, to the cent, add up to the gross.
+    const qint64 net = qRound64(stored("SELECT \"NetTotal\" FROM \"Documen\" WHERE \"Id\" = ?") * 100);
+    const qint64 tax = qRound64(stored("SELECT \"TaxAmount\" FROM \"Documen\" WHERE \"Id\" = ?") * 100);
+    EXPECT_EQ(net + tax, 9999999999999);
+    const TIssued above = Issue(Document("FT", FMember, {{"Equipamento", 1, 100000000000.00}}));
+    EXPECT_EQ(above.Status, 400);
+    EXPECT_TRUE(above.Text.contains(QStringLiteral("tem um preço demasiado grande"))) << above.Text.toStdString();
 }
 
 TEST_F(ServerIssuingGate, TheSignFlagOfTheCallerChangesNothing) {

@@ -129,6 +129,8 @@ TEST_F(ServerSupplierGate, WhatASuppliersDocumentMayNotHoldIsRefusedAndWritesNot
         {"a negative quantity", [&] { return Document(-20, {{"Água", -4, 0.22}}); }, "A linha 1 (Água) tem quantidade negativa."},
         {"a negative price", [&] { return Document(-20, {{"Água", 4, -0.22}}); }, "A linha 1 (Água) tem preço negativo."},
         {"a negative quantity on a stock exit", [&] { return Document(-24, {{"Água", -4, 0.22}}); }, "A linha 1 (Água) tem quantidade negativa."},
+        {"a price whose cents a document cannot hold", [&] { return Document(-20, {{"Água", 1, 1e15}}); },
+         "A linha 1 (Água) tem um preço demasiado grande: o máximo é 99 999 999 999,99."},
         {"a gross total a cent above its lines",
          [&] {
              TInvoice* inv = Document(-20, {{"Água", 10, 0.22}});

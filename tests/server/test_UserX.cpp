@@ -76,6 +76,9 @@ TEST_F(ServerUserX, PasswordRecoveryByPin) {
     const QString wrong = pin == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
     EXPECT_FALSE(proxy->CheckValidationPIN(kTrainer, wrong));
     EXPECT_FALSE(proxy->CheckValidationPIN(QStringLiteral("ninguem@demo.vantor"), pin));
+    // The right PIN changes nothing before it passed a check.
+    EXPECT_FALSE(Answer(proxy->ConfirmPasswordChange(kTrainer, pin, QStringLiteral("NovaSenha2026")))->Success());
+    EXPECT_EQ(Stored(QStringLiteral("UserPassword"), kTrainer), TSysEncryptation::MD5(TVantorService::DemoPassword()).toUpper());
     EXPECT_TRUE(proxy->CheckValidationPIN(kTrainer, pin));
     EXPECT_FALSE(Answer(proxy->ConfirmPasswordChange(kTrainer, wrong, QStringLiteral("NovaSenha2026")))->Success());
 
@@ -105,10 +108,11 @@ TEST_F(ServerUserX, PinRequestsGiveNothingAwayAndWrongGuessesVoidThePin) {
     EXPECT_TRUE(Stored(QStringLiteral("RecoveryPass"), kTrainer).isEmpty());
 }
 
-// Credentials are checked as the sign-in checks them; the login comes back
-// without its password digest.
-TEST_F(ServerUserX, CredentialChecks) {
-    auto module = SignedIn();
+// Credentials are checked as the sign-in checks them, for the login's own
+// session only; the login comes back without its password digest, and
+// each check is a sign-in attempt in the log.
+TEST_F(ServerUserX, CredentialChecksAreTheOwnSessionsAndLogged) {
+    auto module = SignedIn(kTrainer);
     auto* proxy = module->SMUserXClient();
     const QString demo = TVantorService::DemoPassword();
     // GetUserEntityID always takes the password itself.
@@ -124,12 +128,13 @@ TEST_F(ServerUserX, CredentialChecks) {
         {kTrainer, TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(demo)), true, true, false},
         {kTrainer, QStringLiteral("errada"), false, false, false},
         {kTrainer, demo, true, false, true},  // a plain password where a salted digest is due
-        {QStringLiteral("ninguem@demo.vantor"), demo, false, false, false},
     };
     const QString digest = Stored(QStringLiteral("UserPassword"), kTrainer);
     ASSERT_FALSE(digest.isEmpty());
+    const auto logged = [] { return ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"ULogin\" WHERE lower(\"UserEmail\") = ?"), {kTrainer}).toInt(); };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Email.toStdString() << " hash " << c.Hash);
+        const int before = logged();
         const TJSONValue json = proxy->GetBy(c.Email, c.Password, true, c.Hash);
         EXPECT_FALSE(json.Text().contains(digest.toUtf8()));
         TDBJsonSerializer in(false);
@@ -145,7 +150,145 @@ TEST_F(ServerUserX, CredentialChecks) {
                       ScalarOnServer(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {kTrainer}).toLongLong());
         else
             EXPECT_TRUE(entity.IsNull());
+        EXPECT_EQ(logged(), before + 2) << "each check is a sign-in attempt";
     }
+}
+
+// No other session learns whether a password is right: the manager's, the
+// member app's or one asking for an e-mail without a login are refused
+// before anything is checked.
+TEST_F(ServerUserX, CredentialChecksOfAnotherLoginAreRefused) {
+    struct TCase {
+        const char* Session;
+        TModuleId Module;
+        QString Email;
+    };
+    const TCase cases[] = {
+        {"gestor@demo.vantor", TModuleId::R7XVantor, kTrainer},
+        {"socio@demo.vantor", TModuleId::TovuMember, QStringLiteral("gestor@demo.vantor")},
+        {"gestor@demo.vantor", TModuleId::R7XVantor, QStringLiteral("ninguem@demo.vantor")},
+    };
+    const QByteArray password = TVantorService::DemoPassword().toUtf8().toPercentEncoding();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Session);
+        TRawHttp http(Server().Port());
+        ASSERT_TRUE(http.SignIn(QString::fromLatin1(c.Session), c.Module));
+        const QByteArray email = c.Email.toUtf8().toPercentEncoding();
+        for (const QByteArray& path : {"TSMUserX/GetBy/" + email + "/" + password + "/True/False/", "TSMUserX/GetUserEntityID/" + email + "/" + password + "/"}) {
+            const THttpAnswer a = http.Call("GET", path);
+            EXPECT_EQ(a.Status, 403) << path.constData();
+            EXPECT_TRUE(a.Body.contains("Acesso negado")) << a.Body.constData();
+            EXPECT_FALSE(a.Body.contains("FUserEmail")) << a.Body.constData();
+        }
+    }
+}
+
+// Checks from the login's own session are sign-in attempts: ten wrong ones
+// lock the login, whose right password then answers nothing there or at
+// the sign-in.
+TEST_F(ServerUserX, WrongCredentialChecksLockTheLogin) {
+    auto module = SignedIn(kTrainer);
+    auto* proxy = module->SMUserXClient();
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(proxy->GetUserEntityID(kTrainer, QStringLiteral("errada%1").arg(i)).IsNull());
+    EXPECT_TRUE(proxy->GetUserEntityID(kTrainer, TVantorService::DemoPassword()).IsNull());
+    TRawHttp http(Server().Port());
+    EXPECT_FALSE(http.SignIn(kTrainer, TModuleId::R7XVantor));
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"MessageKind\" FROM \"ULogin\" WHERE \"UserEmail\" = ? ORDER BY \"Id\" DESC LIMIT 1"), {kTrainer})
+                  .toInt(),
+              int(TULoginMessage::ulmUserDisabled));
+}
+
+// The loop of the takeover: a new PIN, then guesses. Guesses count across
+// PINs, so the loop is refused in its first round: no new PIN, no mail, and
+// even the right PIN of the last mail is refused for the hour.
+TEST_F(ServerUserX, ALoopOfNewPinsAndWrongGuessesIsRefusedWithinARound) {
+    auto module = SignedIn();
+    auto* proxy = module->SMUserXClient();
+    NewMail();
+    QStringList refusals, mail;
+    QString live;
+    int guessed = 0;
+    for (int round = 0; round < 10; ++round) {
+        TSysResponseTest* sent = Answer(proxy->SendValidationPIN(kTrainer));
+        if (!sent->Success()) refusals << sent->MessageX();
+        for (const QString& m : NewMail()) {
+            mail << m;
+            live = PinOf(m);
+        }
+        for (int guess = 0; guess < 5; ++guess) {
+            QString pin = QStringLiteral("%1").arg(guessed++, 6, 10, QLatin1Char('0'));
+            if (pin == live) pin = QStringLiteral("%1").arg(guessed++, 6, 10, QLatin1Char('0'));
+            EXPECT_FALSE(proxy->CheckValidationPIN(kTrainer, pin));
+        }
+    }
+    ASSERT_EQ(mail.size(), 1) << "one PIN mailed in ten rounds";
+    EXPECT_EQ(refusals.size(), 9);
+    for (const QString& r : refusals) EXPECT_TRUE(r.contains(QStringLiteral("bloqueada"))) << r.toStdString();
+    const QString pin = PinOf(mail[0]);
+    EXPECT_FALSE(proxy->CheckValidationPIN(kTrainer, pin));
+    TSysResponseTest* changed = Answer(proxy->ConfirmPasswordChange(kTrainer, pin, QStringLiteral("Tomada2026")));
+    EXPECT_FALSE(changed->Success());
+    EXPECT_EQ(Stored(QStringLiteral("UserPassword"), kTrainer), TSysEncryptation::MD5(TVantorService::DemoPassword()).toUpper());
+    // Another login's recovery goes on.
+    EXPECT_TRUE(Answer(proxy->SendValidationPIN(QStringLiteral("gestor@demo.vantor")))->Success());
+    EXPECT_EQ(NewMail().size(), 1);
+}
+
+// One PIN is live at a time, a few are sent an hour, and a new one does
+// not start the count of wrong guesses again.
+TEST_F(ServerUserX, NewPinsAreBoundedAndWrongGuessesCountAcrossThem) {
+    auto module = SignedIn();
+    auto* proxy = module->SMUserXClient();
+    NewMail();
+    auto newPin = [&] {
+        EXPECT_TRUE(Answer(proxy->SendValidationPIN(kTrainer))->Success());
+        const QStringList mail = NewMail();
+        EXPECT_EQ(mail.size(), 1);
+        return mail.isEmpty() ? QString() : PinOf(mail[0]);
+    };
+    auto wrongFor = [](const QString& aPin) { return aPin == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"); };
+    const QString first = newPin();
+    const QString second = newPin();
+    if (first != second) EXPECT_FALSE(proxy->CheckValidationPIN(kTrainer, first)) << "the PIN before is void";  // wrong 1
+    else EXPECT_FALSE(proxy->CheckValidationPIN(kTrainer, wrongFor(second)));
+    EXPECT_FALSE(proxy->CheckValidationPIN(kTrainer, wrongFor(second)));  // 2
+    EXPECT_FALSE(proxy->CheckValidationPIN(kTrainer, wrongFor(second)));  // 3
+    const QString third = newPin();
+    EXPECT_FALSE(proxy->CheckValidationPIN(kTrainer, wrongFor(third)));  // 4
+    TSysResponseTest* fourth = Answer(proxy->SendValidationPIN(kTrainer));
+    EXPECT_FALSE(fourth->Success());
+    EXPECT_TRUE(fourth->MessageX().contains(QStringLiteral("demasiados PINs"))) << fourth->MessageX().toStdString();
+    EXPECT_TRUE(NewMail().isEmpty());
+    EXPECT_TRUE(proxy->CheckValidationPIN(kTrainer, third)) << "a right PIN does not count";
+    EXPECT_FALSE(proxy->CheckValidationPIN(kTrainer, wrongFor(third)));  // 5: locked
+    TSysResponseTest* changed = Answer(proxy->ConfirmPasswordChange(kTrainer, third, QStringLiteral("NovaSenha2026")));
+    EXPECT_FALSE(changed->Success());
+    EXPECT_TRUE(changed->MessageX().contains(QStringLiteral("bloqueada"))) << changed->MessageX().toStdString();
+    EXPECT_TRUE(Stored(QStringLiteral("RecoveryPass"), kTrainer).isEmpty()) << "the lock voids the live PIN";
+}
+
+// A client is bounded across e-mails: PINs asked for, and wrong guesses,
+// which then lock recovery from that client only.
+TEST_F(ServerUserX, AClientIsBoundedAcrossEmails) {
+    const QHostAddress from(QStringLiteral("127.0.0.31"));
+    auto call = [&](const QByteArray& aPath) {
+        TRawHttp http(Server().Port(), from);
+        return http.Call("GET", aPath);
+    };
+    auto email = [](int i) { return QByteArray("recupera") + QByteArray::number(i) + "%40demo.vantor"; };
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(call("TSMUserX/SendValidationPIN/" + email(i) + "/").Body.contains("\"FSuccess\":true")) << i;
+    EXPECT_TRUE(call("TSMUserX/SendValidationPIN/" + email(10) + "/").Body.contains("\"FSuccess\":false"));
+    // A PIN of a login, asked for from elsewhere.
+    auto module = SignedIn();
+    NewMail();
+    ASSERT_TRUE(Answer(module->SMUserXClient()->SendValidationPIN(kTrainer))->Success());
+    const QStringList mail = NewMail();
+    ASSERT_EQ(mail.size(), 1);
+    const QByteArray pin = PinOf(mail[0]).toLatin1();
+    // Twenty wrong guesses over five e-mails, none of them five times.
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(call("TSMUserX/CheckValidationPIN/" + email(i % 5) + "/123456/").Result(), QByteArray("false"));
+    EXPECT_EQ(call("TSMUserX/CheckValidationPIN/treinador%40demo.vantor/" + pin + "/").Result(), QByteArray("false"));
+    EXPECT_TRUE(module->SMUserXClient()->CheckValidationPIN(kTrainer, QString::fromLatin1(pin))) << "from another client the PIN holds";
 }
 
 // A login that has signed in is kept (its sign-ins refer to it) and the

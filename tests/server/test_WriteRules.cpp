@@ -140,6 +140,96 @@ TEST_F(ServerWriteRules, EveryUndecodableBodyIs400SayingWhatWasExpectedAndWrites
     EXPECT_EQ(manager.Call("POST", memberSave, save(json)).Status, 200);
 }
 
+// ---------------------------------------------------------------- e-mail fields
+
+// An e-mail field holds one address, whichever class writes it: a list or a
+// line break would reach every mail sent to it. Refused at save, 400, the
+// stored address kept.
+TEST_F(ServerWriteRules, AnEmailFieldHoldsOneAddressWhicheverClassWritesIt) {
+    TRulesLogins logins;
+    struct TDoor {
+        const char* What;
+        const char* Table;  // of the record's key, the first row
+        QByteArray Get, Save;
+        bool Flag;  // the save takes the photo flag
+        const char* Field;
+        const char* StoredIn;  // table and column the address is kept in
+    };
+    const TDoor doors[] = {
+        {"member", "Member", "TSMMember/Get/", "TSMMember/%22SaveUpdate%22/", true, "FEmail", "Entity.Email"},
+        {"member through the generic class", "Member", "TSMMember/Get/", "TSMEntity/%22SaveUpdate%22/", false, "FEmail", "Entity.Email"},
+        {"prospect", "Prospec", "TSMProspec/Get/", "TSMProspec/%22SaveUpdate%22/", false, "FEmail", "Entity.Email"},
+        {"company customer", "Enterpr", "TSMEnterpr/Get/", "TSMEnterpr/%22SaveUpdate%22/", false, "FEmail", "Entity.Email"},
+        {"staff", "Staff", "TSMStaff/Get/", "TSMStaff/%22SaveUpdate%22/", false, "FEmail", "Entity.Email"},
+        {"supplier", "Supplie", "TSMSupplie/Get/", "TSMSupplie/%22SaveUpdate%22/", false, "FEmail", "Entity.Email"},
+        {"club", "Club", "TSMClub/Get/", "TSMClub/%22SaveUpdate%22/", true, "FEmail", "Club.Email"},
+        {"company", "Company", "TSMCompany/Get/", "TSMCompany/%22SaveUpdate%22/", true, "FEmail", "Company.Email"},
+    };
+    struct TAddress {
+        const char* Text;
+        bool Fits;
+    };
+    const TAddress addresses[] = {
+        {"ana.silva+recibos@clube-norte.pt", true},
+        {"Não tem", true},  // the screens' mark of a person without one
+        {"a@x.pt, intruso@fora.pt", false},
+        {"a@x.pt,intruso@fora.pt", false},
+        {"a@x.pt;intruso@fora.pt", false},
+        {"a@x.pt\r\nBcc: intruso@fora.pt", false},
+        {"a@x.pt\nintruso@fora.pt", false},
+        {"ana silva@x.pt", false},
+        {"a@b@x.pt", false},
+        {"sem-arroba.pt", false},
+        {"@x.pt", false},
+        {"ana@", false},
+        {"ana\t@x.pt", false},
+    };
+    TRawHttp& manager = logins.Of(kRulesManager);
+    for (const TDoor& d : doors) {
+        SCOPED_TRACE(d.What);
+        const qint64 id = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"%1\" ORDER BY \"Id\" LIMIT 1").arg(QLatin1String(d.Table)));
+        ASSERT_GT(id, 0);
+        const QByteArray get = d.Get + RulesN(id) + (QByteArray(d.Get).startsWith("TSMCompany") ? "/True/False/" : "/True/");
+        const QByteArray json = logins.Read(get);
+        ASSERT_TRUE(json.startsWith('{')) << json.left(200).constData();
+        const QStringList where = QString::fromLatin1(d.StoredIn).split(u'.');
+        const auto stored = [&] { return RulesText(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Id\" = ?").arg(where[1], where[0]), {id}); };
+        // Every address through the first door; through the others, the rule is the one of every class.
+        for (const TAddress& a : addresses) {
+            const qsizetype index = &a - addresses;
+            if (&d != doors && index != 0 && index != 2 && index != 5) continue;
+            SCOPED_TRACE(a.Text);
+            const QString text = QString::fromUtf8(a.Text);
+            const QByteArray value = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+            const QByteArray record = RulesWithField(json, d.Field, value);
+            const QString before = stored();
+            const THttpAnswer answer = manager.Call("POST", d.Save, d.Flag ? "{\"_parameters\":[" + record + ",false]}" : record);
+            if (a.Fits) {
+                EXPECT_EQ(answer.Status, 200) << answer.Body.left(300).constData();
+                EXPECT_EQ(stored(), text);
+                continue;
+            }
+            EXPECT_EQ(answer.Status, 400) << answer.Body.left(300).constData();
+            const QString error = QJsonDocument::fromJson(answer.Body).object().value(QStringLiteral("error")).toString();
+            EXPECT_TRUE(error.contains(QStringLiteral("indique um só endereço"))) << error.toStdString();
+            EXPECT_EQ(stored(), before);
+        }
+    }
+    // A login's e-mail is held to the same rule, in the login panel's words.
+    const QByteArray login = logins.Read("TSMUserX/GetByUserEmail/" + QByteArray(kRulesTrainer).replace("@", "%40") + "/True/");
+    for (const char* email : {"treinador@demo.vantor;x", "treinador@demo.vantor, outro@fora.pt"}) {
+        SCOPED_TRACE(email);
+        const THttpAnswer refused =
+            manager.Call("POST", "TSMUserX/%22SaveUserXTrainer%22/", RulesWithField(login, "FUserEmail", "\"" + QByteArray(email) + "\""));
+        EXPECT_EQ(refused.Status, 200);
+        const QJsonObject answer = QJsonDocument::fromJson(refused.Result()).object();
+        EXPECT_FALSE(answer.value(QStringLiteral("FSuccess")).toBool(true)) << refused.Body.left(300).constData();
+        EXPECT_EQ(answer.value(QStringLiteral("FMessageX")).toString(), QStringLiteral("O email indicado não é válido."));
+    }
+    EXPECT_EQ(RulesText(QStringLiteral("SELECT \"UserEmail\" FROM \"UserX\" WHERE lower(\"UserEmail\") LIKE 'treinador@%'")),
+              QString::fromLatin1(kRulesTrainer));
+}
+
 // ---------------------------------------------------------------- kinds
 
 // Every kind of person through every class that can write it, by a login

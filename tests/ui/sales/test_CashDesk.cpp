@@ -285,6 +285,7 @@ TEST_F(CashDeskStandIn, TheStandInRefusesWhatIsNoManualMovement) {
     const TCase cases[] = {{"a document's movement", 0, TAccMovType::amtDocument, 10, 0, cash},
                            {"a negative amount", 0, TAccMovType::amtMoneyDeposit, -10, 0, cash},
                            {"a negative outflow", 0, TAccMovType::amtCashOutflow, 0, -10, cash},
+                           {"an amount whose cents a till cannot hold", 0, TAccMovType::amtMoneyDeposit, 1e15, 0, cash},
                            {"a credit on an outflow", 0, TAccMovType::amtCashOutflow, 10, 0, cash},
                            {"no mechanism chosen", 0, TAccMovType::amtMoneyDeposit, 10, 0, -9999997},
                            {"a stored movement changed", 1, TAccMovType::amtMoneyDeposit, 10, 0, cash}};

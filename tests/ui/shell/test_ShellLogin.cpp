@@ -140,7 +140,8 @@ TEST_F(ShellLogin, EachRefusalSaysWhyAndKeepsTheLayer) {
     const TCase cases[] = {
         {"gestor@demo.vantor", "errada", QStringLiteral("Utilizador e/ou senha errados.")},
         {"ninguem@demo.vantor", nullptr, QStringLiteral("Utilizador e/ou senha errados.")},
-        {"inativo@demo.vantor", nullptr, QStringLiteral("Utilizador inativo. Contacte o ginásio.")},
+        // A disabled login is refused as a wrong password, right password or not.
+        {"inativo@demo.vantor", nullptr, QStringLiteral("Utilizador e/ou senha errados.")},
         {"socio@demo.vantor", nullptr, QStringLiteral("As credenciais inseridas não permitem executar a aplicação")},
     };
     Start();
