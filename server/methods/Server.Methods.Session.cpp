@@ -112,10 +112,15 @@ void KeepAttempt(TServerStore& aStore, TDBObject* aLogin, const TSignIn& aSignIn
     aStore.Save(aLogin);
 }
 
-// The kind a refusal is answered with. A disabled login and an unpaid
-// member are refused like a wrong password, right password or not: the
-// answer never confirms a password. Their log row keeps the real kind.
-int AnsweredKind(int aKind) { return aKind == lkUserDisabled || aKind == lkUnpaidMember ? lkWrongUserOrPass : aKind; }
+// A member whose account is in debt (the member app's sign-in refuses it).
+bool UnpaidMember(TServerStore& aStore, qint64 aEntityId) {
+    const TClassMeta* entityClass = PartyClass(aStore, aEntityId);
+    if (!entityClass || !entityClass->InheritsFrom(QLatin1String("TMember"))) return false;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Balance\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {aEntityId});
+    const bool unpaid = q.next() && q.value(0).toDouble() < 0;
+    q.finish();
+    return unpaid;
+}
 
 QByteArray SignInAnswer(TCallContext& c, const TSignIn& s) {
     TServerStore& store = c.Store;
@@ -136,8 +141,11 @@ QByteArray SignInAnswer(TCallContext& c, const TSignIn& s) {
         const QString given = s.Hash ? s.Password : TSysEncryptation::MD5(s.Password);
         // A login made without a password cannot sign in until one is set.
         rightPassword = !row.Digest.isEmpty() && SameDigest(expected, given);
-        if (!rightPassword) kind = lkWrongUserOrPass;
-        else if (row.Disabled) kind = lkUserDisabled;
+        // A disabled login and an unpaid member are told why, right password
+        // or not: the answer never confirms a password.
+        if (row.Disabled) kind = lkUserDisabled;
+        else if (s.ModuleId == int(TModuleId::TovuMember) && UnpaidMember(store, row.EntityId)) kind = lkUnpaidMember;
+        else if (!rightPassword) kind = lkWrongUserOrPass;
     }
     TObjectArena arena;
     TDBObject* user = row.Found ? store.Load(Meta("TUserX"), row.Id, arena) : nullptr;
@@ -150,23 +158,21 @@ QByteArray SignInAnswer(TCallContext& c, const TSignIn& s) {
         if (IsBackOffice(s.ModuleId) && !staff) kind = lkInvalidClassType;
         else if (s.ModuleId == int(TModuleId::TovuMember) && !member) kind = lkInvalidClassTypeMember;
         if (kind == lkOK && member) {
-            QSqlQuery& q = store.Run(QStringLiteral("SELECT d.\"Balance\", e.\"DataProcessingAuth\" FROM \"EntDoc\" d "
-                                                    "JOIN \"Entity\" e ON e.\"Id\" = d.\"Id\" WHERE d.\"Id\" = ?"),
-                                     {row.EntityId});
-            if (q.next()) {
-                if (q.value(0).toDouble() < 0) kind = lkUnpaidMember;
-                else if (!q.value(1).isNull() && q.value(1).toInt() == 0) kind = lkTermsAndConditions;
-            }
+            QSqlQuery& q = store.Run(QStringLiteral("SELECT \"DataProcessingAuth\" FROM \"Entity\" WHERE \"Id\" = ?"), {row.EntityId});
+            if (q.next() && !q.value(0).isNull() && q.value(0).toInt() == 0) kind = lkTermsAndConditions;
             q.finish();
         }
         if (kind == lkOK && !s.AllowMultipleDevices && !s.DeviceId.isEmpty() &&
             c.Service.OtherDeviceHoldsSession(row.Id, s.DeviceId))
             kind = lkMoreThanOneDevice;
     }
-    const int answered = attempt.Refused ? lkLocked : AnsweredKind(kind);
+    const int answered = attempt.Refused ? lkLocked : kind;
     if (!attempt.Refused) {
-        // What is answered as a wrong password counts as one.
-        guesses.FinishSignIn(key, c.Source, answered != lkWrongUserOrPass, c.Service.GuessClock());
+        // Only an answer given after a right password clears the failures:
+        // a disabled or unpaid login's answer, which holds for any password,
+        // counts as one (its lock is answered as a disabled login).
+        const bool right = kind != lkWrongUserOrPass && kind != lkUserDisabled && kind != lkUnpaidMember;
+        guesses.FinishSignIn(key, c.Source, right, c.Service.GuessClock());
         c.Reply.DelayMs = attempt.DelayMs;
     }
 

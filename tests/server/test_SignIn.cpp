@@ -45,8 +45,8 @@ TEST_F(ServerSignIn, StaffLoginSignsInWithRoleEntityAndSession) {
 }
 
 // Each refusal kind the demo data can show, through the three sign-in forms.
-// A disabled login and an unpaid member are answered as a wrong password:
-// the answer never tells that their password was right.
+// A disabled login and an unpaid member are told so with any password: the
+// answer never tells that their password was right.
 TEST_F(ServerSignIn, RefusalsCarryTheirKindAndNoSession) {
     enum class TForm { Desktop, Devices, Mobile };
     struct TCase {
@@ -59,10 +59,12 @@ TEST_F(ServerSignIn, RefusalsCarryTheirKindAndNoSession) {
     const TCase cases[] = {
         {"gestor@demo.vantor", "errada", TForm::Desktop, TModuleId::R7XVantor, "1"},
         {"ninguem@demo.vantor", "demo", TForm::Desktop, TModuleId::R7XVantor, "1"},
-        {"inativo@demo.vantor", "demo", TForm::Desktop, TModuleId::R7XVantor, "1"},
+        {"inativo@demo.vantor", "demo", TForm::Desktop, TModuleId::R7XVantor, "3"},
+        {"inativo@demo.vantor", "errada", TForm::Desktop, TModuleId::R7XVantor, "3"},
         {"socio@demo.vantor", "demo", TForm::Desktop, TModuleId::R7XVantor, "7"},
         {"gestor@demo.vantor", "demo", TForm::Mobile, TModuleId::TovuMember, "4"},
-        {"socio.devedor@demo.vantor", "demo", TForm::Mobile, TModuleId::TovuMember, "1"},
+        {"socio.devedor@demo.vantor", "demo", TForm::Mobile, TModuleId::TovuMember, "2"},
+        {"socio.devedor@demo.vantor", "errada", TForm::Mobile, TModuleId::TovuMember, "2"},
         {"socio.termos@demo.vantor", "demo", TForm::Devices, TModuleId::TovuMember, "8"},
         {"socio@demo.vantor", "demo", TForm::Mobile, TModuleId::TovuMember, "0"},
     };

@@ -233,8 +233,8 @@ TEST_F(ServerSignInLimits, SignInsThatSucceedNeverCount) {
     EXPECT_EQ(Server().DelayedAnswers(), delayed) << "four failures between right passwords are never slowed";
 }
 
-// A disabled login and an unpaid member get the answer of a wrong password
-// whether the password is right or not; the log keeps why.
+// A disabled login and an unpaid member are told why whether the password
+// is right or not: the answer never confirms a password.
 TEST_F(ServerSignInLimits, ADisabledOrUnpaidLoginAnswersAlikeWithARightOrAWrongPassword) {
     struct TCase {
         const char* Login;
@@ -264,8 +264,8 @@ TEST_F(ServerSignInLimits, ADisabledOrUnpaidLoginAnswersAlikeWithARightOrAWrongP
             for (const char* own : {"FId", "FRecVersion"}) answers[right].remove(QLatin1String(own));
         }
         EXPECT_EQ(answers[0], answers[1]) << QJsonDocument(answers[1]).toJson().constData();
-        EXPECT_EQ(answers[1].value(QStringLiteral("FMessageKind")).toInt(), 1);
-        EXPECT_EQ(LoggedKinds(login, logged), QList<int>({1, int(c.Logged)}));
+        EXPECT_EQ(answers[1].value(QStringLiteral("FMessageKind")).toInt(), int(c.Logged));
+        EXPECT_EQ(LoggedKinds(login, logged), QList<int>({int(c.Logged), int(c.Logged)}));
     }
 }
 

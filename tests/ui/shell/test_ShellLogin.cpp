@@ -140,8 +140,9 @@ TEST_F(ShellLogin, EachRefusalSaysWhyAndKeepsTheLayer) {
     const TCase cases[] = {
         {"gestor@demo.vantor", "errada", QStringLiteral("Utilizador e/ou senha errados.")},
         {"ninguem@demo.vantor", nullptr, QStringLiteral("Utilizador e/ou senha errados.")},
-        // A disabled login is refused as a wrong password, right password or not.
-        {"inativo@demo.vantor", nullptr, QStringLiteral("Utilizador e/ou senha errados.")},
+        // A disabled login is told so, right password or not.
+        {"inativo@demo.vantor", nullptr, QStringLiteral("Utilizador inativo. Contacte o ginásio.")},
+        {"inativo@demo.vantor", "errada", QStringLiteral("Utilizador inativo. Contacte o ginásio.")},
         {"socio@demo.vantor", nullptr, QStringLiteral("As credenciais inseridas não permitem executar a aplicação")},
     };
     Start();
