@@ -536,6 +536,7 @@ VANTOR_SERVER_METHODS(Access) {
     aMethods.Read("TSMAccDev.Get", A::BackOffice(), &AccessDeviceGet);
     aMethods.Write("TSMAccDev.SaveUpdate", A::Screen(kAccessDevicesScreen), &AccessDeviceSave);
     aMethods.Read("TSMAccReq.GetAllForDashBoard", A::BackOffice(), &AccessPassagesForDashboard);
-    aMethods.Write("TSMAccReq.GetAccess", A::BackOffice(), &AccessAtTheDoor);
+    // Any session reaches it; its own rule lets the access gateway's only (Server.Permissions.cpp).
+    aMethods.Write("TSMAccReq.GetAccess", A::AnySession(), &AccessAtTheDoor);
     aMethods.Write("TSMAccReq.Delete", A::Screen(kAccessDeletePassage), &AccessPassageDelete);
 }
