@@ -44,11 +44,7 @@ TDateTime AccessDateOf(const QVariant& aValue) { return TDateTime().AddMs(aValue
 bool AccessClubAllowed(TCallContext& c, qint64 aClubId) {
     if (aClubId <= 0) return true;
     if (c.Store.Count(TClub::StaticMeta, QStringLiteral("\"Id\" = ?"), {aClubId}) == 0) return false;
-    if (!c.Session) return false;
-    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"DeniedClubsUI\" FROM \"UserX\" WHERE \"Id\" = ?"), {c.Session->UserXId});
-    const QString denied = q.next() ? q.value(0).toString() : QString();
-    q.finish();
-    return !TSysVarPermissions::IsDenied(denied, aClubId);
+    return c.Session && !c.ClubDenied(aClubId);
 }
 
 // The club of a person; 0 when none (or no such person).

@@ -1,10 +1,10 @@
 #include "FakeAccessProgram.h"
 
 #include "DB.Client.AccDev.h"
-#include "DB.Client.AccReq.h"
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
 #include "Rest.Connection.h"
+#include "Rest.Proxy.TSMAccReq.h"
 #include "Rest.Proxy.TSMAuth.h"
 #include "Sys.Connection.h"
 #include "SysEncryptation.h"
@@ -15,7 +15,11 @@ FakeAccessProgram::FakeAccessProgram(QString aGatewayLogin) : FLogin(std::move(a
 FakeAccessProgram::~FakeAccessProgram() = default;
 
 TRestConnection* FakeAccessProgram::Gateway(QString& aError) {
-    if (FGateway) return FGateway.get();
+    if (FGateway) {
+        // A refused call leaves the connection without its session, as a new one has none.
+        FGateway->DSRestConnection1()->SetSessionID(FSession);
+        return FGateway.get();
+    }
     auto connection = std::make_unique<TRestConnection>();
     const QString digest = TSysEncryptation::MD5WithPassForEncrypt(TSysConnection::GetInstance().Password());
     // A program of its own (not the back office's, nor the members' app).
@@ -28,6 +32,7 @@ TRestConnection* FakeAccessProgram::Gateway(QString& aError) {
         aError = QStringLiteral("the gateway's login was refused");
         return nullptr;
     }
+    FSession = connection->DSRestConnection1()->SessionID();
     FGateway = std::move(connection);
     return FGateway.get();
 }
@@ -53,8 +58,12 @@ FakeAccessProgram::TAnswer FakeAccessProgram::Present(const QString& aCardNumber
         const QString read = (aWay == TWay::Exit ? p.Out : p.In) + aCardNumber;
         TRestConnection* gateway = Gateway(a.Error);
         if (!gateway) return a;
-        TDBClientAccReq client(gateway);
-        const TAccReq* r = client.GetAccess(read, QString::number(aDevice), aForce ? 1 : 0, FPassBackSeconds, 0, 0, 0, 1);
+        // Straight through the gateway's connection (a data client calls on the session's).
+        const TJSONValue answer = gateway->SMAccReqClient()->GetAccess(TDBClient::EncodeStringParameter(read),
+                                                                       TDBClient::EncodeStringParameter(QString::number(aDevice)),
+                                                                       aForce ? 1 : 0, FPassBackSeconds, 0, 0, 0, 1);
+        TDBJsonSerializer serializer(false);
+        const TAccReq* r = serializer.FromJson<TAccReq>(answer);
         if (!r) {
             a.Error = QStringLiteral("no passage in the answer");
             return a;

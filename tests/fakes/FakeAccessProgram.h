@@ -48,6 +48,7 @@ private:
 
     QString FLogin;
     std::unique_ptr<TRestConnection> FGateway;
+    QString FSession;
     QHash<qint64, TPrefixes> FPrefixes;
     int FPassBackSeconds = 0;
     int FReads = 0;
