@@ -113,7 +113,19 @@ bool TCallContext::IsAccessGateway() const {
 }
 
 bool TCallContext::ScreenAllowed(quint16 aPermission) {
-    return IsStaff() && !TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(DeniedRolesUI(), Role()), aPermission);
+    if (!IsStaff()) return false;
+    if (const auto it = FScreens.constFind(aPermission); it != FScreens.cend()) return *it;
+    const bool allowed = !TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(DeniedRolesUI(), Role()), aPermission);
+    FScreens.insert(aPermission, allowed);
+    return allowed;
+}
+
+const TClassMeta* TCallContext::PartyClassOf(qint64 aEntityId) {
+    if (aEntityId <= 0) return nullptr;
+    if (const auto it = FParties.constFind(aEntityId); it != FParties.cend()) return *it;
+    const TClassMeta* cls = PartyClass(Store, aEntityId);
+    FParties.insert(aEntityId, cls);
+    return cls;
 }
 
 bool TCallContext::HoldsAnyScreen() {

@@ -19,6 +19,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -162,6 +163,8 @@ struct TCallContext {
     bool ClubDenied(qint64 aClubId);
     // Whether the login denies some club the server holds.
     bool DeniesSomeClub();
+    // The class of a party (PartyClass), looked up once per call.
+    const TClassMeta* PartyClassOf(qint64 aEntityId);
 
 private:
     void ReadLogin();
@@ -169,6 +172,8 @@ private:
     bool FLoginRead = false, FClubsRead = false;
     QString FRole, FDeniedRolesUI;
     QList<qint64> FDeniedClubs;
+    QHash<quint16, bool> FScreens;
+    QHash<qint64, const TClassMeta*> FParties;
 };
 
 using TServerHandler = QByteArray (*)(TCallContext&);

@@ -489,7 +489,7 @@ struct TParty {
     const TClassMeta* Class = nullptr;
 };
 
-TParty PartyOf(TServerStore& aStore, const TDBObject* aObject) {
+TParty PartyOf(TCallContext& c, const TDBObject* aObject) {
     const TClassMeta& cls = aObject->ClassMeta();
     TParty p;
     if (cls.Kind == TClassKind::Entity && cls.InheritsFrom(QLatin1String("TEntity"))) {
@@ -503,7 +503,7 @@ TParty PartyOf(TServerStore& aStore, const TDBObject* aObject) {
         TDBLinkBase& link = f->Link(const_cast<TDBObject*>(aObject));
         p.Key = TServerStore::LinkKey(link);
         if (const TDBObject* target = link.Peek()) p.Class = &target->ClassMeta();
-        else if (p.Key > 0) p.Class = PartyClass(aStore, p.Key);
+        else if (p.Key > 0) p.Class = c.PartyClassOf(p.Key);
         return p;
     }
     // A view of a kind ("TTrainerView") is that kind's; any other shows members.
@@ -541,12 +541,12 @@ bool ServerPermissions::FieldReadable(TCallContext& c, const TClassMeta& aLevel,
         // The sign-in (no session yet) answers the login that signed in; a refusal holds none.
         if (!c.Session || TServerStore::KeyOf(aObject) == c.Session->UserXId) return true;
         if (!staff) return false;
-        const TParty party = PartyOf(c.Store, aObject);
+        const TParty party = PartyOf(c, aObject);
         if (!party.Class || IsStaffClass(*party.Class) || !EditScreenOf(*party.Class)) return c.IsManager();
         return c.ScreenAllowed(PartyViewScreen(party.Class));
     }
     case TFieldGuard::PartyBank: {
-        const TParty party = PartyOf(c.Store, aObject);
+        const TParty party = PartyOf(c, aObject);
         if (!staff) return c.Session && party.Key > 0 && party.Key == c.Session->EntityId;
         return c.ScreenAllowed(PartyViewScreen(party.Class));
     }
@@ -607,6 +607,25 @@ void ServerPermissions::RequireClub(TCallContext& c, qint64 aClubId) {
 
 namespace {
 
+// A class of the schema by its catalogue name ("DB.Schema.View.TMemberView"): an entity or a view.
+const TClassMeta* SchemaClass(const char* aContent) {
+    if (!*aContent) return nullptr;
+    const QString name = QString::fromLatin1(aContent).section(QLatin1Char('.'), -1);
+    if (const TClassMeta* entity = TServerStore::FindEntityClass(name)) return entity;
+    for (const TClassMeta* v : SchemaViewClasses())
+        if (name == QLatin1String(v->Name)) return v;
+    return nullptr;
+}
+
+// Whether a method answers records that name their club: its answer then
+// leaves out those of the clubs the caller's login may not work on.
+bool AnswersClubRecords(const TRestRoute& aRoute) {
+    const TRestRouteValue& r = aRoute.Result;
+    if (r.Kind != TRestKind::JSON) return false;
+    const TClassMeta* cls = SchemaClass(*r.ContentOf ? r.ContentOf : r.ContentClass);
+    return cls && cls->FindField(QLatin1String("FClubId"));
+}
+
 bool IsClubParameter(const TRestRouteValue& aParam) {
     if (aParam.Kind != TRestKind::Int32 && aParam.Kind != TRestKind::Int64) return false;
     static const QRegularExpression club(QStringLiteral("^[ap]?clubid$"), QRegularExpression::CaseInsensitiveOption);
@@ -622,10 +641,10 @@ void ServerPermissions::CheckClubArguments(TCallContext& c, bool aWrites) {
         if (!c.DeniesSomeClub()) return;
         const qint64 club = c.Arg(int(i)).Int;
         if (club > 0) RequireClub(c, club);
-        // Every club's figures ("Todos") hold the clubs the login may not
-        // see. A club left at 0 asks for no club in particular: the records
-        // of a denied club are left out of its answer all the same.
-        else if (club < 0 && !aWrites)
+        // Every club's ("Todos", or 0: no club in particular): a list of
+        // records that name their club leaves out the denied club's; figures
+        // over every club would hold them, and are refused.
+        else if (!aWrites && !AnswersClubRecords(c.Route))
             throw EServerReply(403, QStringLiteral("Acesso negado: o seu perfil não tem acesso a todos os clubes; escolha um clube."));
     }
 }

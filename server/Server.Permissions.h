@@ -79,8 +79,10 @@ qint64 ClubOfStored(TServerStore& aStore, const TClassMeta& aClass, qint64 aId);
 // Throws EServerReply(403) when the caller's login may not work on the club.
 void RequireClub(TCallContext& aCall, qint64 aClubId);
 // A method's club parameter ("aClubId", "PClubId", ...) of a club the
-// caller's login may not work on is refused; so is every club (a negative
-// value, "Todos") for a read by a login that denies some club.
+// caller's login may not work on is refused; so is every club ("Todos", a
+// negative value, or 0) for a read by a login that denies some club, unless
+// the read answers records that name their club (those of the denied clubs
+// are then left out).
 void CheckClubArguments(TCallContext& aCall, bool aWrites);
 
 }  // namespace ServerPermissions

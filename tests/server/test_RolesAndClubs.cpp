@@ -304,9 +304,9 @@ TEST_F(ServerRolesAndClubs, ASaveKeepsWhatTheCallerCouldNotRead) {
 
 // The receptionist's login denies club 2: its members are absent from the
 // lists and refused alone, as are its settings and its club; a dashboard
-// asked for club 2, or for every club ("Todos"), is refused; nothing is
-// issued in its series and none of its members is written. Club 1 works as
-// before.
+// asked for club 2, or for every club ("Todos"), is refused, while a list of
+// every club's records answers without club 2's; nothing is issued in its
+// series and none of its members is written. Club 1 works as before.
 TEST_F(ServerRolesAndClubs, DeniedClubsHoldForEveryMethod) {
     const qint64 first = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
     const qint64 denied = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {first});
@@ -362,6 +362,18 @@ TEST_F(ServerRolesAndClubs, DeniedClubsHoldForEveryMethod) {
         return Key(QStringLiteral("SELECT MIN(s.\"Id\") FROM \"DocSct\" s WHERE s.\"ClubId\" = ? AND s.\"Enabled\" = 1"), {aClub});
     };
     const qint64 company = Key(QStringLiteral("SELECT \"CompanyId\" FROM \"Club\" WHERE \"Id\" = ?"), {first});
+    // Every club's series: a list of records that name their club, so it
+    // answers, without club 2's.
+    const auto holds = [](const QByteArray& aBody, qint64 aSeries) {
+        const QString code = Text(QStringLiteral("SELECT \"SectionCode\" FROM \"DocSct\" WHERE \"Id\" = ?"), {aSeries});
+        return QString::fromUtf8(aBody).contains(QStringLiteral("\"FSectionCode\":\"%1\"").arg(code));
+    };
+    const QByteArray everySeries = "TSMDocSct/GetAll/" + N(company) + "/-9999999/";
+    const THttpAnswer seriesListed = reception->Call("GET", everySeries);
+    ASSERT_EQ(seriesListed.Status, 200) << seriesListed.Body.left(200).constData();
+    EXPECT_TRUE(holds(seriesListed.Body, series(first)));
+    EXPECT_FALSE(holds(seriesListed.Body, series(denied)));
+    EXPECT_TRUE(holds(manager->Call("GET", everySeries).Body, series(denied)));
     TSaleKeys keys;
     keys.Type = Key(QStringLiteral("SELECT d.\"Id\" FROM \"DocSett\" d JOIN \"InvSeCu\" k ON k.\"Id\" = d.\"Id\" WHERE d.\"Enabled\" = 1 AND "
                                    "d.\"CurrentAccountId\" >= 0 AND d.\"Id\" > 0 ORDER BY d.\"Id\" DESC LIMIT 1"));
