@@ -17,6 +17,7 @@
 #include "Server.Call.h"
 
 class TServerStore;
+struct TFieldMeta;
 
 #include <QHash>
 #include <QList>

@@ -171,8 +171,11 @@ TEST_F(ServerRolesAndClubs, TablesAreWrittenWithTheTablesPermission) {
             EXPECT_EQ(DataVersion(), before);
         }
         const THttpAnswer a = manager->Call("POST", QByteArray(t.Server) + "/SaveUpdate/", stored);
-        if (t.Manager) EXPECT_TRUE(a.Status == 200 && a.Body.contains("\"FSuccess\":true")) << a.Body.left(300).constData();
-        else EXPECT_EQ(a.Status, 403) << a.Body.left(300).constData();
+        if (t.Manager) {
+            EXPECT_TRUE(a.Status == 200 && a.Body.contains("\"FSuccess\":true")) << a.Body.left(300).constData();
+        } else {
+            EXPECT_EQ(a.Status, 403) << a.Body.left(300).constData();
+        }
     }
 }
 
@@ -257,8 +260,11 @@ TEST_F(ServerRolesAndClubs, SensitiveFieldsReachOnlyTheRolesThatSeeThem) {
         const qint64 before = DataVersion();
         const THttpAnswer exported = caller->Call("GET", gdpr);
         EXPECT_EQ(exported.Status, c.GdprStatus) << exported.Body.left(200).constData();
-        if (c.GdprStatus == 200) EXPECT_TRUE(QString::fromUtf8(exported.Body).contains(iban));
-        else EXPECT_EQ(DataVersion(), before) << "a refused export logged a consultation";
+        if (c.GdprStatus == 200) {
+            EXPECT_TRUE(QString::fromUtf8(exported.Body).contains(iban));
+        } else {
+            EXPECT_EQ(DataVersion(), before) << "a refused export logged a consultation";
+        }
         ManagerLoginAs(QStringLiteral("manager"), QString());
     }
     for (int i = 0; i < keyColumns.size(); ++i)
@@ -353,7 +359,9 @@ TEST_F(ServerRolesAndClubs, DeniedClubsHoldForEveryMethod) {
     for (const TRead& r : reads) {
         const THttpAnswer a = reception->Call("GET", r.Path);
         EXPECT_EQ(a.Status, r.Status) << r.Path.constData() << " " << a.Body.left(200).constData();
-        if (r.Status == 403) EXPECT_TRUE(a.Body.contains("Acesso negado")) << a.Body.constData();
+        if (r.Status == 403) {
+            EXPECT_TRUE(a.Body.contains("Acesso negado")) << a.Body.constData();
+        }
     }
     EXPECT_EQ(manager->Call("GET", risk + N(denied) + "/").Status, 200);
 
