@@ -189,9 +189,10 @@ TEST_F(ServerRolesAndClubs, TablesAreWrittenWithTheTablesPermission) {
 TEST_F(ServerRolesAndClubs, SensitiveFieldsReachOnlyTheRolesThatSeeThem) {
     const qint64 member = Key(QStringLiteral("SELECT d.\"Id\" FROM \"EntDoc\" d JOIN \"Member\" m ON m.\"Id\" = d.\"Id\" "
                                              "JOIN \"Entity\" e ON e.\"Id\" = d.\"Id\" WHERE d.\"IBAN\" <> '' AND d.\"MandateIdentification\" <> '' "
-                                             "AND e.\"ClubId\" = (SELECT MIN(\"Id\") FROM \"Club\") ORDER BY d.\"Id\" LIMIT 1"));
+                                             "AND d.\"BICSWIFT\" <> '' AND e.\"ClubId\" = (SELECT MIN(\"Id\") FROM \"Club\") ORDER BY d.\"Id\" LIMIT 1"));
     const QString iban = Text(QStringLiteral("SELECT \"IBAN\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {member});
     const QString mandate = Text(QStringLiteral("SELECT \"MandateIdentification\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {member});
+    const QString bic = Text(QStringLiteral("SELECT \"BICSWIFT\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {member});
     const qint64 cardId = Key(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\""));
     const QString card = Text(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId});
     const qint64 trainerLogin = Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'treinador@demo.vantor'"));
@@ -200,7 +201,7 @@ TEST_F(ServerRolesAndClubs, SensitiveFieldsReachOnlyTheRolesThatSeeThem) {
     const qint64 set = Key(QStringLiteral("SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?"), {club});
     const qint64 document = Key(QStringLiteral("SELECT MAX(\"Id\") FROM \"Invoice\" WHERE \"Id\" IN (SELECT \"Id\" FROM \"Documen\" WHERE \"ClubId\" = ?)"),
                                 {club});
-    ASSERT_TRUE(member > 0 && !iban.isEmpty() && !mandate.isEmpty() && !card.isEmpty() && trainerLogin > 0 && salesmanLogin > 0 && set > 0 &&
+    ASSERT_TRUE(member > 0 && !iban.isEmpty() && !mandate.isEmpty() && !bic.isEmpty() && !card.isEmpty() && trainerLogin > 0 && salesmanLogin > 0 && set > 0 &&
                 document > 0)
         << "the demo's records";
     // The club's keys, each a text of its own.
@@ -219,7 +220,7 @@ TEST_F(ServerRolesAndClubs, SensitiveFieldsReachOnlyTheRolesThatSeeThem) {
                      settings = "TSMClub/GetClubSet/" + N(club) + "/true/", clubGet = "TSMClub/Get/" + N(club) + "/true/",
                      invoice = "TSMInvoice/Get/" + N(document) + "/",
                      gdpr = "TSMGDPRExport/GetExportMemberData/" + N(member) + "/Pedido%20do%20titular/";
-    const QStringList bank{iban, mandate}, cardNumbers{card}, staffLogin{QStringLiteral("treinador@demo.vantor"), QStringLiteral("\"trainer\"")};
+    const QStringList bank{iban, mandate, QStringLiteral("\"FBICSWIFT\":\"%1\"").arg(bic)}, cardNumbers{card}, staffLogin{QStringLiteral("treinador@demo.vantor"), QStringLiteral("\"trainer\"")};
     struct TSeen {
         QByteArray Path;
         QStringList Needles;
