@@ -56,6 +56,9 @@ deploy_set() {
   ( umask 077; { grep -v "^$1=" "$deploy" || true; echo "$1=$2"; } >"$deploy.new" )
   mv "$deploy.new" "$deploy"
 }
+# The door's gateway signs in with the demo's gateway login (the only one
+# the stand-in lets ask the door's decision), unless another is named.
+[ -n "$(deploy_value AccessGatewayLogins)" ] || deploy_set AccessGatewayLogins porta@demo.vantor
 server=""
 ai=""
 sms=""

@@ -10,7 +10,10 @@
 #include "Sys.VarPermissions.h"
 #include "Sys.Response.Test.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 EServerReply BadRequest(const QString& aText) { return EServerReply(400, aText); }
 
@@ -22,7 +25,7 @@ QByteArray JsonString(const QString& aText) {
 
 // An answer leaves out what its caller may not read (Server.Permissions.h).
 QByteArray JsonOf(const TDBObject* aObject) {
-    if (!aObject || !RedactForAnswer(const_cast<TDBObject*>(aObject))) return QByteArrayLiteral("null");
+    if (!aObject || !RedactForAnswer(const_cast<TDBObject*>(aObject), TAnswerPlace::One)) return QByteArrayLiteral("null");
     TDBJsonSerializer s(true);
     return s.ToJson(aObject).Text();
 }
@@ -30,7 +33,7 @@ QByteArray JsonOf(const TDBObject* aObject) {
 QByteArray JsonOfList(const QList<TDBObject*>& aObjects) {
     TDBList<TDBObject> list;
     for (TDBObject* o : aObjects)
-        if (RedactForAnswer(o)) list.Add(o);
+        if (RedactForAnswer(o, TAnswerPlace::InList)) list.Add(o);
     TDBJsonSerializer s(true);
     return s.ToJson(list).Text();
 }
@@ -101,6 +104,75 @@ bool TCallContext::IsManager() { return IsStaff() && Role() == QLatin1String("ma
 
 bool TCallContext::IsSupport() const { return IsStaff() && TSysDeployment::GetInstance().IsSupportLogin(Session->Email); }
 
+bool TCallContext::IsAccessGateway() const {
+    if (!Session || Session->Kind == TCallerKind::Member) return false;
+    const QString logins = TSysDeployment::GetInstance().Value(QStringLiteral("AccessGatewayLogins"));
+    for (const QString& l : logins.split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts))
+        if (l.compare(Session->Email.trimmed(), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool TCallContext::ScreenAllowed(quint16 aPermission) {
+    if (!IsStaff()) return false;
+    if (const auto it = FScreens.constFind(aPermission); it != FScreens.cend()) return *it;
+    const bool allowed = !TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(DeniedRolesUI(), Role()), aPermission);
+    FScreens.insert(aPermission, allowed);
+    return allowed;
+}
+
+const TClassMeta* TCallContext::PartyClassOf(qint64 aEntityId) {
+    if (aEntityId <= 0) return nullptr;
+    if (const auto it = FParties.constFind(aEntityId); it != FParties.cend()) return *it;
+    const TClassMeta* cls = PartyClass(Store, aEntityId);
+    FParties.insert(aEntityId, cls);
+    return cls;
+}
+
+bool TCallContext::HoldsAnyScreen() {
+    if (!IsStaff()) return false;
+    const QString denied = TSysVarPermissions::EffectiveDeniedRolesUI(DeniedRolesUI(), Role());
+    static const auto catalogue = TPermissionCatalogue::Catalogue();
+    for (const auto& item : catalogue)
+        if (!TSysVarPermissions::IsDenied(denied, item.Id)) return true;
+    return false;
+}
+
+void TCallContext::ReadClubs() {
+    if (FClubsRead) return;
+    FClubsRead = true;
+    if (!IsStaff()) return;
+    QString denied;
+    qint64 company = 0;
+    {
+        QSqlQuery& q = Store.Run(QStringLiteral("SELECT COALESCE(u.\"DeniedClubsUI\", ''), COALESCE(home.\"CompanyId\", 0) FROM \"UserX\" u "
+                                                "LEFT JOIN \"Entity\" e ON e.\"Id\" = u.\"EntityId\" "
+                                                "LEFT JOIN \"Club\" home ON home.\"Id\" = e.\"ClubId\" WHERE u.\"Id\" = ?"),
+                                 {Session->UserXId});
+        if (q.next()) {
+            denied = q.value(0).toString();
+            company = q.value(1).toLongLong();
+        }
+        q.finish();
+    }
+    QSqlQuery& q = Store.Run(QStringLiteral("SELECT \"Id\", COALESCE(\"CompanyId\", 0) FROM \"Club\" ORDER BY \"Id\""));
+    while (q.next()) {
+        const qint64 club = q.value(0).toLongLong();
+        if (TSysVarPermissions::IsDenied(denied, club) || (company > 0 && q.value(1).toLongLong() != company)) FDeniedClubs << club;
+    }
+    q.finish();
+}
+
+bool TCallContext::ClubDenied(qint64 aClubId) {
+    if (aClubId <= 0) return false;
+    ReadClubs();
+    return FDeniedClubs.contains(aClubId);
+}
+
+bool TCallContext::DeniesSomeClub() {
+    ReadClubs();
+    return !FDeniedClubs.isEmpty();
+}
+
 namespace {
 
 EServerReply Refusal(const QString& aWhy) { return EServerReply(403, QStringLiteral("Acesso negado: %1").arg(aWhy)); }
@@ -125,18 +197,16 @@ void RequireStaff(TCallContext& c) {
                           : QStringLiteral("operação reservada a colaboradores."));
 }
 
-bool ScreenDenied(TCallContext& c, quint16 aPermission) {
-    return TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(c.DeniedRolesUI(), c.Role()), aPermission);
+QString CaptionOf(quint16 aPermission) {
+    const QString caption = TPermissionCatalogue::Caption(aPermission);
+    return QStringLiteral("\"%1\"").arg(caption.isEmpty() ? QString::number(aPermission) : caption);
 }
 
 }  // namespace
 
 void RequireScreen(TCallContext& c, quint16 aPermission) {
     RequireStaff(c);
-    if (ScreenDenied(c, aPermission)) {
-        const QString caption = TPermissionCatalogue::Caption(aPermission);
-        throw Refusal(QStringLiteral("o seu perfil não tem a permissão \"%1\".").arg(caption.isEmpty() ? QString::number(aPermission) : caption));
-    }
+    if (!c.ScreenAllowed(aPermission)) throw Refusal(QStringLiteral("o seu perfil não tem a permissão %1.").arg(CaptionOf(aPermission)));
 }
 
 void RequireManager(TCallContext& c) {
@@ -149,8 +219,25 @@ void CheckAccess(const TAccessRule& aRule, TCallContext& c) {
     if (aRule.Who() == TWho::Anyone || aRule.Who() == TWho::Session || IsOwn(aRule, c)) return;
     switch (aRule.Who()) {
     case TWho::BackOffice: RequireStaff(c); break;
+    case TWho::Working:
+        RequireStaff(c);
+        if (!c.HoldsAnyScreen()) throw Refusal(QStringLiteral("o seu perfil não tem permissão para nenhum ecrã."));
+        break;
     case TWho::Screen: RequireScreen(c, aRule.ScreenId()); break;
-    case TWho::Manager: RequireManager(c); break;
+    case TWho::AnyScreen: {
+        RequireStaff(c);
+        const QList<quint16> screens = aRule.Screens();
+        if (std::none_of(screens.begin(), screens.end(), [&](quint16 s) { return c.ScreenAllowed(s); })) {
+            QStringList captions;
+            for (quint16 s : screens) captions << CaptionOf(s);
+            throw Refusal(QStringLiteral("o seu perfil não tem nenhuma das permissões %1.").arg(captions.join(QStringLiteral(", "))));
+        }
+        break;
+    }
+    case TWho::Manager:
+        RequireManager(c);
+        if (aRule.ScreenId()) RequireScreen(c, aRule.ScreenId());
+        break;
     case TWho::Support:
         RequireStaff(c);
         if (!c.IsSupport()) throw Refusal(QStringLiteral("operação reservada ao suporte."));
@@ -167,8 +254,13 @@ bool Allows(const TAccessRule& aRule, TCallContext& c) {
     case TWho::Anyone: return true;
     case TWho::Session: return bool(c.Session);
     case TWho::BackOffice: return c.IsStaff();
-    case TWho::Screen: return c.IsStaff() && !ScreenDenied(c, aRule.ScreenId());
-    case TWho::Manager: return c.IsManager();
+    case TWho::Working: return c.HoldsAnyScreen();
+    case TWho::Screen: return c.ScreenAllowed(aRule.ScreenId());
+    case TWho::AnyScreen: {
+        const QList<quint16> screens = aRule.Screens();
+        return std::any_of(screens.begin(), screens.end(), [&](quint16 s) { return c.ScreenAllowed(s); });
+    }
+    case TWho::Manager: return c.IsManager() && (!aRule.ScreenId() || c.ScreenAllowed(aRule.ScreenId()));
     case TWho::Support: return c.IsSupport();
     case TWho::Nobody: return false;
     }

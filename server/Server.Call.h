@@ -19,6 +19,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -62,8 +63,10 @@ public:
         Anyone,      // no session needed (the sign-in)
         Session,     // any live session; the handler keeps the caller to its own records
         BackOffice,  // a session of a member of staff
+        Working,     // staff whose permissions leave at least one screen (a login denied every screen writes nothing)
         Screen,      // staff whose screen permissions allow Screen()
-        Manager,     // staff with the manager's role
+        AnyScreen,   // staff whose screen permissions allow one of Screens()
+        Manager,     // staff with the manager's role (and, when ScreenId() is set, that screen)
         Support,     // the installation's support login (a deployment setting)
         Nobody,      // no one, through this way
     };
@@ -75,8 +78,16 @@ public:
     static constexpr TAccessRule Anyone() { return TAccessRule(TWho::Anyone); }
     static constexpr TAccessRule AnySession() { return TAccessRule(TWho::Session); }
     static constexpr TAccessRule BackOffice() { return TAccessRule(TWho::BackOffice); }
+    static constexpr TAccessRule Working() { return TAccessRule(TWho::Working); }
     static constexpr TAccessRule Screen(quint16 aPermission) { return TAccessRule(TWho::Screen, aPermission); }
-    static constexpr TAccessRule Manager() { return TAccessRule(TWho::Manager); }
+    // A class several screens write (up to three).
+    static constexpr TAccessRule AnyScreen(quint16 aFirst, quint16 aSecond, quint16 aThird = 0) {
+        TAccessRule r(TWho::AnyScreen, aFirst);
+        r.FScreens[1] = aSecond;
+        r.FScreens[2] = aThird;
+        return r;
+    }
+    static constexpr TAccessRule Manager(quint16 aPermission = 0) { return TAccessRule(TWho::Manager, aPermission); }
     static constexpr TAccessRule Support() { return TAccessRule(TWho::Support); }
     static constexpr TAccessRule Nobody() { return TAccessRule(TWho::Nobody); }
     constexpr TAccessRule OrOwn(TOwn aWhat, int aArg) const {
@@ -87,14 +98,21 @@ public:
     }
 
     constexpr TWho Who() const { return FWho; }
-    constexpr quint16 ScreenId() const { return FScreen; }
+    constexpr quint16 ScreenId() const { return FScreens[0]; }
+    // The screens of the rule (Screen, AnyScreen, Manager's), zeros left out.
+    QList<quint16> Screens() const {
+        QList<quint16> out;
+        for (quint16 s : FScreens)
+            if (s) out << s;
+        return out;
+    }
     constexpr TOwn Own() const { return FOwn; }
     constexpr int OwnArg() const { return FOwnArg; }
 
 private:
-    constexpr explicit TAccessRule(TWho aWho, quint16 aScreen = 0) : FWho(aWho), FScreen(aScreen) {}
+    constexpr explicit TAccessRule(TWho aWho, quint16 aScreen = 0) : FWho(aWho), FScreens{aScreen, 0, 0} {}
     TWho FWho;
-    quint16 FScreen = 0;
+    quint16 FScreens[3];
     TOwn FOwn = TOwn::None;
     int FOwnArg = 0;
 };
@@ -134,11 +152,30 @@ struct TCallContext {
     bool IsManager();
     // Whether the login is the installation's support login.
     bool IsSupport() const;
+    // Whether the login is one the deployment names as an access gateway's
+    // (the door's devices sign in with it; no one else reaches the door).
+    bool IsAccessGateway() const;
+    // Whether a staff caller's screen permissions allow the screen.
+    bool ScreenAllowed(quint16 aPermission);
+    // Whether they allow at least one screen of the catalogue.
+    bool HoldsAnyScreen();
+    // The clubs a staff login may not work on: its own list of denied clubs
+    // and the clubs of other companies than its own. Anyone else (a member,
+    // the sign-in) denies none here: their methods keep them to their own.
+    bool ClubDenied(qint64 aClubId);
+    // Whether the login denies some club the server holds.
+    bool DeniesSomeClub();
+    // The class of a party (PartyClass), looked up once per call.
+    const TClassMeta* PartyClassOf(qint64 aEntityId);
 
 private:
     void ReadLogin();
-    bool FLoginRead = false;
+    void ReadClubs();
+    bool FLoginRead = false, FClubsRead = false;
     QString FRole, FDeniedRolesUI;
+    QList<qint64> FDeniedClubs;
+    QHash<quint16, bool> FScreens;
+    QHash<qint64, const TClassMeta*> FParties;
 };
 
 using TServerHandler = QByteArray (*)(TCallContext&);

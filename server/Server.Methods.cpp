@@ -69,6 +69,10 @@ void TServerMethods::Finish() {
             out.Writes = generic.Writes;
             out.Access = entry != FEntries.cend() ? entry->Access : TAccessRule::BackOffice();
         }
+        // Every write goes through some screen: a member of staff denied
+        // every screen writes nothing.
+        if (out.Writes && out.Access.Who() == TAccessRule::TWho::BackOffice)
+            out.Access = TAccessRule::Working().OrOwn(out.Access.Own(), out.Access.OwnArg());
         // The sign-in layer's methods need no session: theirs is the only rule.
         out.OwnRule = ServerPermissions::OwnRuleOf(key) || out.Access.Who() == TAccessRule::TWho::Anyone;
         if (!out.OwnRule) out.ClassRules = ClassRulesOf(r, out.Writes);

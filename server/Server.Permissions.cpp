@@ -7,6 +7,7 @@
 #include "Server.Rules.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 using namespace ServerKit;
@@ -16,98 +17,139 @@ namespace {
 using A = TAccessRule;
 
 constexpr A kRowStaff = A::BackOffice();
+// What every role's screens write: any member of staff holding a screen.
+constexpr A kRowWorking = A::Working();
 
-// Read by staff, written and removed by staff too.
-TRecordRule Staff(const char* aClass) { return {aClass, kRowStaff, kRowStaff, kRowStaff}; }
+// Read by staff, written and removed by any of them (from some screen).
+TRecordRule Staff(const char* aClass) { return {aClass, kRowStaff, kRowWorking, kRowWorking}; }
 // Read by staff, written and removed with one screen permission.
 TRecordRule EditedWith(const char* aClass, quint16 aScreen) { return {aClass, kRowStaff, A::Screen(aScreen), A::Screen(aScreen)}; }
+// Read by staff, written and removed from any of the screens that edit it.
+TRecordRule EditedWithAny(const char* aClass, quint16 aFirst, quint16 aSecond, quint16 aThird = 0) {
+    return {aClass, kRowStaff, A::AnyScreen(aFirst, aSecond, aThird), A::AnyScreen(aFirst, aSecond, aThird)};
+}
 // Read, written and removed with one screen permission.
 TRecordRule OnlyWith(const char* aClass, quint16 aScreen) { return {aClass, A::Screen(aScreen), A::Screen(aScreen), A::Screen(aScreen)}; }
-// Read by staff, written and removed by the manager.
-TRecordRule ManagerWrites(const char* aClass) { return {aClass, kRowStaff, A::Manager(), A::Manager()}; }
+// Read by staff, written and removed by the manager (with the screen that edits it, when one is named).
+TRecordRule ManagerWrites(const char* aClass, quint16 aScreen = 0) { return {aClass, kRowStaff, A::Manager(aScreen), A::Manager(aScreen)}; }
+// Read by staff; written only by the operations that move it, never directly.
+TRecordRule MovedOnly(const char* aClass) { return {aClass, kRowStaff, A::Nobody(), A::Nobody()}; }
 
 // Screen permissions of the catalogue the rows name.
-constexpr quint16 kRowDirectDebits = 550;
-constexpr quint16 kRowEntries = 940;
-constexpr quint16 kRowRemoveEntry = 941;
-constexpr quint16 kRowSaft = 512;
+constexpr quint16 kRowMembers = 51;
 constexpr quint16 kRowPriceTables = 450;
+constexpr quint16 kRowDirectDebits = 550;
 constexpr quint16 kRowSchedules = 651;
 constexpr quint16 kRowModalities = 653;
 constexpr quint16 kRowStudios = 655;
 constexpr quint16 kRowClassGroups = 657;
 constexpr quint16 kRowSeasons = 659;
-constexpr quint16 kRowOccupation = 1030;
-constexpr quint16 kRowApp = 1020;
+constexpr quint16 kRowWorkoutPlans = 704;
+constexpr quint16 kRowAssessments = 707;
+constexpr quint16 kRowExercises = 710;
+constexpr quint16 kRowBasePlans = 712;
 constexpr quint16 kRowNutrition = 750;
 constexpr quint16 kRowTemplates = 815;
-constexpr quint16 kRowAssessments = 707;
+constexpr quint16 kRowEntries = 940;
+constexpr quint16 kRowRemoveEntry = 941;
+constexpr quint16 kRowSaft = 512;
+constexpr quint16 kRowTables = 1010;
+constexpr quint16 kRowApp = 1020;
+constexpr quint16 kRowOccupation = 1030;
+constexpr quint16 kRowGdpr = 1040;
+constexpr quint16 kRowAutomations = 1050;
+
+// A table of the settings menu ("Tabelas"): its editors are reached from
+// "Outras Tabelas" and from the support tab, both with the tables' permission.
+TRecordRule Table(const char* aClass) { return EditedWith(aClass, kRowTables); }
 
 }  // namespace
 
 const QList<TRecordRule>& ServerPermissions::RecordRules() {
     static const QList<TRecordRule> rules = [] {
         QList<TRecordRule> r{
-            // Access control: the passages are the entries dashboard's (940);
-            // removing one is a permission of its own.
-            Staff("TAccZone"), Staff("TAZ_Ent"), Staff("TAZ_Prod"), Staff("TSchedul"), Staff("TAccDev"),
-            {"TAccReq", A::Screen(kRowEntries), A::Screen(kRowEntries), A::Screen(kRowRemoveEntry)},
-            // Agenda (the system categories are kept by the write rules).
-            Staff("TEvent"), Staff("TEventEx"), Staff("TEventTp"), Staff("TSessioX"), Staff("TTaskX"), Staff("TTaskItm"),
+            // Access control: zones and devices (with their weekly hours) are
+            // tables; the passages are the entries dashboard's (940), removing
+            // one is a permission of its own. A plan's hours are the price tables'.
+            Table("TAccZone"), Staff("TAZ_Ent"), Staff("TAZ_Prod"), Table("TSchedul"), EditedWith("TSchPPro", kRowPriceTables),
+            Table("TAccDev"), {"TAccReq", A::Screen(kRowEntries), A::Screen(kRowEntries), A::Screen(kRowRemoveEntry)},
+            // Agenda: appointments, tasks and sessions are every role's; the
+            // categories are a table (the system ones are kept by the write rules).
+            Staff("TEvent"), Staff("TEventEx"), Table("TEventTp"), Staff("TSessioX"), Staff("TTaskX"), Staff("TTaskItm"),
             Staff("TTaskLog"),
             // Assessments and surveys.
-            EditedWith("TFAsst", kRowAssessments), Staff("TFaMeasu"), Staff("TFaQuest"), Staff("TSurQues"), Staff("TSurResp"),
-            // The company, its clubs and their settings are the manager's.
-            ManagerWrites("TCompany"), ManagerWrites("TClub"), ManagerWrites("TClubSet"), Staff("TAudit"), Staff("TSync"),
-            Staff("TSyncLnk"), Staff("TSyncLog"), Staff("TCron"), Staff("TCronAct"), Staff("TCronLog"), Staff("TAIVer"),
-            Staff("TAIVerIt"),
+            EditedWith("TFAsst", kRowAssessments), EditedWith("TFaMeasu", kRowAssessments), EditedWith("TFaQuest", kRowAssessments),
+            Staff("TSurQues"), Staff("TSurResp"),
+            // The company, its clubs and their settings: the manager's, from
+            // the tables (the club editor also keeps the AI versions; a prompt
+            // is also the workout and meal plans' to adjust).
+            ManagerWrites("TCompany", kRowTables), ManagerWrites("TClub", kRowTables), ManagerWrites("TClubSet", kRowTables),
+            Staff("TAudit"), Staff("TSync"), Staff("TSyncLnk"), Staff("TSyncLog"), EditedWith("TCron", kRowAutomations),
+            EditedWith("TCronAct", kRowAutomations), EditedWith("TCronLog", kRowAutomations), ManagerWrites("TAIVer", kRowTables),
+            EditedWithAny("TAIVerIt", kRowTables, kRowWorkoutPlans, kRowNutrition),
             // Direct debit: every record of a collection run, its items, the
             // bank's answers and returns, with the permission of the runs.
             OnlyWith("TDebit", kRowDirectDebits), OnlyWith("TDebItem", kRowDirectDebits), OnlyWith("TDebItmD", kRowDirectDebits),
             OnlyWith("TDebResp", kRowDirectDebits), OnlyWith("TDebRet", kRowDirectDebits), OnlyWith("TDebRetE", kRowDirectDebits),
-            // Document types, series, the tax files and the money accounts.
-            Staff("TDocSett"), Staff("TDocSct"), Staff("TDocScSt"), Staff("TDocSeq"), Staff("TDocTmpl"), OnlyWith("TSaft", kRowSaft),
-            Staff("TAccount"), {"TAccMov", kRowStaff, kRowStaff, A::Manager()},
+            // Document types, series, their numbering and templates, the money
+            // accounts: tables. The tax files are the SAF-T's; an account's
+            // movements are written by the payments (removed by the manager).
+            Table("TDocSett"), Table("TDocSct"), Table("TDocScSt"), MovedOnly("TDocSeq"), Table("TDocTmpl"), OnlyWith("TSaft", kRowSaft),
+            Table("TAccount"), {"TAccMov", kRowStaff, kRowWorking, A::Manager()},
             // Fiscal documents: issued ones are kept by the write rules, and
             // what a document is issued, cancelled or credited with is asked
             // by the methods' checks of what they are sent.
             Staff("TDocumen"), Staff("TInvItem"), Staff("TItemPP"), Staff("TInvOrig"), Staff("TInvRef"), Staff("TInvMove"),
             Staff("TInvHash"), Staff("TDocTax"), Staff("TDocHold"), Staff("TDocAdds"), Staff("TPayItem"), Staff("TCurAcct"),
-            // Classes, schedules and bookings.
-            EditedWith("TClassX", kRowModalities), Staff("TClassTp"), Staff("TClasTag"), EditedWith("TClassDt", kRowClassGroups),
-            EditedWith("TStudio", kRowStudios), EditedWith("TSeason", kRowSeasons), EditedWith("TSchClas", kRowSchedules),
-            Staff("TSchCEnt"), Staff("TFavSchC"), Staff("TDaiCla"), Staff("TDaiClaP"), Staff("TDaiClaW"),
-            EditedWith("TClosDay", kRowOccupation), EditedWith("TOccupat", kRowOccupation),
-            // Held plans, quotas, pending products, online payments, contracts.
+            // Classes, schedules and bookings: the catalogue with the screens of
+            // "Aulas/Horários" (the schedule types with the occupation levels',
+            // as the shell opens them); the day's classes, enrolments and
+            // presences are the trainers' and the reception's.
+            EditedWith("TClassX", kRowModalities), EditedWith("TClassTp", kRowOccupation), EditedWith("TClasTag", kRowModalities),
+            EditedWith("TClassDt", kRowClassGroups), EditedWith("TStudio", kRowStudios), EditedWith("TSeason", kRowSeasons),
+            EditedWith("TSchClas", kRowSchedules), Staff("TSchCEnt"), Staff("TFavSchC"), Staff("TDaiCla"), Staff("TDaiClaP"),
+            Staff("TDaiClaW"), EditedWith("TClosDay", kRowOccupation), EditedWith("TOccupat", kRowOccupation),
+            // Held plans, quotas, pending products, online payments, contracts
+            // (their methods ask the member editor's permissions).
             Staff("TEnt_Pro"), Staff("TPerPay"), Staff("TPenProd"), Staff("TMBPay"), Staff("TMBPayIt"), Staff("TContrac"),
             Staff("TContItm"),
-            // Messaging.
+            // Messaging: documents, the help desk and the member's screens all send.
             Staff("TNotify"), Staff("TMailing"), EditedWith("TTemplat", kRowTemplates), EditedWith("TFeed", kRowApp), Staff("TChat"),
             Staff("TChatEnt"), Staff("TChatMsg"),
-            // Nutrition.
-            Staff("TNutPlan"), Staff("TNutPDay"), Staff("TNutMeal"), Staff("TNutMTyp"), Staff("TNutAsst"), Staff("TNutMeas"),
-            Staff("TNutQues"), Staff("TNutHabi"), Staff("TNutHItm"), EditedWith("TNutTip", kRowNutrition),
-            EditedWith("TNutFeed", kRowNutrition),
+            // Nutrition: plans, models, assessments and records with the nutrition's permission.
+            EditedWith("TNutPlan", kRowNutrition), EditedWith("TNutPDay", kRowNutrition), EditedWith("TNutMeal", kRowNutrition),
+            EditedWith("TNutMTyp", kRowNutrition), EditedWith("TNutAsst", kRowNutrition), EditedWith("TNutMeas", kRowNutrition),
+            EditedWith("TNutQues", kRowNutrition), EditedWith("TNutHabi", kRowNutrition), EditedWith("TNutHItm", kRowNutrition),
+            EditedWith("TNutTip", kRowNutrition), EditedWith("TNutFeed", kRowNutrition),
             // Party records. The logins are the manager's (a member's login
             // and a login's own calls decide by what they are sent; the
             // write rules keep its role, kind and permissions); the sign-in
-            // log is the support's (its screen sits in the support's menu).
-            Staff("TAddress"), Staff("TPhoto"), Staff("TIdent"), Staff("TMbrStat"), Staff("TStatusR"), ManagerWrites("TUserX"),
-            {"TULogin", A::Support(), A::Nobody(), A::Nobody()}, Staff("TToken"), Staff("TGDPRCnf"), Staff("TGDPRLog"),
-            Staff("TComment"), Staff("TNote"), Staff("TAttach"), EditedWith("TArchive", kRowApp), EditedWith("TArchGrp", kRowApp),
-            Staff("TTag"),
-            // Products, plans, stock and discounts.
-            Staff("TProduct"), EditedWith("TOthProd", kRowPriceTables), EditedWith("TPerProd", kRowPriceTables), Staff("TProdUni"),
-            EditedWith("TProdGrp", kRowPriceTables), EditedWith("TProdGT", kRowPriceTables), Staff("TProd_Wh"), Staff("TWHouse"),
-            Staff("TProdCla"), Staff("TProdClu"), Staff("TProdAss"), EditedWith("TPack", kRowPriceTables), Staff("TPackItm"),
-            Staff("TAgreem"), Staff("TDrinkMc"), Staff("TDiscoun"), Staff("TDiscGrp"),
+            // log is the support's (its screen sits in the support's menu);
+            // the data-protection log is the data-protection screen's, written
+            // by its consultations only. Addresses and cards follow their
+            // person's kind (the write rules). Status reasons are a table.
+            Staff("TAddress"), Staff("TPhoto"), Staff("TIdent"), Staff("TMbrStat"), Table("TStatusR"), ManagerWrites("TUserX"),
+            {"TULogin", A::Support(), A::Nobody(), A::Nobody()}, Staff("TToken"), Staff("TGDPRCnf"),
+            {"TGDPRLog", A::Screen(kRowGdpr), A::Nobody(), A::Nobody()}, Staff("TComment"), Staff("TNote"), Staff("TAttach"),
+            EditedWith("TArchive", kRowApp), EditedWith("TArchGrp", kRowApp), Table("TTag"),
+            // Products, plans, packs, warehouses and discounts: the price
+            // tables (as the shell opens their editors). A discount group is
+            // the member editor's. Stock moves with the documents only; the
+            // drink machines are a table.
+            EditedWith("TProduct", kRowPriceTables), EditedWith("TOthProd", kRowPriceTables), EditedWith("TPerProd", kRowPriceTables),
+            EditedWith("TProdUni", kRowPriceTables), EditedWith("TProdGrp", kRowPriceTables), EditedWith("TProdGT", kRowPriceTables),
+            MovedOnly("TProd_Wh"), EditedWith("TWHouse", kRowPriceTables), EditedWith("TProdCla", kRowModalities), EditedWith("TProdClu", kRowPriceTables),
+            EditedWith("TProdAss", kRowPriceTables), EditedWith("TPack", kRowPriceTables), EditedWith("TPackItm", kRowPriceTables),
+            EditedWith("TAgreem", kRowPriceTables), Table("TDrinkMc"), EditedWith("TDiscoun", kRowPriceTables),
+            EditedWith("TDiscGrp", kRowMembers),
             // Reference tables; the server's settings are the manager's.
-            Staff("TCountry"), Staff("TCurrenc"), Staff("TBank"), Staff("TJob"), Staff("TTitle"), Staff("TCivilSt"), Staff("TTax"),
-            Staff("TTaxEx"), Staff("TTaxHold"), Staff("TPayMech"), Staff("TPayTerm"), Staff("TShip"), Staff("TPeriod"),
-            Staff("TDayWk"), Staff("TWarning"), Staff("TVerDB"), ManagerWrites("TSetting"), Staff("TDocSys"),
-            // Exercises and workout plans.
-            Staff("TWkt"), Staff("TWktPhot"), Staff("TWktClub"), Staff("TWktSet"), Staff("TWktPlan"), Staff("TWktWkPn"),
-            Staff("TWktPnDt"), Staff("TWktWkDo"), Staff("TWktDone"), Staff("TTagWkt"),
+            Table("TCountry"), Table("TCurrenc"), Table("TBank"), Table("TJob"), Table("TTitle"), Table("TCivilSt"), Table("TTax"),
+            Table("TTaxEx"), Table("TTaxHold"), Table("TPayMech"), Table("TPayTerm"), Table("TShip"), Table("TPeriod"), Table("TDayWk"),
+            Table("TWarning"), MovedOnly("TVerDB"), ManagerWrites("TSetting"), MovedOnly("TDocSys"),
+            // Exercises, base plans and members' workout plans.
+            EditedWith("TWkt", kRowExercises), EditedWith("TWktPhot", kRowExercises), EditedWith("TWktClub", kRowExercises),
+            EditedWith("TTagWkt", kRowExercises), EditedWith("TWktPlan", kRowWorkoutPlans), EditedWith("TWktPStd", kRowBasePlans),
+            Staff("TWktSet"), Staff("TWktWkPn"), Staff("TWktPnDt"), Staff("TWktWkDo"), Staff("TWktDone"),
             // A person's data through any class (TSMEntity included): the write
             // rules ask the editor of the person's kind.
             Staff("TEntity"),
@@ -223,7 +265,19 @@ qint64 SentDocumentType(const TArg& aArg) {
     return TServerStore::LinkKey(TInvoice::StaticMeta.FindField("FDocSettId")->Link(o));
 }
 
-void IssueCheck(TCallContext& c) { RequireIssuing(c, KindOfType(c.Store, SentDocumentType(c.Arg(1)))); }
+// Issuing in a series, or for a club, the login may not work on is refused
+// before anything else is looked at.
+void IssueCheck(TCallContext& c) {
+    if (!c.Arg(1).Null && c.IsStaff() && c.DeniesSomeClub()) {
+        TDBJsonSerializer serializer(true);
+        TDBObject* o = DecodeEntity(c.Arg(1), TInvoice::StaticMeta, serializer);
+        const qint64 series = TServerStore::LinkKey(TInvoice::StaticMeta.FindField("FDocSctId")->Link(o));
+        if (series > 0)
+            ServerPermissions::RequireClub(c, FirstKey(c.Store, QStringLiteral("SELECT \"ClubId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series}));
+        ServerPermissions::RequireClub(c, ServerPermissions::ClubOfRecord(c.Store, o));
+    }
+    RequireIssuing(c, KindOfType(c.Store, SentDocumentType(c.Arg(1))));
+}
 
 void CancelCheck(TCallContext& c) {
     const TDocumentKind kind = KindOfDocument(c.Store, c.Arg(1).Int);
@@ -271,6 +325,12 @@ void SignInLogCheck(TCallContext& c) {
     RequireViewOf(c, c.Arg(3).Int, QStringLiteral("o registo de sessões de todos os utilizadores é reservado ao suporte."));
 }
 
+// The door's decision is the access devices' (their gateway's login, named
+// by the deployment): no member of staff, member app or other program.
+void DoorCheck(TCallContext& c) {
+    if (!c.IsAccessGateway()) PermissionRefusal(QStringLiteral("a decisão de acesso é reservada aos dispositivos de controlo de acessos."));
+}
+
 // A receipt of a sale is cancelled with the counter's permission as well.
 void PaymentCancelCheck(TCallContext& c) {
     const TDocumentKind kind = KindOfDocument(c.Store, c.Arg(1).Int);
@@ -281,8 +341,8 @@ void PaymentCancelCheck(TCallContext& c) {
 
 const QList<ServerPermissions::TMethodOwnRule>& ServerPermissions::MethodsWithOwnRule() {
     static const QList<TMethodOwnRule> own{
-        // The door decides for the device's card, whoever its session is.
-        {"TSMAccReq.GetAccess", nullptr},
+        // The door decides for the device's card: asked by its gateway only.
+        {"TSMAccReq.GetAccess", &DoorCheck},
         // A login's own calls, and a member's login saved by who edits members.
         {"TSMUserX.ChangePassword", nullptr},
         {"TSMUserX.GetBy", nullptr},
@@ -323,6 +383,274 @@ ServerPermissions::TSentCheck ServerPermissions::SentCheckOf(const QByteArray& a
     return checks.value(aKey, nullptr);
 }
 
+// ---------------------------------------------------------------- fields
+
+namespace {
+
+constexpr quint16 kFieldMembersView = 50;
+constexpr quint16 kFieldTables = 1010;
+
+// The fields a role reads only when its screens show them.
+enum class TFieldGuard : quint8 {
+    None,
+    PartyBank,   // a person's bank data and cards: the screens that view that kind of person
+    Login,       // a login's e-mail, role and permissions: the manager (a member's: who views members), the login itself
+    ServiceKey,  // the club's keys of outside services: the club editor's (a manager with the tables)
+};
+
+struct TGuardedField {
+    const char* Class;
+    const char* Field;
+    TFieldGuard Guard;
+};
+
+// By the class that declares each field (entities, then the views that copy them).
+const TGuardedField kGuardedFields[] = {
+    {"TEntDoc", "FIBAN", TFieldGuard::PartyBank},
+    {"TEntDoc", "FBICSWIFT", TFieldGuard::PartyBank},
+    {"TEntDoc", "FMandateIdentification", TFieldGuard::PartyBank},
+    {"TEntDoc", "FStartDirectTranfer", TFieldGuard::PartyBank},
+    {"TProspec", "FIBAN", TFieldGuard::PartyBank},
+    {"TProspec", "FBICSWIFT", TFieldGuard::PartyBank},
+    {"TContrac", "FIBAN", TFieldGuard::PartyBank},
+    {"TContrac", "FBICSWIFT", TFieldGuard::PartyBank},
+    {"TContrac", "FMandateIdentification", TFieldGuard::PartyBank},
+    {"TIdent", "FCardNumber", TFieldGuard::PartyBank},
+    {"TUserX", "FUserEmail", TFieldGuard::Login},
+    {"TUserX", "FUserRole", TFieldGuard::Login},
+    {"TUserX", "FDeniedRolesUI", TFieldGuard::Login},
+    {"TUserX", "FDeniedClubsUI", TFieldGuard::Login},
+    {"TEntDocView", "FIBAN", TFieldGuard::PartyBank},
+    {"TEntDocView", "FBICSWIFT", TFieldGuard::PartyBank},
+    {"TEntDocView", "FMandateIdentification", TFieldGuard::PartyBank},
+    {"TMemberStatusRegistrationView", "FIBAN", TFieldGuard::PartyBank},
+    {"TMemberStatusRegistrationView", "FCardsNumbers", TFieldGuard::PartyBank},
+    {"TMemberForImport", "FIBAN", TFieldGuard::PartyBank},
+    {"TMemberForImport", "FBICSWIFT", TFieldGuard::PartyBank},
+    {"TMemberForImport", "FMandateIdentification", TFieldGuard::PartyBank},
+    {"TMemberForImport", "FStartDirectTranfer", TFieldGuard::PartyBank},
+    {"TMemberForImport", "FCardNumber", TFieldGuard::PartyBank},
+    {"TInvoiceView", "FIBAN", TFieldGuard::PartyBank},
+    {"TInvoiceView", "FMandateIdentification", TFieldGuard::PartyBank},
+    {"TWEntityView", "FIBAN", TFieldGuard::PartyBank},
+    {"TWEntityView", "FBICSWIFT", TFieldGuard::PartyBank},
+};
+
+// Every view screen of a kind of person ("Ver ..."), held all by whoever sees every person's data.
+QList<quint16> PartyViewScreens() {
+    QList<quint16> out;
+    for (const TPartyKind& k : PartyKinds()) out << quint16(k.EditScreen - 1);
+    return out;
+}
+
+TFieldGuard GuardOf(const TClassMeta& aLevel, const TFieldMeta& aField) {
+    if (TServerStore::IsServiceKey(aLevel, aField)) return TFieldGuard::ServiceKey;
+    static const QHash<const TFieldMeta*, TFieldGuard> guards = [] {
+        QHash<const TFieldMeta*, TFieldGuard> out;
+        for (const TGuardedField& g : kGuardedFields) {
+            const TClassMeta* cls = TServerStore::FindEntityClass(QString::fromLatin1(g.Class));
+            if (!cls)
+                for (const TClassMeta* v : SchemaViewClasses())
+                    if (qstrcmp(v->Name, g.Class) == 0) cls = v;
+            Q_ASSERT_X(cls, "GuardOf", g.Class);
+            if (!cls) continue;
+            for (int i = 0; i < cls->FieldCount; ++i)
+                if (qstrcmp(cls->Fields[i].Name, g.Field) == 0) out.insert(&cls->Fields[i], g.Guard);
+        }
+        return out;
+    }();
+    return guards.value(&aField, TFieldGuard::None);
+}
+
+bool HasGuardedFields(const TClassMeta& aClass) {
+    for (const TClassMeta* level : TServerStore::Chain(aClass))
+        for (int i = 0; i < level->FieldCount; ++i)
+            if (GuardOf(*level, level->Fields[i]) != TFieldGuard::None) return true;
+    return false;
+}
+
+qint64 IntField(const TDBObject* aObject, const char* aField) {
+    const TFieldMeta* f = aObject->ClassMeta().FindField(QLatin1String(aField));
+    if (!f) return 0;
+    TDBObject* o = const_cast<TDBObject*>(aObject);
+    switch (f->Kind) {
+    case TFieldKind::Int32: return f->Int32(o);
+    case TFieldKind::Int64: return f->Int64(o);
+    case TFieldKind::NInt32: return f->NInt32(o).ValueOr(0);
+    case TFieldKind::NInt64: return f->NInt64(o).ValueOr(0);
+    case TFieldKind::Link: return TServerStore::LinkKey(f->Link(o));
+    default: return 0;
+    }
+}
+
+// The person a record's guarded fields belong to: the record itself, the
+// person it is linked to (a card, a contract, a login), or the member a view
+// row shows.
+struct TParty {
+    qint64 Key = 0;
+    const TClassMeta* Class = nullptr;
+};
+
+TParty PartyOf(TCallContext& c, const TDBObject* aObject) {
+    const TClassMeta& cls = aObject->ClassMeta();
+    TParty p;
+    if (cls.Kind == TClassKind::Entity && cls.InheritsFrom(QLatin1String("TEntity"))) {
+        p.Key = TServerStore::KeyOf(aObject);
+        p.Class = &cls;
+        return p;
+    }
+    if (cls.Kind == TClassKind::Entity) {
+        const TFieldMeta* f = cls.FindField(QLatin1String("FEntityId"));
+        if (!f || f->Kind != TFieldKind::Link) return p;
+        TDBLinkBase& link = f->Link(const_cast<TDBObject*>(aObject));
+        p.Key = TServerStore::LinkKey(link);
+        if (const TDBObject* target = link.Peek()) p.Class = &target->ClassMeta();
+        else if (p.Key > 0) p.Class = c.PartyClassOf(p.Key);
+        return p;
+    }
+    // A view of a kind ("TTrainerView") is that kind's; any other shows members.
+    const QString name = cls.ClassName();
+    const TClassMeta* kind = name.endsWith(QLatin1String("View")) ? TServerStore::FindEntityClass(name.chopped(4)) : nullptr;
+    p.Class = kind && EditScreenOf(*kind) ? kind : TServerStore::FindEntityClass(QStringLiteral("TMember"));
+    p.Key = IntField(aObject, "FMemberId");
+    if (p.Key == 0) p.Key = IntField(aObject, "FId");
+    return p;
+}
+
+quint16 PartyViewScreen(const TClassMeta* aParty) {
+    const quint16 view = aParty ? ViewScreenOf(*aParty) : 0;
+    return view ? view : kFieldMembersView;
+}
+
+bool IsClubRoute(const TCallContext& c) {
+    const QByteArray cls(c.Route.ServerClass);
+    return cls == "TSMClub" || cls == "TSMClubSet";
+}
+
+}  // namespace
+
+bool ServerPermissions::MayReadServiceKeys(TCallContext& c) {
+    return c.IsManager() && c.ScreenAllowed(kFieldTables) && IsClubRoute(c);
+}
+
+bool ServerPermissions::FieldReadable(TCallContext& c, const TClassMeta& aLevel, const TFieldMeta& aField, const TDBObject* aObject) {
+    const bool staff = c.IsStaff();
+    if (!staff && !SignInMayRead(aLevel, aField)) return false;
+    switch (GuardOf(aLevel, aField)) {
+    case TFieldGuard::None: return true;
+    case TFieldGuard::ServiceKey: return staff && MayReadServiceKeys(c);
+    case TFieldGuard::Login: {
+        // The sign-in (no session yet) answers the login that signed in; a refusal holds none.
+        if (!c.Session || TServerStore::KeyOf(aObject) == c.Session->UserXId) return true;
+        if (!staff) return false;
+        const TParty party = PartyOf(c, aObject);
+        if (!party.Class || IsStaffClass(*party.Class) || !EditScreenOf(*party.Class)) return c.IsManager();
+        return c.ScreenAllowed(PartyViewScreen(party.Class));
+    }
+    case TFieldGuard::PartyBank: {
+        const TParty party = PartyOf(c, aObject);
+        if (!staff) return c.Session && party.Key > 0 && party.Key == c.Session->EntityId;
+        return c.ScreenAllowed(PartyViewScreen(party.Class));
+    }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- clubs
+
+namespace {
+
+// Records whose club says where they were made rather than whose they are:
+// the products' catalogue and the rows that say in which clubs one is offered.
+bool ClubIsNotOwner(const TClassMeta& aClass) {
+    for (const char* c : {"TProduct", "TProdClu", "TWktClub"})
+        if (aClass.InheritsFrom(QLatin1String(c))) return true;
+    return false;
+}
+
+}  // namespace
+
+qint64 ServerPermissions::ClubOfRecord(TServerStore& aStore, const TDBObject* aObject) {
+    const TClassMeta& cls = aObject->ClassMeta();
+    if (cls.Kind == TClassKind::Entity) {
+        if (cls.InheritsFrom(QLatin1String("TClub"))) return TServerStore::KeyOf(aObject);
+        if (cls.InheritsFrom(QLatin1String("TClubSet"))) {
+            const qint64 set = TServerStore::KeyOf(aObject);
+            return set > 0 ? FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"ClubSetId\" = ?"), {set}) : 0;
+        }
+        if (ClubIsNotOwner(cls)) return 0;
+    }
+    const TFieldMeta* f = cls.FindField(QLatin1String("FClubId"));
+    if (!f) return 0;
+    if (f->Kind == TFieldKind::Link && !(f->TargetMeta && f->TargetMeta->InheritsFrom(QLatin1String("TClub")))) return 0;
+    return IntField(aObject, "FClubId");
+}
+
+qint64 ServerPermissions::ClubOfStored(TServerStore& aStore, const TClassMeta& aClass, qint64 aId) {
+    if (aId <= 0) return 0;
+    if (aClass.InheritsFrom(QLatin1String("TClub"))) return aId;
+    if (aClass.InheritsFrom(QLatin1String("TClubSet")))
+        return FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"ClubSetId\" = ?"), {aId});
+    if (ClubIsNotOwner(aClass)) return 0;
+    for (const TClassMeta* level : TServerStore::Chain(aClass))
+        for (int i = 0; i < level->FieldCount; ++i) {
+            const TFieldMeta& f = level->Fields[i];
+            if (qstrcmp(f.Name, "FClubId") != 0) continue;
+            if (f.Kind != TFieldKind::Link || !f.TargetMeta || !f.TargetMeta->InheritsFrom(QLatin1String("TClub"))) return 0;
+            return FirstKey(aStore, QStringLiteral("SELECT \"ClubId\" FROM %1 WHERE \"Id\" = ?").arg(TServerStore::Table(*level)), {aId});
+        }
+    return 0;
+}
+
+void ServerPermissions::RequireClub(TCallContext& c, qint64 aClubId) {
+    if (!c.ClubDenied(aClubId)) return;
+    throw EServerReply(403, QStringLiteral("Acesso negado: o seu perfil não tem acesso ao clube %1.").arg(aClubId));
+}
+
+namespace {
+
+// A class of the schema by its catalogue name ("DB.Schema.View.TMemberView"): an entity or a view.
+const TClassMeta* SchemaClass(const char* aContent) {
+    if (!*aContent) return nullptr;
+    const QString name = QString::fromLatin1(aContent).section(QLatin1Char('.'), -1);
+    if (const TClassMeta* entity = TServerStore::FindEntityClass(name)) return entity;
+    for (const TClassMeta* v : SchemaViewClasses())
+        if (name == QLatin1String(v->Name)) return v;
+    return nullptr;
+}
+
+// Whether a method answers records that name their club: its answer then
+// leaves out those of the clubs the caller's login may not work on.
+bool AnswersClubRecords(const TRestRoute& aRoute) {
+    const TRestRouteValue& r = aRoute.Result;
+    if (r.Kind != TRestKind::JSON) return false;
+    const TClassMeta* cls = SchemaClass(*r.ContentOf ? r.ContentOf : r.ContentClass);
+    return cls && cls->FindField(QLatin1String("FClubId"));
+}
+
+bool IsClubParameter(const TRestRouteValue& aParam) {
+    if (aParam.Kind != TRestKind::Int32 && aParam.Kind != TRestKind::Int64) return false;
+    static const QRegularExpression club(QStringLiteral("^[ap]?clubid$"), QRegularExpression::CaseInsensitiveOption);
+    return club.match(QLatin1String(aParam.Name)).hasMatch();
+}
+
+}  // namespace
+
+void ServerPermissions::CheckClubArguments(TCallContext& c, bool aWrites) {
+    if (!c.IsStaff()) return;
+    for (qsizetype i = 0; i < c.Args.size() && std::size_t(i) < c.Route.ParamCount; ++i) {
+        if (!IsClubParameter(c.Route.Params[i]) || c.Arg(int(i)).Null) continue;
+        if (!c.DeniesSomeClub()) return;
+        const qint64 club = c.Arg(int(i)).Int;
+        if (club > 0) RequireClub(c, club);
+        // Every club's ("Todos", or 0: no club in particular): a list of
+        // records that name their club leaves out the denied club's; figures
+        // over every club would hold them, and are refused.
+        else if (!aWrites && !AnswersClubRecords(c.Route))
+            throw EServerReply(403, QStringLiteral("Acesso negado: o seu perfil não tem acesso a todos os clubes; escolha um clube."));
+    }
+}
+
 // ---------------------------------------------------------------- answers
 
 namespace {
@@ -333,22 +661,22 @@ thread_local TAnswerScope* tAnswer = nullptr;
 // methods keep them to their own records), nothing is left out.
 bool MayRead(const TClassMeta& aClass) { return !tAnswer || tAnswer->MayRead(aClass); }
 
-// Only staff read a club's outside services: the sign-in and the members'
-// apps see a club as the sign-in screen shows it.
-bool ClubsAsSignIn() { return tAnswer && !tAnswer->Call().IsStaff(); }
+void Clear(const TFieldMeta& f, TDBObject* aObject) {
+    if (f.Kind == TFieldKind::Link) f.Link(aObject).SetObject(nullptr);
+    else if (f.Kind == TFieldKind::List) f.List(aObject).Clear();
+    else TServerStore::SetScalar(f, aObject, QVariant());
+}
 
 void Redact(TDBObject* aObject, QSet<const TDBObject*>& aSeen) {
     if (!aObject || aSeen.contains(aObject)) return;
     aSeen.insert(aObject);
-    const bool signIn = ClubsAsSignIn();
+    TCallContext& call = tAnswer->Call();
     const QString owner = aObject->ClassMeta().ClassName();
     for (const TClassMeta* level : TServerStore::Chain(aObject->ClassMeta()))
         for (int i = 0; i < level->FieldCount; ++i) {
             const TFieldMeta& f = level->Fields[i];
-            if (signIn && !ServerPermissions::SignInMayRead(*level, f)) {
-                if (f.Kind == TFieldKind::Link) f.Link(aObject).SetObject(nullptr);
-                else if (f.Kind == TFieldKind::List) f.List(aObject).Clear();
-                else TServerStore::SetScalar(f, aObject, QVariant());
+            if (!ServerPermissions::FieldReadable(call, *level, f, aObject)) {
+                Clear(f, aObject);
                 continue;
             }
             if (f.Kind == TFieldKind::Link) {
@@ -393,6 +721,17 @@ bool TAnswerScope::MayRead(const TClassMeta& aClass) {
     return may;
 }
 
+bool TAnswerScope::SeesEveryField() {
+    if (FSeesEveryField < 0) {
+        // The club's keys are read out by the store only when they may be
+        // (TServerStore::SetReadServiceKeys): what is left are the people's.
+        bool every = FCall.IsStaff() && FCall.IsManager();
+        for (quint16 s : PartyViewScreens()) every = every && FCall.ScreenAllowed(s);
+        FSeesEveryField = every ? 1 : 0;
+    }
+    return FSeesEveryField == 1;
+}
+
 namespace {
 
 bool IsStrict(const TAccessRule& aRule) {
@@ -402,15 +741,19 @@ bool IsStrict(const TAccessRule& aRule) {
 
 // The classes a record of a class can hold through its links and lists,
 // however deep (a link to a base can hold any class derived from it): read
-// with more than staff's rule, and clubs.
+// with more than staff's rule; whether one holds a club, or a field read by
+// role only.
 struct TReach {
     QList<const TClassMeta*> Strict;
     bool Club = false;
+    bool Guarded = false;
 };
 
 const TReach& ReachOf(const TClassMeta& aClass) {
     static const QHash<const TClassMeta*, TReach> reach = [] {
-        const auto classes = SchemaEntityClasses();
+        QList<const TClassMeta*> classes;
+        for (const TClassMeta* c : SchemaEntityClasses()) classes << c;
+        for (const TClassMeta* c : SchemaViewClasses()) classes << c;
         auto derivedOf = [&](const TClassMeta* aBase) {
             QList<const TClassMeta*> out;
             for (const TClassMeta* c : classes)
@@ -431,9 +774,12 @@ const TReach& ReachOf(const TClassMeta& aClass) {
             TReach& r = out[c];
             while (!todo.isEmpty()) {
                 const TClassMeta* at = todo.takeLast();
-                const TRecordRule* rule = ServerPermissions::RuleOf(*at);
-                if (!rule || IsStrict(rule->Read)) r.Strict << at;
+                if (at->Kind == TClassKind::Entity) {
+                    const TRecordRule* rule = ServerPermissions::RuleOf(*at);
+                    if (!rule || IsStrict(rule->Read)) r.Strict << at;
+                }
                 r.Club = r.Club || at->InheritsFrom(QLatin1String("TClub")) || at->InheritsFrom(QLatin1String("TClubSet"));
+                r.Guarded = r.Guarded || HasGuardedFields(*at);
                 for (const TClassMeta* n : next.value(at))
                     if (!seen.contains(n)) {
                         seen.insert(n);
@@ -450,13 +796,22 @@ const TReach& ReachOf(const TClassMeta& aClass) {
 
 }  // namespace
 
-bool RedactForAnswer(TDBObject* aObject) {
+bool RedactForAnswer(TDBObject* aObject, TAnswerPlace aPlace) {
     if (!tAnswer || !aObject) return true;
     if (!MayRead(aObject->ClassMeta())) return false;
+    TCallContext& call = tAnswer->Call();
+    // A record of a club the login may not work on: left out of a list, refused alone.
+    if (call.IsStaff() && call.DeniesSomeClub()) {
+        const qint64 club = ServerPermissions::ClubOfRecord(call.Store, aObject);
+        if (club > 0 && call.ClubDenied(club)) {
+            if (aPlace == TAnswerPlace::InList) return false;
+            ServerPermissions::RequireClub(call, club);
+        }
+    }
     // Most answers go out whole: a record that holds nothing the caller may
     // not read, nor, for anyone but staff, a club.
     const TReach& reach = ReachOf(aObject->ClassMeta());
-    bool hidden = ClubsAsSignIn() && reach.Club;
+    bool hidden = (!call.IsStaff() && reach.Club) || (reach.Guarded && !tAnswer->SeesEveryField());
     for (const TClassMeta* c : reach.Strict) hidden = hidden || !MayRead(*c);
     if (!hidden) return true;
     QSet<const TDBObject*> seen;

@@ -16,6 +16,9 @@
 
 #include "Server.Call.h"
 
+class TServerStore;
+struct TFieldMeta;
+
 #include <QHash>
 #include <QList>
 
@@ -56,6 +59,33 @@ TSentCheck SentCheckOf(const QByteArray& aKey);
 // what the sign-in screen shows; the club's outside services are left out.
 bool SignInMayRead(const TClassMeta& aLevel, const TFieldMeta& aField);
 
+// Fields read by role (aLevel: the class that declares the field): a
+// person's bank data and cards with the permission that views that kind of
+// person; a login's e-mail, role and permissions by the manager (a member's
+// by who views members) and by the login itself; the club's keys of outside
+// services by a manager with the tables, in the answers of the club's own
+// methods only; for anyone but staff what the sign-in shows of a club, and
+// the guarded fields of their own person only. An answer sends a withheld
+// field empty; a save keeps the stored value of a field its caller may not
+// read.
+bool FieldReadable(TCallContext& aCall, const TClassMeta& aLevel, const TFieldMeta& aField, const TDBObject* aObject);
+// Whether the call's answers may hold the club's keys (the store reads them then).
+bool MayReadServiceKeys(TCallContext& aCall);
+
+// The club a record belongs to through its class's club field (a club and
+// its settings are their own); 0 for none.
+qint64 ClubOfRecord(TServerStore& aStore, const TDBObject* aObject);
+// The same of a stored row of the class.
+qint64 ClubOfStored(TServerStore& aStore, const TClassMeta& aClass, qint64 aId);
+// Throws EServerReply(403) when the caller's login may not work on the club.
+void RequireClub(TCallContext& aCall, qint64 aClubId);
+// A method's club parameter ("aClubId", "PClubId", ...) of a club the
+// caller's login may not work on is refused; so is every club ("Todos", a
+// negative value, or 0) for a read by a login that denies some club, unless
+// the read answers records that name their club (those of the denied clubs
+// are then left out).
+void CheckClubArguments(TCallContext& aCall, bool aWrites);
+
 }  // namespace ServerPermissions
 
 // For as long as it lives, the answers of a call (JsonOf, JsonOfList) leave
@@ -73,13 +103,20 @@ public:
     TCallContext& Call() { return FCall; }
     // Whether the caller may see a record of the class (asked once per class).
     bool MayRead(const TClassMeta& aClass);
+    // Whether no field read by role is withheld from the caller (asked once).
+    bool SeesEveryField();
 
 private:
     TCallContext& FCall;
     TAnswerScope* FOuter;
     QHash<const TClassMeta*, bool> FReadable;
+    int FSeesEveryField = -1;
 };
+// Where a record stands in an answer: alone, or one of a list.
+enum class TAnswerPlace { One, InList };
 // The records of an answer as the current call may see them (links to
 // records it may not read become references; fields it may not read are
-// cleared); false when the record itself may not be read.
-bool RedactForAnswer(TDBObject* aObject);
+// cleared); false when the record itself may not be read. A record of a club
+// the caller's login may not work on is left out of a list and refused
+// (EServerReply 403) alone.
+bool RedactForAnswer(TDBObject* aObject, TAnswerPlace aPlace);

@@ -1,6 +1,7 @@
 #include "Server.Rules.h"
 
 #include "Server.AreaKit.h"
+#include "Server.Permissions.h"
 #include "DB.Schema.h"
 #include "SysMisc.h"
 
@@ -8,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 const QList<TPartyKind>& PartyKinds() {
     static const QList<TPartyKind> kinds{
@@ -344,8 +347,14 @@ void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMet
         if (!isMember(entity)) refuse();
         return;
     }
-    if (sent->UserRole() != role || LinkOf(sent, "FEntityId") != entity || sent->DeniedRolesUI().ValueOr(QString()) != roles ||
-        sent->DeniedClubsUI().ValueOr(QString()) != clubs)
+    // A field the caller may not read came empty and keeps what is stored.
+    const auto changed = [&](const char* aField, const QString& aSent, const QString& aStored) {
+        const TFieldMeta* f = Meta("TUserX").FindField(QLatin1String(aField));
+        return aSent != aStored && (!f || ServerPermissions::FieldReadable(aCall, Meta("TUserX"), *f, aObject));
+    };
+    if (changed("FUserRole", sent->UserRole(), role) || LinkOf(sent, "FEntityId") != entity ||
+        changed("FDeniedRolesUI", sent->DeniedRolesUI().ValueOr(QString()), roles) ||
+        changed("FDeniedClubsUI", sent->DeniedClubsUI().ValueOr(QString()), clubs))
         refuse();
 }
 
@@ -380,6 +389,20 @@ void CheckEmailFields(const TDBObject* aObject) {
     }
 }
 
+// ---------------------------------------------------------------- clubs
+
+// A record of a class the call reaches (what it was sent, what it answers),
+// of a club the login may not work on, is not written, moved there or
+// removed. What a call writes besides (a member's balance after a sale) is
+// its operation's.
+void CheckClub(TCallContext& aCall, TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
+    if (!aCall.IsStaff() || !aCall.DeniesSomeClub()) return;
+    const QList<const TClassMeta*> reached = ServerPermissions::RouteClasses(aCall.Route);
+    if (std::none_of(reached.begin(), reached.end(), [&](const TClassMeta* c) { return aClass.InheritsFrom(*c); })) return;
+    if (aObject) ServerPermissions::RequireClub(aCall, ServerPermissions::ClubOfRecord(aStore, aObject));
+    if (aStoredId > 0) ServerPermissions::RequireClub(aCall, ServerPermissions::ClubOfStored(aStore, aClass, aStoredId));
+}
+
 }  // namespace
 
 void TCallWriteRules::CheckKind(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
@@ -406,6 +429,10 @@ void TCallWriteRules::CheckKind(TServerStore& aStore, const TClassMeta& aClass, 
     for (quint16 s : screens) RequireScreen(FCall, s);
 }
 
+bool TCallWriteRules::KeepsStored(const TClassMeta& aLevel, const TFieldMeta& aField, const TDBObject* aObject) {
+    return FCall.Session && !ServerPermissions::FieldReadable(FCall, aLevel, aField, aObject);
+}
+
 void TCallWriteRules::BeforeWrite(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
     CheckKind(aStore, aClass, aStoredId, aObject);
     CheckAnonymised(aStore, aClass, aStoredId, aObject);
@@ -413,4 +440,5 @@ void TCallWriteRules::BeforeWrite(TServerStore& aStore, const TClassMeta& aClass
     CheckSystemCategory(aStore, aClass, aStoredId, aObject);
     CheckLoginRights(FCall, aStore, aClass, aStoredId, aObject);
     CheckEmailFields(aObject);
+    CheckClub(FCall, aStore, aClass, aStoredId, aObject);
 }

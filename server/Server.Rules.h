@@ -7,7 +7,11 @@
 // - an anonymised person's personal data cannot be put back;
 // - nothing that hangs off an issued document changes or goes (lines, tax
 //   and withholding rows, their links, its printed data, its cash movements);
-// - an e-mail field holds one address (TSysMisc::IsSingleEmailAddress).
+// - an e-mail field holds one address (TSysMisc::IsSingleEmailAddress);
+// - a field the caller may not read (Server.Permissions.h) keeps its stored
+//   value on an update;
+// - a record of a club the login may not work on (of a class the call
+//   reaches) is not written, moved there or removed.
 //
 // The store asks the rules before every record it writes (TServerStore::
 // TWriteGuard); the dispatcher sets them for each call.
@@ -37,6 +41,7 @@ class TCallWriteRules final : public TServerStore::TWriteGuard {
 public:
     explicit TCallWriteRules(TCallContext& aCall) : FCall(aCall) {}
     void BeforeWrite(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) override;
+    bool KeepsStored(const TClassMeta& aLevel, const TFieldMeta& aField, const TDBObject* aObject) override;
 
 private:
     void CheckKind(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject);

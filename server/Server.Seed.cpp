@@ -35,6 +35,7 @@ const TDemoLogin kLogins[] = {
     {"socio@demo.vantor", "member", "sócio; recusado no back office"},
     {"socio.devedor@demo.vantor", "member", "sócio com quotas em atraso"},
     {"socio.termos@demo.vantor", "member", "sócio sem aceitação dos termos"},
+    {kDemoAccessGatewayLogin, "gateway", "porta de acesso: só a decisão da porta"},
 };
 
 const char* const kFirst[] = {"Ana", "João", "Maria", "Pedro", "Sofia", "Rui", "Inês", "Tiago", "Carla", "Miguel",

@@ -114,4 +114,6 @@ int SeedFirstNameIndex(int aRow, int aNames);
 TPhoto* SeedPortraitPhoto(TServerStore& aStore, TObjectArena& aArena, const QColor& aColor, int aSide);
 
 QStringList DemoCompanyLogins();
+// The demo's login of the door's gateway.
+inline constexpr const char* kDemoAccessGatewayLogin = "porta@demo.vantor";
 QString DemoCompanyPassword();

@@ -602,12 +602,13 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         context.Source = aRequest.Peer;
         store.Begin(method.Writes);
         QByteArray result;
-        // Only staff see the club's keys of outside services.
+        // The club's keys of outside services are read out only where their
+        // answers may hold them (Server.Permissions.h).
         struct TServiceKeysScope {
             TServerStore& Store;
             ~TServiceKeysScope() { Store.SetReadServiceKeys(false); }
         } keys{store};
-        store.SetReadServiceKeys(context.IsStaff());
+        store.SetReadServiceKeys(ServerPermissions::MayReadServiceKeys(context));
         try {
             TCallWriteScope rules(context);
             // Who may call, before anything is read: the method's rule and
@@ -615,6 +616,7 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
             CheckAccess(method.Access, context);
             if (context.IsStaff())
                 for (const TAccessRule& r : method.ClassRules) CheckAccess(r, context);
+            ServerPermissions::CheckClubArguments(context, method.Writes);
             CheckJsonInputs(call);
             if (method.SentCheck) method.SentCheck(context);
             TAnswerScope answer(context, method.OwnRule);

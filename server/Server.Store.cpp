@@ -1311,6 +1311,10 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
                 put(i, key.isNull() ? QVariant() : QVariant(key.toLongLong()));
                 continue;
             }
+            if (!insert && FGuard && FGuard->KeepsStored(*levelClass, f, aObject)) {
+                all = false;
+                continue;
+            }
             if (aSecrets == TSecrets::KeepCredentials && sf.Credential) {
                 if (insert) put(i, f.Kind == TFieldKind::Text ? QVariant(QStringLiteral("")) : QVariant());
                 else all = false;

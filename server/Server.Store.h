@@ -151,6 +151,15 @@ public:
         // aObject: what a save writes, null for a delete; aStoredId: the key
         // of the stored row it replaces or deletes, 0 for a new row.
         virtual void BeforeWrite(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) = 0;
+        // Whether an update keeps the stored value of a field whatever it was
+        // sent (aLevel: the class that declares it): a field the caller may
+        // not read came to it empty, and is not the caller's to change.
+        virtual bool KeepsStored(const TClassMeta& aLevel, const TFieldMeta& aField, const TDBObject* aObject) {
+            (void)aLevel;
+            (void)aField;
+            (void)aObject;
+            return false;
+        }
     };
     // Set for one call (null: none, as for the seed). While one is set, a
     // save's links must point at rows that exist (400 otherwise).

@@ -44,11 +44,7 @@ TDateTime AccessDateOf(const QVariant& aValue) { return TDateTime().AddMs(aValue
 bool AccessClubAllowed(TCallContext& c, qint64 aClubId) {
     if (aClubId <= 0) return true;
     if (c.Store.Count(TClub::StaticMeta, QStringLiteral("\"Id\" = ?"), {aClubId}) == 0) return false;
-    if (!c.Session) return false;
-    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"DeniedClubsUI\" FROM \"UserX\" WHERE \"Id\" = ?"), {c.Session->UserXId});
-    const QString denied = q.next() ? q.value(0).toString() : QString();
-    q.finish();
-    return !TSysVarPermissions::IsDenied(denied, aClubId);
+    return c.Session && !c.ClubDenied(aClubId);
 }
 
 // The club of a person; 0 when none (or no such person).
@@ -536,6 +532,7 @@ VANTOR_SERVER_METHODS(Access) {
     aMethods.Read("TSMAccDev.Get", A::BackOffice(), &AccessDeviceGet);
     aMethods.Write("TSMAccDev.SaveUpdate", A::Screen(kAccessDevicesScreen), &AccessDeviceSave);
     aMethods.Read("TSMAccReq.GetAllForDashBoard", A::BackOffice(), &AccessPassagesForDashboard);
-    aMethods.Write("TSMAccReq.GetAccess", A::BackOffice(), &AccessAtTheDoor);
+    // Any session reaches it; its own rule lets the access gateway's only (Server.Permissions.cpp).
+    aMethods.Write("TSMAccReq.GetAccess", A::AnySession(), &AccessAtTheDoor);
     aMethods.Write("TSMAccReq.Delete", A::Screen(kAccessDeletePassage), &AccessPassageDelete);
 }

@@ -445,14 +445,16 @@ QByteArray LogOfEntity(TCallContext& c) {
 
 VANTOR_SERVER_METHODS(Gdpr) {
     using A = TAccessRule;
-    // Each consultation is logged, so it writes.
-    aMethods.Write("TSMGDPRExport.GetExportMemberData", A::BackOffice(), &ExportMember);
-    aMethods.Write("TSMGDPRExport.GetExportTrainerData", A::BackOffice(), &ExportTrainer);
-    aMethods.Write("TSMGDPRExport.GetExportNutrioData", A::BackOffice(), &ExportNutrio);
-    aMethods.Write("TSMGDPRExport.GetExportManagerData", A::BackOffice(), &ExportManager);
-    aMethods.Write("TSMGDPRExport.AnonymizeMemberData", A::BackOffice(), &AnonymizeMember);
-    aMethods.Write("TSMGDPRExport.AnonymizeTrainerData", A::BackOffice(), &AnonymizeTrainer);
-    aMethods.Write("TSMGDPRExport.AnonymizeNutrioData", A::BackOffice(), &AnonymizeNutrio);
-    aMethods.Write("TSMGDPRExport.AnonymizeManagerData", A::BackOffice(), &AnonymizeManager);
-    aMethods.Read("TSMGDPRLog.GetByEntity", A::BackOffice(), &LogOfEntity);
+    // The data-protection screen's ("RGPD e Arquivo Digital"); each
+    // consultation is logged, so it writes.
+    const A gdpr = A::Screen(1040);
+    aMethods.Write("TSMGDPRExport.GetExportMemberData", gdpr, &ExportMember);
+    aMethods.Write("TSMGDPRExport.GetExportTrainerData", gdpr, &ExportTrainer);
+    aMethods.Write("TSMGDPRExport.GetExportNutrioData", gdpr, &ExportNutrio);
+    aMethods.Write("TSMGDPRExport.GetExportManagerData", gdpr, &ExportManager);
+    aMethods.Write("TSMGDPRExport.AnonymizeMemberData", gdpr, &AnonymizeMember);
+    aMethods.Write("TSMGDPRExport.AnonymizeTrainerData", gdpr, &AnonymizeTrainer);
+    aMethods.Write("TSMGDPRExport.AnonymizeNutrioData", gdpr, &AnonymizeNutrio);
+    aMethods.Write("TSMGDPRExport.AnonymizeManagerData", gdpr, &AnonymizeManager);
+    aMethods.Read("TSMGDPRLog.GetByEntity", gdpr, &LogOfEntity);
 }

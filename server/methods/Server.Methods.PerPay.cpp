@@ -894,21 +894,8 @@ QHash<qint64, qint64> PendingCentsOfMembers(TServerStore& aStore, const QString&
 
 bool CallerMayActOnClub(TCallContext& c, qint64 aClubId) {
     if (aClubId <= 0 || !c.Session) return false;
-    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT COALESCE(u.\"DeniedClubsUI\", ''), COALESCE(home.\"CompanyId\", 0) FROM \"UserX\" u "
-                                             "LEFT JOIN \"Entity\" e ON e.\"Id\" = u.\"EntityId\" LEFT JOIN \"Club\" home ON home.\"Id\" = e.\"ClubId\" "
-                                             "WHERE u.\"Id\" = ?"),
-                               {c.Session->UserXId});
-    const bool found = q.next();
-    const QString denied = found ? q.value(0).toString() : QString();
-    const qint64 company = found ? q.value(1).toLongLong() : 0;
-    q.finish();
-    if (!found) return false;
-    QSqlQuery& k = c.Store.Run(QStringLiteral("SELECT COALESCE(\"CompanyId\", 0) FROM \"Club\" WHERE \"Id\" = ?"), {aClubId});
-    const bool known = k.next();
-    const qint64 clubCompany = known ? k.value(0).toLongLong() : 0;
-    k.finish();
-    if (!known || (company > 0 && clubCompany != company)) return false;
-    return !TSysVarPermissions::IsDenied(denied, aClubId);
+    if (FirstKey(c.Store, QStringLiteral("SELECT COUNT(*) FROM \"Club\" WHERE \"Id\" = ?"), {aClubId}) == 0) return false;
+    return !c.ClubDenied(aClubId);
 }
 
 TPending PendingOf(const TFigures& aQuota, double aMemberPercent, bool aCustomerDiscount) {

@@ -426,15 +426,6 @@ QByteArray NutrioWalletCount(TCallContext& c) {
     return QByteArray::number(WalletCount(c.Store, kNutrioWallet, WalletQueryOf(c, kNutrioWallet, false)));
 }
 
-// The caller's list of clubs it may not work on.
-QString CallerDeniedClubs(TCallContext& c) {
-    if (!c.Session) return QStringLiteral("*");
-    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"DeniedClubsUI\" FROM \"UserX\" WHERE \"Id\" = ?"), {c.Session->UserXId});
-    const QString denied = q.next() ? q.value(0).toString() : QString();
-    q.finish();
-    return denied;
-}
-
 // Each distinct member of the list gets the professional: refused as a
 // whole for an empty list, no or an unknown professional, a row that is no
 // member, or a member of a club the caller may not work on.
@@ -444,7 +435,6 @@ QByteArray SetStaffOnMembers(TCallContext& c, const TWalletSpec& aSpec, const ch
     const qint64 staff = c.Arg(1).Int;
     if (staff <= 0) return Refused(QString::fromUtf8(aSpec.NoStaff));
     if (!c.Store.ClassOf(Meta(aSpec.StaffClass), staff)) return Refused(QString::fromUtf8(aSpec.Unknown));
-    const QString denied = CallerDeniedClubs(c);
     const QString keys = KeyList(members);
     qint64 found = 0;
     {
@@ -453,7 +443,7 @@ QByteArray SetStaffOnMembers(TCallContext& c, const TWalletSpec& aSpec, const ch
         while (q.Next()) {
             ++found;
             const qint64 club = q.Int(1);
-            if (club > 0 && TSysVarPermissions::IsDenied(denied, club))
+            if (c.ClubDenied(club))
                 return Refused(QStringLiteral("Utilizador sem permissões (clube) para esta operação"));
         }
     }

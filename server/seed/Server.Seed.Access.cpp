@@ -9,6 +9,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Seed.h"
 #include "Server.Store.h"
+#include "SysEncryptation.h"
 
 #include <functional>
 
@@ -360,4 +361,15 @@ VANTOR_SERVER_SEED(Access) {
     }
 
     SeedAccessPassages(aStore, arena, now);
+
+    // The login the door's gateway signs in with (the deployment names it
+    // in AccessGatewayLogins): of no person, so it reaches nothing else.
+    auto* gateway = arena.Make<TUserX>();
+    gateway->SetUserName(QStringLiteral("porta"));
+    gateway->SetUserEmail(S(kDemoAccessGatewayLogin));
+    gateway->SetUserPassword(TSysEncryptation::MD5(DemoCompanyPassword()));
+    gateway->SetUserRole(QStringLiteral("gateway"));
+    gateway->SetChangePasswordNextLogin(0);
+    gateway->SetDisabled(0);
+    aStore.Save(gateway);
 }

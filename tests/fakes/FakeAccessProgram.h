@@ -1,9 +1,10 @@
 #pragma once
 // Loopback stand-in of the access-control program: presents cards at access
 // devices by asking the server, as the program does at each card read
-// (TSMAccReq.GetAccess), through the session's connection. An exit read
-// carries the device's exit prefix, an entry read its entry prefix. No
-// device is ever contacted.
+// (TSMAccReq.GetAccess), on a connection of its own signed in with the
+// gateway's login (the only one the server lets ask the door) and the
+// session's password. An exit read carries the device's exit prefix, an
+// entry read its entry prefix. No device is ever contacted.
 
 #include <QHash>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class TAccReq;
+class TRestConnection;
 
 class FakeAccessProgram {
 public:
@@ -25,7 +27,9 @@ public:
         std::shared_ptr<TAccReq> Passage;
     };
 
-    FakeAccessProgram();
+    // The demo's gateway login.
+    static QString DefaultGatewayLogin() { return QStringLiteral("porta@demo.vantor"); }
+    explicit FakeAccessProgram(QString aGatewayLogin = DefaultGatewayLogin());
     ~FakeAccessProgram();
 
     // The card read at the device (its key) one way; aForce lets the person through.
@@ -39,7 +43,12 @@ private:
         QString In, Out;
     };
     TPrefixes PrefixesOf(qint64 aDevice);
+    // The gateway's own connection, signed in on first use; empty: refused (aError says why).
+    TRestConnection* Gateway(QString& aError);
 
+    QString FLogin;
+    std::unique_ptr<TRestConnection> FGateway;
+    QString FSession;
     QHash<qint64, TPrefixes> FPrefixes;
     int FPassBackSeconds = 0;
     int FReads = 0;

@@ -4,7 +4,7 @@
 // user ran into: direct debits, entries, agenda categories, logins' roles,
 // sales documents, the clubs before signing in, class groups, the sign-in log.
 
-#include "ServerTestEnv.h"
+#include "PermissionsTestSupport.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.Classes.h"
@@ -25,6 +25,7 @@
 namespace {
 
 using namespace ServerTest;
+using namespace PermissionsTest;
 
 QByteArray N(qint64 aValue) { return QByteArray::number(aValue); }
 
@@ -36,50 +37,34 @@ QString RuleName(const TAccessRule& aRule) {
     case TWho::Anyone: return QStringLiteral("anyone");
     case TWho::Session: return QStringLiteral("any session");
     case TWho::BackOffice: return QStringLiteral("staff");
+    case TWho::Working: return QStringLiteral("staff with a screen");
     case TWho::Screen: return QStringLiteral("permission %1").arg(aRule.ScreenId());
-    case TWho::Manager: return QStringLiteral("manager");
+    case TWho::AnyScreen: {
+        QStringList ids;
+        for (quint16 s : aRule.Screens()) ids << QString::number(s);
+        return QStringLiteral("one of the permissions %1").arg(ids.join(u','));
+    }
+    case TWho::Manager: return aRule.ScreenId() ? QStringLiteral("manager with %1").arg(aRule.ScreenId()) : QStringLiteral("manager");
     case TWho::Support: return QStringLiteral("support");
     case TWho::Nobody: return QStringLiteral("nobody");
     }
     return {};
 }
 
-// A call of a route with values that decode (path values up to the first
-// JSON input, the rest in the body, every body value null).
-QByteArray PathOf(const TRestRoute& r, QByteArray& aBody) {
-    QByteArray path = QByteArray(r.ServerClass) + "/" + r.Method + "/";
-    std::size_t i = 0;
-    for (; i < r.ParamCount && r.Params[i].Kind != TRestKind::JSON; ++i) {
-        switch (r.Params[i].Kind) {
-        case TRestKind::Boolean: path += "false/"; break;
-        case TRestKind::DateTime: path += "2020-01-06/"; break;
-        case TRestKind::String: path += "x/"; break;
-        default: path += "0/"; break;
-        }
-    }
-    const std::size_t body = r.ParamCount - i;
-    aBody = body == 0 ? QByteArray() : body == 1 ? QByteArray("null") : "{\"_parameters\":[" + QByteArrayList(qsizetype(body), "null").join(',') + "]}";
-    return path;
-}
-
 bool IsStrict(const TAccessRule& aRule) {
     using TWho = TAccessRule::TWho;
-    return aRule.Who() == TWho::Screen || aRule.Who() == TWho::Manager || aRule.Who() == TWho::Support || aRule.Who() == TWho::Nobody;
+    return aRule.Who() == TWho::Working || aRule.Who() == TWho::Screen || aRule.Who() == TWho::AnyScreen || aRule.Who() == TWho::Manager ||
+           aRule.Who() == TWho::Support || aRule.Who() == TWho::Nobody;
+}
+
+QString DeniedList(const QList<quint16>& aScreens) {
+    QString out;
+    for (quint16 s : aScreens) out += QStringLiteral("#%1;").arg(s);
+    return out;
 }
 
 class ServerRules : public TServerFixture {
 protected:
-    // The manager's login made into another staff member's: a role and the list of denied screens.
-    static void ManagerLoginAs(const QString& aRole, const QString& aDenied) {
-        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"UserRole\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"),
-                       {aRole, aDenied});
-    }
-    static std::unique_ptr<TRawHttp> Session(const char* aLogin) {
-        auto s = std::make_unique<TRawHttp>(Server().Port());
-        const bool member = QByteArray(aLogin).startsWith("socio");
-        EXPECT_TRUE(s->SignIn(QString::fromLatin1(aLogin), member ? TModuleId::TovuMember : TModuleId::R7XVantor)) << aLogin;
-        return s;
-    }
     static qint64 Rows(const QString& aTable) { return Key(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(aTable)); }
 };
 
@@ -115,12 +100,21 @@ TEST_F(ServerRules, EveryServedMethodRefusesALoginWithoutItsRuleAndWritesNothing
         for (const TAccessRule& rule : rules) {
             if (!IsStrict(rule)) continue;
             switch (rule.Who()) {
-            case TWho::Screen: {
-                const QString denied = QStringLiteral("#%1;").arg(rule.ScreenId());
+            case TWho::Screen:
+            case TWho::AnyScreen: {
+                const QString denied = DeniedList(rule.Screens());
                 add({QStringLiteral("staff without ") + denied, QStringLiteral("manager"), denied, TCaller::Staff});
                 break;
             }
-            case TWho::Manager: add({QStringLiteral("staff but no manager"), QStringLiteral("saleman"), QStringLiteral("#1;"), TCaller::Staff}); break;
+            case TWho::Manager:
+                add({QStringLiteral("staff but no manager"), QStringLiteral("saleman"), QStringLiteral("#1;"), TCaller::Staff});
+                if (rule.ScreenId()) {
+                    const QString denied = DeniedList(rule.Screens());
+                    add({QStringLiteral("manager without ") + denied, QStringLiteral("manager"), denied, TCaller::Staff});
+                }
+                break;
+            // The role of a cleaner: every screen denied.
+            case TWho::Working: add({QStringLiteral("staff denied every screen"), QStringLiteral("staff"), QString(), TCaller::Staff}); break;
             default: add({QStringLiteral("staff but no support"), QStringLiteral("manager"), QString(), TCaller::Staff}); break;
             }
         }
@@ -324,7 +318,7 @@ TEST_F(ServerRules, AccessPassagesAndTheirDashboardsNeedTheEntriesPermission) {
 
 // The system's agenda categories (negative keys, and the available kind 16)
 // are removed by no one, through any method; nor does a category change
-// kind into or out of them. An ordinary one goes.
+// kind into or out of them. An ordinary one goes (with the tables' permission).
 TEST_F(ServerRules, SystemAgendaCategoriesAreNeverRemoved) {
     const qint64 available = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"EventTp\" WHERE \"Id\" > 0 AND \"EventCategoryId\" = 16"));
     const qint64 ordinary = Key(QStringLiteral("SELECT MAX(\"Id\") FROM \"EventTp\" WHERE \"Id\" > 0 AND COALESCE(\"EventCategoryId\", 0) = 0 "
@@ -333,8 +327,11 @@ TEST_F(ServerRules, SystemAgendaCategoriesAreNeverRemoved) {
     ASSERT_TRUE(available > 0 && ordinary > 0) << "the demo's categories";
     const auto removal = [](qint64 aId) { return "{\"$type\":\"DB.Schema.TEventTp\",\"FId\":" + N(aId) + "}"; };
     std::vector<TRulesCall> calls;
-    for (const qint64 id : {qint64(-1), qint64(-2), available})
-        for (const char* who : {kAsManager, kAsTrainer}) calls.push_back({who, "POST", "TSMEventTp/Delete/", removal(id), 409});
+    for (const qint64 id : {qint64(-1), qint64(-2), available}) {
+        calls.push_back({kAsManager, "POST", "TSMEventTp/Delete/", removal(id), 409});
+        // The categories are a table: the trainer's role has none.
+        calls.push_back({kAsTrainer, "POST", "TSMEventTp/Delete/", removal(id), 403});
+    }
     RunRulesCalls(calls);
     for (const qint64 id : {qint64(-1), qint64(-2), available})
         EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"EventTp\" WHERE \"Id\" = ?"), {id}), 1) << id;

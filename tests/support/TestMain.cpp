@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
                     "PasswordSalt=TestSaltTestSaltTestSaltTestSalt\n"
                     "DefaultApiHost=api.test.invalid\n"
                     "LegacyHost1=legacy1.test.invalid\n"
-                    "LegacyHost2=legacy2.test.invalid\n");
+                    "LegacyHost2=legacy2.test.invalid\n"
+                    "AccessGatewayLogins=porta@demo.vantor\n");
         }
     }
     qputenv("VANTOR_DEPLOYMENT_FILE", deployment.toLocal8Bit());

@@ -469,7 +469,9 @@ void TViewModelLoginV2::Login(const QString& aUserEmail, const QString& aUserPas
                     // Making the connection signs the user in.
                     const std::unique_ptr<TRestConnection> connection = session.RestInitialize();
                     auto& rest = TSysVarRestConnection::GetInstance();
+                    // A club the login may not open is not read (the server refuses its records).
                     if (connection && session.IsLogged() && !rest.UserNameGymId().isEmpty() &&
+                        TSysVarPermissions::HasClubsUIPermission(TSysVarSettingsVantor::GetInstance().ClubId()) &&
                         TSysConnection::TestConnection(rest.Host(), rest.Port())) {
                         try {
                             TSysVarSettingsVantor::GetInstance().RefreshServerSettings();
