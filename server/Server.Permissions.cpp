@@ -389,6 +389,8 @@ namespace {
 
 constexpr quint16 kFieldMembersView = 50;
 constexpr quint16 kFieldTables = 1010;
+constexpr quint16 kFieldTraining = 700;
+constexpr quint16 kFieldMessaging = 800;
 
 // The fields a role reads only when its screens show them.
 enum class TFieldGuard : quint8 {
@@ -527,10 +529,35 @@ bool IsClubRoute(const TCallContext& c) {
     return cls == "TSMClub" || cls == "TSMClubSet";
 }
 
+// The screens whose features call a key's service from the desktop (the
+// workout and meal plans' AI, the SMS credits, the members' cloud folder):
+// a role with one of them reads that key. The club editor (a manager with
+// the tables) reads them all.
+QList<quint16> ServiceKeyScreens(const TFieldMeta& aField) {
+    const QString name = aField.FieldName();
+    if (name == QLatin1String("FOpenAIApiKey")) return {kRowWorkoutPlans, kRowNutrition};
+    if (name == QLatin1String("FSMSPassword")) return {kFieldMessaging};
+    if (name == QLatin1String("FDropBoxRefreshToken")) return {kFieldMembersView, kFieldTraining};
+    return {};
+}
+
+bool ClubEditorReads(TCallContext& c) { return c.IsManager() && c.ScreenAllowed(kFieldTables); }
+
+bool MayReadServiceKey(TCallContext& c, const TFieldMeta& aField) {
+    if (!IsClubRoute(c)) return false;
+    if (ClubEditorReads(c)) return true;
+    const QList<quint16> screens = ServiceKeyScreens(aField);
+    return std::any_of(screens.begin(), screens.end(), [&](quint16 s) { return c.ScreenAllowed(s); });
+}
+
 }  // namespace
 
 bool ServerPermissions::MayReadServiceKeys(TCallContext& c) {
-    return c.IsManager() && c.ScreenAllowed(kFieldTables) && IsClubRoute(c);
+    if (!c.IsStaff() || !IsClubRoute(c)) return false;
+    if (ClubEditorReads(c)) return true;
+    for (const char* key : {"FOpenAIApiKey", "FSMSPassword", "FDropBoxRefreshToken"})
+        if (const TFieldMeta* f = Meta("TClubSet").FindField(QLatin1String(key)); f && MayReadServiceKey(c, *f)) return true;
+    return false;
 }
 
 bool ServerPermissions::FieldReadable(TCallContext& c, const TClassMeta& aLevel, const TFieldMeta& aField, const TDBObject* aObject) {
@@ -538,7 +565,7 @@ bool ServerPermissions::FieldReadable(TCallContext& c, const TClassMeta& aLevel,
     if (!staff && !SignInMayRead(aLevel, aField)) return false;
     switch (GuardOf(aLevel, aField)) {
     case TFieldGuard::None: return true;
-    case TFieldGuard::ServiceKey: return staff && MayReadServiceKeys(c);
+    case TFieldGuard::ServiceKey: return staff && MayReadServiceKey(c, aField);
     case TFieldGuard::Login: {
         // The sign-in (no session yet) answers the login that signed in; a refusal holds none.
         if (!c.Session || TServerStore::KeyOf(aObject) == c.Session->UserXId) return true;
@@ -723,9 +750,10 @@ bool TAnswerScope::MayRead(const TClassMeta& aClass) {
 
 bool TAnswerScope::SeesEveryField() {
     if (FSeesEveryField < 0) {
-        // The club's keys are read out by the store only when they may be
-        // (TServerStore::SetReadServiceKeys): what is left are the people's.
-        bool every = FCall.IsStaff() && FCall.IsManager();
+        // The club's keys are read out by the store only when some may be
+        // (TServerStore::SetReadServiceKeys), and all of them by the club
+        // editor: what is left are the people's.
+        bool every = FCall.IsStaff() && FCall.IsManager() && FCall.ScreenAllowed(kFieldTables);
         for (quint16 s : PartyViewScreens()) every = every && FCall.ScreenAllowed(s);
         FSeesEveryField = every ? 1 : 0;
     }

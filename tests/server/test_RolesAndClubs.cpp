@@ -181,8 +181,10 @@ TEST_F(ServerRolesAndClubs, TablesAreWrittenWithTheTablesPermission) {
 
 // What each role's answers carry of the fields read by role: a member's
 // IBAN, mandate and card with "Ver Clientes" (50); the club's keys of
-// outside services with the manager's role and "Tabelas" (1010), in the
-// club's own answers only (never inside a document); a staff login's
+// outside services with the manager's role and "Tabelas" (1010), and each
+// key the desktop calls its service with (SMS credits, the cloud folder,
+// the AI plans) with a screen that calls it, in the club's own answers
+// only (never inside a document); a staff login's
 // e-mail and role with the manager's role (a login's own to itself); the
 // data-protection export with 1040. The manager with nothing denied reads
 // each, so every absence below is the rule's.
@@ -214,6 +216,9 @@ TEST_F(ServerRolesAndClubs, SensitiveFieldsReachOnlyTheRolesThatSeeThem) {
         keys << QStringLiteral("chave-%1-secreta").arg(column.toLower());
         ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"%1\" = ? WHERE \"Id\" = ?").arg(column), {keys.last(), set});
     }
+    // The club editor's alone (the marketing mail, the payment account), and
+    // those of the services the desktop calls (SMS, cloud folder, AI).
+    const QStringList editorKeys{keys[1], keys[2]}, featureKeys{keys[0], keys[3], keys[4]};
 
     const QByteArray members = "TSMMember/GetAll/true/", one = "TSMMember/Get/" + N(member) + "/true/", cards = "TSMIdent/GetAll/true/",
                      login = "TSMUserX/Get/" + N(trainerLogin) + "/true/", ownLogin = "TSMUserX/Get/" + N(salesmanLogin) + "/true/",
@@ -241,10 +246,18 @@ TEST_F(ServerRolesAndClubs, SensitiveFieldsReachOnlyTheRolesThatSeeThem) {
         {"without 50", kManager, QStringLiteral("#50;"),
          {{members, bank, false}, {one, bank, false}, {cards, cardNumbers, false}, {login, staffLogin, true}, {settings, keys, true}},
          200},
-        {"without 1010", kManager, QStringLiteral("#1010;"), {{members, bank, true}, {settings, keys, false}, {clubGet, keys, false}}, 200},
+        {"without 1010", kManager, QStringLiteral("#1010;"),
+         {{members, bank, true}, {settings, editorKeys, false}, {settings, featureKeys, true}, {clubGet, editorKeys, false}, {invoice, keys, false}},
+         200},
+        {"without 1010 and the screens that call the services", kManager, QStringLiteral("#1010;#50;#700;#704;#750;#800;"),
+         {{settings, keys, false}, {clubGet, keys, false}},
+         200},
+        {"with the AI plans alone", kManager, QStringLiteral("#1010;#50;#700;#750;#800;"),
+         {{settings, {keys[4]}, true}, {settings, {keys[0], keys[1], keys[2], keys[3]}, false}},
+         200},
         {"without 1040", kManager, QStringLiteral("#1040;"), {{members, bank, true}}, 403},
         {"the salesman", kSalesman, {},
-         {{members, bank, true}, {login, staffLogin, false}, {ownLogin, {QString::fromLatin1(kSalesman)}, true}, {settings, keys, false},
+         {{members, bank, true}, {login, staffLogin, false}, {ownLogin, {QString::fromLatin1(kSalesman)}, true}, {settings, editorKeys, false},
           {invoice, keys, false}},
          403},
     };
