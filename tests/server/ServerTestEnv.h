@@ -33,6 +33,9 @@ QString OutboxFolder();
 
 // Runs SQL on the server's thread and returns the first column of the first row.
 QVariant ScalarOnServer(const QString& aSql, const QVariantList& aValues = {});
+// The first column of the first row as a key, and a key as a path value.
+inline qint64 KeyOnServer(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
+inline QByteArray PathKey(qint64 aValue) { return QByteArray::number(aValue); }
 // A number that moves whenever a connection of the server commits a change
 // (nothing written between two equal readings).
 qint64 DataVersion();

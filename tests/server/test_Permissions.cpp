@@ -27,10 +27,6 @@ namespace {
 using namespace ServerTest;
 using namespace PermissionsTest;
 
-QByteArray N(qint64 aValue) { return QByteArray::number(aValue); }
-
-qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
-
 QString RuleName(const TAccessRule& aRule) {
     using TWho = TAccessRule::TWho;
     switch (aRule.Who()) {
@@ -65,7 +61,7 @@ QString DeniedList(const QList<quint16>& aScreens) {
 
 class ServerRules : public TServerFixture {
 protected:
-    static qint64 Rows(const QString& aTable) { return Key(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(aTable)); }
+    static qint64 Rows(const QString& aTable) { return KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(aTable)); }
 };
 
 // Every served method, called by a caller that lacks one of the rules it
@@ -231,8 +227,8 @@ void RunRulesCalls(const std::vector<TRulesCall>& aCalls) {
 // the server (ScalarOnServer) itself.
 void AsCallOf(const char* aEmail, const char* aServerClass, const char* aMethod,
               const std::function<void(TCallContext&, TServerStore&)>& aWork) {
-    const qint64 login = Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(aEmail)});
-    const qint64 party = Key(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"Id\" = ?"), {login});
+    const qint64 login = KeyOnServer(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(aEmail)});
+    const qint64 party = KeyOnServer(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"Id\" = ?"), {login});
     ASSERT_GT(login, 0) << aEmail;
     const TRestRoute* route = FindRestRoute(aServerClass, aMethod);
     ASSERT_NE(route, nullptr);
@@ -264,14 +260,14 @@ constexpr const char* kAsNutritionist = "nutricionista@demo.vantor";
 // A run's items (IBAN, BIC, mandate, amount) and the bank's answers are the
 // direct debits' (550), whichever method reads them; the manager reads them.
 TEST_F(ServerRules, DirectDebitRecordsNeedTheRunsPermission) {
-    const qint64 item = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"DebItem\""));
-    const qint64 run = Key(QStringLiteral("SELECT \"DebitId\" FROM \"DebItem\" WHERE \"Id\" = ?"), {item});
-    const qint64 answer = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"DebResp\""));
-    const qint64 answered = Key(QStringLiteral("SELECT \"DebitId\" FROM \"DebResp\" WHERE \"Id\" = ?"), {answer});
+    const qint64 item = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"DebItem\""));
+    const qint64 run = KeyOnServer(QStringLiteral("SELECT \"DebitId\" FROM \"DebItem\" WHERE \"Id\" = ?"), {item});
+    const qint64 answer = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"DebResp\""));
+    const qint64 answered = KeyOnServer(QStringLiteral("SELECT \"DebitId\" FROM \"DebResp\" WHERE \"Id\" = ?"), {answer});
     ASSERT_TRUE(item > 0 && run > 0 && answer > 0 && answered > 0) << "the demo's runs";
-    const QList<QByteArray> paths{"TSMDebItem/Get/" + N(item) + "/true/", "TSMDebItem/GetAllBy/" + N(run) + "/true/",
-                                  "TSMDebResp/Get/" + N(answer) + "/true/", "TSMDebResp/GetBy/" + N(answered) + "/",
-                                  "TSMDebit/Get/" + N(run) + "/true/"};
+    const QList<QByteArray> paths{"TSMDebItem/Get/" + PathKey(item) + "/true/", "TSMDebItem/GetAllBy/" + PathKey(run) + "/true/",
+                                  "TSMDebResp/Get/" + PathKey(answer) + "/true/", "TSMDebResp/GetBy/" + PathKey(answered) + "/",
+                                  "TSMDebit/Get/" + PathKey(run) + "/true/"};
     std::vector<TRulesCall> calls;
     for (const QByteArray& path : paths) {
         for (const char* who : {kAsTrainer, kAsSalesman, kAsNutritionist}) calls.push_back({who, "GET", path, {}, 403});
@@ -284,8 +280,8 @@ TEST_F(ServerRules, DirectDebitRecordsNeedTheRunsPermission) {
 // (940); removing one needs 941. A person's own entries show on the
 // person's screen with the permission that views the person.
 TEST_F(ServerRules, AccessPassagesAndTheirDashboardsNeedTheEntriesPermission) {
-    const qint64 passage = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccReq\""));
-    const qint64 member = Key(QStringLiteral("SELECT \"EntityId\" FROM \"AccReq\" r JOIN \"Member\" m ON m.\"Id\" = r.\"EntityId\" LIMIT 1"));
+    const qint64 passage = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccReq\""));
+    const qint64 member = KeyOnServer(QStringLiteral("SELECT \"EntityId\" FROM \"AccReq\" r JOIN \"Member\" m ON m.\"Id\" = r.\"EntityId\" LIMIT 1"));
     const qint64 passages = Rows(QStringLiteral("AccReq"));
     ASSERT_TRUE(passage > 0 && member > 0) << "the demo's passages";
     const QByteArray all = "-9999999/", period = "2000-01-01/2100-01-01/";
@@ -298,17 +294,17 @@ TEST_F(ServerRules, AccessPassagesAndTheirDashboardsNeedTheEntriesPermission) {
         "TSMAccReq/GetAccessAbsencesViewBetween/" + all + all + all + all + "0/100/x/1/true/",
         "TSMAccReq/GetAccessAbsenceViewSummary/" + all + all,
         "TSMAccReq/GetAll/true/",
-        "TSMAccReq/Get/" + N(passage) + "/true/",
+        "TSMAccReq/Get/" + PathKey(passage) + "/true/",
     };
     std::vector<TRulesCall> calls;
     for (const QByteArray& path : dashboards) calls.push_back({kAsSalesman, "GET", path, {}, 403});
     calls.push_back({kAsManager, "GET", dashboards.first(), {}, 200});
     calls.push_back({kAsManager, "GET", "TSMAccReq/GetAll/true/", {}, 200});
-    const QByteArray removal = "{\"$type\":\"DB.Schema.TAccReq\",\"FId\":" + N(passage) + "}";
+    const QByteArray removal = "{\"$type\":\"DB.Schema.TAccReq\",\"FId\":" + PathKey(passage) + "}";
     calls.push_back({kAsSalesman, "POST", "TSMAccReq/Delete/", removal, 403});
     calls.push_back({kAsTrainer, "POST", "TSMAccReq/Delete/", removal, 403});
     // The member detail: the salesman views members (50), the trainer does not.
-    const QByteArray entries = "TSMAccReq/GetAccessEntityDates/" + N(member) + "/" + period;
+    const QByteArray entries = "TSMAccReq/GetAccessEntityDates/" + PathKey(member) + "/" + period;
     calls.push_back({kAsSalesman, "GET", entries, {}, 200});
     calls.push_back({kAsTrainer, "GET", entries, {}, 403});
     calls.push_back({kAsSalesman, "GET", "TSMAccReq/GetAccessEntityDates/" + all + period, {}, 403});
@@ -320,12 +316,12 @@ TEST_F(ServerRules, AccessPassagesAndTheirDashboardsNeedTheEntriesPermission) {
 // are removed by no one, through any method; nor does a category change
 // kind into or out of them. An ordinary one goes (with the tables' permission).
 TEST_F(ServerRules, SystemAgendaCategoriesAreNeverRemoved) {
-    const qint64 available = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"EventTp\" WHERE \"Id\" > 0 AND \"EventCategoryId\" = 16"));
-    const qint64 ordinary = Key(QStringLiteral("SELECT MAX(\"Id\") FROM \"EventTp\" WHERE \"Id\" > 0 AND COALESCE(\"EventCategoryId\", 0) = 0 "
+    const qint64 available = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"EventTp\" WHERE \"Id\" > 0 AND \"EventCategoryId\" = 16"));
+    const qint64 ordinary = KeyOnServer(QStringLiteral("SELECT MAX(\"Id\") FROM \"EventTp\" WHERE \"Id\" > 0 AND COALESCE(\"EventCategoryId\", 0) = 0 "
                                                 "AND \"Id\" NOT IN (SELECT \"EventTpId\" FROM \"Event\" WHERE \"EventTpId\" IS NOT NULL) "
                                                 "AND \"Id\" NOT IN (SELECT \"EventTpId\" FROM \"TaskX\" WHERE \"EventTpId\" IS NOT NULL)"));
     ASSERT_TRUE(available > 0 && ordinary > 0) << "the demo's categories";
-    const auto removal = [](qint64 aId) { return "{\"$type\":\"DB.Schema.TEventTp\",\"FId\":" + N(aId) + "}"; };
+    const auto removal = [](qint64 aId) { return "{\"$type\":\"DB.Schema.TEventTp\",\"FId\":" + PathKey(aId) + "}"; };
     std::vector<TRulesCall> calls;
     for (const qint64 id : {qint64(-1), qint64(-2), available}) {
         calls.push_back({kAsManager, "POST", "TSMEventTp/Delete/", removal(id), 409});
@@ -334,12 +330,12 @@ TEST_F(ServerRules, SystemAgendaCategoriesAreNeverRemoved) {
     }
     RunRulesCalls(calls);
     for (const qint64 id : {qint64(-1), qint64(-2), available})
-        EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"EventTp\" WHERE \"Id\" = ?"), {id}), 1) << id;
+        EXPECT_EQ(KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"EventTp\" WHERE \"Id\" = ?"), {id}), 1) << id;
 
     TRawHttp manager(Server().Port());
     ASSERT_TRUE(manager.SignIn(QString::fromLatin1(kAsManager), TModuleId::R7XVantor));
     const auto save = [&](qint64 aId, int aKind) {
-        const QByteArray stored = manager.Call("GET", "TSMEventTp/Get/" + N(aId) + "/").Result();
+        const QByteArray stored = manager.Call("GET", "TSMEventTp/Get/" + PathKey(aId) + "/").Result();
         QByteArray sent = stored;
         static const QRegularExpression kind(QStringLiteral("\"FEventCategoryId\":(null|-?\\d+)"));
         sent = QString::fromUtf8(sent).replace(kind, QStringLiteral("\"FEventCategoryId\":%1").arg(aKind)).toUtf8();
@@ -349,7 +345,7 @@ TEST_F(ServerRules, SystemAgendaCategoriesAreNeverRemoved) {
     EXPECT_EQ(save(-1, 0).Status, 409) << "a system category of another kind";
     EXPECT_EQ(save(available, 0).Status, 409) << "the available kind left";
     EXPECT_EQ(manager.Call("POST", "TSMEventTp/Delete/", removal(ordinary)).Status, 200);
-    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"EventTp\" WHERE \"Id\" = ?"), {ordinary}), 0);
+    EXPECT_EQ(KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"EventTp\" WHERE \"Id\" = ?"), {ordinary}), 0);
 }
 
 // A login's role, person and permission lists are the manager's: a salesman
@@ -360,8 +356,8 @@ TEST_F(ServerRules, OnlyTheManagerChangesALoginsRoleKindAndPermissions) {
     ASSERT_TRUE(manager.SignIn(QString::fromLatin1(kAsManager), TModuleId::R7XVantor));
     ASSERT_TRUE(salesman.SignIn(QString::fromLatin1(kAsSalesman), TModuleId::R7XVantor));
     const auto read = [&](const char* aEmail) {
-        const qint64 id = Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(aEmail)});
-        return QString::fromUtf8(manager.Call("GET", "TSMUserX/Get/" + N(id) + "/true/").Result());
+        const qint64 id = KeyOnServer(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(aEmail)});
+        return QString::fromUtf8(manager.Call("GET", "TSMUserX/Get/" + PathKey(id) + "/true/").Result());
     };
     const auto row = [](const char* aEmail) {
         return ScalarOnServer(QStringLiteral("SELECT \"UserRole\" || '|' || COALESCE(\"EntityId\", 0) || '|' || COALESCE(\"DeniedRolesUI\", '') "
@@ -385,7 +381,7 @@ TEST_F(ServerRules, OnlyTheManagerChangesALoginsRoleKindAndPermissions) {
         }
         return (aJson.left(from) + aValue + aJson.mid(to)).toUtf8();
     };
-    const qint64 salesmanParty = Key(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(kAsSalesman)});
+    const qint64 salesmanParty = KeyOnServer(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(kAsSalesman)});
     const QString member = read("socio@demo.vantor"), own = read(kAsSalesman);
     ASSERT_TRUE(member.contains(QLatin1String("socio@demo.vantor")) && own.contains(QLatin1String(kAsSalesman)));
     const QString memberBefore = row("socio@demo.vantor"), ownBefore = row(kAsSalesman);
@@ -403,7 +399,7 @@ TEST_F(ServerRules, OnlyTheManagerChangesALoginsRoleKindAndPermissions) {
         {"the salesman's own role", "TSMUserX/%22SaveUserXMember%22/", with(own, QStringLiteral("FUserRole"), QStringLiteral("\"manager\""))},
         {"the salesman's own login on a member", "TSMUserX/%22SaveUserXMember%22/",
          with(own, QStringLiteral("FEntityId"), QStringLiteral("{\"$type\":\"DB.Schema.TMember\",\"FId\":%1}")
-                                                    .arg(Key(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = 'socio@demo.vantor'"))))},
+                                                    .arg(KeyOnServer(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = 'socio@demo.vantor'"))))},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -415,7 +411,7 @@ TEST_F(ServerRules, OnlyTheManagerChangesALoginsRoleKindAndPermissions) {
         EXPECT_EQ(row(kAsSalesman), ownBefore);
     }
     // Through any method: the store asks the rule of every login it writes.
-    const qint64 memberLogin = Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'socio@demo.vantor'"));
+    const qint64 memberLogin = KeyOnServer(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'socio@demo.vantor'"));
     AsCallOf(kAsSalesman, "TSMUserX", "SaveUserXMember", [&](TCallContext&, TServerStore& aStore) {
         const qint64 id = memberLogin;
         TObjectArena arena;
@@ -442,20 +438,20 @@ TEST_F(ServerRules, OnlyTheManagerChangesALoginsRoleKindAndPermissions) {
 // written; the manager issues and cancels.
 TEST_F(ServerRules, SalesDocumentsAreIssuedAndCancelledWithTheirPermissions) {
     const auto type = [](const char* aTable, const char* aCondition) {
-        return Key(QStringLiteral("SELECT d.\"Id\" FROM \"DocSett\" d JOIN \"%1\" k ON k.\"Id\" = d.\"Id\" WHERE d.\"Enabled\" = 1 AND %2 "
+        return KeyOnServer(QStringLiteral("SELECT d.\"Id\" FROM \"DocSett\" d JOIN \"%1\" k ON k.\"Id\" = d.\"Id\" WHERE d.\"Enabled\" = 1 AND %2 "
                                   "ORDER BY d.\"Id\" DESC LIMIT 1")
                        .arg(QLatin1String(aTable), QLatin1String(aCondition)));
     };
     const qint64 sale = type("InvSeCu", "d.\"CurrentAccountId\" >= 0 AND d.\"Id\" > 0"), credit = type("InvSeCu", "d.\"CurrentAccountId\" < 0"),
                  supplier = type("InvSeSu", "1 = 1");
-    const qint64 series = Key(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"Enabled\" = 1 ORDER BY \"Id\" LIMIT 1"));
-    const qint64 company = Key(QStringLiteral("SELECT \"CompanyId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series});
-    const qint64 account = Key(QStringLiteral("SELECT \"Id\" FROM \"Account\" ORDER BY \"Id\" LIMIT 1"));
-    const qint64 payMech = Key(QStringLiteral("SELECT \"Id\" FROM \"PayMech\" ORDER BY \"Id\" LIMIT 1"));
-    const qint64 tax = Key(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"));
+    const qint64 series = KeyOnServer(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"Enabled\" = 1 ORDER BY \"Id\" LIMIT 1"));
+    const qint64 company = KeyOnServer(QStringLiteral("SELECT \"CompanyId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series});
+    const qint64 account = KeyOnServer(QStringLiteral("SELECT \"Id\" FROM \"Account\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 payMech = KeyOnServer(QStringLiteral("SELECT \"Id\" FROM \"PayMech\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 tax = KeyOnServer(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"));
     ASSERT_TRUE(sale != 0 && credit != 0 && supplier != 0 && series > 0 && company > 0 && account > 0 && payMech != 0 && tax > 0);
     const auto document = [&](qint64 aType, const QString& aGuid) { return SaleAndPaymentBody({aType, series, account, payMech, tax}, aGuid); };
-    const QByteArray issue = "TSMInvoice/%22SaveInvoiceAndPayment%22/" + N(company) + "/";
+    const QByteArray issue = "TSMInvoice/%22SaveInvoiceAndPayment%22/" + PathKey(company) + "/";
     struct TCase {
         const char* Name;
         const char* Who;
@@ -487,18 +483,18 @@ TEST_F(ServerRules, SalesDocumentsAreIssuedAndCancelledWithTheirPermissions) {
             EXPECT_EQ(a.Status, 403) << a.Body.constData();
             EXPECT_TRUE(a.Body.contains("Acesso negado")) << a.Body.constData();
             EXPECT_EQ(after, before) << "a refusal wrote";
-            EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Documen\" WHERE \"Guid\" = ?"), {guid}), 0);
+            EXPECT_EQ(KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Documen\" WHERE \"Guid\" = ?"), {guid}), 0);
         } else {
             EXPECT_NE(a.Status, 403) << a.Body.constData();
         }
         if (c.Type == sale && !c.Refused) {
             EXPECT_TRUE(a.Body.contains("\"FSuccess\":true")) << a.Body.constData();
-            issued = Key(QStringLiteral("SELECT \"Id\" FROM \"Documen\" WHERE \"Guid\" = ?"), {guid});
+            issued = KeyOnServer(QStringLiteral("SELECT \"Id\" FROM \"Documen\" WHERE \"Guid\" = ?"), {guid});
         }
     }
     ASSERT_GT(issued, 0);
-    const QByteArray cancel = "TSMInvoice/CancelInvoice/" + N(company) + "/" + N(issued) + "/Engano/";
-    const auto status = [&] { return Key(QStringLiteral("SELECT \"StatusId\" FROM \"Documen\" WHERE \"Id\" = ?"), {issued}); };
+    const QByteArray cancel = "TSMInvoice/CancelInvoice/" + PathKey(company) + "/" + PathKey(issued) + "/Engano/";
+    const auto status = [&] { return KeyOnServer(QStringLiteral("SELECT \"StatusId\" FROM \"Documen\" WHERE \"Id\" = ?"), {issued}); };
     const qint64 standing = status();
     ManagerLoginAs(QStringLiteral("manager"), QStringLiteral("#515;"));
     EXPECT_EQ(Session(kAsManager)->Call("GET", cancel).Status, 403);
@@ -561,9 +557,9 @@ TEST_F(ServerRules, TheTrainersClassGroupsOpenWithItsRows) {
 // attempts of one person they may see (a member's, with 50).
 TEST_F(ServerRules, TheWholeSignInLogIsTheSupports) {
     ASSERT_NE(Session("socio@demo.vantor"), nullptr);  // an attempt of the member's
-    const qint64 member = Key(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = 'socio@demo.vantor'"));
+    const qint64 member = KeyOnServer(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = 'socio@demo.vantor'"));
     const auto log = [](qint64 aEntity, qint64 aModule) {
-        return "TSMULogin/GetAllULogin/2000-01-01/2100-01-01/x/" + N(aEntity) + "/-9999999/-9999999/" + N(aModule) +
+        return "TSMULogin/GetAllULogin/2000-01-01/2100-01-01/x/" + PathKey(aEntity) + "/-9999999/-9999999/" + PathKey(aModule) +
                "/-9999999/-9999999/-9999999/-9999999/-9999999/false/";
     };
     const qint64 every = -9999999, vantor = qint64(TModuleId::R7XVantor);
@@ -586,8 +582,8 @@ TEST_F(ServerRules, TheWholeSignInLogIsTheSupports) {
 // handler made it: a run's item among a member's records, for a caller
 // without 550.
 TEST_F(ServerRules, AnswersLeaveOutRecordsTheCallerMayNotRead) {
-    const qint64 item = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"DebItem\""));
-    const qint64 member = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\""));
+    const qint64 item = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"DebItem\""));
+    const qint64 member = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\""));
     ASSERT_TRUE(item > 0 && member > 0);
     for (const char* who : {kAsSalesman, kAsManager}) {
         SCOPED_TRACE(who);

@@ -23,9 +23,6 @@ namespace {
 using namespace ServerTest;
 using namespace PermissionsTest;
 
-QByteArray N(qint64 aValue) { return QByteArray::number(aValue); }
-
-qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
 QString Text(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toString(); }
 
 constexpr const char* kManager = "gestor@demo.vantor";
@@ -138,10 +135,10 @@ TEST_F(ServerRolesAndClubs, EachPermissionAloneWritesOnlyTheClassesItsScreensEdi
 // any staff: the cleaner, the trainer and the salesman are refused, the
 // manager writes them (the stock by nobody: it moves with documents).
 TEST_F(ServerRolesAndClubs, TablesAreWrittenWithTheTablesPermission) {
-    const qint64 tax = Key(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"));
-    const qint64 bank = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccBank\""));
-    const qint64 series = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"DocSct\""));
-    const qint64 stock = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Prod_Wh\""));
+    const qint64 tax = KeyOnServer(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"));
+    const qint64 bank = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccBank\""));
+    const qint64 series = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"DocSct\""));
+    const qint64 stock = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Prod_Wh\""));
     ASSERT_TRUE(tax > 0 && bank > 0 && series > 0 && stock > 0) << "the demo's tables";
     struct TTable {
         const char* Class;
@@ -162,7 +159,7 @@ TEST_F(ServerRolesAndClubs, TablesAreWrittenWithTheTablesPermission) {
         const TRestRoute* get = FindRestRoute(t.Server, "Get");
         ASSERT_NE(get, nullptr);
         const QByteArray stored =
-            manager->Call("GET", QByteArray(t.Server) + "/Get/" + N(t.Id) + (get->ParamCount > 1 ? "/true/" : "/")).Result();
+            manager->Call("GET", QByteArray(t.Server) + "/Get/" + PathKey(t.Id) + (get->ParamCount > 1 ? "/true/" : "/")).Result();
         ASSERT_TRUE(stored.startsWith('{')) << stored.left(200).constData();
         for (const auto& who : refused) {
             const qint64 before = DataVersion();
@@ -189,19 +186,19 @@ TEST_F(ServerRolesAndClubs, TablesAreWrittenWithTheTablesPermission) {
 // data-protection export with 1040. The manager with nothing denied reads
 // each, so every absence below is the rule's.
 TEST_F(ServerRolesAndClubs, SensitiveFieldsReachOnlyTheRolesThatSeeThem) {
-    const qint64 member = Key(QStringLiteral("SELECT d.\"Id\" FROM \"EntDoc\" d JOIN \"Member\" m ON m.\"Id\" = d.\"Id\" "
+    const qint64 member = KeyOnServer(QStringLiteral("SELECT d.\"Id\" FROM \"EntDoc\" d JOIN \"Member\" m ON m.\"Id\" = d.\"Id\" "
                                              "JOIN \"Entity\" e ON e.\"Id\" = d.\"Id\" WHERE d.\"IBAN\" <> '' AND d.\"MandateIdentification\" <> '' "
                                              "AND d.\"BICSWIFT\" <> '' AND e.\"ClubId\" = (SELECT MIN(\"Id\") FROM \"Club\") ORDER BY d.\"Id\" LIMIT 1"));
     const QString iban = Text(QStringLiteral("SELECT \"IBAN\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {member});
     const QString mandate = Text(QStringLiteral("SELECT \"MandateIdentification\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {member});
     const QString bic = Text(QStringLiteral("SELECT \"BICSWIFT\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {member});
-    const qint64 cardId = Key(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\""));
+    const qint64 cardId = KeyOnServer(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\""));
     const QString card = Text(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId});
-    const qint64 trainerLogin = Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'treinador@demo.vantor'"));
-    const qint64 salesmanLogin = Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(kSalesman)});
-    const qint64 club = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
-    const qint64 set = Key(QStringLiteral("SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?"), {club});
-    const qint64 document = Key(QStringLiteral("SELECT MAX(\"Id\") FROM \"Invoice\" WHERE \"Id\" IN (SELECT \"Id\" FROM \"Documen\" WHERE \"ClubId\" = ?)"),
+    const qint64 trainerLogin = KeyOnServer(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'treinador@demo.vantor'"));
+    const qint64 salesmanLogin = KeyOnServer(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(kSalesman)});
+    const qint64 club = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    const qint64 set = KeyOnServer(QStringLiteral("SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?"), {club});
+    const qint64 document = KeyOnServer(QStringLiteral("SELECT MAX(\"Id\") FROM \"Invoice\" WHERE \"Id\" IN (SELECT \"Id\" FROM \"Documen\" WHERE \"ClubId\" = ?)"),
                                 {club});
     ASSERT_TRUE(member > 0 && !iban.isEmpty() && !mandate.isEmpty() && !bic.isEmpty() && !card.isEmpty() && trainerLogin > 0 && salesmanLogin > 0 && set > 0 &&
                 document > 0)
@@ -220,11 +217,11 @@ TEST_F(ServerRolesAndClubs, SensitiveFieldsReachOnlyTheRolesThatSeeThem) {
     // those of the services the desktop calls (SMS, cloud folder, AI).
     const QStringList editorKeys{keys[1], keys[2]}, featureKeys{keys[0], keys[3], keys[4]};
 
-    const QByteArray members = "TSMMember/GetAll/true/", one = "TSMMember/Get/" + N(member) + "/true/", cards = "TSMIdent/GetAll/true/",
-                     login = "TSMUserX/Get/" + N(trainerLogin) + "/true/", ownLogin = "TSMUserX/Get/" + N(salesmanLogin) + "/true/",
-                     settings = "TSMClub/GetClubSet/" + N(club) + "/true/", clubGet = "TSMClub/Get/" + N(club) + "/true/",
-                     invoice = "TSMInvoice/Get/" + N(document) + "/",
-                     gdpr = "TSMGDPRExport/GetExportMemberData/" + N(member) + "/Pedido%20do%20titular/";
+    const QByteArray members = "TSMMember/GetAll/true/", one = "TSMMember/Get/" + PathKey(member) + "/true/", cards = "TSMIdent/GetAll/true/",
+                     login = "TSMUserX/Get/" + PathKey(trainerLogin) + "/true/", ownLogin = "TSMUserX/Get/" + PathKey(salesmanLogin) + "/true/",
+                     settings = "TSMClub/GetClubSet/" + PathKey(club) + "/true/", clubGet = "TSMClub/Get/" + PathKey(club) + "/true/",
+                     invoice = "TSMInvoice/Get/" + PathKey(document) + "/",
+                     gdpr = "TSMGDPRExport/GetExportMemberData/" + PathKey(member) + "/Pedido%20do%20titular/";
     const QStringList bank{iban, mandate, QStringLiteral("\"FBICSWIFT\":\"%1\"").arg(bic)}, cardNumbers{card}, staffLogin{QStringLiteral("treinador@demo.vantor"), QStringLiteral("\"trainer\"")};
     struct TSeen {
         QByteArray Path;
@@ -289,9 +286,9 @@ TEST_F(ServerRolesAndClubs, SensitiveFieldsReachOnlyTheRolesThatSeeThem) {
 // (it came back empty): a member saved without "Ver Clientes" keeps its
 // IBAN and mandate, a card keeps its number; what it could read is saved.
 TEST_F(ServerRolesAndClubs, ASaveKeepsWhatTheCallerCouldNotRead) {
-    const qint64 member = Key(QStringLiteral("SELECT d.\"Id\" FROM \"EntDoc\" d JOIN \"Member\" m ON m.\"Id\" = d.\"Id\" "
+    const qint64 member = KeyOnServer(QStringLiteral("SELECT d.\"Id\" FROM \"EntDoc\" d JOIN \"Member\" m ON m.\"Id\" = d.\"Id\" "
                                              "WHERE d.\"IBAN\" <> '' ORDER BY d.\"Id\" LIMIT 1"));
-    const qint64 cardId = Key(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\""));
+    const qint64 cardId = KeyOnServer(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\""));
     ASSERT_TRUE(member > 0 && cardId > 0);
     const auto bankOf = [&] {
         return Text(QStringLiteral("SELECT \"IBAN\" || '|' || COALESCE(\"MandateIdentification\", '') || '|' || COALESCE(\"BICSWIFT\", '') "
@@ -302,7 +299,7 @@ TEST_F(ServerRolesAndClubs, ASaveKeepsWhatTheCallerCouldNotRead) {
     const QString phone = Text(QStringLiteral("SELECT COALESCE(\"Phone2\", '') FROM \"Entity\" WHERE \"Id\" = ?"), {member});
     ManagerLoginAs(QStringLiteral("manager"), QStringLiteral("#50;"));
     std::unique_ptr<TRawHttp> caller = Session(kManager);
-    QString read = QString::fromUtf8(caller->Call("GET", "TSMMember/Get/" + N(member) + "/true/").Result());
+    QString read = QString::fromUtf8(caller->Call("GET", "TSMMember/Get/" + PathKey(member) + "/true/").Result());
     ASSERT_TRUE(read.startsWith(u'{') && !read.contains(bank.section(u'|', 0, 0))) << read.left(200).toStdString();
     const QString marker = QStringLiteral("\"FPhone2\":");
     const qsizetype at = read.indexOf(marker);
@@ -314,7 +311,7 @@ TEST_F(ServerRolesAndClubs, ASaveKeepsWhatTheCallerCouldNotRead) {
     EXPECT_EQ(bankOf(), bank);
     EXPECT_EQ(Text(QStringLiteral("SELECT \"Phone2\" FROM \"Entity\" WHERE \"Id\" = ?"), {member}), QStringLiteral("219999999"));
 
-    const QByteArray ident = caller->Call("GET", "TSMIdent/Get/" + N(cardId) + "/true/").Result();
+    const QByteArray ident = caller->Call("GET", "TSMIdent/Get/" + PathKey(cardId) + "/true/").Result();
     ASSERT_TRUE(ident.startsWith('{') && !ident.contains(card.toUtf8())) << ident.left(200).constData();
     const THttpAnswer identSaved = caller->Call("POST", "TSMIdent/SaveUpdate/", ident);
     EXPECT_TRUE(identSaved.Status == 200 && identSaved.Body.contains("\"FSuccess\":true")) << identSaved.Body.left(300).constData();
@@ -328,13 +325,13 @@ TEST_F(ServerRolesAndClubs, ASaveKeepsWhatTheCallerCouldNotRead) {
 // every club's records answers without club 2's; nothing is issued in its
 // series and none of its members is written. Club 1 works as before.
 TEST_F(ServerRolesAndClubs, DeniedClubsHoldForEveryMethod) {
-    const qint64 first = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
-    const qint64 denied = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {first});
+    const qint64 first = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    const qint64 denied = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {first});
     ASSERT_EQ(Text(QStringLiteral("SELECT \"DeniedClubsUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(kReception)}),
               QStringLiteral("#%1;").arg(denied))
         << "the demo's receptionist";
     const auto memberOf = [](qint64 aClub) {
-        return Key(QStringLiteral("SELECT MIN(m.\"Id\") FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE e.\"ClubId\" = ?"),
+        return KeyOnServer(QStringLiteral("SELECT MIN(m.\"Id\") FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE e.\"ClubId\" = ?"),
                    {aClub});
     };
     const qint64 ours = memberOf(first), theirs = memberOf(denied);
@@ -361,14 +358,14 @@ TEST_F(ServerRolesAndClubs, DeniedClubsHoldForEveryMethod) {
         int Status;
     };
     const TRead reads[] = {
-        {"TSMMember/Get/" + N(theirs) + "/true/", 403},
-        {"TSMMember/Get/" + N(ours) + "/true/", 200},
-        {"TSMClub/GetClubSet/" + N(denied) + "/true/", 403},
-        {"TSMClub/Get/" + N(denied) + "/true/", 403},
-        {"TSMClub/GetClubSet/" + N(first) + "/true/", 200},
-        {risk + N(denied) + "/", 403},
+        {"TSMMember/Get/" + PathKey(theirs) + "/true/", 403},
+        {"TSMMember/Get/" + PathKey(ours) + "/true/", 200},
+        {"TSMClub/GetClubSet/" + PathKey(denied) + "/true/", 403},
+        {"TSMClub/Get/" + PathKey(denied) + "/true/", 403},
+        {"TSMClub/GetClubSet/" + PathKey(first) + "/true/", 200},
+        {risk + PathKey(denied) + "/", 403},
         {risk + "-9999999/", 403},
-        {risk + N(first) + "/", 200},
+        {risk + PathKey(first) + "/", 200},
     };
     for (const TRead& r : reads) {
         const THttpAnswer a = reception->Call("GET", r.Path);
@@ -377,34 +374,34 @@ TEST_F(ServerRolesAndClubs, DeniedClubsHoldForEveryMethod) {
             EXPECT_TRUE(a.Body.contains("Acesso negado")) << a.Body.constData();
         }
     }
-    EXPECT_EQ(manager->Call("GET", risk + N(denied) + "/").Status, 200);
+    EXPECT_EQ(manager->Call("GET", risk + PathKey(denied) + "/").Status, 200);
 
     // Issuing: in club 2's series refused, in club 1's issued.
     const auto series = [](qint64 aClub) {
-        return Key(QStringLiteral("SELECT MIN(s.\"Id\") FROM \"DocSct\" s WHERE s.\"ClubId\" = ? AND s.\"Enabled\" = 1"), {aClub});
+        return KeyOnServer(QStringLiteral("SELECT MIN(s.\"Id\") FROM \"DocSct\" s WHERE s.\"ClubId\" = ? AND s.\"Enabled\" = 1"), {aClub});
     };
-    const qint64 company = Key(QStringLiteral("SELECT \"CompanyId\" FROM \"Club\" WHERE \"Id\" = ?"), {first});
+    const qint64 company = KeyOnServer(QStringLiteral("SELECT \"CompanyId\" FROM \"Club\" WHERE \"Id\" = ?"), {first});
     // Every club's series: a list of records that name their club, so it
     // answers, without club 2's.
     const auto holds = [](const QByteArray& aBody, qint64 aSeries) {
         const QString code = Text(QStringLiteral("SELECT \"SectionCode\" FROM \"DocSct\" WHERE \"Id\" = ?"), {aSeries});
         return QString::fromUtf8(aBody).contains(QStringLiteral("\"FSectionCode\":\"%1\"").arg(code));
     };
-    const QByteArray everySeries = "TSMDocSct/GetAll/" + N(company) + "/-9999999/";
+    const QByteArray everySeries = "TSMDocSct/GetAll/" + PathKey(company) + "/-9999999/";
     const THttpAnswer seriesListed = reception->Call("GET", everySeries);
     ASSERT_EQ(seriesListed.Status, 200) << seriesListed.Body.left(200).constData();
     EXPECT_TRUE(holds(seriesListed.Body, series(first)));
     EXPECT_FALSE(holds(seriesListed.Body, series(denied)));
     EXPECT_TRUE(holds(manager->Call("GET", everySeries).Body, series(denied)));
     TSaleKeys keys;
-    keys.Type = Key(QStringLiteral("SELECT d.\"Id\" FROM \"DocSett\" d JOIN \"InvSeCu\" k ON k.\"Id\" = d.\"Id\" WHERE d.\"Enabled\" = 1 AND "
+    keys.Type = KeyOnServer(QStringLiteral("SELECT d.\"Id\" FROM \"DocSett\" d JOIN \"InvSeCu\" k ON k.\"Id\" = d.\"Id\" WHERE d.\"Enabled\" = 1 AND "
                                    "d.\"CurrentAccountId\" >= 0 AND d.\"Id\" > 0 ORDER BY d.\"Id\" DESC LIMIT 1"));
-    keys.Account = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Account\" WHERE \"ClubId\" = ? OR \"ClubId\" IS NULL"), {first});
-    keys.PayMech = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayMech\""));
-    keys.Tax = Key(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"));
+    keys.Account = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Account\" WHERE \"ClubId\" = ? OR \"ClubId\" IS NULL"), {first});
+    keys.PayMech = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayMech\""));
+    keys.Tax = KeyOnServer(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"));
     ASSERT_TRUE(series(first) > 0 && series(denied) > 0 && company > 0 && keys.Type > 0 && keys.Account > 0 && keys.Tax > 0);
-    const QByteArray issue = "TSMInvoice/%22SaveInvoiceAndPayment%22/" + N(company) + "/";
-    const auto issued = [](const QString& aGuid) { return Key(QStringLiteral("SELECT COUNT(*) FROM \"Documen\" WHERE \"Guid\" = ?"), {aGuid}); };
+    const QByteArray issue = "TSMInvoice/%22SaveInvoiceAndPayment%22/" + PathKey(company) + "/";
+    const auto issued = [](const QString& aGuid) { return KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Documen\" WHERE \"Guid\" = ?"), {aGuid}); };
     keys.Series = series(denied);
     const QString refusedGuid = QStringLiteral("{00000000-0000-0000-0000-000000990201}");
     const qint64 before = DataVersion();
@@ -419,7 +416,7 @@ TEST_F(ServerRolesAndClubs, DeniedClubsHoldForEveryMethod) {
     EXPECT_EQ(issued(guid), 1);
 
     // A member of club 2, as the manager read it, saved by the receptionist.
-    const QByteArray theirsRead = manager->Call("GET", "TSMMember/Get/" + N(theirs) + "/true/").Result();
+    const QByteArray theirsRead = manager->Call("GET", "TSMMember/Get/" + PathKey(theirs) + "/true/").Result();
     ASSERT_TRUE(theirsRead.startsWith('{'));
     const qint64 beforeSave = DataVersion();
     const THttpAnswer written = reception->Call("POST", "TSMMember/SaveUpdate/", "{\"_parameters\":[" + theirsRead + ",false]}");
@@ -433,14 +430,14 @@ TEST_F(ServerRolesAndClubs, DeniedClubsHoldForEveryMethod) {
 // gateway's login reaches nothing else; with no login named by the
 // deployment nobody asks.
 TEST_F(ServerRolesAndClubs, TheDoorAnswersOnlyItsGateway) {
-    const qint64 cardId = Key(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\""));
+    const qint64 cardId = KeyOnServer(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\""));
     const QByteArray card = Text(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId}).toUtf8();
-    const qint64 device = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccDev\" WHERE \"Enabled\" = 1"));
+    const qint64 device = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccDev\" WHERE \"Enabled\" = 1"));
     ASSERT_TRUE(!card.isEmpty() && device > 0);
     const auto door = [&](bool aForce) {
-        return "TSMAccReq/GetAccess/" + QByteArray(card).toPercentEncoding() + "/" + N(device) + "/" + (aForce ? "1" : "0") + "/0/0/0/0/1/";
+        return "TSMAccReq/GetAccess/" + QByteArray(card).toPercentEncoding() + "/" + PathKey(device) + "/" + (aForce ? "1" : "0") + "/0/0/0/0/1/";
     };
-    const auto passages = [] { return Key(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\"")); };
+    const auto passages = [] { return KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\"")); };
     std::unique_ptr<TRawHttp> manager = Session(kManager), cleaner = Session(kCleaner), member = Session(kMemberApp);
     for (TRawHttp* who : {manager.get(), cleaner.get(), member.get()})
         for (const bool force : {true, false}) {
