@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +124,20 @@ void TFrameArchiveDownload::Open(const QString& aPeriod, const QString& aLink, T
     pppDownload->Open();
 }
 
+void TFrameArchiveDownload::FitWidth() {
+    // Wide enough for the whole address and a status without blanks (a
+    // folder's path), as far as the screen allows.
+    const QMargins m = layout()->contentsMargins();
+    const int field = edtLink->fontMetrics().horizontalAdvance(edtLink->text()) + 2 * edtLink->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 24;
+    int status = 0;
+    for (const QString& word : lblStatus->text().split(QLatin1Char(' '))) status = std::max(status, lblStatus->fontMetrics().horizontalAdvance(word) + 8);
+    const int need = m.left() + m.right() + std::max(field + 8 + btnCopyLink->sizeHint().width(), status);
+    const QWidget* host = pppDownload->parentWidget();
+    const int room = host ? host->width() - 2 * TOverlayPopup::ShadowMargin - 40 : need;
+    const int width = std::clamp(need, kPanelSize.width(), std::max(kPanelSize.width(), room));
+    if (width != pppDownload->BodySize().width()) pppDownload->SetBodySize(QSize(width, kPanelSize.height()));
+}
+
 void TFrameArchiveDownload::SetProgress(int aPercent, const QString& aText) {
     if (FState != TState::Saving) return;
     if (aPercent < 0) {
@@ -152,4 +169,5 @@ void TFrameArchiveDownload::SetState(TState aState, const QString& aText) {
                                                                 : TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2b, 0x31)));
     pbDownload->setVisible(aState == TState::Saving || aState == TState::Saved);
     btnCancelDownload->setVisible(aState == TState::Saving);
+    FitWidth();
 }

@@ -48,5 +48,6 @@ signals:
 
 private:
     void SetState(TState aState, const QString& aText);
+    void FitWidth();
     TState FState = TState::LinkOnly;
 };
