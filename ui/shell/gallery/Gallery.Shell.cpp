@@ -187,8 +187,8 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-tabs-many"), &GallerySignedIn, &worksp
 })
 
 // With the side menu open the workspace is narrower: a member's editor (a
-// member with drink control, all twelve tabs) and the PT sessions
-// dashboard's table, their tabs and captions whole.
+// member with drink control, all twelve tabs), the clients' charts and the
+// PT sessions dashboard's table, their tabs, labels and captions whole.
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-side-menu-member"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
     TDBClientMember client;
     const TMember* found = client.GetByCustomerCode(QStringLiteral("S00010"), false);
@@ -197,6 +197,13 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-side-menu-member"), &GallerySignedIn, 
     member.SetId(found->Id());
     mainWindow(w)->OpenRecord(&member, false);
     mainWindow(w)->SideMenu()->ParentClick(QStringLiteral("lbiParentEntity"));
+})
+
+// The clients' charts narrower: the retention bars' names ("24 meses") and
+// the history's values beside its line.
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-side-menu-clients-dashboard"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
+    mainWindow(w)->MenuEntryClick(QStringLiteral("lbiMemberStatusDashboard"));
+    mainWindow(w)->SideMenu()->ParentClick(QStringLiteral("lbiParentDashboard"));
 })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-side-menu-pt-dashboard"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
