@@ -543,6 +543,12 @@ int TPlannerView::RowHeaderNeed() const {
     return need + 2 * 8;
 }
 
+QString TPlannerView::TopHeaderHtml(int aIndex, QFont& aFont, QColor& aColor) const {
+    if (!FModel->IsVertical()) return FModel->AxisHeader(aIndex).toHtmlEscaped();
+    if (BeforeDrawPositionText) BeforeDrawPositionText(aIndex, aFont, aColor);
+    return FModel->Position(aIndex).Text;
+}
+
 QStringList TPlannerView::CutTexts() const {
     QStringList cut;
     if (!FModel) return cut;
@@ -565,13 +571,7 @@ QStringList TPlannerView::CutTexts() const {
         for (int i = 0; i < count; ++i) {
             QFont f = headerFont;
             QColor c;
-            QString html;
-            if (FModel->IsVertical()) {
-                html = FModel->Position(i).Text;
-                if (BeforeDrawPositionText) BeforeDrawPositionText(i, f, c);
-            } else {
-                html = FModel->AxisHeader(i).toHtmlEscaped();
-            }
+            const QString html = TopHeaderHtml(i, f, c);
             if (!fits(html, f, width - 2 * kPlannerPad, FHeaderHeight)) cut << plain(html);
         }
     }
@@ -901,13 +901,7 @@ void TPlannerView::PaintHeaders(QPainter& aPainter, const TPlannerGeometry& aGeo
             aPainter.drawLine(cell.topRight() - QPointF(0.5, 0), cell.bottomRight() - QPointF(0.5, 0));
             QFont f = headerFont;
             QColor c = kPlannerHeaderText;
-            QString html;
-            if (FModel->IsVertical()) {
-                html = FModel->Position(i).Text;
-                if (BeforeDrawPositionText) BeforeDrawPositionText(i, f, c);
-            } else {
-                html = FModel->AxisHeader(i).toHtmlEscaped();
-            }
+            const QString html = TopHeaderHtml(i, f, c);
             QTextDocument* doc = HeaderDocument(html, f, qMax(1, width - 2 * kPlannerPad), Qt::AlignHCenter);
             const double h = doc->documentLayout()->documentSize().height();
             aPainter.save();

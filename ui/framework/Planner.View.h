@@ -204,6 +204,9 @@ private:
     QStringList TitleLines(const QString& aTitle, int aWidth) const;
     // The headers and titles that do not show whole, plain.
     QStringList CutTexts() const;
+    // The top header's text of column aIndex (a position's, through the
+    // drawing hook, or an axis column's) with its font and colour.
+    QString TopHeaderHtml(int aIndex, QFont& aFont, QColor& aColor) const;
 
     QPointer<TPlannerModel> FModel;
     TPlannerModel FNoModel;  // what an unset model shows: nothing
