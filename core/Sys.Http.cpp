@@ -1,5 +1,6 @@
 #include "Sys.Http.h"
 
+#include <QSaveFile>
 #include <QUrl>
 
 #include "Sys.Curl.h"
@@ -14,19 +15,31 @@ namespace {
 struct TSink {
     QByteArray* Body;
     qsizetype Max;
+    const std::function<bool(const char*, qsizetype)>* Pieces = nullptr;
+    qsizetype Received = 0;
 };
 
 size_t CollectBody(char* aData, size_t aSize, size_t aCount, void* aTarget) {
     auto* sink = static_cast<TSink*>(aTarget);
     const size_t n = aSize * aCount;
-    if (sink->Body->size() + qsizetype(n) > sink->Max) return 0;  // curl stops with a write error
+    // A write error stops curl: too much, or the caller's sink refused.
+    if (sink->Received + qsizetype(n) > sink->Max) return 0;
+    sink->Received += qsizetype(n);
+    if (sink->Pieces) return (*sink->Pieces)(aData, qsizetype(n)) ? n : 0;
     sink->Body->append(aData, qsizetype(n));
     return n;
 }
 
+struct TWatch {
+    const std::atomic_bool* Cancel = nullptr;
+    const std::function<void(qint64, qint64)>* Progress = nullptr;
+};
+
 // curl asks at least once a second, also while nothing arrives.
-int CheckCancel(void* aFlag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic_bool*>(aFlag)->load() ? 1 : 0;
+int WatchTransfer(void* aWatch, curl_off_t aTotal, curl_off_t aNow, curl_off_t, curl_off_t) {
+    const auto* w = static_cast<const TWatch*>(aWatch);
+    if (w->Progress) (*w->Progress)(qint64(aNow), aTotal > 0 ? qint64(aTotal) : -1);
+    return w->Cancel && w->Cancel->load() ? 1 : 0;
 }
 
 // With a cancel flag the transfer runs in a multi handle polled every 100 ms,
@@ -110,7 +123,8 @@ THttpResponse HttpPerform(const THttpRequest& aRequest, CURL* aHandle) {
     for (const QByteArray& line : aRequest.Headers) headers.List = curl_slist_append(headers.List, line.constData());
 
     THttpResponse answer;
-    TSink sink{&answer.Body, aRequest.MaxAnswer};
+    TSink sink{&answer.Body, aRequest.MaxAnswer, aRequest.Sink ? &aRequest.Sink : nullptr};
+    TWatch watch{aRequest.Cancel, aRequest.Progress ? &aRequest.Progress : nullptr};
     char error[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(h, CURLOPT_URL, aRequest.Url.constData());
     curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
@@ -120,16 +134,20 @@ THttpResponse HttpPerform(const THttpRequest& aRequest, CURL* aHandle) {
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, aRequest.ConnectTimeoutMs);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, aRequest.TimeoutMs);
+    if (aRequest.TimeoutMs == 0 && aRequest.StallSeconds > 0) {
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, aRequest.StallSeconds);
+    }
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     if (headers.List) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.List);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CollectBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
-    if (aRequest.Cancel) {
-        if (aRequest.Cancel->load()) throw EHttpCancelled(QStringLiteral("O pedido foi cancelado."));
+    if (aRequest.Cancel && aRequest.Cancel->load()) throw EHttpCancelled(QStringLiteral("O pedido foi cancelado."));
+    if (watch.Cancel || watch.Progress) {
         curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &CheckCancel);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic_bool*>(aRequest.Cancel));
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &WatchTransfer);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &watch);
     }
     if (aRequest.Verb == THttpRequest::TVerb::Post) {
         curl_easy_setopt(h, CURLOPT_POST, 1L);
@@ -149,5 +167,31 @@ THttpResponse HttpPerform(const THttpRequest& aRequest, CURL* aHandle) {
     if (rc != CURLE_OK)
         throw EHttpError(error[0] ? QString::fromUtf8(error) : QString::fromUtf8(curl_easy_strerror(rc)));
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &answer.Status);
+    return answer;
+}
+
+THttpResponse HttpDownloadToFile(const THttpRequest& aRequest, const QString& aFileName) {
+    QSaveFile file(aFileName);
+    if (!file.open(QIODevice::WriteOnly)) throw EHttpError(QStringLiteral("Não foi possível gravar o ficheiro: %1").arg(file.errorString()));
+    THttpRequest request = aRequest;
+    request.Verb = THttpRequest::TVerb::Get;
+    bool writeFailed = false;
+    request.Sink = [&file, &writeFailed](const char* aData, qsizetype aSize) {
+        writeFailed = file.write(aData, aSize) != aSize;
+        return !writeFailed;
+    };
+    THttpResponse answer;
+    try {
+        answer = HttpPerform(request);
+    } catch (const EHttpError&) {
+        file.cancelWriting();
+        if (writeFailed) throw EHttpError(QStringLiteral("Não foi possível gravar o ficheiro: %1").arg(file.errorString()));
+        throw;
+    }
+    if (answer.Status != 200) {
+        file.cancelWriting();
+        return answer;
+    }
+    if (!file.commit()) throw EHttpError(QStringLiteral("Não foi possível gravar o ficheiro: %1").arg(file.errorString()));
     return answer;
 }

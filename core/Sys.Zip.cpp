@@ -2,6 +2,7 @@
 
 #include "Sys.Exceptions.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -238,24 +239,121 @@ bool SaveEntryToFile(const QByteArray& aZip, const QString& aFileName, QString& 
     return true;
 }
 
-QByteArray ZipOneEntry(const QString& aEntryName, const QByteArray& aData) {
-    QByteArray out;
-    TZipMemory memory{&out, 0};
-    zlib_filefunc64_def io = ZipMemFunctions(&memory);
-    zipFile zip = zipOpen2_64("memory", APPEND_STATUS_CREATE, nullptr, &io);
-    if (!zip) throw ESysError(QStringLiteral("Não foi possível criar o ficheiro zip."));
+QByteArray ZipOneEntry(const QString& aEntryName, const QByteArray& aData, const QDateTime& aModified) {
+    TZipWriter zip(QStringLiteral("Erro ao fechar o ficheiro zip."));
+    zip.Add(aEntryName, aData, aModified);
+    zip.Close();
+    return zip.Bytes();
+}
+
+struct TZipWriter::TState {
+    QString FailText;
+    QString Path;  // empty: in memory
+    QByteArray Bytes;
+    TZipMemory Memory;
+    zipFile Zip = nullptr;
+    bool InEntry = false;
+};
+
+TZipWriter::TZipWriter(QString aFailText) : F(std::make_unique<TState>()) {
+    F->FailText = std::move(aFailText);
+    F->Memory.Bytes = &F->Bytes;
+    zlib_filefunc64_def io = ZipMemFunctions(&F->Memory);
+    F->Zip = zipOpen2_64("memory", APPEND_STATUS_CREATE, nullptr, &io);
+    if (!F->Zip) throw ESysError(QStringLiteral("Não foi possível criar o ficheiro zip."));
+}
+
+TZipWriter::TZipWriter(const QString& aPath, QString aFailText) : F(std::make_unique<TState>()) {
+    F->FailText = std::move(aFailText);
+    F->Path = aPath;
+    F->Zip = zipOpen64(QFile::encodeName(aPath).constData(), APPEND_STATUS_CREATE);
+    if (!F->Zip) throw ESysError(F->FailText);
+}
+
+TZipWriter::~TZipWriter() {
+    if (!F->Zip) return;
+    if (F->InEntry) zipCloseFileInZip(F->Zip);
+    zipClose(F->Zip, nullptr);
+    // Given up before Close: no half archive stays.
+    if (!F->Path.isEmpty()) QFile::remove(F->Path);
+}
+
+void TZipWriter::Begin(const QString& aName, const QDateTime& aModified, TPacking aPacking) { BeginSized(aName, aModified, aPacking, -1); }
+
+void TZipWriter::BeginSized(const QString& aName, const QDateTime& aModified, TPacking aPacking, qint64 aSize) {
+    if (!F->Zip || F->InEntry) throw ESysError(F->FailText);
+    const QDateTime at = (aModified.isValid() ? aModified : QDateTime::currentDateTime()).toLocalTime();
     zip_fileinfo info{};
-    const QByteArray name = aEntryName.toUtf8();
-    bool ok = zipOpenNewFileInZip64(zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION,
-                                    aData.size() >= 0xffffffffLL ? 1 : 0) == ZIP_OK;
-    for (qint64 done = 0; ok && done < aData.size();) {
-        const unsigned part = unsigned(qMin<qint64>(aData.size() - done, 1 << 20));
-        ok = zipWriteInFileInZip(zip, aData.constData() + done, part) == ZIP_OK;
+    // The format counts from 1980; minizip takes the year whole and the month from 0.
+    const QDate day = at.date().year() < 1980 ? QDate(1980, 1, 1) : at.date();
+    info.tmz_date.tm_year = uInt(day.year());
+    info.tmz_date.tm_mon = uInt(day.month() - 1);
+    info.tmz_date.tm_mday = uInt(day.day());
+    info.tmz_date.tm_hour = uInt(at.time().hour());
+    info.tmz_date.tm_min = uInt(at.time().minute());
+    info.tmz_date.tm_sec = uInt(at.time().second());
+    const QByteArray name = aName.toUtf8();
+    const bool stored = aPacking == TPacking::Stored;
+    // Zip64 headers where the entry may pass 4 GB: an archive on disk, an
+    // entry of unknown size; a small one in memory keeps the plain form.
+    const int zip64 = !F->Path.isEmpty() || aSize < 0 || aSize >= 0xffffffffLL ? 1 : 0;
+    if (zipOpenNewFileInZip64(F->Zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, stored ? 0 : Z_DEFLATED,
+                              stored ? Z_NO_COMPRESSION : Z_DEFAULT_COMPRESSION, zip64) != ZIP_OK)
+        throw ESysError(F->FailText);
+    F->InEntry = true;
+}
+
+bool TZipWriter::Write(const char* aData, qint64 aSize) {
+    if (!F->InEntry) return false;
+    for (qint64 done = 0; done < aSize;) {
+        const unsigned part = unsigned(qMin<qint64>(aSize - done, 1 << 20));
+        if (zipWriteInFileInZip(F->Zip, aData + done, part) != ZIP_OK) return false;
         done += part;
     }
-    const bool closed = zipCloseFileInZip(zip) == ZIP_OK;
-    if (zipClose(zip, nullptr) != ZIP_OK || !closed || !ok) throw ESysError(QStringLiteral("Erro ao fechar o ficheiro zip."));
-    return out;
+    return true;
+}
+
+void TZipWriter::End() {
+    if (!F->InEntry) throw ESysError(F->FailText);
+    F->InEntry = false;
+    if (zipCloseFileInZip(F->Zip) != ZIP_OK) throw ESysError(F->FailText);
+}
+
+void TZipWriter::Add(const QString& aName, const QByteArray& aData, const QDateTime& aModified, TPacking aPacking) {
+    BeginSized(aName, aModified, aPacking, aData.size());
+    const bool written = Write(aData.constData(), aData.size());
+    End();
+    if (!written) throw ESysError(F->FailText);
+}
+
+void TZipWriter::Close() {
+    if (!F->Zip) throw ESysError(F->FailText);
+    const bool entryClosed = !F->InEntry || zipCloseFileInZip(F->Zip) == ZIP_OK;
+    const bool wasInEntry = F->InEntry;
+    F->InEntry = false;
+    const int closed = zipClose(F->Zip, nullptr);
+    F->Zip = nullptr;
+    if (closed != ZIP_OK || !entryClosed || wasInEntry) {
+        if (!F->Path.isEmpty()) QFile::remove(F->Path);
+        throw ESysError(F->FailText);
+    }
+}
+
+const QByteArray& TZipWriter::Bytes() const { return F->Bytes; }
+
+QList<TZipEntry> Entries(const QByteArray& aZip) {
+    QList<TZipEntry> entries;
+    TZipReader zip(aZip);
+    if (!zip.FirstEntry()) return entries;
+    do {
+        char name[512] = {};
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(zip.Handle(), &info, name, sizeof(name) - 1, nullptr, 0, nullptr, 0) != UNZ_OK) break;
+        const tm_unz& t = info.tmu_date;
+        entries << TZipEntry{QString::fromUtf8(name), qint64(info.uncompressed_size),
+                             QDateTime(QDate(int(t.tm_year), int(t.tm_mon) + 1, int(t.tm_mday)), QTime(int(t.tm_hour), int(t.tm_min), int(t.tm_sec)))};
+    } while (unzGoToNextFile(zip.Handle()) == UNZ_OK);
+    return entries;
 }
 
 }  // namespace SysZip

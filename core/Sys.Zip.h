@@ -10,7 +10,11 @@
 // inflating really gives.
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
+
+#include <memory>
 
 namespace SysZip {
 
@@ -38,7 +42,47 @@ QString FirstEntryName(const QByteArray& aZip);
 // followed by the reason.
 bool SaveEntryToFile(const QByteArray& aZip, const QString& aFileName, QString& aErrorMsg);
 
-// An archive of one deflated entry, made in memory. ESysError when minizip fails.
-QByteArray ZipOneEntry(const QString& aEntryName, const QByteArray& aData);
+// An archive of one deflated entry dated aModified (local time; an invalid
+// one: now), made in memory. ESysError when minizip fails.
+QByteArray ZipOneEntry(const QString& aEntryName, const QByteArray& aData, const QDateTime& aModified = QDateTime());
+
+// An archive written entry by entry, into memory or into a file, each entry
+// with the date a file manager shows for it (local time, to the two seconds
+// the format keeps; an invalid date: now). Every failure is ESysError with
+// aFailText; a writer given up before Close leaves no file behind.
+class TZipWriter {
+public:
+    enum class TPacking { Deflated, Stored };
+    // Into memory (Bytes after Close).
+    explicit TZipWriter(QString aFailText);
+    // Into the file aPath, made anew.
+    TZipWriter(const QString& aPath, QString aFailText);
+    ~TZipWriter();
+    TZipWriter(const TZipWriter&) = delete;
+    TZipWriter& operator=(const TZipWriter&) = delete;
+
+    // A whole entry.
+    void Add(const QString& aName, const QByteArray& aData, const QDateTime& aModified, TPacking aPacking = TPacking::Deflated);
+    // An entry written in pieces: Begin, Write as often as needed, End.
+    // Write is false when the deflater refused (the entry is then lost).
+    void Begin(const QString& aName, const QDateTime& aModified, TPacking aPacking = TPacking::Deflated);
+    bool Write(const char* aData, qint64 aSize);
+    void End();
+    void Close();
+    const QByteArray& Bytes() const;
+
+private:
+    void BeginSized(const QString& aName, const QDateTime& aModified, TPacking aPacking, qint64 aSize);
+    struct TState;
+    std::unique_ptr<TState> F;
+};
+
+// The entries of an archive as a file manager lists them.
+struct TZipEntry {
+    QString Name;
+    qint64 Size = 0;
+    QDateTime Modified;  // local time
+};
+QList<TZipEntry> Entries(const QByteArray& aZip);
 
 }  // namespace SysZip

@@ -23,6 +23,9 @@ int Sepa(const uint8_t* aData, size_t aSize) {
         const bool read = SysZip::ReadFirstEntry(xml, bound, name, entry, error);
         Require(read ? entry.size() <= bound : entry.isEmpty(), "an entry is read whole within the bound, or not at all");
         Require(read || !error.isEmpty(), "a refused archive says why");
+        // The listing reads the same directory: an archive read has its entry there.
+        const QList<SysZip::TZipEntry> entries = SysZip::Entries(xml);
+        Require(!read || (!entries.isEmpty() && entries.first().Name == name), "the first entry read is the first listed");
         if (!read) return 0;
         xml = entry;
     }

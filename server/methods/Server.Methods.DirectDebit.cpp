@@ -22,10 +22,12 @@
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
 #include "EnumHelper.h"
+#include "Enum.Translator.h"
 #include "DB.Schema.Views.h"
 #include "IBAN.h"
 #include "Sys.IbanCheck.h"
 #include "Sys.Response.Test.h"
+#include "Sys.SepaCalendar.h"
 #include "Sys.Zip.h"
 
 #include <QHash>
@@ -60,6 +62,9 @@ constexpr int kItemRejected = 2;
 constexpr qint64 kDebitReturnMaxBytes = qint64(16) * 1024 * 1024;
 
 QString DdCanceledText() { return QStringLiteral("Este processamento foi cancelado."); }
+QString DdLeftOutText(int aQuotas) {
+    return QStringLiteral(" %1 quotas de clientes sem débito direto, IBAN válido ou mandato ficaram de fora.").arg(aQuotas);
+}
 QString DdLockedText() {
     return QStringLiteral("Já não é possível fazer alterações a esta lista uma vez que já avançou para o passo 3 (Envio do Ficheiro).");
 }
@@ -93,6 +98,28 @@ TDdRun DdRunOf(TServerStore& aStore, qint64 aDebitId) {
     }
     q.finish();
     return r;
+}
+
+// A run being prepared counts what it collects: its charged lines, their
+// members and their sum (the "Não cobrar" lines count nowhere).
+void DdCountCharged(TServerStore& aStore, qint64 aDebitId) {
+    qint64 cents = 0;
+    int lines = 0;
+    QSet<qint64> members;
+    {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT l.\"Debit\", q.\"MemberId\" FROM \"DebItmD\" l JOIN \"PerPay\" q ON q.\"Id\" = l.\"PerPayId\" "
+                                                 "WHERE l.\"DebitId\" = ? AND l.\"DebItmDStatusId\" = ?"),
+                                  {aDebitId, int(TDebItmDStatus::didsChargeIt)});
+        while (q.next()) {
+            cents += std::llround(q.value(0).toDouble() * 100.0);
+            members.insert(q.value(1).toLongLong());
+            ++lines;
+        }
+        q.finish();
+    }
+    aStore.Run(QStringLiteral("UPDATE \"Debit\" SET \"NumberOfPerPays\" = ?, \"NumberOfMembers\" = ?, \"ControlSum\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+               {lines, int(members.size()), double(cents) / 100.0, NowOf(aStore).Ms(), aDebitId})
+        .finish();
 }
 
 bool DdInvoiced(TServerStore& aStore, qint64 aDebitId) {
@@ -135,33 +162,6 @@ QByteArray DdFileAnswer(qint64 aId, const QByteArray& aZip, bool aSuccess, const
     return JsonOf(v);
 }
 
-// ---------------------------------------------------------------- working days
-
-QDate DdEaster(int aYear) {
-    const int a = aYear % 19, b = aYear / 100, cc = aYear % 100, d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
-    const int h = (19 * a + b - d - g + 15) % 30, i = cc / 4, k = cc % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
-    const int m = (a + 11 * h + 22 * l) / 451;
-    const int month = (h + l - 7 * m + 114) / 31, day = ((h + l - 7 * m + 114) % 31) + 1;
-    return QDate(aYear, month, day);
-}
-
-// A day the interbank settlement system works: no weekend, no TARGET holiday.
-bool DdWorkingDay(const QDate& aDay) {
-    if (aDay.dayOfWeek() >= 6) return false;
-    const int m = aDay.month(), d = aDay.day();
-    if ((m == 1 && d == 1) || (m == 5 && d == 1) || (m == 12 && (d == 25 || d == 26))) return false;
-    const QDate easter = DdEaster(aDay.year());
-    return aDay != easter.addDays(-2) && aDay != easter.addDays(1);
-}
-
-// The collection is at least the second working day after aToday.
-bool DdCollectionDateValid(const QDate& aToday, const QDate& aCollection) {
-    int days = 0;
-    for (QDate d = aToday.addDays(1); d <= aCollection && days < 2; d = d.addDays(1))
-        if (DdWorkingDay(d)) ++days;
-    return days >= 2;
-}
-
 // ---------------------------------------------------------------- pre-preparation
 
 // What keeps a customer from being debited (empty: nothing): a payment
@@ -188,6 +188,36 @@ QString DdPayerProblem(TServerStore& aStore, qint64 aCustomId) {
 }
 
 bool DdPayerValid(TServerStore& aStore, qint64 aCustomId) { return DdPayerProblem(aStore, aCustomId).isEmpty(); }
+
+struct TDdHolder {
+    qint64 Id = 0;
+    int State = 0;
+    // The state as the runs list names it, in the middle of a sentence.
+    QString StateText() const {
+        QString state = TEnumTranslator::Translate(TDebitState(State));
+        if (!state.isEmpty()) state[0] = state[0].toLower();
+        return state;
+    }
+};
+
+// Why a new run finds nothing to take: the open runs that hold the period's
+// quotas ("As quotas do período estão no débito SEPA12, em preparação."),
+// else none at all; and the quotas of payers who cannot be debited.
+QString DdNothingToTakeText(const QList<TDdHolder>& aHolders, int aOthers) {
+    QString text;
+    if (aHolders.size() == 1) {
+        text = QStringLiteral("As quotas do período estão no débito SEPA%1, %2.").arg(aHolders.first().Id).arg(aHolders.first().StateText());
+    } else if (aHolders.size() > 1) {
+        QStringList runs;
+        for (const TDdHolder& h : aHolders) runs << QStringLiteral("SEPA%1 (%2)").arg(h.Id).arg(h.StateText());
+        const QString last = runs.takeLast();
+        text = QStringLiteral("As quotas do período estão nos débitos %1 e %2.").arg(runs.join(QStringLiteral(", ")), last);
+    } else {
+        text = QStringLiteral("Não existem quotas pendentes para o período escolhido.");
+    }
+    if (aOthers > 0) text += DdLeftOutText(aOthers);
+    return text;
+}
 
 QByteArray PrePrepareDebit(TCallContext& c) {
     TDBJsonSerializer serializer(true);
@@ -219,23 +249,33 @@ QByteArray PrePrepareDebit(TCallContext& c) {
 
 QByteArray ServerDebit::PrePrepareRun(TServerStore& s, TObjectArena& a, const TAsked& asked) {
     {
-        QString sql = QStringLiteral(
-            "SELECT q.\"Id\", q.\"Debit\", q.\"DiscountPerPay\", q.\"Credit\", q.\"PPStateId\", q.\"MemberId\", COALESCE(m.\"CustomIdBi\", m.\"Id\") "
+        // The period's quotas a run may collect, before the question whether
+        // another open run holds them.
+        const QString owedFrom = QStringLiteral(
             "FROM \"PerPay\" q JOIN \"Member\" m ON m.\"Id\" = q.\"MemberId\" JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
-            "JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" LEFT JOIN \"Ent_Pro\" ep ON ep.\"Id\" = q.\"Ent_ProId\" "
-            "WHERE q.\"PPStateId\" IN (?, ?) AND q.\"Debit\" - q.\"DiscountPerPay\" - q.\"Credit\" > 0 AND q.\"ExcludedDirectDebit\" = 0 "
+            "JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" LEFT JOIN \"Ent_Pro\" ep ON ep.\"Id\" = q.\"Ent_ProId\" ");
+        QString owedWhere = QStringLiteral(
+            "q.\"PPStateId\" IN (?, ?) AND q.\"Debit\" - q.\"DiscountPerPay\" - q.\"Credit\" > 0 AND q.\"ExcludedDirectDebit\" = 0 "
             "AND COALESCE(ep.\"ExcludedDirectDebit\", 0) = 0 AND COALESCE(ep.\"Canceled\", 0) = 0 "
-            "AND q.\"BeginDate\" >= ? AND q.\"BeginDate\" <= ? AND cl.\"CompanyId\" = ? "
-            "AND NOT EXISTS (SELECT 1 FROM \"DebItmD\" l JOIN \"Debit\" b ON b.\"Id\" = l.\"DebitId\" "
-            "LEFT JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" WHERE l.\"PerPayId\" = q.\"Id\" AND b.\"DebitStateId\" <> ? "
-            "AND (b.\"DebitStateId\" IN (?, ?) OR (l.\"DebItmDStatusId\" = 1 AND COALESCE(i.\"ItemStateId\", 0) <> ?)))");
-        QVariantList values{int(TPPState::ppsUnpaid), int(TPPState::ppsAuthorized), asked.Start.Ms(), asked.End.Ms(), asked.Company,
-                            kDtsCanceled, kDtsNone, kDtsPrepare, kItemRejected};
+            "AND q.\"BeginDate\" >= ? AND q.\"BeginDate\" <= ? AND cl.\"CompanyId\" = ?");
+        QVariantList owedValues{int(TPPState::ppsUnpaid), int(TPPState::ppsAuthorized), asked.Start.Ms(), asked.End.Ms(), asked.Company};
         if (asked.Club > 0) {
-            sql += QStringLiteral(" AND e.\"ClubId\" = ?");
-            values << asked.Club;
+            owedWhere += QStringLiteral(" AND e.\"ClubId\" = ?");
+            owedValues << asked.Club;
         }
-        sql += QStringLiteral(" ORDER BY q.\"BeginDate\", q.\"Id\"");
+        // A line holds its quota while its run is open and either still being
+        // prepared, or the line is charged and its debit was not rejected.
+        const QString heldFrom = QStringLiteral(
+            "\"DebItmD\" l JOIN \"Debit\" b ON b.\"Id\" = l.\"DebitId\" LEFT JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" ");
+        const QString heldWhere = QStringLiteral(
+            "l.\"PerPayId\" = q.\"Id\" AND b.\"DebitStateId\" <> ? "
+            "AND (b.\"DebitStateId\" IN (?, ?) OR (l.\"DebItmDStatusId\" = 1 AND COALESCE(i.\"ItemStateId\", 0) <> ?))");
+        const QVariantList heldValues{kDtsCanceled, kDtsNone, kDtsPrepare, kItemRejected};
+        const QString sql = QStringLiteral("SELECT q.\"Id\", q.\"Debit\", q.\"DiscountPerPay\", q.\"Credit\", q.\"PPStateId\", q.\"MemberId\", "
+                                           "COALESCE(m.\"CustomIdBi\", m.\"Id\") ") +
+                            owedFrom + QStringLiteral("WHERE ") + owedWhere + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") + heldFrom +
+                            QStringLiteral("WHERE ") + heldWhere + QStringLiteral(") ORDER BY q.\"BeginDate\", q.\"Id\"");
+        const QVariantList values = owedValues + heldValues;
         struct TQuota {
             qint64 Id, Member, Payer;
             double Amount, Discount, Owed;
@@ -262,7 +302,17 @@ QByteArray ServerDebit::PrePrepareRun(TServerStore& s, TObjectArena& a, const TA
                 else ++others;
             }
         }
-        if (quotas.isEmpty()) return Refused(QStringLiteral("Não existem quotas pendentes para o período escolhido."));
+        if (quotas.isEmpty()) {
+            // The open runs that hold the period's quotas, named so the user knows where they are.
+            QList<TDdHolder> holders;
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT DISTINCT b.\"Id\", b.\"DebitStateId\" ") + owedFrom + QStringLiteral("JOIN ") + heldFrom +
+                                     QStringLiteral("WHERE ") + owedWhere + QStringLiteral(" AND ") + heldWhere +
+                                     QStringLiteral(" ORDER BY b.\"Id\""),
+                                 values);
+            while (q.next()) holders << TDdHolder{q.value(0).toLongLong(), q.value(1).toInt()};
+            q.finish();
+            return Refused(DdNothingToTakeText(holders, others));
+        }
         const TDateTime now = NowOf(s);
         auto* debit = a.Make<TDebit>();
         debit->SetProcessing(now);
@@ -275,14 +325,7 @@ QByteArray ServerDebit::PrePrepareRun(TServerStore& s, TObjectArena& a, const TA
         debit->SetSeqTypeFilterId(asked.SeqTypeFilter);
         debit->SetCreatedIn(now);
         QSet<qint64> members;
-        double sum = 0;
-        for (const TQuota& t : quotas) {
-            members.insert(t.Member);
-            sum += t.Owed;
-        }
-        debit->SetNumberOfPerPays(int(quotas.size()));
-        debit->SetNumberOfMembers(int(members.size()));
-        debit->SetControlSum(DdCents(sum));
+        for (const TQuota& t : quotas) members.insert(t.Member);
         debit->SetAccBankId(Ref<TAccBank>(a, asked.Account));
         if (asked.Club > 0) debit->SetClubId(Ref<TClub>(a, asked.Club));
         debit->SetUserXIdCr(Ref<TUserX>(a, asked.User));
@@ -303,9 +346,9 @@ QByteArray ServerDebit::PrePrepareRun(TServerStore& s, TObjectArena& a, const TA
             l->SetCustomIdBi(Ref<TCustom>(row, t.Payer));
             lines.Insert(l);
         }
+        DdCountCharged(s, id);
         QString message = QStringLiteral("Foram incluídas %1 quotas de %2 clientes.").arg(quotas.size()).arg(members.size());
-        if (others > 0)
-            message += QStringLiteral(" %1 quotas de clientes sem débito direto, IBAN válido ou mandato ficaram de fora.").arg(others);
+        if (others > 0) message += DdLeftOutText(others);
         return ResponseRecord(true, TSysCRUDOperation::PInserted, id, message);
     }
 }
@@ -342,6 +385,7 @@ QByteArray ServerDebit::SetLinesStatus(TServerStore& s, qint64 aDebitId, const Q
             changed += q.numRowsAffected();
             q.finish();
         }
+        DdCountCharged(s, run.Id);
         return ResponseRecord(true, TSysCRUDOperation::PUpdated, run.Id, QStringLiteral("%1 quotas alteradas.").arg(changed));
     }
 }
@@ -494,7 +538,7 @@ QByteArray ServerDebit::ExportRun(TServerStore& s, qint64 aDebitId, const QDate&
             return DdFileAnswer(run.Id, {}, false,
                                 QStringLiteral("Já foi importado um ficheiro de retorno: o ficheiro de cobranças não pode ser alterado."));
         const TDateTime now = NowOf(s);
-        if (!collection.isValid() || !DdCollectionDateValid(now.Date(), collection))
+        if (!collection.isValid() || !SepaCalendar::CollectionDateAllowed(now.Date(), collection))
             return DdFileAnswer(run.Id, {}, false, QStringLiteral("A data de cobrança tem de ser, no mínimo, 2 dias úteis após a data de hoje."));
         ServerSepa::TSepaRequest request;
         {
@@ -538,7 +582,7 @@ QByteArray ServerDebit::ExportRun(TServerStore& s, qint64 aDebitId, const QDate&
         }
         const QByteArray xml = ServerSepa::WriteRequest(request);
         const QString entry = QStringLiteral("SEPA%1D%2.xml").arg(run.Id).arg(collection.toString(QStringLiteral("ddMMyyyy")));
-        const QByteArray zip = SysZip::ZipOneEntry(entry, xml);
+        const QByteArray zip = SysZip::ZipOneEntry(entry, xml, now.ToQDateTime());
         s.Run(QStringLiteral("UPDATE \"Debit\" SET \"RequestFile\" = ?, \"RequestedCollection\" = ?, \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
               {xml, TDateTime::FromDate(collection).Ms(), kDtsWaitingReturn, now.Ms(), run.Id})
             .finish();
@@ -744,7 +788,7 @@ QByteArray ServerDebit::ReturnFileOf(TServerStore& aStore, qint64 aDebitId) {
     const QDateTime now = NowOf(aStore).ToQDateTime();
     const QByteArray xml = ServerSepa::WriteReturn(QStringLiteral("RET%1T%2").arg(run.Id).arg(now.toString(QStringLiteral("yyMMddHHmmss"))), now,
                                                    ServerSepa::RequestMessageId(request), n, sum, rejections);
-    return DdFileAnswer(run.Id, SysZip::ZipOneEntry(QStringLiteral("RET_%1.xml").arg(run.Id), xml), true,
+    return DdFileAnswer(run.Id, SysZip::ZipOneEntry(QStringLiteral("RET_%1.xml").arg(run.Id), xml, now), true,
                         QStringLiteral("Ficheiro de retorno gerado com sucesso."));
 }
 
@@ -856,7 +900,13 @@ QByteArray DebitsByCompany(TCallContext& c) {
     TObjectArena arena;
     QList<TDBObject*> rows = c.Store.LoadAll(TDebit::StaticMeta, arena, where, values);
     for (TDBObject* o : rows) static_cast<TDebit*>(o)->SetRequestFile(QByteArray());
-    std::reverse(rows.begin(), rows.end());
+    // Newest first by the date the range is about; the newer run first on a tie.
+    const auto dayOf = [](const TDebit* d) { return d->RequestedCollection().IsZero() ? d->Processing() : d->RequestedCollection(); };
+    std::stable_sort(rows.begin(), rows.end(), [&dayOf](const TDBObject* a, const TDBObject* b) {
+        const auto* l = static_cast<const TDebit*>(a);
+        const auto* r = static_cast<const TDebit*>(b);
+        return dayOf(l) != dayOf(r) ? dayOf(l) > dayOf(r) : l->Id() > r->Id();
+    });
     return JsonOfList(rows);
 }
 

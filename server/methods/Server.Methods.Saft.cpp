@@ -6,9 +6,8 @@
 // authority. A generation that outlasts --saft-answer-seconds finishes in
 // the background (Server.BackgroundJob); one company generates one file at a time. Once a file
 // covers a date, no document of the company may be issued on or before it.
-// The zip is written with the system minizip, never QuaZip: the stand-in
-// also runs inside processes that hold the spreadsheet writer's minizip, and
-// QuaZip's own copy of those functions would take its place.
+// The zips are written by the one zip unit (core's Sys.Zip, the system
+// minizip, never QuaZip).
 
 #include "Server.Methods.Saft.h"
 
@@ -37,13 +36,10 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QXmlStreamWriter>
-
-#include <minizip/zip.h>
 
 #include <algorithm>
 #include <cmath>
@@ -83,20 +79,15 @@ QString SaftText(const QVariant& aValue, const QString& aElse) {
 // deflated on its own, cost more than the rest of the file).
 class TSaftZipEntry : public QIODevice {
 public:
-    explicit TSaftZipEntry(zipFile aZip) : FZip(aZip) {
+    explicit TSaftZipEntry(SysZip::TZipWriter& aZip) : FZip(aZip) {
         FBuffer.reserve(kChunk);
         open(QIODevice::WriteOnly);
     }
     // What is held goes to the deflater; false when it refused.
     bool Flush() {
-        qint64 done = 0;
-        while (done < FBuffer.size()) {
-            const unsigned part = unsigned(qMin<qint64>(FBuffer.size() - done, 1 << 30));
-            if (zipWriteInFileInZip(FZip, FBuffer.constData() + done, part) != ZIP_OK) return false;
-            done += part;
-        }
+        const bool written = FZip.Write(FBuffer.constData(), FBuffer.size());
         FBuffer.resize(0);
-        return true;
+        return written;
     }
 
 protected:
@@ -109,7 +100,7 @@ protected:
 
 private:
     static constexpr qsizetype kChunk = 256 * 1024;
-    zipFile FZip;
+    SysZip::TZipWriter& FZip;
     QByteArray FBuffer;
 };
 
@@ -841,46 +832,28 @@ QString ArchiveDocumentName(const QString& aDocumentNo) {
     return name.trimmed().left(116) + QStringLiteral(".pdf");
 }
 
-// A zip on disk written entry by entry (a month's PDFs never all in memory).
+// A zip on disk written entry by entry (a month's PDFs never all in memory),
+// each entry dated as its document.
 class TArchiveZip {
 public:
-    explicit TArchiveZip(const QString& aPath) {
-        FZip = zipOpen64(QFile::encodeName(aPath).constData(), APPEND_STATUS_CREATE);
-        if (!FZip) throw ESysError(QStringLiteral("Não foi possível criar o arquivo."));
-    }
-    ~TArchiveZip() {
-        if (FZip) zipClose(FZip, nullptr);
-    }
-    TArchiveZip(const TArchiveZip&) = delete;
-    TArchiveZip& operator=(const TArchiveZip&) = delete;
+    explicit TArchiveZip(const QString& aPath) : FZip(aPath, QStringLiteral("Não foi possível escrever no arquivo.")) {}
     // A name already used gets "-2", "-3" before its suffix. A PDF keeps its
     // streams compressed already: deflating it again took a tenth of the
     // archive's time for a few per cent of its size, so it is stored as is.
-    enum class TPacking { Deflated, Stored };
-    void Add(const QString& aName, const QByteArray& aData, TPacking aPacking = TPacking::Deflated) {
+    using TPacking = SysZip::TZipWriter::TPacking;
+    void Add(const QString& aName, const QByteArray& aData, const QDateTime& aModified, TPacking aPacking = TPacking::Deflated) {
         QString name = aName;
         for (int n = 2; FNames.contains(name); ++n) {
             const int dot = aName.lastIndexOf(QLatin1Char('.'));
             name = dot > 0 ? aName.left(dot) + QStringLiteral("-%1").arg(n) + aName.mid(dot) : aName + QStringLiteral("-%1").arg(n);
         }
         FNames.insert(name);
-        zip_fileinfo info{};
-        const QByteArray entry = name.toUtf8();
-        const bool stored = aPacking == TPacking::Stored;
-        if (zipOpenNewFileInZip64(FZip, entry.constData(), &info, nullptr, 0, nullptr, 0, nullptr, stored ? 0 : Z_DEFLATED,
-                                  stored ? Z_NO_COMPRESSION : Z_DEFAULT_COMPRESSION, 1) != ZIP_OK)
-            throw ESysError(QStringLiteral("Não foi possível escrever no arquivo."));
-        const bool written = zipWriteInFileInZip(FZip, aData.constData(), unsigned(aData.size())) == ZIP_OK;
-        if (zipCloseFileInZip(FZip) != ZIP_OK || !written) throw ESysError(QStringLiteral("Não foi possível escrever no arquivo."));
+        FZip.Add(name, aData, aModified, aPacking);
     }
-    void Close() {
-        const int closed = zipClose(FZip, nullptr);
-        FZip = nullptr;
-        if (closed != ZIP_OK) throw ESysError(QStringLiteral("Erro ao fechar o arquivo."));
-    }
+    void Close() { FZip.Close(); }
 
 private:
-    zipFile FZip = nullptr;
+    SysZip::TZipWriter FZip;
     QSet<QString> FNames;
 };
 
@@ -947,15 +920,22 @@ QByteArray MakeArchive(TServerStore& store, const TArchiveJob& aJob) {
                                            saft->SaftTypeId()};
             periodText = QStringLiteral("%1 a %2").arg(period.Start.Date().toString(QStringLiteral("dd-MM-yyyy")),
                                                        period.End.Date().toString(QStringLiteral("dd-MM-yyyy")));
+            // The file's entry, and a document without its date, carry the period's last day.
+            const QDateTime periodEnd(period.End.Date(), QTime(0, 0));
             TArchiveZip zip(path);
             try {
                 for (qint64 id : SaftKeys(store, kSaftInvoiceFrom, {company, period.Start.Ms(), period.End.Ms()})) {
                     const QByteArray pdf = ServerDocumentPrint::InvoicePdf(store, id);
                     if (pdf.isEmpty()) throw ESysError(QStringLiteral("Não foi possível imprimir o documento %1.").arg(id));
-                    QSqlQuery& q = store.Run(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {id});
-                    const QString number = q.next() ? q.value(0).toString() : QString::number(id);
+                    QSqlQuery& q = store.Run(QStringLiteral("SELECT \"DocumentNo\", \"DocumentDate\" FROM \"Documen\" WHERE \"Id\" = ?"), {id});
+                    QString number = QString::number(id);
+                    QDateTime issued = periodEnd;
+                    if (q.next()) {
+                        number = q.value(0).toString();
+                        if (const TDateTime date = TDateTime::FromMs(q.value(1).toLongLong()); !date.IsZero()) issued = date.ToQDateTime();
+                    }
                     q.finish();
-                    zip.Add(ArchiveDocumentName(number), pdf, TArchiveZip::TPacking::Stored);
+                    zip.Add(ArchiveDocumentName(number), pdf, issued, TArchiveZip::TPacking::Stored);
                 }
                 // The record's file as generated; one made now when it has none.
                 QString entry;
@@ -965,7 +945,7 @@ QByteArray MakeArchive(TServerStore& store, const TArchiveJob& aJob) {
                     const ServerSaft::TSaftFile file = ServerSaft::BuildSaftFile(store, period);
                     if (!SysZip::ReadFirstEntry(file.Zip, qint64(512) * 1024 * 1024, entry, xml, error)) throw ESysError(error);
                 }
-                zip.Add(ArchiveEntryName(entry, QStringLiteral(".xml")), xml);
+                zip.Add(ArchiveEntryName(entry, QStringLiteral(".xml")), xml, periodEnd);
                 zip.Close();
             } catch (...) {
                 QFile::remove(path);
@@ -1144,43 +1124,24 @@ bool ArchiveDownload(const QString& aFilesFolder, const QByteArray& aPath, QByte
 }
 
 TSaftFile BuildSaftFile(TServerStore& aStore, const TSaftPeriod& aPeriod) {
-    QTemporaryDir dir;
-    if (!dir.isValid()) throw ESysError(QStringLiteral("Sem pasta temporária: %1").arg(dir.errorString()));
-    const QString zipPath = dir.filePath(QStringLiteral("saft.zip"));
-    zipFile zip = zipOpen64(QFile::encodeName(zipPath).constData(), APPEND_STATUS_CREATE);
-    if (!zip) throw ESysError(QStringLiteral("Não foi possível criar o ficheiro zip."));
-    TSaftFile file;
     // Named as the file is usually saved: tax number and period.
-    file.EntryName = QStringLiteral("SAFT_%1_%2.xml")
-                         .arg(aPeriod.Start.Date().toString(QStringLiteral("yyyyMMdd")), aPeriod.End.Date().toString(QStringLiteral("yyyyMMdd")));
-    zip_fileinfo info{};
-    const QDate today = aStore.Now().Date();
-    info.tmz_date.tm_year = uInt(today.year());
-    info.tmz_date.tm_mon = uInt(today.month() - 1);
-    info.tmz_date.tm_mday = uInt(today.day());
-    const QByteArray entry = file.EntryName.toUtf8();
-    if (zipOpenNewFileInZip64(zip, entry.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1) != ZIP_OK) {
-        zipClose(zip, nullptr);
-        throw ESysError(QStringLiteral("Não foi possível criar o ficheiro zip."));
-    }
+    const QString entryName = QStringLiteral("SAFT_%1_%2.xml")
+                                  .arg(aPeriod.Start.Date().toString(QStringLiteral("yyyyMMdd")), aPeriod.End.Date().toString(QStringLiteral("yyyyMMdd")));
+    SysZip::TZipWriter zip(QStringLiteral("Não foi possível criar o ficheiro zip."));
+    // Dated when it is made.
+    zip.Begin(entryName, aStore.Now().ToQDateTime());
     TSaftFile written;
-    try {
+    {
         TSaftZipEntry device(zip);
         QXmlStreamWriter xml(&device);
         TSaftWriter writer(aStore, aPeriod, xml);
         written = writer.Write();
         if (xml.hasError() || !device.Flush()) throw ESysError(QStringLiteral("Erro ao escrever o ficheiro SAF-T."));
-    } catch (...) {
-        zipCloseFileInZip(zip);
-        zipClose(zip, nullptr);
-        throw;
     }
-    const bool closed = zipCloseFileInZip(zip) == ZIP_OK;
-    if (zipClose(zip, nullptr) != ZIP_OK || !closed) throw ESysError(QStringLiteral("Erro ao fechar o ficheiro zip."));
-    QFile zipped(zipPath);
-    if (!zipped.open(QIODevice::ReadOnly)) throw ESysError(zipped.errorString());
-    written.Zip = zipped.readAll();
-    written.EntryName = file.EntryName;
+    zip.End();
+    zip.Close();
+    written.Zip = zip.Bytes();
+    written.EntryName = entryName;
     return written;
 }
 

@@ -119,7 +119,7 @@ void DebitSeedDocuments(TServerStore& aStore, TObjectArena& aArena, qint64 aComp
             const QDateTime now = aStore.Now().ToQDateTime();
             const QByteArray xml = ServerSepa::WriteReturn(QStringLiteral("RF%1").arg(refund), now, ServerSepa::RequestMessageId(request), 1, 39.9,
                                                            {ServerSepa::TSepaRejection{QStringLiteral("D%1I%2").arg(refund).arg(item), QStringLiteral("MD06")}});
-            ServerDebit::ImportRun(aStore, aArena, refund, SysZip::ZipOneEntry(QStringLiteral("RF_%1.xml").arg(refund), xml));
+            ServerDebit::ImportRun(aStore, aArena, refund, SysZip::ZipOneEntry(QStringLiteral("RF_%1.xml").arg(refund), xml, now));
         }
     }
     if (const qint64 invoiced = answered(-4, QStringLiteral("Faturado")); invoiced > 0) {

@@ -191,7 +191,7 @@ void SeedHistoryDebits(THistoryKit& k, const QList<qint64>& aCustomers, const QL
         const QByteArray xml = ServerSepa::WriteReturn(QStringLiteral("RET%1T%2").arg(aRun).arg(now.toString(QStringLiteral("yyMMddHHmmss"))), now,
                                                        ServerSepa::RequestMessageId(request), n, sum, rejected);
         TObjectArena arena;
-        ServerDebit::ImportRun(s, arena, aRun, SysZip::ZipOneEntry(QStringLiteral("RET_%1.xml").arg(aRun), xml));
+        ServerDebit::ImportRun(s, arena, aRun, SysZip::ZipOneEntry(QStringLiteral("RET_%1.xml").arg(aRun), xml, now));
     };
     const auto label = [](const QDate& aMonth) { return QStringLiteral("SEPA %1").arg(aMonth.toString(QStringLiteral("MM-yyyy"))); };
     if (const qint64 answered = runOf(aMonths.at(0), label(aMonths.at(0)))) answer(answered, payers.last(), QStringLiteral("MD01"));

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <memory>
@@ -120,6 +123,55 @@ TEST_F(SysHttp, CancelFlagStopsAWaitingTransferAndAKeptHandleWorksAfter) {
     THttpRequest plain;
     plain.Url = Url("/after");
     EXPECT_EQ(HttpPerform(plain, handle.get()).Body, "ok");
+}
+
+// A download goes to its file only whole and with 200: another status, a
+// cancel or a refused connection keep the file that was there.
+TEST_F(SysHttp, ADownloadReplacesItsFileOnlyWhenWhole) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("arquivo.zip"));
+    const auto contents = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
+    };
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const QByteArray body(300 * 1024, 'z');
+    FServer.Enqueue(FakeHttpResponse::Text(200, body));
+    THttpRequest request;
+    request.Url = Url("/arquivo/a.zip");
+    qint64 lastReceived = -1, lastTotal = 0;
+    request.Progress = [&](qint64 aReceived, qint64 aTotal) {
+        EXPECT_GE(aReceived, lastReceived) << "the count only grows";
+        lastReceived = aReceived;
+        lastTotal = aTotal;
+    };
+    EXPECT_EQ(HttpDownloadToFile(request, file).Status, 200);
+    EXPECT_EQ(contents(), body);
+    EXPECT_EQ(lastReceived, body.size());
+    EXPECT_EQ(lastTotal, body.size()) << "the whole size from the answer's length";
+
+    request.Progress = {};
+    FServer.Enqueue(FakeHttpResponse::Text(404, "not here"));
+    const THttpResponse missing = HttpDownloadToFile(request, file);
+    EXPECT_EQ(missing.Status, 404);
+    EXPECT_TRUE(missing.Body.isEmpty());
+    EXPECT_EQ(contents(), body) << "a refusal keeps the file";
+
+    std::atomic_bool cancel{true};
+    request.Cancel = &cancel;
+    EXPECT_THROW(HttpDownloadToFile(request, file), EHttpCancelled);
+    EXPECT_EQ(contents(), body);
+    request.Cancel = nullptr;
+
+    FServer.Stop();
+    EXPECT_THROW(HttpDownloadToFile(request, file), EHttpError);
+    EXPECT_EQ(contents(), body);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("arquivo.zip")}) << "no temporary file left";
+    EXPECT_THROW(HttpDownloadToFile(request, dir.filePath(QStringLiteral("no/such/folder/a.zip"))), EHttpError);
 }
 
 }  // namespace

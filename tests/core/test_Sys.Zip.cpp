@@ -4,6 +4,7 @@
 // entry, or are damaged (a size that lies, a broken stream); the user's form
 // of the read says only that the file could not be read.
 
+#include "Sys.Exceptions.h"
 #include "Sys.Zip.h"
 
 #include <QDir>
@@ -136,6 +137,67 @@ TEST(SysZip, ADamagedEntryLeavesTheChosenFileAsItWas) {
     ASSERT_TRUE(SysZip::SaveEntryToFile(good, path, error)) << error.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), Xml(500));
+}
+
+// Entries carry the date a file manager shows (the format keeps even
+// seconds and starts in 1980); an archive written to a file holds every
+// entry whole, stored or deflated, and one given up leaves no file.
+TEST(SysZip, EntriesCarryTheirDates) {
+    const struct {
+        QDateTime Given;
+        QDateTime Read;
+    } dates[] = {
+        {QDateTime(QDate(2025, 12, 31), QTime(14, 2, 7)), QDateTime(QDate(2025, 12, 31), QTime(14, 2, 6))},
+        {QDateTime(QDate(2026, 1, 5), QTime(0, 0)), QDateTime(QDate(2026, 1, 5), QTime(0, 0))},
+        {QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58))},
+        {QDateTime(QDate(1975, 6, 1), QTime(10, 0)), QDateTime(QDate(1980, 1, 1), QTime(10, 0))},
+    };
+    for (const auto& d : dates) {
+        const QList<SysZip::TZipEntry> entries = SysZip::Entries(SysZip::ZipOneEntry(QStringLiteral("a.xml"), "<a/>", d.Given));
+        ASSERT_EQ(entries.size(), 1);
+        EXPECT_EQ(entries[0].Modified, d.Read) << d.Given.toString(Qt::ISODate).toStdString();
+    }
+    // No date given: the moment it was made.
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    const QList<SysZip::TZipEntry> now = SysZip::Entries(SysZip::ZipOneEntry(QStringLiteral("a.xml"), "<a/>"));
+    ASSERT_EQ(now.size(), 1);
+    EXPECT_GE(now[0].Modified, before);
+    EXPECT_LE(now[0].Modified, QDateTime::currentDateTime().addSecs(2));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("arquivo.zip"));
+    const QDateTime first(QDate(2025, 12, 2), QTime(9, 30)), second(QDate(2025, 12, 31), QTime(0, 0));
+    {
+        SysZip::TZipWriter zip(path, QStringLiteral("falhou"));
+        zip.Add(QStringLiteral("FT A-1.pdf"), QByteArray(5000, 'p'), first, SysZip::TZipWriter::TPacking::Stored);
+        zip.Begin(QStringLiteral("SAFT.xml"), second);
+        const QByteArray xml = Xml(300);
+        EXPECT_TRUE(zip.Write(xml.constData(), 100));
+        EXPECT_TRUE(zip.Write(xml.constData() + 100, xml.size() - 100));
+        zip.End();
+        zip.Close();
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray archive = f.readAll();
+    const QList<SysZip::TZipEntry> entries = SysZip::Entries(archive);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].Name, QStringLiteral("FT A-1.pdf"));
+    EXPECT_EQ(entries[0].Size, 5000);
+    EXPECT_EQ(entries[0].Modified, first);
+    EXPECT_EQ(entries[1].Name, QStringLiteral("SAFT.xml"));
+    EXPECT_EQ(entries[1].Modified, second);
+    QByteArray data;
+    ASSERT_TRUE(SysZip::ReadEntry(archive, QStringLiteral("SAFT.xml"), 1 << 20, data));
+    EXPECT_EQ(data, Xml(300));
+
+    const QString abandoned = dir.filePath(QStringLiteral("meio.zip"));
+    {
+        SysZip::TZipWriter zip(abandoned, QStringLiteral("falhou"));
+        zip.Add(QStringLiteral("a.pdf"), "pdf", first);
+    }
+    EXPECT_FALSE(QFile::exists(abandoned)) << "an archive not closed is not left half written";
+    EXPECT_THROW(SysZip::TZipWriter(dir.filePath(QStringLiteral("no/such/folder.zip")), QStringLiteral("falhou")), ESysError);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Server.Settlement.h"
 #include "Server.Signing.h"
 #include "Server.Store.h"
+#include "Sys.Zip.h"
 #include "TestSupport.h"
 #include "methods/Server.Methods.Saft.h"
 
@@ -32,7 +33,6 @@
 #include <QUuid>
 #include <QXmlStreamReader>
 
-#include <minizip/unzip.h>
 
 #include <algorithm>
 #include <functional>
@@ -138,22 +138,9 @@ QStringList ChainFaults(const QList<TFiscalDoc>& aDocs, const QByteArray& aPubli
 // ---------------------------------------------------------------- the SAF-T file
 
 QByteArray FirstZipEntry(const QByteArray& aZip) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("saft.zip"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return {};
-    f.write(aZip);
-    f.close();
-    unzFile zip = unzOpen64(QFile::encodeName(path).constData());
-    if (!zip) return {};
     QByteArray out;
-    if (unzGoToFirstFile(zip) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
-        char buffer[65536];
-        int n = 0;
-        while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0) out.append(buffer, n);
-        unzCloseCurrentFile(zip);
-    }
-    unzClose(zip);
+    QString error;
+    if (!SysZip::ReadFirstEntry(aZip, qint64(512) << 20, out, error)) return {};
     return out;
 }
 

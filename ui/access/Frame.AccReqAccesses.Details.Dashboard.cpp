@@ -108,9 +108,7 @@ TFrameAccReqAccessesDetailsDashboard::TFrameAccReqAccessesDetailsDashboard(QWidg
     edtEntity = new QLineEdit(mtvFilter);
     edtEntity->setObjectName(QStringLiteral("edtEntity"));
     edtEntity->setPlaceholderText(QStringLiteral("Nome ou código"));
-    btnSearchEntity = new QToolButton(mtvFilter);
-    btnSearchEntity->setObjectName(QStringLiteral("btnSearchEntity"));
-    btnSearchEntity->setText(QStringLiteral("🔍"));
+    btnSearchEntity = SearchParts::SearchButton(mtvFilter, QStringLiteral("btnSearchEntity"));
     btnClearEntity = new QToolButton(mtvFilter);
     btnClearEntity->setObjectName(QStringLiteral("btnClearEntity"));
     btnClearEntity->setText(QStringLiteral("✕"));

@@ -85,9 +85,11 @@ void TFrameCalendarV2::FillStaffColumns() {
     FStaffAvailModel->SetResources(availability);
     FStaffAvailModel->SetDay(day);
     FStaffAvailModel->EndUpdate();
+    // A collaborator's column holds a task's title ("S00002 - João
+    // Gonçalves") on the strip's one line; more columns scroll sideways.
     for (TPlannerView* v : {FStaffTaskView, FStaffView, FStaffAvailView}) {
         v->SetStretchColumns(false);
-        v->SetColumnWidth(160);
+        v->SetColumnWidth(180);
     }
     FStaffTaskView->SetHeaderHeight(100);
     // Three lines of tasks under the photos.

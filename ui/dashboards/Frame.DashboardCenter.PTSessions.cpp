@@ -19,6 +19,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+
+#include <algorithm>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -272,12 +274,12 @@ TFrameDashboardCenterPTSessions::TFrameDashboardCenterPTSessions(QWidget* aOwner
     FGrid->verticalHeader()->setDefaultSectionSize(40);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // The two columns with hours and values take the width they need; the counts share the rest.
-    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    for (int c = 0; c < 3; ++c) {
-        FGrid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
-        FGrid->setColumnWidth(c, c == 0 ? 200 : 250);
-    }
+    // The counts and the two columns with hours and values take the width
+    // their captions and cells need (FitColumns); the trainer's name the rest.
+    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FGrid->horizontalHeader()->setMinimumSectionSize(60);
+    FitColumns();
     FGrid->setEnabled(false);
     content->addWidget(FGrid, 1);
     FScroll->setWidget(FContent);
@@ -452,8 +454,22 @@ void TFrameDashboardCenterPTSessions::Draw() {
             FGrid->setCellWidget(i, c, cell);
         }
     FGrid->setEnabled(!rows.isEmpty());
+    FitColumns();
     for (auto* t : FTiles)
         if (t->Kind() == TTile::NewAdhesions || t->Kind() == TTile::Dropouts) t->setEnabled(FEnableNewAdhesionDropouts);
+}
+
+// A trainer per row (a club's, a few dozen at most): each figure's column as
+// wide as its caption and its widest cell, so that neither is cut when the
+// workspace narrows (the side menu open); the names take what is left.
+void TFrameDashboardCenterPTSessions::FitColumns() {
+    QHeaderView* header = FGrid->horizontalHeader();
+    for (int c = 1; c < FGrid->columnCount(); ++c) {
+        int need = header->sectionSizeHint(c);
+        for (int r = 0; r < FGrid->rowCount(); ++r)
+            if (const QWidget* cell = FGrid->cellWidget(r, c)) need = std::max(need, cell->sizeHint().width() + 8);
+        FGrid->setColumnWidth(c, need);
+    }
 }
 
 void TFrameDashboardCenterPTSessions::LayOut() {

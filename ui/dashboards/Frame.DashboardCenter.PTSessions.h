@@ -125,6 +125,7 @@ private:
     // The tiles, chart and grid of the view model's answer.
     void ShowLoaded();
     void LayOut();
+    void FitColumns();
     void ShowTexts();
 
     TPTSessionsOpen FPTSessionsDetails;

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
@@ -135,9 +136,10 @@ TFrameDashboardCenterProspectsPanel::TFrameDashboardCenterProspectsPanel(QWidget
     FInfo = new QWidget(this);
     FInfo->setObjectName(QStringLiteral("rcInfo"));
     auto* info = new QVBoxLayout(FInfo);
-    auto* glyph = new QLabel(QStringLiteral("🛈"), FInfo);
+    // The program's info icon: the fonts hold no glyph for it.
+    auto* glyph = new QLabel(FInfo);
     glyph->setAlignment(Qt::AlignCenter);
-    glyph->setStyleSheet(QStringLiteral("color: #D3D4D9; font-size: 32px;"));
+    glyph->setPixmap(QIcon(QStringLiteral(":/vantor/icons/info.svg")).pixmap(32, 32, QIcon::Disabled));
     FInfoText = new QLabel(FInfo);
     FInfoText->setObjectName(QStringLiteral("lblInfo"));
     FInfoText->setAlignment(Qt::AlignCenter);

@@ -60,9 +60,7 @@ TFramePendingDocumentDashboard::TFramePendingDocumentDashboard(QWidget* aOwner, 
         edtEntity->setFocusPolicy(Qt::NoFocus);
     }
     edtEntity->setEnabled(supplier || customer);
-    btnSearchEntity = new QToolButton(mtvFilter);
-    btnSearchEntity->setObjectName(QStringLiteral("btnSearchEntity"));
-    btnSearchEntity->setText(QStringLiteral("🔍"));
+    btnSearchEntity = SearchParts::SearchButton(mtvFilter, QStringLiteral("btnSearchEntity"));
     btnClearEntity = new QToolButton(mtvFilter);
     btnClearEntity->setObjectName(QStringLiteral("btnClearEntity"));
     btnClearEntity->setText(QStringLiteral("✕"));

@@ -586,7 +586,8 @@ QWidget* TFrameDebitCRUD::BuildFileExportPage() {
     bl->addWidget(btnConfirmRequestedCollection, 0, Qt::AlignHCenter);
 
     connect(btnExportFile, &QAbstractButton::clicked, this, [this] {
-        deRequestedCollection->setDate(QDate::currentDate());
+        deRequestedCollection->setDate(DebitWizard::ProposedCollectionDate(
+            Now().date(), FVMDebitCRUD->DebitDecor() ? FVMDebitCRUD->DebitDecor()->RequestedCollection() : QDateTime()));
         PlaceLayers();
         gplRequestedCollection->show();
         gplRequestedCollection->raise();

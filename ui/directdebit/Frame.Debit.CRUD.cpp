@@ -87,6 +87,7 @@ QString DebitWizardOpenFile(QWidget* aParent) {
 }
 
 void TFrameDebitCRUD::SetClock(std::function<QDateTime()> aClock) { WizardClock() = std::move(aClock); }
+QDateTime TFrameDebitCRUD::Now() { return WizardNow(); }
 void TFrameDebitCRUD::SetPollInterval(int aMs) { WizardPollInterval() = aMs; }
 void TFrameDebitCRUD::SetFileDialogs(TFileDialog aSave, TFileDialog aOpen) {
     WizardSaveDialog() = std::move(aSave);

@@ -65,9 +65,11 @@ public:
                     TFrameShortcut aFrameShortcut, TFrameShortcutCredits aFrameShortcutCredits);
     ~TFrameDebitCRUD() override;
 
-    // Tests and benchmarks: the clock of the peak-hours warning and the
-    // polling interval (empty or 0: the real ones).
+    // Tests and benchmarks: the clock of the peak-hours warning and of the
+    // proposed collection date, and the polling interval (empty or 0: the
+    // real ones).
     static void SetClock(std::function<QDateTime()> aClock);
+    static QDateTime Now();
     static void SetPollInterval(int aMs);
     // The file dialogs (empty: the program's own): a file name, or empty when cancelled.
     using TFileDialog = std::function<QString(QWidget* aParent, const QString& aSuggested)>;

@@ -1,5 +1,6 @@
 #include "ViewModel.Debit.Wizard.h"
 #include "Sys.FormatSettings.h"
+#include "Sys.SepaCalendar.h"
 
 #include "DebItemViewDecor.h"
 #include "DebItmDViewDecor.h"
@@ -202,6 +203,11 @@ int PageAfterImport(int aStartedOn) { return aStartedOn == stFileImport ? stDoc 
 QString Step2ExportName(const QString& aDescription, qint64 aDebitId) {
     if (aDescription.isEmpty()) return QStringLiteral("Debito_%1_passo2").arg(aDebitId);
     return QString(aDescription).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral("_passo2");
+}
+
+QDate ProposedCollectionDate(const QDate& aToday, const QDateTime& aRequestedCollection) {
+    const QDate own = HasDate(aRequestedCollection) ? aRequestedCollection.date() : QDate();
+    return SepaCalendar::CollectionDateAllowed(aToday, own) ? own : SepaCalendar::FirstCollectionDate(aToday);
 }
 
 QString RequestFileSuggestion(qint64 aDebitId, const QDateTime& aRequestedCollection) {

@@ -115,6 +115,10 @@ std::optional<QString> ImportFileRefusal(bool aHasRun, TDebitState aState);
 // The page after an import that ended the loop (started on step 4: step 5, else step 8).
 int PageAfterImport(int aStartedOn);
 
+// The date the collection-date popup proposes: the run's own when the rule
+// ("mínimo 2 dias úteis") still allows it, else the first day it allows.
+QDate ProposedCollectionDate(const QDate& aToday, const QDateTime& aRequestedCollection);
+
 // File names.
 QString Step2ExportName(const QString& aDescription, qint64 aDebitId);
 QString RequestFileSuggestion(qint64 aDebitId, const QDateTime& aRequestedCollection);

@@ -1,18 +1,35 @@
 #include "Frame.DigitalSearch.h"
 
 #include "DB.Schema.h"
+#include "Frame.ArchiveDownload.h"
 #include "Frame.MyDialog.h"
 #include "Grid.View.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.DigitalArchive.Search.h"
 
-#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
+namespace {
+
+QString SaveArchiveDialog(QWidget* aParent, const QString& aSuggested) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QFileDialog dialog(aParent, QStringLiteral("Guardar arquivo digital"), QDir(folder).filePath(aSuggested),
+                       QStringLiteral("Arquivo zip (*.zip)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("zip"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
 TFrameDigitalArchiveSearch::TFrameDigitalArchiveSearch(QWidget* aOwner, iDestroyFrame* aDestroyFrame)
-    : TfrFrame(aOwner), FVMDigitalArchiveSearch(new TViewModelDigitalArchiveSearch(this)),
-      FUrlOpener([](const QUrl& aUrl) { return QDesktopServices::openUrl(aUrl); }) {
+    : TfrFrame(aOwner), FVMDigitalArchiveSearch(new TViewModelDigitalArchiveSearch(this)), FSaveDialog(&SaveArchiveDialog),
+      FDownload(new TFrameArchiveDownload(this)) {
     Q_UNUSED(aDestroyFrame);  // the tab closes itself
     setObjectName(QStringLiteral("TFrameDigitalArchiveSearch"));
     WatchTasks(&FVMDigitalArchiveSearch->Tasks());
@@ -42,6 +59,7 @@ TFrameDigitalArchiveSearch::TFrameDigitalArchiveSearch(QWidget* aOwner, iDestroy
     root->addWidget(grdData, 1);
     ConfigGrid(grdData);
     lblTitle->setText(TSysVarSettingsVantor::GetInstance().CompanyName());
+    connect(FDownload, &TFrameArchiveDownload::CancelRequested, FVMDigitalArchiveSearch, &TViewModelDigitalArchiveSearch::CancelDownload);
     Load();
 }
 
@@ -73,9 +91,10 @@ void TFrameDigitalArchiveSearch::ActionClick(int aRow) {
     const QString link = saft->ArchiveLink().ValueOrDefault();
     switch (TViewModelDigitalArchiveSearch::ClickOf(saft->ArchiveStateId(), link, IsQuestionOpen())) {
     case TClick::Nothing: break;
-    case TClick::OpenLink:
-        if (FUrlOpener && !FUrlOpener(TViewModelDigitalArchiveSearch::ArchiveUrl(link)))
-            ShowBaseErrorMessage(QStringLiteral("Não foi possível abrir o endereço do arquivo."));
+    case TClick::Download: Download(*saft); break;
+    case TClick::ShowLink:
+        FDownload->Open(TViewModelDigitalArchiveSearch::PeriodText(*saft), link.trimmed(), TFrameArchiveDownload::TState::LinkOnly,
+                        TViewModelDigitalArchiveSearch::LinkOnlyText);
         break;
     case TClick::CloseQuestion: CloseQuestion(); break;
     case TClick::AskExtraction:
@@ -123,4 +142,23 @@ void TFrameDigitalArchiveSearch::ConfirmExtraction() {
             grdData->show();
             ShowBaseInfoMessage(aText);
         });
+}
+
+void TFrameDigitalArchiveSearch::Download(const TSaft& aSaft) {
+    if (FVMDigitalArchiveSearch->IsDownloading()) {
+        FDownload->pppDownload->Open();
+        return;
+    }
+    const QString link = aSaft.ArchiveLink().ValueOrDefault().trimmed();
+    const QString file = FSaveDialog ? FSaveDialog(this, TViewModelDigitalArchiveSearch::ArchiveFileName(aSaft)) : QString();
+    if (file.isEmpty()) return;
+    FDownload->Open(TViewModelDigitalArchiveSearch::PeriodText(aSaft), link, TFrameArchiveDownload::TState::Saving,
+                    TViewModelDigitalArchiveSearch::ProgressText(0, -1));
+    FVMDigitalArchiveSearch->DownloadArchive(
+        TViewModelDigitalArchiveSearch::ArchiveUrl(link), file,
+        [this](qint64 aReceived, qint64 aTotal) {
+            FDownload->SetProgress(TViewModelDigitalArchiveSearch::ProgressPercent(aReceived, aTotal),
+                                   TViewModelDigitalArchiveSearch::ProgressText(aReceived, aTotal));
+        },
+        [this](bool aSaved, const QString& aText) { FDownload->Finish(aSaved, aText); });
 }

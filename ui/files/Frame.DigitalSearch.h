@@ -1,17 +1,18 @@
 #pragma once
 // "Arquivo Digital": the company's SAF-T periods with the state of each
 // one's digital archive; "Extrair arquivo" asks the server to prepare it
-// (after a question), "Descarregar" opens the ready archive's address in
-// the system's browser.
+// (after a question), "Descarregar" saves the ready archive where the user
+// chooses, in the download panel (its address, the progress, the result);
+// an address that cannot be fetched here is shown there to be copied.
 
 #include "Frame.h"
-
-#include <QUrl>
 
 #include <functional>
 
 class QLabel;
 class TDataGrid;
+class TFrameArchiveDownload;
+class TSaft;
 class TViewModelDigitalArchiveSearch;
 class iDestroyFrame;
 
@@ -22,9 +23,11 @@ public:
     ~TFrameDigitalArchiveSearch() override;
 
     TViewModelDigitalArchiveSearch* ViewModel() const { return FVMDigitalArchiveSearch; }
-    // The browser that opens a ready archive (the system's by default; tests put their own).
-    using TUrlOpener = std::function<bool(const QUrl&)>;
-    void SetUrlOpener(TUrlOpener aOpener) { FUrlOpener = std::move(aOpener); }
+    // The save dialog (the program's own by default; tests put theirs): the
+    // chosen file, or empty when cancelled.
+    using TSaveDialog = std::function<QString(QWidget* aParent, const QString& aSuggested)>;
+    void SetSaveDialog(TSaveDialog aDialog) { FSaveDialog = std::move(aDialog); }
+    TFrameArchiveDownload* DownloadPanel() const { return FDownload; }
     void Load();
     // A click on the action of the row aRow, as the grid's link gives it.
     void ActionClick(int aRow);
@@ -37,7 +40,9 @@ public:
     TDataGrid* grdData = nullptr;
 
 private:
+    void Download(const TSaft& aSaft);
     TViewModelDigitalArchiveSearch* FVMDigitalArchiveSearch;
-    TUrlOpener FUrlOpener;
+    TSaveDialog FSaveDialog;
+    TFrameArchiveDownload* FDownload;
     qint64 FQuestionSaftId = 0;
 };

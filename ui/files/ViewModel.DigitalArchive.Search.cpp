@@ -2,8 +2,16 @@
 
 #include "DB.Client.Saft.h"
 #include "DB.Schema.h"
+#include "Sys.Http.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -46,12 +54,29 @@ struct TViewModelDigitalArchiveSearch::TList {
     std::unique_ptr<TDBList<TSaft>> List;
 };
 
+// What a running download shares with its worker.
+struct TViewModelDigitalArchiveSearch::TTransfer {
+    std::atomic_bool Cancel{false};
+    std::atomic<qint64> Received{0};
+    std::atomic<qint64> Total{-1};
+    TProgress Progress;
+};
+
 TViewModelDigitalArchiveSearch::TViewModelDigitalArchiveSearch(QObject* aParent)
-    : TViewModelBase(aParent), FModel(new TDigitalArchiveModel(this)) {
+    : TViewModelBase(aParent), FModel(new TDigitalArchiveModel(this)), FProgressTimer(new QTimer(this)) {
     FModel->SetLinkColor(TSysVarSettingsVantor::GetInstance().GridLinkColor());
+    // The worker writes the figures; the GUI thread reads them.
+    FProgressTimer->setInterval(150);
+    connect(FProgressTimer, &QTimer::timeout, this, [this] {
+        if (FTransfer && FTransfer->Progress) FTransfer->Progress(FTransfer->Received, FTransfer->Total);
+    });
 }
 
-TViewModelDigitalArchiveSearch::~TViewModelDigitalArchiveSearch() { FModel->SetRows({}); }
+TViewModelDigitalArchiveSearch::~TViewModelDigitalArchiveSearch() {
+    // A screen closed mid-download: its worker stops and keeps no half file.
+    CancelDownload();
+    FModel->SetRows({});
+}
 
 QString TViewModelDigitalArchiveSearch::ArchiveAction(int aArchiveStateId, qint64 aId, const QString& aColor) {
     switch (aArchiveStateId) {
@@ -68,7 +93,10 @@ QString TViewModelDigitalArchiveSearch::ArchiveAction(int aArchiveStateId, qint6
 
 TViewModelDigitalArchiveSearch::TClick TViewModelDigitalArchiveSearch::ClickOf(int aArchiveStateId, const QString& aArchiveLink,
                                                                              bool aQuestionOpen) {
-    if (aArchiveStateId == 2) return ArchiveUrl(aArchiveLink).isEmpty() ? TClick::Nothing : TClick::OpenLink;
+    if (aArchiveStateId == 2) {
+        if (aArchiveLink.trimmed().isEmpty()) return TClick::Nothing;
+        return ArchiveUrl(aArchiveLink).isEmpty() ? TClick::ShowLink : TClick::Download;
+    }
     if (!ArchiveAction(aArchiveStateId, 0, QString()).contains(QLatin1String("<a "))) return TClick::Nothing;
     return aQuestionOpen ? TClick::CloseQuestion : TClick::AskExtraction;
 }
@@ -79,6 +107,105 @@ QUrl TViewModelDigitalArchiveSearch::ArchiveUrl(const QString& aArchiveLink) {
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return {};
     return url;
 }
+
+QString TViewModelDigitalArchiveSearch::ArchiveFileName(const TSaft& aSaft) {
+    const QString format = QStringLiteral("dd-MM-yyyy");
+    return QStringLiteral("Arquivo_Digital_%1_%2.zip")
+        .arg(aSaft.StartDate().Date().toString(format), aSaft.EndDate().Date().toString(format));
+}
+
+QString TViewModelDigitalArchiveSearch::PeriodText(const TSaft& aSaft) {
+    const QString format = QStringLiteral("dd-MM-yyyy");
+    return QStringLiteral("Período: %1 a %2").arg(aSaft.StartDate().Date().toString(format), aSaft.EndDate().Date().toString(format));
+}
+
+QString TViewModelDigitalArchiveSearch::ProgressText(qint64 aReceived, qint64 aTotal) {
+    const QLocale locale;
+    if (aTotal <= 0) return QStringLiteral("A descarregar: %1").arg(locale.formattedDataSize(aReceived, 1, QLocale::DataSizeTraditionalFormat));
+    return QStringLiteral("A descarregar: %1 de %2")
+        .arg(locale.formattedDataSize(aReceived, 1, QLocale::DataSizeTraditionalFormat),
+             locale.formattedDataSize(aTotal, 1, QLocale::DataSizeTraditionalFormat));
+}
+
+int TViewModelDigitalArchiveSearch::ProgressPercent(qint64 aReceived, qint64 aTotal) {
+    if (aTotal <= 0) return -1;
+    return int(std::clamp<qint64>(aReceived * 100 / aTotal, 0, 100));
+}
+
+QString TViewModelDigitalArchiveSearch::SavedText(const QString& aFileName) {
+    return QStringLiteral("Arquivo guardado em %1").arg(QDir::toNativeSeparators(aFileName));
+}
+
+QString TViewModelDigitalArchiveSearch::StatusFailedText(long aStatus) {
+    if (aStatus == 404) return QStringLiteral("O arquivo já não está disponível no servidor (código 404). Peça uma nova extração.");
+    return QStringLiteral("O servidor não entregou o arquivo (código %1).").arg(aStatus);
+}
+
+QString TViewModelDigitalArchiveSearch::TransferFailedText(const QString& aReason) {
+    return QStringLiteral("Não foi possível descarregar o arquivo: %1").arg(aReason);
+}
+
+void TViewModelDigitalArchiveSearch::DownloadArchive(const QUrl& aUrl, const QString& aFileName, TProgress aProgress,
+                                                     std::function<void(bool, const QString&)> aDone) {
+    CancelDownload();
+    auto transfer = std::make_shared<TTransfer>();
+    transfer->Progress = std::move(aProgress);
+    FTransfer = transfer;
+    struct TResult {
+        bool Saved = false;
+        QString Text;
+    };
+    const QByteArray url = aUrl.toEncoded();
+    Tasks().Run(
+        QStringLiteral("download"),
+        [url, aFileName, transfer] {
+            THttpRequest request;
+            request.Url = url;
+            // A month's documents: no limit on the whole transfer, only on a stall.
+            request.TimeoutMs = 0;
+            request.MaxAnswer = qsizetype(64) << 30;
+            request.Cancel = &transfer->Cancel;
+            request.Progress = [transfer](qint64 aReceived, qint64 aTotal) {
+                transfer->Received = aReceived;
+                transfer->Total = aTotal;
+            };
+            TResult r;
+            try {
+                const THttpResponse answer = HttpDownloadToFile(request, aFileName);
+                r.Saved = answer.Status == 200;
+                r.Text = r.Saved ? SavedText(aFileName) : StatusFailedText(answer.Status);
+            } catch (const EHttpCancelled&) {
+                r.Text = CancelledText;
+            } catch (const EHttpError& e) {
+                r.Text = TransferFailedText(e.Message());
+            }
+            return r;
+        },
+        [this, transfer, aDone](TResult&& r) {
+            if (FTransfer == transfer) {
+                FTransfer.reset();
+                FProgressTimer->stop();
+            }
+            if (r.Saved && transfer->Progress) transfer->Progress(transfer->Received, transfer->Received);
+            if (aDone) aDone(r.Saved, r.Text);
+        },
+        [this, transfer, aDone](const QString& aText) {
+            if (FTransfer == transfer) {
+                FTransfer.reset();
+                FProgressTimer->stop();
+            }
+            if (aDone) aDone(false, TransferFailedText(aText));
+        });
+    FProgressTimer->start();
+}
+
+void TViewModelDigitalArchiveSearch::CancelDownload() {
+    if (FTransfer) FTransfer->Cancel = true;
+}
+
+bool TViewModelDigitalArchiveSearch::IsDownloading() const { return FTransfer != nullptr; }
+
+void TViewModelDigitalArchiveSearch::SetProgressInterval(int aMs) { FProgressTimer->setInterval(aMs); }
 
 void TViewModelDigitalArchiveSearch::GetAllArchivesByCompany(qint32 aCompanyId, std::function<void()> aDone, TFailed aFailed) {
     Tasks().Run(

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QTimer;
 class TSaft;
 
 // The records as the grid shows them.
@@ -52,11 +53,28 @@ public:
     // The action cell of a state: the extraction link (0, 3, 4, 5), the
     // waiting text (1), the download link (2), nothing from 6 on.
     static QString ArchiveAction(int aArchiveStateId, qint64 aId, const QString& aColor);
-    // What a click on a record's action does.
-    enum class TClick { Nothing, OpenLink, AskExtraction, CloseQuestion };
+    // What a click on a record's action does: a ready archive is saved here
+    // (Download) when its address is http or https, else its address is
+    // shown for the user to copy (ShowLink); a blank address does nothing.
+    enum class TClick { Nothing, Download, ShowLink, AskExtraction, CloseQuestion };
     static TClick ClickOf(int aArchiveStateId, const QString& aArchiveLink, bool aQuestionOpen);
-    // The ready archive's address to open: http or https only, else none.
+    // The ready archive's address to fetch: http or https only, else none.
     static QUrl ArchiveUrl(const QString& aArchiveLink);
+
+    // The saving of a ready archive: the name the save dialog proposes
+    // ("Arquivo_Digital_01-12-2025_31-12-2025.zip"), the period the panel
+    // names, and what it says while saving and after.
+    static QString ArchiveFileName(const TSaft& aSaft);
+    static QString PeriodText(const TSaft& aSaft);
+    static QString ProgressText(qint64 aReceived, qint64 aTotal);
+    static QString SavedText(const QString& aFileName);
+    static QString StatusFailedText(long aStatus);
+    static QString TransferFailedText(const QString& aReason);
+    static inline const QString CancelledText = QStringLiteral("Transferência cancelada: o arquivo não foi guardado.");
+    static inline const QString LinkOnlyText =
+        QStringLiteral("Este endereço não pode ser descarregado aqui. Copie-o e abra-o no seu navegador.");
+    // A percentage for the progress bar; -1 while the whole size is unknown.
+    static int ProgressPercent(qint64 aReceived, qint64 aTotal);
 
     // Every record of the company, whatever its archive's state; a failed
     // load leaves an empty list.
@@ -64,8 +82,24 @@ public:
     // Asks for the record's archive; the server's answer (its success and message).
     void ExtratArchive(qint64 aSaftId, std::function<void(bool aSuccess, const QString& aMessage)> aDone, TFailed aFailed);
 
+    // Saves the archive at aUrl as aFileName on a worker (the file replaced
+    // only once it arrived whole). aProgress, on the GUI thread, is told the
+    // bytes received and the whole (-1 while unknown) while it runs; aDone
+    // says whether it was saved and the panel's text.
+    using TProgress = std::function<void(qint64 aReceived, qint64 aTotal)>;
+    void DownloadArchive(const QUrl& aUrl, const QString& aFileName, TProgress aProgress,
+                         std::function<void(bool aSaved, const QString& aText)> aDone);
+    // Stops a running download (it ends as cancelled).
+    void CancelDownload();
+    bool IsDownloading() const;
+    // How often the progress is read while a download runs (tests shorten it).
+    void SetProgressInterval(int aMs);
+
 private:
     struct TList;
+    struct TTransfer;
     TDigitalArchiveModel* FModel;
     std::shared_ptr<TList> FList;
+    std::shared_ptr<TTransfer> FTransfer;
+    QTimer* FProgressTimer;
 };

@@ -552,9 +552,7 @@ TDashboardListFrame::TSearchBox TDashboardListFrame::AddSearchBox(const QString&
     box.Edit = new QLineEdit(mtvFilter);
     box.Edit->setObjectName(QStringLiteral("edt") + aName);
     box.Edit->setPlaceholderText(aPlaceholder);
-    box.Search = new QToolButton(mtvFilter);
-    box.Search->setObjectName(QStringLiteral("btnSearch") + aName);
-    box.Search->setText(QStringLiteral("🔍"));
+    box.Search = SearchParts::SearchButton(mtvFilter, QStringLiteral("btnSearch") + aName);
     box.Clear = new QToolButton(mtvFilter);
     box.Clear->setObjectName(QStringLiteral("btnClear") + aName);
     box.Clear->setText(QStringLiteral("✕"));

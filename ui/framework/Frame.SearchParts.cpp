@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QIcon>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -219,6 +220,17 @@ QDateEdit* DateEdit(QWidget* aParent, const QString& aName) {
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);
     return d;
+}
+
+QToolButton* SearchButton(QWidget* aParent, const QString& aName) {
+    auto* b = new QToolButton(aParent);
+    b->setObjectName(aName);
+    b->setIcon(QIcon(QStringLiteral(":/vantor/icons/search.svg")));
+    b->setIconSize(QSize(16, 16));
+    b->setToolTip(QStringLiteral("Pesquisar"));
+    b->setAccessibleName(QStringLiteral("Pesquisar"));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
 }
 
 QVBoxLayout* FormRows(QWidget* aScreen) {

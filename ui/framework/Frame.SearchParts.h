@@ -17,6 +17,7 @@ class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class TColorButton;
+class QToolButton;
 class TDataGrid;
 class TFrameSmallSearchForPopup;
 class TGridModel;
@@ -89,6 +90,9 @@ QLabel* Label(QWidget* aParent, const QString& aText, bool aBold = false);
 QLabel* FormLabel(QWidget* aParent, const QString& aText, bool aBold = false, int aPixelSize = 0);
 // A day box dd-MM-yyyy with its calendar.
 QDateEdit* DateEdit(QWidget* aParent, const QString& aName);
+// The search button beside a text box ("Pesquisar"): the program's magnifier
+// icon (the fonts hold no magnifier glyph: a box was drawn).
+QToolButton* SearchButton(QWidget* aParent, const QString& aName);
 
 // A screen on the form's background: its rows' layout, 12 by 8 from the edges.
 QVBoxLayout* FormRows(QWidget* aScreen);

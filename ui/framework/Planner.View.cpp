@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -87,7 +88,7 @@ QString plannerHhNn(TDateTime aTime) { return aTime.Time().toString(QStringLiter
 struct TPlannerView::TCachedDoc {
     QString TitleSource;
     int TitleWidth = -1;
-    QString Title;  // elided to TitleWidth
+    QStringList TitleLines;  // the title wrapped to TitleWidth
     QString Html;
     int Width = -1;
     std::unique_ptr<QTextDocument> Doc;
@@ -475,9 +476,25 @@ TPlannerView::TCachedDoc& TPlannerView::ItemTexts(const TPlannerItem& aItem, int
     if (slot->TitleWidth != aWidth || slot->TitleSource != aItem.Title) {
         slot->TitleSource = aItem.Title;
         slot->TitleWidth = aWidth;
-        slot->Title = QFontMetrics(FTitleFont).elidedText(aItem.Title, Qt::ElideRight, aWidth);
+        slot->TitleLines = TitleLines(aItem.Title, aWidth);
     }
     return *slot;
+}
+
+QStringList TPlannerView::TitleLines(const QString& aTitle, int aWidth) const {
+    QStringList lines;
+    if (aTitle.trimmed().isEmpty() || aWidth <= 0) return lines;
+    QTextLayout layout(aTitle, FTitleFont);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(aWidth);
+        lines << aTitle.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
 }
 
 QTextDocument* TPlannerView::ItemDocument(TCachedDoc& aCached, const TPlannerItem& aItem, int aWidth) {
@@ -510,6 +527,79 @@ QTextDocument* TPlannerView::HeaderDocument(const QString& aHtml, const QFont& a
     }
     return slot.get();
 }
+
+int TPlannerView::RowHeaderNeed() const {
+    if (!FModel || FModel->IsVertical()) return FRowHeaderWidth;
+    QFont font = this->font();
+    font.setPixelSize(12);
+    int need = 0;
+    for (int r = 0; r < FModel->PositionCount(); ++r) {
+        TPlannerDocument doc(this);
+        doc.setDefaultFont(font);
+        doc.setDocumentMargin(0);
+        doc.setHtml(FModel->Position(r).Text);
+        need = std::max(need, int(std::ceil(doc.idealWidth())));
+    }
+    return need + 2 * 8;
+}
+
+QString TPlannerView::TopHeaderHtml(int aIndex, QFont& aFont, QColor& aColor) const {
+    if (!FModel->IsVertical()) return FModel->AxisHeader(aIndex).toHtmlEscaped();
+    if (BeforeDrawPositionText) BeforeDrawPositionText(aIndex, aFont, aColor);
+    return FModel->Position(aIndex).Text;
+}
+
+QStringList TPlannerView::CutTexts() const {
+    QStringList cut;
+    if (!FModel) return cut;
+    QFont headerFont = font();
+    headerFont.setPixelSize(12);
+    // A header's text laid out in its room: whole when no word runs past
+    // the room and the lines fit its height.
+    const auto fits = [this](const QString& aHtml, const QFont& aFont, int aWidth, int aHeight) {
+        TPlannerDocument doc(this);
+        doc.setDefaultFont(aFont);
+        doc.setDocumentMargin(0);
+        doc.setHtml(aHtml);
+        doc.setTextWidth(std::max(1, aWidth));
+        return doc.idealWidth() <= aWidth + 1 && doc.documentLayout()->documentSize().height() <= aHeight + 1;
+    };
+    const auto plain = [](const QString& aHtml) { return QTextDocumentFragment::fromHtml(aHtml).toPlainText().simplified(); };
+    const int width = ResolvedColumnWidth();
+    if (FHeaderHeight > 0) {
+        const int count = FModel->IsVertical() ? FModel->PositionCount() : FModel->AxisColumnCount();
+        for (int i = 0; i < count; ++i) {
+            QFont f = headerFont;
+            QColor c;
+            const QString html = TopHeaderHtml(i, f, c);
+            if (!fits(html, f, width - 2 * kPlannerPad, FHeaderHeight)) cut << plain(html);
+        }
+    }
+    if (!FModel->IsVertical() && FRowHeaderWidth > 0)
+        for (int r = 0; r < FModel->PositionCount(); ++r) {
+            QFont f = headerFont;
+            QColor c;
+            if (BeforeDrawPositionText) BeforeDrawPositionText(r, f, c);
+            if (!fits(FModel->Position(r).Text, f, FRowHeaderWidth - 2 * 8, FRowHeight)) cut << plain(FModel->Position(r).Text);
+        }
+    // The items in sight: the title's lines fit the item's room for text.
+    const QRectF body = BodyRect();
+    for (const TPlannerItem& item : FModel->Items()) {
+        if (item.Title.trimmed().isEmpty()) continue;
+        const QRectF r = ItemRect(item.Key);
+        if (r.isEmpty() || !body.intersects(r)) continue;
+        const double mark = std::min<double>(item.LeftMark.Width, r.width());
+        const QRectF room = r.adjusted(mark + kPlannerPad, 2, -kPlannerPad, -2);
+        if (room.height() < FTitleHeight || room.width() < 12) continue;  // no text drawn at all: the tip shows it
+        const QStringList lines = TitleLines(item.Title, int(room.width()));
+        if (lines.size() * FTitleHeight > room.height() + 1) cut << item.Title.simplified();
+    }
+    return cut;
+}
+
+bool TPlannerView::TextShownWhole() const { return CutTexts().isEmpty(); }
+
+QString TPlannerView::ShownText() const { return CutTexts().join(QStringLiteral(" | ")); }
 
 QString TPlannerView::ToolTipText(qint64 aKey) const {
     if (!FModel) return {};
@@ -701,12 +791,22 @@ void TPlannerView::PaintItem(QPainter& aPainter, const QRectF& aRect, const TPla
     if (textRoom.height() >= FTitleHeight && textRoom.width() >= 12) {
         TCachedDoc& cached = ItemTexts(aItem, int(textRoom.width()));
         double top = textRoom.top();
-        if (!cached.Title.isEmpty()) {
+        if (!cached.TitleLines.isEmpty()) {
+            // As many of the title's lines as the item holds; the last one
+            // shown ends in an ellipsis when more are left.
+            const int room = std::max(1, int(textRoom.height() / FTitleHeight));
+            const int shown = std::min(room, int(cached.TitleLines.size()));
             aPainter.setFont(FTitleFont);
             aPainter.setPen(plannerFontColor(aItem.TitleColors, aSelected, aActive));
-            aPainter.drawText(QRectF(textRoom.left(), top, textRoom.width(), FTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                              cached.Title);
-            top += FTitleHeight;
+            const QFontMetrics metrics(FTitleFont);
+            for (int i = 0; i < shown; ++i) {
+                QString line = cached.TitleLines[i];
+                if (i == shown - 1 && shown < cached.TitleLines.size())
+                    line = metrics.elidedText(line + QStringLiteral(" ") + cached.TitleLines.mid(shown).join(QLatin1Char(' ')), Qt::ElideRight,
+                                              int(textRoom.width()));
+                aPainter.drawText(QRectF(textRoom.left(), top, textRoom.width(), FTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
+                top += FTitleHeight;
+            }
         }
         const double room = textRoom.bottom() - top;
         if (!aItem.Text.isEmpty() && room >= FTitleHeight - 2) {
@@ -801,13 +901,7 @@ void TPlannerView::PaintHeaders(QPainter& aPainter, const TPlannerGeometry& aGeo
             aPainter.drawLine(cell.topRight() - QPointF(0.5, 0), cell.bottomRight() - QPointF(0.5, 0));
             QFont f = headerFont;
             QColor c = kPlannerHeaderText;
-            QString html;
-            if (FModel->IsVertical()) {
-                html = FModel->Position(i).Text;
-                if (BeforeDrawPositionText) BeforeDrawPositionText(i, f, c);
-            } else {
-                html = FModel->AxisHeader(i).toHtmlEscaped();
-            }
+            const QString html = TopHeaderHtml(i, f, c);
             QTextDocument* doc = HeaderDocument(html, f, qMax(1, width - 2 * kPlannerPad), Qt::AlignHCenter);
             const double h = doc->documentLayout()->documentSize().height();
             aPainter.save();

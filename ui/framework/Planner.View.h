@@ -59,6 +59,9 @@ public:
     bool WholeColumns() const { return FWholeColumns; }
     void SetRowHeaderWidth(int aPixels);  // the time ruler (vertical), the row headers (horizontal)
     int RowHeaderWidth() const { return FRowHeaderWidth; }
+    // The row headers' width that shows each header's lines as they are
+    // written, none wrapped (horizontal).
+    int RowHeaderNeed() const;
     // The times written on the ruler (a strip whose rows are lines, not hours, hides them).
     void SetRulerLabels(bool aShow);
     bool RulerLabels() const { return FRulerLabels; }
@@ -80,6 +83,11 @@ public:
     // nothing but scroll; a drag under way is cancelled.
     void SetInteractive(bool aInteractive);
     bool IsInteractive() const { return FInteractive; }
+
+    // Whether every header shown (positions, axis columns) and every item's
+    // title in sight shows whole; the texts that do not (the gallery's check).
+    Q_INVOKABLE bool TextShownWhole() const;
+    Q_INVOKABLE QString ShownText() const;
 
     // Pictures for <img src> in texts and for the hooks.
     void SetPicture(const QString& aName, const QImage& aImage);
@@ -191,6 +199,14 @@ private:
     QRegion GhostRegion(const TPlannerGeometry& aGeo, const TPlannerDrop& aDrop) const;
     void UpdateFonts();
     QTextDocument* HeaderDocument(const QString& aHtml, const QFont& aFont, int aWidth, Qt::Alignment aAlign);
+    // A title in lines of at most aWidth, broken between words (inside a
+    // word only when it is wider than the line).
+    QStringList TitleLines(const QString& aTitle, int aWidth) const;
+    // The headers and titles that do not show whole, plain.
+    QStringList CutTexts() const;
+    // The top header's text of column aIndex (a position's, through the
+    // drawing hook, or an axis column's) with its font and colour.
+    QString TopHeaderHtml(int aIndex, QFont& aFont, QColor& aColor) const;
 
     QPointer<TPlannerModel> FModel;
     TPlannerModel FNoModel;  // what an unset model shows: nothing

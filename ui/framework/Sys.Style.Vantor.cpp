@@ -73,7 +73,7 @@ void TSysStyleVantor::Paint(QTabWidget* aTabs, TTabStyle aStyle, bool aShowClose
         return r;
     };
     // The height is the content's: the tab's 1 and 2 pixel borders come on top.
-    bar->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0px 14px; %2 } QTabBar::tab:selected { %3 }")
+    bar->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0px 10px; %2 } QTabBar::tab:selected { %3 }")
                            .arg(std::max(0, qRound(aTabHeight) - 3))
                            .arg(rule(other), rule(active)));
     if (aStyle != TTabStyle::Simple) aTabs->setTabsClosable(aShowCloseIcon);

@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace MembersLayout;
 
 namespace {
@@ -265,8 +267,22 @@ void TFrameIdent::OpenCardPopup(bool aNew, const QString& aNumber) {
         FSponsor->setChecked(c && c->Sponsor() != 0);
     }
     ShowMoreOptions(FExpanded);
-    FCardPopup->Open(FNew, QSize(kPopupWidth, kPopupHeight + (FExpanded ? kMoreHeight : 0)), TAnchoredPopup::TPlacement::Above);
+    PlaceCardPopup();
     FCardNumber->setFocus();
+}
+
+void TFrameIdent::PlaceCardPopup() {
+    FCardPopup->Open(FNew, QSize(kPopupWidth, kPopupHeight + (FExpanded ? kMoreHeight : 0)), TAnchoredPopup::TPlacement::Above);
+    // Over this frame, never over what stands left of it (the side menu):
+    // "Novo" sits at the frame's left edge and the popup ends at its right.
+    if (QWidget* window = FCardPopup->parentWidget()) {
+        const int left = mapTo(window, QPoint(0, 0)).x();
+        QRect at = FCardPopup->geometry();
+        if (at.left() < left) {
+            at.moveLeft(std::min(left, std::max(0, window->width() - at.width())));
+            FCardPopup->setGeometry(at);
+        }
+    }
 }
 
 void TFrameIdent::CloseCardPopup() {
@@ -357,6 +373,5 @@ void TFrameIdent::ShowMoreOptions(bool aExpanded) {
 
 void TFrameIdent::lblShowMoreOptionsClick() {
     ShowMoreOptions(!FExpanded);
-    if (IsCardPopupOpen())
-        FCardPopup->Open(FNew, QSize(kPopupWidth, kPopupHeight + (FExpanded ? kMoreHeight : 0)), TAnchoredPopup::TPlacement::Above);
+    if (IsCardPopupOpen()) PlaceCardPopup();
 }

@@ -86,6 +86,7 @@ protected:
 private:
     void FillList();
     void OpenCardPopup(bool aNew, const QString& aNumber);
+    void PlaceCardPopup();
     void CloseCardPopup();
     void PopupClosedOutside();
     void CardRead(const TCardReadResult& aResult);

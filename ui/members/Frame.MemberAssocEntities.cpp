@@ -58,6 +58,38 @@ void TStaffButton::SetPhoto(const QImage& aPhoto) {
     update();
 }
 
+// The name in bold above the middle, the role in a smaller type under it,
+// both between the photo and the arrow.
+QFont TStaffButton::NameFont() const {
+    QFont f = font();
+    f.setBold(true);
+    return f;
+}
+
+QFont TStaffButton::DetailFont() const {
+    QFont f = font();
+    f.setPointSizeF(font().pointSizeF() * 0.85);
+    return f;
+}
+
+QRect TStaffButton::NameRect() const {
+    constexpr int textLeft = 66;
+    const int arrowWidth = FArrow ? 28 : 0;
+    return QRect(textLeft, 8, width() - textLeft - arrowWidth - 8, height() / 2 - 6);
+}
+
+QRect TStaffButton::DetailRect() const {
+    const QRect name = NameRect();
+    return QRect(name.left(), height() / 2 + 2, name.width(), height() / 2 - 6);
+}
+
+bool TStaffButton::TextShownWhole() const {
+    const QFontMetrics name(NameFont()), detail(DetailFont());
+    const QRect room = DetailRect();
+    return name.horizontalAdvance(text()) <= NameRect().width() && detail.horizontalAdvance(FDetail) <= room.width() &&
+           detail.height() <= room.height();
+}
+
 void TStaffButton::SetArrowShown(bool aValue) {
     FArrow = aValue;
     update();
@@ -90,19 +122,13 @@ void TStaffButton::paintEvent(QPaintEvent*) {
         p.drawEllipse(QRectF(photo.center().x() - 16, photo.top() + 27, 32, 28));
         p.restore();
     }
-    const int textLeft = 66;
-    const int arrowWidth = FArrow ? 28 : 0;
-    QFont name = font();
-    name.setBold(true);
-    p.setFont(name);
+    p.setFont(NameFont());
     p.setPen(isEnabled() ? pal.color(QPalette::Text) : pal.color(QPalette::Disabled, QPalette::Text));
-    const QRect nameRect(textLeft, 8, width() - textLeft - arrowWidth - 8, height() / 2 - 6);
+    const QRect nameRect = NameRect();
     p.drawText(nameRect, Qt::AlignLeft | Qt::AlignBottom, p.fontMetrics().elidedText(text(), Qt::ElideRight, nameRect.width()));
-    QFont small = font();
-    small.setPointSizeF(font().pointSizeF() * 0.85);
-    p.setFont(small);
+    p.setFont(DetailFont());
     p.setPen(QColor(0x7F, 0x7F, 0x7F));
-    p.drawText(QRect(textLeft, height() / 2 + 2, nameRect.width(), height() / 2 - 10), Qt::AlignLeft | Qt::AlignTop, FDetail);
+    p.drawText(DetailRect(), Qt::AlignLeft | Qt::AlignTop, FDetail);
     if (FArrow) {
         p.setPen(QPen(pal.color(QPalette::Text), 2));
         const QPointF c(width() - 20, height() / 2.0);

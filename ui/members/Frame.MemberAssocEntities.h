@@ -33,11 +33,17 @@ public:
     void SetArrowShown(bool aValue);
     bool IsArrowShown() const { return FArrow; }
     QSize sizeHint() const override { return {320, 64}; }
+    // Whether the name and the role show whole where they are painted.
+    Q_INVOKABLE bool TextShownWhole() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QFont NameFont() const;
+    QFont DetailFont() const;
+    QRect NameRect() const;
+    QRect DetailRect() const;
     QString FDetail;
     QImage FPhoto;
     bool FArrow = true;

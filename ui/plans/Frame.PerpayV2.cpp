@@ -33,9 +33,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using PerPayPlan::TAction;
+
+// The row headers' least width (the plan and its line).
+constexpr int kRowHeaderWidth = 220;
 
 const QString kPerPayDark = QStringLiteral("#232B31");
 const QString kPerPaySaveError = QStringLiteral("Ocorreu um erro na gravação!");
@@ -240,7 +245,7 @@ void TFramePerpayV2::BuildUi() {
     FPlanner->SetModel(FModel);
     FPlanner->SetColumnWidth(200);
     FPlanner->SetWholeColumns(true);
-    FPlanner->SetRowHeaderWidth(220);
+    FPlanner->SetRowHeaderWidth(kRowHeaderWidth);
     FPlanner->SetRowHeight(48);
     FPlanner->SetReadOnly(true);
     FPlanner->SetSelectionMode(TPlannerSelectionMode::Multiple);
@@ -1022,6 +1027,9 @@ void TFramePerpayV2::Rebuild(bool aAxisChanged) {
         most = qMax(most, m);
     }
     FPlanner->SetRowHeight(PerPayPlan::RowHeight(most));
+    // The plans' lines whole ("Início: … | Com renovação."): the headers as
+    // wide as their longest line, within a third of the view.
+    FPlanner->SetRowHeaderWidth(std::clamp(FPlanner->RowHeaderNeed(), kRowHeaderWidth, std::max(kRowHeaderWidth, FPlanner->width() / 3)));
     UpdateMarkedCount();
 }
 

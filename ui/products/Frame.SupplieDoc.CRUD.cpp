@@ -525,7 +525,7 @@ void TFrameSupplieDocCRUD::ShowDocument() {
     lblDocSett->setText(inv && inv->DocSettId() ? inv->DocSettId()->Name() : QString());
     lblStatus->setText(inv ? TViewModelSupplieDocCRUD::StatusDescription(inv->StatusId()) : QString());
     lblEntityName->setText(inv ? inv->EntityName().ValueOrDefault() : QString());
-    lblDocumentNo->setText(inv ? inv->DocumentNo() : QString());
+    lblDocumentNo->setText(inv ? TViewModelSupplieDocCRUD::HeaderNumber(inv->Id(), inv->DocumentNo()) : QString());
     deDocumentDate->setDate(inv && !inv->DocumentDate().IsZero() ? inv->DocumentDate().Date() : QDate::currentDate());
     dePayLimit->setDate(inv && !inv->PayLimit().IsZero() ? inv->PayLimit().Date() : deDocumentDate->date());
     edExternalDoc->setText(inv ? inv->ExternalDoc().ValueOrDefault() : QString());

@@ -158,6 +158,12 @@ QString TViewModelSupplieDocCRUD::LocalOptionsRefusal(int aDocSctId, int aDocSet
         .arg(QStringLiteral("compra"));
 }
 
+QString TViewModelSupplieDocCRUD::HeaderNumber(qint64 aId, const QString& aDocumentNo) {
+    const QString pending = QStringLiteral("...");
+    if (aId != 0 || !aDocumentNo.endsWith(pending)) return aDocumentNo;
+    return aDocumentNo.chopped(pending.size()).trimmed() + QStringLiteral(" (novo)");
+}
+
 QString TViewModelSupplieDocCRUD::StatusDescription(int aStatusId) {
     switch (aStatusId) {
     case 1: return QStringLiteral("Anulado");

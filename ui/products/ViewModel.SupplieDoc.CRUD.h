@@ -59,6 +59,10 @@ public:
     // "O documento de compra ainda não foi definido..." when a local option is missing, else empty.
     static QString LocalOptionsRefusal(int aDocSctId, int aDocSettId);
     static QString StatusDescription(int aStatusId);
+    // The number in the header: a document not yet saved holds its type and
+    // series with "..." for the number the server gives it ("VFT C1...",
+    // which reads as a cut text): it shows "VFT C1 (novo)".
+    static QString HeaderNumber(qint64 aId, const QString& aDocumentNo);
     // The VAT group of a confirmed line: the line's own group while the rate
     // typed is the one it came with, else the first rate of the list with
     // that percentage, else 0.

@@ -222,6 +222,14 @@ void TShellStart::SignInThroughLayer(TViewMainR7XOffice& aWindow, const QString&
     });
 }
 
+void TShellStart::PrepareApplication(QApplication& aApp) {
+    // The language first: the style then sets the number locale the
+    // settings' decimal separator asks for (Portuguese for ",", with no group
+    // separator), which the number editors read.
+    QtTranslations::Install(aApp);
+    TAppStyle::Apply(aApp);
+}
+
 int TShellStart::Run(int& argc, char** argv) {
     // The two options that end at once are read before the application
     // object exists (--unbuilt needs no display).
@@ -260,8 +268,7 @@ int TShellStart::Run(int& argc, char** argv) {
         std::cerr << TSysAppException::MessageOf(e).toStdString() << std::endl;
         return 1;
     }
-    TAppStyle::Apply(app);
-    QtTranslations::Install(app);
+    PrepareApplication(app);
 
     TViewMainR7XOffice window;
     window.show();

@@ -84,6 +84,9 @@ public:
     // The program's identity and server path and the error box; the start
     // entry of the program's services belongs here.
     static void StartProgramServices();
+    // The application's look and language: the stylesheet, and Portuguese
+    // (Portugal) for Qt's own dialogs, buttons and calendars.
+    static void PrepareApplication(QApplication& aApp);
     static int Run(int& argc, char** argv);
     // Signs in through the login layer as a person would on the page of another
     // user (choosing the first club when none is); the layer's messages go to

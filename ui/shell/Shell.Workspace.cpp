@@ -4,6 +4,7 @@
 #include "SysMisc.h"
 #include "Ui.Style.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -45,12 +46,38 @@ QFont TWorkspaceTabBar::CaptionFont(bool aCurrent) const {
     return f;
 }
 
-// 200 wide, wider for a caption that needs it in the current tab's type
-// (its room: 8 at the left, the close button's 24 at the right, the
-// rounded face's 2 on each side).
-QSize TWorkspaceTabBar::tabSizeHint(int aIndex) const {
-    const int caption = QFontMetrics(CaptionFont(true)).horizontalAdvance(tabText(aIndex)) + 8 + 24 + 4 + 2;
-    return {std::clamp(caption, TabWidth, 2 * TabWidth), TabHeight};
+// The caption's room in a tab: 8 at the left, the close button's 24 at the
+// right, the rounded face's 2 on each side.
+QRect TWorkspaceTabBar::CaptionRect(const QRect& aRect) { return aRect.adjusted(2, 2, -2, 0).adjusted(8, 0, -24, 0); }
+
+// In the tab's own type: the current tab's is larger, so a tab chosen asks
+// for more room (Qt lays the bar out again when the chosen tab's size
+// differs from its hint).
+int TWorkspaceTabBar::CaptionNeed(int aIndex) const {
+    return QFontMetrics(CaptionFont(aIndex == currentIndex())).horizontalAdvance(tabText(aIndex)) + 8 + 24 + 4 + 2;
+}
+
+QSize TWorkspaceTabBar::tabSizeHint(int aIndex) const { return {std::clamp(CaptionNeed(aIndex), TabWidth, 2 * TabWidth), TabHeight}; }
+
+// Qt narrows crowded tabs down to three letters and an ellipsis; these stop
+// at their whole caption, and the bar scrolls beyond that.
+QSize TWorkspaceTabBar::minimumTabSizeHint(int aIndex) const { return {std::min(CaptionNeed(aIndex), 2 * TabWidth), TabHeight}; }
+
+bool TWorkspaceTabBar::TextShownWhole() const {
+    // The part of the bar the tabs show in: left of the scroll arrows.
+    QList<const QWidget*> closeButtons;
+    for (int i = 0; i < count(); ++i) closeButtons << tabButton(i, QTabBar::LeftSide) << tabButton(i, QTabBar::RightSide);
+    int right = width();
+    for (const QAbstractButton* arrow : findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (arrow->isVisible() && !closeButtons.contains(arrow)) right = std::min(right, arrow->x());
+    for (int i = 0; i < count(); ++i) {
+        if (!isTabVisible(i)) continue;
+        const QRect r = tabRect(i);
+        if (r.left() < 0 || r.right() >= right) return false;
+        const QFont f = CaptionFont(i == currentIndex());
+        if (QFontMetrics(f).horizontalAdvance(tabText(i)) > CaptionRect(r).width()) return false;
+    }
+    return true;
 }
 
 void TWorkspaceTabBar::paintEvent(QPaintEvent*) {
@@ -70,8 +97,7 @@ void TWorkspaceTabBar::paintEvent(QPaintEvent*) {
         const QFont f = CaptionFont(current);
         p.setFont(f);
         p.setPen(current ? activeText : inactiveText);
-        // The close button sits at the right of the tab.
-        const QRect text = r.adjusted(8, 0, -24, 0);
+        const QRect text = CaptionRect(tabRect(i));
         p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(tabText(i), Qt::ElideRight, text.width()));
     }
 }

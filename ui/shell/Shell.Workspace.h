@@ -45,7 +45,10 @@ private:
     QString FTagString;
 };
 
-// Captions: the active tab's bold at 14, the others at 12; colours from the settings.
+// Captions: the active tab's bold at 14, the others at 12; colours from the
+// settings. A tab is 200 wide, wider for a caption that needs it; when the
+// tabs do not fit the bar they narrow, each to its whole caption and no
+// further, and past that the bar scrolls (a caption is never cut).
 class TWorkspaceTabBar : public QTabBar {
     Q_OBJECT
 public:
@@ -53,12 +56,20 @@ public:
     static constexpr int TabWidth = 200;
     static constexpr int TabHeight = 32;
 
+    // Whether every caption shows whole where the bar painted it.
+    Q_INVOKABLE bool TextShownWhole() const;
+
 protected:
     QSize tabSizeHint(int aIndex) const override;
+    QSize minimumTabSizeHint(int aIndex) const override;
     void paintEvent(QPaintEvent*) override;
 
 private:
     QFont CaptionFont(bool aCurrent) const;
+    // The room left for the caption in a tab of aRect.
+    static QRect CaptionRect(const QRect& aRect);
+    // The width a tab needs for its whole caption in the current tab's type.
+    int CaptionNeed(int aIndex) const;
 };
 
 class TShellWorkspace : public QTabWidget {

@@ -149,7 +149,9 @@ TEST_F(DebitFlow, CancelledRunFreesItsQuotasForTheNext) {
     TViewModelDebitCRUD second;
     TAnswer a = Create(second, payers);
     EXPECT_FALSE(a.first);
-    EXPECT_EQ(a.second, QStringLiteral("Não existem quotas pendentes para o período escolhido."));
+    EXPECT_EQ(a.second, QStringLiteral("As quotas do período estão no débito SEPA%1, em preparação. 2 quotas de clientes sem débito "
+                                       "direto, IBAN válido ou mandato ficaram de fora.")
+                            .arg(first.Debit()->Id()));
     a = Step([&](auto aDone, auto aFailed) { first.Delete(aDone, aFailed); });
     ASSERT_TRUE(a.first) << a.second.toStdString();
     EXPECT_EQ(first.DebitDecor()->DebitStateId(), TDebitState::dtsCanceled);
@@ -160,6 +162,70 @@ TEST_F(DebitFlow, CancelledRunFreesItsQuotasForTheNext) {
     a = Create(second, payers);
     ASSERT_TRUE(a.first) << a.second.toStdString();
     EXPECT_EQ(second.DebItmDDecorList().size(), 3);
+}
+
+// A new run that finds nothing says where the period's quotas are: the
+// open runs holding them with their states, or that there are none.
+TEST_F(DebitFlow, NoQuotasNamesTheRunsThatHoldThem) {
+    const TPayers early = MakePayers(6, 2), late = MakePayers(7, 2);
+    TViewModelDebitCRUD first, second;
+    ASSERT_TRUE(Create(first, early).first);
+    ASSERT_TRUE(Create(second, late).first);
+    ASSERT_TRUE(Step([&](auto aDone, auto aFailed) { second.Prepare(aDone, aFailed); }).first);
+    const qint64 a = first.Debit()->Id(), b = second.Debit()->Id();
+    const QString leftOut = QStringLiteral(" 4 quotas de clientes sem débito direto, IBAN válido ou mandato ficaram de fora.");
+    const struct {
+        QDate Start, End;
+        QString Text;
+    } rows[] = {
+        {early.Month, late.Month.addMonths(1).addDays(-1),
+         QStringLiteral("As quotas do período estão nos débitos SEPA%1 (em preparação) e SEPA%2 (pronto a gerar ficheiro).").arg(a).arg(b) +
+             leftOut},
+        {late.Month, late.Month.addMonths(1).addDays(-1),
+         QStringLiteral("As quotas do período estão no débito SEPA%1, pronto a gerar ficheiro. 2 quotas de clientes sem débito direto, "
+                        "IBAN válido ou mandato ficaram de fora.")
+             .arg(b)},
+        // A month nobody owes: the words of old, whole.
+        {QDate(2045, 3, 1), QDate(2045, 3, 31), QStringLiteral("Não existem quotas pendentes para o período escolhido.")},
+    };
+    const qint64 runs = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Debit\"")).toLongLong();
+    for (const auto& r : rows) {
+        TViewModelDebitCRUD vm;
+        vm.NewDebit();
+        TAccBank bank;
+        bank.SetId(early.Account);
+        vm.SetAccBank(&bank);
+        vm.DebitDecor()->SetStartPeriod(QDateTime(r.Start, QTime(0, 0)));
+        vm.DebitDecor()->SetEndPeriod(QDateTime(r.End, QTime(23, 59, 59)));
+        EXPECT_EQ(Step([&](auto aDone, auto aFailed) { vm.PrePrepare(vm.Debit(), aDone, aFailed); }), TAnswer(false, r.Text));
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Debit\"")).toLongLong(), runs) << "a refusal makes no run";
+}
+
+// A run being prepared counts what it collects: "Não cobrar" lines leave its
+// total, its quota count and its member count, and come back with "Cobrar".
+TEST_F(DebitFlow, ARunsTotalCountsOnlyItsChargedLines) {
+    const TPayers payers = MakePayers(8);
+    TViewModelDebitCRUD vm;
+    ASSERT_TRUE(Create(vm, payers).first);
+    const qint64 id = vm.Debit()->Id();
+    const auto figures = [id] {
+        return QStringLiteral("%1 / %2 / %3")
+            .arg(Scalar(QStringLiteral("SELECT \"ControlSum\" FROM \"Debit\" WHERE \"Id\" = ?"), {id}).toDouble(), 0, 'f', 2)
+            .arg(Scalar(QStringLiteral("SELECT \"NumberOfPerPays\" FROM \"Debit\" WHERE \"Id\" = ?"), {id}).toInt())
+            .arg(Scalar(QStringLiteral("SELECT \"NumberOfMembers\" FROM \"Debit\" WHERE \"Id\" = ?"), {id}).toInt());
+    };
+    EXPECT_EQ(figures(), QStringLiteral("119.70 / 3 / 3"));
+    vm.DebItmDDecorList().at(0)->SetIsSelected(true);
+    ASSERT_TRUE(Step([&](auto aDone, auto aFailed) { vm.SetStatusDoNotCharge(aDone, aFailed); }).first);
+    EXPECT_EQ(figures(), QStringLiteral("79.80 / 2 / 2"));
+    EXPECT_DOUBLE_EQ(vm.Debit()->ControlSum(), 79.8) << "the run as reloaded";
+    for (TDebItmDViewDecor* d : vm.DebItmDDecorList()) d->SetIsSelected(true);
+    ASSERT_TRUE(Step([&](auto aDone, auto aFailed) { vm.SetStatusDoNotCharge(aDone, aFailed); }).first);
+    EXPECT_EQ(figures(), QStringLiteral("0.00 / 0 / 0"));
+    for (TDebItmDViewDecor* d : vm.DebItmDDecorList()) d->SetIsSelected(true);
+    ASSERT_TRUE(Step([&](auto aDone, auto aFailed) { vm.SetStatusCharge(aDone, aFailed); }).first);
+    EXPECT_EQ(figures(), QStringLiteral("119.70 / 3 / 3"));
 }
 
 TEST_F(DebitFlow, RefusalsCreateNothing) {

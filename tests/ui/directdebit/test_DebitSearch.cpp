@@ -66,6 +66,15 @@ TEST_F(DebitSearch, PeriodCancelledSortsAndOpening) {
     EXPECT_EQ(f->lblTitle->text(), QStringLiteral("Lista de Processamentos DD"));
     EXPECT_TRUE(Ids(*f).contains(openId));
     EXPECT_FALSE(Ids(*f).contains(cancelledId)) << "cancelled runs hidden";
+    // Until the user sorts, the newest first: by the collection date, else
+    // the processing date, the newer run first on the same day.
+    {
+        QList<QPair<TDateTime, qint64>> shown;
+        for (const TDebit* d : f->ViewModel()->DebitList())
+            shown << qMakePair(d->RequestedCollection().IsZero() ? d->Processing() : d->RequestedCollection(), d->Id());
+        ASSERT_GT(shown.size(), 1);
+        EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend()));
+    }
     EXPECT_EQ(f->lblCount->text(), TViewModelDebitSearch::CountText(int(f->ViewModel()->DebitList().size())));
     const int row = int(Ids(*f).indexOf(openId));
     TDebitListModel* m = f->ViewModel()->DebitModel();

@@ -160,6 +160,8 @@ TEST_F(DebitWizardFlow, FromSetUpToTheBanksAnswer) {
     const QDate collection = QDate::currentDate().addDays(10);
     f->btnExportFile->click();
     EXPECT_FALSE(f->gplRequestedCollection->isHidden());
+    // The wizard's clock is Saturday 14 June 2025: Monday and Tuesday are the two working days.
+    EXPECT_EQ(f->deRequestedCollection->date(), QDate(2025, 6, 17)) << "the first day the rule allows, not today";
     f->deRequestedCollection->setDate(collection);
     SaveAs << QStringLiteral("pedido.xml");
     f->btnConfirmRequestedCollection->click();

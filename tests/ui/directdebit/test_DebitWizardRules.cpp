@@ -1,7 +1,7 @@
 // The run wizard's rules, headless: the pages a state opens with their marks,
 // titles and summary texts, the peak-hours window, where the step buttons
 // lead and what they refuse, file names, the sending panel's gates and
-// recipients, and the payment-link dialog's texts.
+// recipients, the payment-link dialog's texts and the collection date proposed.
 
 #include "Sys.FormatSettings.h"
 #include "DB.Schema.Views.h"
@@ -131,6 +131,23 @@ TEST(DebitWizardRules, PeakHoursByWeekdayAndHour) {
         {QDate(2025, 6, 13), QTime(21, 0), false},  {QDate(2025, 6, 16), QTime(17, 0), true},  {QDate(2025, 6, 15), QTime(19, 0), false},
     };
     for (const auto& r : rows) EXPECT_EQ(InPeakHours(QDateTime(r.Day, r.Time)), r.Peak) << r.Day.toString().toStdString() << " " << r.Time.toString().toStdString();
+}
+
+// The collection-date popup proposes the run's own date while the rule still
+// allows it, else the first day the rule allows (never today, which it refuses).
+TEST(DebitWizardRules, ProposedCollectionDate) {
+    const QDate thursday(2025, 12, 18);
+    const struct {
+        QDateTime Own;
+        QDate Proposed;
+    } rows[] = {
+        {QDateTime(), QDate(2025, 12, 22)},
+        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), QDate(2025, 12, 22)},       // the run has none (zero)
+        {QDateTime(QDate(2025, 12, 19), QTime(0, 0)), QDate(2025, 12, 22)},       // too soon now
+        {QDateTime(QDate(2025, 12, 22), QTime(0, 0)), QDate(2025, 12, 22)},
+        {QDateTime(QDate(2026, 1, 15), QTime(0, 0)), QDate(2026, 1, 15)},         // the run's own, still allowed
+    };
+    for (const auto& r : rows) EXPECT_EQ(ProposedCollectionDate(thursday, r.Own), r.Proposed) << r.Own.toString(Qt::ISODate).toStdString();
 }
 
 TEST(DebitWizardRules, NextAndBackPerStateAndStep) {

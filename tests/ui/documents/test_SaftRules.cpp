@@ -8,27 +8,18 @@
 #include "SaftDecor.h"
 #include "ViewModel.Saft.Search.h"
 
-#include <minizip/zip.h>
+#include "Sys.Zip.h"
 
 namespace {
 
 QDateTime At(int y, int m, int d, int h = 10, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
 
-// A zip written with minizip: the entries given (none: an archive without entries).
+// A zip of the entries given (none: an archive without entries).
 QByteArray ZipOf(const QList<QPair<QByteArray, QByteArray>>& aEntries) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("t.zip"));
-    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
-    EXPECT_NE(zip, nullptr);
-    for (const auto& [name, data] : aEntries) {
-        zip_fileinfo info{};
-        EXPECT_EQ(zipOpenNewFileInZip64(zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0), ZIP_OK);
-        zipWriteInFileInZip(zip, data.constData(), unsigned(data.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    SysZip::TZipWriter zip(QStringLiteral("zip"));
+    for (const auto& [name, data] : aEntries) zip.Add(QString::fromUtf8(name), data, QDateTime(QDate(2026, 1, 5), QTime(10, 0)));
+    zip.Close();
+    return zip.Bytes();
 }
 
 class TSaftObserver : public iObserver {

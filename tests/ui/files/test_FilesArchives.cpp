@@ -9,6 +9,9 @@
 #include "DB.Client.Saft.h"
 #include "DB.Schema.h"
 #include "DB.SchemaEnum.h"
+#include "FakeHttpServer.h"
+#include "Frame.ArchiveDownload.h"
+#include "Ui.GlyphButton.h"
 #include "Frame.DigitalSearch.h"
 #include "Frame.FileView.Search.h"
 #include "Frame.MyDialog.h"
@@ -16,9 +19,11 @@
 #include "Frame.SalesMapV2.h"
 #include "Grid.View.h"
 #include "Server.BackgroundJob.h"
+#include "methods/Server.Methods.Saft.h"
 #include "Server.PhotoArchive.h"
 #include "Sys.PrintedFile.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Sys.Zip.h"
 #include "TestSupport.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.DigitalArchive.Search.h"
@@ -27,6 +32,12 @@
 #include "iPhotoArchive.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -81,16 +92,42 @@ TEST(FilesArchivesRules, DigitalArchiveStatesAndClicks) {
         {1, "", false, TClick::Nothing},           // waiting: no link
         {6, "", false, TClick::Nothing},           // a state of the server's beyond the table
         {2, "   ", false, TClick::Nothing},        // ready, the link blank
-        {2, " https://arquivo.exemplo.pt/a.zip ", true, TClick::OpenLink},
-        {2, "http://127.0.0.1:8212/arquivo/a.zip", false, TClick::OpenLink},
-        {2, "file:///etc/passwd", false, TClick::Nothing},
-        {2, "javascript:alert(1)", false, TClick::Nothing},
-        {2, "ftp://arquivo.exemplo.pt/a.zip", false, TClick::Nothing},
-        {2, "arquivo.zip", false, TClick::Nothing},
+        {2, " https://arquivo.exemplo.pt/a.zip ", true, TClick::Download},
+        {2, "http://127.0.0.1:8212/arquivo/a.zip", false, TClick::Download},
+        // Nothing here fetches these: the address is shown to be copied.
+        {2, "file:///etc/passwd", false, TClick::ShowLink},
+        {2, "javascript:alert(1)", false, TClick::ShowLink},
+        {2, "ftp://arquivo.exemplo.pt/a.zip", false, TClick::ShowLink},
+        {2, "arquivo.zip", false, TClick::ShowLink},
     };
     for (const auto& c : clicks)
         EXPECT_EQ(TVM::ClickOf(c.State, QString::fromLatin1(c.Link), c.QuestionOpen), c.Click) << c.State << " " << c.Link;
     EXPECT_EQ(TVM::ArchiveUrl(QStringLiteral(" https://a.pt/x.zip ")), QUrl(QStringLiteral("https://a.pt/x.zip")));
+
+    TSaft saft;
+    saft.SetStartDate(TDateTime::FromDate(2025, 12, 1));
+    saft.SetEndDate(TDateTime::FromDate(2025, 12, 31));
+    EXPECT_EQ(TVM::ArchiveFileName(saft), QStringLiteral("Arquivo_Digital_01-12-2025_31-12-2025.zip"));
+    EXPECT_EQ(TVM::PeriodText(saft), QStringLiteral("Período: 01-12-2025 a 31-12-2025"));
+    const struct {
+        qint64 Received, Total;
+        int Percent;
+        const char* Text;
+    } progress[] = {
+        {0, -1, -1, "A descarregar: 0 bytes"},
+        {1536, -1, -1, "A descarregar: 1,5 kB"},
+        {512 * 1024, 2 * 1024 * 1024, 25, "A descarregar: 512,0 kB de 2,0 MB"},
+        {3 * 1024 * 1024, 3 * 1024 * 1024, 100, "A descarregar: 3,0 MB de 3,0 MB"},
+    };
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    for (const auto& p : progress) {
+        EXPECT_EQ(TVM::ProgressPercent(p.Received, p.Total), p.Percent) << p.Text;
+        EXPECT_EQ(TVM::ProgressText(p.Received, p.Total), QString::fromUtf8(p.Text));
+    }
+    QLocale::setDefault(before);
+    EXPECT_TRUE(TVM::StatusFailedText(404).contains(QStringLiteral("já não está disponível")));
+    EXPECT_EQ(TVM::StatusFailedText(500), QStringLiteral("O servidor não entregou o arquivo (código 500)."));
 }
 
 TInvoice* SalesMapRow(std::vector<std::unique_ptr<TInvoice>>& aRows, int aStatus, double aNet, double aTax, double aDiscount) {
@@ -320,16 +357,18 @@ int DigitalArchiveRowOf(const TViewModelDigitalArchiveSearch& aVm, qint64 aId) {
     return -1;
 }
 
-TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndOpensTheReadyArchive) {
+TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndSavesTheReadyArchive) {
     auto* f = OpenScreen<TFrameDigitalArchiveSearch>("TFrameDigitalArchiveSearch", {}, {}, QSize(1280, 760));
     ASSERT_NE(f, nullptr);
     TViewModelDigitalArchiveSearch& vm = *f->ViewModel();
     QAbstractItemModelTester tester(vm.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QList<QUrl> opened;
-    f->SetUrlOpener([&opened](const QUrl& aUrl) {
-        opened << aUrl;
-        return true;
+    QStringList suggested;
+    QString saveAs;
+    f->SetSaveDialog([&](QWidget*, const QString& aSuggested) {
+        suggested << aSuggested;
+        return saveAs;
     });
+    f->ViewModel()->SetProgressInterval(10);
     EXPECT_EQ(f->lblTitle->text(), TSysVarSettingsVantor::GetInstance().CompanyName());
     // The type of the rows: regular 12 but for the fourth column (the
     // action), bold 12; the selected row bold and larger where it fits.
@@ -398,10 +437,94 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndOpensTheRead
     ASSERT_TRUE(WaitForTasks());
     const int row = DigitalArchiveRowOf(vm, id);
     ASSERT_EQ(vm.Row(row)->ArchiveStateId(), 2);
+    const QString link = vm.Row(row)->ArchiveLink().ValueOrDefault();
+    ASSERT_TRUE(link.contains(QStringLiteral("/arquivo/"))) << link.toStdString();
+    TFrameArchiveDownload* panel = f->DownloadPanel();
+
+    // "Descarregar", the dialog cancelled: nothing saved, nothing opens.
     f->grdData->ClickLink(row, TViewModelDigitalArchiveSearch::ActionField);
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.first().toString(), vm.Row(row)->ArchiveLink().ValueOrDefault());
-    EXPECT_TRUE(opened.first().toString().contains(QStringLiteral("/arquivo/")));
+    ASSERT_EQ(suggested.size(), 1);
+    EXPECT_EQ(suggested.first(), TViewModelDigitalArchiveSearch::ArchiveFileName(*vm.Row(row)));
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_FALSE(vm.IsDownloading());
+
+    // A file chosen: the panel with the address and the bar, then saved.
+    QTemporaryDir dir;
+    saveAs = dir.filePath(QStringLiteral("arquivo.zip"));
+    f->grdData->ClickLink(row, TViewModelDigitalArchiveSearch::ActionField);
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(panel->edtLink->text(), link);
+    EXPECT_TRUE(panel->edtLink->isReadOnly());
+    EXPECT_EQ(panel->lblPeriod->text(), TViewModelDigitalArchiveSearch::PeriodText(*vm.Row(row)));
+    EXPECT_TRUE(panel->pbDownload->isVisibleTo(panel->pppDownload));
+    ASSERT_TRUE(WaitUntil([&] { return !vm.IsDownloading(); }));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(panel->State(), TFrameArchiveDownload::TState::Saved);
+    EXPECT_EQ(panel->lblStatus->text(), TViewModelDigitalArchiveSearch::SavedText(saveAs));
+    EXPECT_EQ(panel->pbDownload->value(), 100);
+    EXPECT_FALSE(panel->btnCancelDownload->isVisibleTo(panel->pppDownload));
+    QFile saved(saveAs);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray zip = saved.readAll();
+    QByteArray served;
+    ASSERT_TRUE(ServerSaft::ArchiveDownload(PhotoFolder(), QUrl(link).path().toLatin1(), served));
+    EXPECT_EQ(zip, served) << "the file is the server's archive";
+    // The archive's entries carry their documents' dates, the SAF-T file the period's last day.
+    const QList<SysZip::TZipEntry> entries = SysZip::Entries(zip);
+    ASSERT_GT(entries.size(), 1);
+    const QDate periodEnd = vm.Row(row)->EndDate().Date();
+    int documents = 0;
+    for (const SysZip::TZipEntry& e : entries) {
+        if (e.Name.endsWith(QStringLiteral(".xml"))) {
+            EXPECT_EQ(e.Modified, QDateTime(periodEnd, QTime(0, 0))) << e.Name.toStdString();
+            continue;
+        }
+        const QVariant date = Scalar(QStringLiteral("SELECT \"DocumentDate\" FROM \"Documen\" WHERE REPLACE(\"DocumentNo\", '/', '-') || '.pdf' = ?"),
+                                     {e.Name});
+        ASSERT_FALSE(date.isNull()) << e.Name.toStdString();
+        QDateTime expected = TDateTime::FromMs(date.toLongLong()).ToQDateTime();
+        expected.setTime(QTime(expected.time().hour(), expected.time().minute(), expected.time().second() / 2 * 2));
+        EXPECT_EQ(e.Modified, expected) << e.Name.toStdString();
+        EXPECT_GE(e.Modified.date().year(), 2000) << "never the format's empty date";
+        ++documents;
+    }
+    EXPECT_GT(documents, 0);
+    // The address copied whole.
+    panel->btnCopyLink->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), link);
+    panel->btnClose->click();
+    EXPECT_FALSE(panel->IsOpen());
+
+    // An address the server no longer serves: refused, the file kept as it was.
+    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveLink\" = ? WHERE \"Id\" = ?"),
+         {link.left(link.lastIndexOf(QLatin1Char('/')) + 1) + QString(32, QLatin1Char('0')) + QStringLiteral(".zip"), id});
+    f->Load();
+    ASSERT_TRUE(WaitForTasks());
+    f->grdData->ClickLink(DigitalArchiveRowOf(vm, id), TViewModelDigitalArchiveSearch::ActionField);
+    ASSERT_TRUE(WaitUntil([&] { return !vm.IsDownloading(); }));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(panel->State(), TFrameArchiveDownload::TState::Failed);
+    EXPECT_EQ(panel->lblStatus->text(), TViewModelDigitalArchiveSearch::StatusFailedText(404));
+    EXPECT_TRUE(panel->edtLink->text().endsWith(QString(32, QLatin1Char('0')) + QStringLiteral(".zip"))) << "the address stays to copy";
+    ASSERT_TRUE(saved.seek(0));
+    EXPECT_EQ(saved.readAll(), zip);
+    QTest::keyClick(panel->edtLink, Qt::Key_Escape);
+    EXPECT_FALSE(panel->IsOpen()) << "Esc closes it";
+
+    // An address nothing here fetches: shown whole to be copied.
+    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveLink\" = 'ftp://arquivo.exemplo.pt/dezembro.zip' WHERE \"Id\" = ?"), {id});
+    f->Load();
+    ASSERT_TRUE(WaitForTasks());
+    suggested.clear();
+    f->grdData->ClickLink(DigitalArchiveRowOf(vm, id), TViewModelDigitalArchiveSearch::ActionField);
+    EXPECT_TRUE(suggested.isEmpty()) << "no save dialog";
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(panel->State(), TFrameArchiveDownload::TState::LinkOnly);
+    EXPECT_EQ(panel->edtLink->text(), QStringLiteral("ftp://arquivo.exemplo.pt/dezembro.zip"));
+    EXPECT_EQ(panel->lblStatus->text(), TViewModelDigitalArchiveSearch::LinkOnlyText);
+    EXPECT_FALSE(panel->pbDownload->isVisibleTo(panel->pppDownload));
+    panel->btnCloseX->click();
+    EXPECT_FALSE(panel->IsOpen());
     Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {id});
 
     // A ready record whose address is blank opens nothing.
@@ -411,9 +534,40 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndOpensTheRead
     ASSERT_EQ(vm.Row(DigitalArchiveRowOf(vm, waiting))->ArchiveStateId(), 2);
     EXPECT_FALSE(f->IsQuestionOpen());
     f->grdData->ClickLink(DigitalArchiveRowOf(vm, waiting), TViewModelDigitalArchiveSearch::ActionField);
-    EXPECT_EQ(opened.size(), 1);
+    EXPECT_FALSE(panel->IsOpen());
     EXPECT_FALSE(f->IsQuestionOpen());
     Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 1, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {waiting});
+}
+
+// Closing the panel while it saves stops the saving and keeps no half file.
+TEST_F(FilesArchivesStandIn, ClosingTheDownloadPanelCancelsTheSaving) {
+    auto* f = OpenScreen<TFrameDigitalArchiveSearch>("TFrameDigitalArchiveSearch", {}, {}, QSize(1280, 760));
+    ASSERT_NE(f, nullptr);
+    TViewModelDigitalArchiveSearch& vm = *f->ViewModel();
+    // A server that answers the request and then sends nothing.
+    FakeHttpServer slow;
+    ASSERT_TRUE(slow.Start());
+    FakeHttpResponse late = FakeHttpResponse::Text(200, "PK");
+    late.DelayMs = 20000;
+    slow.SetDefaultResponse(late);
+    const qint64 id = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Saft\" WHERE \"CompanyId\" = ?"), {Company()}).toLongLong();
+    const QVariant state = Scalar(QStringLiteral("SELECT \"ArchiveStateId\" FROM \"Saft\" WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 2, \"ArchiveLink\" = ? WHERE \"Id\" = ?"),
+         {slow.BaseUrl() + QStringLiteral("arquivo/lento.zip"), id});
+    f->Load();
+    ASSERT_TRUE(WaitForTasks());
+    QTemporaryDir dir;
+    f->SetSaveDialog([&dir](QWidget*, const QString& aName) { return dir.filePath(aName); });
+    f->grdData->ClickLink(DigitalArchiveRowOf(vm, id), TViewModelDigitalArchiveSearch::ActionField);
+    ASSERT_TRUE(vm.IsDownloading());
+    ASSERT_TRUE(WaitUntil([&] { return slow.RequestCount() > 0; }));
+    f->DownloadPanel()->btnCloseX->click();
+    ASSERT_TRUE(WaitUntil([&] { return !vm.IsDownloading(); }));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(f->DownloadPanel()->IsOpen());
+    EXPECT_EQ(f->DownloadPanel()->lblStatus->text(), TViewModelDigitalArchiveSearch::CancelledText);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no file, whole or half";
+    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {state, id});
 }
 
 TEST_F(FilesArchivesStandIn, TheSalesMapListsTheMonthByDayAndPrintsIt) {

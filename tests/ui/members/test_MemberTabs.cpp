@@ -42,6 +42,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <QHBoxLayout>
+
 #include <gtest/gtest.h>
 
 using MembersTest::TObserverSpy;
@@ -260,6 +262,36 @@ TEST(IdentFrame, WithoutFingerprintNoProgramAndTheCloseButtonDropsANewCard) {
     EXPECT_EQ(frame.RowDetail(0), QStringLiteral("(Acompanhante)"));  // the switch stays toggled
     QString error;
     EXPECT_TRUE(frame.ValidateFrame(error));
+}
+
+// The frame as the member editor holds it, right of the side menu: the card
+// popup opens over the frame ("Novo" stands at its left edge), not over the menu.
+TEST(IdentFrame, TheCardPopupOpensOverItsFrame) {
+    TFakeReader fake("999", 0, 0);
+    TFingerprint off(false);
+    TObserverSpy spy;
+    QWidget window;
+    window.resize(1366, 768);
+    auto* row = new QHBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* menu = new QWidget(&window);
+    menu->setFixedWidth(290);
+    row->addWidget(menu);
+    auto* frame = new TFrameIdent(&window, &spy, true);
+    row->addWidget(frame, 1);
+    window.show();
+    TMember member;
+    frame->RefreshFrame(&member);
+    frame->btnNewClick();
+    ASSERT_TRUE(frame->IsCardPopupOpen());
+    const QWidget* popup = window.findChild<QWidget*>(QStringLiteral("pppCardNumber"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_GE(popup->geometry().left(), frame->mapTo(&window, QPoint(0, 0)).x()) << "not over the menu";
+    EXPECT_LE(popup->geometry().right(), window.width());
+    // "Mais opções" makes it taller where it is.
+    frame->lblShowMoreOptionsClick();
+    EXPECT_GE(popup->geometry().left(), frame->mapTo(&window, QPoint(0, 0)).x());
+    frame->btnCancelClick();
 }
 
 TEST(IdentFrame, ClosingThePopupOutsideDropsAnEmptyNewCardAndKeepsAnEdit) {

@@ -71,6 +71,15 @@ TEST(SupplierDocument, KindsStatusTextsAndLocalOptions) {
     EXPECT_EQ(TDocVM::LocalOptionsRefusal(-9999997, -20), missing);
     EXPECT_EQ(TDocVM::LocalOptionsRefusal(4, -9999997), missing);
     EXPECT_TRUE(TDocVM::LocalOptionsRefusal(4, -20).isEmpty());
+    // The header's number: a new document says it waits for one.
+    const struct {
+        qint64 Id;
+        const char* Stored;
+        const char* Shown;
+    } numbers[] = {{0, "VFT C1...", "VFT C1 (novo)"}, {0, "VNC C12026...", "VNC C12026 (novo)"}, {12, "VFT C1/7", "VFT C1/7"},
+                   {12, "VFT C1...", "VFT C1..."}, {0, "", ""}};
+    for (const auto& n : numbers)
+        EXPECT_EQ(TDocVM::HeaderNumber(n.Id, QString::fromLatin1(n.Stored)), QString::fromLatin1(n.Shown)) << n.Stored;
 }
 
 TEST(SupplierDocumentsList, TotalsTakeTheDocumentsSignAndOnlyCancelledOnesAreMarked) {

@@ -18,11 +18,15 @@
 #include "ShellTestUtil.h"
 #include "Rest.Proxy.TSMCompany.h"
 #include "Sys.InitApp.h"
+#include "Sys.QtTranslations.h"
 #include "Sys.TaskRunner.h"
 #include "SysVarRestConnection.h"
 #include "View.Main.R7XOffice.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLocale>
+#include <QPalette>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -407,6 +411,31 @@ TEST(ShellStartOptions, TheOptionsAreReadOrRefused) {
                                    QStringList{QStringLiteral("V"), QStringLiteral("--host")},
                                    QStringList{QStringLiteral("V"), QStringLiteral("--what")}})
         EXPECT_FALSE(TShellStart::ParseOptions(bad).Error.isEmpty()) << bad.join(u' ').toStdString();
+}
+
+// The program's start: Portuguese (Portugal) for Qt's own texts and for the
+// number editors, and Qt's base catalogue asked. The look it sets is put back
+// after, for the other tests of this process.
+TEST(ShellStart, TheApplicationSpeaksPortugueseOfPortugal) {
+    const QLocale before;
+    const QString sheet = qApp->styleSheet();
+    const QPalette palette = qApp->palette();
+    const QFont font = qApp->font();
+    TShellStart::PrepareApplication(*qApp);
+    EXPECT_EQ(QLocale().language(), QLocale::Portuguese);
+    EXPECT_EQ(QLocale().territory(), QLocale::Portugal);
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), QStringLiteral("1234,50")) << "numbers as the settings write them";
+    // Known words of Qt's base catalogue and of the European words over it.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Detail View"), QStringLiteral("Vista Detalhada"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Files of type:"), QStringLiteral("Ficheiros do tipo:"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Guardar"));
+    QtTranslations::Remove(*qApp);
+    qApp->setStyleSheet(sheet);
+    qApp->setPalette(palette);
+    qApp->setFont(font);
+    QLocale::setDefault(before);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 }  // namespace

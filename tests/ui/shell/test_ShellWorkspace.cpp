@@ -313,3 +313,43 @@ TEST_F(ShellWorkspace, EveryMenuEntryOpensATabOrSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// The workspace's tabs as a user opens them one after another: 200 wide
+// while there is room, then each narrowed to its whole caption, the chosen
+// tab's larger type included; past that the bar scrolls and says so.
+TEST(ShellWorkspaceTabs, CrowdedTabsKeepTheirCaptionsWhole) {
+    TShellWorkspace tabs;
+    tabs.resize(1314, 600);
+    tabs.show();
+    const QStringList captions{QStringLiteral("Pesquisa de Clientes"), QStringLiteral("Pesquisa de Prospects"), QStringLiteral("Vendas a balcão"),
+                               QStringLiteral("Lista de Documentos"),  QStringLiteral("Pesquisar SAF-T PT"),    QStringLiteral("Pesquisa SEPA"),
+                               QStringLiteral("SEPA: 12 | 05-01-2026")};
+    auto* bar = static_cast<TWorkspaceTabBar*>(tabs.tabBar());
+    const auto whole = [bar] {
+        bool shown = false;
+        QMetaObject::invokeMethod(bar, "TextShownWhole", Qt::DirectConnection, Q_RETURN_ARG(bool, shown));
+        return shown;
+    };
+    for (int i = 0; i < captions.size(); ++i) {
+        tabs.AddWorkspaceTab(captions[i], 1, false, true);
+        EXPECT_TRUE(whole()) << i + 1 << " tabs";
+        for (int t = 0; t <= i; ++t) {
+            const QRect r = bar->tabRect(t);
+            EXPECT_GE(r.left(), 0) << captions[t].toStdString();
+            EXPECT_LE(r.right(), bar->width()) << captions[t].toStdString();
+        }
+        if (i == 5) EXPECT_EQ(bar->tabRect(0).width(), TWorkspaceTabBar::TabWidth) << "six fit: the tabs keep their width";
+    }
+    EXPECT_LT(bar->tabRect(0).width(), TWorkspaceTabBar::TabWidth) << "seven: narrowed to their captions";
+    // The first tab chosen again: its caption in the larger type still whole.
+    tabs.setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(whole());
+    // Many more than the bar holds: it scrolls, and the check says a tab is out of sight.
+    for (int i = 0; i < 12; ++i) tabs.AddWorkspaceTab(QStringLiteral("Ficha de cliente %1").arg(i), 1, false, true);
+    EXPECT_FALSE(whole());
+}
+
+}  // namespace

@@ -1,11 +1,12 @@
 // The agenda's shots: the week, staff and studio views of the demo agenda,
 // availability, the filter drawer, an error, the two questions of a move and
-// member mode. The clock stands at Monday 5 January 2026, 10:15, while a
-// shot's page lives.
+// member mode, and the week in the program's workspace. The clock stands at
+// Monday 5 January 2026, 10:15, while a shot's page lives.
 
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
 #include "Frame.CalendarV2.h"
+#include "Gallery.Screens.h"
 #include "Gallery.h"
 #include "Planner.Model.h"
 #include "Planner.View.h"
@@ -98,6 +99,15 @@ void AgendaGalleryDrag(TFrameCalendarV2* f, const QString& aTitle, TDateTime aFr
 }  // namespace
 
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-week-loaded"), [](TGalleryContext& c) { return AgendaGalleryOpen(c, 1); })
+
+// The week as the program opens it in the workspace (narrower than the
+// shot): the appointments' titles over as many lines as they take.
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-week-titles"),
+                    [](TGalleryContext& c) -> QWidget* {
+                        TScreenArgs args;
+                        args.SetParams(AgendaGalleryParams(1));
+                        return GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFrameCalendarV2"), TScreenHost(), args);
+                    })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-week-availability"), [](TGalleryContext& c) { return AgendaGalleryOpen(c, 1); }, {},
                     [](QWidget* w) { AgendaGalleryClick(w, "lblFooterSetAvailability"); })

@@ -1,6 +1,6 @@
 // The files area's archives: the photo archive browser (the root, a folder,
 // a photo shown), the digital archive of the SAF-T periods (the list in its
-// states, the extraction question) and the sales map (the demo's month with
+// states, the extraction question, a ready archive saved) and the sales map (the demo's month with
 // a cancelled document, its print in the preview, a month without sales).
 
 #include "DB.Schema.h"
@@ -18,6 +18,7 @@
 #include "iPhotoArchive.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QListWidget>
 
 namespace {
@@ -100,6 +101,22 @@ VANTOR_GALLERY_SHOT(QStringLiteral("files-digitalarchive-confirm"),
         auto* f = static_cast<TFrameDigitalArchiveSearch*>(w);
         for (int r = 0; r < f->ViewModel()->RowCount(); ++r)
             if (f->ViewModel()->Row(r)->ArchiveStateId() == 0) {
+                f->grdData->ClickLink(r, TViewModelDigitalArchiveSearch::ActionField);
+                break;
+            }
+    })
+
+// "Descarregar" of a ready archive: saved (into a folder of the gallery's
+// own), the panel with the address, the full bar and where it went.
+VANTOR_GALLERY_SHOT(QStringLiteral("files-archive-download"),
+    [](TGalleryContext& c) -> QWidget* { return GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFrameDigitalArchiveSearch")); },
+    &ArchivesGalleryDigitalIdle,
+    [](QWidget* w) {
+        static QTemporaryDir folder;
+        auto* f = static_cast<TFrameDigitalArchiveSearch*>(w);
+        f->SetSaveDialog([](QWidget*, const QString& aName) { return folder.filePath(aName); });
+        for (int r = 0; r < f->ViewModel()->RowCount(); ++r)
+            if (f->ViewModel()->Row(r)->ArchiveStateId() == 2) {
                 f->grdData->ClickLink(r, TViewModelDigitalArchiveSearch::ActionField);
                 break;
             }

@@ -17,6 +17,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QValueAxis>
 
 #include <QFontMetrics>
@@ -51,9 +52,9 @@ public:
             series->setName(text);
             series->setPointsVisible(true);
             series->setMarkerSize(7);
-            series->setPointLabelsVisible(true);
-            series->setPointLabelsFormat(QStringLiteral("@yPoint"));
-            series->setPointLabelsClipping(false);
+            // The values are written by PlaceValueLabels: Qt Charts writes
+            // them just over the point, where the line runs through them.
+            series->setPointLabelsVisible(false);
             FChart->addSeries(series);
             series->attachAxis(FAxisX);
             series->attachAxis(FAxisY);
@@ -63,17 +64,18 @@ public:
         FView->setObjectName(aName);
         FView->setRenderHint(QPainter::Antialiasing);
         FView->setFixedHeight(aHeight);
-        QObject::connect(FChart, &QChart::plotAreaChanged, FView, [this] { ThinValueLabels(); });
+        QObject::connect(FChart, &QChart::plotAreaChanged, FView, [this] {
+            ThinValueLabels();
+            PlaceValueLabels();
+        });
     }
 
     QWidget* Widget() const override { return FView; }
     QChartView* View() const override { return FView; }
 
     void Clear() override {
-        for (QXYSeries* s : FSeries) {
-            s->clear();
-            s->setPointLabelsVisible(true);
-        }
+        for (QXYSeries* s : FSeries) s->clear();
+        PlaceValueLabels();
     }
 
     void SetLegendVisible(bool aVisible) override {
@@ -93,6 +95,7 @@ public:
             s->setColor(aColors[i]);
             s->setPointLabelsColor(aColors[i]);
         }
+        PlaceValueLabels();
     }
 
     void Style(const QColor& aAxisLabels, const QColor& aAxisLine, const QColor& aBackground, const QColor& aFrame,
@@ -133,9 +136,70 @@ public:
             series->setPointsConfiguration(config);
             series->setVisible(s.Visible);
         }
+        PlaceValueLabels();
     }
 
 private:
+    // Each point's value beside it where neither of its two segments runs:
+    // over the point, else over it to the side the line leaves free, else
+    // under it; inside the plot.
+    void PlaceValueLabels() {
+        qsizetype used = 0;
+        const QRectF plot = FChart->plotArea();
+        for (QXYSeries* series : std::as_const(FSeries)) {
+            if (!series->isVisible()) continue;
+            const QList<QPointF> points = series->points();
+            QList<QPointF> at;
+            for (const QPointF& p : points) at << FChart->mapToPosition(p, series);
+            const QFont font = series->pointLabelsFont();
+            const QFontMetricsF metrics(font);
+            for (qsizetype i = 0; i < points.size(); ++i) {
+                if (used == FLabels.size()) {
+                    auto* label = new QGraphicsSimpleTextItem(FChart);
+                    label->setZValue(10);
+                    FLabels << label;
+                }
+                QGraphicsSimpleTextItem* label = FLabels[used++];
+                const QString text = QLocale().toString(points[i].y());
+                label->setText(text);
+                label->setFont(font);
+                label->setBrush(series->pointLabelsColor());
+                const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+                QList<QLineF> segments;
+                if (i > 0) segments << QLineF(at[i - 1], at[i]);
+                if (i + 1 < points.size()) segments << QLineF(at[i], at[i + 1]);
+                label->setPos(ValueLabelPlace(at[i], size, segments, plot));
+                label->show();
+            }
+        }
+        for (qsizetype i = used; i < FLabels.size(); ++i) FLabels[i]->hide();
+    }
+
+    static QPointF ValueLabelPlace(const QPointF& aPoint, const QSizeF& aSize, const QList<QLineF>& aSegments, const QRectF& aPlot) {
+        constexpr double gap = 6;
+        const double w = aSize.width(), h = aSize.height();
+        const QPointF candidates[] = {
+            {aPoint.x() - w / 2, aPoint.y() - gap - h},  // over
+            {aPoint.x() - w - 2, aPoint.y() - gap - h},  // over, to the left
+            {aPoint.x() + 2, aPoint.y() - gap - h},      // over, to the right
+            {aPoint.x() - w / 2, aPoint.y() + gap},      // under
+            {aPoint.x() - w - 2, aPoint.y() + gap},
+            {aPoint.x() + 2, aPoint.y() + gap},
+        };
+        const QRectF room = aPlot.adjusted(-w / 2, -h, w / 2, 0);
+        for (const QPointF& c : candidates) {
+            const QRectF r(c, aSize);
+            if (!room.contains(r)) continue;
+            bool crossed = false;
+            for (const QLineF& s : aSegments)
+                for (int k = 0; k <= 16 && !crossed; ++k) crossed = r.adjusted(-1, -1, 1, 1).contains(s.pointAt(k / 16.0));
+            if (!crossed) return c;
+        }
+        return candidates[0];
+    }
+
+    QList<QGraphicsSimpleTextItem*> FLabels;
+
     // The value axis cuts a label taller than its share of the axis to
     // "...": the ticks then go by a multiple of the plot's interval.
     void ThinValueLabels() {

@@ -2,16 +2,21 @@
 // step with a direct debit and an IBAN), an active, a
 // suspended, a cancelled member and one with a scheduled cancellation, a
 // member that does not exist, each status popup, the header's menus and the
-// tabs of the personal data, the access cards and the activity. The states are made on
+// tabs of the personal data, the access cards and the activity, and the
+// wizard's last step with its staff chosen. The states are made on
 // the stand-in before the editor opens (each shot its own member). A new
 // member takes a won prospect: the list to choose from, and the member filled.
 
 #include "DB.Client.Member.h"
+#include "DB.Client.Nutrio.h"
 #include "DB.Client.PayMech.h"
+#include "DB.Client.SaleMan.h"
+#include "DB.Client.Trainer.h"
 #include "DB.Client.Prospec.h"
 #include "DB.Schema.h"
 #include "Frame.EntDocV2.h"
 #include "Frame.HeaderMemberV2.h"
+#include "Frame.MemberAssocEntities.h"
 #include "Frame.Member.CRUD.h"
 #include "Gallery.h"
 #include "Gallery.Members.h"
@@ -153,6 +158,32 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-new-plans"), [](TGalleryConte
                     [](QWidget* w) {
                         TFrameMemberCRUD* e = EditorOf(w);
                         for (int i = 0; i < 3; ++i) e->NextOption();
+                    })
+
+// The wizard's last step with its staff chosen: a salesman, a trainer and a
+// nutritionist of the demo, each named over the role the card holds.
+VANTOR_GALLERY_SHOT(QStringLiteral("members-wizard-step4-roles"), [](TGalleryContext& c) { return Editor(c, nullptr); }, &Ready,
+                    [](QWidget* w) {
+                        TFrameMemberCRUD* e = EditorOf(w);
+                        for (int i = 0; i < 3; ++i) e->NextOption();
+                        TFrameMemberAssocEntities* staff = nullptr;
+                        for (auto* f : e->findChildren<TFrameMemberAssocEntities*>())
+                            if (f->isVisible()) staff = f;
+                        if (!staff) return;
+                        TDBClientSaleMan salesmen;
+                        TDBClientTrainer trainers;
+                        TDBClientNutrio nutritionists;
+                        const auto s = salesmen.GetAllView(false);
+                        const auto t = trainers.GetAllView(false);
+                        const auto n = nutritionists.GetAllView(false);
+                        for (TDBObject* first : {s && !s->IsEmpty() ? static_cast<TDBObject*>(s->At(0)) : nullptr,
+                                                 t && !t->IsEmpty() ? static_cast<TDBObject*>(t->At(0)) : nullptr,
+                                                 n && !n->IsEmpty() ? static_cast<TDBObject*>(n->At(0)) : nullptr}) {
+                            if (!first) continue;
+                            TSearchedObject picked;
+                            picked.Object = first;
+                            staff->SearchObject(picked);
+                        }
                     })
 
 namespace {

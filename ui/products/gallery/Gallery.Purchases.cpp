@@ -174,6 +174,16 @@ VANTOR_GALLERY_SHOT(QStringLiteral("products-supplierdoc-purchase-supplier"),
                     [](TGalleryContext& c) { return PurchasesGalleryNew(c, -20, "Compra"); }, &PurchasesGalleryIdle)
 VANTOR_GALLERY_SHOT(QStringLiteral("products-supplierdoc-purchase"), [](TGalleryContext& c) { return PurchasesGalleryNew(c, -20, "Compra"); },
                     &PurchasesGalleryIdle, [](QWidget* w) { PurchasesGalleryFill(w, false); })
+// A new purchase once its supplier is chosen: the header with the type,
+// the supplier and the number it is still waiting for.
+VANTOR_GALLERY_SHOT(QStringLiteral("products-purchase-new-header"),
+                    [](TGalleryContext& c) { return PurchasesGalleryNew(c, -20, "Compra"); }, &PurchasesGalleryIdle, [](QWidget* w) {
+                        auto* f = AsDoc(w);
+                        const TPurchasesGalleryDocs docs = PurchasesGalleryFind();
+                        if (docs.Supplier) f->ViewModel()->AddEntityToInvoiceSupplie(qint32(docs.Supplier), {});
+                        PurchasesGallerySettle();
+                        f->popSupplier->Close();
+                    })
 VANTOR_GALLERY_SHOT(QStringLiteral("products-supplierdoc-line-editing"),
                     [](TGalleryContext& c) { return PurchasesGalleryNew(c, -20, "Compra"); }, &PurchasesGalleryIdle,
                     [](QWidget* w) { PurchasesGalleryFill(w, true); })

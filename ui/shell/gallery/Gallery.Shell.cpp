@@ -1,7 +1,10 @@
 // The shell's pictures: the login layer page by page (and a refusal), the
 // main window after a sign-in with the side menu open, a placeholder tab,
-// the idle lock and the update assistant.
+// many tabs open, the idle lock and the update assistant.
 
+#include "DB.Client.Debit.h"
+#include "DB.Client.Member.h"
+#include "DB.Schema.h"
 #include "Frame.LoginV2.h"
 #include "Frame.UpdateAssistant.h"
 #include "Gallery.h"
@@ -162,6 +165,50 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-refused"), &GallerySignedIn, &wor
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-user-menu"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
     mainWindow(w)->MenuEntryClick(QStringLiteral("lbiMember"));
     mainWindow(w)->btnLogout()->click();
+})
+
+// Seven tabs as a user opens them one after the other, the last a run of
+// the demo's direct debits with its collection date ("SEPA: <id> |
+// dd-mm-yyyy"): every caption whole.
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-tabs-many"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
+    for (const char* entry : {"lbiMember", "lbiProspec", "lbiSalesShort", "lbiDocumenShort", "lbiSaft", "lbiParentSEPA"})
+        mainWindow(w)->MenuEntryClick(QString::fromLatin1(entry));
+    TDBClientDebit client;  // owns the runs it answers
+    const auto runs = client.GetAllByCompany(qint32(TSysVarSettingsVantor::GetInstance().CompanyId()), -9999999,
+                                                       TDateTime::FromDate(2000, 1, 1), TDateTime::FromDate(2100, 1, 1));
+    if (!runs) return;
+    for (const TDebit* run : *runs)
+        if (!run->RequestedCollection().IsZero()) {
+            TDebit open;
+            open.SetId(run->Id());
+            mainWindow(w)->OpenRecord(&open, false);
+            break;
+        }
+})
+
+// With the side menu open the workspace is narrower: a member's editor (a
+// member with drink control, all twelve tabs), the clients' charts and the
+// PT sessions dashboard's table, their tabs, labels and captions whole.
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-side-menu-member"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
+    TDBClientMember client;
+    const TMember* found = client.GetByCustomerCode(QStringLiteral("S00010"), false);
+    if (!found) return;
+    TMember member;
+    member.SetId(found->Id());
+    mainWindow(w)->OpenRecord(&member, false);
+    mainWindow(w)->SideMenu()->ParentClick(QStringLiteral("lbiParentEntity"));
+})
+
+// The clients' charts narrower: the retention bars' names ("24 meses") and
+// the history's values beside its line.
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-side-menu-clients-dashboard"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
+    mainWindow(w)->MenuEntryClick(QStringLiteral("lbiMemberStatusDashboard"));
+    mainWindow(w)->SideMenu()->ParentClick(QStringLiteral("lbiParentDashboard"));
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-side-menu-pt-dashboard"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
+    mainWindow(w)->MenuEntryClick(QStringLiteral("lbiPTSessionsDashboard"));
+    mainWindow(w)->SideMenu()->ParentClick(QStringLiteral("lbiParentDashboard"));
 })
 
 // Signed in, whether the layer is back (the lock) or not.
