@@ -616,6 +616,9 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
             if (method.SentCheck) method.SentCheck(context);
             TAnswerScope answer(context, method.OwnRule);
             result = method.Handler(context);
+            // Whatever the call settled (a sale, a debit, a discount), a
+            // pending member whose first quota it was is active now.
+            if (method.Writes) ServerMemberState::ActivatePaidMembers(store, session ? session->UserXId : 0);
             store.Commit();
         } catch (...) {
             store.Rollback();

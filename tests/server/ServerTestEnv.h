@@ -13,6 +13,8 @@
 #include "Sys.SignIn.h"
 #include "SysVarRestConnection.h"
 
+#include "Sys.DateTime.h"
+
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
@@ -93,9 +95,23 @@ QByteArray BasicAuthorization();
 struct TSaleKeys {
     qint64 Type = 0, Series = 0, Account = 0, PayMech = 0, Tax = 0;
 };
+// What the sale is of: by default 10.00 to the final consumer; a customer
+// and a quota its line pays.
+struct TSaleOf {
+    qint64 Club = 1;
+    qint64 Entity = 0;
+    QString Code, Name;  // the customer's, as the document copies them
+    qint64 Quota = 0;
+    TDateTime QuotaBegin, QuotaEnd;
+    double Gross = 10;
+};
 // A sale of 10.00 with tax (8.13 and 1.87, as the server computes it again)
-// in club 1, paid at once: the body of "SaveInvoiceAndPayment".
-QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid);
+// in club 1, paid at once: the body of "SaveInvoiceAndPayment"; or of what
+// aOf says, its tax at 23 % in the same way.
+QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid, const TSaleOf& aOf = {});
+// That sale issued in the first club's series, paid in cash, by the demo
+// manager's own session: the answer.
+THttpAnswer SellInTheFirstClub(const TSaleOf& aOf);
 
 class TServerFixture : public ::testing::Test {
 protected:
