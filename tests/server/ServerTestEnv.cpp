@@ -237,53 +237,8 @@ QByteArray BasicAuthorization() {
 
 QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid, const TSaleOf& aOf) {
     TObjectArena arena;
-    auto ref = [](auto* aObject, qint64 aId) {
-        aObject->SetId(aId);
-        return aObject;
-    };
-    const double net = qRound64(aOf.Gross / 1.23 * 100.0) / 100.0;
-    auto* invoice = arena.Make<TInvoice>();
-    invoice->SetDocSettId(ref(arena.Make<TDocSett>(), aKeys.Type));
-    invoice->SetDocSctId(ref(arena.Make<TDocSct>(), aKeys.Series));
-    invoice->SetClubId(ref(arena.Make<TClub>(), aOf.Club));
-    if (aOf.Entity > 0) invoice->SetEntityId(ref(arena.Make<TMember>(), aOf.Entity));
-    if (!aOf.Name.isEmpty()) invoice->SetEntityName(aOf.Name);
-    if (!aOf.Code.isEmpty()) invoice->SetEntityCode(aOf.Code);
-    invoice->SetGuid(aGuid);
-    invoice->SetCompanyTaxRegistrationNr(QStringLiteral("500000000"));
-    invoice->SetVATIncluded(1);
-    invoice->SetGrossTotal(aOf.Gross);
-    invoice->SetNetTotal(net);
-    invoice->SetTaxAmount(qRound64((aOf.Gross - net) * 100.0) / 100.0);
-    auto* adds = arena.Make<TDocAdds>();
-    adds->SetCompanyName(QStringLiteral("Clube Demo"));
-    auto* printed = arena.Make<TAddress>();
-    printed->SetAddressDetail(QStringLiteral("Rua do Clube 1"));
-    adds->SetAddressIdCp(printed);
-    invoice->SetDocAddsId(adds);
-    auto* line = arena.Make<TInvItem>();
-    line->SetLineNumber(1);
-    line->SetQuantity(1);
-    line->SetUnitPriceWithTax(aOf.Gross);
-    line->SetTaxGroup(qint32(aKeys.Tax));
-    line->SetNetTotal(aOf.Gross / 1.23);
-    line->SetAmountTotal(aOf.Gross);
-    if (aOf.Quota > 0) {
-        auto* paid = arena.Make<TItemPP>();
-        paid->SetPerPayId(ref(arena.Make<TPerPay>(), aOf.Quota));
-        paid->SetBeginDate(aOf.QuotaBegin);
-        paid->SetEndDate(aOf.QuotaEnd);
-        paid->SetCustomCod(aOf.Code);
-        paid->SetInvItemId(line);
-        line->ItemPPList().Add(paid);
-    }
-    invoice->InvItemList().Add(line);
     TDBList<TAccMov> payments;
-    auto* paid = arena.Make<TAccMov>();
-    paid->SetCredit(aOf.Gross);
-    paid->SetAccountId(ref(arena.Make<TAccount>(), aKeys.Account));
-    paid->SetPayMechId(ref(arena.Make<TPayMech>(), aKeys.PayMech));
-    payments.Add(paid);
+    const TInvoice* invoice = TestSupport::MakeSale(arena, aKeys, aGuid, aOf, payments);
     TDBJsonSerializer writer(true);
     return "{\"_parameters\":[" + writer.ToJson(invoice).Text() + "," + writer.ToJson(payments).Text() + ",false,false]}";
 }

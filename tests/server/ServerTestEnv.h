@@ -13,7 +13,7 @@
 #include "Sys.SignIn.h"
 #include "SysVarRestConnection.h"
 
-#include "Sys.DateTime.h"
+#include "SaleTestSupport.h"
 
 #include <QTcpSocket>
 
@@ -90,24 +90,11 @@ private:
 // The account's HTTP Basic header.
 QByteArray BasicAuthorization();
 
-// What a sale at the counter names: its document type and series, the
-// account and mechanism it is paid with, the 23 % tax of its line.
-struct TSaleKeys {
-    qint64 Type = 0, Series = 0, Account = 0, PayMech = 0, Tax = 0;
-};
-// What the sale is of: by default 10.00 to the final consumer; a customer
-// and a quota its line pays.
-struct TSaleOf {
-    qint64 Club = 1;
-    qint64 Entity = 0;
-    QString Code, Name;  // the customer's, as the document copies them
-    qint64 Quota = 0;
-    TDateTime QuotaBegin, QuotaEnd;
-    double Gross = 10;
-};
+using TestSupport::TSaleKeys;
+using TestSupport::TSaleOf;
 // A sale of 10.00 with tax (8.13 and 1.87, as the server computes it again)
 // in club 1, paid at once: the body of "SaveInvoiceAndPayment"; or of what
-// aOf says, its tax at 23 % in the same way.
+// aOf says (SaleTestSupport.h).
 QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid, const TSaleOf& aOf = {});
 // That sale issued in the first club's series, paid in cash, by the demo
 // manager's own session: the answer.
