@@ -39,15 +39,19 @@ VANTOR_SERVER_SEED(PendingMembers) {
     const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
     for (const TPending& p : pending) {
         TObjectArena arena;
+        // The plan and its quota are the member's, of the plan.
+        const auto own = [&](auto* aRow) {
+            aRow->SetMemberId(Ref<TMember>(arena, p.Member));
+            aRow->SetEntityId(Ref<TEntity>(arena, p.Member));
+            aRow->SetPerProdId(Ref<TPerProd>(arena, p.Plan));
+            aRow->SetProductId(Ref<TProduct>(arena, p.Plan));
+        };
         auto* held = arena.Make<TEnt_Pro>();
         held->SetStartOfAgreement(p.Joined);
         held->SetGuid(QStringLiteral("{5EED0002-0000-4000-8000-%1}").arg(p.Member, 12, 10, QLatin1Char('0')));
         held->SetCreatedIn(std::min(p.Joined.AddHours(10), aStore.Now()));
         held->SetExcludedDirectDebit(0);
-        held->SetMemberId(Ref<TMember>(arena, p.Member));
-        held->SetEntityId(Ref<TEntity>(arena, p.Member));
-        held->SetPerProdId(Ref<TPerProd>(arena, p.Plan));
-        held->SetProductId(Ref<TProduct>(arena, p.Plan));
+        own(held);
         if (user > 0) held->SetUserXIdCr(Ref<TUserX>(arena, user));
         aStore.Save(held);
         auto* quota = arena.Make<TPerPay>();
@@ -56,10 +60,7 @@ VANTOR_SERVER_SEED(PendingMembers) {
         quota->SetPPStateId(int(TPPState::ppsUnpaid));
         quota->SetDebit(p.Price);
         quota->SetEnt_ProId(held);
-        quota->SetEntityId(Ref<TEntity>(arena, p.Member));
-        quota->SetMemberId(Ref<TMember>(arena, p.Member));
-        quota->SetProductId(Ref<TProduct>(arena, p.Plan));
-        quota->SetPerProdId(Ref<TPerProd>(arena, p.Plan));
+        own(quota);
         if (user > 0) quota->SetUserXId(Ref<TUserX>(arena, user));
         aStore.Save(quota);
     }

@@ -16,6 +16,7 @@
 #include "DB.Client.Trainer.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "DoorTestSupport.h"
 #include "FakeAccessProgram.h"
 #include "Server.Store.h"
 #include "Sys.Response.Test.h"
@@ -106,20 +107,7 @@ protected:
         qint64 id = 0;
         Server().RunOnServer([&](TVantorService& s) {
             TObjectArena arena;
-            auto* d = arena.Make<TAccDev>();
-            d->SetDeviceName(QStringLiteral("Porta dos estados %1").arg(++n));
-            d->SetDeviceType(QStringLiteral("InnerQR"));
-            d->SetEnabled(1);
-            d->SetValidAccessId(int(TValidAccess::AccessOK));
-            d->SetPrefixIn(QStringLiteral("E"));
-            d->SetPrefixOut(QStringLiteral("S"));
-            auto* c = arena.Make<TClub>();
-            c->SetId(club);
-            d->SetClubId(c);
-            auto* z = arena.Make<TAccZone>();
-            z->SetId(zone);
-            d->SetAccZoneId(z);
-            d->SetRecVersion(TDateTime::Now());
+            TAccDev* d = TestSupport::NewDoor(arena, QStringLiteral("Porta dos estados %1").arg(++n), club, zone);
             if (aFlags) aFlags(*d);
             id = s.Store().Save(d);
         });

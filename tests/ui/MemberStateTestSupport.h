@@ -10,6 +10,7 @@
 #include "Frame.Member.CRUD.h"
 #include "Frame.MyDialog.h"
 #include "Ui.Widgets.h"
+#include "ViewModel.Member.CRUD.h"
 #include "framework/FrameworkTestUtil.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,36 @@ namespace MemberStateTest {
 // The editor has done its work and its jobs are back.
 inline bool Idle(TFrameMemberCRUD& aEditor) {
     return FrameworkTest::WaitUntil([&] { return !aEditor.IsLoadingData(); }, 20000) && FrameworkTest::WaitForTasks();
+}
+
+// A new member saved as the member editor saves one (subscribed with the
+// plan of that key from today, or with none); its key, 0 when refused.
+inline qint32 NewMember(const QString& aName, qint64 aPlan = 0, const QString& aPhone = QStringLiteral("912345678")) {
+    TViewModelMemberCRUD vm;
+    vm.NewMember();
+    vm.Member()->SetName(aName);
+    vm.Member()->SetEmail(QStringLiteral("novo@exemplo.pt"));
+    vm.Member()->SetCellPhone(aPhone);
+    TObjectArena arena;
+    TDBList<TEnt_Pro> plans;
+    if (aPlan > 0) {
+        auto* held = arena.Make<TEnt_Pro>();
+        auto* plan = arena.Make<TPerProd>();
+        plan->SetId(aPlan);
+        held->SetPerProdId(plan);
+        held->SetStartOfAgreement(TDateTime::Today());
+        plans.Add(held);
+    }
+    bool done = false, saved = false;
+    QString message;
+    vm.SaveUpdateAndReload(TDateTime::Today(), aPlan > 0 ? &plans : nullptr, 0, 0, false, [&](bool aOk, const QString& aText) {
+        done = true;
+        saved = aOk;
+        message = aText;
+    });
+    EXPECT_TRUE(FrameworkTest::WaitUntil([&] { return done; }, 20000));
+    EXPECT_TRUE(saved) << message.toStdString();
+    return saved && vm.Member() ? qint32(vm.Member()->Id()) : 0;
 }
 
 // The first status reason of a kind, as its lookup would hand it.

@@ -11,6 +11,7 @@
 #include "DB.Client.AccReq.h"
 #include "DB.Client.NotAcc.h"
 #include "DB.Schema.h"
+#include "DoorTestSupport.h"
 #include "FakeAccessProgram.h"
 #include "Frame.AccReqAccesses.Details.Dashboard.h"
 #include "Frame.MyDialog.h"
@@ -84,20 +85,7 @@ protected:
         const qint64 club = FirstClub(), zone = FirstZone();
         RunOnServer([&](TVantorService& s) {
             TObjectArena arena;
-            auto* d = arena.Make<TAccDev>();
-            d->SetDeviceName(QStringLiteral("Teste porta %1").arg(++n));
-            d->SetDeviceType(QStringLiteral("InnerQR"));
-            d->SetEnabled(1);
-            d->SetValidAccessId(int(TValidAccess::AccessOK));
-            d->SetPrefixIn(QStringLiteral("E"));
-            d->SetPrefixOut(QStringLiteral("S"));
-            auto* z = arena.Make<TAccZone>();
-            z->SetId(zone);
-            d->SetAccZoneId(z);
-            auto* c = arena.Make<TClub>();
-            c->SetId(club);
-            d->SetClubId(c);
-            d->SetRecVersion(TDateTime::Now());
+            TAccDev* d = TestSupport::NewDoor(arena, QStringLiteral("Teste porta %1").arg(++n), club, zone);
             if (aFlags) aFlags(*d);
             id = s.Store().Save(d);
             for (const TWindow& w : aWindows) {

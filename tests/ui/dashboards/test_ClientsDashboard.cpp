@@ -9,10 +9,8 @@
 
 #include "DB.Client.DashBoard.h"
 #include "DB.Client.Invoice.h"
-#include "Frame.HeaderMemberV2.h"
-#include "Frame.Member.CRUD.h"
+#include "../MemberStateTestSupport.h"
 #include "SaleTestSupport.h"
-#include "ViewModel.Member.CRUD.h"
 #include "Dashboard.Clients.Rules.h"
 #include "Dashboard.Kit.h"
 #include "Dashboard.TabMakers.h"
@@ -450,29 +448,9 @@ TEST_F(ClientsTab, ANewMemberWithAPlanIsActiveOnceItsFirstQuotaIsPaid) {
         return WaitUntil([tab] { return !tab->IsLoading() && !tab->FFrameDashboardCenterClientsGraph->IsLoadingData(); }, 60000);
     };
 
-    TViewModelMemberCRUD vm;
-    vm.NewMember();
-    vm.Member()->SetName(QStringLiteral("Nova Sócia Do Painel"));
-    vm.Member()->SetEmail(QStringLiteral("painel@exemplo.pt"));
-    vm.Member()->SetCellPhone(QStringLiteral("912345671"));
-    TObjectArena arena;
-    TDBList<TEnt_Pro> plans;
-    auto* held = arena.Make<TEnt_Pro>();
-    auto* plan = arena.Make<TPerProd>();
-    plan->SetId(Id(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'LIVRE-1'")));
-    held->SetPerProdId(plan);
-    held->SetStartOfAgreement(TDateTime::Today());
-    plans.Add(held);
-    bool done = false, saved = false;
-    QString message;
-    vm.SaveUpdateAndReload(TDateTime::Today(), &plans, 0, 0, false, [&](bool aOk, const QString& aText) {
-        done = true;
-        saved = aOk;
-        message = aText;
-    });
-    ASSERT_TRUE(WaitUntil([&] { return done; }, 20000));
-    ASSERT_TRUE(saved) << message.toStdString();
-    const qint64 member = vm.Member()->Id();
+    const qint64 member =
+        MemberStateTest::NewMember(QStringLiteral("Nova Sócia Do Painel"), Id(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'LIVRE-1'")));
+    ASSERT_GT(member, 0);
 
     auto header = [&] {
         TMember record;
@@ -499,8 +477,8 @@ TEST_F(ClientsTab, ANewMemberWithAPlanIsActiveOnceItsFirstQuotaIsPaid) {
     TestSupport::TSaleOf of;
     of.Club = TSysVarSettingsVantor::GetInstance().ClubId();
     of.Entity = member;
-    of.Code = vm.Member()->CustomCod();
-    of.Name = vm.Member()->Name();
+    of.Code = Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {member}).toString();
+    of.Name = QStringLiteral("Nova Sócia Do Painel");
     of.Quota = quota;
     of.QuotaBegin = TDateTime::FromMs(Id(QStringLiteral("SELECT \"BeginDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}));
     of.QuotaEnd = TDateTime::FromMs(Id(QStringLiteral("SELECT \"EndDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}));

@@ -17,7 +17,6 @@
 namespace {
 
 using MembersTest::InfoText;
-using MembersTest::TOutcome;
 using MembersTest::WaitForTasks;
 using MemberStateTest::Idle;
 using MemberStateTest::Reason;
@@ -88,24 +87,7 @@ protected:
     }
     // A new member with the first club's free plan, saved as the new-member wizard saves it.
     static qint32 NewMemberWithPlan(const QString& aName) {
-        TViewModelMemberCRUD vm;
-        vm.NewMember();
-        vm.Member()->SetName(aName);
-        vm.Member()->SetEmail(QStringLiteral("pendente@exemplo.pt"));
-        vm.Member()->SetCellPhone(QStringLiteral("912345670"));
-        TObjectArena arena;
-        TDBList<TEnt_Pro> plans;
-        auto* held = arena.Make<TEnt_Pro>();
-        auto* plan = arena.Make<TPerProd>();
-        plan->SetId(Scalar(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'LIVRE-1'")).toLongLong());
-        held->SetPerProdId(plan);
-        held->SetStartOfAgreement(TDateTime::Today());
-        plans.Add(held);
-        TOutcome saved;
-        vm.SaveUpdateAndReload(TDateTime::Today(), &plans, 0, 0, false, saved.Done());
-        EXPECT_TRUE(saved.Wait());
-        EXPECT_TRUE(saved.Success) << saved.Message.toStdString();
-        return vm.Member() ? qint32(vm.Member()->Id()) : 0;
+        return MemberStateTest::NewMember(aName, Scalar(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'LIVRE-1'")).toLongLong());
     }
     TFrameMemberCRUD* Editor(qint32 aId) {
         TMember record;
