@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "DB.SchemaEnum.h"
 #include "Server.AreaKit.h"
+#include "Server.MemberState.h"
 #include "Server.PerPayRules.h"
 #include "Server.Store.h"
 
@@ -133,6 +134,20 @@ TDoorPlan DoorPlanOf(TServerStore& aStore, qint64 aEntity, const TDateTime& aAt)
     }
     q.finish();
     return p;
+}
+
+// The member's state at the passage lets no contract stand: suspended,
+// cancelled, or pending without a plan in force. The history decides (a
+// suspension ends, or is undone, without waiting for the change of day);
+// a member without one, its stored state.
+bool ContractVoid(TServerStore& aStore, qint64 aMember, const TDoorPlan& aPlan, const TDateTime& aAt) {
+    const int stored = int(FirstKey(aStore, QStringLiteral("SELECT COALESCE(\"MemberStatusId\", 0) FROM \"Member\" WHERE \"Id\" = ?"), {aMember}));
+    switch (ServerMemberState::StateAt(aStore, aMember, aAt, stored)) {
+    case ServerMemberState::kStateSuspended:
+    case kStateCancelled: return true;
+    case ServerMemberState::kStatePending: return aPlan.PerProd == 0;
+    default: return false;
+    }
 }
 
 // Owes something of a quota begun before the plan's tolerance: by what is
@@ -331,9 +346,11 @@ qint64 Pass(TServerStore& aStore, const TCardRead& aRead, const TDateTime& aAt) 
         if (door.BlockCard) fail(&TAccReq::SetInvalidCard, r, true);
         if (door.CheckSchedule && !DeviceOpen(aStore, door.Id, aAt)) fail(&TAccReq::SetInvalidScheduleCheckIn, r, true);
     } else {
-        // A device that checks a plan refuses a member without one.
+        // Every device refuses a member whose state voids the contract; a
+        // device that checks a plan refuses a member without one.
         const bool plansChecked = door.BlockUnpaid || door.BlockEntries || door.BlockPlanHoursIn;
-        if (member && plansChecked && plan.PerProd == 0) fail(&TAccReq::SetInvalidContract, r, true);
+        if (member && (ContractVoid(aStore, entity, plan, aAt) || (plansChecked && plan.PerProd == 0)))
+            fail(&TAccReq::SetInvalidContract, r, true);
         if (member && plan.PerProd > 0) {
             const int done = EntriesOfPeriod(aStore, entity, plan, aAt, aRead.DistinctDays);
             r->SetDoneAccess(done);

@@ -119,7 +119,7 @@ void KeepSentMail(TServerStore& aStore, qint64 aUserX, const TOutboxMail& aMail)
 
 void ForgetKeptMail(TServerStore& aStore, const QStringList& aEmails, const QList<qint64>& aParties) {
     const QString blank = QStringLiteral("UPDATE \"Email\" SET \"EmailTo\" = 'anonimizado', \"EmailCC\" = NULL, \"EmailBcc\" = NULL, "
-                                         "\"Subject\" = '', \"Body\" = X'' WHERE ");
+                                         "\"Subject\" = '', \"Body\" = X'', \"Attachment\" = NULL WHERE ");
     for (qint64 party : aParties)
         aStore.Run(blank + QStringLiteral("\"Id\" IN (SELECT \"Id\" FROM \"Mailing\" WHERE \"EntityId\" = ?)"), {party}).finish();
     for (const QString& e : aEmails)

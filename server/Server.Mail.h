@@ -43,7 +43,8 @@ void SendOutboxMail(TCallContext& c, const TOutboxMail& aMail);
 void SendOutboxMail(TServerStore& aStore, const TServerOptions& aOptions, const TOutboxMail& aMail, qint64 aUserX = 0);
 
 // The kept copies of the mail to these people or addresses lose their
-// address, subject and body (a person's data anonymised).
+// address, subject, body and attachment's name (a person's data
+// anonymised).
 void ForgetKeptMail(TServerStore& aStore, const QStringList& aEmails, const QList<qint64>& aParties);
 
 // The outbox folder of the options (made, owner only); empty when it cannot be made.

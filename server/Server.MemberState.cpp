@@ -1,6 +1,7 @@
 #include "Server.MemberState.h"
 
 #include "Server.AreaKit.h"
+#include "Server.PerPayRules.h"
 #include "Server.Store.h"
 
 #include "DB.Schema.h"
@@ -15,8 +16,6 @@ using namespace ServerKit;
 namespace ServerMemberState {
 
 namespace {
-
-constexpr int kStateSuspended = 3;
 
 QString DayText(const TDateTime& aDate) { return aDate.Date().toString(QStringLiteral("dd-MM-yyyy")); }
 
@@ -108,6 +107,10 @@ QString CheckStart(const THistory& aHistory, const TDateTime& aDay) {
 
 TDateTime Today(TServerStore& aStore) { return aStore.Now().DatePart(); }
 
+QString PendingMemberText() {
+    return QStringLiteral("O cliente está pendente: passa a ativo quando a primeira quota do plano estiver paga.");
+}
+
 // A member without history gets the period of its state so far (active
 // when it has none), so that undoing the change brings that state back.
 void EnsureHistory(TServerStore& aStore, qint64 aMemberId, THistory& aHistory, const TDateTime& aDay, const TDateTime& aToday) {
@@ -167,6 +170,7 @@ TResult Enable(TServerStore& aStore, qint64 id, const TDateTime& aDate, qint64 a
     if (h.CurrentState() == kStateActive) return {false, QStringLiteral("O cliente já se encontra ativo.")};
     if (h.CurrentState() == kStateSuspended)
         return {false, QStringLiteral("O cliente está suspenso. Para voltar ao estado ativo, anule a suspensão.")};
+    if (h.CurrentState() == kStatePending) return {false, PendingMemberText()};
     const TDateTime day = aDate.IsZero() ? today : aDate.DatePart();
     if (const QString why = CheckStart(h, day); !why.isEmpty()) return {false, why};
     if (const TPeriod* last = h.Last()) SetEnd(aStore, last->Id, day.Ms());
@@ -219,6 +223,73 @@ TResult RemoveStandBy(TServerStore& aStore, qint64 id) {
     return {true, QStringLiteral("Suspensão anulada.")};
 }
 
+TFirstQuota FirstQuotaOf(TServerStore& aStore, qint64 aMemberId) {
+    TFirstQuota first;
+    TServerStore::TQuery q(aStore,
+                           QStringLiteral("SELECT q.\"Id\", q.\"BeginDate\", q.\"PPStateId\", q.\"Debit\", q.\"Credit\", q.\"DiscountPerPay\", "
+                                          "COALESCE(p.\"CustomerDiscount\", 0) FROM \"PerPay\" q LEFT JOIN \"Product\" p ON p.\"Id\" = "
+                                          "COALESCE(q.\"PerProdId\", q.\"ProductId\") WHERE COALESCE(q.\"MemberId\", q.\"EntityId\") = ? "
+                                          "AND q.\"PPStateId\" <> ? ORDER BY q.\"BeginDate\", q.\"Id\" LIMIT 1"),
+                           {aMemberId, int(TPPState::ppsCancel)});
+    if (!q.Next()) return first;
+    first.Id = q.Int(0);
+    first.Begin = TDateTime::FromMs(q.Int(1));
+    switch (TPPState(q.Int(2))) {
+    case TPPState::ppsPaid:
+    case TPPState::ppsAuthorized: first.Settled = true; break;
+    case TPPState::ppsUnpaid: {
+        const bool customerDiscount = q.Int(6) == 1;
+        const double percent = customerDiscount ? ServerPerPay::MemberDiscountPercent(aStore, aMemberId) : 0.0;
+        const ServerPerPay::TPending owed =
+            ServerPerPay::PendingOf({q.Value(3).toDouble(), q.Value(4).toDouble(), q.Value(5).toDouble()}, percent, customerDiscount);
+        first.Settled = qRound64(owed.Pending * 100.0) <= 0;
+        break;
+    }
+    default: break;  // suspended with the member
+    }
+    return first;
+}
+
+bool FirstQuotaLetsIn(const TFirstQuota& aQuota, const TDateTime& aDay) {
+    return aQuota.Id > 0 && aQuota.Settled && aQuota.Begin.DatePart() <= aDay.DatePart();
+}
+
+int ActivatePaidMembers(TServerStore& aStore, qint64 aUserXId) {
+    const TDateTime today = Today(aStore);
+    QList<qint64> pending;
+    {
+        // The literal state, so that the index of the pending members serves.
+        static_assert(kStatePending == 2);
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"MemberStatusId\" = 2 ORDER BY \"Id\""));
+        while (q.Next()) pending << q.Int(0);
+    }
+    int changed = 0;
+    for (qint64 id : pending) {
+        if (!FirstQuotaLetsIn(FirstQuotaOf(aStore, id), today)) continue;
+        // A member with no history keeps its column, as at a change of day.
+        const THistory h = ReadHistory(aStore, id, today);
+        if (h.Current < 0 || h.CurrentState() != kStatePending) continue;
+        const TPeriod& current = h.Rows.at(h.Current);
+        qint64 reason = 0;
+        {
+            TServerStore::TQuery r(aStore, QStringLiteral("SELECT COALESCE(\"StatusRId\", 0) FROM \"MbrStat\" WHERE \"Id\" = ?"), {current.Id});
+            if (r.Next()) reason = r.Int(0);
+        }
+        const qsizetype next = h.Current + 1;
+        const TDateTime end = next < h.Rows.size() ? h.Rows.at(next).Start.DatePart() : TDateTime();
+        SetEnd(aStore, current.Id, today.Ms());
+        AddPeriod(aStore, id, kStateActive, TMemberRegistration::mrNew, today, end, reason, aUserXId);
+        // The return after a suspension scheduled meanwhile is to the active state now.
+        aStore.Run(QStringLiteral("UPDATE \"MbrStat\" SET \"MemberStatusId\" = ?, \"RecVersion\" = ? WHERE \"MemberId\" = ? AND \"StartStatus\" >= ? "
+                                  "AND \"MemberStatusId\" = ?"),
+                   {kStateActive, aStore.Now().Ms(), id, today.AddDays(1).Ms(), kStatePending})
+            .finish();
+        StoreCurrentState(aStore, id, today);
+        ++changed;
+    }
+    return changed;
+}
+
 int ApplyDueStates(TServerStore& aStore) {
     // The period in effect is the last one begun by the end of today, in
     // ReadHistory's order.
@@ -231,7 +302,7 @@ int ApplyDueStates(TServerStore& aStore) {
         {end, end, end});
     const int changed = q.numRowsAffected();
     q.finish();
-    return changed;
+    return changed + ActivatePaidMembers(aStore);
 }
 
 int StateAt(TServerStore& aStore, qint64 aMemberId, const TDateTime& aAt, int aNoHistory) {

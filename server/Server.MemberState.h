@@ -9,6 +9,13 @@
 // Each operation runs in the caller's transaction, today being the store's
 // clock; the member methods call them for the signed-in login, the demo
 // seed for its own.
+//
+// A member's first state: subscribed with a plan (by the new-member wizard,
+// a prospect won, or any other subscription), it is pending until its first
+// quota is settled and begun, and active from that day; subscribed without
+// a plan (an import brings none), it is active at once. ActivatePaidMembers
+// makes the move after every write and at each change of day, whatever
+// settled the quota (the till, a direct debit, a discount, an authorisation).
 
 #include "Sys.DateTime.h"
 
@@ -18,6 +25,9 @@
 class TServerStore;
 
 namespace ServerMemberState {
+
+constexpr int kStatePending = 2;
+constexpr int kStateSuspended = 3;
 
 struct TResult {
     bool Success = false;
@@ -31,7 +41,8 @@ TResult Subscribe(TServerStore& aStore, qint64 aMemberId, int aState, const TDat
 // From aDate (0: today; later: scheduled), with its reason.
 TResult Cancel(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDate, qint64 aReason, qint64 aUserXId);
 TResult RevertCancel(TServerStore& aStore, qint64 aMemberId);
-// Re-enrols a cancelled (or never active) member from aDate (0: today).
+// Re-enrols a cancelled member (or one with no state) from aDate (0:
+// today); a pending member is refused: its first quota makes it active.
 TResult Enable(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDate, qint64 aReason, qint64 aUserXId);
 // A suspension from aBegin to aEnd (both days included); the state before it
 // comes back the day after.
@@ -42,7 +53,28 @@ TResult RemoveStandBy(TServerStore& aStore, qint64 aMemberId);
 // today (a scheduled cancellation or suspension begun, a suspension ended)
 // gets that state, as a server's change of day brings; members without
 // history keep theirs. How many changed.
+// Pending members whose first quota has begun by the new day are then
+// activated (ActivatePaidMembers).
 int ApplyDueStates(TServerStore& aStore);
+
+// The first quota of a member: its earliest quota not cancelled, of any of
+// its plans. Settled: paid, authorised, or owing nothing (discounted to
+// nothing, by the quota list's rule).
+struct TFirstQuota {
+    qint64 Id = 0;  // 0: the member has no quota
+    TDateTime Begin;
+    bool Settled = false;
+};
+TFirstQuota FirstQuotaOf(TServerStore& aStore, qint64 aMemberId);
+// Whether a pending member's first quota lets it be active on aDay: it
+// exists, is settled and has begun by then.
+bool FirstQuotaLetsIn(const TFirstQuota& aQuota, const TDateTime& aDay);
+
+// Every member pending today whose first quota lets it in becomes active
+// from today (its leading source kept; aUserXId: who settled it, 0 none);
+// a scheduled return to pending after a suspension returns to active.
+// Members without history keep their column. How many changed.
+int ActivatePaidMembers(TServerStore& aStore, qint64 aUserXId = 0);
 
 // The state the member's history says at a moment (the last period begun by
 // its day); aNoHistory when it has none.

@@ -522,6 +522,9 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
         aStore.Commit();
         aStore.Begin();
         SeedEveryDemoArea(aStore);
+        // The pending members whose first quota an area's sales settled are
+        // active, as the program makes them after each write.
+        ServerMemberState::ActivatePaidMembers(aStore);
         aStore.Commit();
     } catch (...) {
         aStore.Rollback();

@@ -190,6 +190,63 @@ std::optional<TFault> StatusColumnIsHistory(TServerStore& aStore, const TDateTim
     return first;
 }
 
+std::optional<TFault> StatesFollowPayments(TServerStore& aStore, const TDateTime& aNow) {
+    using namespace ServerMemberState;
+    struct TRow {
+        int State;
+        TDateTime Start;
+    };
+    QHash<qint64, QList<TRow>> histories;
+    {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"MemberId\", \"MemberStatusId\", \"StartStatus\" FROM \"MbrStat\" "
+                                                     "ORDER BY \"MemberId\", \"StartStatus\", \"Id\""));
+        while (q.Next()) histories[q.Int(0)] << TRow{int(q.Int(1)), TDateTime::FromMs(q.Int(2))};
+    }
+    struct TMember {
+        qint64 Id;
+        int Column;
+        QString Code;
+        qint64 Plans;
+    };
+    QList<TMember> members;
+    {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT m.\"Id\", COALESCE(m.\"MemberStatusId\", 0), COALESCE(c.\"CustomCod\", ''), "
+                                                     "(SELECT COUNT(*) FROM \"Ent_Pro\" p WHERE p.\"MemberId\" = m.\"Id\" AND COALESCE(p.\"Canceled\", 0) = 0) "
+                                                     "FROM \"Member\" m LEFT JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" ORDER BY m.\"Id\""));
+        while (q.Next()) members << TMember{q.Int(0), int(q.Int(1)), q.Text(2), q.Int(3)};
+    }
+    auto day = [](const TDateTime& aDay) { return aDay.Date().toString(QStringLiteral("dd-MM-yyyy")); };
+    std::optional<TFault> first;
+    int count = 0;
+    for (const TMember& m : members) {
+        const QList<TRow> history = histories.value(m.Id);
+        const bool subscribedWithPlan = !history.isEmpty() && history.first().State == kStatePending;
+        if (m.Column != kStatePending && !subscribedWithPlan) continue;
+        const TFirstQuota quota = FirstQuotaOf(aStore, m.Id);
+        QString why;
+        if (m.Column == kStatePending && m.Plans == 0) why = QStringLiteral("pending with no plan to wait for");
+        else if (m.Column == kStatePending && FirstQuotaLetsIn(quota, aNow))
+            why = QStringLiteral("pending, though its first quota (#%1, from %2) is settled").arg(quota.Id).arg(day(quota.Begin));
+        else if (subscribedWithPlan) {
+            // The move from pending to active.
+            for (qsizetype i = 1; i < history.size(); ++i) {
+                const TRow& r = history.at(i);
+                if (r.State != kStateActive || history.at(i - 1).State != kStatePending) continue;
+                if (quota.Id == 0 || !quota.Settled)
+                    why = QStringLiteral("active from %1, its first quota not settled").arg(day(r.Start));
+                else if (quota.Begin.DatePart() > r.Start.DatePart())
+                    why = QStringLiteral("active from %1, before its first quota began (%2)").arg(day(r.Start), day(quota.Begin));
+                break;
+            }
+        }
+        if (why.isEmpty()) continue;
+        if (!first) first = TFault{QStringLiteral("states follow plans and payments"), QStringLiteral("member #%1 %2: %3").arg(m.Id).arg(m.Code, why)};
+        ++count;
+    }
+    if (first) first->Record += SeedCheckCount(count);
+    return first;
+}
+
 std::optional<TFault> StockIsDocuments(TServerStore& aStore) {
     // In thousandths: the quantities are whole or a few decimals.
     auto units = [](double aValue) { return std::llround(aValue * 1000.0); };
@@ -381,7 +438,8 @@ std::optional<TFault> ArchiveLinksAnswer(TServerStore& aStore, const TContext& a
 
 QList<TFault> Run(TServerStore& aStore, const TContext& aContext) {
     QList<TFault> out;
-    for (std::optional<TFault> f : {NothingAfterNow(aStore, aContext.Now), StatusColumnIsHistory(aStore, aContext.Now), StockIsDocuments(aStore),
+    for (std::optional<TFault> f : {NothingAfterNow(aStore, aContext.Now), StatusColumnIsHistory(aStore, aContext.Now),
+                                    StatesFollowPayments(aStore, aContext.Now), StockIsDocuments(aStore),
                                     DocumentsAddUp(aStore), SignaturesVerify(aStore), RunsMatchTheirFiles(aStore), ArchiveLinksAnswer(aStore, aContext)})
         if (f) out << *f;
     return out;

@@ -10,6 +10,11 @@
 //     scheduled messages) may lie ahead
 //   status column is the history: each member's column is the state its
 //     status periods give now (no state without a period)
+//   states follow plans and payments: a member subscribed with a plan is
+//     pending until its first quota is settled and begun, active from then:
+//     no member pending whose first quota lets it in, none pending without a
+//     plan to wait for, none active after pending before its first quota was
+//     settled or had begun
 //   stock is its documents: each product's stock in each warehouse is what
 //     the documents that move it add up to (the inventory's own sum)
 //   documents add up: each document's lines, each to the cent, sum to its
@@ -51,6 +56,7 @@ struct TContext {
 
 std::optional<TFault> NothingAfterNow(TServerStore& aStore, const TDateTime& aNow);
 std::optional<TFault> StatusColumnIsHistory(TServerStore& aStore, const TDateTime& aNow);
+std::optional<TFault> StatesFollowPayments(TServerStore& aStore, const TDateTime& aNow);
 std::optional<TFault> StockIsDocuments(TServerStore& aStore);
 std::optional<TFault> DocumentsAddUp(TServerStore& aStore);
 std::optional<TFault> SignaturesVerify(TServerStore& aStore);

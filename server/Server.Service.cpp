@@ -610,17 +610,23 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         } keys{store};
         store.SetReadServiceKeys(ServerPermissions::MayReadServiceKeys(context));
         try {
-            TCallWriteScope rules(context);
-            // Who may call, before anything is read: the method's rule and
-            // the rules of the record classes it reaches; then what it was sent.
-            CheckAccess(method.Access, context);
-            if (context.IsStaff())
-                for (const TAccessRule& r : method.ClassRules) CheckAccess(r, context);
-            ServerPermissions::CheckClubArguments(context, method.Writes);
-            CheckJsonInputs(call);
-            if (method.SentCheck) method.SentCheck(context);
-            TAnswerScope answer(context, method.OwnRule);
-            result = method.Handler(context);
+            {
+                TCallWriteScope rules(context);
+                // Who may call, before anything is read: the method's rule and
+                // the rules of the record classes it reaches; then what it was sent.
+                CheckAccess(method.Access, context);
+                if (context.IsStaff())
+                    for (const TAccessRule& r : method.ClassRules) CheckAccess(r, context);
+                ServerPermissions::CheckClubArguments(context, method.Writes);
+                CheckJsonInputs(call);
+                if (method.SentCheck) method.SentCheck(context);
+                TAnswerScope answer(context, method.OwnRule);
+                result = method.Handler(context);
+            }
+            // Whatever the call settled (a sale, a debit, a payment link's
+            // answer), a pending member whose first quota it was is active
+            // now: the server's own consequence, whoever the caller is.
+            if (method.Writes) ServerMemberState::ActivatePaidMembers(store, session ? session->UserXId : 0);
             store.Commit();
         } catch (...) {
             store.Rollback();

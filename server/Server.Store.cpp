@@ -488,6 +488,9 @@ void TServerStore::CreateSearchIndexes() {
                // The members' status histories, each in its order, with what
                // the member-status figures read of a period (the clients tab
                // reads them all, off the index alone).
+               // The pending members, looked at after every write (their first
+               // quota may have been paid): few rows, whatever the members.
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Member_Pending\" ON \"Member\" (\"Id\") WHERE \"MemberStatusId\" = 2")
                << QStringLiteral("DROP INDEX IF EXISTS \"Ix_MbrStat_History\"")
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_MbrStat_Periods\" ON \"MbrStat\" (\"MemberId\", \"StartStatus\", \"Id\", "
                                  "\"MemberStatusId\", \"EndStatus\", \"StatusRId\", \"UserXId\", \"MemberRegistrationId\")");

@@ -9,6 +9,7 @@
 #include "Server.Service.h"
 #include "Server.Store.h"
 
+#include "DB.Schema.Classes.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringDecoder>
 
@@ -373,6 +376,208 @@ void AnonymiseParty(TServerStore& s, qint64 id, const QString& aName) {
         .finish();
 }
 
+// ---------------------------------------------------------------- the person's values in other records
+
+// A personal value as other records may copy it, and what it becomes there.
+struct TPersonalValue {
+    // A card or a contact (e-mail, phone) may be a whole column of another
+    // row: a passage's card, a message's address.
+    enum class TKind { Other, Contact, Card };
+    QString Value;
+    QString Replacement;
+    TKind Kind = TKind::Other;
+};
+
+// The parties' values before they are cleared: names, contacts, cards,
+// numbers and addresses. Values of fewer than three characters name nobody.
+QList<TPersonalValue> PersonalValues(TServerStore& s, const QList<qint64>& aParties, const QHash<qint64, QString>& aAnonymousNames) {
+    QList<TPersonalValue> out;
+    using K = TPersonalValue::TKind;
+    auto add = [&out](const QVariant& aValue, const QString& aReplacement, K aKind) {
+        const QString v = aValue.toString().trimmed();
+        if (v.size() < 3) return;
+        for (const TPersonalValue& known : out)
+            if (known.Value.compare(v, Qt::CaseInsensitive) == 0) return;
+        out << TPersonalValue{v, aReplacement, aKind};
+    };
+    const QString gone = QStringLiteral("anonimizado");
+    for (qint64 p : aParties) {
+        const QString name = aAnonymousNames.value(p);
+        // Each column read: a name (it becomes the party's anonymous name) or
+        // another value, and its kind.
+        struct TColumnValue {
+            bool Name;
+            K Kind;
+        };
+        auto row = [&](const QString& aSql, const QList<TColumnValue>& aColumns) {
+            QSqlQuery& q = s.Run(aSql, {p});
+            QList<QVariantList> rows;
+            while (q.next()) {
+                QVariantList values;
+                for (int i = 0; i < aColumns.size(); ++i) values << q.value(i);
+                rows << values;
+            }
+            q.finish();
+            for (const QVariantList& values : rows)
+                for (int i = 0; i < values.size(); ++i) add(values.at(i), aColumns.at(i).Name ? name : gone, aColumns.at(i).Kind);
+        };
+        const TColumnValue named{true, K::Other}, contact{false, K::Contact}, other{false, K::Other};
+        row(QStringLiteral("SELECT \"Name\", \"Name2\", \"Phone\", \"Phone2\", \"CellPhone\", \"Email\" FROM \"Entity\" WHERE \"Id\" = ?"),
+            {named, named, contact, contact, contact, contact});
+        row(QStringLiteral("SELECT \"TaxPayerNumber\", \"IBAN\", \"MandateIdentification\", \"Fax\", \"HealthSystem\" FROM \"EntDoc\" WHERE \"Id\" = ?"),
+            {other, other, other, contact, other});
+        row(QStringLiteral("SELECT \"IdentityCard\" FROM \"Member\" WHERE \"Id\" = ?"), {other});
+        row(QStringLiteral("SELECT \"TaxPayerNumber\", \"IBAN\" FROM \"Prospec\" WHERE \"Id\" = ?"), {other, other});
+        row(QStringLiteral("SELECT a.\"AddressDetail\" FROM \"Address\" a JOIN \"Entity\" e ON a.\"Id\" IN (e.\"AddressIdBi\", e.\"AddressIdST\") "
+                           "WHERE e.\"Id\" = ?"),
+            {other});
+        row(QStringLiteral("SELECT \"UserEmail\", \"UserName\" FROM \"UserX\" WHERE \"EntityId\" = ?"), {contact, named});
+        // A card becomes the number its card record takes.
+        QSqlQuery& q = s.Run(QStringLiteral("SELECT \"Id\", \"CardNumber\" FROM \"Ident\" WHERE \"EntityId\" = ?"), {p});
+        QList<QPair<qint64, QString>> cards;
+        while (q.next()) cards << qMakePair(q.value(0).toLongLong(), q.value(1).toString());
+        q.finish();
+        for (const auto& card : cards) add(card.second, QStringLiteral("ANON%1").arg(card.first), K::Card);
+    }
+    // The longest first: a full name before the short name it holds.
+    std::stable_sort(out.begin(), out.end(), [](const TPersonalValue& a, const TPersonalValue& b) { return a.Value.size() > b.Value.size(); });
+    return out;
+}
+
+bool GdprWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('@') || c == QLatin1Char('_'); }
+
+// The text with every value replaced where it stands as a whole (not inside
+// a longer word or number); whether anything changed.
+bool ScrubText(QString& aText, const QList<TPersonalValue>& aValues) {
+    bool changed = false;
+    for (const TPersonalValue& v : aValues) {
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype at = aText.indexOf(v.Value, from, Qt::CaseInsensitive);
+            if (at < 0) break;
+            const qsizetype end = at + v.Value.size();
+            const bool whole = (at == 0 || !GdprWordChar(aText.at(at - 1))) && (end >= aText.size() || !GdprWordChar(aText.at(end)));
+            if (!whole) {
+                from = at + 1;
+                continue;
+            }
+            aText.replace(at, v.Value.size(), v.Replacement);
+            from = at + v.Replacement.size();
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// A stored value scrubbed in its own form: text, or a memo's bytes (UTF-16
+// as the desktop writes them, or UTF-8). Null when nothing changed.
+QVariant ScrubbedValue(const QVariant& aStored, const QList<TPersonalValue>& aValues) {
+    if (aStored.isNull()) return QVariant();
+    if (aStored.typeId() != QMetaType::QByteArray) {
+        QString text = aStored.toString();
+        return ScrubText(text, aValues) ? QVariant(text) : QVariant();
+    }
+    const QByteArray bytes = aStored.toByteArray();
+    QString text = StoredText(bytes);
+    const bool utf16 = text.toUtf8() != bytes;
+    if (!ScrubText(text, aValues)) return QVariant();
+    return utf16 ? QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2) : text.toUtf8();
+}
+
+// The records kept as they were filed: the fiscal documents with their
+// lines and copies of the parties, and the files handed to the tax
+// authority and to the bank with the debits they hold.
+bool KeptAsFiled(const QString& aTable) {
+    static const QSet<QString> kKept{QStringLiteral("Documen"), QStringLiteral("Invoice"), QStringLiteral("Payment"), QStringLiteral("InvItem"),
+                                     QStringLiteral("ItemPP"),  QStringLiteral("InvOrig"), QStringLiteral("InvRef"),  QStringLiteral("InvMove"),
+                                     QStringLiteral("InvHash"), QStringLiteral("DocTax"),  QStringLiteral("DocHold"), QStringLiteral("DocAdds"),
+                                     QStringLiteral("PayItem"), QStringLiteral("CurAcct"), QStringLiteral("Saft"),    QStringLiteral("Debit"),
+                                     QStringLiteral("DebItem"), QStringLiteral("DebResp")};
+    return kKept.contains(aTable);
+}
+
+bool IsTextField(const TFieldMeta& f) {
+    return !f.IsSecret() && (f.Kind == TFieldKind::Text || f.Kind == TFieldKind::NText || (f.Kind == TFieldKind::Blob && f.Is(ffMemo)));
+}
+
+// The person's values in every other record: in the rows that point at the
+// parties (or their logins), every value; in any row, a card (or, in the
+// message history, an address or phone) that is a whole column. The
+// parties' own records were cleared before, and the records kept as filed
+// keep their copy.
+void ScrubOtherRecords(TServerStore& s, const QList<qint64>& aParties, const QList<TPersonalValue>& aValues) {
+    if (aValues.isEmpty()) return;
+    QStringList keys;
+    for (qint64 p : aParties) keys << QString::number(p);
+    const QString parties = keys.join(u',');
+    QStringList logins;
+    {
+        QSqlQuery& q = s.Run(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"EntityId\" IN (%1)").arg(parties));
+        while (q.next()) logins << QString::number(q.value(0).toLongLong());
+        q.finish();
+    }
+    const TClassMeta& entity = Meta("TEntity");
+    const TClassMeta& login = Meta("TUserX");
+    for (const TClassMeta* c : SchemaEntityClasses()) {
+        if (!c->Table || c->InheritsFrom(entity) || KeptAsFiled(QLatin1String(c->Table))) continue;
+        QList<const TFieldMeta*> texts;
+        for (int i = 0; i < c->FieldCount; ++i)
+            if (IsTextField(c->Fields[i])) texts << &c->Fields[i];
+        if (texts.isEmpty()) continue;
+        const QString table = TServerStore::Table(*c);
+        // The row points at a party or a login of theirs, from its own table or a base's.
+        QStringList mine;
+        for (const TClassMeta* level : TServerStore::Chain(*c)) {
+            for (int i = 0; i < level->FieldCount; ++i) {
+                const TFieldMeta& f = level->Fields[i];
+                if (f.Kind != TFieldKind::Link || !f.TargetMeta) continue;
+                const bool toParty = f.TargetMeta->InheritsFrom(entity) || entity.InheritsFrom(*f.TargetMeta);
+                const bool toLogin = f.TargetMeta == &login;
+                if (!toParty && !(toLogin && !logins.isEmpty())) continue;
+                const QString in = QStringLiteral("\"%1\" IN (%2)").arg(f.ColumnName(), toParty ? parties : logins.join(u','));
+                mine << (level == c ? QStringLiteral("t.") + in
+                                    : QStringLiteral("t.\"Id\" IN (SELECT \"Id\" FROM %1 WHERE %2)").arg(TServerStore::Table(*level), in));
+            }
+        }
+        QStringList columns;
+        for (const TFieldMeta* f : texts) columns << QStringLiteral("t.\"%1\"").arg(f->ColumnName());
+        // Whole columns of contacts, in any row.
+        const bool messages = c->InheritsFrom(Meta("TMailing"));
+        QStringList whole;
+        QVariantList wholeValues;
+        for (const TFieldMeta* f : texts) {
+            if (f->Kind == TFieldKind::Blob) continue;
+            for (const TPersonalValue& v : aValues) {
+                if (v.Kind != TPersonalValue::TKind::Card && !(messages && v.Kind == TPersonalValue::TKind::Contact)) continue;
+                whole << QStringLiteral("t.\"%1\" = ? COLLATE NOCASE").arg(f->ColumnName());
+                wholeValues << v.Value;
+            }
+        }
+        QStringList where = mine;
+        where += whole;
+        if (where.isEmpty()) continue;
+        struct TChange {
+            qint64 Id;
+            QList<QPair<const TFieldMeta*, QVariant>> Values;
+        };
+        QList<TChange> changes;
+        {
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT t.\"Id\", %1 FROM %2 t WHERE %3").arg(columns.join(u','), table, where.join(QLatin1String(" OR "))),
+                                 wholeValues);
+            while (q.next()) {
+                TChange change{q.value(0).toLongLong(), {}};
+                for (int i = 0; i < texts.size(); ++i)
+                    if (const QVariant scrubbed = ScrubbedValue(q.value(i + 1), aValues); !scrubbed.isNull()) change.Values << qMakePair(texts.at(i), scrubbed);
+                if (!change.Values.isEmpty()) changes << change;
+            }
+            q.finish();
+        }
+        for (const TChange& change : changes)
+            for (const auto& [field, value] : change.Values)
+                s.Run(QStringLiteral("UPDATE %1 SET \"%2\" = ? WHERE \"Id\" = ?").arg(table, field->ColumnName()), {value, change.Id}).finish();
+    }
+}
+
 // The messages the outbox still holds for the addresses go: the stand-in's
 // outbox is its mail queue, and the person's address is in each of them.
 void ForgetOutboxMail(TCallContext& c, const QStringList& aEmails) {
@@ -416,11 +621,15 @@ QByteArray Anonymize(TCallContext& c, const TKind& aKind) {
     }
     QStringList emails;
     for (qint64 p : parties) emails << KnownEmails(s, p);
-    const QString name = QStringLiteral("Anónimo %1").arg(id);
-    for (qint64 p : parties) AnonymiseParty(s, p, p == id ? name : QStringLiteral("Anónimo %1").arg(p));
+    QHash<qint64, QString> names;
+    for (qint64 p : parties) names.insert(p, QStringLiteral("Anónimo %1").arg(p));
+    const QList<TPersonalValue> values = PersonalValues(s, parties, names);
+    for (qint64 p : parties) AnonymiseParty(s, p, names.value(p));
     WriteLog(c, id, kLogAnonymize, reason);
     ForgetOutboxMail(c, emails);
     ForgetKeptMail(s, emails, parties);
+    // Then what other records copied of them (the log just written too).
+    ScrubOtherRecords(s, parties, values);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id, QStringLiteral("Dados anonimizados."));
 }
 

@@ -10,6 +10,7 @@
 #include "Server.Mail.h"
 #include "Server.Methods.h"
 #include "Server.Methods.MemberActivity.h"
+#include "Server.Methods.Plans.h"
 #include "Server.Methods.Parties.h"
 #include "Server.Methods.Prospects.h"
 #include "Server.Store.h"
@@ -33,7 +34,6 @@ namespace {
 // The program constants a new member is sent with: prompt payment, cash and
 // Portugal. The rows they stand for are found by what they are.
 constexpr qint64 kConstantId = -1;
-constexpr int kStatePending = 2;
 constexpr int kSurveyNps = 1;
 
 template <typename T>
@@ -186,10 +186,7 @@ QByteArray MemberSubscribe(TCallContext& c) {
     // A prospect becomes one member only: refused before anything is written.
     const qint64 prospectId = c.Arg(4).Int;
     if (const QString refusal = ProspectConversionRefusal(c.Store, prospectId); !refusal.isEmpty()) return Refused(refusal);
-    const qint64 memberId = c.Store.Save(m, TServerStore::TSecrets::KeepCredentials);
-    SaveIdentList(c.Store, c.Arg(0), m, memberId);
-
-    int plans = 0;
+    // So is a plan that does not exist or that the member's club cannot sell.
     TDBJsonSerializer listReader(true);
     const auto list = c.Arg(2).Null ? nullptr : listReader.FromJsonList<TEnt_Pro>(TJSONValue(c.Arg(2).Json));
     if (list) {
@@ -197,6 +194,17 @@ QByteArray MemberSubscribe(TCallContext& c) {
             const qint64 plan = IdOf(p->PerProdId());
             if (plan <= 0 || !c.Store.ClassOf(Meta("TPerProd"), plan))
                 throw BadRequest(QStringLiteral("O plano %1 não existe.").arg(plan));
+            if (const QString refusal = ServerPlans::PlanClubRefusal(c.Store, IdOf(m->ClubId()), plan); !refusal.isEmpty())
+                return Refused(refusal);
+        }
+    }
+    const qint64 memberId = c.Store.Save(m, TServerStore::TSecrets::KeepCredentials);
+    SaveIdentList(c.Store, c.Arg(0), m, memberId);
+
+    int plans = 0;
+    if (list) {
+        for (TEnt_Pro* p : *list) {
+            const qint64 plan = IdOf(p->PerProdId());
             auto* row = arena.Make<TEnt_Pro>();
             row->SetStartOfAgreement(p->StartOfAgreement().IsZero() ? start : p->StartOfAgreement());
             row->SetEndOfAgreement(p->EndOfAgreement());
@@ -214,7 +222,7 @@ QByteArray MemberSubscribe(TCallContext& c) {
     }
 
     const ServerMemberState::TResult subscribed = ServerMemberState::Subscribe(
-        c.Store, memberId, plans > 0 ? kStatePending : kStateActive, start, c.Arg(3).Int, c.Session ? c.Session->UserXId : 0);
+        c.Store, memberId, plans > 0 ? ServerMemberState::kStatePending : kStateActive, start, c.Arg(3).Int, c.Session ? c.Session->UserXId : 0);
     if (!subscribed.Success) return Refused(subscribed.Message);
 
     LinkProspectToMember(c.Store, prospectId, memberId);

@@ -19,6 +19,7 @@
 #include "Server.PayLinks.h"
 #include "Server.PerPayRules.h"
 #include "Server.Methods.h"
+#include "Server.Methods.Plans.h"
 #include "Server.Store.h"
 #include "Sys.Math.h"
 #include "Sys.VarPermissions.h"
@@ -593,6 +594,8 @@ QByteArray EntProSaveUpdate(TCallContext& c) {
         if (made == 0) return Refused(QStringLiteral("Já existem quotas nesse período."), e.Id);
         return ResponseRecord(true, TSysCRUDOperation::PUpdated, e.Id, QuotasMade(made));
     }
+    // A plan the member's club cannot sell would make quotas no sale takes.
+    if (const QString refusal = ServerPlans::PlanRefusalForMember(c.Store, member, plan); !refusal.isEmpty()) return Refused(refusal);
     const ServerPerPay::TOutcome o = LaunchNewEntPro(c, member, plan, start, sent->ExcludedDirectDebit() == 1 ? 1 : 0);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, o.Id, o.Message);
 }

@@ -38,8 +38,7 @@ double PlansCents(double aValue) { return TSysMath::SMRoundTo(aValue, -2); }
 
 bool ProductSoldInClub(TServerStore& aStore, qint64 aProductId, qint64 aClubId) {
     return FirstKey(aStore,
-                    QStringLiteral("SELECT p.\"Id\" FROM \"Product\" p WHERE p.\"Id\" = ? AND (p.\"ClubId\" IS NULL OR p.\"ClubId\" = ? "
-                                   "OR EXISTS (SELECT 1 FROM \"ProdClu\" pc WHERE pc.\"ProductId\" = p.\"Id\" AND pc.\"ClubId\" = ?))"),
+                    QStringLiteral("SELECT p.\"Id\" FROM \"Product\" p WHERE p.\"Id\" = ? AND %1").arg(ServerPlans::SoldInClubCondition(QStringLiteral("?"))),
                     {aProductId, aClubId, aClubId}) > 0;
 }
 
@@ -57,10 +56,7 @@ QList<qint64> PlanKeys(TServerStore& aStore, const QString& aWhere, const QVaria
 QByteArray PlansOfClub(TCallContext& c) {
     const qint64 club = c.Arg(1).Int;
     const QList<qint64> keys =
-        PlanKeys(c.Store,
-                 QStringLiteral("WHERE p.\"Enabled\" <> 0 AND (p.\"ClubId\" IS NULL OR p.\"ClubId\" = ? OR EXISTS "
-                                "(SELECT 1 FROM \"ProdClu\" pc WHERE pc.\"ProductId\" = p.\"Id\" AND pc.\"ClubId\" = ?))"),
-                 {club, club});
+        PlanKeys(c.Store, QStringLiteral("WHERE p.\"Enabled\" <> 0 AND %1").arg(ServerPlans::SoldInClubCondition(QStringLiteral("?"))), {club, club});
     TObjectArena arena;
     QList<TDBObject*> rows;
     for (qint64 k : keys)
@@ -417,3 +413,36 @@ VANTOR_SERVER_METHODS(Plans) {
 }
 
 QByteArray ServerPlans::NewPendingProduct(TServerStore& aStore, TPenProd* aSent, qint64 aUser) { return NewPenProdIn(aStore, aSent, aUser); }
+
+QString ServerPlans::SoldInClubCondition(const QString& aClub) {
+    return QStringLiteral("(p.\"ClubId\" IS NULL OR p.\"ClubId\" = %1 OR EXISTS (SELECT 1 FROM \"ProdClu\" pc WHERE pc.\"ProductId\" = p.\"Id\" "
+                          "AND pc.\"ClubId\" = %1))")
+        .arg(aClub);
+}
+
+QString ServerPlans::PlanClubRefusal(TServerStore& aStore, qint64 aMemberClub, qint64 aPlan) {
+    // A customer of no club is billed by any series, as the sale bills it.
+    if (aMemberClub <= 0) return QString();
+    const qint64 series = FirstKey(
+        aStore,
+        QStringLiteral("SELECT s.\"Id\" FROM \"DocSct\" s JOIN \"Product\" p ON p.\"Id\" = ? JOIN \"Club\" mc ON mc.\"Id\" = ? "
+                       "WHERE s.\"Enabled\" = 1 AND %1 AND (s.\"ClubId\" = mc.\"Id\" OR (s.\"AllowBillingOfOtherClub\" = 1 AND "
+                       "(s.\"CompanyId\" = mc.\"CompanyId\" OR s.\"AllowBillingOfOtherCompany\" = 1))) LIMIT 1")
+            .arg(SoldInClubCondition(QStringLiteral("s.\"ClubId\""))),
+        {aPlan, aMemberClub});
+    if (series > 0) return QString();
+    QString plan, club;
+    {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT COALESCE(\"Description\", '') FROM \"Product\" WHERE \"Id\" = ?"), {aPlan});
+        if (q.Next()) plan = q.Text(0);
+    }
+    {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT COALESCE(\"Name\", '') FROM \"Club\" WHERE \"Id\" = ?"), {aMemberClub});
+        if (q.Next()) club = q.Text(0);
+    }
+    return QStringLiteral("O plano \"%1\" não é vendido no clube do cliente (%2): escolha um plano deste clube.").arg(plan, club);
+}
+
+QString ServerPlans::PlanRefusalForMember(TServerStore& aStore, qint64 aMember, qint64 aPlan) {
+    return PlanClubRefusal(aStore, FirstKey(aStore, QStringLiteral("SELECT COALESCE(\"ClubId\", 0) FROM \"Entity\" WHERE \"Id\" = ?"), {aMember}), aPlan);
+}

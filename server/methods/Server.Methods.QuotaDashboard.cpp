@@ -11,6 +11,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Filter.h"
 #include "Server.Methods.h"
+#include "Server.Methods.Plans.h"
 #include "Server.PerPayRules.h"
 #include "Server.SalesReport.h"
 #include "Server.Store.h"
@@ -403,6 +404,9 @@ QByteArray QuotaDashNewPlans(TCallContext& c) {
     const qint64 plan = c.Arg(1).Int;
     if (plan <= 0 || !c.Store.ClassOf(TPerProd::StaticMeta, plan)) return Refused(QStringLiteral("O plano %1 não existe.").arg(plan));
     if (const QString r = QuotaDashMembers(c, members); !r.isEmpty()) return Refused(r);
+    // Every member's club must sell the plan before any of them gets it.
+    for (qint64 m : members)
+        if (const QString refusal = ServerPlans::PlanRefusalForMember(c.Store, m, plan); !refusal.isEmpty()) return Refused(refusal, m);
     const QDate start = c.Arg(2).Dt.IsZero() ? NowOf(c.Store).Date() : c.Arg(2).Dt.Date();
     for (qint64 m : members) ServerPerPay::NewMemberPlan(c, m, plan, start);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, 0,

@@ -85,14 +85,21 @@ void SeedAccessPassages(TServerStore& aStore, TObjectArena& aArena, const TDateT
     }
 
     // The member of the activity tab's demo keeps the entries made for it.
+    // Those who come every day are members the door lets in (active, or of
+    // no state); a suspended and a cancelled one try now and then below.
     const QList<qint64> members = AllKeys(aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
-                                                                 "WHERE c.\"CustomCod\" <> 'S00004' ORDER BY EXISTS (SELECT 1 FROM \"Ent_Pro\" ep WHERE ep.\"EntityId\" = m.\"Id\" "
+                                                                 "WHERE c.\"CustomCod\" <> 'S00004' AND COALESCE(m.\"MemberStatusId\", 0) IN (0, 1) "
+                                                                 "ORDER BY EXISTS (SELECT 1 FROM \"Ent_Pro\" ep WHERE ep.\"EntityId\" = m.\"Id\" "
                                                                  "AND COALESCE(ep.\"Canceled\", 0) = 0) DESC, m.\"Id\" LIMIT 12"));
+    const QList<qint64> voided = AllKeys(aStore, QStringLiteral("SELECT MIN(m.\"Id\") FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
+                                                                "WHERE c.\"CustomCod\" LIKE 'S%' AND m.\"MemberStatusId\" IN (3, 4) "
+                                                                "GROUP BY m.\"MemberStatusId\" ORDER BY m.\"MemberStatusId\""));
     const QList<qint64> staff =
         AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"EntityTypeId\" IN (4, 5, 6, 7, 8) ORDER BY \"Id\" LIMIT 3"));
     QList<qint64> people = members;
     people << staff;
-    for (qint64 person : people) {
+    const QList<qint64> cardHolders = people + voided;
+    for (qint64 person : cardHolders) {
         auto* card = aArena.Make<TIdent>();
         card->SetCardNumber(AccessSeedCard(person));
         card->SetSponsor(person == people.last() ? 1 : 0);
@@ -156,6 +163,9 @@ void SeedAccessPassages(TServerStore& aStore, TObjectArena& aArena, const TDateT
             pass(QStringLiteral("0009990002"), turnstile, date.AddHours(19).AddMinutes(41));
         }
         if (day % 17 == 0 && !members.isEmpty()) pass(AccessSeedCard(members.first()), S("Leitor desconhecido"), date.AddHours(12));
+        // The suspended and the cancelled member at the main door: refused.
+        if (day % 7 == 0)
+            for (qint64 person : voided) pass(QStringLiteral("E") + AccessSeedCard(person), main, date.AddHours(18).AddMinutes(20));
     }
 
     // The reasons a device reports of its own.

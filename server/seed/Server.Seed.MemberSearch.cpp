@@ -57,14 +57,20 @@ TPlan PlanOf(int aIndex) {
 }
 
 // The member's registration and its changes, through the member-state
-// operations; a member of the staff is marked so on its record.
+// operations; a member of the staff is marked so on its record. A pending
+// member joined a week ago (its plan comes last, Server.Seed.PendingMembers.cpp).
 void AddHistory(TServerStore& aStore, qint64 aMember, TPlan aPlan, const TMbrSearchDays& d) {
     if (aPlan == TPlan::None) return;
     if (aPlan == TPlan::Staff) {
         aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = 99 WHERE \"Id\" = ?"), {aMember}).finish();
         return;
     }
-    QList<TSeedStatus> changes{SeedSubscribed(d.Joined, 0, aPlan == TPlan::Pending ? 2 : 1)};
+    if (aPlan == TPlan::Pending) {
+        const TDateTime joined = aStore.Now().DatePart().AddDays(-7);
+        SeedMemberStates(aStore, aMember, {SeedSubscribed(joined, 0, 2)});
+        return;
+    }
+    QList<TSeedStatus> changes{SeedSubscribed(d.Joined, 0, 1)};
     switch (aPlan) {
     case TPlan::ScheduledCancel: changes << SeedCancelled(d.ScheduledCancellation); break;
     case TPlan::ScheduledSuspension: changes << SeedSuspended(d.ScheduledSuspension, d.ScheduledCancellation.AddDays(-1)); break;

@@ -22,9 +22,11 @@ VANTOR_SERVER_SEED(QuotaDashboard) {
     const QDate first = QDate(today.year(), today.month(), 1).addMonths(-13);
     const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
     // The demo's own members (code series S) without any quota, oldest first;
-    // not those later areas made for their own screens (whose counts they check).
+    // not those later areas made for their own screens (whose counts they
+    // check), nor the pending ones (they wait for their first quota).
     const QList<qint64> members = AllKeys(
-        aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" WHERE c.\"CustomCod\" LIKE 'S%' AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q WHERE COALESCE(q.\"MemberId\", q.\"EntityId\") = m.\"Id\") "
+        aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" WHERE c.\"CustomCod\" LIKE 'S%' "
+                               "AND COALESCE(m.\"MemberStatusId\", 0) <> 2 AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q WHERE COALESCE(q.\"MemberId\", q.\"EntityId\") = m.\"Id\") "
                                "AND NOT EXISTS (SELECT 1 FROM \"Ent_Pro\" e WHERE e.\"MemberId\" = m.\"Id\") ORDER BY m.\"Id\" LIMIT 30"));
     const QList<qint64> plans = AllKeys(
         aStore, QStringLiteral("SELECT pp.\"Id\" FROM \"PerProd\" pp JOIN \"Product\" p ON p.\"Id\" = pp.\"Id\" WHERE COALESCE(p.\"SalePrice\", 0) > 0 "

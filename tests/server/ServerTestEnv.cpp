@@ -237,44 +237,28 @@ QByteArray BasicAuthorization() {
     return "Basic " + (kAccount + QLatin1Char(':') + password).toUtf8().toBase64();
 }
 
-QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid) {
+QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid, const TSaleOf& aOf) {
     TObjectArena arena;
-    auto ref = [](auto* aObject, qint64 aId) {
-        aObject->SetId(aId);
-        return aObject;
-    };
-    auto* invoice = arena.Make<TInvoice>();
-    invoice->SetDocSettId(ref(arena.Make<TDocSett>(), aKeys.Type));
-    invoice->SetDocSctId(ref(arena.Make<TDocSct>(), aKeys.Series));
-    invoice->SetClubId(ref(arena.Make<TClub>(), 1));
-    invoice->SetGuid(aGuid);
-    invoice->SetCompanyTaxRegistrationNr(QStringLiteral("500000000"));
-    invoice->SetVATIncluded(1);
-    invoice->SetGrossTotal(10);
-    invoice->SetNetTotal(8.13);
-    invoice->SetTaxAmount(1.87);
-    auto* adds = arena.Make<TDocAdds>();
-    adds->SetCompanyName(QStringLiteral("Clube Demo"));
-    auto* printed = arena.Make<TAddress>();
-    printed->SetAddressDetail(QStringLiteral("Rua do Clube 1"));
-    adds->SetAddressIdCp(printed);
-    invoice->SetDocAddsId(adds);
-    auto* line = arena.Make<TInvItem>();
-    line->SetLineNumber(1);
-    line->SetQuantity(1);
-    line->SetUnitPriceWithTax(10);
-    line->SetTaxGroup(qint32(aKeys.Tax));
-    line->SetNetTotal(10 / 1.23);
-    line->SetAmountTotal(10);
-    invoice->InvItemList().Add(line);
     TDBList<TAccMov> payments;
-    auto* paid = arena.Make<TAccMov>();
-    paid->SetCredit(10);
-    paid->SetAccountId(ref(arena.Make<TAccount>(), aKeys.Account));
-    paid->SetPayMechId(ref(arena.Make<TPayMech>(), aKeys.PayMech));
-    payments.Add(paid);
+    const TInvoice* invoice = TestSupport::MakeSale(arena, aKeys, aGuid, aOf, payments);
     TDBJsonSerializer writer(true);
     return "{\"_parameters\":[" + writer.ToJson(invoice).Text() + "," + writer.ToJson(payments).Text() + ",false,false]}";
+}
+
+THttpAnswer SellInTheFirstClub(const TSaleOf& aOf) {
+    static int n = 0;
+    const auto key = [](const QString& aSql) { return ScalarOnServer(aSql).toLongLong(); };
+    TSaleKeys keys;
+    keys.Series = key(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'"));
+    keys.Type = key(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"Enabled\" = 1 AND \"Id\" > 0 ORDER BY \"Id\" LIMIT 1"));
+    keys.Account = key(QStringLiteral("SELECT \"Id\" FROM \"Account\" ORDER BY \"Id\" LIMIT 1"));
+    keys.PayMech = key(QStringLiteral("SELECT \"Id\" FROM \"PayMech\" ORDER BY \"Id\" LIMIT 1"));
+    keys.Tax = key(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"));
+    const qint64 company = ScalarOnServer(QStringLiteral("SELECT \"CompanyId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {keys.Series}).toLongLong();
+    TRawHttp manager(Server().Port());
+    EXPECT_TRUE(manager.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    const QString guid = QStringLiteral("{00000000-0000-4000-8000-%1}").arg(990700 + ++n, 12, 10, QLatin1Char('0'));
+    return manager.Call("POST", "TSMInvoice/%22SaveInvoiceAndPayment%22/" + QByteArray::number(company) + "/", SaleAndPaymentBody(keys, guid, aOf));
 }
 
 TRawHttp::TRawHttp(quint16 aPort, const QHostAddress& aFrom) : FSocket(std::make_unique<QTcpSocket>()) {

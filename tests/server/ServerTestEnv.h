@@ -13,6 +13,8 @@
 #include "Sys.SignIn.h"
 #include "SysVarRestConnection.h"
 
+#include "SaleTestSupport.h"
+
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
@@ -93,14 +95,15 @@ private:
 // The account's HTTP Basic header.
 QByteArray BasicAuthorization();
 
-// What a sale at the counter names: its document type and series, the
-// account and mechanism it is paid with, the 23 % tax of its line.
-struct TSaleKeys {
-    qint64 Type = 0, Series = 0, Account = 0, PayMech = 0, Tax = 0;
-};
+using TestSupport::TSaleKeys;
+using TestSupport::TSaleOf;
 // A sale of 10.00 with tax (8.13 and 1.87, as the server computes it again)
-// in club 1, paid at once: the body of "SaveInvoiceAndPayment".
-QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid);
+// in club 1, paid at once: the body of "SaveInvoiceAndPayment"; or of what
+// aOf says (SaleTestSupport.h).
+QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid, const TSaleOf& aOf = {});
+// That sale issued in the first club's series, paid in cash, by the demo
+// manager's own session: the answer.
+THttpAnswer SellInTheFirstClub(const TSaleOf& aOf);
 
 // The fixture of a suite that runs a server of its own (an empty database,
 // no report server, unless its options say otherwise), started once for

@@ -1,7 +1,8 @@
 // A member's scheduled status change reaches its status column on its day:
 // at the server's start and at the first call of each day, whatever the call,
 // on a server that started days before. Members without history keep the
-// column they have.
+// column they have. A pending member's first quota paid ahead makes it
+// active on the quota's first day.
 
 #include "ServerTestEnv.h"
 
@@ -11,6 +12,9 @@
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "TestSupport.h"
+
+#include "DB.Schema.h"
+#include "DB.SchemaEnum.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -130,6 +134,43 @@ TEST_F(MemberStatesDue, ScheduledChangesReachTheColumnAtStartAndAtTheFirstCallOf
         for (const auto& [member, column] : columns)
             EXPECT_EQ(column, ServerMemberState::StateAt(service.Store(), member, now)) << "member " << member;
     }
+}
+
+// A first quota paid before it begins: the member stays pending until the
+// quota's first day, and the change of day makes it active then.
+TEST_F(MemberStatesDue, AFirstQuotaPaidAheadMakesItsMemberActiveOnItsFirstDay) {
+    const QString database = DemoCopy();
+    const TDateTime day = TDateTime::EncodeDateTime(2031, 3, 10, 10, 0);
+    TServerStore store(database);
+    store.SetClock([day] { return day; });
+    const QList<qint64> bare = Keys(store, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m WHERE NOT EXISTS "
+                                                          "(SELECT 1 FROM \"MbrStat\" s WHERE s.\"MemberId\" = m.\"Id\") "
+                                                          "AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q WHERE q.\"MemberId\" = m.\"Id\") ORDER BY m.\"Id\" LIMIT 1"));
+    ASSERT_EQ(bare.size(), 1);
+    const qint64 member = bare.first();
+    store.Begin();
+    ASSERT_TRUE(ServerMemberState::Subscribe(store, member, ServerMemberState::kStatePending, day.AddDays(-2), 0, 0).Success);
+    TObjectArena arena;
+    auto* quota = arena.Make<TPerPay>();
+    quota->SetBeginDate(day.DatePart().AddDays(1));
+    quota->SetEndDate(day.DatePart().AddDays(30));
+    quota->SetPPStateId(int(TPPState::ppsPaid));
+    quota->SetDebit(30);
+    quota->SetCredit(30);
+    quota->SetMemberId(ServerKit::Ref<TMember>(arena, member));
+    quota->SetEntityId(ServerKit::Ref<TEntity>(arena, member));
+    store.Save(quota);
+    ServerMemberState::ApplyDueStates(store);
+    EXPECT_EQ(Column(store, member), ServerMemberState::kStatePending) << "its first day has not come";
+    store.Commit();
+
+    store.SetClock([day] { return day.AddDays(1).DatePart().AddHours(8); });
+    store.Begin();
+    ServerMemberState::ApplyDueStates(store);
+    store.Commit();
+    EXPECT_EQ(Column(store, member), kStateActive);
+    EXPECT_EQ(ServerMemberState::StateAt(store, member, day.AddDays(1)), kStateActive);
+    EXPECT_EQ(ServerMemberState::StateAt(store, member, day), ServerMemberState::kStatePending);
 }
 
 }  // namespace

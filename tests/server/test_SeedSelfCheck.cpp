@@ -150,6 +150,8 @@ TEST_F(SeedSelfCheck, AFreshDemoKeepsEveryInvariant) {
         {"passages", "SELECT COUNT(*) FROM \"AccReq\"", 1000},
         {"members with a status history", "SELECT COUNT(DISTINCT \"MemberId\") FROM \"MbrStat\"", 400},
         {"suspended and cancelled members", "SELECT COUNT(*) FROM \"Member\" WHERE \"MemberStatusId\" IN (3, 4)", 50},
+        {"pending members and the plans they wait on", "SELECT COUNT(*) FROM \"Member\" m WHERE m.\"MemberStatusId\" = 2 AND EXISTS "
+                                                      "(SELECT 1 FROM \"Ent_Pro\" p WHERE p.\"MemberId\" = m.\"Id\")", 10},
         {"stock of products in each warehouse", "SELECT COUNT(*) FROM \"Prod_Wh\" WHERE \"Stock\" <> 0", 10},
         {"sales that moved stock", "SELECT COUNT(*) FROM \"InvItem\" i JOIN \"InvSeCu\" t ON t.\"Id\" = (SELECT \"DocSettId\" FROM \"Documen\" "
                                    "WHERE \"Id\" = i.\"InvoiceId\") WHERE i.\"MoveStock\" < 0", 50},
@@ -342,6 +344,7 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
     using TCheck = std::function<std::optional<SeedCheck::TFault>(TServerStore&)>;
     const TCheck afterNow = [&](TServerStore& s) { return SeedCheck::NothingAfterNow(s, context.Now); };
     const TCheck states = [&](TServerStore& s) { return SeedCheck::StatusColumnIsHistory(s, context.Now); };
+    const TCheck payments = [&](TServerStore& s) { return SeedCheck::StatesFollowPayments(s, context.Now); };
     const TCheck stock = [](TServerStore& s) { return SeedCheck::StockIsDocuments(s); };
     const TCheck sums = [](TServerStore& s) { return SeedCheck::DocumentsAddUp(s); };
     const TCheck signatures = [](TServerStore& s) { return SeedCheck::SignaturesVerify(s); };
@@ -359,6 +362,8 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
     const QString activeMember = QStringLiteral(
         "SELECT m.\"Id\" FROM \"Member\" m WHERE m.\"MemberStatusId\" = 1 AND EXISTS (SELECT 1 FROM \"MbrStat\" s WHERE s.\"MemberId\" = m.\"Id\") "
         "ORDER BY m.\"Id\" LIMIT 1");
+    const QString pendingMember = QStringLiteral(
+        "SELECT MIN(m.\"Id\") FROM \"Member\" m WHERE m.\"MemberStatusId\" = 2 AND EXISTS (SELECT 1 FROM \"MbrStat\" s WHERE s.\"MemberId\" = m.\"Id\")");
     const QList<TCase> cases{
         {"a passage tomorrow", "nothing happened after now", afterNow, QStringLiteral("SELECT MIN(\"Id\") FROM \"AccReq\""),
          QStringLiteral("UPDATE \"AccReq\" SET \"CheckIn\" = %2 WHERE \"Id\" = %1"), QStringLiteral("AccReq #%1")},
@@ -373,6 +378,16 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
          QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = 3 WHERE \"Id\" = %1"), QStringLiteral("member #%1 ")},
         {"a state no period gives", "status column is the history", states, activeMember,
          QStringLiteral("DELETE FROM \"MbrStat\" WHERE \"MemberId\" = %1"), QStringLiteral("member #%1 ")},
+        {"a pending member whose first quota is paid", "states follow plans and payments", payments, pendingMember,
+         QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = 1, \"Credit\" = \"Debit\" WHERE \"Id\" = (SELECT \"Id\" FROM \"PerPay\" "
+                        "WHERE \"MemberId\" = %1 ORDER BY \"BeginDate\", \"Id\" LIMIT 1)"),
+         QStringLiteral("member #%1 ")},
+        {"a pending member with no plan to wait for", "states follow plans and payments", payments, pendingMember,
+         QStringLiteral("UPDATE \"Ent_Pro\" SET \"Canceled\" = 1 WHERE \"MemberId\" = %1"), QStringLiteral("member #%1 ")},
+        {"active after pending with the first quota owed", "states follow plans and payments", payments, pendingMember,
+         QStringLiteral("INSERT INTO \"MbrStat\" (\"Id\", \"MemberStatusId\", \"StartStatus\", \"MemberRegistrationId\", \"Created\", "
+                        "\"RecVersion\", \"MemberId\") VALUES (990001, 1, %2, 1, %2, 0, %1)"),
+         QStringLiteral("member #%1 ")},
         {"stock written around its documents", "stock is its documents", stock,
          QStringLiteral("SELECT MIN(\"ProductId\") FROM \"Prod_Wh\" WHERE \"Stock\" > 0"),
          QStringLiteral("UPDATE \"Prod_Wh\" SET \"Stock\" = \"Stock\" + 1 WHERE \"ProductId\" = %1"), QStringLiteral("product #%1 ")},

@@ -187,6 +187,7 @@ void TFrameEntitySearch::NameSearchClick() {
         const QString trimmed = text.trimmed();
         if (trimmed.isEmpty()) return;
         if (IsWholeNumber(trimmed)) RefreshObjEntity(trimmed);
+        else if (TViewModelEntitySearch::IsCodeShaped(trimmed) && TViewModelEntitySearch::HasCodeSearch(FEntityType)) SearchCodeThenName(trimmed, text);
         else if (text.size() < 3) ShowBaseInfoMessage(QStringLiteral("Insira pelo menos três caracters."), QStringLiteral("Informação"));
         else RefreshEntityList(text);
         return;
@@ -194,10 +195,23 @@ void TFrameEntitySearch::NameSearchClick() {
     }
 }
 
+void TFrameEntitySearch::SearchCodeThenName(const QString& aCode, const QString& aText) {
+    edCodClient->clear();
+    FLastLookup = TLookup::Code;
+    FVMEntitySearch->FindByCustomCod(
+        FEntityType, aCode,
+        [this, aText](TDBObject* aEntity) {
+            // A code of nobody may still be part of a name.
+            if (aEntity) ShowFound(aEntity);
+            else if (aText.size() >= 3) RefreshEntityList(aText);
+        },
+        [this](const QString& aError) { ShowBaseErrorMessage(aError, QStringLiteral("Erro")); });
+}
+
 void TFrameEntitySearch::CodeSearchClick() {
     const QString trimmed = edCodClient->text().trimmed();
     if (trimmed.isEmpty()) return;
-    if (IsWholeNumber(trimmed)) RefreshObjEntity(trimmed);
+    if (IsWholeNumber(trimmed) || TViewModelEntitySearch::IsCodeShaped(trimmed)) RefreshObjEntity(trimmed);
     else edCodClient->clear();
 }
 

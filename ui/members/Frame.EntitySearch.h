@@ -71,6 +71,8 @@ public:
     TColorButton* btnConfirm;
 
 private:
+    // A code-shaped text: the entity of that code, else a name search of the text.
+    void SearchCodeThenName(const QString& aCode, const QString& aText);
     void ShowFound(TDBObject* aEntity);
     void FillList();
     static bool IsWholeNumber(const QString& aText);

@@ -1241,71 +1241,47 @@ bool TFrameMemberCRUD::CheckStatusAction(quint16 aRole) {
     return CheckClub() && CheckRole(aRole);
 }
 
-void TFrameMemberCRUD::btnPaidClick() {
-    if (!CheckStatusAction(kRoleEditMembers)) return;
-    switch (FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault()) {
-    case 4: OpenChangeStatus(true); break;
-    case 1: ShowBaseInfoMessage(QStringLiteral("O cliente já se encontra ativo.")); break;
-    case 3: ShowBaseInfoMessage(QStringLiteral("O cliente está suspenso. Para voltar ao estado ativo, anule a suspensão.")); break;
-    default: break;
-    }
-}
+void TFrameMemberCRUD::btnPaidClick() { RunStatusAction(TMemberStatusAction::ReEnrol, kRoleEditMembers); }
 
-void TFrameMemberCRUD::btnCanceledClick() {
-    if (!CheckStatusAction(kRoleCancelMembers)) return;
-    switch (FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault()) {
-    case 4: ShowBaseInfoMessage(QStringLiteral("O cliente já se encontra cancelado.")); break;
-    case 3: ShowBaseInfoMessage(QStringLiteral("O cliente está suspenso. Para cancelar a inscrição, anule a suspensão.")); break;
-    case 1:
-        if (FHeader->GetFutureMemberStatus() == 3)
-            ShowBaseInfoMessage(QStringLiteral("O cliente tem uma suspensão agendada. Para cancelar a inscrição, anule o agendamento da "
-                                               "suspensão."));
-        else OpenChangeStatus(false);
-        break;
-    default: break;
-    }
-}
+void TFrameMemberCRUD::btnCanceledClick() { RunStatusAction(TMemberStatusAction::Cancel, kRoleCancelMembers); }
 
 void TFrameMemberCRUD::btnStandByClick() {
     ForEachEditState([](iMemberEditState& aFrame) { aFrame.CloseStatusChoosers(); });
-    if (!CheckStatusAction(kRoleEditMembers)) return;
-    switch (FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault()) {
-    case 1:
-        switch (FHeader->GetFutureMemberStatus()) {
-        case 1: OpenStandBy(); break;
-        case 3: ShowBaseInfoMessage(QStringLiteral("O cliente já tem uma suspensão agendada.")); break;
-        case 4:
-            ShowBaseInfoMessage(QStringLiteral("O cliente tem um cancelamento agendado. Para suspender, anule o agendamento do cancelamento."));
-            break;
-        default: break;
-        }
-        break;
-    case 3: ShowBaseInfoMessage(QStringLiteral("O cliente já se encontra suspenso.")); break;
-    case 4: ShowBaseInfoMessage(QStringLiteral("O cliente está cancelado. Não é possível aplicar uma suspensão.")); break;
-    default: break;
-    }
+    RunStatusAction(TMemberStatusAction::StandBy, kRoleEditMembers);
 }
 
 void TFrameMemberCRUD::lblCancelFutureStatusClick() {
     ForEachEditState([](iMemberEditState& aFrame) { aFrame.CloseStatusChoosers(); });
-    if (!CheckStatusAction(kRoleEditMembers)) return;
-    const int status = FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault();
-    const int future = FHeader->GetFutureMemberStatus();
+    RunStatusAction(TMemberStatusAction::Undo, kRoleEditMembers);
+}
+
+void TFrameMemberCRUD::RunStatusAction(TMemberStatusAction aAction, quint16 aRole) {
+    if (!CheckStatusAction(aRole)) return;
+    const TMemberStatusStep step =
+        TViewModelMemberCRUD::StatusStep(aAction, FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault(), FHeader->GetFutureMemberStatus());
     const qint32 id = qint32(MemberId());
-    if ((status == 1 && future == 3) || status == 3) {
+    using K = TMemberStatusStep::TKind;
+    switch (step.Kind) {
+    case K::Refuse: ShowBaseInfoMessage(step.Text); break;
+    case K::OpenReEnrol: OpenChangeStatus(true); break;
+    case K::OpenCancel: OpenChangeStatus(false); break;
+    case K::OpenStandBy: OpenStandBy(); break;
+    case K::UndoStandBy:
         ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Anular suspensão"),
                      QStringLiteral("Tem a certeza que pretende anular a suspensão?"), QStringLiteral("Sim, anular suspensão"),
                      QStringLiteral("Não, voltar ao formulário"), [this, id] {
                          StartWrite();
                          FVMMemberCRUD->RemoveStandBy(id, [this](bool aOk, const QString& aMsg) { StatusDone(stRemoveStandBy, aOk, aMsg); });
                      }, {}, 160);
-    } else if ((status == 1 && future == 4) || status == 4) {
+        break;
+    case K::UndoCancel:
         ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Anular cancelamento"),
                      QStringLiteral("Tem a certeza que pretende anular o cancelamento?"), QStringLiteral("Sim, anular cancelamento"),
                      QStringLiteral("Não, voltar ao formulário"), [this, id] {
                          StartWrite();
                          FVMMemberCRUD->RevertCancel(id, [this](bool aOk, const QString& aMsg) { StatusDone(stRevertCancel, aOk, aMsg); });
                      }, {}, 160);
+        break;
     }
 }
 

@@ -45,6 +45,7 @@ class TOverlayPopup;
 class TProspecView;
 struct TRecordChange;
 class TViewModelMemberCRUD;
+enum class TMemberStatusAction;
 class iMemberEditState;
 class iMemberSubFrame;
 
@@ -306,6 +307,8 @@ private:
     bool CheckClub();
     bool CheckRole(quint16 aRole);
     bool CheckStatusAction(quint16 aRole);
+    // The state menu's action for the member shown (the view model's rule).
+    void RunStatusAction(TMemberStatusAction aAction, quint16 aRole);
     void OpenChangeStatus(bool aReEnrol);
     void OpenStandBy();
     void StartWrite();

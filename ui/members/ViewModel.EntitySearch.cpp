@@ -53,6 +53,19 @@ TViewModelEntitySearch::~TViewModelEntitySearch() = default;
 
 bool TViewModelEntitySearch::HasNameSearch(TEntityTypeEnum aKind) { return int(aKind) <= int(TEntityTypeEnum::Nutrio); }
 
+bool TViewModelEntitySearch::HasCodeSearch(TEntityTypeEnum aKind) {
+    return aKind == TEntityTypeEnum::Member || aKind == TEntityTypeEnum::Custom || aKind == TEntityTypeEnum::Enterpr;
+}
+
+bool TViewModelEntitySearch::IsCodeShaped(const QString& aText) {
+    qsizetype i = 0;
+    while (i < aText.size() && aText.at(i).unicode() < 128 && aText.at(i).isLetter()) ++i;
+    if (i == 0 || i == aText.size()) return false;
+    for (; i < aText.size(); ++i)
+        if (aText.at(i).unicode() >= 128 || !aText.at(i).isDigit()) return false;
+    return true;
+}
+
 std::vector<TEntityFound> TViewModelEntitySearch::NamesOf(TEntityTypeEnum aKind, const QString& aName) {
     switch (aKind) {
     case TEntityTypeEnum::Member: return Names<TDBClientMember, TMemberView>(aName);

@@ -42,6 +42,11 @@ public:
 
     // Kinds with a name list: Member to Nutrio.
     static bool HasNameSearch(TEntityTypeEnum aKind);
+    // Kinds found by customer code: members, customers and companies.
+    static bool HasCodeSearch(TEntityTypeEnum aKind);
+    // A text that reads as a customer code the program makes: letters, then
+    // digits ("S00668", "E90001"), nothing else.
+    static bool IsCodeShaped(const QString& aText);
     void SearchByName(TEntityTypeEnum aKind, const QString& aName, TListDone aDone, TError aError = {});
     void FindByCustomCod(TEntityTypeEnum aKind, const QString& aCustomCod, TEntityDone aDone, TError aError = {});
     void FindById(TEntityTypeEnum aKind, qint64 aId, TEntityDone aDone, TError aError = {});

@@ -181,7 +181,8 @@ void TViewModelHeaderEntity::ScheduledStatus(TMember& m, const TDateTime& aNow) 
         // The first change still to come decides.
         e.SetFutureMemberStatus(TEnumTranslator::Translate(TMemberStatus(status)));
         const bool known = status == 1 || status == 3 || status == 4;
-        if (current == 1) {
+        // A pending member's scheduled changes read as an active one's.
+        if (current == 1 || current == 2) {
             if (status == 1) {
                 e.SetFutureMemberStatus(QStringLiteral("Ativo desde %1").arg(DateText(start)));
                 e.SetCancelFutureMemberStatus(QString());

@@ -863,3 +863,42 @@ void TViewModelMemberCRUD::Print(bool aContract, TReportPreview aPreview, bool a
             if (aDone) aDone(false, PrintError);
         });
 }
+
+TMemberStatusStep TViewModelMemberCRUD::StatusStep(TMemberStatusAction aAction, int aStatus, int aScheduled) {
+    using K = TMemberStatusStep::TKind;
+    auto refuse = [](const char* aText) { return TMemberStatusStep{K::Refuse, QString::fromUtf8(aText)}; };
+    if (aStatus == 99) return refuse("Este registo é de um funcionário: não tem inscrição para alterar.");
+    // Active, pending, or with no state yet: registered, neither suspended nor cancelled.
+    const bool enrolled = aStatus == 0 || aStatus == 1 || aStatus == 2;
+    switch (aAction) {
+    case TMemberStatusAction::ReEnrol:
+        switch (aStatus) {
+        case 0:
+        case 4: return {K::OpenReEnrol, {}};
+        case 1: return refuse("O cliente já se encontra ativo.");
+        case 2: return refuse("O cliente está pendente: passa a ativo quando a primeira quota do plano estiver paga.");
+        case 3: return refuse("O cliente está suspenso. Para voltar ao estado ativo, anule a suspensão.");
+        default: break;
+        }
+        break;
+    case TMemberStatusAction::Cancel:
+        if (aStatus == 4) return refuse("O cliente já se encontra cancelado.");
+        if (aStatus == 3) return refuse("O cliente está suspenso. Para cancelar a inscrição, anule a suspensão.");
+        if (enrolled && aScheduled == 3)
+            return refuse("O cliente tem uma suspensão agendada. Para cancelar a inscrição, anule o agendamento da suspensão.");
+        if (enrolled) return {K::OpenCancel, {}};
+        break;
+    case TMemberStatusAction::StandBy:
+        if (aStatus == 3) return refuse("O cliente já se encontra suspenso.");
+        if (aStatus == 4) return refuse("O cliente está cancelado. Não é possível aplicar uma suspensão.");
+        if (enrolled && aScheduled == 3) return refuse("O cliente já tem uma suspensão agendada.");
+        if (enrolled && aScheduled == 4) return refuse("O cliente tem um cancelamento agendado. Para suspender, anule o agendamento do cancelamento.");
+        if (enrolled) return {K::OpenStandBy, {}};
+        break;
+    case TMemberStatusAction::Undo:
+        if (aStatus == 3 || (enrolled && aScheduled == 3)) return {K::UndoStandBy, {}};
+        if (aStatus == 4 || (enrolled && aScheduled == 4)) return {K::UndoCancel, {}};
+        return refuse("O cliente não tem nenhuma suspensão ou cancelamento por anular.");
+    }
+    return refuse("Não é possível alterar o estado deste cliente.");
+}

@@ -60,6 +60,16 @@ private:
     QString FDescription;
 };
 
+// The four actions of the header's state menu, and what one does for the
+// member's state and its scheduled change (1 or 2 nothing, 3 a suspension,
+// 4 a cancellation): open a popup or dialog, or say why not.
+enum class TMemberStatusAction { ReEnrol, Cancel, StandBy, Undo };
+struct TMemberStatusStep {
+    enum class TKind { Refuse, OpenReEnrol, OpenCancel, OpenStandBy, UndoStandBy, UndoCancel };
+    TKind Kind = TKind::Refuse;
+    QString Text;  // the refusal's
+};
+
 class TViewModelMemberCRUD : public TViewModelBase {
     Q_OBJECT
 public:
@@ -118,6 +128,11 @@ public:
     void RevertCancel(qint32 aMemberId, TDone aDone);
     void StandBy(qint32 aMemberId, TDateTime aBeginStandBy, TDateTime aEndStandBy, qint32 aStatusRId, TDone aDone);
     void RemoveStandBy(qint32 aMemberId, TDone aDone);
+    // The state menu's rule. A pending member (2) is cancelled and suspended
+    // as an active one; it becomes active by its first quota, not by hand.
+    // A member with no state (0) may be enrolled; a staff record (99) has
+    // no registration to change.
+    static TMemberStatusStep StatusStep(TMemberStatusAction aAction, int aStatus, int aScheduled);
     void BatchSaveUpdateByMemberId(qint32 aMemberId, TDone aDone);
     void SendNPS(qint32 aMemberId, TDone aDone);
     // Reads the citizen card into the member; on success aDone's message is

@@ -4,12 +4,14 @@
 // block written and completed between two reads, a device's two windows, a
 // passage deleted with and without its permission, and the member link.
 
+#include "../MemberStateTestSupport.h"
 #include "../ScreenStandIn.h"
 
 #include "AccReqDecor.h"
 #include "DB.Client.AccReq.h"
 #include "DB.Client.NotAcc.h"
 #include "DB.Schema.h"
+#include "DoorTestSupport.h"
 #include "FakeAccessProgram.h"
 #include "Frame.AccReqAccesses.Details.Dashboard.h"
 #include "Frame.MyDialog.h"
@@ -83,20 +85,7 @@ protected:
         const qint64 club = FirstClub(), zone = FirstZone();
         RunOnServer([&](TVantorService& s) {
             TObjectArena arena;
-            auto* d = arena.Make<TAccDev>();
-            d->SetDeviceName(QStringLiteral("Teste porta %1").arg(++n));
-            d->SetDeviceType(QStringLiteral("InnerQR"));
-            d->SetEnabled(1);
-            d->SetValidAccessId(int(TValidAccess::AccessOK));
-            d->SetPrefixIn(QStringLiteral("E"));
-            d->SetPrefixOut(QStringLiteral("S"));
-            auto* z = arena.Make<TAccZone>();
-            z->SetId(zone);
-            d->SetAccZoneId(z);
-            auto* c = arena.Make<TClub>();
-            c->SetId(club);
-            d->SetClubId(c);
-            d->SetRecVersion(TDateTime::Now());
+            TAccDev* d = TestSupport::NewDoor(arena, QStringLiteral("Teste porta %1").arg(++n), club, zone);
             if (aFlags) aFlags(*d);
             id = s.Store().Save(d);
             for (const TWindow& w : aWindows) {
@@ -526,6 +515,54 @@ TEST_F(AccReqStandIn, ABlockAtTheDoor) {
 }
 
 // A device with two windows refuses a read outside them with its reason.
+// The walk of a front desk: a member suspended from today in the member
+// editor is refused at the door, and the access list says why in its
+// "Erro" column; the suspension undone, the next read lets her in.
+TEST_F(AccReqStandIn, ASuspensionFromTheEditorRefusesTheDoorAsAnInvalidContract) {
+    // The front desk's login works in the member's club (this suite's
+    // session lists the clubs under no company of its own).
+    TSysConnection::GetInstance().SetDeniedClubsUI(QString(), TSysConnection::NoCompanyId);
+    qint64 member = 0;
+    const QString name = QStringLiteral("Sócia De Férias");
+    const QString card = MemberWithCard(name, &member);
+    const qint64 gate = Device({});
+    FakeAccessProgram program;
+    EXPECT_FALSE(program.Present(card, gate).EntryRefused);
+    program.Present(card, gate, TWay::Exit);
+
+    TMember record;
+    record.SetId(member);
+    TScreenArgs args;
+    args.SetRecord(&record);
+    auto* editor = OpenScreen<TFrameMemberCRUD>("TFrameMemberCRUD", TScreenHost{}, args, QSize(1366, 768));
+    ASSERT_TRUE(editor && MemberStateTest::Idle(*editor));
+    MemberStateTest::Suspend(*editor, DoorNow().Date(), DoorNow().Date().addDays(9));
+    EXPECT_EQ(editor->frmHeaderEntity()->StateCaption(), QStringLiteral("Suspenso"));
+
+    const auto refused = program.Present(card, gate);
+    ASSERT_TRUE(refused.Answered) << refused.Error.toStdString();
+    EXPECT_TRUE(refused.EntryRefused);
+    EXPECT_FALSE(refused.Valid);
+
+    auto* list = OpenForMember(member, name);
+    ASSERT_TRUE(list);
+    const QAbstractItemModel* rows = list->ViewModel()->Rows();
+    int reasonColumn = -1;
+    for (int c = 0; c < rows->columnCount(); ++c)
+        if (rows->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Erro")) reasonColumn = c;
+    ASSERT_GE(reasonColumn, 0);
+    QStringList reasons;
+    for (int r = 0; r < rows->rowCount(); ++r) reasons << rows->data(rows->index(r, reasonColumn)).toString();
+    EXPECT_EQ(reasons.count(QStringLiteral("Contrato inválido; ")), 1) << reasons.join(u'|').toStdString();
+    EXPECT_EQ(reasons.count(QString()), 1) << "the entry before the suspension";
+
+    MemberStateTest::Undo(*editor, QStringLiteral("Anular suspensão"));
+    EXPECT_EQ(editor->frmHeaderEntity()->StateCaption(), QStringLiteral("Ativo"));
+    const auto back = program.Present(card, gate);
+    EXPECT_FALSE(back.EntryRefused);
+    EXPECT_EQ(back.Passage->InvalidContract().ValueOrDefault(), 0);
+}
+
 TEST_F(AccReqStandIn, TwoWindowsAndTheSchedulesReason) {
     const QString card = MemberWithCard(QStringLiteral("Horario Porta"));
     // Wednesday 10:15: the first device is open 8-9 and 11-20, the second 8-9 and 10-11.

@@ -8,6 +8,9 @@
 #include "DashboardsTestSupport.h"
 
 #include "DB.Client.DashBoard.h"
+#include "DB.Client.Invoice.h"
+#include "../MemberStateTestSupport.h"
+#include "SaleTestSupport.h"
 #include "Dashboard.Clients.Rules.h"
 #include "Dashboard.Kit.h"
 #include "Dashboard.TabMakers.h"
@@ -430,6 +433,68 @@ TEST_F(ClientsTab, StaffAndTagPicksReachTheRecordOnlyWithVerResultados) {
     ASSERT_TRUE(WaitUntil([tab] { return !tab->IsLoading(); }, 60000));
     EXPECT_EQ(tab->FilterParams().TrainerId, -9999999);
     EXPECT_EQ(tab->FilterParams().TrainerName, QString());
+}
+
+// The walk of a new member: made with a plan through the editor's save, it
+// is "Pendente" in its header and not counted active; once its first quota
+// is paid at the till it is "Ativo" in the header and on the tab.
+TEST_F(ClientsTab, ANewMemberWithAPlanIsActiveOnceItsFirstQuotaIsPaid) {
+    TFrameDashboardCenterClients* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    const int before = tab->frmHeaderResumeActive->ValueText().toInt();
+    auto reload = [tab] {
+        tab->btnFilter()->click();
+        tab->mtvFilter()->btnResults()->click();
+        return WaitUntil([tab] { return !tab->IsLoading() && !tab->FFrameDashboardCenterClientsGraph->IsLoadingData(); }, 60000);
+    };
+
+    const qint64 member =
+        MemberStateTest::NewMember(QStringLiteral("Nova Sócia Do Painel"), Id(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'LIVRE-1'")));
+    ASSERT_GT(member, 0);
+
+    auto header = [&] {
+        TMember record;
+        record.SetId(member);
+        TScreenArgs args;
+        args.SetRecord(&record);
+        auto* e = OpenScreen<TFrameMemberCRUD>("TFrameMemberCRUD", TScreenHost{}, args, QSize(1366, 768));
+        EXPECT_TRUE(e && WaitUntil([e] { return !e->IsLoadingData(); }, 20000) && WaitForTasks());
+        return e ? e->frmHeaderEntity()->StateCaption() : QString();
+    };
+    EXPECT_EQ(header(), QStringLiteral("Pendente"));
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(tab->frmHeaderResumeActive->ValueText().toInt(), before);
+
+    // The first quota, paid in full at the first club's till.
+    const qint64 quota = Id(QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? ORDER BY \"BeginDate\" LIMIT 1"), {member});
+    ASSERT_GT(quota, 0);
+    TestSupport::TSaleKeys keys;
+    keys.Series = Id(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'"));
+    keys.Type = Id(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"Enabled\" = 1 AND \"Id\" > 0 ORDER BY \"Id\" LIMIT 1"));
+    keys.Account = Id(QStringLiteral("SELECT \"Id\" FROM \"Account\" ORDER BY \"Id\" LIMIT 1"));
+    keys.PayMech = Id(QStringLiteral("SELECT \"Id\" FROM \"PayMech\" ORDER BY \"Id\" LIMIT 1"));
+    keys.Tax = Id(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"));
+    TestSupport::TSaleOf of;
+    of.Club = TSysVarSettingsVantor::GetInstance().ClubId();
+    of.Entity = member;
+    of.Code = Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {member}).toString();
+    of.Name = QStringLiteral("Nova Sócia Do Painel");
+    of.Quota = quota;
+    of.QuotaBegin = TDateTime::FromMs(Id(QStringLiteral("SELECT \"BeginDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}));
+    of.QuotaEnd = TDateTime::FromMs(Id(QStringLiteral("SELECT \"EndDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}));
+    of.Gross = Scalar(QStringLiteral("SELECT \"Debit\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}).toDouble();
+    TObjectArena saleArena;
+    TDBList<TAccMov> payment;
+    const TInvoice* sale = TestSupport::MakeSale(saleArena, keys, QStringLiteral("{00000000-0000-4000-8000-000000991147}"), of, payment);
+    const auto paid = TDBClientInvoice().SaveInvoiceAndPayment(qint32(Id(QStringLiteral("SELECT \"CompanyId\" FROM \"DocSct\" WHERE \"Id\" = ?"),
+                                                                            {keys.Series})),
+                                                               sale, payment, true, true);
+    ASSERT_TRUE(paid);
+    ASSERT_TRUE(paid->Success()) << paid->MessageX().toStdString();
+
+    EXPECT_EQ(header(), QStringLiteral("Ativo"));
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(tab->frmHeaderResumeActive->ValueText().toInt(), before + 1);
 }
 
 // The history's chart holds the eight series of the views and years; only

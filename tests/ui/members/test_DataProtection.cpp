@@ -11,7 +11,10 @@
 #include "ViewModel.Entity.h"
 #include "Frame.EntityRGPD.h"
 #include "Frame.MyDialog.h"
+#include "Frame.EntitySearch.h"
+#include "Frame.HeaderEntity.h"
 #include "Frame.RGPD.h"
+#include "Screen.Factory.h"
 #include "Frame.ReportPreview.h"
 #include "Grid.Export.h"
 #include "Grid.Model.h"
@@ -27,6 +30,10 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
 #include <QFile>
 #include <QPageSize>
 #include <QPdfDocument>
@@ -140,6 +147,57 @@ protected:
         return aClient.GetByCustomerCode(QString::fromLatin1(aCode), true);
     }
 };
+
+// "RGPD Clientes" as the program opens it, no one chosen: the header's
+// "PESQUISA POR NOME/CÓDIGO" finds a member by code as well as by name.
+TEST_F(DataProtection, TheSearchFindsAMemberByCodeAndByName) {
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameRGPD"));
+    ASSERT_NE(entry, nullptr);
+    QWidget container;
+    container.resize(1366, 768);
+    TScreenHost host;
+    host.Container = &container;
+    TScreenArgs args;
+    args.Set(QStringLiteral("EntityType"), QStringLiteral("TMember"));
+    std::unique_ptr<TfrFrame> frame(entry->Make(host, args));
+    auto* screen = dynamic_cast<TFrameRGPD*>(frame.get());
+    ASSERT_NE(screen, nullptr);
+    screen->resize(1366, 768);
+    container.show();
+    TFrameHeaderEntity* header = screen->frmHeaderEntity();
+    TFrameEntitySearch* search = header->frmEntitySearch();
+    struct TCase {
+        const char* Typed;
+        const char* Code;
+    };
+    TDBClientMember members;
+    const TMember* third = Member(members, "S00003");
+    ASSERT_NE(third, nullptr);
+    const QString byName = third->Name().section(QLatin1Char(' '), 0, 1);
+    for (const TCase& c : {TCase{"S00004", "S00004"}, TCase{"S00002", "S00002"}}) {
+        SCOPED_TRACE(c.Typed);
+        header->btnSearchEntity->click();
+        EXPECT_EQ(search->lblTitleHeader->text(), QStringLiteral("PESQUISA POR NOME/CÓDIGO"));
+        QCoreApplication::processEvents();
+        search->edGetClients->setText(QString::fromLatin1(c.Typed));
+        search->seGetClients->click();
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_TRUE(screen->lblCode()->text().contains(QString::fromLatin1(c.Code))) << screen->lblCode()->text().toStdString();
+    }
+    header->btnSearchEntity->click();
+    QCoreApplication::processEvents();
+    search->edGetClients->setText(byName);
+    search->seGetClients->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_GT(search->lbMemberSearch->count(), 0);
+    int row = -1;
+    for (int i = 0; i < search->lbMemberSearch->count(); ++i)
+        if (search->lbMemberSearch->item(i)->text() == third->Name()) row = i;
+    ASSERT_GE(row, 0);
+    search->PickItem(row);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(screen->lblCode()->text().contains(QStringLiteral("S00003")));
+}
 
 TEST_F(DataProtection, PurposeIsRequiredAndTheButtonsWaitForData) {
     TDBClientMember members;

@@ -367,6 +367,48 @@ TEST_F(QuickSearch, TypedTextRules) {
     EXPECT_EQ(spy.Cancelled, 1);
 }
 
+TEST(QuickSearchRules, CustomerCodesAsTheProgramMakesThem) {
+    const struct {
+        const char* Text;
+        bool Code;
+    } cases[] = {{"S00668", true}, {"E90001", true}, {"RGPD01", true}, {"s12", true},   {"668", false},  {"S", false},
+                 {"Ana", false},   {"S 00668", false}, {"S00668a", false}, {"S-00668", false}, {"Ç123", false}, {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(TViewModelEntitySearch::IsCodeShaped(QString::fromUtf8(c.Text)), c.Code) << c.Text;
+}
+
+// "Nome ou código" with a customer code finds the member at once; a code of
+// nobody is searched as a name; a kind without codes searches names.
+TEST_F(QuickSearch, ACodeInTheNameFieldFindsItsMemberElseTheNames) {
+    using L = TFrameEntitySearch::TLookup;
+    TEntitySpy spy;
+    TFrameEntitySearch frame(nullptr, &spy, &spy);
+    frame.RefreshFrame(TEntitySearchType::ByNameOrCode);
+    QCoreApplication::processEvents();
+    frame.edGetClients->setText(QStringLiteral(" S00002 "));
+    frame.seGetClients->click();
+    EXPECT_EQ(frame.LastLookup(), L::Code);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(spy.Found.size(), 1);
+    auto* member = dynamic_cast<TMember*>(spy.Found[0]);
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->CustomCod(), QStringLiteral("S00002"));
+
+    spy.Found.clear();
+    frame.edGetClients->setText(QStringLiteral("S99999"));
+    frame.seGetClients->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(frame.LastLookup(), L::Names);
+    EXPECT_EQ(frame.lbMemberSearch->count(), 0);
+    EXPECT_TRUE(spy.Found.isEmpty());
+
+    frame.SetEntityType(TEntityTypeEnum::Trainer);
+    frame.edGetClients->setText(QStringLiteral("S00002"));
+    frame.seGetClients->click();
+    EXPECT_EQ(frame.LastLookup(), L::Names);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(spy.Found.isEmpty());
+}
+
 TEST_F(QuickSearch, CardsOpenTheirMemberOnly) {
     TEntitySpy spy;
     TFrameEntitySearch frame(nullptr, &spy, &spy);

@@ -5,6 +5,7 @@
 // closing.
 
 #include "TestPaths.h"
+#include "../MemberStateTestSupport.h"
 #include "../SmallSendPanel.h"
 #include "DataClientStandIn.h"
 #include "MembersTestUtil.h"
@@ -250,37 +251,10 @@ protected:
     }
     bool WaitIdle() { return WaitUntil([this] { return !FEditor->IsLoadingData(); }) && WaitForTasks(); }
     // A new active member made through the editor's own save.
-    qint32 NewMember(const QString& aName) {
-        TViewModelMemberCRUD vm;
-        vm.NewMember();
-        vm.Member()->SetName(aName);
-        vm.Member()->SetEmail(QStringLiteral("novo@exemplo.pt"));
-        vm.Member()->SetCellPhone(QStringLiteral("912345678"));
-        TOutcome saved;
-        vm.SaveUpdateAndReload(TDateTime::Today(), nullptr, 0, 0, false, saved.Done());
-        EXPECT_TRUE(saved.Wait());
-        EXPECT_TRUE(saved.Success) << saved.Message.toStdString();
-        return vm.Member() ? qint32(vm.Member()->Id()) : 0;
-    }
+    static qint32 NewMember(const QString& aName) { return MemberStateTest::NewMember(aName); }
     // The first reason of a kind, as the lookup would hand it.
-    std::unique_ptr<TStatusR> Reason(TMemberStatusReason aKind) {
-        TDBClientStatusR client;
-        auto list = client.GetAll(int(aKind), true);
-        auto r = std::make_unique<TStatusR>();
-        if (!list || list->IsEmpty()) {
-            ADD_FAILURE() << "no reason of kind " << int(aKind);
-            return r;
-        }
-        r->SetId(list->At(0)->Id());
-        r->SetTitle(list->At(0)->Title());
-        r->SetMemberStatusReasonId(list->At(0)->MemberStatusReasonId());
-        return r;
-    }
-    void Pick(TFrameMemberCRUD& aEditor, TStatusR* aReason) {
-        TSearchedObject picked;
-        picked.Object = aReason;
-        aEditor.SearchObject(picked);
-    }
+    static std::unique_ptr<TStatusR> Reason(TMemberStatusReason aKind) { return MemberStateTest::Reason(aKind); }
+    static void Pick(TFrameMemberCRUD& aEditor, TStatusR* aReason) { MemberStateTest::Pick(aEditor, aReason); }
     int Status(TFrameMemberCRUD& aEditor) {
         const TMember* m = aEditor.ViewModel()->Member();
         return m ? m->MemberStatusId().ValueOrDefault() : -1;

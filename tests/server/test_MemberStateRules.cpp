@@ -1,0 +1,376 @@
+// A member's state decides, on the stand-in: the door refuses a member
+// whose state voids its contract (and lets it in again once the state
+// allows), a member subscribed with a plan is pending until its first
+// quota is paid and active from then, a pending member is suspended and
+// cancelled as an active one, and a plan the member's club cannot sell is
+// refused before any quota is written. Everything through the methods the
+// programs call: the member's subscription and states, the plans, the
+// sale, the dashboard's count, and the door as the access program asks it.
+
+#include "ServerTestEnv.h"
+
+#include "DB.Client.DashBoard.h"
+#include "DB.Client.Ent_Pro.h"
+#include "DB.Client.Member.h"
+#include "DB.Client.StatusR.h"
+#include "DB.Client.Trainer.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "DoorTestSupport.h"
+#include "FakeAccessProgram.h"
+#include "Server.Store.h"
+#include "Sys.Response.Test.h"
+
+#include <functional>
+
+namespace {
+
+using namespace ServerTest;
+using TWay = FakeAccessProgram::TWay;
+
+constexpr int kActive = 1, kPending = 2, kSuspended = 3, kCancelled = 4;
+
+class MemberStates : public TSignedInFixture {
+protected:
+    static TDateTime Today() { return TDateTime::Today(); }
+    static qint64 Club(const char* aName) {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"Name\" = ?"), {QString::fromUtf8(aName)});
+    }
+    static qint64 Plan(const char* aCode) {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = ?"), {QString::fromLatin1(aCode)});
+    }
+    static qint64 LeadSource() {
+        return Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 0"));
+    }
+    static qint64 StandByReason() {
+        return Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 2"));
+    }
+    static int State(qint64 aMember) { return int(Key(QStringLiteral("SELECT \"MemberStatusId\" FROM \"Member\" WHERE \"Id\" = ?"), {aMember})); }
+    // The states of the member's history, by start.
+    static QString History(qint64 aMember) {
+        return ScalarOnServer(QStringLiteral("SELECT group_concat(\"MemberStatusId\", ' ') FROM (SELECT \"MemberStatusId\" FROM \"MbrStat\" "
+                                             "WHERE \"MemberId\" = ? ORDER BY \"StartStatus\", \"Id\")"),
+                              {aMember})
+            .toString();
+    }
+
+    // A new member through the new-member wizard's call: of a club, with
+    // plans from a day and a card; its key, or 0 with the refusal.
+    struct TNew {
+        QString Name;
+        const char* ClubName = "Clube Centro";
+        QList<qint64> Plans;
+        TDateTime Start = Today();
+        QString Card;
+    };
+    qint64 Subscribe(const TNew& aNew, QString* aRefusal = nullptr) {
+        TObjectArena arena;
+        auto* m = arena.Make<TMember>();
+        m->SetName(aNew.Name);
+        m->SetEntityTypeId(int(TEntityType::etMember));
+        auto ref = [&](auto* aObject, qint64 aId) {
+            aObject->SetId(aId);
+            return aObject;
+        };
+        m->SetClubId(ref(arena.Make<TClub>(), Club(aNew.ClubName)));
+        m->SetPayTermId(ref(arena.Make<TPayTerm>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayTerm\""))));
+        m->SetPayMechId(ref(arena.Make<TPayMech>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayMech\" WHERE \"Id\" > 0"))));
+        m->SetCountryId(ref(arena.Make<TCountry>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Country\""))));
+        if (!aNew.Card.isEmpty()) {
+            auto* card = arena.Make<TIdent>();
+            card->SetCardNumber(aNew.Card);
+            m->IdentList().AddObject(card);
+        }
+        TDBList<TEnt_Pro> plans;
+        for (qint64 p : aNew.Plans) {
+            auto* e = arena.Make<TEnt_Pro>();
+            e->SetPerProdId(ref(arena.Make<TPerProd>(), p));
+            e->SetStartOfAgreement(aNew.Start);
+            plans.Add(e);
+        }
+        const auto answer = TDBClientMember().Subscribe(m, aNew.Start, plans, qint32(LeadSource()), 0);
+        m->IdentList().Clear();
+        if (!answer) {
+            ADD_FAILURE() << "no answer";
+            return 0;
+        }
+        if (aRefusal) *aRefusal = answer->Success() ? QString() : answer->MessageX();
+        return answer->Success() ? answer->Id() : 0;
+    }
+
+    // A door of the test's own: entry and exit prefixes, every passage let
+    // through counted; aFlags turns checks on.
+    static qint64 Door(const std::function<void(TAccDev&)>& aFlags = {}) {
+        static int n = 0;
+        const qint64 club = Club("Clube Centro");
+        const qint64 zone = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccZone\""));
+        qint64 id = 0;
+        Server().RunOnServer([&](TVantorService& s) {
+            TObjectArena arena;
+            TAccDev* d = TestSupport::NewDoor(arena, QStringLiteral("Porta dos estados %1").arg(++n), club, zone);
+            if (aFlags) aFlags(*d);
+            id = s.Store().Save(d);
+        });
+        return id;
+    }
+    static QString NewCard() {
+        static int n = 0;
+        return QStringLiteral("71%1").arg(++n, 6, 10, QLatin1Char('0'));
+    }
+
+    // The member's first quota (earliest begun) and what it owes.
+    struct TQuota {
+        qint64 Id = 0;
+        TDateTime Begin, End;
+        double Debit = 0;
+    };
+    static TQuota FirstQuota(qint64 aMember) {
+        TQuota q;
+        q.Id = Key(QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? ORDER BY \"BeginDate\", \"Id\" LIMIT 1"), {aMember});
+        q.Begin = TDateTime::FromMs(Key(QStringLiteral("SELECT \"BeginDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {q.Id}));
+        q.End = TDateTime::FromMs(Key(QStringLiteral("SELECT \"EndDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {q.Id}));
+        q.Debit = ScalarOnServer(QStringLiteral("SELECT \"Debit\" FROM \"PerPay\" WHERE \"Id\" = ?"), {q.Id}).toDouble();
+        return q;
+    }
+    // Pays aAmount of the quota at the first club's till, as the sale saves it.
+    static void PayAtTheTill(qint64 aMember, const TQuota& aQuota, double aAmount) {
+        TSaleOf of;
+        of.Club = Club("Clube Centro");
+        of.Entity = aMember;
+        of.Code = ScalarOnServer(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {aMember}).toString();
+        of.Quota = aQuota.Id;
+        of.QuotaBegin = aQuota.Begin;
+        of.QuotaEnd = aQuota.End;
+        of.Gross = aAmount;
+        const THttpAnswer sold = SellInTheFirstClub(of);
+        ASSERT_EQ(sold.Status, 200) << sold.Body.constData();
+        ASSERT_TRUE(sold.Body.contains("\"FSuccess\":true")) << sold.Body.constData();
+    }
+    static int ActiveOnTheDashboard() {
+        TDBClientDashBoard dashboard;
+        const auto counts = dashboard.DashboardActiveMember2(-9999999, -9999999, -9999999, -9999999, -9999999, QString(), 1, false);
+        return counts ? counts->TotalActiveMembers() : -1;
+    }
+    static void Succeeds(const std::unique_ptr<TSysResponseTest>& aAnswer) {
+        ASSERT_TRUE(aAnswer);
+        EXPECT_TRUE(aAnswer->Success()) << aAnswer->MessageX().toStdString();
+    }
+};
+
+// ---------------------------------------------------------------- the door
+
+TEST_F(MemberStates, TheDoorDecidesByTheMembersStateAtThePassage) {
+    TDBClientMember members;
+    const qint64 plainDoor = Door();
+    const qint64 unpaidDoor = Door([](TAccDev& d) { d.SetBlockUnpaidIn(1); });
+    const qint64 suspension = StandByReason();
+    const qint64 monthly = Plan("LIVRE-1");
+    ASSERT_GT(suspension * monthly, 0);
+    struct TCase {
+        const char* Name;
+        QList<qint64> Plans;
+        int StartDaysAgo;
+        std::function<void(qint32 aMember)> Then;
+        int State;
+        qint64 Door;
+        bool Refused;
+        bool InvalidContract;
+        bool Unpaid;
+    };
+    const auto standBy = [&](int aFrom, int aTo) {
+        return [&members, suspension, aFrom, aTo](qint32 m) { Succeeds(members.StandBy(m, Today().AddDays(aFrom), Today().AddDays(aTo), qint32(suspension))); };
+    };
+    const auto cancel = [&](int aFrom) { return [&members, aFrom](qint32 m) { Succeeds(members.Cancel(m, Today().AddDays(aFrom), 0)); }; };
+    const auto dropPlans = [](qint32 m) {
+        TEnt_Pro plan;
+        plan.SetId(Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {m}));
+        Succeeds(TDBClientEnt_Pro().Cancel(&plan, TDateTime()));
+    };
+    const TCase cases[] = {
+        {"active without a plan", {}, 30, {}, kActive, plainDoor, false, false, false},
+        {"pending, its plan in force", {monthly}, 0, {}, kPending, plainDoor, false, false, false},
+        {"pending, its plan cancelled", {monthly}, 0, dropPlans, kPending, plainDoor, true, true, false},
+        {"pending, its first quota owed past the tolerance", {monthly}, 20, {}, kPending, unpaidDoor, true, false, true},
+        {"suspended from today", {}, 30, standBy(0, 10), kSuspended, plainDoor, true, true, false},
+        {"a suspension ahead", {}, 30, standBy(5, 10), kActive, plainDoor, false, false, false},
+        {"a suspension that ended", {}, 60, standBy(-30, -10), kActive, plainDoor, false, false, false},
+        {"cancelled from today", {}, 30, cancel(0), kCancelled, plainDoor, true, true, false},
+        {"a cancellation ahead", {}, 30, cancel(5), kActive, plainDoor, false, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString card = NewCard();
+        const qint64 m = Subscribe({QStringLiteral("Porta %1").arg(QString::fromUtf8(c.Name)), "Clube Centro", c.Plans, Today().AddDays(-c.StartDaysAgo), card});
+        ASSERT_GT(m, 0);
+        if (c.Then) c.Then(qint32(m));
+        EXPECT_EQ(State(m), c.State);
+        FakeAccessProgram door;
+        const FakeAccessProgram::TAnswer a = door.Present(card, c.Door);
+        ASSERT_TRUE(a.Answered) << a.Error.toStdString();
+        EXPECT_EQ(a.EntryRefused, c.Refused);
+        EXPECT_EQ(a.Valid, !c.Refused);
+        EXPECT_EQ(a.Passage->InvalidContract().ValueOrDefault() > 0, c.InvalidContract);
+        EXPECT_EQ(a.Passage->UnpaidCheckIn().ValueOrDefault() > 0, c.Unpaid);
+    }
+
+    // Staff have no registration: a trainer's card opens the door.
+    TTrainer trainer;
+    trainer.SetName(QStringLiteral("Professor da porta"));
+    trainer.SetEntityTypeId(int(TEntityType::etTrainer));
+    TIdent staffCard;
+    staffCard.SetCardNumber(NewCard());
+    trainer.IdentList().AddObject(&staffCard);
+    const auto saved = TDBClientTrainer().SaveUpdate(&trainer);
+    trainer.IdentList().Clear();
+    Succeeds(saved);
+    FakeAccessProgram door;
+    const FakeAccessProgram::TAnswer staff = door.Present(staffCard.CardNumber(), plainDoor);
+    ASSERT_TRUE(staff.Answered) << staff.Error.toStdString();
+    EXPECT_FALSE(staff.EntryRefused);
+    EXPECT_EQ(staff.Passage->InvalidContract().ValueOrDefault(), 0);
+}
+
+TEST_F(MemberStates, ASuspensionRefusesTheDoorItsUndoOpensItAndForceKeepsTheReason) {
+    TDBClientMember members;
+    const qint64 door = Door();
+    const QString card = NewCard();
+    const qint64 m = Subscribe({QStringLiteral("Sócia de férias"), "Clube Centro", {}, Today().AddDays(-40), card});
+    ASSERT_GT(m, 0);
+    FakeAccessProgram reader;
+    EXPECT_FALSE(reader.Present(card, door).EntryRefused);
+    EXPECT_FALSE(reader.Present(card, door, TWay::Exit).ExitRefused);
+
+    Succeeds(members.StandBy(qint32(m), Today(), Today().AddDays(10), qint32(StandByReason())));
+    const FakeAccessProgram::TAnswer suspended = reader.Present(card, door);
+    EXPECT_TRUE(suspended.EntryRefused);
+    EXPECT_EQ(suspended.Passage->InvalidContract().ValueOrDefault(), 1);
+    EXPECT_FALSE(suspended.Valid);
+    // Let through by hand, the passage still says why it would not be.
+    const FakeAccessProgram::TAnswer forced = reader.Present(card, door, TWay::Entry, true);
+    EXPECT_FALSE(forced.EntryRefused);
+    EXPECT_EQ(forced.Passage->InvalidContract().ValueOrDefault(), 1);
+    EXPECT_FALSE(reader.Present(card, door, TWay::Exit).ExitRefused);
+
+    Succeeds(members.RemoveStandBy(qint32(m)));
+    EXPECT_EQ(State(m), kActive);
+    const FakeAccessProgram::TAnswer back = reader.Present(card, door);
+    EXPECT_FALSE(back.EntryRefused);
+    EXPECT_EQ(back.Passage->InvalidContract().ValueOrDefault(), 0);
+}
+
+// ---------------------------------------------------------------- the first state
+
+TEST_F(MemberStates, AMemberWithAPlanIsPendingUntilItsFirstQuotaIsPaid) {
+    const int activeBefore = ActiveOnTheDashboard();
+    ASSERT_GE(activeBefore, 0);
+    const qint64 m = Subscribe({QStringLiteral("Nova Sócia Com Plano"), "Clube Centro", {Plan("LIVRE-1")}});
+    ASSERT_GT(m, 0);
+    EXPECT_EQ(State(m), kPending);
+    EXPECT_EQ(History(m), QStringLiteral("2"));
+    EXPECT_EQ(ActiveOnTheDashboard(), activeBefore) << "a pending member is not counted active";
+    // Re-enrolling by hand is no way around the payment.
+    const auto byHand = TDBClientMember().Enable(qint32(m), TDateTime(), qint32(LeadSource()));
+    ASSERT_TRUE(byHand);
+    EXPECT_FALSE(byHand->Success());
+    EXPECT_EQ(byHand->MessageX(), QStringLiteral("O cliente está pendente: passa a ativo quando a primeira quota do plano estiver paga."));
+
+    const TQuota quota = FirstQuota(m);
+    ASSERT_GT(quota.Id, 0);
+    ASSERT_GT(quota.Debit, 10.0);
+    PayAtTheTill(m, quota, 10.0);
+    EXPECT_EQ(State(m), kPending) << "part of the first quota paid";
+    PayAtTheTill(m, quota, quota.Debit - 10.0);
+    EXPECT_EQ(State(m), kActive);
+    EXPECT_EQ(History(m), QStringLiteral("2 1"));
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"StartStatus\" FROM \"MbrStat\" WHERE \"MemberId\" = ? AND \"MemberStatusId\" = 1"), {m}), Today().Ms());
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"StatusRId\" FROM \"MbrStat\" WHERE \"MemberId\" = ? AND \"MemberStatusId\" = 1"), {m}), LeadSource())
+        << "the active period keeps the leading source";
+    EXPECT_EQ(ActiveOnTheDashboard(), activeBefore + 1);
+
+    // Without a plan there is nothing to wait for.
+    const qint64 bare = Subscribe({QStringLiteral("Nova Sócia Sem Plano")});
+    ASSERT_GT(bare, 0);
+    EXPECT_EQ(State(bare), kActive);
+}
+
+TEST_F(MemberStates, APendingMemberIsSuspendedAndCancelledAsAnActiveOne) {
+    TDBClientMember members;
+    const qint64 reason = StandByReason();
+    const qint64 m = Subscribe({QStringLiteral("Pendente Suspensa"), "Clube Centro", {Plan("LIVRE-1")}});
+    ASSERT_GT(m, 0);
+    Succeeds(members.StandBy(qint32(m), Today(), Today().AddDays(5), qint32(reason)));
+    EXPECT_EQ(State(m), kSuspended);
+    EXPECT_EQ(History(m), QStringLiteral("2 3 2")) << "back to pending after the suspension";
+    Succeeds(members.RemoveStandBy(qint32(m)));
+    EXPECT_EQ(State(m), kPending);
+    Succeeds(members.Cancel(qint32(m), TDateTime(), 0));
+    EXPECT_EQ(State(m), kCancelled);
+    Succeeds(members.RevertCancel(qint32(m)));
+    EXPECT_EQ(State(m), kPending);
+
+    // Paid while a suspension is scheduled: active now, and active again after it.
+    Succeeds(members.StandBy(qint32(m), Today().AddDays(3), Today().AddDays(6), qint32(reason)));
+    const TQuota quota = FirstQuota(m);
+    PayAtTheTill(m, quota, quota.Debit);
+    EXPECT_EQ(State(m), kActive);
+    EXPECT_EQ(History(m), QStringLiteral("2 1 3 1"));
+}
+
+// ---------------------------------------------------------------- plans of another club
+
+TEST_F(MemberStates, APlanTheMembersClubCannotSellIsRefusedBeforeAnyQuota) {
+    const qint64 otherClubsPlan = Plan("MANHAS-1");  // sold in the first club only
+    const qint64 sharedPlan = Plan("LIVRE-1");       // sold in both
+    ASSERT_GT(otherClubsPlan * sharedPlan, 0);
+    const QString refusal = QStringLiteral("O plano \"%1\" não é vendido no clube do cliente (Clube Norte): escolha um plano deste clube.")
+                                .arg(ScalarOnServer(QStringLiteral("SELECT \"Description\" FROM \"Product\" WHERE \"Id\" = ?"), {otherClubsPlan}).toString());
+    const auto rows = [] {
+        return ScalarOnServer(QStringLiteral("SELECT (SELECT COUNT(*) FROM \"Entity\") || '/' || (SELECT COUNT(*) FROM \"Ent_Pro\") || '/' || "
+                                             "(SELECT COUNT(*) FROM \"PerPay\")"))
+            .toString();
+    };
+
+    // The new-member wizard: nothing is written, the member neither.
+    const QString before = rows();
+    QString why;
+    EXPECT_EQ(Subscribe({QStringLiteral("Sócio do Norte"), "Clube Norte", {otherClubsPlan}}, &why), 0);
+    EXPECT_EQ(why, refusal);
+    EXPECT_EQ(rows(), before);
+
+    const qint64 north = Subscribe({QStringLiteral("Sócio do Norte"), "Clube Norte", {sharedPlan}});
+    ASSERT_GT(north, 0);
+    EXPECT_GT(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"MemberId\" = ?"), {north}), 0);
+
+    // The quota planner's plan and the quotas dashboard's batch.
+    const QString saved = rows();
+    TEnt_Pro given;
+    TMember owner;
+    owner.SetId(north);
+    given.SetMemberId(&owner);
+    TPerProd plan;
+    plan.SetId(otherClubsPlan);
+    given.SetPerProdId(&plan);
+    given.SetStartOfAgreement(Today());
+    const auto planner = TDBClientEnt_Pro().SaveUpdate(&given);
+    given.SetMemberId(nullptr);
+    given.SetPerProdId(nullptr);
+    ASSERT_TRUE(planner);
+    EXPECT_FALSE(planner->Success());
+    EXPECT_EQ(planner->MessageX(), refusal);
+    TObjectArena arena;
+    TDBList<TId> batch;
+    for (qint64 m : {Key(QStringLiteral("SELECT MIN(m.\"Id\") FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE e.\"ClubId\" = ?"),
+                         {Club("Clube Centro")}),
+                     north}) {
+        auto* id = arena.Make<TId>();
+        id->SetId(qint32(m));
+        batch.Add(id);
+    }
+    const auto dashboard = TDBClientEnt_Pro().BatchSaveUpdate(batch, qint32(otherClubsPlan), Today());
+    ASSERT_TRUE(dashboard);
+    EXPECT_FALSE(dashboard->Success());
+    EXPECT_EQ(dashboard->MessageX(), refusal);
+    EXPECT_EQ(rows(), saved) << "not even the first club's member got it";
+}
+
+}  // namespace

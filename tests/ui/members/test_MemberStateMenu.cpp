@@ -1,0 +1,142 @@
+// The header's state menu: what each action does for each state and
+// scheduled change (the view model's table), and a pending member's menu
+// in the member editor the program builds, against the stand-in: told why
+// it is not active yet, suspended, the suspension undone, then cancelled.
+
+#include "../MemberStateTestSupport.h"
+#include "../ScreenStandIn.h"
+#include "MembersTestUtil.h"
+
+#include "Sys.VarSettingsVantor.h"
+#include "ViewModel.Member.CRUD.h"
+
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using MembersTest::InfoText;
+using MembersTest::WaitForTasks;
+using MemberStateTest::Idle;
+using MemberStateTest::Reason;
+using A = TMemberStatusAction;
+using K = TMemberStatusStep::TKind;
+
+TEST(MemberStatusMenu, EachActionForEachStateAndScheduledChange) {
+    const QString pending = QStringLiteral("O cliente está pendente: passa a ativo quando a primeira quota do plano estiver paga.");
+    struct TCase {
+        A Action;
+        int Status, Scheduled;
+        K Kind;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        // Re-enrol.
+        {A::ReEnrol, 4, 4, K::OpenReEnrol, ""},
+        {A::ReEnrol, 0, 0, K::OpenReEnrol, ""},
+        {A::ReEnrol, 1, 1, K::Refuse, "O cliente já se encontra ativo."},
+        {A::ReEnrol, 3, 1, K::Refuse, "O cliente está suspenso. Para voltar ao estado ativo, anule a suspensão."},
+        // Cancel: a pending member as an active one.
+        {A::Cancel, 1, 1, K::OpenCancel, ""},
+        {A::Cancel, 2, 2, K::OpenCancel, ""},
+        {A::Cancel, 1, 4, K::OpenCancel, ""},
+        {A::Cancel, 2, 3, K::Refuse, "O cliente tem uma suspensão agendada. Para cancelar a inscrição, anule o agendamento da suspensão."},
+        {A::Cancel, 3, 1, K::Refuse, "O cliente está suspenso. Para cancelar a inscrição, anule a suspensão."},
+        {A::Cancel, 4, 4, K::Refuse, "O cliente já se encontra cancelado."},
+        // Suspend.
+        {A::StandBy, 1, 1, K::OpenStandBy, ""},
+        {A::StandBy, 2, 2, K::OpenStandBy, ""},
+        {A::StandBy, 0, 0, K::OpenStandBy, ""},
+        {A::StandBy, 2, 3, K::Refuse, "O cliente já tem uma suspensão agendada."},
+        {A::StandBy, 1, 4, K::Refuse, "O cliente tem um cancelamento agendado. Para suspender, anule o agendamento do cancelamento."},
+        {A::StandBy, 3, 1, K::Refuse, "O cliente já se encontra suspenso."},
+        {A::StandBy, 4, 4, K::Refuse, "O cliente está cancelado. Não é possível aplicar uma suspensão."},
+        // Undo.
+        {A::Undo, 3, 1, K::UndoStandBy, ""},
+        {A::Undo, 2, 3, K::UndoStandBy, ""},
+        {A::Undo, 1, 4, K::UndoCancel, ""},
+        {A::Undo, 4, 4, K::UndoCancel, ""},
+        {A::Undo, 2, 2, K::Refuse, "O cliente não tem nenhuma suspensão ou cancelamento por anular."},
+        // A staff record has no registration.
+        {A::StandBy, 99, 99, K::Refuse, "Este registo é de um funcionário: não tem inscrição para alterar."},
+    };
+    for (const TCase& c : cases) {
+        const TMemberStatusStep step = TViewModelMemberCRUD::StatusStep(c.Action, c.Status, c.Scheduled);
+        EXPECT_EQ(step.Kind, c.Kind) << int(c.Action) << " " << c.Status << "/" << c.Scheduled;
+        EXPECT_EQ(step.Text, QString::fromUtf8(c.Text)) << int(c.Action) << " " << c.Status << "/" << c.Scheduled;
+    }
+    EXPECT_EQ(TViewModelMemberCRUD::StatusStep(A::ReEnrol, 2, 2).Text, pending);
+}
+
+class MemberStateMenu : public ScreenTest::TScreenStandIn {
+protected:
+    void SetUp() override {
+        TScreenStandIn::SetUp();
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        FClub = settings.ClubId();
+        FCompany = settings.CompanyId();
+        settings.SetCompanyId(1);
+        settings.SetClubId(1);
+    }
+    void TearDown() override {
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        settings.SetClubId(FClub);
+        settings.SetCompanyId(FCompany);
+        TScreenStandIn::TearDown();
+    }
+    // A new member with the first club's free plan, saved as the new-member wizard saves it.
+    static qint32 NewMemberWithPlan(const QString& aName) {
+        return MemberStateTest::NewMember(aName, Scalar(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'LIVRE-1'")).toLongLong());
+    }
+    TFrameMemberCRUD* Editor(qint32 aId) {
+        TMember record;
+        record.SetId(aId);
+        TScreenArgs args;
+        args.SetRecord(&record);
+        auto* e = OpenScreen<TFrameMemberCRUD>("TFrameMemberCRUD", TScreenHost{}, args, QSize(1366, 768));
+        EXPECT_TRUE(e && Idle(*e));
+        return e;
+    }
+    int FClub = 0, FCompany = 0;
+};
+
+TEST_F(MemberStateMenu, APendingMemberIsToldWhyNotActiveSuspendedRestoredAndCancelled) {
+    const qint32 id = NewMemberWithPlan(QStringLiteral("Pendente Do Menu"));
+    ASSERT_GT(id, 0);
+    TFrameMemberCRUD* e = Editor(id);
+    ASSERT_NE(e, nullptr);
+    TFrameHeaderMemberV2* header = e->frmHeaderEntity();
+    EXPECT_EQ(header->StateCaption(), QStringLiteral("Pendente"));
+
+    // "Ativo": the first quota does that.
+    header->btnPaid->click();
+    EXPECT_EQ(InfoText(*e), QStringLiteral("O cliente está pendente: passa a ativo quando a primeira quota do plano estiver paga."));
+    EXPECT_FALSE(e->gplChangeStatus()->IsOpen());
+    e->AutoHideDialog();
+
+    // "Suspenso" from today: the popup, then the server.
+    MemberStateTest::Suspend(*e, QDate::currentDate(), QDate::currentDate().addDays(6));
+    EXPECT_EQ(e->ViewModel()->Member()->MemberStatusId().ValueOrDefault(), 3);
+    EXPECT_EQ(header->StateCaption(), QStringLiteral("Suspenso"));
+    e->AutoHideDialog();
+
+    // "(anular)": pending again.
+    MemberStateTest::Undo(*e, QStringLiteral("Anular suspensão"));
+    EXPECT_EQ(e->ViewModel()->Member()->MemberStatusId().ValueOrDefault(), 2);
+    EXPECT_EQ(header->StateCaption(), QStringLiteral("Pendente"));
+    e->AutoHideDialog();
+
+    // "Cancelado" in full.
+    header->btnCanceled->click();
+    ASSERT_TRUE(e->gplChangeStatus()->IsOpen()) << InfoText(*e).toStdString();
+    e->rbCancelContractNow()->setChecked(true);
+    auto why = Reason(TMemberStatusReason::msrCancelationReason);
+    MemberStateTest::Pick(*e, why.get());
+    e->btnConfirmChangeStatus()->click();
+    ASSERT_TRUE(Idle(*e));
+    EXPECT_EQ(e->ViewModel()->Member()->MemberStatusId().ValueOrDefault(), 4);
+    EXPECT_EQ(header->StateCaption(), QStringLiteral("Cancelado"));
+}
+
+}  // namespace
