@@ -57,10 +57,12 @@ protected:
     // A new member through the new-member wizard's call: of a club, with
     // plans from a day and a card; its key, or 0 with the refusal.
     struct TNew {
+        TNew(QString aName, const char* aClubName = "Clube Centro", QList<qint64> aPlans = {}, TDateTime aStart = Today(), QString aCard = {})
+            : Name(std::move(aName)), ClubName(aClubName), Plans(std::move(aPlans)), Start(aStart), Card(std::move(aCard)) {}
         QString Name;
-        const char* ClubName = "Clube Centro";
+        const char* ClubName;
         QList<qint64> Plans;
-        TDateTime Start = Today();
+        TDateTime Start;
         QString Card;
     };
     qint64 Subscribe(const TNew& aNew, QString* aRefusal = nullptr) {

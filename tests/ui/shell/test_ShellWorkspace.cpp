@@ -340,7 +340,9 @@ TEST(ShellWorkspaceTabs, CrowdedTabsKeepTheirCaptionsWhole) {
             EXPECT_GE(r.left(), 0) << captions[t].toStdString();
             EXPECT_LE(r.right(), bar->width()) << captions[t].toStdString();
         }
-        if (i == 5) EXPECT_EQ(bar->tabRect(0).width(), TWorkspaceTabBar::TabWidth) << "six fit: the tabs keep their width";
+        if (i == 5) {
+            EXPECT_EQ(bar->tabRect(0).width(), TWorkspaceTabBar::TabWidth) << "six fit: the tabs keep their width";
+        }
     }
     EXPECT_LT(bar->tabRect(0).width(), TWorkspaceTabBar::TabWidth) << "seven: narrowed to their captions";
     // The first tab chosen again: its caption in the larger type still whole.
