@@ -1004,6 +1004,14 @@ void TViewModelDebitCRUD::AnnounceRunChanged() {
     TRecordChanges::GetInstance().Announce(std::move(change));
 }
 
+void TViewModelDebitCRUD::AnnouncePayLinksSent() {
+    TRecordChange change;
+    change.Kind = TRecordChangeKind::PayLink;
+    change.AnyEntity = true;
+    change.Source = this;
+    TRecordChanges::GetInstance().Announce(std::move(change));
+}
+
 void TViewModelDebitCRUD::PrePrepare(const TDebit* aDebit, TAnswer aDone, TFailed aFailed) {
     // The run travels as JSON: a copy made here, on the GUI thread.
     auto sent = std::make_shared<TDebit>();
