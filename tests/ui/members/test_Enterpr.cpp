@@ -27,6 +27,7 @@
 
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -320,7 +321,9 @@ TEST_F(EnterprEditor, TheStoredBalanceReadsAgainWhenTheCompanysDocumentsChangeAn
     ASSERT_NE(account, nullptr);
     const auto shown = [](double aBalance) { return QStringLiteral("Saldo: %1 €").arg(TFormatSettings::FixedText(aBalance)); };
     ASSERT_EQ(frame->lblBalance()->text(), shown(0));
-    frame->frmEntity()->edName()->setText(QStringLiteral("Saldo Vivo, Lda"));
+    frame->frmEntity()->edName()->end(false);
+    QTest::keyClicks(frame->frmEntity()->edName(), QStringLiteral(", Lda"));
+    ASSERT_EQ(frame->frmEntity()->edName()->text(), QStringLiteral("Saldo Vivo, Lda"));
     ASSERT_TRUE(frame->HasUserChanges());
 
     const auto stored = [id](double aBalance) {

@@ -493,7 +493,10 @@ TEST_F(PurchasesStandIn, AnOpenListAndProductEditorShowAPurchaseSavedElsewhere) 
     };
     const double before = Stock("AGUA50", Warehouse);
     ASSERT_EQ(stockShown(), TFormatSettings::FixedText(before));
-    product->frmProduct->edDescription->setText(QStringLiteral("Água 50 cl (nova)"));
+    const QString typed = product->frmProduct->edDescription->text() + QStringLiteral(" (nova)");
+    product->frmProduct->edDescription->end(false);
+    QTest::keyClicks(product->frmProduct->edDescription, QStringLiteral(" (nova)"));
+    ASSERT_EQ(product->frmProduct->edDescription->text(), typed);
     ASSERT_TRUE(product->frmMenuOptions->btnSave->isEnabled());
 
     auto* f = OpenNew("btnNewPurchase");
@@ -508,7 +511,7 @@ TEST_F(PurchasesStandIn, AnOpenListAndProductEditorShowAPurchaseSavedElsewhere) 
     EXPECT_TRUE(WaitUntil([&] { return listed(id); }));
     EXPECT_EQ(list->lblCount()->text(), TViewModelSupplieDocSearch::CountText(list->ViewModel()->GetCountDocumenList()));
     EXPECT_TRUE(WaitUntil([&] { return stockShown() == TFormatSettings::FixedText(before + 6); }));
-    EXPECT_EQ(product->frmProduct->edDescription->text(), QStringLiteral("Água 50 cl (nova)"));
+    EXPECT_EQ(product->frmProduct->edDescription->text(), typed);
     EXPECT_TRUE(product->frmMenuOptions->btnSave->isEnabled()) << "the edit is still there to save";
 }
 
