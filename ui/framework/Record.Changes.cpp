@@ -115,6 +115,7 @@ void TRecordChanges::Announce(TRecordChangeKind aKind, const QObject* aSource, c
 
 void TRecordChanges::Tell(const TRecordChange& aChange) {
     emit Changed(aChange);
+    if (aChange.ListsTold) return;
     const QStringList tables = TRecordChange::ListTables(aChange.Kind);
     for (const TListNotice& n : kListNotices) {
         const QString table = QLatin1String(n.Table);

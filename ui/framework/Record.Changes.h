@@ -49,6 +49,9 @@ struct TRecordChange {
     QList<qint64> DocumentIds;
     // The change may touch customers it cannot name (a direct-debit run).
     bool AnyEntity = false;
+    // The lists of the refresh broadcast had their own notice (a new
+    // member's "Add"): they get no second one by table.
+    bool ListsTold = false;
     // What announced it (a view model); screens skip what they reloaded
     // themselves. Null when unknown or gone.
     QPointer<const QObject> Source;

@@ -337,6 +337,8 @@ QList<TRecordChange> TViewModelMemberCRUD::SaveChanges(bool aSubscribe, qint64 a
     // is an active member with its plans, and the prospect it was made of is won.
     if (!aSubscribe) return {};
     QList<TRecordChange> changes{memberRecordChange(TRecordChangeKind::MemberState, 0)};
+    // The members list had the editor's "Add" already.
+    changes.first().ListsTold = true;
     if (aProspecId != 0) changes << memberRecordChange(TRecordChangeKind::Prospect, aProspecId);
     return changes;
 }

@@ -239,6 +239,24 @@ protected:
         return screen;
     }
 
+    // The member's editor opened, its Quotas tab: the quota's bar, "Remover",
+    // the plan cancelled from its date. The tab that did it.
+    TFramePerpayV2* CancelPlanInTheMembersTab(const TDeskMember& aDesk) {
+        TFrameMemberCRUD* editor = OpenMember(aDesk.Member);
+        EXPECT_NE(editor, nullptr);
+        TFramePerpayV2* quotas = editor ? QuotasOf(*editor) : nullptr;
+        EXPECT_NE(quotas, nullptr);
+        if (!quotas) return nullptr;
+        quotas->ClickBar(aDesk.Quota);
+        quotas->MenuAction(QStringLiteral("lbiRemove"));
+        TOverlayPopup* cancel = quotas->Panel(QStringLiteral("gplCancelEntPro"));
+        EXPECT_TRUE(cancel && cancel->IsOpen()) << "a quota of a plan: the plan is cancelled from its date";
+        if (!cancel || !cancel->IsOpen()) return nullptr;
+        Click(cancel, "btnConfirmCancelEntPro");
+        EXPECT_TRUE(Settled());
+        EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = 0"), {aDesk.Plan}), 0);
+        return quotas;
+    }
     // The member cancelled now by another screen's view model, as the
     // member editor's "Cancelar inscrição" does.
     static void CancelElsewhere(qint64 aMember) {
@@ -422,17 +440,8 @@ TEST_F(ShellRecordChanges, APlanCancelledFromTheQuotasTabLeavesTheOpenQuotasList
     };
     ASSERT_TRUE(listed(desk.Quota));
 
-    TFrameMemberCRUD* editor = OpenMember(desk.Member);
-    ASSERT_NE(editor, nullptr);
-    TFramePerpayV2* quotas = QuotasOf(*editor);
+    TFramePerpayV2* quotas = CancelPlanInTheMembersTab(desk);
     ASSERT_NE(quotas, nullptr);
-    quotas->ClickBar(desk.Quota);
-    quotas->MenuAction(QStringLiteral("lbiRemove"));
-    TOverlayPopup* cancel = quotas->Panel(QStringLiteral("gplCancelEntPro"));
-    ASSERT_TRUE(cancel && cancel->IsOpen()) << "a quota of a plan: the plan is cancelled from its date";
-    Click(cancel, "btnConfirmCancelEntPro");
-    ASSERT_TRUE(Settled());
-    ASSERT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = 0"), {desk.Plan}), 0);
 
     // The tab shows it at once; the list, in its own window, loaded again without the plan's quotas.
     EXPECT_EQ(ShownState(*quotas, desk.Quota), -1) << "cancelled quotas draw no bar";
@@ -556,17 +565,7 @@ TEST_F(ShellRecordChanges, APlanCancelledInTheMembersTabLeavesTheQuotasOfAnOpenS
     ASSERT_TRUE(planner && planner->isVisible());
     ASSERT_TRUE(WaitUntil([&] { return ShownState(*planner, desk.Quota) == int(TPPState::ppsUnpaid); }) && Settled());
 
-    TFrameMemberCRUD* editor = OpenMember(desk.Member);
-    ASSERT_NE(editor, nullptr);
-    TFramePerpayV2* quotas = QuotasOf(*editor);
-    ASSERT_NE(quotas, nullptr);
-    quotas->ClickBar(desk.Quota);
-    quotas->MenuAction(QStringLiteral("lbiRemove"));
-    TOverlayPopup* cancel = quotas->Panel(QStringLiteral("gplCancelEntPro"));
-    ASSERT_TRUE(cancel && cancel->IsOpen());
-    Click(cancel, "btnConfirmCancelEntPro");
-    ASSERT_TRUE(Settled());
-    ASSERT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = 0"), {desk.Plan}), 0);
+    ASSERT_NE(CancelPlanInTheMembersTab(desk), nullptr);
     EXPECT_TRUE(WaitUntil([&] { return ShownState(*planner, desk.Quota) == -1; })) << "cancelled quotas draw no bar";
 }
 
