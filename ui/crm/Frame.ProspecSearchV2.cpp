@@ -11,6 +11,7 @@
 #include "Frame.SearchParts.h"
 #include "Grid.View.h"
 #include "Prospec.Lookups.h"
+#include "Record.Follow.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
@@ -164,6 +165,8 @@ TFrameProspecSearchV2::TFrameProspecSearchV2(QWidget* aOwner, TFrameShortcut aFr
         edtFilter->setPlaceholderText(vm->GetSearchColumnPromptText());
     });
     emit FVMProspecSearch->BindingChanged();
+    // A picker reads again whenever it opens.
+    if (!FConfigureForSmallSearch) FollowWonProspects();
 
     if (FConfigureForSmallSearch) {
         FVMProspecSearch->LoadAllClub();
@@ -183,6 +186,14 @@ TFrameProspecSearchV2::TFrameProspecSearchV2(QWidget* aOwner, TFrameShortcut aFr
     cbxProspectDate->setCurrentIndex(0);
     edtFilter->clear();
     LoadData();
+}
+
+void TFrameProspecSearchV2::FollowWonProspects() {
+    // A member made of a prospect elsewhere: the prospect is won, the list
+    // loads again with the filters it shows (not while they are held open).
+    (new TRecordFollower(this, {TRecordChangeKind::Prospect}, [this] { LoadData(); }, &FVMProspecSearch->Tasks()))->SetReady([this] {
+        return !mvFilter->IsOpen();
+    });
 }
 
 TFrameProspecSearchV2::~TFrameProspecSearchV2() = default;

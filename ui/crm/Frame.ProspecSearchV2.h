@@ -120,6 +120,7 @@ private:
     void ApplyColumnChooser();
     void DateKindChanged();
     void LoadFinished();
+    void FollowWonProspects();
 
     bool FConfigureForSmallSearch;
     bool FFrameIsOpen = false;

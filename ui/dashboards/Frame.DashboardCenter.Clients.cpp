@@ -1,11 +1,13 @@
 #include "Frame.DashboardCenter.Clients.h"
 
 #include "DB.Schema.h"
+#include "Dashboard.Kit.h"
 #include "DB.Schema.Views.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Frame.TagNames.h"
+#include "Record.Follow.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <QGridLayout>
@@ -94,6 +96,11 @@ TFrameDashboardCenterClients::TFrameDashboardCenterClients(QWidget* aOwner, TCli
 
     BuildDrawer();
     connect(FFilter, &QPushButton::clicked, FDrawer, &TFilterDrawer::Open);
+    // States, plans and debts counted by the tiles and panels: changed
+    // elsewhere, the tab loads again with the filters it shows.
+    DashboardKit::FollowRecords(*this, RecordChangeKinds::Quotas(), [this] { LoadData(); }, &FVMDashboardCenterClients->Tasks(),
+                                [this] { return !FDrawer->IsOpen(); })
+        ->SetBusy([this] { return IsLoading(); });
     LoadData();
 }
 

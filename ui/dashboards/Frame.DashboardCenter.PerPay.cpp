@@ -6,8 +6,10 @@
 #include "DB.SchemaEnum.h"
 #include "Dashboard.Helpers.h"
 #include "Enum.Translator.h"
+#include "Dashboard.Kit.h"
 #include "Dashboard.Sales.Rules.h"
 #include "Frame.SearchParts.h"
+#include "Record.Follow.h"
 #include "Grid.View.h"
 #include "SysMisc.h"
 #include "Sys.VarSettingsVantor.h"
@@ -229,6 +231,10 @@ TFrameDashboardCenterPerPay::TFrameDashboardCenterPerPay(QWidget* aParent, TPerP
     connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameDashboardCenterPerPay::btnSearchClick);
     connect(openDetail, &QPushButton::clicked, this, &TFrameDashboardCenterPerPay::btnOpenPerPayDetailClick);
     connect(FGrid, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) { grdDataCellAnchorClick(aRow, aField); });
+    // Quotas paid, credited, debited, changed or gone with their plans or
+    // their members move every tile, bar and row of the tab.
+    DashboardKit::FollowRecords(*this, RecordChangeKinds::Quotas(), [this] { LoadData(); }, &FVM->Tasks(),
+                                [this] { return !FDrawer->IsOpen() && FEnd->date() >= FStart->date(); });
     LoadData();
 }
 

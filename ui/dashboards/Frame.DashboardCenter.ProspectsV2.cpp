@@ -5,10 +5,12 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
+#include "Dashboard.Kit.h"
 #include "Enum.Translator.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
+#include "Record.Follow.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <QDateEdit>
@@ -137,6 +139,10 @@ TFrameDashboardCenterProspectsV2::TFrameDashboardCenterProspectsV2(QWidget* aOwn
         else mtvFilter->Open();
     });
     connect(btnRefresh, &QPushButton::clicked, this, &TFrameDashboardCenterProspectsV2::RefreshFrame);
+    // A prospect won elsewhere moves the stages, the conversions and the closed deals.
+    DashboardKit::FollowRecords(*this, {TRecordChangeKind::Prospect}, [this] { RefreshFrame(); }, &FVMDashboardCenterProspects->Tasks(), [this] {
+        return !mtvFilter->IsOpen() && LeadsRules::PeriodRefusal(TDateTime::FromDate(dteStart->date()), TDateTime::FromDate(dteEnd->date())).isEmpty();
+    })->SetBusy([this] { return IsLoading(); });
     RefreshFrame();
 }
 

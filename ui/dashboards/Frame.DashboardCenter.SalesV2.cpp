@@ -3,8 +3,10 @@
 #include "Frame.DateBox.h"
 
 #include "DB.SchemaEnum.h"
+#include "Dashboard.Kit.h"
 #include "DB.Schema.h"
 #include "Frame.SearchParts.h"
+#include "Record.Follow.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
 
@@ -196,6 +198,12 @@ TFrameDashboardCenterSalesV2::TFrameDashboardCenterSalesV2(QWidget* aParent, TSa
         FOverlay->hide();
         if (QWidget* cover = FOverlay->parentWidget(); cover != this) cover->hide();
     });
+    // Sales, receipts, credit notes and direct-debit invoices move every
+    // figure of the tab: it loads again with the period and club it shows
+    // (not while the user holds the filters open or dates it would refuse).
+    DashboardKit::FollowRecords(*this, RecordChangeKinds::Documents(), [this] { LoadData(); }, &FViewModel->Tasks(), [this] {
+        return !FDrawer->IsOpen() && PeriodRefusal(FViewModel->PeriodKind() == TKind::Annual).isEmpty();
+    });
     LoadData();
 }
 
@@ -213,9 +221,14 @@ QPair<TDateTime, TDateTime> TFrameDashboardCenterSalesV2::Period() const {
     return {TDateTime::FromDate(start->date()), SalesTabDayEnd(end)};
 }
 
+QString TFrameDashboardCenterSalesV2::PeriodRefusal(bool aAnnual) const {
+    const QDateEdit* start = aAnnual ? FStartAnnual : FStart;
+    const QDateEdit* end = aAnnual ? FEndAnnual : FEnd;
+    return SalesDashboardRules::PeriodRefusal(TDateTime::FromDate(start->date()), TDateTime::FromDate(end->date()), aAnnual);
+}
+
 void TFrameDashboardCenterSalesV2::btnRefreshMonthlyClick() {
-    const QString refusal = SalesDashboardRules::PeriodRefusal(TDateTime::FromDate(FStart->date()), TDateTime::FromDate(FEnd->date()), false);
-    if (!refusal.isEmpty()) {
+    if (const QString refusal = PeriodRefusal(false); !refusal.isEmpty()) {
         ShowBaseInfoMessage(refusal);
         return;
     }
@@ -223,9 +236,7 @@ void TFrameDashboardCenterSalesV2::btnRefreshMonthlyClick() {
 }
 
 void TFrameDashboardCenterSalesV2::btnRefreshAnnualClick() {
-    const QString refusal =
-        SalesDashboardRules::PeriodRefusal(TDateTime::FromDate(FStartAnnual->date()), TDateTime::FromDate(FEndAnnual->date()), true);
-    if (!refusal.isEmpty()) {
+    if (const QString refusal = PeriodRefusal(true); !refusal.isEmpty()) {
         ShowBaseInfoMessage(refusal);
         return;
     }

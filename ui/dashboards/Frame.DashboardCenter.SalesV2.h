@@ -63,6 +63,8 @@ private:
     void LoadDataSalesByPayMech();
     void Busy(QWidget* aPart, bool aBusy);
     TFrameFilterParams ClubRecord() const;
+    // The refusal of the dates of the monthly or the annual row, or empty.
+    QString PeriodRefusal(bool aAnnual) const;
 
     TViewModelDashboardCenterSalesV2* FViewModel;
     TSalesOpen FOpenResume, FOpenDetail, FOpenPayMech;

@@ -27,7 +27,9 @@ TDashboardListLook PendingLook(const QString& aTableName) {
     else if (aTableName == QLatin1String("TCustom")) l.Title = QStringLiteral("Documentos Pendentes - Clientes");
     l.ExportTitle = QStringLiteral("Documentos Pendentes");
     l.StretchField = QStringLiteral("EntityName");
-    l.ReloadOn = RecordChangeKinds::Documents();
+    // A supplier's documents are purchases and their credit notes and payments.
+    l.ReloadOn = aTableName == QLatin1String("TSupplie") ? QList<TRecordChangeKind>{TRecordChangeKind::SupplierDocument}
+                                                         : RecordChangeKinds::Documents();
     return l;
 }
 

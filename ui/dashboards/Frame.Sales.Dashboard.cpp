@@ -115,6 +115,7 @@ TFramePenProdDashboard::TFramePenProdDashboard(QWidget* aOwner, TFrameShortcut a
           TDashboardListLook l = SalesLook(QStringLiteral("Produtos Pendentes"), QStringLiteral("Produtos Pendentes"),
                                            QStringLiteral("OthProdId.Description"));
           l.ErrorsAsInfo = true;
+          l.ReloadOn = RecordChangeKinds::PendingProducts();
           return l;
       }(), std::move(aShowFrameOrReopenMember), {}),
       FVM(static_cast<TViewModelPenProdDashboard*>(ListViewModel())) {

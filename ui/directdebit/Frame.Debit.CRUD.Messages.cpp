@@ -97,7 +97,10 @@ void TFrameDebitCRUD::CheckPayLinkForDebItm(TCommunicationChannels aChannel) {
 
 void TFrameDebitCRUD::SendPayLinkForPerPay(TCommunicationChannels aChannel) {
     TDebitOperation op = PayLinkOperation(false, aChannel);
-    op.Done = [this](const QString& aMessage) { ShowBaseInfoMessage(aMessage); };
+    op.Done = [this](const QString& aMessage) {
+        FVMDebitCRUD->AnnouncePayLinksSent();
+        ShowBaseInfoMessage(aMessage);
+    };
     op.Refused = [this](const QString& aMessage) { ShowBaseErrorMessage(aMessage); };
     RunOperation(std::move(op));
 }

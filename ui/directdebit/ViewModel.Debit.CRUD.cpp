@@ -995,14 +995,20 @@ void TViewModelDebitCRUD::RunStep(const QString& aChannel,
         aFailed);
 }
 
-void TViewModelDebitCRUD::AnnounceRunChanged() {
+namespace {
+// A run reaches customers by the hundred: what it changed touches any.
+void announceToAnyCustomer(TRecordChangeKind aKind, const QObject* aSource) {
     TRecordChange change;
-    change.Kind = TRecordChangeKind::DirectDebit;
-    // A run reaches customers by the hundred; their screens read again.
+    change.Kind = aKind;
     change.AnyEntity = true;
-    change.Source = this;
+    change.Source = aSource;
     TRecordChanges::GetInstance().Announce(std::move(change));
 }
+}  // namespace
+
+void TViewModelDebitCRUD::AnnounceRunChanged() { announceToAnyCustomer(TRecordChangeKind::DirectDebit, this); }
+
+void TViewModelDebitCRUD::AnnouncePayLinksSent() { announceToAnyCustomer(TRecordChangeKind::PayLink, this); }
 
 void TViewModelDebitCRUD::PrePrepare(const TDebit* aDebit, TAnswer aDone, TFailed aFailed) {
     // The run travels as JSON: a copy made here, on the GUI thread.

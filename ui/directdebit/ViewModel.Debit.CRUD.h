@@ -253,6 +253,9 @@ public:
     // for): the quotas and documents of its customers changed, and every
     // open screen that shows them is told.
     void AnnounceRunChanged();
+    // Payment links of rejected debits were sent (the answer, or the
+    // server's work it waited for): the online payments list shows them.
+    void AnnouncePayLinksSent();
 
     // ---- files (each a job; aDone(false, text) on a failure)
     // The request file: entry 0 of the last export's archive, written to aFileName.

@@ -1,7 +1,9 @@
 #include "Dashboard.Kit.h"
 
+#include "Frame.h"
 #include "Module.Loader.h"
 #include "Photo.Round.h"
+#include "Record.Follow.h"
 #include "Sys.VarPhoto.Control.h"
 
 #include <QHBoxLayout>
@@ -11,6 +13,16 @@
 #include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+// ---------------------------------------------------------------- record changes
+
+TRecordFollower* DashboardKit::FollowRecords(TfrFrame& aTab, QList<TRecordChangeKind> aKinds, std::function<void()> aReload,
+                                             TTaskRunner* aTasks, std::function<bool()> aReady) {
+    auto* follower = new TRecordFollower(&aTab, std::move(aKinds), std::move(aReload), aTasks);
+    follower->SetBusy([tab = &aTab] { return tab->IsLoadingData(); });
+    if (aReady) follower->SetReady(std::move(aReady));
+    return follower;
+}
 
 // ---------------------------------------------------------------- tile
 

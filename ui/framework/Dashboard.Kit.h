@@ -1,9 +1,11 @@
 #pragma once
 // The pieces every dashboard tab is built of: a navigation tile, a bar
-// chart from the charts module with its information cover, and the staff
-// portraits of the rankings. Tabs of several areas use them.
+// chart from the charts module with its information cover, the staff
+// portraits of the rankings, and the following of the records a tab counts.
+// Tabs of several areas use them.
 
 #include "Module.Api.h"
+#include "Record.Changes.h"
 #include "Sys.DateTime.h"
 
 #include <QHash>
@@ -16,6 +18,19 @@
 class QLabel;
 class QMenu;
 class QToolButton;
+class TRecordFollower;
+class TTaskRunner;
+class TfrFrame;
+
+namespace DashboardKit {
+// A tab's tiles, charts and rankings show what saves elsewhere change: the
+// tab names the kinds it counts once, for all its parts, and the load that
+// fills them all (Record.Follow.h). A tab on screen loads again at once, or
+// when its loads end (aTasks, the tab's IsLoadingData); one not on screen
+// when it is chosen; aReady says no while the user holds its filters open.
+TRecordFollower* FollowRecords(TfrFrame& aTab, QList<TRecordChangeKind> aKinds, std::function<void()> aReload, TTaskRunner* aTasks,
+                               std::function<bool()> aReady = {});
+}  // namespace DashboardKit
 
 // A tile: a bold title, a subtitle, a glyph and a "more" button, in the
 // colours of its kind; the button either calls back or opens a menu of

@@ -11,6 +11,7 @@
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.Export.h"
 #include "Grid.View.h"
+#include "Record.Follow.h"
 #include "SendMailing.Gate.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
@@ -199,13 +200,11 @@ TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewMode
       FPickers(this, this, aViewModel->Bindings()) {
     FVM->setParent(this);
     WatchTasks(&FVM->Tasks());
-    if (!FLook.ReloadOn.isEmpty())
-        connect(&TRecordChanges::GetInstance(), &TRecordChanges::Changed, this, [this](const TRecordChange& aChange) {
-            // Its own batches reload it already; a list not started yet loads as it starts.
-            if (!FLook.ReloadOn.contains(aChange.Kind) || aChange.IsFrom(this) || FIsLoading) return;
-            if (mtvFilter->IsOpen() || !LoadRefusal().isEmpty()) return;
-            LoadData();
-        });
+    if (!FLook.ReloadOn.isEmpty()) {
+        // Its own batches reload it already; a list not started yet loads as it starts.
+        auto* follower = new TRecordFollower(this, FLook.ReloadOn, [this] { LoadData(); }, &FVM->Tasks());
+        follower->SetReady([this] { return !FIsLoading && !mtvFilter->IsOpen() && LoadRefusal().isEmpty(); });
+    }
 
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(8, 8, 8, 8);

@@ -54,7 +54,12 @@ QStringList TRecordChange::ListTables(TRecordChangeKind aKind) {
     case TRecordChangeKind::DirectDebit: return {QStringLiteral("TDocumen")};
     case TRecordChangeKind::MemberState: return {QStringLiteral("TMemberView")};
     case TRecordChangeKind::Plan:
-    case TRecordChangeKind::Quota: break;
+    case TRecordChangeKind::Quota:
+    case TRecordChangeKind::PendingProduct:
+    case TRecordChangeKind::PayLink:
+    case TRecordChangeKind::CashMovement:
+    case TRecordChangeKind::SupplierDocument:
+    case TRecordChangeKind::Prospect: break;
     }
     return {};
 }
@@ -64,6 +69,14 @@ using K = TRecordChangeKind;
 QList<TRecordChangeKind> Documents() { return {K::Document, K::Payment, K::CreditNote, K::DirectDebit}; }
 QList<TRecordChangeKind> Quotas() { return Documents() + QList<TRecordChangeKind>{K::MemberState, K::Plan, K::Quota}; }
 QList<TRecordChangeKind> Members() { return {K::MemberState, K::Plan}; }
+QList<TRecordChangeKind> Cash() { return {K::Document, K::Payment, K::CreditNote, K::CashMovement, K::SupplierDocument}; }
+QList<TRecordChangeKind> Stock() { return {K::Document, K::CreditNote, K::SupplierDocument}; }
+QList<TRecordChangeKind> PendingProducts() { return Documents() + QList<TRecordChangeKind>{K::PendingProduct}; }
+QList<TRecordChangeKind> OnlinePayments() { return {K::PayLink, K::DirectDebit}; }
+QList<TRecordChangeKind> All() {
+    return {K::Document, K::Payment,        K::CreditNote, K::DirectDebit,  K::MemberState,      K::Plan,
+            K::Quota,    K::PendingProduct, K::PayLink,    K::CashMovement, K::SupplierDocument, K::Prospect};
+}
 }  // namespace RecordChangeKinds
 
 TRecordChanges::TRecordChanges() { qRegisterMetaType<TRecordChange>(); }
@@ -102,6 +115,7 @@ void TRecordChanges::Announce(TRecordChangeKind aKind, const QObject* aSource, c
 
 void TRecordChanges::Tell(const TRecordChange& aChange) {
     emit Changed(aChange);
+    if (aChange.ListsTold) return;
     const QStringList tables = TRecordChange::ListTables(aChange.Kind);
     for (const TListNotice& n : kListNotices) {
         const QString table = QLatin1String(n.Table);

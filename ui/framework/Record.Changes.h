@@ -1,10 +1,12 @@
 #pragma once
 // What a save changed, told to every open screen that shows it. The view
 // model that wrote (a sale, a receipt, a credit note, a direct-debit run's
-// documents, a member's state, a member's plans or quotas) announces the
-// records it touched once the server said yes; every screen that shows
-// such records listens and reloads through its own load. No screen needs
-// closing to show the truth, and nothing polls.
+// documents, a member's state, a member's plans or quotas, a pending
+// product, a payment link, a cash movement, a supplier document, a prospect
+// won) announces the records it touched once the server said yes; every
+// screen that shows such records listens and reloads through its own load
+// (Record.Follow.h). No screen needs closing to show the truth, and nothing
+// polls.
 //
 // Two kinds of listeners, one announcement:
 // - screens that show one customer's records (the member editor and its
@@ -31,6 +33,11 @@ enum class TRecordChangeKind {
     MemberState,  // a member cancelled, re-enrolled, suspended, or such a change undone
     Plan,         // a member's plans added, renewed, cancelled or ended
     Quota,        // quotas changed without a document (state, discount, shift, removal)
+    PendingProduct,    // a member's pending products added, changed or cancelled
+    PayLink,           // an online payment link sent (a payment request of quotas)
+    CashMovement,      // a cash-desk movement (opening, deposit, outflow, closing)
+    SupplierDocument,  // a purchase, a supplier credit note, a stock entry or exit, a settlement, or one cancelled
+    Prospect,          // a prospect won: a member made of it
 };
 
 struct TRecordChange {
@@ -42,6 +49,9 @@ struct TRecordChange {
     QList<qint64> DocumentIds;
     // The change may touch customers it cannot name (a direct-debit run).
     bool AnyEntity = false;
+    // The lists of the refresh broadcast had their own notice (a new
+    // member's "Add"): they get no second one by table.
+    bool ListsTold = false;
     // What announced it (a view model); screens skip what they reloaded
     // themselves. Null when unknown or gone.
     QPointer<const QObject> Source;
@@ -65,6 +75,17 @@ QList<TRecordChangeKind> Documents();
 QList<TRecordChangeKind> Quotas();
 // Members by state or plan.
 QList<TRecordChangeKind> Members();
+// The till: sales and receipts (paid in cash or not), refunds, cash
+// movements, supplier documents and settlements.
+QList<TRecordChangeKind> Cash();
+// Stock: what sales and supplier documents move.
+QList<TRecordChangeKind> Stock();
+// Pending products: those, and the sales that bill them.
+QList<TRecordChangeKind> PendingProducts();
+// Online payment requests: links sent, from the planner or a direct-debit run.
+QList<TRecordChangeKind> OnlinePayments();
+// Every kind, in their order (tests, the docs' table).
+QList<TRecordChangeKind> All();
 }  // namespace RecordChangeKinds
 
 class TRecordChanges : public QObject {

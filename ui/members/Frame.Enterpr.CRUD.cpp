@@ -20,7 +20,7 @@
 #include "Frame.Navigation.h"
 #include "Members.Layout.h"
 #include "Members.Widgets.h"
-#include "Record.Changes.h"
+#include "Record.Follow.h"
 #include "Screen.Open.h"
 #include "Sys.BindSource.h"
 #include "Sys.VarPermissions.h"
@@ -109,6 +109,13 @@ void TFrameEnterprCRUD::Build() {
         if (!RecordChangeKinds::Documents().contains(aChange.Kind) || !aChange.Touches(EnterprId()) || aChange.IsFrom(FEntityDocumen)) return;
         if (auto* account = dynamic_cast<iEnterprSubFrame*>(FEntityDocumen)) account->ShowEnterpr(FVMEnterprCRUD->Enterpr());
     });
+    // The "Saldo" the server keeps on the company, whoever wrote the
+    // documents (its own account tab too): read again, the edits kept.
+    auto* balance = new TRecordFollower(this, RecordChangeKinds::Documents(), [this] {
+        FVMEnterprCRUD->ReadBalance([this] { ShowBalance(); });
+    }, &FVMEnterprCRUD->Tasks());
+    balance->SetOwner(nullptr);
+    balance->SetCustomers([this] { return QList<qint64>{EnterprId()}; });
     // The company's name and code, and the search for another company.
     FHeaderEntity = TFrameHeaderEntity::TaxPayerHeader(BuildHeaderRow(), this, this, &TFrameHeaderEntity::ConfigureSearchForEnterpr);
     HeaderLayout()->addWidget(FHeaderEntity);

@@ -10,6 +10,8 @@
 
 #include <QUuid>
 
+#include <optional>
+
 namespace {
 
 QByteArray EnterprSnapshot(const TDBObject* aObject) {
@@ -97,6 +99,23 @@ void TViewModelEnterprCRUD::GetEnterpr(qint32 aId, TDone aDone) {
         },
         [aDone](const QString& aError) {
             if (aDone) aDone(false, aError);
+        });
+}
+
+void TViewModelEnterprCRUD::ReadBalance(std::function<void()> aDone) {
+    const qint64 id = FEnterpr ? FEnterpr->Id() : 0;
+    if (id == 0) return;
+    Tasks().Run(
+        QStringLiteral("balance"),
+        [id] {
+            TDBClientEnterpr client;
+            const TEnterpr* read = client.Get(qint32(id), false);
+            return read ? std::optional<double>(read->Balance()) : std::nullopt;
+        },
+        [this, id, aDone](std::optional<double>&& aBalance) {
+            if (!aBalance || !FEnterpr || FEnterpr->Id() != id) return;
+            FEnterpr->SetBalance(*aBalance);
+            if (aDone) aDone();
         });
 }
 

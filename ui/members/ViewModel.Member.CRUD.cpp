@@ -36,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint32 kNoGender = TViewModelMemberCRUD::NoGender;
@@ -330,10 +332,21 @@ TRecordChange memberRecordChange(TRecordChangeKind aKind, qint64 aMemberId) {
 }
 }  // namespace
 
+QList<TRecordChange> TViewModelMemberCRUD::SaveChanges(bool aSubscribe, qint64 aProspecId) {
+    // A member's own data changes no record another screen shows; a new one
+    // is an active member with its plans, and the prospect it was made of is won.
+    if (!aSubscribe) return {};
+    QList<TRecordChange> changes{memberRecordChange(TRecordChangeKind::MemberState, 0)};
+    // The members list had the editor's "Add" already.
+    changes.first().ListsTold = true;
+    if (aProspecId != 0) changes << memberRecordChange(TRecordChangeKind::Prospect, aProspecId);
+    return changes;
+}
+
 // A write on a worker; on success (and when asked) the member read again by
 // the answer's Id. The reload's failure is kept apart from the write's.
 void TViewModelMemberCRUD::RunWrite(const QString& aChannel, std::function<TWriteAnswer()> aWrite, bool aReload, TDone aDone,
-                                    TPartWork aPart, std::optional<TRecordChange> aAnnounce) {
+                                    TPartWork aPart, QList<TRecordChange> aAnnounce) {
     Tasks().Run(
         aChannel,
         [aWrite, aReload, aPart] {
@@ -365,11 +378,13 @@ void TViewModelMemberCRUD::RunWrite(const QString& aChannel, std::function<TWrit
             }
             if (a.PartShow) FPartText = a.PartShow();
             // The member's records changed for every screen that shows them.
-            if (a.Success && aAnnounce) {
-                TRecordChange change = *aAnnounce;
-                change.Source = this;
-                TRecordChanges::GetInstance().Announce(std::move(change));
-            }
+            if (a.Success)
+                for (TRecordChange change : aAnnounce) {
+                    // A new member's id is the answer's.
+                    std::replace(change.EntityIds.begin(), change.EntityIds.end(), qint64(0), a.Id);
+                    change.Source = this;
+                    TRecordChanges::GetInstance().Announce(std::move(change));
+                }
             if (aDone) aDone(a.Success, message);
         },
         [aDone](const QString& aError) {
@@ -414,39 +429,39 @@ void TViewModelMemberCRUD::SaveUpdateAndReload(TDateTime aSubscribe, const TDBLi
             }
             return AnswerOf(response.get());
         },
-        true, aDone, std::move(aPart));
+        true, aDone, std::move(aPart), SaveChanges(subscribe, aProspecId));
 }
 
 void TViewModelMemberCRUD::Cancel(qint32 aMemberId, TDateTime aCancellation, qint32 aStatusRId, TDone aDone) {
     RunWrite(QStringLiteral("state"), [=] { return AnswerOf(TDBClientMember().Cancel(aMemberId, aCancellation, aStatusRId).get()); },
-             true, aDone, {}, memberRecordChange(TRecordChangeKind::MemberState, aMemberId));
+             true, aDone, {}, {memberRecordChange(TRecordChangeKind::MemberState, aMemberId)});
 }
 
 void TViewModelMemberCRUD::Enable(qint32 aMemberId, TDateTime aEnable, qint32 aStatusRId, TDone aDone) {
     RunWrite(QStringLiteral("state"), [=] { return AnswerOf(TDBClientMember().Enable(aMemberId, aEnable, aStatusRId).get()); },
-             true, aDone, {}, memberRecordChange(TRecordChangeKind::MemberState, aMemberId));
+             true, aDone, {}, {memberRecordChange(TRecordChangeKind::MemberState, aMemberId)});
 }
 
 void TViewModelMemberCRUD::RevertCancel(qint32 aMemberId, TDone aDone) {
     RunWrite(QStringLiteral("state"), [=] { return AnswerOf(TDBClientMember().RevertCancel(aMemberId).get()); }, true, aDone,
-             {}, memberRecordChange(TRecordChangeKind::MemberState, aMemberId));
+             {}, {memberRecordChange(TRecordChangeKind::MemberState, aMemberId)});
 }
 
 void TViewModelMemberCRUD::StandBy(qint32 aMemberId, TDateTime aBeginStandBy, TDateTime aEndStandBy, qint32 aStatusRId,
                                    TDone aDone) {
     RunWrite(QStringLiteral("state"),
              [=] { return AnswerOf(TDBClientMember().StandBy(aMemberId, aBeginStandBy, aEndStandBy, aStatusRId).get()); },
-             true, aDone, {}, memberRecordChange(TRecordChangeKind::MemberState, aMemberId));
+             true, aDone, {}, {memberRecordChange(TRecordChangeKind::MemberState, aMemberId)});
 }
 
 void TViewModelMemberCRUD::RemoveStandBy(qint32 aMemberId, TDone aDone) {
     RunWrite(QStringLiteral("state"), [=] { return AnswerOf(TDBClientMember().RemoveStandBy(aMemberId).get()); }, true, aDone,
-             {}, memberRecordChange(TRecordChangeKind::MemberState, aMemberId));
+             {}, {memberRecordChange(TRecordChangeKind::MemberState, aMemberId)});
 }
 
 void TViewModelMemberCRUD::BatchSaveUpdateByMemberId(qint32 aMemberId, TDone aDone) {
     RunWrite(QStringLiteral("quotas"), [=] { return AnswerOf(TDBClientPerPay().BatchSaveUpdateByMemberId(aMemberId).get()); },
-             false, aDone, {}, memberRecordChange(TRecordChangeKind::Quota, aMemberId));
+             false, aDone, {}, {memberRecordChange(TRecordChangeKind::Quota, aMemberId)});
 }
 
 void TViewModelMemberCRUD::SendNPS(qint32 aMemberId, TDone aDone) {

@@ -122,6 +122,9 @@ public:
     // server gave and still counts as saved.
     void SaveUpdateAndReload(TDateTime aSubscribe, const TDBList<TEnt_Pro>* aEntProList, qint32 aStatusRId, qint32 aProspecId,
                              bool aUpdatePhoto, TDone aDone, TPartWork aPart = {});
+    // What a save announces once it succeeded (0 for the member saved): a
+    // new member, and the prospect it was made of.
+    static QList<TRecordChange> SaveChanges(bool aSubscribe, qint64 aProspecId);
     static void Normalise(TMember* aMember);
     void Cancel(qint32 aMemberId, TDateTime aCancellation, qint32 aStatusRId, TDone aDone);
     void Enable(qint32 aMemberId, TDateTime aEnable, qint32 aStatusRId, TDone aDone);
@@ -190,9 +193,10 @@ private:
     void SetMember(TMember* aMember, std::unique_ptr<TDBClientMember> aOwner, std::unique_ptr<THistory> aHistory);
     struct TWriteAnswer;
     static TWriteAnswer AnswerOf(const TSysResponseTest* aResponse);
-    // aAnnounce: told to every open screen once the write succeeded.
+    // aAnnounce: told to every open screen once the write succeeded (an id
+    // 0 among its customers is the member the answer names).
     void RunWrite(const QString& aChannel, std::function<TWriteAnswer()> aWrite, bool aReload, TDone aDone, TPartWork aPart = {},
-                  std::optional<TRecordChange> aAnnounce = std::nullopt);
+                  QList<TRecordChange> aAnnounce = {});
     // A part's work on the worker; its failure becomes its text.
     static std::function<QString()> RunPart(const TPartWork& aPart, qint32 aMemberId);
     QString FPartText;

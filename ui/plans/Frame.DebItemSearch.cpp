@@ -4,6 +4,7 @@
 #include "Frame.SearchParts.h"
 #include "Grid.View.h"
 #include "Lists.Ui.h"
+#include "Record.Follow.h"
 #include "ViewModel.DebItemSearch.h"
 
 #include <QHBoxLayout>
@@ -49,6 +50,10 @@ TFrameDebItemSearch::TFrameDebItemSearch(QWidget* aParent, const TFrameFilterPar
     FDrawer->btnResults()->setObjectName(QStringLiteral("btnSearch"));
     connect(FFilterButton, &QAbstractButton::clicked, FDrawer, &TFilterDrawer::Open);
     connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameDebItemSearch::LoadData);
+    // The steps of a direct-debit run (its debits, returns and rejections) of the customer shown.
+    auto* follower = new TRecordFollower(this, {TRecordChangeKind::DirectDebit}, [this] { LoadData(); }, &FVM->Tasks());
+    follower->SetCustomers([this] { return QList<qint64>{FVM->EntityId()}; });
+    follower->SetReady([this] { return !FDrawer->IsOpen(); });
     RefreshFrame(aParams);
 }
 

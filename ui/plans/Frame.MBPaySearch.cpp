@@ -7,6 +7,7 @@
 #include "Grid.Export.h"
 #include "Grid.View.h"
 #include "Lists.Ui.h"
+#include "Record.Follow.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.MBPaySearch.h"
 
@@ -132,6 +133,10 @@ TFrameMBPaySearch::TFrameMBPaySearch(QWidget* aParent, TFrameShortcut aFrameShor
     connect(FExportButton, &QAbstractButton::clicked, this, &TFrameMBPaySearch::Export);
     connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameMBPaySearch::Refresh);
     connect(FGrid, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) { LinkClick(aRow, aField); });
+    // Links sent from a quota planner or a direct-debit run are new requests.
+    (new TRecordFollower(this, RecordChangeKinds::OnlinePayments(), [this] { Refresh(); }, &FVM->Tasks()))->SetReady([this] {
+        return !FDrawer->IsOpen();
+    });
     Refresh();
 }
 

@@ -13,6 +13,7 @@
 #include "Grid.View.h"
 #include "Planner.Model.h"
 #include "Planner.View.h"
+#include "Record.Follow.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
@@ -128,6 +129,20 @@ void TFramePerpayV2::InitFrame(iAddSelectedItem* aAddSelectedItem, TDateTime aBe
     }
     SetPeriod(aBeginDate, aEndDate, true);
     Rebuild(true);
+    // At the point of sale the planner is a screen of its own: quotas paid,
+    // credited or changed elsewhere for the customers it shows load again.
+    // (The member editor reloads its own tab.)
+    if (FForSales) {
+        auto* follower = new TRecordFollower(this, RecordChangeKinds::Quotas(), [this] { Reload(true); }, &FVMPerPay->Tasks());
+        follower->SetCustomers([this] {
+            QList<qint64> shown;
+            if (FIsMultipleEntity)
+                for (int id : FVMPerPay->EntityIds()) shown << id;
+            else shown << FVMPerPay->EntityId();
+            shown.removeAll(qint64(PerPayPlan::NoEntity));
+            return shown;
+        });
+    }
 }
 
 void TFramePerpayV2::BuildUi() {

@@ -6,6 +6,7 @@
 #include "DB.Schema.h"
 #include "PenProdDecor.h"
 #include "Plans.PickList.h"
+#include "Record.Changes.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <stdexcept>
@@ -229,7 +230,8 @@ void TViewModelPenProdSearch::SaveUpdate(const TPenProd& aPenProd, std::function
             if (!response) throw std::runtime_error("O servidor não respondeu.");
             return std::make_pair(response->Success(), response->MessageX());
         },
-        [aDone](std::pair<bool, QString>&& aAnswer) {
+        [this, aDone, member = values.MemberId](std::pair<bool, QString>&& aAnswer) {
+            if (aAnswer.first) TRecordChanges::Announce(TRecordChangeKind::PendingProduct, this, {member});
             if (aDone) aDone(aAnswer.first, aAnswer.second);
         },
         [aFailed](const QString& aText) {
@@ -240,12 +242,14 @@ void TViewModelPenProdSearch::SaveUpdate(const TPenProd& aPenProd, std::function
 void TViewModelPenProdSearch::CancelPenProd(qint64 aUserXId, std::function<void(int)> aDone, std::function<void(const QString&)> aRefused,
                                             std::function<void(const QString&)> aFailed) {
     std::vector<TPenProdValues> rows;
+    QList<qint64> members;
     for (const auto& d : FPenProdDecorList) {
         if (!d->IsSelected()) continue;
         TPenProdValues v = TPenProdValues::Of(*d->PenProd());
         v.UserXId = aUserXId;
         v.StatusId = 2;
         rows.push_back(v);
+        members << v.MemberId;
     }
     struct TCancelled {
         int Count = 0;
@@ -269,7 +273,9 @@ void TViewModelPenProdSearch::CancelPenProd(qint64 aUserXId, std::function<void(
             }
             return out;
         },
-        [aDone, aRefused](TCancelled&& aOut) {
+        [this, aDone, aRefused, members](TCancelled&& aOut) {
+            // Those cancelled before a refusal are cancelled all the same.
+            if (aOut.Count > 0) TRecordChanges::Announce(TRecordChangeKind::PendingProduct, this, members);
             if (aOut.Refused) {
                 if (aRefused) aRefused(aOut.Message);
             } else if (aDone) {

@@ -664,9 +664,9 @@ std::optional<TRecordChange> TViewModelPerPayV2::ChangeOf(const QList<TPerPayOp>
         case K::DiscountPercentage:
         case K::DiscountValue:
         case K::ShiftPerPay: kind = TRecordChangeKind::Quota; break;
-        // A link sent changes no record a screen shows.
-        case K::CheckPayLink:
-        case K::SendPayLink: break;
+        // A link sent is a payment request the online payments list shows; a check writes nothing.
+        case K::SendPayLink: kind = TRecordChangeKind::PayLink; break;
+        case K::CheckPayLink: break;
         }
         if (!kind) continue;
         if (!change) {

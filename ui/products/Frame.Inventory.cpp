@@ -8,6 +8,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Lists.Ui.h"
+#include "Record.Follow.h"
 #include "Sys.PrintedFile.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.Inventory.h"
@@ -63,6 +64,12 @@ TFrameInventory::TFrameInventory(QWidget* aParent, iDestroyFrame* aDestroyFrame,
     WatchTasks(&FVM->Tasks());
     Build();
     FIsLoading = false;
+    // Sales and supplier documents move stock: an inventory on screen is
+    // calculated again with the options it shows (not while the user holds
+    // the options, the export or a product's movements open).
+    (new TRecordFollower(this, RecordChangeKinds::Stock(), [this] { LoadData(); }, &FVM->Tasks()))->SetReady([this] {
+        return FVM->HasCalculated() && !FOptions->IsOpen() && !FExport->IsOpen() && FDetail->isHidden();
+    });
     FOptions->Open();
 }
 

@@ -6,6 +6,7 @@
 #include "Frame.ProdAss.h"
 #include "Frame.ProdStock.h"
 #include "Frame.Product.h"
+#include "Record.Follow.h"
 #include "ViewModel.OthProd.CRUD.h"
 
 #include <QLineEdit>
@@ -50,6 +51,11 @@ TFrameOthProdCRUD::TFrameOthProdCRUD(QWidget* aOwner, const TDBObject* aOthProd,
     connect(this, &TFrameRecordEditor::RecordSaved, this, [this](qint64, bool aWasNew) {
         if (aWasNew) frmNavigation->setFixedHeight(0);
     });
+    // Sales and supplier documents move the stock the "Custos/Stocks" tab
+    // shows: read again, whatever the user is editing.
+    new TRecordFollower(this, RecordChangeKinds::Stock(), [this] {
+        FVMOthProdCRUD->ReadStock([this] { frmProdStock->RefreshStock(); });
+    }, &FVMOthProdCRUD->Tasks());
     Start(aOthProd);
 }
 

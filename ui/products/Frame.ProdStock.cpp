@@ -103,6 +103,8 @@ TFrameProdStock::~TFrameProdStock() = default;
 
 void TFrameProdStock::RefreshFrame(TProduct* aProduct) { FVMProdStock->SetProduct(aProduct); }
 
+void TFrameProdStock::RefreshStock() { FVMProdStock->ShowStock(); }
+
 void TFrameProdStock::FillRows() {
     lbProdWh->clear();
     for (const auto& row : FVMProdStock->Rows()) {

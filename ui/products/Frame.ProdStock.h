@@ -21,6 +21,8 @@ public:
     ~TFrameProdStock() override;
 
     void RefreshFrame(TProduct* aProduct);
+    // The product's stock per warehouse shown again (read anew by the editor).
+    void RefreshStock();
     TViewModelProdStock* ViewModel() const { return FVMProdStock; }
 
     void SearchObject(TSearchedObject& aObject) override;

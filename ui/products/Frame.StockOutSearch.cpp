@@ -6,6 +6,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Lists.Ui.h"
+#include "Record.Follow.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.StockOutSearch.h"
 #include "Ui.NumberBox.h"
@@ -21,6 +22,8 @@ TFrameStockOutSearch::TFrameStockOutSearch(QWidget* aParent, TFrameShortcut aFra
     WatchTasks(&FVM->Tasks());
     Build();
     FIsLoading = false;
+    // Sales and supplier documents move stock across the threshold.
+    (new TRecordFollower(this, RecordChangeKinds::Stock(), [this] { Refresh(); }, &FVM->Tasks()))->SetReady([this] { return !FDrawer->IsOpen(); });
     Refresh();
 }
 

@@ -12,6 +12,7 @@
 #include "Ui.GlyphButton.h"
 #include "Frame.Navigation.h"
 #include "Members.Layout.h"
+#include "Record.Follow.h"
 #include "Screen.Open.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
@@ -102,6 +103,11 @@ void TFrameSupplieCRUD::Build() {
     FDocuments->setObjectName(QStringLiteral("frmEntityDocumen"));
     accLay->addWidget(FDocuments, 1);
     FTabs->addTab(accPage, QStringLiteral("Conta Corrente"));
+    // The supplier's documents and settlements written elsewhere: its
+    // current account reads them again (what it wrote itself, it reloads).
+    auto* account = new TRecordFollower(this, {TRecordChangeKind::SupplierDocument}, [this] { LoadDocuments(); });
+    account->SetOwner(FDocuments);
+    account->SetCustomers([this] { return QList<qint64>{SupplieId()}; });
     FinishBuild();
 }
 

@@ -740,7 +740,6 @@ void TFrameSupplieDocCRUD::AfterWrite(bool aSuccess, const QString& aMessage, co
     Update(TStateObj::Unchanged);
     ShowDocument();
     ShowBaseInfoMessage(aDoneText, QString::fromUtf8("Informação"));
-    BroadcastRefreshGenericSearch(TSearchType::Documen, 0, QStringLiteral("TSupplieInvoice"), TSearchUpdateType::Update);
 }
 
 void TFrameSupplieDocCRUD::Save() {

@@ -5,6 +5,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Lists.Ui.h"
+#include "Record.Follow.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.SupplieDoc.Search.h"
 
@@ -45,6 +46,11 @@ TFrameSupplieDocSearch::TFrameSupplieDocSearch(QWidget* aParent, iDestroyFrame* 
     FBegin->setDate(now.addMonths(-1).date());
     FEnd->setDate(now.date());
     FIsLoading = false;
+    // Purchases, credit notes, stock entries and exits and settlements
+    // written elsewhere: the list searches again with the filters it shows.
+    (new TRecordFollower(this, {TRecordChangeKind::SupplierDocument}, [this] { Refresh(); }, &FVM->Tasks()))->SetReady([this] {
+        return !FDrawer->IsOpen() && FNewMenu->isHidden();
+    });
     Refresh();
 }
 

@@ -83,6 +83,32 @@ void TViewModelOthProdCRUD::GetOthProd(qint64 aId, std::function<void(bool, cons
         Tasks(), aId, [this](TRecordCopy<TOthProd>&& aRead) { Bind(std::move(aRead)); }, std::move(aDone), Missing, OthProdDetailed());
 }
 
+void TViewModelOthProdCRUD::ReadStock(std::function<void()> aDone) {
+    const TOthProd* held = OthProd();
+    const qint64 id = held ? held->Id() : 0;
+    if (id == 0) return;
+    struct TStockRead {
+        std::shared_ptr<TDBClientOthProd> Client;
+        TOthProd* Product = nullptr;
+    };
+    Tasks().Run(
+        QStringLiteral("stock"),
+        [id] {
+            TStockRead r;
+            r.Client = std::make_shared<TDBClientOthProd>();
+            r.Product = r.Client->Get(qint32(id), true);
+            return r;
+        },
+        [this, id, aDone](TStockRead&& r) {
+            TOthProd* product = OthProd();
+            if (!r.Product || !product || product->Id() != id) return;
+            product->Prod_WhList().Clear();
+            for (TProd_Wh* w : r.Product->Prod_WhList()) product->Prod_WhList().Add(w);
+            FStockRead = std::move(r.Client);
+            if (aDone) aDone();
+        });
+}
+
 void TViewModelOthProdCRUD::SaveUpdateAndReload(std::function<void(bool, const QString&)> aDone,
                                                 std::function<void(const QString&)> aFailed) {
     if (!OthProd()) return;

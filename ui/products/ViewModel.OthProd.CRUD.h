@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class TOthProd;
 struct TProdCluClub;
@@ -33,6 +34,10 @@ public:
     void GetOthProd(qint64 aId, std::function<void(bool aOk, const QString& aError)> aDone);
     void SaveUpdateAndReload(std::function<void(bool aSuccess, const QString& aMessage)> aDone,
                              std::function<void(const QString&)> aFailed);
+    // The stock per warehouse read again into the product held: stock
+    // documents keep it, so nothing the user edits changes. aDone once the
+    // rows are the server's (not for a new product, nor one read meanwhile).
+    void ReadStock(std::function<void()> aDone);
 
 signals:
     void OthProdChanged();
@@ -40,4 +45,6 @@ signals:
 private:
     void Bind(TRecordCopy<TOthProd> aCopy);
     TRecordCopy<TOthProd> FOthProd;
+    // The read that owns the stock rows the product held shows now.
+    std::shared_ptr<void> FStockRead;
 };

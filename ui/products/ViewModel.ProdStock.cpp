@@ -46,9 +46,13 @@ void TViewModelProdStock::SetProduct(TProduct* aProduct) {
     FProductDecor = aProduct ? GarbageCollector().Add(std::make_unique<TProductDecor>(aProduct, FiObserver)) : nullptr;
     FBind->SetDataObject(FProductDecor);
     FBind->SetActive(true);
+    ShowStock();
+}
+
+void TViewModelProdStock::ShowStock() {
     FRows.clear();
-    if (aProduct)
-        for (TProd_Wh* w : aProduct->Prod_WhList()) FRows.push_back(std::make_unique<TProd_WhDecor>(w, FiObserver));
+    if (FProduct)
+        for (TProd_Wh* w : FProduct->Prod_WhList()) FRows.push_back(std::make_unique<TProd_WhDecor>(w, FiObserver));
     emit ProductChanged();
 }
 

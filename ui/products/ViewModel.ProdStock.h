@@ -36,6 +36,8 @@ public:
     const std::vector<std::unique_ptr<TProd_WhDecor>>& Rows() const { return FRows; }
 
     void SetProduct(TProduct* aProduct);
+    // The stock rows of the product again (its list read anew); the bound fields stay.
+    void ShowStock();
     // Values of another enumeration change nothing.
     void SetProductCategory(const TEnumForBinding* aProductCategory);
     // The unit picked; none empties the product's unit.

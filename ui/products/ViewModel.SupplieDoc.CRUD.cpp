@@ -132,6 +132,9 @@ TViewModelSupplieDocCRUD::TViewModelSupplieDocCRUD(QObject* aParent) : TViewMode
         }
         return std::make_shared<TAccess>(cache);
     });
+    // A purchase, a credit note or a stock movement of a supplier: the
+    // supplier documents list and the stock screens show it.
+    FSale->SetAnnouncedKind(TRecordChangeKind::SupplierDocument);
     // The access answers from the cache: the access made for the engine
     // outlives the cache's owners only through FAccess.
     Engine().SetOnAfterAddEntityToInvoice([this](TInvoice&, TEntity*&, TDocumentInvoice*) { emit InvoiceChanged(); });

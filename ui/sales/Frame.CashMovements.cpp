@@ -8,6 +8,7 @@
 #include "Frame.PrintDocumen.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
+#include "Record.Follow.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.AnchoredPopup.h"
 #include "Ui.Style.h"
@@ -362,6 +363,10 @@ void TFrameCashMovements::Init() {
     FVMCashMovements = new TViewModelCashMovements(this);
     WatchTasks(&FVMCashMovements->Tasks());
     lbCashMov->setModel(FVMCashMovements->ListModel());
+    // The day's till moves with every sale, receipt, refund and cash movement
+    // made elsewhere: the list reads the day again (the movement form keeps
+    // what the user typed).
+    new TRecordFollower(this, RecordChangeKinds::Cash(), [this] { Load(); }, &FVMCashMovements->Tasks());
     connect(FVMCashMovements, &TViewModelCashMovements::PayMechChanged, this,
             [this] { ffrmSmallSearchPayMech->btnObjctId->setText(FVMCashMovements->PayMechDescription()); });
 

@@ -2,6 +2,7 @@
 #include "Sys.FormatSettings.h"
 
 #include "Frame.CashMovements.h"
+#include "Record.Follow.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
 #include "ViewModel.CashResume.h"
@@ -68,6 +69,10 @@ void TFrameCashResume::Init() {
     FVMCashResume = new TViewModelCashResume(this);
     WatchTasks(&FVMCashResume->Tasks());
     lbCashMov->setModel(FVMCashResume->ListModel());
+    // The period's totals move with what the till takes elsewhere.
+    (new TRecordFollower(this, RecordChangeKinds::Cash(), [this] { RefreshFrame(); }, &FVMCashResume->Tasks()))->SetReady([this] {
+        return TViewModelCashResume::CheckPeriod(TDateTime::FromDate(deDate->date()), TDateTime::FromDate(deDate2->date())).isEmpty();
+    });
     ResumeFill(this, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
     ResumeFill(lblHeaderTitle->parentWidget(), TAppStyle::SettingColor("FormHeaderColor", QColor(0x23, 0x2B, 0x31)));
     TAppStyle::SetTextColor(lblHeaderTitle, TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));

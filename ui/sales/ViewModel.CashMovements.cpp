@@ -6,6 +6,7 @@
 #include "DB.Schema.h"
 #include "Enum.Helper.Client.Filters.h"
 #include "Print.CashMovements.h"
+#include "Record.Changes.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
 #include "Sys.FormatSettings.h"
@@ -339,6 +340,8 @@ void TViewModelCashMovements::SaveUpdateAndReload(TDateTime aMovementDate, TAccM
             if (aSaved.Outcome.Saved) {
                 FDBClientAccMov = aSaved.Client;
                 FAccMovView = aSaved.View;
+                // The till of every other open cash screen.
+                TRecordChanges::Announce(TRecordChangeKind::CashMovement, this, {});
             }
             if (!aSaved.Pdf.isEmpty() && aPreview) aPreview(aSaved.Pdf);
             if (aDone) aDone(aSaved.Outcome);

@@ -346,7 +346,7 @@ void TViewModelInvoiceCRUD::RunSave(qint32 aCompanyId, bool aUserConfirmation, b
         },
         [this, aDone, aTouched](TSaveOutcome&& aOut) {
             // Issued: the customer's open screens show the document, the quotas and pending products it settled.
-            if (aOut.Success) TRecordChanges::Announce(TRecordChangeKind::Document, this, aTouched, {aOut.InvoiceId});
+            if (aOut.Success) TRecordChanges::Announce(FAnnouncedKind, this, aTouched, {aOut.InvoiceId});
             if (aDone) aDone(aOut);
         },
         [aDone](const QString& aError) {
@@ -367,7 +367,7 @@ void TViewModelInvoiceCRUD::CancelInvoice(qint32 aCompanyId, qint32 aInvoiceId, 
             return out;
         },
         [this, aDone, touched = SaleCustomers()](TSaveOutcome&& aOut) {
-            if (aOut.Success) TRecordChanges::Announce(TRecordChangeKind::Document, this, touched, {aOut.InvoiceId});
+            if (aOut.Success) TRecordChanges::Announce(FAnnouncedKind, this, touched, {aOut.InvoiceId});
             if (aDone) aDone(aOut);
         },
         [aDone](const QString& aError) {

@@ -11,6 +11,7 @@
 
 #include "Document.h"
 #include "Document.Invoice.h"
+#include "Record.Changes.h"
 #include "ViewModel.Base.h"
 #include "iView.Refresh.h"
 
@@ -39,6 +40,10 @@ public:
     using TInvoiceAccessMaker = std::function<std::shared_ptr<iInvoice>()>;
     explicit TViewModelInvoiceCRUD(QObject* aParent = nullptr, TInvoiceAccessMaker aAccess = {});
     ~TViewModelInvoiceCRUD() override;
+
+    // What a save or a cancellation announces (Record.Changes.h): a sales
+    // document unless the owner writes other documents (a supplier's).
+    void SetAnnouncedKind(TRecordChangeKind aKind) { FAnnouncedKind = aKind; }
 
     TDocumentInvoice& DocInvoice() { return *FDocInvoice; }
     TInvoice* Invoice() const { return FInvoice; }
@@ -141,6 +146,7 @@ private:
     QList<qint64> SaleCustomers() const;
 
     TInvoiceAccessMaker FMakeAccess;
+    TRecordChangeKind FAnnouncedKind = TRecordChangeKind::Document;
     std::shared_ptr<TAccess> FAccess;
     std::shared_ptr<TDocumentInvoice> FDocInvoice;
     TInvoice* FInvoice = nullptr;

@@ -434,8 +434,10 @@ void TViewModelPaymentV2CRUD::SavePayment(qint32 aCompanyId, qint32 aClubId) {
             const bool ok = r && r->Success();
             if (ok) {
                 FPaymentId = r->Id();
-                // The receipt and the documents it settled, wherever the customer's records show.
-                TRecordChanges::Announce(TRecordChangeKind::Payment, this, {entity}, QList<qint64>{FPaymentId} + settled);
+                // The receipt and the documents it settled, wherever the customer's records show
+                // (a supplier's settlement among the supplier's documents).
+                TRecordChanges::Announce(FIsForSupplie ? TRecordChangeKind::SupplierDocument : TRecordChangeKind::Payment, this, {entity},
+                                         QList<qint64>{FPaymentId} + settled);
             }
             emit Saved(ok, r ? r->MessageX() : QString());
         },

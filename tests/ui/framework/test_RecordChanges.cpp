@@ -1,13 +1,16 @@
 // The announcement of changed records: who a change touches and who made
 // it, what the lists of the refresh broadcast are told, an announcement from
-// a worker arriving on the GUI thread, and a dashboard list that reloads on
-// the kinds it shows and on nothing else.
+// a worker arriving on the GUI thread; a screen that follows them reloads at
+// once, after its load, or when it shows again, and on nothing else; a
+// dashboard list reloads on the kinds it shows and on nothing else.
 
 #include "FrameworkTestUtil.h"
 
 #include "Frame.DashboardList.h"
 #include "Frame.SearchParts.h"
 #include "Record.Changes.h"
+#include "Record.Follow.h"
+#include "Sys.TaskRunner.h"
 #include "iView.Refresh.h"
 
 #include <QPointer>
@@ -92,6 +95,12 @@ TEST(RecordChanges, TellsTheListenersOnceAndTheListsOfTheirTables) {
         {K::MemberState, {41, 42}, {QStringLiteral("TMemberView:%1:0").arg(entity)}},
         {K::Plan, {41}, {}},
         {K::Quota, {41}, {}},
+        // Their screens follow them themselves: no list of the broadcast is told.
+        {K::PendingProduct, {41}, {}},
+        {K::PayLink, {41}, {}},
+        {K::CashMovement, {}, {}},
+        {K::SupplierDocument, {77}, {}},
+        {K::Prospect, {41, 90}, {}},
     };
     for (const TCase& c : cases) {
         heard.clear();
@@ -123,6 +132,122 @@ TEST(RecordChanges, AnAnnouncementFromAWorkerArrivesOnTheGuiThread) {
     EXPECT_EQ(heard, 0) << "not told on the worker";
     ASSERT_TRUE(WaitUntil([&] { return heard == 1; }));
     EXPECT_EQ(heardOn, QThread::currentThread());
+}
+
+// A screen that counts the loads its follower asks of it; its task runner
+// stands for its loads (a job held back is a load under way).
+struct TFollowedScreen {
+    QWidget Screen;
+    TTaskRunner* Tasks = new TTaskRunner(&Screen);
+    QObject* ViewModel = new QObject(&Screen);
+    int Loads = 0;
+    bool Ready = true;
+    QList<qint64> Shown{7};
+    TRecordFollower* Follower;
+    explicit TFollowedScreen(QList<TRecordChangeKind> aKinds)
+        : Follower(new TRecordFollower(&Screen, std::move(aKinds), [this] { ++Loads; }, Tasks)) {
+        Follower->SetReady([this] { return Ready; });
+        Follower->SetCustomers([this] { return Shown; });
+        Screen.resize(200, 100);
+        Screen.show();
+    }
+    // A load under way until Release.
+    void StartLoad() {
+        Tasks->Hold();
+        Tasks->Run(QStringLiteral("load"), [] {}, [] {});
+    }
+};
+
+TEST(RecordFollower, ReloadsTheScreenOnAChangeItShowsAndNotOnItsOwnNorOnOthers) {
+    TFollowedScreen s({K::Document, K::Payment});
+    QObject elsewhere;
+    struct TCase {
+        const char* Name;
+        K Kind;
+        const QObject* Source;
+        QList<qint64> Customers;
+        bool AnyEntity;
+        int Loads;
+    };
+    const TCase cases[] = {
+        {"a sale of its customer", K::Document, &elsewhere, {7}, false, 1},
+        {"a receipt, source unknown", K::Payment, nullptr, {7, 8}, false, 1},
+        {"a run that names nobody", K::Payment, &elsewhere, {}, true, 1},
+        {"another customer's", K::Document, &elsewhere, {8}, false, 0},
+        {"a kind it does not show", K::Quota, &elsewhere, {7}, false, 0},
+        {"its own view model's write", K::Document, s.ViewModel, {7}, false, 0},
+    };
+    for (const TCase& c : cases) {
+        s.Loads = 0;
+        TRecordChange change;
+        change.Kind = c.Kind;
+        change.Source = c.Source;
+        change.EntityIds = c.Customers;
+        change.AnyEntity = c.AnyEntity;
+        TRecordChanges::GetInstance().Announce(change);
+        EXPECT_EQ(s.Loads, c.Loads) << c.Name;
+        EXPECT_FALSE(s.Follower->IsWaiting()) << c.Name;
+    }
+    EXPECT_EQ(s.Follower->Reloads(), 3);
+    EXPECT_EQ(TRecordFollower::Of(&s.Screen), QList<TRecordFollower*>{s.Follower});
+}
+
+TEST(RecordFollower, AChangeDuringALoadReloadsOnceTheLoadEnded) {
+    TFollowedScreen s({K::Quota});
+    s.StartLoad();
+    TRecordChanges::Announce(K::Quota, nullptr, {7});
+    TRecordChanges::Announce(K::Quota, nullptr, {7});
+    EXPECT_EQ(s.Loads, 0) << "the load under way may have read before the write";
+    EXPECT_TRUE(s.Follower->IsWaiting());
+    s.Tasks->Release();
+    ASSERT_TRUE(WaitUntil([&] { return !s.Tasks->IsBusy(); }));
+    EXPECT_EQ(s.Loads, 1) << "once for both";
+    EXPECT_FALSE(s.Follower->IsWaiting());
+}
+
+TEST(RecordFollower, AHiddenScreenReloadsOnceWhenItShowsAgain) {
+    TFollowedScreen s({K::MemberState});
+    s.Screen.hide();
+    TRecordChanges::Announce(K::MemberState, nullptr, {7});
+    TRecordChanges::Announce(K::MemberState, nullptr, {7});
+    EXPECT_EQ(s.Loads, 0);
+    EXPECT_TRUE(s.Follower->IsWaiting());
+    s.Screen.show();
+    EXPECT_EQ(s.Loads, 1);
+    s.Screen.hide();
+    s.Screen.show();
+    EXPECT_EQ(s.Loads, 1) << "nothing changed meanwhile";
+
+    // Shown while a load runs: it waits for the load's end.
+    s.Screen.hide();
+    TRecordChanges::Announce(K::MemberState, nullptr, {7});
+    s.StartLoad();
+    s.Screen.show();
+    EXPECT_EQ(s.Loads, 1);
+    s.Tasks->Release();
+    ASSERT_TRUE(WaitUntil([&] { return !s.Tasks->IsBusy(); }));
+    EXPECT_EQ(s.Loads, 2);
+
+    // Hidden while a load runs: the end of the load leaves it for the show.
+    s.StartLoad();
+    TRecordChanges::Announce(K::MemberState, nullptr, {7});
+    s.Screen.hide();
+    s.Tasks->Release();
+    ASSERT_TRUE(WaitUntil([&] { return !s.Tasks->IsBusy(); }));
+    EXPECT_EQ(s.Loads, 2);
+    s.Screen.show();
+    EXPECT_EQ(s.Loads, 3);
+}
+
+TEST(RecordFollower, AScreenNotReadyLeavesTheChangeToTheUsersOwnLoad) {
+    TFollowedScreen s({K::CashMovement});
+    s.Ready = false;
+    TRecordChanges::Announce(K::CashMovement, nullptr, {7});
+    EXPECT_EQ(s.Loads, 0);
+    EXPECT_FALSE(s.Follower->IsWaiting());
+    s.Ready = true;
+    TRecordChanges::Announce(K::CashMovement, nullptr, {7});
+    EXPECT_EQ(s.Loads, 1);
 }
 
 // A dashboard list of no rows that counts its loads; its own view model
@@ -189,6 +314,16 @@ TEST(DashboardListReload, ReloadsOnTheKindsItShowsNotOnItsOwnNorWhileItsFiltersA
     announce(K::Document, &elsewhere);
     EXPECT_EQ(*queries, 3);
     EXPECT_FALSE(list.IsPopupOpen(TfrFrame::TBasePopup::Info));
+    list.Refusal.clear();
+
+    // A change while the list loads: loaded again once that load is in.
+    TTaskRunner& tasks = list.ListViewModel()->Tasks();
+    tasks.Hold();
+    TRecordChanges::Announce(K::Document, &elsewhere, {4});  // starts a load, held back
+    TRecordChanges::Announce(K::Payment, &elsewhere, {4});   // comes during it
+    tasks.Release();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(*queries, 5);
 
     // A list that shows none of these kinds never listens.
     auto others = std::make_shared<std::atomic<int>>(0);

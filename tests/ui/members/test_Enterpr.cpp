@@ -21,11 +21,13 @@
 #include "Rest.Connection.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
+#include "Sys.FormatSettings.h"
 #include "Sys.VarSettingsVantor.h"
 #include "iView.Refresh.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -303,4 +305,52 @@ TEST_F(EnterprEditor, TheCurrentAccountReadsAgainWhenTheCompanysDocumentsChangeE
         EXPECT_EQ(account->ViewModel()->Tasks().IsBusy(), c.Reads) << int(c.Kind) << " " << c.Entity;
         ASSERT_TRUE(WaitForTasks());
     }
+}
+
+// The "Saldo" the server keeps on the company: read again when the
+// company's documents change, whoever wrote them (its own account tab too),
+// the user's edits kept; another company's documents or a kind that moves
+// no balance read nothing.
+TEST_F(EnterprEditor, TheStoredBalanceReadsAgainWhenTheCompanysDocumentsChangeAndTheEditsStay) {
+    const qint32 id = SavedCompany(QStringLiteral("Saldo Vivo"));
+    ASSERT_GT(id, 0);
+    std::unique_ptr<TFrameEnterprCRUD> frame = Opened(id);
+    frame->resize(1366, 768);
+    frame->show();
+    auto* account = dynamic_cast<TFrameEntityDocumen*>(frame->SubFrame(TFrameEnterprCRUD::sfEntityDocumen));
+    ASSERT_NE(account, nullptr);
+    const auto shown = [](double aBalance) { return QStringLiteral("Saldo: %1 €").arg(TFormatSettings::FixedText(aBalance)); };
+    ASSERT_EQ(frame->lblBalance()->text(), shown(0));
+    frame->frmEntity()->edName()->end(false);
+    QTest::keyClicks(frame->frmEntity()->edName(), QStringLiteral(", Lda"));
+    ASSERT_EQ(frame->frmEntity()->edName()->text(), QStringLiteral("Saldo Vivo, Lda"));
+    ASSERT_TRUE(frame->HasUserChanges());
+
+    const auto stored = [id](double aBalance) {
+        Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"Balance\" = ? WHERE \"Id\" = ?"), {aBalance, id});
+    };
+    const QObject elsewhere;
+    struct TCase {
+        const char* Name;
+        TRecordChangeKind Kind;
+        qint64 Entity;
+        const QObject* Source;
+        double Stored;
+        double Shown;
+    };
+    const TCase cases[] = {
+        {"a sale elsewhere", TRecordChangeKind::Document, id, &elsewhere, -45.5, -45.5},
+        {"a receipt from its own account tab", TRecordChangeKind::Payment, id, account->ViewModel(), -12.25, -12.25},
+        {"another company's credit note", TRecordChangeKind::CreditNote, id + 1, &elsewhere, -3, -12.25},
+        {"a plan of its own", TRecordChangeKind::Plan, id, &elsewhere, -1, -12.25},
+    };
+    for (const TCase& c : cases) {
+        stored(c.Stored);
+        TRecordChanges::Announce(c.Kind, c.Source, {c.Entity});
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_EQ(frame->lblBalance()->text(), shown(c.Shown)) << c.Name;
+        EXPECT_EQ(frame->frmEntity()->edName()->text(), QStringLiteral("Saldo Vivo, Lda")) << c.Name;
+        EXPECT_TRUE(frame->HasUserChanges()) << c.Name;
+    }
+    EXPECT_DOUBLE_EQ(frame->ViewModel()->Enterpr()->Balance(), -12.25) << "the company held, the one a save sends";
 }

@@ -384,8 +384,8 @@ TEST(PerPayRules, ShiftDaysAndConfirmation) {
 
 // What a batch of the planner announces to the open screens: the kind of
 // the accepted operations (a plan's over a quota's), the members the
-// planner shows and those the operations name; nothing for links or
-// refusals alone.
+// planner shows and those the operations name; a link sent is a payment
+// request; nothing for a link checked or refusals alone.
 TEST(PerPayRules, ABatchAnnouncesWhatItsAcceptedOperationsChanged) {
     using K = TPerPayOpKind;
     const auto op = [](K aKind, qint64 aMember = 0) {
@@ -411,7 +411,9 @@ TEST(PerPayRules, ABatchAnnouncesWhatItsAcceptedOperationsChanged) {
         {"a discount and a cancelled plan", {op(K::DiscountValue), op(K::CancelEntPro)}, {true, true}, TRecordChangeKind::Plan, {5}},
         {"the plan refused, the quota not", {op(K::DiscountValue), op(K::CancelEntPro)}, {true, false}, TRecordChangeKind::Quota, {5}},
         {"every operation refused", {op(K::Delete), op(K::AddEntPro)}, {false, false}, std::nullopt, {}},
-        {"a link sent", {op(K::SendPayLink), op(K::CheckPayLink)}, {true, true}, std::nullopt, {}},
+        {"a link checked, then sent", {op(K::CheckPayLink), op(K::SendPayLink, 8)}, {true, true}, TRecordChangeKind::PayLink, {5, 8}},
+        {"a link checked", {op(K::CheckPayLink)}, {true}, std::nullopt, {}},
+        {"a link refused", {op(K::SendPayLink)}, {false}, std::nullopt, {}},
         {"an end date", {op(K::SetEndDate)}, {true}, TRecordChangeKind::Plan, {5}},
         {"answers missing", {op(K::Authorize), op(K::RenewEntPro)}, {true}, TRecordChangeKind::Quota, {5}},
     };

@@ -10,6 +10,9 @@
 
 #include "DB.Schema.h"
 #include "Frame.MenuOptions.h"
+#include "Frame.OthProd.CRUD.h"
+#include "Frame.ProdStock.h"
+#include "Frame.Product.h"
 #include "Frame.Supplie.CRUD.h"
 #include "Frame.SupplieDoc.CRUD.h"
 #include "Frame.SupplieDoc.Search.h"
@@ -18,6 +21,7 @@
 #include "Server.Stock.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.TaskRunner.h"
+#include "Ui.GlyphButton.h"
 #include "Ui.NumberBox.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Supplie.CRUD.h"
@@ -460,6 +464,55 @@ TEST_F(PurchasesStandIn, TheListFindsSupplierDocumentsByTypeAndSupplierAndOpensT
     list->grdData()->ClickLink(row, QStringLiteral("DocumentNoLink"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(DBObjectId(opened.first()), id);
+}
+
+// A purchase saved in its own tab shows, without closing anything, in the
+// open supplier documents list and in the "Custos/Stocks" rows of the open
+// product editor, which keeps the description being typed.
+TEST_F(PurchasesStandIn, AnOpenListAndProductEditorShowAPurchaseSavedElsewhere) {
+    auto* list = OpenScreen<TFrameSupplieDocSearch>("TFrameSupplieDocSearch", {}, {}, QSize(1366, 768));
+    ASSERT_TRUE(list);
+    const auto listed = [list](qint64 aId) {
+        for (const TDocumen* d : list->ViewModel()->DocumenList())
+            if (d->Id() == aId) return true;
+        return false;
+    };
+    const qint64 water = ProductId("AGUA50");
+    TOthProd given;
+    given.SetId(water);
+    auto* product = Open<TFrameOthProdCRUD>("TFrameOthProdCRUD", &given);
+    ASSERT_TRUE(product);
+    const auto stockShown = [product, this] {
+        QListWidget* rows = product->frmProdStock->lbProdWh;
+        for (int i = 0; i < rows->count(); ++i) {
+            const qint64 row = rows->item(i)->data(Qt::UserRole).toLongLong();
+            if (Scalar(QStringLiteral("SELECT \"WhouseId\" FROM \"Prod_Wh\" WHERE \"Id\" = ?"), {row}).toLongLong() == Warehouse)
+                return rows->item(i)->text().section(QLatin1Char('\n'), -1);
+        }
+        return QString();
+    };
+    const double before = Stock("AGUA50", Warehouse);
+    ASSERT_EQ(stockShown(), TFormatSettings::FixedText(before));
+    const QString typed = product->frmProduct->edDescription->text() + QStringLiteral(" (nova)");
+    product->frmProduct->edDescription->end(false);
+    QTest::keyClicks(product->frmProduct->edDescription, QStringLiteral(" (nova)"));
+    ASSERT_EQ(product->frmProduct->edDescription->text(), typed);
+    ASSERT_TRUE(product->frmMenuOptions->btnSave->isEnabled());
+
+    auto* f = OpenNew("btnNewPurchase");
+    ASSERT_TRUE(f);
+    f->ViewModel()->AddEntityToInvoiceSupplie(qint32(Supplier), {});
+    ASSERT_TRUE(WaitForTasks());
+    AddLine(f, "AGUA50", 6, 0.3);
+    Save(f);
+    const qint64 id = f->DocumenId();
+    ASSERT_DOUBLE_EQ(Stock("AGUA50", Warehouse), before + 6);
+
+    EXPECT_TRUE(WaitUntil([&] { return listed(id); }));
+    EXPECT_EQ(list->lblCount()->text(), TViewModelSupplieDocSearch::CountText(list->ViewModel()->GetCountDocumenList()));
+    EXPECT_TRUE(WaitUntil([&] { return stockShown() == TFormatSettings::FixedText(before + 6); }));
+    EXPECT_EQ(product->frmProduct->edDescription->text(), typed);
+    EXPECT_TRUE(product->frmMenuOptions->btnSave->isEnabled()) << "the edit is still there to save";
 }
 
 TEST_F(PurchasesStandIn, ANewSupplierIsSavedThroughTheWizardAndAnnouncedToTheLists) {

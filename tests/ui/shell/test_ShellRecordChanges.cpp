@@ -4,14 +4,36 @@
 // counter from the member's Quotas tab, then credited with the money back,
 // shows in the open member each time; a member cancelled from the members
 // by state list shows in its open editor and in the open members list; a
-// plan cancelled from the Quotas tab leaves the open quotas list.
+// plan cancelled from the Quotas tab leaves the open quotas list and the
+// quotas of an open sale; a sale moves an open dashboard's takings and the
+// open cash flow; a cash movement moves the open cash summary; a member
+// cancelled elsewhere shows in a dashboard tab when it is chosen and in the
+// members list, which keeps its search; a prospect made a member shows in the
+// prospects list; a payment link shows in the online payments list. And which
+// kinds each following screen reloads on.
 
 #include "../framework/FrameworkTestUtil.h"
 
 #include "DB.Client.DocSct.h"
+#include "DB.Client.PayMech.h"
+#include "Frame.CashMovements.h"
+#include "Frame.CashResume.h"
+#include "Frame.DashboardCenter.Clients.h"
+#include "Frame.DashboardCenter.h"
+#include "Frame.DashboardCenter.SalesV2.h"
+#include "Frame.MBPaySearch.h"
+#include "Frame.MyDialog.h"
+#include "Frame.ProspecSearchV2.h"
+#include "Frame.SearchParts.h"
+#include "Record.Follow.h"
+#include "ViewModel.CashMovements.h"
+#include "ViewModel.CashResume.h"
+#include "ViewModel.MBPaySearch.h"
+#include "ViewModel.Prospec.SearchV2.h"
 #include "DB.Client.PerPay.h"
 #include "Dashboard.Clients.Rules.h"
 #include "DB.Schema.h"
+#include "DB.Schema.Views.h"
 #include "Frame.AccMov.h"
 #include "Frame.AccMovItem.h"
 #include "Frame.CreditNoteCRUD.h"
@@ -57,7 +79,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -214,6 +239,65 @@ protected:
         return screen;
     }
 
+    // The member's editor opened, its Quotas tab: the quota's bar, "Remover",
+    // the plan cancelled from its date. The tab that did it.
+    TFramePerpayV2* CancelPlanInTheMembersTab(const TDeskMember& aDesk) {
+        TFrameMemberCRUD* editor = OpenMember(aDesk.Member);
+        EXPECT_NE(editor, nullptr);
+        TFramePerpayV2* quotas = editor ? QuotasOf(*editor) : nullptr;
+        EXPECT_NE(quotas, nullptr);
+        if (!quotas) return nullptr;
+        quotas->ClickBar(aDesk.Quota);
+        quotas->MenuAction(QStringLiteral("lbiRemove"));
+        TOverlayPopup* cancel = quotas->Panel(QStringLiteral("gplCancelEntPro"));
+        EXPECT_TRUE(cancel && cancel->IsOpen()) << "a quota of a plan: the plan is cancelled from its date";
+        if (!cancel || !cancel->IsOpen()) return nullptr;
+        Click(cancel, "btnConfirmCancelEntPro");
+        EXPECT_TRUE(Settled());
+        EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = 0"), {aDesk.Plan}), 0);
+        return quotas;
+    }
+    // The member cancelled now by another screen's view model, as the
+    // member editor's "Cancelar inscrição" does.
+    static void CancelElsewhere(qint64 aMember) {
+        const qint64 reason = Key(QStringLiteral("SELECT \"Id\" FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 1 ORDER BY \"Id\" LIMIT 1"));
+        TViewModelMemberCRUD other;
+        bool done = false, ok = false;
+        other.Cancel(qint32(aMember), TDateTime(), qint32(reason), [&](bool aOk, const QString&) {
+            ok = aOk;
+            done = true;
+        });
+        ASSERT_TRUE(WaitUntil([&done] { return done; }) && ok);
+        ASSERT_EQ(Key(QStringLiteral("SELECT \"MemberStatusId\" FROM \"Member\" WHERE \"Id\" = ?"), {aMember}), 4);
+    }
+    // The counter sale of a member's quota, in a tab of the main window, ready to pay.
+    TFrameSalesCRUD* SaleOfQuota(const TDeskMember& aDesk) {
+        TMember member;
+        member.SetId(aDesk.Member);
+        auto* sale = qobject_cast<TFrameSalesCRUD*>(
+            FWindow->OpenScreen(TShellOpeners::SalesCRUDForQuotas(&member, {aDesk.Quota}, TDateTime(), TDateTime())));
+        EXPECT_NE(sale, nullptr);
+        if (!sale) return nullptr;
+        EXPECT_TRUE(WaitUntil([sale, &aDesk] { return sale->ViewModel()->GetPerPayIdList() == QList<qint64>{aDesk.Quota}; }) && Settled());
+        return sale;
+    }
+    // A cash panel's day or period total (0 with no movements).
+    template <class TVM>
+    static double TillTotal(const TVM* aVM) {
+        const TDBList<TAccMovView>* days = aVM->AccMovViewList();
+        return days && days->Count() > 0 ? days->At(0)->Total() : 0.0;
+    }
+    // The page of the main window's tabs that holds aFrame chosen, as a click on its tab.
+    void ChooseTabOf(QWidget* aFrame) {
+        for (int i = 0; i < FWindow->Workspace()->count(); ++i)
+            if (FWindow->Workspace()->ContainerAt(i)->isAncestorOf(aFrame)) FWindow->Workspace()->setCurrentIndex(i);
+    }
+    static int TabOf(TTabsDashboardCenter aTab) {
+        for (int i = 0; i < TFrameDashboardCenter::Tabs().size(); ++i)
+            if (TFrameDashboardCenter::Tabs()[i].Tab == aTab) return i;
+        return -1;
+    }
+
     std::unique_ptr<TViewMainR7XOffice> FWindow;
     std::vector<std::unique_ptr<QWidget>> FScreens;
     int FOldSector = 0, FOldSetting = 0;
@@ -356,21 +440,308 @@ TEST_F(ShellRecordChanges, APlanCancelledFromTheQuotasTabLeavesTheOpenQuotasList
     };
     ASSERT_TRUE(listed(desk.Quota));
 
+    TFramePerpayV2* quotas = CancelPlanInTheMembersTab(desk);
+    ASSERT_NE(quotas, nullptr);
+
+    // The tab shows it at once; the list, in its own window, loaded again without the plan's quotas.
+    EXPECT_EQ(ShownState(*quotas, desk.Quota), -1) << "cancelled quotas draw no bar";
+    EXPECT_TRUE(WaitUntil([&] { return !listed(desk.Quota); }));
+}
+
+TEST_F(ShellRecordChanges, ASaleMovesTheOpenSalesTabAndAMemberCancelledShowsInTheClientsTabWhenItIsChosen) {
+    // The dashboard on its "Clientes" tab, then "Vendas": the clients tab made, behind it.
+    TFrameFilterParams tab;
+    tab.TabIndex = int(TTabsDashboardCenter::tdClientsV2);
+    TScreenArgs args;
+    args.SetParams(tab);
+    auto* centre = Make<TFrameDashboardCenter>("TFrameDashboardCenter", args);
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(Settled());
+    auto* clients = dynamic_cast<TFrameDashboardCenterClients*>(centre->TabFrame(TTabsDashboardCenter::tdClientsV2));
+    ASSERT_NE(clients, nullptr);
+    centre->TabButton(TabOf(TTabsDashboardCenter::tdSalesV2))->click();
+    ASSERT_TRUE(Settled());
+    auto* sales = dynamic_cast<TFrameDashboardCenterSalesV2*>(centre->TabFrame(TTabsDashboardCenter::tdSalesV2));
+    ASSERT_NE(sales, nullptr);
+    ASSERT_FALSE(clients->isVisible());
+    const auto takings = [sales] {
+        double sum = 0;
+        for (const SalesDashboardRules::TBar& b : sales->Graph()->Bars()) sum += b.Value;
+        return sum;
+    };
+    const double before = takings();
+    const int active = clients->frmHeaderResumeActive->ValueText().toInt();
+    ASSERT_GT(active, 0);
+
+    // A quota paid at the counter in a tab of the main window.
+    const TDeskMember desk = WithNewPlan(3);
+    ASSERT_GT(desk.Quota, 0);
+    TFrameSalesCRUD* sale = SaleOfQuota(desk);
+    ASSERT_NE(sale, nullptr);
+    const double total = sale->ViewModel()->Invoice()->GrossTotal();
+    ASSERT_GT(total, 0);
+    ASSERT_GT(PayInCash(*sale), 0);
+    EXPECT_TRUE(WaitUntil([&] { return std::abs(takings() - (before + total)) < 0.005; }))
+        << "the month's takings: " << takings() << ", were " << before << ", the sale " << total;
+
+    // A member cancelled elsewhere: the clients tab, not on screen, waits; chosen, it counts again.
+    CancelElsewhere(CounterMember(5));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(clients->frmHeaderResumeActive->ValueText().toInt(), active);
+    const QList<TRecordFollower*> followers = TRecordFollower::Of(clients);
+    ASSERT_EQ(followers.size(), 1);
+    EXPECT_TRUE(followers.first()->IsWaiting());
+    centre->TabButton(TabOf(TTabsDashboardCenter::tdClientsV2))->click();
+    EXPECT_TRUE(WaitUntil([&] { return clients->frmHeaderResumeActive->ValueText().toInt() == active - 1; }))
+        << clients->frmHeaderResumeActive->ValueText().toStdString();
+    EXPECT_FALSE(followers.first()->IsWaiting());
+}
+
+TEST_F(ShellRecordChanges, AnOpenCashFlowShowsASalePaidInCashAndItsSummaryADepositAtAnotherDesk) {
+    // "Fluxo de Caixa" in a window of its own.
+    TScreenArgs onFlow;
+    onFlow.Set(QStringLiteral("OpenOnCashFlow"), true);
+    auto* desk = Make<TFrameSalesCRUD>("TFrameSalesCRUD", onFlow);
+    ASSERT_NE(desk, nullptr);
+    ASSERT_TRUE(Settled());
+    auto* flow = desk->findChild<TFrameCashMovements*>();
+    ASSERT_TRUE(flow && flow->isVisible());
+    ASSERT_TRUE(flow->ViewModel()->LastFill().Filled);
+    const double before = TillTotal(flow->ViewModel());
+
+    const TDeskMember member = WithNewPlan(6);
+    ASSERT_GT(member.Quota, 0);
+    TFrameSalesCRUD* sale = SaleOfQuota(member);
+    ASSERT_NE(sale, nullptr);
+    const double paid = sale->ViewModel()->Invoice()->GrossTotal();
+    ASSERT_GT(PayInCash(*sale), 0);
+    EXPECT_TRUE(WaitUntil([&] { return std::abs(TillTotal(flow->ViewModel()) - (before + paid)) < 0.005; }))
+        << TillTotal(flow->ViewModel()) << " after " << before << " and a sale of " << paid;
+    EXPECT_EQ(flow->lblTotal->text(), flow->ViewModel()->LastFill().Total);
+
+    // "Resumo entre datas" over today, then a deposit made at another desk's cash flow.
+    flow->lbiCashierDates->click();
+    ASSERT_TRUE(Settled());
+    auto* summary = desk->findChild<TFrameCashResume*>();
+    ASSERT_TRUE(summary && summary->isVisible());
+    ASSERT_FALSE(flow->isVisible());
+    const double summed = TillTotal(summary->ViewModel());
+    auto* other = Make<TFrameSalesCRUD>("TFrameSalesCRUD", onFlow);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(Settled());
+    auto* otherFlow = other->findChild<TFrameCashMovements*>();
+    ASSERT_NE(otherFlow, nullptr);
+    TDBClientPayMech mechs;
+    const auto all = mechs.GetAll();
+    const TPayMech* cash = nullptr;
+    for (const TPayMech* m : *all)
+        if (m->Description() == QStringLiteral("Numerário")) cash = m;
+    ASSERT_NE(cash, nullptr);
+    otherFlow->MovementMenuClick(TAccMovType::amtMoneyDeposit);
+    otherFlow->nmbAccMovValue->setValue(12.5);
+    otherFlow->edAccMovDescription->setText(QStringLiteral("Fundo de maneio"));
+    otherFlow->ViewModel()->SetPayMech(cash);
+    otherFlow->btnConfirmClick();
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(WaitUntil([&] { return std::abs(TillTotal(summary->ViewModel()) - (summed + 12.5)) < 0.005; }))
+        << TillTotal(summary->ViewModel()) << " after " << summed;
+    EXPECT_EQ(summary->lblTotal->text(), summary->ViewModel()->LastFill().Total);
+    // The day's list, behind the summary, reads the day when it shows again.
+    desk->lblCashMovementsClick();
+    EXPECT_TRUE(WaitUntil([&] { return std::abs(TillTotal(flow->ViewModel()) - (before + paid + 12.5)) < 0.005; }));
+}
+
+TEST_F(ShellRecordChanges, APlanCancelledInTheMembersTabLeavesTheQuotasOfAnOpenSale) {
+    const TDeskMember desk = WithNewPlan(4);
+    ASSERT_GT(desk.Quota, 0);
+    // The member's sale, on its "Quotas" tab, in a window of its own.
+    TScreenArgs args;
+    args.Set(QStringLiteral("Customer"), desk.Member);
+    auto* sale = Make<TFrameSalesCRUD>("TFrameSalesCRUD", args);
+    ASSERT_NE(sale, nullptr);
+    for (int i = 0; i < sale->tbcSales()->count(); ++i)
+        if (sale->tbcSales()->tabText(i) == QStringLiteral("Quotas")) sale->tbcSales()->setCurrentIndex(i);
+    auto* planner = sale->findChild<TFramePerpayV2*>(QStringLiteral("frmPerPaySales"));
+    ASSERT_TRUE(planner && planner->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return ShownState(*planner, desk.Quota) == int(TPPState::ppsUnpaid); }) && Settled());
+
+    ASSERT_NE(CancelPlanInTheMembersTab(desk), nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return ShownState(*planner, desk.Quota) == -1; })) << "cancelled quotas draw no bar";
+}
+
+TEST_F(ShellRecordChanges, TheMembersListKeepsItsSearchAndShowsTheStateOfAMemberCancelledElsewhere) {
+    const qint64 member = CounterMember(7);
+    ASSERT_GT(member, 0);
+    const QString name = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {member}).toString();
+    auto* list = qobject_cast<TFrameMemberSearch*>(FWindow->OpenScreen(TShellOpeners::MemberSearch()));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(WaitUntil([list] { return !list->IsLoading(); }) && Settled());
+    list->mtvFilter->Open();
+    list->edtMember->setText(name);
+    list->btnSearchClick();
+    ASSERT_TRUE(Settled());
+    const auto stateOf = [list, member] {
+        for (const auto& row : list->ViewModel()->ObjGenericDataList())
+            if (const auto* v = dynamic_cast<const TMemberView*>(row->ObjData); v && v->Id() == member)
+                return v->MemberStatusId().ValueOrDefault();
+        return -1;
+    };
+    ASSERT_EQ(stateOf(), 1);
+    const int rows = int(list->ViewModel()->ObjGenericDataList().size());
+
+    CancelElsewhere(member);
+    EXPECT_TRUE(WaitUntil([&] { return stateOf() == 4; }));
+    EXPECT_EQ(list->edtMember->text(), name) << "the search the user typed";
+    EXPECT_EQ(int(list->ViewModel()->ObjGenericDataList().size()), rows);
+}
+
+TEST_F(ShellRecordChanges, AProspectMadeAMemberShowsSoInTheProspectsListWhenItsTabIsChosenAgain) {
+    auto* list = qobject_cast<TFrameProspecSearchV2*>(FWindow->OpenScreen(TShellOpeners::ProspecSearch()));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Settled());
+    list->rbWin->setChecked(true);
+    list->btnApplyClick();
+    ASSERT_TRUE(Settled());
+    const TViewModelProspecSearchV2& vm = *list->ViewModel();
+    qint64 prospect = 0;
+    for (int i = 0; i < vm.adsData()->RowCount() && prospect == 0; ++i)
+        if (vm.adsData()->Row(i)->FCustomCod.isEmpty()) prospect = vm.adsData()->Row(i)->FId;
+    ASSERT_GT(prospect, 0) << "a won prospect no member was made of";
+    const auto codeOf = [&vm, prospect] {
+        for (int i = 0; i < vm.adsData()->RowCount(); ++i)
+            if (vm.adsData()->Row(i)->FId == prospect) return vm.adsData()->Row(i)->FCustomCod;
+        return QStringLiteral("(not listed)");
+    };
+
+    // The member made of it, in a tab of its own, saved.
+    TProspecView won;
+    won.SetId(prospect);
+    auto* editor = qobject_cast<TFrameMemberCRUD*>(FWindow->OpenScreen(TShellOpeners::ShowFrameMember(nullptr, &won, false)));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(WaitUntil([editor] { return !editor->IsLoadingData(); }) && Settled());
+    ASSERT_EQ(editor->ViewModel()->ProspecId(), qint32(prospect));
+    editor->SaveOption();
+    ASSERT_TRUE(Settled());
+    ASSERT_GT(editor->MemberId(), 0) << "the new member saved";
+    const QString code = Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {editor->MemberId()}).toString();
+
+    // The list, behind the editor, shows it once chosen.
+    ASSERT_FALSE(list->isVisible());
+    EXPECT_TRUE(codeOf().isEmpty());
+    ChooseTabOf(list);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return codeOf() == code; })) << codeOf().toStdString();
+    EXPECT_TRUE(list->rbWin->isChecked()) << "the filter the user chose";
+}
+
+TEST_F(ShellRecordChanges, APaymentLinkSentFromTheQuotasTabShowsInTheOpenOnlinePaymentsList) {
+    const TDeskMember desk = WithNewPlan(8);
+    ASSERT_GT(desk.Quota, 0);
+    auto* payments = Make<TFrameMBPaySearch>("TFrameMBPaySearch", {});
+    ASSERT_NE(payments, nullptr);
+    ASSERT_TRUE(Settled());
+    const auto requestsOf = [payments, &desk] {
+        const qint64 last = Key(QStringLiteral("SELECT MAX(m.\"Id\") FROM \"MBPay\" m JOIN \"MBPayIt\" i ON i.\"MBPayId\" = m.\"Id\" "
+                                               "WHERE i.\"PerPayId\" = ?"),
+                                {desk.Quota});
+        for (const TMBPay* p : payments->ViewModel()->MBPayList())
+            if (last != 0 && p->Id() == last) return true;
+        return false;
+    };
+    const int listed = int(payments->ViewModel()->MBPayList().size());
+
     TFrameMemberCRUD* editor = OpenMember(desk.Member);
     ASSERT_NE(editor, nullptr);
     TFramePerpayV2* quotas = QuotasOf(*editor);
     ASSERT_NE(quotas, nullptr);
     quotas->ClickBar(desk.Quota);
-    quotas->MenuAction(QStringLiteral("lbiRemove"));
-    TOverlayPopup* cancel = quotas->Panel(QStringLiteral("gplCancelEntPro"));
-    ASSERT_TRUE(cancel && cancel->IsOpen()) << "a quota of a plan: the plan is cancelled from its date";
-    Click(cancel, "btnConfirmCancelEntPro");
+    quotas->MenuAction(QStringLiteral("lbiMBPay"), QStringLiteral("lbiEmailMouseMBPay"));
     ASSERT_TRUE(Settled());
-    ASSERT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = 0"), {desk.Plan}), 0);
+    TFrameMyDialog* question = nullptr;
+    for (TFrameMyDialog* d : quotas->findChildren<TFrameMyDialog*>())
+        if (d->isVisible()) question = d;
+    ASSERT_NE(question, nullptr) << "the check's question";
+    ASSERT_TRUE(question->btn1->isVisible()) << "a link that may be sent";
+    question->btn1->click();
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(WaitUntil(requestsOf)) << "the request of the quota, listed";
+    EXPECT_EQ(int(payments->ViewModel()->MBPayList().size()), listed + 1);
+}
 
-    // The tab shows it at once; the list, in its own window, loaded again without the plan's quotas.
-    EXPECT_EQ(ShownState(*quotas, desk.Quota), -1) << "cancelled quotas draw no bar";
-    EXPECT_TRUE(WaitUntil([&] { return !listed(desk.Quota); }));
+// Which kinds each screen that follows changes reloads on (a change made
+// elsewhere that names no customer: it touches any).
+TEST_F(ShellRecordChanges, EachFollowingScreenReloadsOnTheKindsItShows) {
+    using K = TRecordChangeKind;
+    namespace G = RecordChangeKinds;
+    const qint64 company = Key(QStringLiteral("SELECT \"Id\" FROM \"Enterpr\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 supplier = Key(QStringLiteral("SELECT \"Id\" FROM \"Supplie\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 product = Key(QStringLiteral("SELECT \"Id\" FROM \"OthProd\" ORDER BY \"Id\" LIMIT 1"));
+    ASSERT_GT(company, 0);
+    ASSERT_GT(supplier, 0);
+    ASSERT_GT(product, 0);
+    TEnterprView companyRecord;
+    companyRecord.SetId(company);
+    TSupplie supplierRecord;
+    supplierRecord.SetId(supplier);
+    TOthProd productRecord;
+    productRecord.SetId(product);
+    TFrameFilterParams customer;
+    customer.EntityId = int(CounterMember(0));
+    struct TCase {
+        const char* Screen;
+        TScreenArgs Args;
+        std::optional<TTabsDashboardCenter> Tab;
+        QList<K> Kinds;
+    };
+    const auto params = [](const TFrameFilterParams& aParams) { return TScreenArgs().SetParams(aParams); };
+    const auto record = [](TDBObject* aRecord) { return TScreenArgs().SetRecord(aRecord); };
+    const auto onTab = [](TTabsDashboardCenter aTab) {
+        TFrameFilterParams p;
+        p.TabIndex = int(aTab);
+        return TScreenArgs().SetParams(p);
+    };
+    const TCase cases[] = {
+        {"TFrameSalesCRUD", TScreenArgs().Set(QStringLiteral("OpenOnCashFlow"), true), std::nullopt, G::Cash()},
+        {"TFrameMBPaySearch", {}, std::nullopt, G::OnlinePayments()},
+        {"TFrameDebItemSearch", params(customer), std::nullopt, {K::DirectDebit}},
+        {"TFrameSupplieDocSearch", {}, std::nullopt, {K::SupplierDocument}},
+        {"TFrameStockOutSearch", {}, std::nullopt, G::Stock()},
+        {"TFrameInventory", {}, std::nullopt, G::Stock()},
+        {"TFramePenProdDashboard", {}, std::nullopt, G::PendingProducts()},
+        {"TFrameEnterprCRUD", record(&companyRecord), std::nullopt, G::Documents()},
+        {"TFrameSupplieCRUD", record(&supplierRecord), std::nullopt, {K::SupplierDocument}},
+        {"TFrameOthProdCRUD", record(&productRecord), std::nullopt, G::Stock()},
+        {"TFrameProspecSearchV2", {}, std::nullopt, {K::Prospect}},
+        {"TFrameDashboardCenter", onTab(TTabsDashboardCenter::tdSalesV2), TTabsDashboardCenter::tdSalesV2, G::Documents()},
+        {"TFrameDashboardCenter", onTab(TTabsDashboardCenter::tdClientsV2), TTabsDashboardCenter::tdClientsV2, G::Quotas()},
+        {"TFrameDashboardCenter", onTab(TTabsDashboardCenter::tdPerPay), TTabsDashboardCenter::tdPerPay, G::Quotas()},
+        {"TFrameDashboardCenter", onTab(TTabsDashboardCenter::tdProspects), TTabsDashboardCenter::tdProspects, {K::Prospect}},
+    };
+    const QObject elsewhere;
+    for (const TCase& c : cases) {
+        auto* screen = Make<QWidget>(c.Screen, c.Args);
+        ASSERT_NE(screen, nullptr) << c.Screen;
+        ASSERT_TRUE(Settled());
+        QWidget* shown = screen;
+        if (c.Tab) shown = static_cast<TFrameDashboardCenter*>(screen)->TabFrame(*c.Tab);
+        ASSERT_NE(shown, nullptr) << c.Screen;
+        const QList<TRecordFollower*> followers = TRecordFollower::Of(shown);
+        ASSERT_FALSE(followers.isEmpty()) << c.Screen;
+        QList<K> reloads;
+        for (K kind : G::All()) {
+            TRecordChange change;
+            change.Kind = kind;
+            change.AnyEntity = true;
+            change.Source = &elsewhere;
+            for (const TRecordFollower* f : followers)
+                if (f->Follows(change) && !reloads.contains(kind)) reloads << kind;
+        }
+        QList<K> expected = c.Kinds;
+        std::sort(expected.begin(), expected.end());
+        std::sort(reloads.begin(), reloads.end());
+        EXPECT_EQ(reloads, expected) << c.Screen << (c.Tab ? " tab " + std::to_string(int(*c.Tab)) : std::string());
+        FScreens.clear();
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // "Clientes": the member search as a workspace screen. A picked row (or
 // "Novo") opens its editor through the host; the record stays alive until
 // the next pick. The top bar's client search opens it (or reuses it) with
-// the typed text and the chosen column.
+// the typed text and the chosen column. A member changed elsewhere reloads
+// the search shown; a member added, the whole list.
 
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
@@ -38,6 +39,13 @@ VANTOR_SCREEN(
     },
     [](TfrFrame& f, const TScreenArgs& a) { SearchTyped(static_cast<TFrameMemberSearch&>(f), a); },
     [](TfrFrame& f, const TListRefresh& r) {
+        auto& list = static_cast<TFrameMemberSearch&>(f);
+        // A member changed elsewhere (a state): the rows the user searched,
+        // read again. A member added: the list from the start.
+        if (r.UpdateType == TSearchUpdateType::Update) {
+            list.LoadData();
+            return;
+        }
         const TEnumForBinding column(r.SearchColumn, QString());
-        static_cast<TFrameMemberSearch&>(f).RefreshFrame(QString(), &column);
+        list.RefreshFrame(QString(), &column);
     })
