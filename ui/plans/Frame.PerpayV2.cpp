@@ -15,6 +15,7 @@
 #include "Planner.View.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Member.CRUD.h"
@@ -267,6 +268,7 @@ void TFramePerpayV2::BuildUi() {
         if (open) {
             const QPoint at = FOption->mapTo(this, QPoint(FOption->width() - menu->width(), FOption->height() + 2));
             menu->move(qMax(0, at.x()), at.y());
+            PopupRule::Follow(menu, FOption);
             menu->show();
             menu->raise();
         }
@@ -382,6 +384,7 @@ void TFramePerpayV2::BuildMenus() {
         if (!open) return;
         const QPoint at = FShortcutAdd->mapTo(this, QPoint(FShortcutAdd->width() - addMenu->width(), FShortcutAdd->height() + 2));
         addMenu->move(qMax(0, at.x()), at.y());
+        PopupRule::Follow(addMenu, FShortcutAdd);
         addMenu->show();
         addMenu->raise();
     });

@@ -16,6 +16,7 @@
 #include "Sys.TaskRunner.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.SupplieDoc.CRUD.h"
 #include "iView.Refresh.h"
@@ -183,6 +184,7 @@ void TFrameSupplieDocCRUD::Build() {
         }
         const QPoint at = btnOptions->mapTo(this, QPoint(-lytOptions->width() - 4, btnOptions->height() - lytOptions->height()));
         lytOptions->move(qMax(0, at.x()), qMax(0, at.y()));
+        PopupRule::Follow(lytOptions, btnOptions);
         lytOptions->raise();
         lytOptions->show();
     });
