@@ -42,6 +42,8 @@ using PerPayPlan::TAction;
 
 // The row headers' least width (the plan and its line).
 constexpr int kRowHeaderWidth = 220;
+// The right edge of the tick box at a bar's start, from the bar's left.
+constexpr int kTickBoxRight = 20;
 
 const QString kPerPayDark = QStringLiteral("#232B31");
 const QString kPerPaySaveError = QStringLiteral("Ocorreu um erro na gravação!");
@@ -289,7 +291,7 @@ void TFramePerpayV2::BuildPictures() {
     FPlanner->AfterDrawItem = [this](QPainter& aPainter, const QRectF& aRect, const TPlannerItem& aItem) {
         const TPerPay* p = FVMPerPay->FindPerPay(aItem.Key);
         if (!p) return;
-        FPlanner->DrawPicture(aPainter, QRectF(QPointF(aRect.left() + 3, aRect.top() + 3), QPointF(aRect.left() + 20, aRect.top() + 20)),
+        FPlanner->DrawPicture(aPainter, QRectF(QPointF(aRect.left() + 3, aRect.top() + 3), QPointF(aRect.left() + kTickBoxRight, aRect.top() + 20)),
                               FMarked.contains(aItem.Key) ? QStringLiteral("check") : QStringLiteral("uncheck"));
         int shift = 0;
         if (p->EndOfAgreement() == 1) {
@@ -1004,6 +1006,8 @@ void TFramePerpayV2::Rebuild(bool aAxisChanged) {
         item.Position = row;
         PerPayPlan::BarExtent(p->BeginDate(), p->EndDate(), item.Start, item.End);
         item.Title = PerPayPlan::BarTitle(p->BeginDate(), p->EndDate(), FForSales);
+        // The period starts after the tick box drawn at the bar's start.
+        if (!FForSales) item.TitleIndent = kTickBoxRight;
         const bool paid = p->PPStateId() == int(TPPState::ppsPaid);
         item.Text = PerPayPlan::BarText(PerPayPlan::BarAmount(*p), currency, FForSales, paid);
         item.TitleColors = {textColour, textColour, textColour};
