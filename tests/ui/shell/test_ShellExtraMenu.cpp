@@ -299,7 +299,8 @@ TEST_F(ShellExtraMenu, DefaultDocumentsArePickedInTheirLayersAndSavedWhenComplet
 }
 
 // The default document's dialog sits in a layer over the options: the lists
-// of its series and type stay inside it, not down past its foot.
+// of its series and type stay inside it, not down past its foot, and it
+// closes as a popup does.
 TEST_F(ShellExtraMenu, TheDefaultDocumentsListsStayInsideTheirDialog) {
     FWindow->resize(1366, 768);
     FWindow->show();
@@ -328,6 +329,18 @@ TEST_F(ShellExtraMenu, TheDefaultDocumentsListsStayInsideTheirDialog) {
         EXPECT_FALSE(list->IsOpen()) << name;
         EXPECT_TRUE(menu->LayerShown(QStringLiteral("gplDocSales"))) << "Escape closes the list first";
     }
+    // The dialog itself: Escape, or a press beside it.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplDocSales")));
+    menu->btnEditSalesDoc()->click();
+    ASSERT_TRUE(menu->LayerShown(QStringLiteral("gplDocSales")));
+    QWidget* layer = dialog->parentWidget();
+    QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(5, layer->height() - 5));
+    EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplDocSales")));
+    // A press inside it is its own.
+    menu->btnEditSalesDoc()->click();
+    QTest::mouseClick(dialog->htmlInfo(), Qt::LeftButton);
+    EXPECT_TRUE(menu->LayerShown(QStringLiteral("gplDocSales")));
 }
 
 TEST_F(ShellExtraMenu, SettingsScreensShowInLayersOverTheMenu) {
