@@ -208,10 +208,11 @@ QWidget* TFrameSupplieDocCRUD::BuildDetail() {
     btnProduct->setMinimumWidth(140);
     edDescription = SupplieDocEdit(tiDetail, QStringLiteral("edDescription"), 60);
     edDescription2 = SupplieDocEdit(tiDetail, QStringLiteral("edDescription2"), 60);
-    edUnitPrice = SupplieDocNumber(tiDetail, QStringLiteral("edUnitPrice"), 2);
+    // Made in the row's order, which is the order Tab follows.
     TNumberBox* quantity = SupplieDocNumber(tiDetail, QStringLiteral("edQuantity"), 3);
     quantity->SetRefusalText(NumberBox::TVerdict::Negative, TViewModelSupplieDocCRUD::NegativeQuantityText);
     edQuantity = quantity;
+    edUnitPrice = SupplieDocNumber(tiDetail, QStringLiteral("edUnitPrice"), 2);
     edTaxPercent = SupplieDocNumber(tiDetail, QStringLiteral("edTaxPercent"), 2, 100);
     edDiscount1 = SupplieDocNumber(tiDetail, QStringLiteral("edDiscount1"), 2, 100);
     btnEuroDiscount = SupplieDocButton(tiDetail, QStringLiteral("btnEuroDiscount"), QString::fromUtf8("€"));
