@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include "SendMailing.Gate.h"
+#include "Ui.PopupRule.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -395,6 +396,7 @@ void TFrameCalendarTaskList::btnMoreClick() {
     const QPoint under = btnMore->mapTo(this, QPoint(btnMore->width(), btnMore->height() + 2));
     const int w = 240;
     pppMoreOptions->setGeometry(qMax(0, under.x() - w), under.y(), w, 6 * 36 + 8);
+    PopupRule::Follow(pppMoreOptions, btnMore);
     pppMoreOptions->show();
     pppMoreOptions->raise();
 }

@@ -16,6 +16,7 @@
 #include "Sys.VarPermissions.h"
 
 #include <tuple>
+#include "Ui.PopupRule.h"
 #include "ViewModel.Event.CRUDV2.h"
 
 #include <QFrame>
@@ -111,6 +112,7 @@ void TFrameCalendarV2::OnAddClicked() {
     // Above the button, which sits in the footer.
     const QPoint corner = btnAdd->mapTo(this, QPoint(0, 0));
     pppAdd->move(corner.x(), qMax(0, corner.y() - pppAdd->height()));
+    PopupRule::Follow(pppAdd, btnAdd);
     pppAdd->show();
     pppAdd->raise();
 }

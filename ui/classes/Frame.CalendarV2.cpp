@@ -7,6 +7,7 @@
 #include "Planner.View.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "ViewModel.Images.h"
 #include "ViewModel.SmallSearch.h"
 
@@ -289,6 +290,7 @@ void TFrameCalendarV2::BuildHeader(QWidget* aParent) {
         }
         const QPoint at = btnFilterView->mapTo(this, QPoint(0, btnFilterView->height()));
         FViewMenu->setGeometry(at.x(), at.y(), btnFilterView->width(), FViewMenu->sizeHint().height());
+        PopupRule::Follow(FViewMenu, btnFilterView);
         FViewMenu->show();
         FViewMenu->raise();
     });
@@ -347,6 +349,7 @@ void TFrameCalendarV2::BuildFooter(QWidget* aParent) {
         const QSize hint = FTimeLineMenu->sizeHint();
         const QPoint at = btnFooterSetTimeLine->mapTo(this, QPoint(0, -hint.height()));
         FTimeLineMenu->setGeometry(at.x(), at.y(), btnFooterSetTimeLine->width(), hint.height());
+        PopupRule::Follow(FTimeLineMenu, btnFooterSetTimeLine);
         FTimeLineMenu->show();
         FTimeLineMenu->raise();
     });

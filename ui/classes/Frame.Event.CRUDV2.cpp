@@ -13,6 +13,7 @@
 #include "Sys.BindSource.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.PTSessions.Search.h"
@@ -157,6 +158,7 @@ TFrameEventCRUDV2::TFrameEventCRUDV2(QWidget* aParent)
         }
         const QPoint below = btnMoreOptions->mapTo(this, QPoint(btnMoreOptions->width() / 2, btnMoreOptions->height() - 8));
         pppMoreMenu->move(qMax(0, below.x() - (pppMoreMenu->width() - btnMoreOptions->width() / 2)), below.y());
+        PopupRule::Follow(pppMoreMenu, btnMoreOptions);
         pppMoreMenu->show();
         pppMoreMenu->raise();
     });

@@ -8,6 +8,7 @@
 #include "SchClasPicker.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "ViewModel.SchClasSearchV2.h"
 
@@ -122,6 +123,7 @@ TFrameSchClaSearchV2::TFrameSchClaSearchV2(QWidget* aOwner, std::function<void(T
             return;
         }
         FUnitMenu->move(FUnit->mapTo(this, QPoint(0, -FUnitMenu->height())));
+        PopupRule::Follow(FUnitMenu, FUnit);
         FUnitMenu->raise();
         FUnitMenu->show();
     });

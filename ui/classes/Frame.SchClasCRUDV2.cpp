@@ -12,6 +12,7 @@
 #include "SchClasPicker.h"
 #include "Sys.BindSource.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.SchClasCRUDV2.h"
@@ -464,6 +465,7 @@ void TFrameSchClasCRUDV2::ShowOptions(QWidget* aAt) {
     }
     const QPoint at = aAt->mapTo(this, QPoint(aAt->width() - FOptionsMenu->width(), -FOptionsMenu->height()));
     FOptionsMenu->move(at);
+    PopupRule::Follow(FOptionsMenu, aAt);
     FOptionsMenu->raise();
     FOptionsMenu->show();
 }

@@ -10,6 +10,7 @@
 #include "SchClasDecor.h"
 #include "SchClasPicker.h"
 #include "Sys.VarPermissions.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.SchClasCRUDV2.h"
 
@@ -248,6 +249,7 @@ void TFrameSchClasExceptions::btnAddExceptionClick() {
     }
     auto* add = findChild<QPushButton*>(QStringLiteral("btnAddException"));
     FMenu->move(add->mapTo(this, QPoint(0, -FMenu->height())));
+    PopupRule::Follow(FMenu, add);
     FMenu->raise();
     FMenu->show();
 }

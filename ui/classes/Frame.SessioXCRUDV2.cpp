@@ -5,6 +5,7 @@
 #include "DB.Schema.h"
 #include "Frame.TrainerDailyClassesWidgets.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "ViewModel.SessioXCRUDV2.h"
 
 #include <QDateEdit>
@@ -229,6 +230,7 @@ void TFrameSessioXCRUDV2::btnOptionsClick() {
     const int w = qMax(pppOptions->sizeHint().width(), 200);
     const int x = qBound(0, below.x() - w + btnOptions->width() / 2, qMax(0, width() - w));
     pppOptions->setGeometry(x, below.y(), w, pppOptions->sizeHint().height());
+    PopupRule::Follow(pppOptions, btnOptions);
     pppOptions->show();
     pppOptions->raise();
 }

@@ -4,6 +4,7 @@
 
 #include "Sys.IdArgument.h"
 #include "TaskXDecor.h"
+#include "Ui.PopupRule.h"
 #include "ViewModel.TaskX.CRUDV2.h"
 
 #include "DB.Client.TaskX.h"
@@ -643,6 +644,7 @@ void TFrameTaskXCRUDV2::btnMoreOptionsClick() {
     const int width = 240;
     const QPoint at = btnMoreOptions->mapTo(this, QPoint(btnMoreOptions->width() / 2 - width + width / 2, -pppMoreMenu->height() - 8));
     pppMoreMenu->setGeometry(qMax(0, at.x()), qMax(0, at.y()), width, pppMoreMenu->height());
+    PopupRule::Follow(pppMoreMenu, btnMoreOptions);
     pppMoreMenu->show();
     pppMoreMenu->raise();
 }

@@ -7,6 +7,7 @@
 #include "Grid.View.h"
 #include "SendMailing.Gate.h"
 #include "Sys.VarPermissions.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Widgets.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.TrainerDailyClasses.Presences.h"
@@ -206,6 +207,7 @@ void TFrameTrainerDailyClassesPresences::btnMoreClick() {
     const QPoint below = btnMore->mapTo(this, QPoint(0, btnMore->height()));
     const int w = qMax(pppMore->sizeHint().width(), btnMore->width());
     pppMore->setGeometry(qBound(0, below.x() + btnMore->width() - w, qMax(0, width() - w)), below.y(), w, pppMore->sizeHint().height());
+    PopupRule::Follow(pppMore, btnMore);
     pppMore->show();
     pppMore->raise();
 }

@@ -12,6 +12,7 @@
 #include "Frame.TrainerDailyClassesWidgets.h"
 #include "Grid.View.h"
 #include "Sys.VarPermissions.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Widgets.h"
 
 #include <QDateEdit>
@@ -331,6 +332,7 @@ void TFrameTrainerDailyClassesSearch::btnMoreClick() {
     const QPoint below = btnMore->mapTo(this, QPoint(0, btnMore->height()));
     const int w = qMax(pppMore->sizeHint().width(), btnMore->width());
     pppMore->setGeometry(qBound(0, below.x(), qMax(0, width() - w)), below.y(), w, pppMore->sizeHint().height());
+    PopupRule::Follow(pppMore, btnMore);
     pppMore->show();
     pppMore->raise();
 }

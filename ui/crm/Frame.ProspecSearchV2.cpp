@@ -14,6 +14,7 @@
 #include "Record.Follow.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Prospec.SearchV2.h"
@@ -552,6 +553,7 @@ void TFrameProspecSearchV2::btnSelectedClick() {
     const QPoint below = btnSelected->mapTo(this, QPoint(0, btnSelected->height()));
     const int w = qMax(btnSelected->width(), 180);
     pppMoreActions->setGeometry(qMin(below.x(), width() - w), below.y(), w, pppMoreActions->sizeHint().height());
+    PopupRule::Follow(pppMoreActions, btnSelected);
     pppMoreActions->show();
     pppMoreActions->raise();
 }

@@ -6,6 +6,7 @@
 #include "Grid.View.h"
 #include "Prospec.Lookups.h"
 #include "TagDecor.h"
+#include "Ui.PopupRule.h"
 #include "ViewModel.Tag.Search.h"
 
 #include <QHBoxLayout>
@@ -96,6 +97,7 @@ void TFrameTagSearch::btnOptionsClick() {
     const QPoint below = btnOptions->mapTo(this, QPoint(0, btnOptions->height()));
     const int w = qMax(btnOptions->width(), 160);
     pppOptions->setGeometry(qMin(below.x(), width() - w), below.y(), w, pppOptions->sizeHint().height());
+    PopupRule::Follow(pppOptions, btnOptions);
     pppOptions->show();
     pppOptions->raise();
 }

@@ -2,6 +2,7 @@
 
 #include "DB.Schema.h"
 #include "Frame.PerProdWizard.SearchV2.h"
+#include "Ui.PopupRule.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -28,6 +29,7 @@ void TDashboardMemberActionsFrame::PlaceMenu(QFrame* aMenu, QWidget* aBeside) {
     aMenu->adjustSize();
     const QPoint at = aBeside->mapTo(this, QPoint(0, 0));
     aMenu->move(qMax(0, at.x() - aMenu->width()), at.y());
+    PopupRule::Follow(aMenu, aBeside);
     aMenu->show();
     aMenu->raise();
 }

@@ -22,6 +22,7 @@
 #include "Sys.TaskRunner.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "ViewModel.InvoicePrint.h"
 
 #include <QDir>
@@ -491,6 +492,7 @@ void TFrameDebitCRUD::ToggleMenu(QFrame* aMenu, QWidget* aButton, int aWidth) {
     aMenu->adjustSize();
     const QPoint below = aButton->mapTo(this, QPoint(aButton->width() - aWidth, aButton->height()));
     aMenu->setGeometry(below.x(), below.y(), aWidth, aMenu->sizeHint().height());
+    PopupRule::Follow(aMenu, aButton);
     aMenu->show();
     aMenu->raise();
 }

@@ -18,6 +18,7 @@
 #include "Grid.View.h"
 #include "ProdGrpDecor.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -373,6 +374,7 @@ void TFrameDebitCRUD::ToggleStatusMenu() {
     }
     const QPoint below = btnPerPayStatus->mapTo(this, QPoint(btnPerPayStatus->width() - 200, btnPerPayStatus->height()));
     pppPerPayStatus->setGeometry(below.x(), below.y(), 200, 80);
+    PopupRule::Follow(pppPerPayStatus, btnPerPayStatus);
     pppPerPayStatus->show();
     pppPerPayStatus->raise();
 }
@@ -450,6 +452,7 @@ void TFrameDebitCRUD::ShowFamilies(QFrame* aPopup, QListWidget* aList, QWidget* 
     }
     const QPoint below = aButton->mapTo(this, QPoint(0, aButton->height()));
     aPopup->setGeometry(below.x(), below.y(), aButton->width(), 260);
+    PopupRule::Follow(aPopup, aButton);
     aPopup->show();
     aPopup->raise();
 }

@@ -14,6 +14,7 @@
 #include "Screen.Open.h"
 #include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Tabs.h"
 
 #include <QDateEdit>
@@ -397,6 +398,8 @@ void TFrameDebitCRUD::RefreshSummary() {
 void TFrameDebitCRUD::ShowPeakHoursWarning() {
     if (!InPeakHours(WizardNow())) return;
     PlaceLayers();
+    // A notice over the page: Escape or a press beside it closes it.
+    PopupRule::Follow(gplPeakWarning);
     gplPeakWarning->show();
     gplPeakWarning->raise();
 }

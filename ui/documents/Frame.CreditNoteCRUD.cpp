@@ -5,6 +5,7 @@
 #include "Grid.View.h"
 #include "Print.Settlement.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "ViewModel.CrediteNoteCRUD.h"
 
@@ -174,6 +175,7 @@ TFrameCreditNoteCRUD::TFrameCreditNoteCRUD(QWidget* aOwner, TClose aClose)
         FViewModel->SetPayMech(aItem->data(Qt::UserRole).toInt(), aItem->text());
         lbPayMech->hide();
     });
+    PopupRule::Follow(pppOtherOptionsMenu, btnShortcut);
     connect(btnShortcut, &QPushButton::clicked, this, [this] { pppOtherOptionsMenu->setVisible(!pppOtherOptionsMenu->isVisible()); });
     connect(btnConfirm, &QPushButton::clicked, this, [this] { ConvertToCredit(true, std::nullopt); });
     connect(lbiConfirmWithoutPrint, &QPushButton::clicked, this, [this] { ConvertToCredit(false, std::nullopt); });

@@ -9,6 +9,7 @@
 #include "Print.Settlement.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "ViewModel.DocumenDetail.h"
 
@@ -373,6 +374,7 @@ void TFrameDocumenDetail::ToggleMenu() {
     }
     const QSize size(260, pppOptions->sizeHint().height());
     pppOptions->setGeometry(QRect(btnOptions->geometry().topRight() - QPoint(size.width(), size.height()), size));
+    PopupRule::Follow(pppOptions, btnOptions);
     pppOptions->show();
     pppOptions->raise();
 }

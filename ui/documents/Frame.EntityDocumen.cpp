@@ -11,6 +11,7 @@
 #include "Lists.Ui.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "ViewModel.EntityDocumen.h"
 #include "ViewModel.InvoicePrint.h"
 
@@ -178,6 +179,7 @@ void TFrameEntityDocumen::ShowMenu(QFrame* aMenu, QWidget* aAnchor) {
     }
     const QPoint at = aAnchor->mapTo(this, QPoint(0, aAnchor->height()));
     aMenu->move(qMin(at.x(), qMax(0, width() - aMenu->width())), at.y());
+    PopupRule::Follow(aMenu, aAnchor);
     aMenu->show();
     aMenu->raise();
 }

@@ -14,6 +14,7 @@
 #include "Record.Follow.h"
 #include "SendMailing.Gate.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 
@@ -82,6 +83,7 @@ void TListSending::ToggleMenu(const QWidget& aButton) const {
     Menu->adjustSize();
     const QPoint below = aButton.mapTo(&FFrame, QPoint(0, aButton.height()));
     Menu->move(qMax(0, qMin(below.x(), FFrame.width() - Menu->width())), below.y());
+    PopupRule::Follow(Menu, &aButton);
     Menu->show();
     Menu->raise();
 }

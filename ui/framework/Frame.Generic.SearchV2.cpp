@@ -8,6 +8,7 @@
 #include "Sys.Connection.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 
@@ -314,6 +315,7 @@ void TFrameGenericSearchV2::ToggleSelectionMenu() {
     }
     const QPoint below = FSelection->mapTo(this, QPoint(0, FSelection->height()));
     FMenu->setGeometry(below.x(), below.y(), FSelection->width(), 30);
+    PopupRule::Follow(FMenu, FSelection);
     FMenu->show();
     FMenu->raise();
 }

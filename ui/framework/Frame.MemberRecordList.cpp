@@ -13,6 +13,7 @@
 #include "Grid.Export.h"
 #include "Grid.View.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "iView.Lookup.h"
 
@@ -159,6 +160,7 @@ TFrameMemberRecordList::TFrameMemberRecordList(QWidget* aOwner, TViewModelMember
         }
         pppMore->adjustSize();
         pppMore->move(btnSelected->mapTo(this, QPoint(0, btnSelected->height())));
+        PopupRule::Follow(pppMore, btnSelected);
         pppMore->show();
         pppMore->raise();
     });

@@ -91,6 +91,7 @@ struct TPlannerItem {
     TPlannerFontColors TitleColors;
     TPlannerFontColors TextColors;
     TPlannerLeftMark LeftMark;
+    int TitleIndent = 0;  // room kept before the title for a picture the screen draws there
     bool Movable = true;
     bool Sizeable = true;
     bool DataBoolean = false;

@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -481,6 +482,12 @@ TPlannerView::TCachedDoc& TPlannerView::ItemTexts(const TPlannerItem& aItem, int
     return *slot;
 }
 
+QRectF TPlannerView::TitleRoom(const QRectF& aTextRoom, const TPlannerItem& aItem) {
+    // A picture at the title's start pushes it right, never out of the item.
+    const double indent = std::clamp<double>(aItem.TitleIndent, 0.0, std::max(0.0, aTextRoom.width() - 12));
+    return aTextRoom.adjusted(indent, 0, 0, 0);
+}
+
 QStringList TPlannerView::TitleLines(const QString& aTitle, int aWidth) const {
     QStringList lines;
     if (aTitle.trimmed().isEmpty() || aWidth <= 0) return lines;
@@ -591,7 +598,7 @@ QStringList TPlannerView::CutTexts() const {
         const double mark = std::min<double>(item.LeftMark.Width, r.width());
         const QRectF room = r.adjusted(mark + kPlannerPad, 2, -kPlannerPad, -2);
         if (room.height() < FTitleHeight || room.width() < 12) continue;  // no text drawn at all: the tip shows it
-        const QStringList lines = TitleLines(item.Title, int(room.width()));
+        const QStringList lines = TitleLines(item.Title, int(TitleRoom(room, item).width()));
         if (lines.size() * FTitleHeight > room.height() + 1) cut << item.Title.simplified();
     }
     return cut;
@@ -789,7 +796,8 @@ void TPlannerView::PaintItem(QPainter& aPainter, const QRectF& aRect, const TPla
     // Texts, only where a line fits.
     const QRectF textRoom = rect.adjusted(mark + kPlannerPad, 2, -kPlannerPad, -2);
     if (textRoom.height() >= FTitleHeight && textRoom.width() >= 12) {
-        TCachedDoc& cached = ItemTexts(aItem, int(textRoom.width()));
+        const QRectF titleRoom = TitleRoom(textRoom, aItem);
+        TCachedDoc& cached = ItemTexts(aItem, int(titleRoom.width()));
         double top = textRoom.top();
         if (!cached.TitleLines.isEmpty()) {
             // As many of the title's lines as the item holds; the last one
@@ -803,8 +811,8 @@ void TPlannerView::PaintItem(QPainter& aPainter, const QRectF& aRect, const TPla
                 QString line = cached.TitleLines[i];
                 if (i == shown - 1 && shown < cached.TitleLines.size())
                     line = metrics.elidedText(line + QStringLiteral(" ") + cached.TitleLines.mid(shown).join(QLatin1Char(' ')), Qt::ElideRight,
-                                              int(textRoom.width()));
-                aPainter.drawText(QRectF(textRoom.left(), top, textRoom.width(), FTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
+                                              int(titleRoom.width()));
+                aPainter.drawText(QRectF(titleRoom.left(), top, titleRoom.width(), FTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
                 top += FTitleHeight;
             }
         }

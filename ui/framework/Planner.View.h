@@ -194,6 +194,7 @@ private:
     void PaintDragGhost(QPainter& aPainter, const TPlannerGeometry& aGeo);
     void PaintHeaders(QPainter& aPainter, const TPlannerGeometry& aGeo);
     TCachedDoc& ItemTexts(const TPlannerItem& aItem, int aWidth);
+    static QRectF TitleRoom(const QRectF& aTextRoom, const TPlannerItem& aItem);
     QTextDocument* ItemDocument(TCachedDoc& aCached, const TPlannerItem& aItem, int aWidth);
     QList<QRectF> GhostRects(const TPlannerGeometry& aGeo, const TPlannerDrop& aDrop) const;
     QRegion GhostRegion(const TPlannerGeometry& aGeo, const TPlannerDrop& aDrop) const;

@@ -53,7 +53,14 @@ void TAnchoredPopup::Place() {
     const QRect anchor(FAnchor->mapTo(FWindow, QPoint(0, 0)), FAnchor->size());
     QRect at;
     switch (FPlacement) {
-    case TPlacement::Below: at = PopupRule::BelowOrAbove(anchor, FSize, bounds); break;
+    case TPlacement::Below:
+        at = PopupRule::BelowOrAbove(anchor, FSize, bounds);
+        // Inside the dialog that holds the control, when it fits there.
+        if (const QWidget* dialog = PopupRule::ListBoundsOf(FAnchor)) {
+            const QRect inner = PopupRule::BelowOrAbove(anchor, FSize, QRect(dialog->mapTo(FWindow, QPoint(0, 0)), dialog->size()));
+            if (inner.size() == FSize) at = inner;
+        }
+        break;
     case TPlacement::Left: at = PopupRule::Inside(QRect(QPoint(anchor.left() - FSize.width(), anchor.top()), FSize), bounds); break;
     case TPlacement::Above:
         at = PopupRule::Inside(QRect(QPoint(anchor.right() - FSize.width() + 1, anchor.top() - FSize.height()), FSize), bounds);

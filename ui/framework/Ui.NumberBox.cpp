@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -99,8 +100,8 @@ struct TRules {
 // The rules and the refusal of one box, shared by both kinds.
 class TGuard : public QObject {
 public:
-    TGuard(QAbstractSpinBox* aBox, std::function<TRules()> aRules, std::function<void()> aRestore)
-        : FBox(aBox), FRules(std::move(aRules)), FRestore(std::move(aRestore)) {
+    TGuard(QAbstractSpinBox* aBox, std::function<TRules()> aRules, std::function<double()> aValue, std::function<void(double)> aRestore)
+        : FBox(aBox), FRules(std::move(aRules)), FValue(std::move(aValue)), FRestore(std::move(aRestore)) {
         Guards().push_back(this);
         static const bool gated = [] {
             PopupRule::AddPressGate(&TGuard::Gate);
@@ -116,7 +117,19 @@ public:
     // After construction: the line edit exists and can be watched.
     void Start() {
         if (auto* edit = FBox->findChild<QLineEdit*>()) connect(edit, &QLineEdit::textChanged, this, [this] { Follow(); });
+        connect(FBox, &QAbstractSpinBox::editingFinished, this, [this] { Committed(); });
+        Committed();
     }
+    // The value Escape puts back: the box's when its editing began (focus
+    // taken, typing ended, set by its screen), not one a keystroke passed
+    // through ("15" on the way to "150").
+    void Committed() {
+        if (!Refused()) FLast = FValue();
+    }
+    void ValueChanged() {
+        if (!FTyping) Committed();
+    }
+    void Typing(bool aTyping) { FTyping = aTyping; }
 
     QString Shown() const { return FHint && FHint->IsOpen() ? FHintText->text() : QString(); }
     bool Refused() const { return !FBox->hasAcceptableInput(); }
@@ -135,7 +148,9 @@ public:
 
     // True: the event is taken.
     bool Event(QEvent* aEvent) {
-        if (aEvent->type() == QEvent::KeyPress) {
+        if (aEvent->type() == QEvent::FocusIn) {
+            Committed();
+        } else if (aEvent->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(aEvent);
             if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && Refused()) return Refuse();
         } else if (aEvent->type() == QEvent::ShortcutOverride) {
@@ -262,13 +277,16 @@ private:
     }
 
     void RestoreLast() {
-        FRestore();
+        FRestore(FLast);
         if (FHint) FHint->Close();
     }
 
     QAbstractSpinBox* FBox;
     std::function<TRules()> FRules;
-    std::function<void()> FRestore;
+    std::function<double()> FValue;
+    std::function<void(double)> FRestore;
+    double FLast = 0;
+    bool FTyping = false;
     QPointer<TAnchoredPopup> FHint;
     QLabel* FHintText = nullptr;
     QHash<int, QString> FTexts;
@@ -285,8 +303,13 @@ TGuarded<TBase>::TGuarded(QWidget* aParent) : TBase(aParent) {
             if constexpr (std::is_same_v<TBase, QDoubleSpinBox>) r.Decimals = this->decimals();
             return r;
         },
-        [this] { this->setValue(this->value()); });
+        [this] { return double(this->value()); },
+        [this](double aValue) {
+            if constexpr (std::is_same_v<TBase, QDoubleSpinBox>) this->setValue(aValue);
+            else this->setValue(int(std::lround(aValue)));
+        });
     FGuard->Start();
+    QObject::connect(this, &TBase::valueChanged, FGuard.get(), [this] { FGuard->ValueChanged(); });
 }
 
 template <class TBase>
@@ -325,7 +348,10 @@ bool TGuarded<TBase>::event(QEvent* aEvent) {
 
 template <class TBase>
 void TGuarded<TBase>::keyPressEvent(QKeyEvent* aEvent) {
-    if (!FGuard->KeyPress(aEvent)) TBase::keyPressEvent(aEvent);
+    if (FGuard->KeyPress(aEvent)) return;
+    FGuard->Typing(true);
+    TBase::keyPressEvent(aEvent);
+    FGuard->Typing(false);
 }
 
 template <class TBase>

@@ -7,8 +7,8 @@
 // its reason under the box (at once where more digits cannot mend it, else
 // when the box is left). Such a box cannot be left for another control of
 // its screen: the press, Tab, Enter or shortcut that would leave it is taken
-// and the reason shown, until it holds a value or Escape puts back the last
-// one. A value typed is the box's value at once, so that the button pressed
+// and the reason shown, until it holds a value or Escape puts back the one
+// it had when its editing began. A value typed is the box's value at once, so that the button pressed
 // next uses it (a click on a control that takes no focus included).
 
 #include <QDoubleSpinBox>

@@ -170,4 +170,69 @@ void Install() {
     if (qApp) Watch().FitQtPopups = true;
 }
 
+namespace {
+
+const char* const kFollowedName = "popupRuleFollowed";
+const char* const kListBounds = "popupRuleListBounds";
+
+// The rule's side of a plain widget: on the stack while it shows.
+class TFollowed : public QObject, public iPopup {
+public:
+    explicit TFollowed(QWidget* aPopup) : QObject(aPopup), FPopup(aPopup) {
+        setObjectName(QString::fromLatin1(kFollowedName));
+        aPopup->installEventFilter(this);
+        if (aPopup->isVisible()) Shown();
+    }
+    ~TFollowed() override { Closed(this); }
+    QPointer<const QWidget> Anchor;
+
+    QWidget* PopupWidget() const override { return FPopup; }
+    bool OwnsPress(const QPoint& aGlobal) const override {
+        // A press on its button is the button's: it toggles the widget.
+        if (FPopup->rect().contains(FPopup->mapFromGlobal(aGlobal))) return true;
+        return Anchor && Anchor->isVisible() && Anchor->rect().contains(Anchor->mapFromGlobal(aGlobal));
+    }
+    void ClosePopup(TCloseReason) override { FPopup->hide(); }
+
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+        if (aWatched == FPopup) {
+            if (aEvent->type() == QEvent::Show) Shown();
+            else if (aEvent->type() == QEvent::Hide) Closed(this);
+        }
+        return false;
+    }
+
+private:
+    void Shown() {
+        // Sized by hand before its items were laid out, it would cut them.
+        QRect r = FPopup->geometry();
+        const QSize need = FPopup->minimumSizeHint();
+        if (need.isValid()) r.setSize(r.size().expandedTo(need));
+        if (const QWidget* parent = FPopup->parentWidget()) r = Inside(r, parent->rect());
+        if (r != FPopup->geometry()) FPopup->setGeometry(r);
+        Opened(this);
+    }
+    QWidget* FPopup;
+};
+
+}  // namespace
+
+void Follow(QWidget* aPopup, const QWidget* aAnchor) {
+    if (!aPopup || !qApp) return;
+    auto* followed = dynamic_cast<TFollowed*>(aPopup->findChild<QObject*>(QString::fromLatin1(kFollowedName), Qt::FindDirectChildrenOnly));
+    if (!followed) followed = new TFollowed(aPopup);
+    followed->Anchor = aAnchor;
+}
+
+void KeepListsInside(QWidget* aPanel) {
+    if (aPanel) aPanel->setProperty(kListBounds, true);
+}
+
+QWidget* ListBoundsOf(const QWidget* aWidget) {
+    for (QWidget* w = aWidget ? aWidget->parentWidget() : nullptr; w && !w->isWindow(); w = w->parentWidget())
+        if (w->property(kListBounds).toBool() && w->isVisible()) return w;
+    return nullptr;
+}
+
 }  // namespace PopupRule

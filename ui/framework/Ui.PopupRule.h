@@ -53,4 +53,18 @@ void AddPressGate(TPressGate aGate);
 // more calls do nothing).
 void Install();
 
+// A plain widget its screen shows and hides itself (a menu of buttons under
+// the button that toggles it) follows the rule too: while shown it is on the
+// stack, Escape and a press outside it and outside aAnchor hide it, and it
+// is never smaller than its layout needs nor past its parent's edges. Call
+// it again (before showing it) to change the anchor.
+void Follow(QWidget* aPopup, const QWidget* aAnchor = nullptr);
+
+// A panel over a page (a dialog) that keeps the lists its controls open
+// inside itself when they fit there, under the control or over it; a list
+// too tall for it goes by the window.
+void KeepListsInside(QWidget* aPanel);
+// The nearest such panel holding aWidget, shown (null when none).
+QWidget* ListBoundsOf(const QWidget* aWidget);
+
 }  // namespace PopupRule

@@ -15,6 +15,7 @@
 #include "Screen.Open.h"
 #include "SmallSearch.Load.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "ViewModel.NutPMbr.CRUD.h"
 #include "Ui.NumberBox.h"
 
@@ -184,6 +185,7 @@ TFrameNutPMbrCRUD::TFrameNutPMbrCRUD(QWidget* aOwner, iObserver* aObserver, QWid
     print->addWidget(cancelPrint);
     pppPrint->hide();
     connect(btnOptPrint, &QPushButton::clicked, this, [this] {
+        PopupRule::Follow(pppPrint, btnOptPrint);
         pppPrint->setVisible(!pppPrint->isVisible());
         PlaceOverlays();
         pppPrint->raise();
@@ -194,6 +196,7 @@ TFrameNutPMbrCRUD::TFrameNutPMbrCRUD(QWidget* aOwner, iObserver* aObserver, QWid
 
     connect(btnNewNutPMbr, &QPushButton::clicked, this, &TFrameNutPMbrCRUD::NewPlanClicked);
     connect(btnNutPMbrOptions, &QToolButton::clicked, this, [this] {
+        PopupRule::Follow(pppNutPMbrOptions, btnNutPMbrOptions);
         pppNutPMbrOptions->setVisible(!pppNutPMbrOptions->isVisible());
         PlaceOverlays();
         pppNutPMbrOptions->raise();
@@ -221,6 +224,7 @@ TFrameNutPMbrCRUD::TFrameNutPMbrCRUD(QWidget* aOwner, iObserver* aObserver, QWid
     });
     connect(lbiDeletePlan, &QPushButton::clicked, this, &TFrameNutPMbrCRUD::AskDeletePlan);
     connect(btnNutOptions, &QToolButton::clicked, this, [this] {
+        PopupRule::Follow(pppNutOptions, btnNutOptions);
         pppNutOptions->setVisible(!pppNutOptions->isVisible());
         PlaceOverlays();
         pppNutOptions->raise();
@@ -586,6 +590,7 @@ void TFrameNutPMbrCRUD::NewPlanClicked() {
         ShowBaseInfoMessage(refusal);
         return;
     }
+    PopupRule::Follow(pppNewPlan, btnNewNutPMbr);
     pppNewPlan->setVisible(!pppNewPlan->isVisible());
     PlaceOverlays();
     pppNewPlan->raise();

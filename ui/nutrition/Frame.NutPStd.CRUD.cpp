@@ -13,6 +13,7 @@
 #include "NutPlan.Days.h"
 #include "SmallSearch.Load.h"
 #include "Sys.BindSource.h"
+#include "Ui.PopupRule.h"
 #include "ViewModel.NutPStd.CRUD.h"
 
 #include <QGridLayout>
@@ -96,6 +97,7 @@ TFrameNutPStdCRUD::TFrameNutPStdCRUD(QWidget* aOwner, const TDBObject* aNutPStd,
             return;
         }
         PlaceLayers();
+        PopupRule::Follow(pppNutOptions, btnNutOptions);
         pppNutOptions->show();
         pppNutOptions->raise();
     });

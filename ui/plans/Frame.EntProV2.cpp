@@ -7,6 +7,7 @@
 #include "Plans.Widgets.h"
 #include "Ui.GlyphButton.h"
 #include "Sys.VarPermissions.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.EntProV2.h"
@@ -83,6 +84,7 @@ TFrameEntProV2::TFrameEntProV2(QWidget* aOwner, iObserver* aObserver, TOverlayPo
     FVMEntPro->SetObserver(this);
 
     connect(btnAdd, &QAbstractButton::clicked, this, &TFrameEntProV2::btnAddClick);
+    PopupRule::Follow(pppAddOptions, btnAddOptions);
     connect(btnAddOptions, &QAbstractButton::clicked, this, [this] { pppAddOptions->setVisible(!pppAddOptions->isVisible()); });
     connect(lbiAddPack, &QAbstractButton::clicked, this, &TFrameEntProV2::lbiAddPackClick);
 }

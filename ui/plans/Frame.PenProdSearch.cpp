@@ -13,6 +13,7 @@
 #include "Sys.Connection.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Member.CRUD.h"
@@ -308,6 +309,7 @@ void TFramePenProdSearch::btnEditClick() {
     }
     const QPoint below = btnEdit->mapTo(this, QPoint(0, btnEdit->height()));
     pppMoreMenu->move(below);
+    PopupRule::Follow(pppMoreMenu, btnEdit);
     pppMoreMenu->show();
     pppMoreMenu->raise();
 }

@@ -16,6 +16,7 @@
 #include "Record.Follow.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Member.CRUD.h"
@@ -42,6 +43,8 @@ using PerPayPlan::TAction;
 
 // The row headers' least width (the plan and its line).
 constexpr int kRowHeaderWidth = 220;
+// The right edge of the tick box at a bar's start, from the bar's left.
+constexpr int kTickBoxRight = 20;
 
 const QString kPerPayDark = QStringLiteral("#232B31");
 const QString kPerPaySaveError = QStringLiteral("Ocorreu um erro na gravação!");
@@ -282,6 +285,7 @@ void TFramePerpayV2::BuildUi() {
         if (open) {
             const QPoint at = FOption->mapTo(this, QPoint(FOption->width() - menu->width(), FOption->height() + 2));
             menu->move(qMax(0, at.x()), at.y());
+            PopupRule::Follow(menu, FOption);
             menu->show();
             menu->raise();
         }
@@ -302,7 +306,7 @@ void TFramePerpayV2::BuildPictures() {
     FPlanner->AfterDrawItem = [this](QPainter& aPainter, const QRectF& aRect, const TPlannerItem& aItem) {
         const TPerPay* p = FVMPerPay->FindPerPay(aItem.Key);
         if (!p) return;
-        FPlanner->DrawPicture(aPainter, QRectF(QPointF(aRect.left() + 3, aRect.top() + 3), QPointF(aRect.left() + 20, aRect.top() + 20)),
+        FPlanner->DrawPicture(aPainter, QRectF(QPointF(aRect.left() + 3, aRect.top() + 3), QPointF(aRect.left() + kTickBoxRight, aRect.top() + 20)),
                               FMarked.contains(aItem.Key) ? QStringLiteral("check") : QStringLiteral("uncheck"));
         int shift = 0;
         if (p->EndOfAgreement() == 1) {
@@ -397,6 +401,7 @@ void TFramePerpayV2::BuildMenus() {
         if (!open) return;
         const QPoint at = FShortcutAdd->mapTo(this, QPoint(FShortcutAdd->width() - addMenu->width(), FShortcutAdd->height() + 2));
         addMenu->move(qMax(0, at.x()), at.y());
+        PopupRule::Follow(addMenu, FShortcutAdd);
         addMenu->show();
         addMenu->raise();
     });
@@ -1016,6 +1021,8 @@ void TFramePerpayV2::Rebuild(bool aAxisChanged) {
         item.Position = row;
         PerPayPlan::BarExtent(p->BeginDate(), p->EndDate(), item.Start, item.End);
         item.Title = PerPayPlan::BarTitle(p->BeginDate(), p->EndDate(), FForSales);
+        // The period starts after the tick box drawn at the bar's start.
+        if (!FForSales) item.TitleIndent = kTickBoxRight;
         const bool paid = p->PPStateId() == int(TPPState::ppsPaid);
         item.Text = PerPayPlan::BarText(PerPayPlan::BarAmount(*p), currency, FForSales, paid);
         item.TitleColors = {textColour, textColour, textColour};

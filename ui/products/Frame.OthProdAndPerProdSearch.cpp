@@ -9,6 +9,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Plans.Widgets.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.OthProdAndPerProd.Search.h"
@@ -138,6 +139,7 @@ TFrameOthProdAndPerProdSearch::TFrameOthProdAndPerProdSearch(QWidget* aOwner, iD
         pppMenu->adjustSize();
         const QPoint at = btnSelected->mapTo(this, QPoint(0, btnSelected->height()));
         pppMenu->move(qMin(at.x(), width() - pppMenu->width()), at.y());
+        PopupRule::Follow(pppMenu, btnSelected);
         pppMenu->show();
         pppMenu->raise();
     });

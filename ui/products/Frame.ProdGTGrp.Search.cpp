@@ -6,6 +6,7 @@
 #include "Frame.SearchParts.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.ProdGTGrp.Search.h"
 
@@ -143,6 +144,7 @@ TFrameProdGTGprSearch::TFrameProdGTGprSearch(QWidget* aOwner, iDestroyFrame* aDe
         pppMenu->adjustSize();
         const QPoint at = btnSelected->mapTo(this, QPoint(0, btnSelected->height()));
         pppMenu->move(qMin(at.x(), width() - pppMenu->width()), at.y());
+        PopupRule::Follow(pppMenu, btnSelected);
         pppMenu->show();
         pppMenu->raise();
     });

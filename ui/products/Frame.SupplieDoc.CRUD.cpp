@@ -16,6 +16,7 @@
 #include "Sys.TaskRunner.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.SupplieDoc.CRUD.h"
 #include "iView.Refresh.h"
@@ -183,6 +184,7 @@ void TFrameSupplieDocCRUD::Build() {
         }
         const QPoint at = btnOptions->mapTo(this, QPoint(-lytOptions->width() - 4, btnOptions->height() - lytOptions->height()));
         lytOptions->move(qMax(0, at.x()), qMax(0, at.y()));
+        PopupRule::Follow(lytOptions, btnOptions);
         lytOptions->raise();
         lytOptions->show();
     });
@@ -206,10 +208,11 @@ QWidget* TFrameSupplieDocCRUD::BuildDetail() {
     btnProduct->setMinimumWidth(140);
     edDescription = SupplieDocEdit(tiDetail, QStringLiteral("edDescription"), 60);
     edDescription2 = SupplieDocEdit(tiDetail, QStringLiteral("edDescription2"), 60);
-    edUnitPrice = SupplieDocNumber(tiDetail, QStringLiteral("edUnitPrice"), 2);
+    // Made in the row's order, which is the order Tab follows.
     TNumberBox* quantity = SupplieDocNumber(tiDetail, QStringLiteral("edQuantity"), 3);
     quantity->SetRefusalText(NumberBox::TVerdict::Negative, TViewModelSupplieDocCRUD::NegativeQuantityText);
     edQuantity = quantity;
+    edUnitPrice = SupplieDocNumber(tiDetail, QStringLiteral("edUnitPrice"), 2);
     edTaxPercent = SupplieDocNumber(tiDetail, QStringLiteral("edTaxPercent"), 2, 100);
     edDiscount1 = SupplieDocNumber(tiDetail, QStringLiteral("edDiscount1"), 2, 100);
     btnEuroDiscount = SupplieDocButton(tiDetail, QStringLiteral("btnEuroDiscount"), QString::fromUtf8("€"));

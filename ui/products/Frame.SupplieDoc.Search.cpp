@@ -7,6 +7,7 @@
 #include "Lists.Ui.h"
 #include "Record.Follow.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "ViewModel.SupplieDoc.Search.h"
 
 #include <QDateEdit>
@@ -148,6 +149,7 @@ void TFrameSupplieDocSearch::ToggleNewMenu() {
     }
     const QPoint below = FNew->mapTo(this, QPoint(FNew->width() - FNewMenu->width(), FNew->height() + 2));
     FNewMenu->move(qMax(0, below.x()), below.y());
+    PopupRule::Follow(FNewMenu, FNew);
     FNewMenu->raise();
     FNewMenu->show();
 }

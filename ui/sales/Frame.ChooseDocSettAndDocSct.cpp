@@ -2,6 +2,7 @@
 
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "ViewModel.Images.h"
 #include "ViewModel.ChooseDocSettAndDocSct.h"
@@ -38,6 +39,8 @@ TFrameChooseDocSettAndDocSct::TFrameChooseDocSettAndDocSct(QWidget* aParent, int
       FVM(new TViewModelChooseDocSettAndDocSct(aConfigForSale, this)),
       FUpdateSctAndSett(std::move(aUpdateSctAndSett)) {
     setObjectName(QStringLiteral("frmChooseDocSettAndDocSct"));
+    // A dialog wherever it shows: the series and type lists stay inside it.
+    PopupRule::KeepListsInside(this);
     WatchTasks(&FVM->Tasks());
     const QColor back = TAppStyle::SettingColor(QStringLiteral("FormBackgroundColor"), QColor(0xFF, 0xFF, 0xFF));
     const QColor header = TAppStyle::SettingColor(QStringLiteral("FormBackground2Color"), QColor(0xEE, 0xEE, 0xEE));

@@ -1,5 +1,6 @@
 #include "Frame.SalesCRUD.h"
 #include "Sys.FormatSettings.h"
+#include "Ui.PopupRule.h"
 #include "iNotesTab.h"
 
 #include "DB.Schema.h"
@@ -450,6 +451,7 @@ void TFrameSalesCRUD::InitFrame() {
         pppSaveOpt->adjustSize();
         const QPoint at = btnSaveOpt->mapTo(this, QPoint(-(pppSaveOpt->width() - btnSaveOpt->width()) / 2, 0));
         pppSaveOpt->move(qMax(0, qMin(at.x(), width() - pppSaveOpt->width())), qMax(0, at.y() - pppSaveOpt->height() - 4));
+        PopupRule::Follow(pppSaveOpt, btnSaveOpt);
         pppSaveOpt->show();
         pppSaveOpt->raise();
     });

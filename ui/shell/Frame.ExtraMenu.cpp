@@ -13,6 +13,7 @@
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysVarRestConnection.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "ViewModel.ChooseDocSettAndDocSct.h"
 #include "Ui.NumberBox.h"
@@ -26,6 +27,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -131,6 +133,9 @@ public:
     void ShowLayer() {
         setGeometry(FHost->rect());
         Place();
+        // A dialog over the menu closes as a popup does; a screen filling
+        // the layer keeps its typing from a stray key or press.
+        if (!FFill) PopupRule::Follow(this);
         setVisible(true);
         raise();
     }
@@ -146,6 +151,9 @@ protected:
         p.fillRect(rect(), QColor(0, 0, 0, 90));
     }
     void resizeEvent(QResizeEvent*) override { Place(); }
+    void mousePressEvent(QMouseEvent* aEvent) override {
+        if (!FFill && FContent && !FContent->geometry().contains(aEvent->pos())) HideLayer();
+    }
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
         if (aWatched == FHost && aEvent->type() == QEvent::Resize) setGeometry(FHost->rect());
         return QWidget::eventFilter(aWatched, aEvent);

@@ -1,3 +1,4 @@
+#include "Ui.PopupRule.h"
 #include "View.Main.R7XOffice.h"
 
 #include "DB.Client.Engine.h"
@@ -527,6 +528,7 @@ void TViewMainR7XOffice::ToggleUserMenu() {
     FShortcutMenu->hide();
     const QPoint below = FUserButton->mapTo(lytView(), QPoint(0, FUserButton->height()));
     FUserMenu->move(below);
+    PopupRule::Follow(FUserMenu, FUserButton);
     FUserMenu->show();
     FUserMenu->raise();
 }
@@ -540,6 +542,7 @@ void TViewMainR7XOffice::ToggleShortcutMenu() {
     FUserMenu->hide();
     const QPoint below = FShortcutButton->mapTo(lytView(), QPoint(0, FShortcutButton->height()));
     FShortcutMenu->move(below);
+    PopupRule::Follow(FShortcutMenu, FShortcutButton);
     FShortcutMenu->show();
     FShortcutMenu->raise();
 }

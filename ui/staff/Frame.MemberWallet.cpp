@@ -14,6 +14,7 @@
 #include "Grid.Export.h"
 #include "Grid.View.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "iView.Lookup.h"
 
@@ -501,6 +502,7 @@ void TFrameMemberWallet::ActionsClick() {
     }
     pppActions->adjustSize();
     pppActions->move(btnSelected->mapTo(this, QPoint(btnSelected->width() - pppActions->width(), btnSelected->height())));
+    PopupRule::Follow(pppActions, btnSelected);
     pppActions->show();
     pppActions->raise();
 }

@@ -11,6 +11,7 @@
 #include "Sys.VarPhoto.Control.h"
 #include "Ui.GlyphButton.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "ViewModel.Wkt.Search.h"
 
 #include <QButtonGroup>
@@ -164,6 +165,7 @@ TFrameWktSearch::TFrameWktSearch(QWidget* aOwner, iDestroyFrame* aDestroyFrame, 
         pppMore->adjustSize();
         const QPoint at = btnSelected->mapTo(this, QPoint(0, btnSelected->height()));
         pppMore->move(qMin(at.x(), width() - pppMore->width()), at.y());
+        PopupRule::Follow(pppMore, btnSelected);
         pppMore->show();
         pppMore->raise();
     });

@@ -15,6 +15,7 @@
 #include "Sys.PrintedFile.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "WorkoutPlan.h"
 #include "Ui.NumberBox.h"
 
@@ -850,6 +851,7 @@ void TFrameWktPMbrCRUD::PrintClick() {
     }
     pppPrint->adjustSize();
     pppPrint->move(btnPrint->mapTo(this, QPoint(0, btnPrint->height())));
+    PopupRule::Follow(pppPrint, btnPrint);
     pppPrint->show();
     pppPrint->raise();
 }

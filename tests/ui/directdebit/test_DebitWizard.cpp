@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -258,6 +260,14 @@ TEST_F(DebitWizardFrame, DemoButtonAndPeakWarningByTheClock) {
     EXPECT_TRUE(f->gplPeakWarning->isHidden());
     f->NavigationClick(stFilter);
     EXPECT_FALSE(f->gplPeakWarning->isHidden());
+    // As any popup: Escape closes it, and so does a press beside it.
+    QTest::keyClick(f->edtDescription, Qt::Key_Escape);
+    EXPECT_TRUE(f->gplPeakWarning->isHidden());
+    f->NavigationClick(stFilter);
+    ASSERT_FALSE(f->gplPeakWarning->isHidden());
+    QTest::mouseClick(f->edtDescription, Qt::LeftButton);
+    EXPECT_TRUE(f->gplPeakWarning->isHidden());
+    f->NavigationClick(stFilter);
     f->btnClosePeakWarning->click();
     now = QDateTime(QDate(2025, 6, 13), QTime(16, 59));
     f->NavigationClick(stFilter);

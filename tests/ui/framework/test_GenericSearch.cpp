@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -500,6 +501,17 @@ TEST_F(GenericSearchStandIn, ScreenTitleCountsSelectionAndTheDeleteMenu) {
     // The header box checks every row, then clears them.
     frame.Grid()->Header()->ToggleAll(0);
     EXPECT_EQ(frame.btnSelection()->text(), QStringLiteral("(%1) Selecionados").arg(rows));
+    // Its menu shows whole, and Escape or a press outside closes it.
+    QTest::mouseClick(frame.btnSelection(), Qt::LeftButton);
+    auto* menu = frame.findChild<QFrame*>(QStringLiteral("pppMenu"));
+    ASSERT_TRUE(menu && menu->isVisible());
+    EXPECT_GE(menu->height(), menu->minimumSizeHint().height());
+    QTest::keyClick(frame.Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    QTest::mouseClick(frame.btnSelection(), Qt::LeftButton);
+    ASSERT_TRUE(menu->isVisible());
+    QTest::mouseClick(frame.lblTitle(), Qt::LeftButton);
+    EXPECT_FALSE(menu->isVisible());
     frame.RemoveSelected();
     EXPECT_TRUE(frame.IsPopupOpen(TfrFrame::TBasePopup::Info));
     EXPECT_FALSE(frame.IsQuestionOpen());

@@ -245,4 +245,35 @@ TEST_F(NumberBoxes, ARefusedBoxHoldsThePressesOfItsScreenOnly) {
     EXPECT_EQ(s.Inserted, QList<double>{5});
 }
 
+// Escape puts back what the box held before the typing, not a value one of
+// the keystrokes passed through ("15" on the way to "150").
+TEST_F(NumberBoxes, EscapePutsBackTheValueFromBeforeTheTyping) {
+    TNumberBoxScreen& s = *FScreen;
+    s.Discount->setValue(0);
+    Type(s.Discount, QStringLiteral("150"));
+    ASSERT_FALSE(s.Discount->RefusalText().isEmpty());
+    QTest::keyClick(s.Discount, Qt::Key_Escape);
+    EXPECT_EQ(s.Discount->text(), QStringLiteral("0,00"));
+    EXPECT_DOUBLE_EQ(s.Discount->value(), 0);
+    EXPECT_EQ(s.Discount->RefusalText(), QString());
+    // A value typed and left is the one Escape goes back to next time.
+    Type(s.Discount, QStringLiteral("20"));
+    QTest::mouseClick(s.Insert, Qt::LeftButton);
+    Type(s.Discount, QStringLiteral("250"));
+    QTest::keyClick(s.Discount, Qt::Key_Escape);
+    EXPECT_EQ(s.Discount->text(), QStringLiteral("20,00"));
+    // And so is one its screen sets, the box in focus or not.
+    ASSERT_TRUE(s.Discount->hasFocus());
+    s.Discount->setValue(30);
+    Type(s.Discount, QStringLiteral("150"));
+    QTest::keyClick(s.Discount, Qt::Key_Escape);
+    EXPECT_EQ(s.Discount->text(), QStringLiteral("30,00"));
+    QTest::mouseClick(s.Insert, Qt::LeftButton);
+    s.Quantity->setValue(7);
+    Type(s.Quantity, QStringLiteral("100"));
+    ASSERT_FALSE(s.Quantity->RefusalText().isEmpty());
+    QTest::keyClick(s.Quantity, Qt::Key_Escape);
+    EXPECT_EQ(s.Quantity->text(), QStringLiteral("7"));
+}
+
 }  // namespace

@@ -455,3 +455,49 @@ TEST(PlannerView, TextsFindTheirPicturesByName) {
     EXPECT_FALSE(redIn(header.translated(200, 0)));  // "Rui" has none
     EXPECT_TRUE(redIn(f.View.ItemRect(50).toRect()));
 }
+
+// A title kept clear of a picture the screen draws at the item's start
+// (a tick box): nothing of the title under it, the title whole after it.
+TEST(PlannerView, ATitleIndentKeepsThePictureRoomClear) {
+    TPlannerFixture f;
+    f.View.SetCurrentTimeLine(false);
+    const auto darkIn = [&f](qint64 aKey, int aFrom, int aTo) {
+        const QImage shot = f.Port()->grab().toImage();
+        const QRect r = f.View.ItemRect(aKey).toRect();
+        for (int y = r.top() + 3; y < r.top() + 20; ++y)
+            for (int x = r.left() + aFrom; x < r.left() + aTo; ++x)
+                if (shot.pixelColor(x, y).lightness() < 128) return true;
+        return false;
+    };
+    f.Model.BeginUpdate();
+    for (qint64 key : {60, 61}) {
+        TPlannerItem item = TPlannerFixture::Item(key, key == 60 ? 0 : 2, ViewAt(11), ViewAt(12));
+        item.Fill = Qt::white;
+        item.Title = QStringLiteral("WWW 01-2027");
+        if (key == 61) item.TitleIndent = 20;
+        f.Model.AddItem(item);
+    }
+    f.Model.EndUpdate();
+    QApplication::processEvents();
+    // Unindented, the title starts at the item's padding.
+    EXPECT_TRUE(darkIn(60, 4, 20));
+    EXPECT_FALSE(darkIn(61, 4, 20));
+    EXPECT_TRUE(darkIn(61, 20, 60));
+    EXPECT_TRUE(f.View.TextShownWhole()) << f.View.ShownText().toStdString();
+    // A title whole at the item's width, too long once the room is kept:
+    // reported cut, as drawn.
+    const QString longTitle = QStringLiteral("Plano anual de 24 meses com renovação");
+    f.Model.BeginUpdate();
+    TPlannerItem wide = TPlannerFixture::Item(62, 1, ViewAt(12), ViewAt(13));
+    wide.Title = longTitle;
+    f.Model.AddItem(wide);
+    f.Model.EndUpdate();
+    EXPECT_TRUE(f.View.TextShownWhole()) << f.View.ShownText().toStdString();
+    f.Model.BeginUpdate();
+    TPlannerItem narrow = TPlannerFixture::Item(63, 0, ViewAt(12), ViewAt(13));
+    narrow.Title = longTitle;
+    narrow.TitleIndent = 150;
+    f.Model.AddItem(narrow);
+    f.Model.EndUpdate();
+    EXPECT_EQ(f.View.ShownText(), longTitle);
+}

@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -201,6 +202,76 @@ TEST_F(Popups, QtsOwnListsAndMenusStayInsideTheWindow) {
     ASSERT_TRUE(menu.isVisible());
     EXPECT_TRUE(window.contains(menu.geometry())) << menu.geometry().y() << " " << menu.geometry().height();
     menu.close();
+}
+
+// A screen's own menu: a frame of buttons it shows under its button, sized
+// by hand before its items were laid out, near the screen's corner.
+TEST_F(Popups, AScreensOwnMenuFollowsTheRule) {
+    TPopupScreen& s = *FScreen;
+    auto* toggle = new QPushButton(QStringLiteral("Opções"), &s);
+    toggle->setGeometry(1250, 700, 110, 30);
+    toggle->show();
+    auto* menu = new QFrame(&s);
+    auto* items = new QVBoxLayout(menu);
+    for (int i = 0; i < 4; ++i) items->addWidget(new QPushButton(QStringLiteral("Exportar para Excel %1").arg(i), menu));
+    menu->hide();
+    QObject::connect(toggle, &QPushButton::clicked, menu, [menu, toggle] {
+        if (menu->isVisible()) return menu->hide();
+        menu->setGeometry(toggle->x(), toggle->y() + toggle->height(), toggle->width(), 30);
+        PopupRule::Follow(menu, toggle);
+        menu->show();
+        menu->raise();
+    });
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(PopupRule::OpenCount(&s), 1);
+    // Whole and inside the screen.
+    EXPECT_GE(menu->height(), menu->minimumSizeHint().height());
+    EXPECT_GE(menu->width(), menu->minimumSizeHint().width());
+    EXPECT_TRUE(s.rect().contains(menu->geometry())) << menu->geometry().x() << "," << menu->geometry().y();
+    // Its button toggles it: the press is the button's, not one outside.
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(PopupRule::OpenCount(&s), 0);
+    // Escape and a press outside close it.
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_TRUE(menu->isVisible());
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(PopupRule::OpenCount(&s), 0);
+}
+
+// A dialog over the page keeps its controls' lists inside itself when they
+// fit there (over the control when not under it); a list taller than the
+// dialog goes by the window.
+TEST_F(Popups, ADialogKeepsItsListsInside) {
+    TPopupScreen& s = *FScreen;
+    auto* dialog = new QFrame(&s);
+    dialog->setGeometry(400, 100, 500, 300);
+    PopupRule::KeepListsInside(dialog);
+    auto* choice = new QPushButton(QStringLiteral("Documento"), dialog);
+    choice->setGeometry(20, 200, 300, 30);
+    dialog->show();
+    auto* list = new TAnchoredPopup(choice);
+    list->Open(choice, QSize(300, 150), TAnchoredPopup::TPlacement::Below);
+    EXPECT_EQ(list->geometry(), QRect(420, 150, 300, 150));
+    list->Close();
+    list->Open(choice, QSize(300, 400), TAnchoredPopup::TPlacement::Below);
+    EXPECT_EQ(list->geometry(), QRect(420, 330, 300, 400));
+    list->Close();
+    // Not marked: under the control, past the dialog.
+    auto* plain = new QFrame(&s);
+    plain->setGeometry(400, 450, 500, 300);
+    auto* other = new QPushButton(QStringLiteral("Série"), plain);
+    other->setGeometry(20, 200, 300, 30);
+    plain->show();
+    auto* plainList = new TAnchoredPopup(other);
+    plainList->Open(other, QSize(300, 30), TAnchoredPopup::TPlacement::Below);
+    EXPECT_EQ(plainList->geometry(), QRect(420, 680, 300, 30));
 }
 
 }  // namespace

@@ -275,6 +275,13 @@ TEST_F(PurchasesStandIn, TheLineBoxesTakeWhatIsTypedOrSayNoBeforeInserir) {
     auto* price = qobject_cast<TNumberBox*>(f->edUnitPrice);
     auto* discount = qobject_cast<TNumberBox*>(f->edDiscount1);
     ASSERT_TRUE(quantity && price && discount);
+    // Tab goes along the row as it shows: quantity, price, VAT, discount.
+    const QList<QWidget*> row{f->edDescription2, quantity, price, f->edTaxPercent, discount};
+    row.first()->setFocus();
+    for (int i = 1; i < row.size(); ++i) {
+        QTest::keyClick(row[i - 1], Qt::Key_Tab);
+        EXPECT_TRUE(row[i]->hasFocus()) << row[i]->objectName().toStdString() << " after " << row[i - 1]->objectName().toStdString();
+    }
     const auto type = [](QAbstractSpinBox* aBox, const QString& aKeys) {
         aBox->setFocus();
         aBox->selectAll();

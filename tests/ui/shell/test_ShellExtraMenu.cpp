@@ -6,6 +6,7 @@
 #include "Frame.ChooseDocSettAndDocSct.h"
 #include "Frame.ExtraMenu.h"
 #include "Frame.ImportMember.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Generic.Entity.Search.h"
 #include "Frame.Generic.SearchV2.h"
@@ -16,6 +17,7 @@
 #include "ShellTestUtil.h"
 #include "Sys.Deployment.h"
 #include "TestSupport.h"
+#include "Ui.AnchoredPopup.h"
 #include "View.Main.R7XOffice.h"
 
 #include <QComboBox>
@@ -28,6 +30,7 @@
 #include <QTextBrowser>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -293,6 +296,51 @@ TEST_F(ShellExtraMenu, DefaultDocumentsArePickedInTheirLayersAndSavedWhenComplet
     EXPECT_EQ(s.DocumenSectorSupplie(), 555);
     EXPECT_EQ(s.DocumenSettingSupplie(), 556);
     EXPECT_EQ(menu->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), TFrameExtraMenu::SavedText);
+}
+
+// The default document's dialog sits in a layer over the options: the lists
+// of its series and type stay inside it, not down past its foot, and it
+// closes as a popup does.
+TEST_F(ShellExtraMenu, TheDefaultDocumentsListsStayInsideTheirDialog) {
+    FWindow->resize(1366, 768);
+    FWindow->show();
+    TFrameExtraMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->SelectTab(QStringLiteral("Opções locais"));
+    ASSERT_TRUE(ShellTest::Settle());
+    menu->btnEditSalesDoc()->click();
+    TFrameChooseDocSettAndDocSct* dialog = menu->SalesDocPicker();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    QWidget* window = dialog->window();
+    const QRect inside(dialog->mapTo(window, QPoint(0, 0)), dialog->size());
+    for (const char* name : {"ffrmSmallSearchDocSct", "ffrmSmallSearchDocSett"}) {
+        auto* lookup = dialog->findChild<TFrameSearchWithButtonAndPopup*>(QString::fromLatin1(name));
+        ASSERT_TRUE(lookup) << name;
+        QTest::mouseClick(lookup->btnObjctId, Qt::LeftButton);
+        ASSERT_TRUE(lookup->IsSearching()) << name;
+        // The list lives on the window, as every popup does.
+        TAnchoredPopup* list = nullptr;
+        for (auto* p : window->findChildren<TAnchoredPopup*>())
+            if (p->IsOpen() && !p->isAncestorOf(dialog)) list = p;
+        ASSERT_TRUE(list) << name;
+        const QRect at(list->mapTo(window, QPoint(0, 0)), list->size());
+        EXPECT_TRUE(inside.contains(at)) << name << ": " << at.y() << "+" << at.height() << " in " << inside.y() << "+" << inside.height();
+        QTest::keyClick(lookup->srbObjectId, Qt::Key_Escape);
+        EXPECT_FALSE(list->IsOpen()) << name;
+        EXPECT_TRUE(menu->LayerShown(QStringLiteral("gplDocSales"))) << "Escape closes the list first";
+    }
+    // The dialog itself: Escape, or a press beside it.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplDocSales")));
+    menu->btnEditSalesDoc()->click();
+    ASSERT_TRUE(menu->LayerShown(QStringLiteral("gplDocSales")));
+    QWidget* layer = dialog->parentWidget();
+    QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(5, layer->height() - 5));
+    EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplDocSales")));
+    // A press inside it is its own.
+    menu->btnEditSalesDoc()->click();
+    QTest::mouseClick(dialog->htmlInfo(), Qt::LeftButton);
+    EXPECT_TRUE(menu->LayerShown(QStringLiteral("gplDocSales")));
 }
 
 TEST_F(ShellExtraMenu, SettingsScreensShowInLayersOverTheMenu) {
