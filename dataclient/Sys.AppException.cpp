@@ -17,6 +17,15 @@ bool isBlank(const QString& s) {
     return true;
 }
 
+// A refused request's text: the server's own reason when it gives one
+// ("Acesso negado: <why>", in Portuguese), else "Acesso negado.".
+QString deniedText(const QString& aMessage) {
+    const QLatin1String denied("Acesso negado:");
+    const qsizetype at = aMessage.indexOf(denied, 0, Qt::CaseInsensitive);
+    const QString why = at < 0 ? QString() : aMessage.mid(at).trimmed();
+    return why.size() > denied.size() ? why : QStringLiteral("Acesso negado.");
+}
+
 QString constraintText(const char* aConstraint, const char* aTable) {
     return QStringLiteral("foreign key constraint \"%1\" on table \"%2\"")
         .arg(QLatin1String(aConstraint), QLatin1String(aTable));
@@ -71,8 +80,8 @@ QString TSysAppException::GetError(const QString& aMessage) {
         return prefix + QStringLiteral("Não existe ligação à rede de momento.") + kTryLater;
     }
 
+    if (m.contains(QLatin1String("403 forbidden"))) return prefix + deniedText(aMessage);
     const std::pair<QString, QString> table[] = {
-        {QStringLiteral("403 forbidden"), QStringLiteral("Acesso negado.")},
         {QStringLiteral("access violation"), QStringLiteral("Erro de acesso a dados.")},
         {constraintText("fk_userx_entity_entityid", "userx"),
          QStringLiteral("Não é possível remover o registo, existem credenciais associadas.")},
@@ -99,7 +108,7 @@ void TSysAppException::AppException(QObject* Sender, const std::exception& E) {
 bool TSysAppException::CheckAutorization(QObject* Sender, const std::exception& E, QString& aMessage) {
     Q_UNUSED(Sender);
     if (MessageOf(E).contains(QLatin1String("403 forbidden"), Qt::CaseInsensitive)) {
-        aMessage = QStringLiteral("Acesso negado.");
+        aMessage = deniedText(MessageOf(E));
         return false;
     }
     return true;

@@ -27,7 +27,8 @@ public:
     QString AppExceptionMessage(QObject* Sender, const std::exception& E);
     // The program's handler: shows the text unless it is blank.
     void AppException(QObject* Sender, const std::exception& E);
-    // False with "Acesso negado." for a refused request.
+    // False for a refused request, with the server's reason ("Acesso
+    // negado: ...") or "Acesso negado.".
     bool CheckAutorization(QObject* Sender, const std::exception& E, QString& aMessage);
 
     void SetMessageBox(std::shared_ptr<ISysMessageBox> aBox);

@@ -168,6 +168,11 @@ bool TCallContext::ClubDenied(qint64 aClubId) {
     return FDeniedClubs.contains(aClubId);
 }
 
+QList<qint64> TCallContext::DeniedClubs() {
+    ReadClubs();
+    return FDeniedClubs;
+}
+
 bool TCallContext::DeniesSomeClub() {
     ReadClubs();
     return !FDeniedClubs.isEmpty();

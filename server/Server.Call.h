@@ -165,6 +165,8 @@ struct TCallContext {
     bool ClubDenied(qint64 aClubId);
     // Whether the login denies some club the server holds.
     bool DeniesSomeClub();
+    // Those clubs' keys.
+    QList<qint64> DeniedClubs();
     // The class of a party (PartyClass), looked up once per call.
     const TClassMeta* PartyClassOf(qint64 aEntityId);
 

@@ -443,7 +443,7 @@ QString HoldsText(TServerStore* aStore, TQueryShape& aShape, const TQueryShape::
 }
 
 TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRoute& aRoute, const QList<TArg>& aArgs,
-                    TServerStore* aStore) {
+                    TServerStore* aStore, const QList<qint64>& aDeniedClubs) {
     TSearch s;
     const TSearchRules* rules = RulesOf(aClass);
     QString text;
@@ -497,8 +497,19 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
             if (a.Null) continue;
             const TQueryShape::TColumn col = aShape.Column(ColumnOfInput(name));
             const bool link = col.Field && col.Field->Kind == TFieldKind::Link;
-            // An id <= 0 or a negative ordinal asks for all.
-            if (link ? a.Int <= 0 : a.Int < 0) continue;
+            // An id <= 0 or a negative ordinal asks for all: every club
+            // but those the caller may not work on.
+            if (link ? a.Int <= 0 : a.Int < 0) {
+                if (name == QLatin1String("aClubId") && !aDeniedClubs.isEmpty()) {
+                    QStringList marks;
+                    for (qint64 club : aDeniedClubs) {
+                        marks << QStringLiteral("?");
+                        s.Values << club;
+                    }
+                    AddCondition(s, QStringLiteral("(%1 IS NULL OR %1 NOT IN (%2))").arg(col.Expr, marks.join(QLatin1Char(','))));
+                }
+                continue;
+            }
             if (name == QLatin1String("aClubId"))
                 AddCondition(s, QStringLiteral("(%1 = ? OR %1 IS NULL)").arg(col.Expr));
             else
@@ -739,7 +750,8 @@ void TPageAnchors::KeepTotal(const QString& aSearch, qint64 aGeneration, qint64 
     if (TSearchAnchors* s = Entry(aSearch, aGeneration)) s->Total = aTotal;
 }
 
-QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, const QList<TArg>& aArgs, TPageAnchors* aAnchors) {
+QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, const QList<TArg>& aArgs, TPageAnchors* aAnchors,
+                               const QList<qint64>& aDeniedClubs) {
     const TRestRoute* page = PageRoute(aRoute);
     const TClassMeta* cls = page ? SearchedClass(*page) : nullptr;
     if (!cls) throw EServerReply(501, QStringLiteral("Pesquisa não disponível no servidor local."));
@@ -751,13 +763,13 @@ QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, c
     TSearch s;
     if (const TServerStore::TListTable* list = TServerStore::ListTableOf(*cls)) {
         listed.emplace(*cls, list);
-        s = BuildSearch(*listed, *cls, aRoute, aArgs, &aStore);
+        s = BuildSearch(*listed, *cls, aRoute, aArgs, &aStore, aDeniedClubs);
         if (s.ByKey || s.Order.isEmpty() || !listed->IsListName(s.Order.first().Expr)) listed.reset();
     }
     std::optional<TQueryShape> plain;
     if (!listed) {
         plain.emplace(*cls);
-        s = BuildSearch(*plain, *cls, aRoute, aArgs, &aStore);
+        s = BuildSearch(*plain, *cls, aRoute, aArgs, &aStore, aDeniedClubs);
     }
     TQueryShape& shape = listed ? *listed : *plain;
     if (page != &aRoute) {

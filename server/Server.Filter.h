@@ -81,8 +81,10 @@ QList<QPair<int, int>> FilterSortList(const QByteArray& aJson);
 bool IsGenericFilterRoute(const TRestRoute& aRoute);
 // The JSON result of the call (a list, or the count); EServerReply when an
 // input cannot be read or placed.
+// aDeniedClubs: clubs whose records a search of every club leaves out (the
+// caller's login may not work on them).
 QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, const QList<TArg>& aArgs,
-                               TPageAnchors* aAnchors = nullptr);
+                               TPageAnchors* aAnchors = nullptr, const QList<qint64>& aDeniedClubs = {});
 
 // A condition on the key column of a class's own table that holds when a
 // column of the class, of its bases or reached through links ("ClubId",

@@ -203,7 +203,9 @@ QByteArray GenericMaxRecVersion(TCallContext& c) {
     return DateTimeResult(cls ? c.Store.MaxRecVersion(*cls) : TDateTime());
 }
 
-QByteArray GenericFilter(TCallContext& c) { return GenericFilterAnswer(c.Store, c.Route, c.Args, &c.Service.PageAnchors()); }
+QByteArray GenericFilter(TCallContext& c) {
+    return GenericFilterAnswer(c.Store, c.Route, c.Args, &c.Service.PageAnchors(), c.DeniedClubs());
+}
 
 QByteArray RefusedCall(TCallContext& c) {
     throw EServerReply(403, QStringLiteral("Operação recusada pelo servidor local: %1.%2")

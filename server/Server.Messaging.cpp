@@ -77,6 +77,14 @@ QStringList TemplatMessageTexts(const TTemplat& aTemplat) {
     return {};
 }
 
+QStringList MessageNameForms(const QString& aName) {
+    const auto [first, last] = MergeNameWords(aName);
+    QStringList out;
+    for (const QString& form : {first, last, last.isEmpty() ? first : first + QLatin1Char(' ') + last})
+        if (!form.isEmpty() && !out.contains(form)) out << form;
+    return out;
+}
+
 QString MergeMessagePlaceholders(const QString& aText, const TMessageMergeValues& aValues) {
     if (!aText.contains(QLatin1String("{{"))) return aText;
     const auto [first, last] = MergeNameWords(aValues.PersonName);

@@ -50,6 +50,9 @@ struct TMessageMergeValues {
 // "{{Club.Contact}}", "{{GymID}}") and the login's ("{{UserX.Email}}",
 // "{{UserX.Password}}", "{{UserX.RecoverPass}}").
 const QStringList& MessageMergeKeys();
+// What the name keys write of aName: its first word, its last word, both
+// (the first word alone for a one-word name), each once.
+QStringList MessageNameForms(const QString& aName);
 // The keys written in the text ("{{" to "}}") that no editor offers, each once, in order.
 QStringList UnknownMessageKeys(const QString& aText);
 // "Campo desconhecido: {{X}}" (and the others, by ", ") for the texts' unknown keys; empty when none.

@@ -3,6 +3,7 @@
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.Classes.h"
 #include "Server.AreaKit.h"
+#include "Server.Filter.h"
 #include "Server.Generic.h"
 #include "Server.Rules.h"
 
@@ -671,9 +672,10 @@ void ServerPermissions::CheckClubArguments(TCallContext& c, bool aWrites) {
         const qint64 club = c.Arg(int(i)).Int;
         if (club > 0) RequireClub(c, club);
         // Every club's ("Todos", or 0: no club in particular): a list of
-        // records that name their club leaves out the denied club's; figures
-        // over every club would hold them, and are refused.
-        else if (!aWrites && !AnswersClubRecords(c.Route))
+        // records that name their club leaves out the denied club's, and so
+        // does a generic search's count; other figures over every club would
+        // hold them, and are refused.
+        else if (!aWrites && !AnswersClubRecords(c.Route) && !IsGenericFilterRoute(c.Route))
             throw EServerReply(403, QStringLiteral("Acesso negado: o seu perfil não tem acesso a todos os clubes; escolha um clube."));
     }
 }

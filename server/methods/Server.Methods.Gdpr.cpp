@@ -4,6 +4,7 @@
 // the law makes us keep stay, with their totals); and the log of both.
 
 #include "Server.Mail.h"
+#include "Server.Messaging.h"
 #include "Server.Methods.h"
 #include "Server.Options.h"
 #include "Server.Service.h"
@@ -424,6 +425,13 @@ QList<TPersonalValue> PersonalValues(TServerStore& s, const QList<qint64>& aPart
         const TColumnValue named{true, K::Other}, contact{false, K::Contact}, other{false, K::Other};
         row(QStringLiteral("SELECT \"Name\", \"Name2\", \"Phone\", \"Phone2\", \"CellPhone\", \"Email\" FROM \"Entity\" WHERE \"Id\" = ?"),
             {named, named, contact, contact, contact, contact});
+        // Messages merged for them name them by the first and the last word of the name too.
+        {
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {p});
+            const QString full = q.next() ? q.value(0).toString() : QString();
+            q.finish();
+            for (const QString& form : MessageNameForms(full)) add(form, name, K::Other);
+        }
         row(QStringLiteral("SELECT \"TaxPayerNumber\", \"IBAN\", \"MandateIdentification\", \"Fax\", \"HealthSystem\" FROM \"EntDoc\" WHERE \"Id\" = ?"),
             {other, other, other, contact, other});
         row(QStringLiteral("SELECT \"IdentityCard\" FROM \"Member\" WHERE \"Id\" = ?"), {other});

@@ -41,6 +41,10 @@ TEST_F(AppException, MessagesMapToUserTexts) {
         {QStringLiteral("java.net.UnknownHostException"), noNetwork, true},
         {QStringLiteral("HTTP/1.0 503 Service Unavailable"), QStringLiteral("HTTP/1.0 503 Service Unavailable"), false},
         {QStringLiteral("HTTP/1.1 403 Forbidden"), QStringLiteral("Acesso negado."), false},
+        // The server's reason, as the connection appends it to the status line.
+        {QStringLiteral("HTTP/1.1 403 Forbidden:\r\nAcesso negado: o seu perfil não tem acesso ao clube 2."),
+         QStringLiteral("Acesso negado: o seu perfil não tem acesso ao clube 2."), false},
+        {QStringLiteral("HTTP/1.1 403 Forbidden:\r\nAcesso negado:"), QStringLiteral("Acesso negado."), false},
         {QStringLiteral("Access violation at address 0041"), QStringLiteral("Erro de acesso a dados."), false},
         {QStringLiteral("update or delete violates Foreign key constraint \"FK_USERX_ENTITY_ENTITYID\" on table "
                         "\"USERX\""),
@@ -91,6 +95,9 @@ TEST_F(AppException, AuthorizationCheck) {
     EXPECT_EQ(message, "antes");
     EXPECT_FALSE(handler.CheckAutorization(nullptr, ESysError(QStringLiteral("HTTP/1.1 403 FORBIDDEN")), message));
     EXPECT_EQ(message, "Acesso negado.");
+    EXPECT_FALSE(handler.CheckAutorization(
+        nullptr, ESysError(QStringLiteral("HTTP/1.1 403 Forbidden:\r\nAcesso negado: só pode alterar a sua própria palavra-passe.")), message));
+    EXPECT_EQ(message, "Acesso negado: só pode alterar a sua própria palavra-passe.");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "DB.Schema.h"
 #include "FakeAccessProgram.h"
 #include "Server.AreaKit.h"
+#include "Server.Messaging.h"
 #include "Server.Store.h"
 #include "Sys.Response.Test.h"
 
@@ -143,6 +144,17 @@ TEST_F(ServerAnonymise, NoRecordButTheFiscalDocumentsKeepsTheCardContactsOrName)
         note->SetEntityActionId(5);
         note->SetEntityId(Ref<TEntity>(arena, member));
         store.Save(note);
+        // The welcome an automation sent to the app, merged with her names.
+        TMessageMergeValues merge;
+        merge.PersonName = name;
+        auto* welcome = arena.Make<TNotify>();
+        welcome->SetNotifTpId(0);
+        welcome->SetNotifyDate(TDateTime::Now());
+        welcome->SetCreated(TDateTime::Now());
+        welcome->SetDescription(MergeMessagePlaceholders(
+            QStringLiteral("Bem-vinda ao clube, {{Entity.FirstName}}! {{Entity.FirstLastName}}, marque a primeira aula."), merge));
+        welcome->SetEntityId(Ref<TEntity>(arena, member));
+        store.Save(welcome);
         auto* task = arena.Make<TTaskX>();
         task->SetDescription(QStringLiteral("Enviar contrato a %1: %2").arg(name, email));
         task->SetCreated(TDateTime::Now());
@@ -205,6 +217,9 @@ TEST_F(ServerAnonymise, NoRecordButTheFiscalDocumentsKeepsTheCardContactsOrName)
     EXPECT_TRUE(renamed.startsWith(QLatin1String("ANON")));
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\" WHERE \"CardNumber\" = ?"), {renamed}), 2);
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Documen\" WHERE \"EntityId\" = ? AND \"EntityName\" = ?"), {member, name}), 1);
+    // The names a merged message gave her go with the rest.
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"Description\" FROM \"Notify\" WHERE \"EntityId\" = ? AND \"NotifTpId\" = 0"), {member}).toString(),
+              QStringLiteral("Bem-vinda ao clube, Anónimo %1! Anónimo %1, marque a primeira aula.").arg(member));
     // The texts around her data stay.
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"Description\" FROM \"Notify\" WHERE \"EntityId\" = ? AND \"NotifTpId\" = 6"), {member}).toString(),
               QStringLiteral("Ligar à Anónimo %1 (anonimizado) sobre o plano").arg(member));

@@ -343,6 +343,18 @@ TEST_F(ServerRolesAndClubs, DeniedClubsHoldForEveryMethod) {
 
     std::unique_ptr<TRawHttp> reception = Session(kReception), manager = Session(kManager);
     const QByteArray list = "TSMMember/GetAll/false/", clubs = "TSMClub/GetAll/true/";
+    // The search of every club (the top bar's) counts the clubs the login
+    // may open: the denied club's members are neither counted nor found.
+    const auto count = [](TRawHttp& aWho, const QByteArray& aText, const QByteArray& aClub) {
+        const THttpAnswer a = aWho.Call("GET", "TSMMember/GetCountAllByGenericFilter/" + aText + "/0/" + aClub + "/True/");
+        EXPECT_EQ(a.Status, 200) << a.Body.left(200).constData();
+        return a.Result().toLongLong();
+    };
+    EXPECT_EQ(count(*reception, "%20", "-9999999"), count(*manager, "%20", PathKey(first)));
+    EXPECT_LT(count(*reception, "%20", "-9999999"), count(*manager, "%20", "-9999999"));
+    EXPECT_EQ(count(*reception, code(theirs), "-9999999"), 0);
+    EXPECT_EQ(count(*reception, code(ours), "-9999999"), 1);
+    EXPECT_EQ(count(*manager, code(theirs), "-9999999"), 1);
     const THttpAnswer all = manager->Call("GET", list);
     ASSERT_TRUE(all.Body.contains(code(ours)) && all.Body.contains(code(theirs))) << "the manager lists both clubs' members";
     const THttpAnswer listed = reception->Call("GET", list);

@@ -4,12 +4,14 @@
 // for; and "(anular)" answered yes. Shared by the suites that walk from a
 // state change to what it decides (the door, the lists).
 
+#include "DB.Client.Invoice.h"
 #include "DB.Client.StatusR.h"
 #include "DB.Schema.h"
 #include "Frame.HeaderMemberV2.h"
 #include "Frame.Member.CRUD.h"
 #include "Frame.MyDialog.h"
 #include "Ui.Widgets.h"
+#include "SaleTestSupport.h"
 #include "ViewModel.Member.CRUD.h"
 #include "framework/FrameworkTestUtil.h"
 
@@ -59,6 +61,42 @@ inline qint32 NewMember(const QString& aName, qint64 aPlan = 0, const QString& a
     EXPECT_TRUE(FrameworkTest::WaitUntil([&] { return done; }, 20000));
     EXPECT_TRUE(saved) << message.toStdString();
     return saved && vm.Member() ? qint32(vm.Member()->Id()) : 0;
+}
+
+// The member's first quota paid in full at the first club's till (its
+// counter series, cash), as the till saves a sale; the document's key, 0
+// when refused. aGuid: the sale's own, one per sale; aScalar: the
+// fixture's query of the stand-in's database.
+using TScalar = QVariant (*)(const QString&, const QVariantList&);
+inline qint64 PayFirstQuota(qint64 aMember, const QString& aName, const QString& aGuid, TScalar aScalar) {
+    const auto key = [aScalar](const char* aSql, const QVariantList& aValues = {}) {
+        return aScalar(QString::fromUtf8(aSql), aValues).toLongLong();
+    };
+    const qint64 quota = key("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? ORDER BY \"BeginDate\" LIMIT 1", {aMember});
+    EXPECT_GT(quota, 0) << "the member's quotas";
+    if (quota <= 0) return 0;
+    TestSupport::TSaleKeys keys;
+    keys.Series = key("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'");
+    keys.Type = key("SELECT \"Id\" FROM \"DocSett\" WHERE \"Enabled\" = 1 AND \"Id\" > 0 ORDER BY \"Id\" LIMIT 1");
+    keys.Account = key("SELECT \"Id\" FROM \"Account\" ORDER BY \"Id\" LIMIT 1");
+    keys.PayMech = key("SELECT \"Id\" FROM \"PayMech\" ORDER BY \"Id\" LIMIT 1");
+    keys.Tax = key("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23");
+    TestSupport::TSaleOf of;
+    of.Club = key("SELECT \"ClubId\" FROM \"DocSct\" WHERE \"Id\" = ?", {keys.Series});
+    of.Entity = aMember;
+    of.Code = aScalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {aMember}).toString();
+    of.Name = aName;
+    of.Quota = quota;
+    of.QuotaBegin = TDateTime::FromMs(key("SELECT \"BeginDate\" FROM \"PerPay\" WHERE \"Id\" = ?", {quota}));
+    of.QuotaEnd = TDateTime::FromMs(key("SELECT \"EndDate\" FROM \"PerPay\" WHERE \"Id\" = ?", {quota}));
+    of.Gross = aScalar(QStringLiteral("SELECT \"Debit\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}).toDouble();
+    TObjectArena arena;
+    TDBList<TAccMov> payment;
+    const TInvoice* sale = TestSupport::MakeSale(arena, keys, aGuid, of, payment);
+    const auto paid = TDBClientInvoice().SaveInvoiceAndPayment(qint32(key("SELECT \"CompanyId\" FROM \"DocSct\" WHERE \"Id\" = ?", {keys.Series})),
+                                                               sale, payment, true, true);
+    EXPECT_TRUE(paid && paid->Success()) << (paid ? paid->MessageX().toStdString() : std::string("no answer"));
+    return paid && paid->Success() ? paid->Id() : 0;
 }
 
 // The first status reason of a kind, as its lookup would hand it.

@@ -780,6 +780,11 @@ void TFrameMemberCRUD::RecordsChanged(const TRecordChange& aChange) {
     for (TSubFrame s : kRecordSlots)
         if (!aChange.IsFrom(FSlots[s].Frame)) FStaleSlots[s] = true;
     if (aChange.Kind == TRecordChangeKind::MemberState) FMemberStale = true;
+    // A pending member turns active on the server once its first quota is
+    // settled (a sale, a receipt, a direct debit, a discount, an
+    // authorisation): the header's state is read again with it.
+    constexpr int kPending = 2;
+    if (m->MemberStatusId().ValueOrDefault() == kPending && RecordChangeKinds::Quotas().contains(aChange.Kind)) FMemberStale = true;
     ApplyRecordChanges();
 }
 

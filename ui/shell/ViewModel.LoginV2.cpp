@@ -75,6 +75,7 @@ struct TViewModelLoginV2::TClubOutcome {
 struct TViewModelLoginV2::TLoginOutcome {
     enum TKind { NoNetwork, Refused, ClubDenied, MustChangePassword, Ok, Failed } Kind = Failed;
     QString Text;
+    int Code = -1;  // a refusal's kind, as the server answered it
     QStringList Notes;  // errors met on the way, shown and gone past
     TClubOutcome Club;
 };
@@ -487,6 +488,7 @@ void TViewModelLoginV2::Login(const QString& aUserEmail, const QString& aUserPas
                 }
                 if (session.EntityId() == TSysConnection::NoEntityId) {
                     out.Kind = TLoginOutcome::Refused;
+                    out.Code = session.ErrorMessageCode().trimmed().toInt();
                     try {
                         out.Text = session.ErrorMessage();
                     } catch (const std::exception& e) {
@@ -510,8 +512,21 @@ void TViewModelLoginV2::Login(const QString& aUserEmail, const QString& aUserPas
             }
             return out;
         },
-        [this](TLoginOutcome&& aOut) {
+        [this, email](TLoginOutcome&& aOut) {
             ApplyClub(aOut.Club);
+            const QString key = email.trimmed().toLower();
+            if (aOut.Kind == TLoginOutcome::Refused) {
+                constexpr int kWrong = 1, kInactive = 3, kSlowAfter = 5;
+                const int before = FWrongInARow.value(key);
+                if (aOut.Code == kWrong) {
+                    FWrongInARow[key] = before + 1;
+                    if (before + 1 > kSlowAfter) aOut.Text += QLatin1Char('\n') + SlowedText;
+                } else if (aOut.Code == kInactive && before > 0) {
+                    aOut.Text = LockedText;
+                }
+            } else if (aOut.Kind != TLoginOutcome::NoNetwork && aOut.Kind != TLoginOutcome::Failed) {
+                FWrongInARow.remove(key);
+            }
             for (const QString& note : std::as_const(aOut.Notes)) emit Message(note);
             switch (aOut.Kind) {
             case TLoginOutcome::NoNetwork:

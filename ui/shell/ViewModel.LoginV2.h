@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -28,6 +29,14 @@ public:
         QStringLiteral("Não existe ligação à rede de momento.\nTente novamente dentro de alguns minutos.");
     static inline const QString NoPermissionClubText = QStringLiteral("Não tem permissões para aceder ao clube selecionado.");
     static inline const QString SelectClubText = QStringLiteral("Para continuar deve selecionar um clube.");
+    // A login that failed here before and is now answered "inactive" was
+    // locked by those failures (a disabled one is answered so from the first
+    // attempt); from the sixth failure each attempt is answered later.
+    static inline const QString LockedText = QStringLiteral(
+        "Demasiadas tentativas falhadas: o acesso deste utilizador está temporariamente bloqueado.\n"
+        "Tente mais tarde ou recupere a senha em \"Esqueci-me da senha\".");
+    static inline const QString SlowedText =
+        QStringLiteral("Após várias tentativas falhadas, cada nova tentativa demora mais e o utilizador acaba por ser bloqueado.");
 
     // The main window's callbacks: close its tabs, the sign-in finished, the
     // club's colour and photo (empty bytes: none).
@@ -139,6 +148,8 @@ private:
     int FChangePasswordTag = 0;
     TLoginPage FPage = TLoginPage::GymID;
     QList<TLoginPage> FHistory;
+    // Wrong passwords in a row this layer was answered, by login (lower case).
+    QHash<QString, int> FWrongInARow;
     QString FFields[8];
     QString FClubText;
     QList<TClubChoice> FClubs;

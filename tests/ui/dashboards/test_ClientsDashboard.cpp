@@ -8,9 +8,7 @@
 #include "DashboardsTestSupport.h"
 
 #include "DB.Client.DashBoard.h"
-#include "DB.Client.Invoice.h"
 #include "../MemberStateTestSupport.h"
-#include "SaleTestSupport.h"
 #include "Dashboard.Clients.Rules.h"
 #include "Dashboard.Kit.h"
 #include "Dashboard.TabMakers.h"
@@ -466,31 +464,7 @@ TEST_F(ClientsTab, ANewMemberWithAPlanIsActiveOnceItsFirstQuotaIsPaid) {
     EXPECT_EQ(tab->frmHeaderResumeActive->ValueText().toInt(), before);
 
     // The first quota, paid in full at the first club's till.
-    const qint64 quota = Id(QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? ORDER BY \"BeginDate\" LIMIT 1"), {member});
-    ASSERT_GT(quota, 0);
-    TestSupport::TSaleKeys keys;
-    keys.Series = Id(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'"));
-    keys.Type = Id(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"Enabled\" = 1 AND \"Id\" > 0 ORDER BY \"Id\" LIMIT 1"));
-    keys.Account = Id(QStringLiteral("SELECT \"Id\" FROM \"Account\" ORDER BY \"Id\" LIMIT 1"));
-    keys.PayMech = Id(QStringLiteral("SELECT \"Id\" FROM \"PayMech\" ORDER BY \"Id\" LIMIT 1"));
-    keys.Tax = Id(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"));
-    TestSupport::TSaleOf of;
-    of.Club = TSysVarSettingsVantor::GetInstance().ClubId();
-    of.Entity = member;
-    of.Code = Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {member}).toString();
-    of.Name = QStringLiteral("Nova Sócia Do Painel");
-    of.Quota = quota;
-    of.QuotaBegin = TDateTime::FromMs(Id(QStringLiteral("SELECT \"BeginDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}));
-    of.QuotaEnd = TDateTime::FromMs(Id(QStringLiteral("SELECT \"EndDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}));
-    of.Gross = Scalar(QStringLiteral("SELECT \"Debit\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}).toDouble();
-    TObjectArena saleArena;
-    TDBList<TAccMov> payment;
-    const TInvoice* sale = TestSupport::MakeSale(saleArena, keys, QStringLiteral("{00000000-0000-4000-8000-000000991147}"), of, payment);
-    const auto paid = TDBClientInvoice().SaveInvoiceAndPayment(qint32(Id(QStringLiteral("SELECT \"CompanyId\" FROM \"DocSct\" WHERE \"Id\" = ?"),
-                                                                            {keys.Series})),
-                                                               sale, payment, true, true);
-    ASSERT_TRUE(paid);
-    ASSERT_TRUE(paid->Success()) << paid->MessageX().toStdString();
+    ASSERT_GT(MemberStateTest::PayFirstQuota(member, QStringLiteral("Nova Sócia Do Painel"), QStringLiteral("{00000000-0000-4000-8000-000000991147}"), &Scalar), 0);
 
     EXPECT_EQ(header(), QStringLiteral("Ativo"));
     ASSERT_TRUE(reload());

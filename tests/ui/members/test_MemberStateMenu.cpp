@@ -7,6 +7,7 @@
 #include "../ScreenStandIn.h"
 #include "MembersTestUtil.h"
 
+#include "Record.Changes.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.Member.CRUD.h"
 
@@ -137,6 +138,29 @@ TEST_F(MemberStateMenu, APendingMemberIsToldWhyNotActiveSuspendedRestoredAndCanc
     ASSERT_TRUE(Idle(*e));
     EXPECT_EQ(e->ViewModel()->Member()->MemberStatusId().ValueOrDefault(), 4);
     EXPECT_EQ(header->StateCaption(), QStringLiteral("Cancelado"));
+}
+
+// The member stays open while its first quota is paid at the till: the
+// till's announcement of the sale makes the header "Ativo", as the server
+// made the member.
+TEST_F(MemberStateMenu, AnOpenPendingMemberShowsActiveOnceTheTillPaysItsFirstQuota) {
+    const QString name = QStringLiteral("Pendente Paga Ao Balcao");
+    const qint32 id = NewMemberWithPlan(name);
+    ASSERT_GT(id, 0);
+    TFrameMemberCRUD* e = Editor(id);
+    ASSERT_NE(e, nullptr);
+    TFrameHeaderMemberV2* header = e->frmHeaderEntity();
+    ASSERT_EQ(header->StateCaption(), QStringLiteral("Pendente"));
+
+    const qint64 sale = MemberStateTest::PayFirstQuota(id, name, QStringLiteral("{00000000-0000-4000-8000-000000991148}"), &Scalar);
+    ASSERT_GT(sale, 0);
+    ASSERT_EQ(Scalar(QStringLiteral("SELECT \"MemberStatusId\" FROM \"Member\" WHERE \"Id\" = ?"), {id}).toInt(), 1);
+    QObject till;  // the sale's view model, as the till announces its documents
+    TRecordChanges::Announce(TRecordChangeKind::Document, &till, {id}, {sale});
+    ASSERT_TRUE(FrameworkTest::WaitUntil([header] { return header->StateCaption() == QStringLiteral("Ativo"); }, 20000))
+        << header->StateCaption().toStdString();
+    ASSERT_TRUE(Idle(*e));
+    EXPECT_EQ(e->ViewModel()->Member()->MemberStatusId().ValueOrDefault(), 1);
 }
 
 }  // namespace

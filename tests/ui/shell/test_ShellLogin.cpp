@@ -157,6 +157,31 @@ TEST_F(ShellLogin, EachRefusalSaysWhyAndKeepsTheLayer) {
     }
 }
 
+// Wrong passwords one after another: told so, from the sixth that each
+// attempt takes longer, and once the server locks the login, that it is
+// locked for a while (not that it is inactive), whatever the password.
+TEST_F(ShellLogin, RepeatedWrongPasswordsAreToldTheSlowDownAndThenTheLock) {
+    Start();
+    PickClub(QStringLiteral("Clube Centro"));
+    // A login of its own: the server counts the e-mail as typed, named or not.
+    const QString email = QStringLiteral("tentativas.bloqueio@demo.vantor");
+    const QString wrong = QStringLiteral("Utilizador e/ou senha errados.");
+    for (int i = 0; i < 10; ++i) {
+        SignIn(email, QStringLiteral("errada%1").arg(i));
+        EXPECT_EQ(FMessages, QStringList{i < 5 ? wrong : wrong + QLatin1Char('\n') + TViewModelLoginV2::SlowedText}) << i;
+        FVm->Back();
+    }
+    for (const QString& password : {QStringLiteral("errada"), TVantorService::DemoPassword()}) {
+        SignIn(email, password);
+        EXPECT_EQ(FMessages, QStringList{TViewModelLoginV2::LockedText});
+        EXPECT_FALSE(FVm->LoginOk());
+        FVm->Back();
+    }
+    // A disabled login is still told it is inactive.
+    SignIn(QStringLiteral("inativo@demo.vantor"), QStringLiteral("errada"));
+    EXPECT_EQ(FMessages, QStringList{QStringLiteral("Utilizador inativo. Contacte o ginásio.")});
+}
+
 TEST_F(ShellLogin, AUserKeptFromAClubMayOpenOnlyTheOthers) {
     Start();
     PickClub(QStringLiteral("Clube Norte"));
