@@ -10,6 +10,7 @@
 #include "SysEncryptation.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -598,4 +599,17 @@ TPhoto* SeedPortraitPhoto(TServerStore& aStore, TObjectArena& aArena, const QCol
     photo->SetRecVersion(aStore.Now());
     aStore.Save(photo);
     return photo;
+}
+
+qint64 SeedReason(TServerStore& aStore, const QString& aTitle, int aKind, int aEnabled, int aOnline) {
+    TObjectArena arena;
+    const qint64 found = ServerKit::FirstKey(
+        aStore, QStringLiteral("SELECT \"Id\" FROM \"StatusR\" WHERE \"Title\" = ? AND \"MemberStatusReasonId\" = ?"), {aTitle, aKind});
+    auto* r = found > 0 ? ServerKit::LoadAs<TStatusR>(aStore, found, arena) : arena.Make<TStatusR>();
+    if (found > 0 && r->Enabled() >= aEnabled && r->Online() >= aOnline) return found;
+    r->SetTitle(aTitle);
+    r->SetMemberStatusReasonId(aKind);
+    r->SetEnabled(std::max(found > 0 ? r->Enabled() : 0, aEnabled));
+    r->SetOnline(std::max(found > 0 ? r->Online() : 0, aOnline));
+    return aStore.Save(r);
 }

@@ -45,6 +45,10 @@ QString SeedSeasonName(const TServerStore& aStore);
 // and the build calls it (areas in the order server/CMakeLists.txt lists). An area finds
 // what it builds on (company, clubs, members) through the store.
 void SeedEveryDemoArea(TServerStore& aStore);
+// The reason (a source of new clients 0, a cancellation 1, a suspension 2)
+// titled aTitle: the demo's seeds share one row each, or the reason lists
+// show it twice. A reason any seed enables or offers online stays so.
+qint64 SeedReason(TServerStore& aStore, const QString& aTitle, int aKind, int aEnabled = 1, int aOnline = 0);
 #define VANTOR_SERVER_SEED(Area) void SeedDemoArea_##Area(TServerStore& aStore)
 // The members' billing demo (Server.Seed.Billing.cpp): over the demo's
 // members; a company of few members gets members of its own only when

@@ -17,16 +17,8 @@ using namespace ServerKit;
 
 namespace {
 
-qint64 LeadsSeedReason(TServerStore& aStore, TObjectArena& aArena, const QString& aTitle, TMemberStatusReason aKind) {
-    const qint64 found = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"StatusR\" WHERE \"Title\" = ? AND \"MemberStatusReasonId\" = ?"),
-                                  {aTitle, int(aKind)});
-    if (found > 0) return found;
-    auto* r = aArena.Make<TStatusR>();
-    r->SetTitle(aTitle);
-    r->SetMemberStatusReasonId(int(aKind));
-    r->SetEnabled(1);
-    r->SetOnline(0);
-    return aStore.Save(r);
+qint64 LeadsSeedReason(TServerStore& aStore, TObjectArena&, const QString& aTitle, TMemberStatusReason aKind) {
+    return SeedReason(aStore, aTitle, int(aKind));
 }
 
 }  // namespace

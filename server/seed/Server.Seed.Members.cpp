@@ -87,12 +87,8 @@ VANTOR_SERVER_SEED(Members) {
     };
     TStatusR* recommended = nullptr;
     for (const TReasonRow& r : reasons) {
-        auto* s = arena.Make<TStatusR>();
-        s->SetTitle(S(r.Title));
-        s->SetMemberStatusReasonId(int(r.Kind));
-        s->SetEnabled(1);
-        Saved(aStore, s);
-        if (!recommended) recommended = s;
+        const qint64 reason = SeedReason(aStore, S(r.Title), int(r.Kind));
+        if (!recommended) recommended = LoadAs<TStatusR>(aStore, reason, arena);
     }
 
     auto* nps = arena.Make<TSurQues>();

@@ -31,15 +31,7 @@ TMember* MemberWithCode(TServerStore& aStore, TObjectArena& aArena, const QStrin
 }
 
 TStatusR* StatusReason(TServerStore& aStore, TObjectArena& aArena, const QString& aTitle, TMemberStatusReason aKind) {
-    if (auto* found = FindRow<TStatusR>(aStore, aArena, QStringLiteral("\"Title\" = ? AND \"MemberStatusReasonId\" = ?"),
-                                        {aTitle, int(aKind)}))
-        return found;
-    auto* r = aArena.Make<TStatusR>();
-    r->SetTitle(aTitle);
-    r->SetMemberStatusReasonId(int(aKind));
-    r->SetEnabled(1);
-    r->SetOnline(0);
-    return Saved(aStore, r);
+    return LoadAs<TStatusR>(aStore, SeedReason(aStore, aTitle, int(aKind)), aArena);
 }
 
 void FillPerson(TEntity* e, const QString& aName, TEntityType aType, TClub* aClub, TDateTime aCreated) {

@@ -149,12 +149,7 @@ VANTOR_SERVER_SEED(References) {
                              TReason{"Falta de tempo", 1, 0, 0}, TReason{"Recomendação de amigo", 0, 1, 0},
                              TReason{"Redes sociais", 0, 1, 1}, TReason{"Passagem na rua", 0, 1, 0},
                              TReason{"Lesão", 2, 1, 0}, TReason{"Férias", 2, 1, 0}, TReason{"Gravidez", 2, 1, 0}}) {
-        auto* s = arena.Make<TStatusR>();
-        s->SetTitle(S(r.Title));
-        s->SetMemberStatusReasonId(r.Kind);
-        s->SetEnabled(r.Enabled);
-        s->SetOnline(r.Online);
-        save(s);
+        SeedReason(aStore, S(r.Title), r.Kind, r.Enabled, r.Online);
     }
     struct TDiscount {
         const char* Name;

@@ -230,6 +230,19 @@ TEST_F(SeedSelfCheck, EachClubAndEachMemberStateHoldsWomenAndMen) {
     }
 }
 
+// Each reason of the demo's lists (sources, cancellations, suspensions) once:
+// two seeds once wrote "Lesão" and "Férias" each, and the suspension popup
+// offered both twice.
+TEST_F(SeedSelfCheck, EachReasonIsListedOnce) {
+    auto store = Store();
+    TServerStore::TQuery q(*store, QStringLiteral("SELECT \"Title\", \"MemberStatusReasonId\", COUNT(*) FROM \"StatusR\" "
+                                                  "GROUP BY 1, 2 HAVING COUNT(*) > 1"));
+    while (q.Next()) ADD_FAILURE() << q.Text(0).toStdString() << " (kind " << q.Int(1) << ") " << q.Int(2) << " times";
+    TServerStore::TQuery all(*store, QStringLiteral("SELECT COUNT(*) FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 2"));
+    ASSERT_TRUE(all.Next());
+    EXPECT_GE(all.Int(0), 3);  // the suspension reasons are there
+}
+
 // "Descarregar": the ready archive's link is the running report server's and downloads the file the job wrote.
 TEST_F(SeedSelfCheck, TheReadyArchiveDownloads) {
     auto store = Store();
