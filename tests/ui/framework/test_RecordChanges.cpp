@@ -239,6 +239,38 @@ TEST(RecordFollower, AHiddenScreenReloadsOnceWhenItShowsAgain) {
     EXPECT_EQ(s.Loads, 3);
 }
 
+TEST(RecordFollower, ALoadOutsideItsTaskRunnerHoldsTheChangeUntilTheScreenSaysItEnded) {
+    TFollowedScreen s({K::Plan});
+    bool loading = true;
+    s.Follower->SetBusy([&loading] { return loading; });
+    TRecordChanges::Announce(K::Plan, nullptr, {7});
+    EXPECT_EQ(s.Loads, 0);
+    EXPECT_TRUE(s.Follower->IsWaiting());
+    s.Follower->LoadEnded();
+    EXPECT_EQ(s.Loads, 0) << "another of its loads still runs";
+    loading = false;
+    s.Follower->LoadEnded();
+    EXPECT_EQ(s.Loads, 1);
+    EXPECT_FALSE(s.Follower->IsWaiting());
+    s.Follower->LoadEnded();
+    EXPECT_EQ(s.Loads, 1) << "nothing waited";
+}
+
+TEST(RecordFollower, TheWritesItSkipsAreThoseOfItsOwner) {
+    TFollowedScreen s({K::Plan});
+    TRecordChanges::Announce(K::Plan, s.ViewModel, {7});
+    EXPECT_EQ(s.Loads, 0) << "the screen's own part";
+    // A figure the server keeps, read again whoever wrote.
+    s.Follower->SetOwner(nullptr);
+    TRecordChanges::Announce(K::Plan, s.ViewModel, {7});
+    EXPECT_EQ(s.Loads, 1);
+    // A part that reloads itself after its own writes.
+    s.Follower->SetOwner(s.ViewModel);
+    TRecordChanges::Announce(K::Plan, s.ViewModel, {7});
+    TRecordChanges::Announce(K::Plan, &s.Screen, {7});
+    EXPECT_EQ(s.Loads, 2) << "the screen's other writes count";
+}
+
 TEST(RecordFollower, AScreenNotReadyLeavesTheChangeToTheUsersOwnLoad) {
     TFollowedScreen s({K::CashMovement});
     s.Ready = false;
