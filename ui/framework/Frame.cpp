@@ -1,6 +1,7 @@
 #include "Frame.h"
 
 #include "Frame.MyDialog.h"
+#include "Record.Follow.h"
 #include "Sys.TaskRunner.h"
 #include "SysMisc.h"
 #include "Ui.Style.h"
@@ -129,7 +130,17 @@ bool TfrFrame::IsLoadingData() const { return FIsLoadingData || !F->BusyRunners.
 
 void TfrFrame::StartLoadingData() { FIsLoadingData = true; }
 
-void TfrFrame::StopLoadingData() { FIsLoadingData = false; }
+void TfrFrame::StopLoadingData() {
+    FIsLoadingData = false;
+    LoadsMayHaveEnded();
+}
+
+// A change that came while the screen was busy waits in its followers for
+// the end of the screen's loads (Record.Follow.h).
+void TfrFrame::LoadsMayHaveEnded() {
+    if (IsLoadingData()) return;
+    for (TRecordFollower* follower : TRecordFollower::Of(this)) follower->LoadEnded();
+}
 
 void TfrFrame::StartCursor() { F->Cursor->Start(); }
 
@@ -148,7 +159,10 @@ void TfrFrame::WatchTasks(TTaskRunner* aTasks) {
         else F->BusyRunners.remove(aTasks);
         const bool now = !F->BusyRunners.isEmpty();
         if (now && !was) StartCursor();
-        if (!now && was) StopCursor();
+        if (!now && was) {
+            StopCursor();
+            LoadsMayHaveEnded();
+        }
     };
     connect(aTasks, &TTaskRunner::BusyChanged, this, busy);
     connect(aTasks, &QObject::destroyed, this, [busy] { busy(false); });
@@ -342,8 +356,12 @@ void TfrFrame::ShowBaseSaveOkWithText(const QString& aText, bool aHoldTab) {
     if (aHoldTab) StartLoadingData();
     popup->Open();
     popup->Fade(0, kFadeMs, [this, popup] {
+        // The tab is free before the notice's close runs what follows it
+        // (which may close the tab); a waiting reload comes after.
         FIsLoadingData = false;
+        QPointer<TfrFrame> self(this);
         popup->Close();
+        if (self) LoadsMayHaveEnded();
     });
 }
 
@@ -408,7 +426,9 @@ void TfrFrame::ShowBaseSaveOkWithTextLarge(const QString& aMessage, const QStrin
     if (aFade) {
         popup->Fade(0, kFadeMs, [this, popup] {
             FIsLoadingData = false;
+            QPointer<TfrFrame> self(this);
             popup->Close();
+            if (self) LoadsMayHaveEnded();
         });
     }
 }

@@ -156,6 +156,7 @@ protected:
     void resizeEvent(QResizeEvent* aEvent) override;
 
 private:
+    void LoadsMayHaveEnded();
     TFrameMyDialog* EnsureDialog(TBasePopup aPopup);
     void ShowDialogPopup(TBasePopup aPopup, const QString& aMessage, const QString& aTitle, int aImageIndex,
                          bool aHtml, const QString* aBtn1Link);

@@ -5,6 +5,8 @@
 // dashboard list reloads on the kinds it shows and on nothing else.
 
 #include "FrameworkTestUtil.h"
+#include "Dashboard.Kit.h"
+#include "Frame.h"
 
 #include "Frame.DashboardList.h"
 #include "Frame.SearchParts.h"
@@ -254,6 +256,26 @@ TEST(RecordFollower, ALoadOutsideItsTaskRunnerHoldsTheChangeUntilTheScreenSaysIt
     EXPECT_FALSE(s.Follower->IsWaiting());
     s.Follower->LoadEnded();
     EXPECT_EQ(s.Loads, 1) << "nothing waited";
+}
+
+// A dashboard tab marks its own loads (StartLoadingData): a change that came
+// meanwhile loads when the tab says its load stopped, not at some later idle
+// of a task runner.
+TEST(RecordFollower, ATabsOwnLoadHoldsTheChangeUntilItStops) {
+    TfrFrame tab;
+    int loads = 0;
+    TRecordFollower* follower = DashboardKit::FollowRecords(tab, {K::Plan}, [&loads] { ++loads; }, nullptr);
+    tab.resize(200, 100);
+    tab.show();
+    tab.StartLoadingData();
+    TRecordChanges::Announce(K::Plan, nullptr, {7});
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(follower->IsWaiting());
+    tab.StopLoadingData();
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(follower->IsWaiting());
+    tab.StopLoadingData();
+    EXPECT_EQ(loads, 1) << "nothing waited";
 }
 
 TEST(RecordFollower, TheWritesItSkipsAreThoseOfItsOwner) {
