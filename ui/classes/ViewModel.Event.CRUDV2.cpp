@@ -60,12 +60,9 @@ std::optional<QString> EndBeforeStartRefusal(QTime aBegin, QTime aEnd) {
         .arg(aEnd.toString(QStringLiteral("HH:mm")), aBegin.toString(QStringLiteral("HH:mm")));
 }
 
-std::optional<TSessionPeriod> PeriodForSession(TDateTime aStart, TDateTime aEnd, int aMinutes) {
+std::optional<TDateTime> SessionEnd(TDateTime aStart, TDateTime aEnd, int aMinutes) {
     if (aMinutes <= 0) return std::nullopt;
-    TSessionPeriod p;
-    p.Duration = aMinutes;
-    p.End = aEnd == NeverEnd() ? aEnd : aEnd.DatePart().AddMs(aStart.AddMinutes(aMinutes).MsOfDay());
-    return p;
+    return aEnd == NeverEnd() ? aEnd : aEnd.DatePart().AddMs(aStart.AddMinutes(aMinutes).MsOfDay());
 }
 
 int CategoryOf(const TEventView& aEvent) {
@@ -459,9 +456,9 @@ TEventView* TViewModelEventCRUDV2::NewEvent(const TEventView& t) {
 void TViewModelEventCRUDV2::FitToSession(TEventView& aEvent) {
     const TSessioXViewAur* s = aEvent.SessioXId();
     if (!s) return;
-    if (const auto p = EventRules::PeriodForSession(aEvent.StartEvent(), aEvent.EndEvent(), s->SessionTime())) {
-        aEvent.SetEndEvent(p->End);
-        aEvent.SetDuration(p->Duration);
+    if (const auto end = EventRules::SessionEnd(aEvent.StartEvent(), aEvent.EndEvent(), s->SessionTime())) {
+        aEvent.SetEndEvent(*end);
+        aEvent.SetDuration(s->SessionTime());
     }
 }
 

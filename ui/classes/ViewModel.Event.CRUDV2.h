@@ -70,14 +70,10 @@ int DurationMinutes(QTime aBegin, QTime aEnd);
 // The refusal of a save whose end hour is not after its begin hour (an end
 // at 00:00 is the end of the day); none when the times are in order.
 std::optional<QString> EndBeforeStartRefusal(QTime aBegin, QTime aEnd);
-// An appointment of a PT session lasts the session: the end's time becomes
+// An appointment of a PT session lasts the session: its end's time becomes
 // the start's plus aMinutes, on the end's own date (the repetition's last
 // day); the open end 31-12-2099 00:00 stays. None for a length of 0 or less.
-struct TSessionPeriod {
-    TDateTime End;
-    int Duration = 0;
-};
-std::optional<TSessionPeriod> PeriodForSession(TDateTime aStart, TDateTime aEnd, int aMinutes);
+std::optional<TDateTime> SessionEnd(TDateTime aStart, TDateTime aEnd, int aMinutes);
 
 // The category number of an event (0 without category).
 int CategoryOf(const TEventView& aEvent);

@@ -139,10 +139,8 @@ void TFramePerpayV2::InitFrame(iAddSelectedItem* aAddSelectedItem, TDateTime aBe
         auto* follower = new TRecordFollower(this, RecordChangeKinds::Quotas(), [this] { Reload(true); }, &FVMPerPay->Tasks());
         follower->SetCustomers([this] {
             QList<qint64> shown;
-            if (FIsMultipleEntity)
-                for (int id : FVMPerPay->EntityIds()) shown << id;
-            else shown << FVMPerPay->EntityId();
-            shown.removeAll(qint64(PerPayPlan::NoEntity));
+            for (int id : FVMPerPay->ShownEntities())
+                if (id != PerPayPlan::NoEntity) shown << id;
             return shown;
         });
     }

@@ -684,7 +684,7 @@ std::optional<TRecordChange> TViewModelPerPayV2::ChangeOf(const QList<TPerPayOp>
 
 void TViewModelPerPayV2::Run(QList<TPerPayOp> aOps, std::function<void(const TPerPayBatch&)> aDone,
                              std::function<void(const QString&)> aFailed) {
-    QList<int> shown = FMultiMember ? FEntityIds : QList<int>{FEntityID};
+    QList<int> shown = ShownEntities();
     auto sent = std::make_shared<const QList<TPerPayOp>>(aOps);
     Tasks().Run(
         QString(),

@@ -189,6 +189,9 @@ public:
     bool PayByDirectDebit() const { return FPayByDirectDebit; }
     bool IsMultiMember() const { return FMultiMember; }
     const QList<int>& EntityIds() const { return FEntityIds; }
+    // The customers the loaded view shows: its members, or its one entity
+    // (NoEntity when none is loaded).
+    QList<int> ShownEntities() const { return FMultiMember ? FEntityIds : QList<int>{FEntityID}; }
     // The quota list as the server sent it (tests, benchmark): merged or replacing.
     void MergePerPayList(std::shared_ptr<TDBClientPerPay> aClient, std::shared_ptr<TDBList<TPerPay>> aList, bool aClean);
 

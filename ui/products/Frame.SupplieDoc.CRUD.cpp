@@ -258,11 +258,10 @@ QWidget* TFrameSupplieDocCRUD::BuildDetail() {
         btnProduct->setText(QStringLiteral("Adicionar Produto"));
         btnProduct->setEnabled(true);
     });
-    // The line total follows what is typed, before the box is left.
-    for (QDoubleSpinBox* b : {edUnitPrice, edQuantity, edTaxPercent, edDiscount1}) {
+    // The line total follows what is typed, before the box is left (a
+    // number box's value is what it holds at once; leaving it adds nothing).
+    for (QDoubleSpinBox* b : {edUnitPrice, edQuantity, edTaxPercent, edDiscount1})
         connect(b, &QDoubleSpinBox::valueChanged, this, &TFrameSupplieDocCRUD::Recalculate);
-        connect(b, &QAbstractSpinBox::editingFinished, this, &TFrameSupplieDocCRUD::Recalculate);
-    }
     connect(btnEuroDiscount, &QAbstractButton::clicked, this, [this] {
         FEuroEntered = false;
         edEuroDiscount->setValue(0);

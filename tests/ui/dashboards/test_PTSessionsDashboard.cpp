@@ -38,6 +38,8 @@
 #include <QApplication>
 #include <QAction>
 #include <QDateEdit>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -536,6 +538,37 @@ TEST_F(PTSessionsTab, ManyTrainersKeepTheirRowsAndThePageScrolls) {
     QApplication::processEvents();
     EXPECT_EQ(tab->grdData()->rowCount(), 3);
     EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+}
+
+// A narrower workspace (the side menu open): every figure keeps its
+// caption and its cells whole.
+TEST_F(PTSessionsTab, TheFiguresKeepTheirCaptionsAndCellsWholeWhenTheTabNarrows) {
+    TFrameDashboardCenterPTSessions* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    QList<TPTSessionsSummaryRow> rows;
+    for (int i = 0; i < 3; ++i) {
+        TPTSessionsSummaryRow r;
+        r.EntityIdOw = 200 + i;
+        r.EntityNameOw = QStringLiteral("Treinador %1 Sousa").arg(i);
+        r.Predicted = 123456 + i;
+        r.Done = 65432;
+        r.NotConfirmed = 98765;
+        rows << r;
+    }
+    FCentre->resize(1000, 900);
+    tab->ShowSummary(rows);
+    QApplication::processEvents();
+    QTableWidget* grid = tab->grdData();
+    ASSERT_GT(grid->columnCount(), 1);
+    const QFontMetrics captions(grid->horizontalHeader()->font());
+    for (int c = 1; c < grid->columnCount(); ++c) {
+        const QTableWidgetItem* caption = grid->horizontalHeaderItem(c);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_GE(grid->columnWidth(c), captions.horizontalAdvance(caption->text())) << caption->text().toStdString();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (const QWidget* cell = grid->cellWidget(r, c))
+                EXPECT_GE(grid->columnWidth(c), cell->sizeHint().width()) << caption->text().toStdString() << " row " << r;
+    }
 }
 
 TEST_F(PTSessionsTab, ACellsListConfirmedThereLowersTheFigure) {
