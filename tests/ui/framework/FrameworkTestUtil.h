@@ -6,6 +6,7 @@
 #include "Frame.h"
 #include "Frame.MyDialog.h"
 #include "DB.Client.Engine.h"
+#include "DB.Schema.Company.h"
 #include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
 
