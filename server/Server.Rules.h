@@ -9,7 +9,7 @@
 //   and withholding rows, their links, its printed data, its cash movements);
 // - an e-mail field holds one address (TSysMisc::IsSingleEmailAddress);
 // - a field the caller may not read (Server.Permissions.h) keeps its stored
-//   value on an update;
+//   value on an update, and so does a member's state (its history's);
 // - a record of a club the login may not work on (of a class the call
 //   reaches) is not written, moved there or removed.
 //

@@ -141,14 +141,6 @@ QByteArray MemberSaveUpdate(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     auto* m = dynamic_cast<TMember*>(DecodeEntity(c.Arg(0), Meta("TMember"), serializer));
     if (!m) throw BadRequest(QStringLiteral("Registo em falta."));
-    // The state is its history's: the changes of state write it, a save of
-    // the record keeps the stored one (an editor opened before a change
-    // made elsewhere would write the old state back).
-    if (m->Id() != 0) {
-        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"MemberStatusId\" FROM \"Member\" WHERE \"Id\" = ?"), {m->Id()});
-        if (q.next()) m->SetMemberStatusId(q.value(0).isNull() ? TNullable<qint32>() : TNullable<qint32>(q.value(0).toInt()));
-        q.finish();
-    }
     TObjectArena arena;
     ResolveConstants(c.Store, m, arena);
     PlaceRecordPhoto(c.Store, m, TPhotoFields{"FPhotoId", {"FPhotoIdTN"}}, c.Arg(1).Bool, arena);

@@ -295,6 +295,40 @@ TEST_F(MemberStates, AMemberWithAPlanIsPendingUntilItsFirstQuotaIsPaid) {
     EXPECT_EQ(State(bare), kActive);
 }
 
+// A save of the record is no way to another state either, through the
+// member's class or the generic one: the stored state and history stay.
+TEST_F(MemberStates, ASaveOfTheRecordKeepsTheStoredState) {
+    const qint64 m = Subscribe({QStringLiteral("Pendente Gravada"), "Clube Centro", {Plan("LIVRE-1")}});
+    ASSERT_GT(m, 0);
+    ASSERT_EQ(State(m), kPending);
+    TRawHttp http(Server().Port());
+    ASSERT_TRUE(http.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    const THttpAnswer read = http.Call("GET", "TSMMember/Get/" + QByteArray::number(m) + "/True/");
+    ASSERT_EQ(read.Status, 200) << read.Body.left(300).constData();
+    const QByteArray stored = read.Result();
+    const QByteArray pending = "\"FMemberStatusId\":" + QByteArray::number(kPending);
+    ASSERT_TRUE(stored.contains(pending)) << stored.left(300).constData();
+    struct TCase {
+        const char* Path;
+        bool Flag;  // the save takes the photo flag
+        int State;
+    };
+    const TCase cases[] = {
+        {"TSMMember/%22SaveUpdate%22/", true, kActive},
+        {"TSMEntity/%22SaveUpdate%22/", false, kActive},
+        {"TSMEntity/%22SaveUpdate%22/", false, kCancelled},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const QByteArray record = QByteArray(stored).replace(pending, "\"FMemberStatusId\":" + QByteArray::number(c.State));
+        const THttpAnswer saved = http.Call("POST", c.Path, c.Flag ? "{\"_parameters\":[" + record + ",false]}" : record);
+        ASSERT_EQ(saved.Status, 200) << saved.Body.left(300).constData();
+        EXPECT_TRUE(saved.Body.contains("\"FSuccess\":true")) << saved.Body.left(300).constData();
+        EXPECT_EQ(State(m), kPending);
+        EXPECT_EQ(History(m), QStringLiteral("2"));
+    }
+}
+
 TEST_F(MemberStates, APendingMemberIsSuspendedAndCancelledAsAnActiveOne) {
     TDBClientMember members;
     const qint64 reason = StandByReason();
