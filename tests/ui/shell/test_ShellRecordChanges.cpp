@@ -257,10 +257,14 @@ protected:
         EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = 0"), {aDesk.Plan}), 0);
         return quotas;
     }
+    // The stand-in's first cancellation reason.
+    static qint64 CancellationReason() {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 1 ORDER BY \"Id\" LIMIT 1"));
+    }
     // The member cancelled now by another screen's view model, as the
     // member editor's "Cancelar inscrição" does.
     static void CancelElsewhere(qint64 aMember) {
-        const qint64 reason = Key(QStringLiteral("SELECT \"Id\" FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 1 ORDER BY \"Id\" LIMIT 1"));
+        const qint64 reason = CancellationReason();
         TViewModelMemberCRUD other;
         bool done = false, ok = false;
         other.Cancel(qint32(aMember), TDateTime(), qint32(reason), [&](bool aOk, const QString&) {
@@ -404,7 +408,7 @@ TEST_F(ShellRecordChanges, AMemberCancelledFromTheListByStateShowsInItsOpenEdito
     vm->Rows()->SetChecked(row, vm->Rows()->CheckField(), true);
     emit byState->grdData->CheckChanged();
     byState->lbiCancelMember->click();
-    const qint64 reason = Key(QStringLiteral("SELECT \"Id\" FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 1 ORDER BY \"Id\" LIMIT 1"));
+    const qint64 reason = CancellationReason();
     vm->SetBinding(TViewModelDashboardCenterClientsMemberStatusDetails::StatusRForChange, int(reason),
                    Scalar(QStringLiteral("SELECT \"Title\" FROM \"StatusR\" WHERE \"Id\" = ?"), {reason}).toString());
     byState->rbOption2->click();
