@@ -31,6 +31,15 @@
 namespace {
 
 class ShellLogin : public ShellTest::ShellStandIn {
+public:
+    // The server's slow-down after repeated failures in tens of
+    // milliseconds rather than seconds: the lock walk goes through it.
+    static void SetUpTestSuite() {
+        gExtraOptions = [](TServerOptions& o) { o.SignInSlowMs = 20; };
+        ShellStandIn::SetUpTestSuite();
+        gExtraOptions = {};
+    }
+
 protected:
     void SetUp() override {
         ShellStandIn::SetUp();
