@@ -565,9 +565,11 @@ TEST_F(PTSessionsTab, TheFiguresKeepTheirCaptionsAndCellsWholeWhenTheTabNarrows)
         const QTableWidgetItem* caption = grid->horizontalHeaderItem(c);
         ASSERT_NE(caption, nullptr);
         EXPECT_GE(grid->columnWidth(c), captions.horizontalAdvance(caption->text())) << caption->text().toStdString();
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (const QWidget* cell = grid->cellWidget(r, c))
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (const QWidget* cell = grid->cellWidget(r, c)) {
                 EXPECT_GE(grid->columnWidth(c), cell->sizeHint().width()) << caption->text().toStdString() << " row " << r;
+            }
+        }
     }
 }
 
