@@ -378,7 +378,7 @@ qint64 Pass(TServerStore& aStore, const TCardRead& aRead, const TDateTime& aAt) 
         r->SetAccDevIdOut(Ref<TAccDev>(arena, door.Id));
     }
     if (entity > 0 && !blocked)
-        aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"LastCheckIn\" = ? WHERE \"Id\" = ? AND COALESCE(\"LastCheckIn\", 0) < ?"),
+        aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"LastCheckIn\" = ? WHERE \"Id\" = ? AND COALESCE(\"LastCheckIn\", 0) < ?"),
                    {aAt.Ms(), entity, aAt.Ms()}).finish();
     return aStore.Save(r);
 }

@@ -202,7 +202,7 @@ void EndSeriesBefore(TServerStore& aStore, qint64 aSeriesId, const QDate& aDate,
     series->SetEndEvent(TDateTime::FromDate(aDate.addDays(-1)).AddMs(series->EndEvent().MsOfDay()));
     series->SetRecVersion(TDateTime::FromMs(aStore.Now().Ms() / 1000 * 1000));
     aStore.Save(series);
-    aStore.Run(QStringLiteral("UPDATE \"EventEx\" SET \"EventId\" = ? WHERE \"EventId\" = ? AND \"ExceptionDate\" >= ?"),
+    aStore.Run(QStringLiteral("UPDATE main.\"EventEx\" SET \"EventId\" = ? WHERE \"EventId\" = ? AND \"ExceptionDate\" >= ?"),
                {aNewSeriesId, aSeriesId, TDateTime::FromDate(aDate).Ms()})
         .finish();
 }

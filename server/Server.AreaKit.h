@@ -81,7 +81,7 @@ inline void CloneRow(TServerStore& aStore, const QString& aTable, qint64 aFrom, 
         }
     }
     values << aFrom;
-    aStore.Run(QStringLiteral("INSERT INTO \"%1\" (\"%2\") SELECT %3 FROM \"%1\" WHERE \"Id\" = ?")
+    aStore.Run(QStringLiteral("INSERT INTO main.\"%1\" (\"%2\") SELECT %3 FROM \"%1\" WHERE \"Id\" = ?")
                    .arg(aTable, columns.join(QStringLiteral("\",\"")), select.join(QLatin1Char(','))),
                values)
         .finish();

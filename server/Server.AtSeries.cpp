@@ -140,7 +140,7 @@ QByteArray Certificate(TServerStore& aStore) {
     const QByteArray pkcs12 = MakePkcs12(password, taxNr.isEmpty() ? QStringLiteral("Vantor Demo") : taxNr);
     password.fill(QLatin1Char('\0'));
     if (pkcs12.isEmpty()) return {};
-    aStore.Run(QStringLiteral("INSERT OR REPLACE INTO \"ATCertificate\" (\"Id\", \"Pkcs12\") VALUES (1, ?)"), {pkcs12}).finish();
+    aStore.Run(QStringLiteral("INSERT OR REPLACE INTO main.\"ATCertificate\" (\"Id\", \"Pkcs12\") VALUES (1, ?)"), {pkcs12}).finish();
     return pkcs12;
 }
 
@@ -242,7 +242,7 @@ void AtSeedSeries(TServerStore& aStore, qint64 aType, qint64 aSeries, int aYear,
                                  {aType, aSeries, aYear});
     if (seq > 0) {
         // A numbering that already has a code (its documents carry it) keeps it.
-        aStore.Run(QStringLiteral("UPDATE \"DocSeq\" SET \"ATCUD\" = CASE WHEN IFNULL(\"ATCUD\", '') IN ('', '0') THEN ? ELSE \"ATCUD\" END, "
+        aStore.Run(QStringLiteral("UPDATE main.\"DocSeq\" SET \"ATCUD\" = CASE WHEN IFNULL(\"ATCUD\", '') IN ('', '0') THEN ? ELSE \"ATCUD\" END, "
                                   "\"Closed\" = ?, \"CloseDate\" = ? WHERE \"Id\" = ?"),
                    {aCode, closed ? 1 : 0, closed ? QVariant(aStateDate.Ms()) : QVariant(), seq})
             .finish();
@@ -263,7 +263,7 @@ void AtSeedSeries(TServerStore& aStore, qint64 aType, qint64 aSeries, int aYear,
         if (!s->DocSettId() || !s->DocSctId()) return;
         aStore.Save(s);
     }
-    aStore.Run(QStringLiteral("INSERT OR REPLACE INTO \"ATSeries\" (\"DocSettId\", \"DocSctId\", \"DocumentYear\", \"Status\", "
+    aStore.Run(QStringLiteral("INSERT OR REPLACE INTO main.\"ATSeries\" (\"DocSettId\", \"DocSctId\", \"DocumentYear\", \"Status\", "
                               "\"DataInicio\", \"DataEstado\", \"DataInicioPrevUtiliz\", \"Estado\", \"MotivoEstado\", \"Justificacao\", "
                               "\"NifComunicou\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {aType, aSeries, aYear, aStatus, aStart.IsZero() ? QVariant() : QVariant(aStart.Ms()),

@@ -132,7 +132,7 @@ int AutoAbsenceDays(int aTrigger) {
 void AutoEnsureTables(TServerStore& aStore) {
     // When each automation last ran (the data triggers look at what came since).
     aStore.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS \"CronRun\" (\"CronId\" INTEGER PRIMARY KEY, \"LastRun\" INTEGER NOT NULL)")).finish();
-    aStore.Run(QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_CronLog_Cron_Day\" ON \"CronLog\" (\"CronId\", \"Executed\")")).finish();
+    aStore.Run(QStringLiteral("CREATE INDEX IF NOT EXISTS main.\"IX_CronLog_Cron_Day\" ON \"CronLog\" (\"CronId\", \"Executed\")")).finish();
     aStore.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS \"CronActTemplat\" (\"CronActId\" INTEGER PRIMARY KEY, \"TemplatId\" INTEGER NOT NULL)"))
         .finish();
 }
@@ -341,7 +341,7 @@ struct TAutoRun {
     }
 
     void Log(qint64 aMember, int aKind) {
-        Store.Run(QStringLiteral("INSERT INTO \"CronLog\" (\"Id\", \"Executed\", \"TriggerXId\", \"CronActionId\", \"RecVersion\", \"EntityId\", "
+        Store.Run(QStringLiteral("INSERT INTO main.\"CronLog\" (\"Id\", \"Executed\", \"TriggerXId\", \"CronActionId\", \"RecVersion\", \"EntityId\", "
                                  "\"CronId\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {Store.NextKey(TCronLog::StaticMeta), RefDay.Ms(), Cron.Trigger, aKind, Now.Ms(), aMember, Cron.Id})
             .finish();
@@ -350,7 +350,7 @@ struct TAutoRun {
     void Run(const TDateTime& aSince) {
         TObjectArena arena;
         const QList<TAutoAction> actions = AutoActions(Store, Cron.Id, arena);
-        Store.Run(QStringLiteral("INSERT INTO \"CronRun\" (\"CronId\", \"LastRun\") VALUES (?, ?) ON CONFLICT (\"CronId\") DO UPDATE SET "
+        Store.Run(QStringLiteral("INSERT INTO main.\"CronRun\" (\"CronId\", \"LastRun\") VALUES (?, ?) ON CONFLICT (\"CronId\") DO UPDATE SET "
                                  "\"LastRun\" = excluded.\"LastRun\""),
                   {Cron.Id, Now.Ms()})
             .finish();
@@ -451,12 +451,12 @@ void TAutomationRunner::EnsureTables(TServerStore& aStore) { AutoEnsureTables(aS
 qint64 TAutomationRunner::AddAction(TServerStore& aStore, qint64 aCronId, int aKind, qint64 aTemplatId, bool aOwned, const TDateTime& aNow) {
     AutoEnsureTables(aStore);
     const qint64 act = aStore.NextKey(TCronAct::StaticMeta);
-    aStore.Run(QStringLiteral("INSERT INTO \"CronAct\" (\"Id\", \"CronActionId\", \"Enabled\", \"RecVersion\", \"CronId\", \"TemplatId\") "
+    aStore.Run(QStringLiteral("INSERT INTO main.\"CronAct\" (\"Id\", \"CronActionId\", \"Enabled\", \"RecVersion\", \"CronId\", \"TemplatId\") "
                               "VALUES (?, ?, 1, ?, ?, ?)"),
                {act, aKind, aNow.Ms(), aCronId, aTemplatId})
         .finish();
     if (aOwned)
-        aStore.Run(QStringLiteral("INSERT INTO \"CronActTemplat\" (\"CronActId\", \"TemplatId\") VALUES (?, ?)"), {act, aTemplatId}).finish();
+        aStore.Run(QStringLiteral("INSERT INTO main.\"CronActTemplat\" (\"CronActId\", \"TemplatId\") VALUES (?, ?)"), {act, aTemplatId}).finish();
     return act;
 }
 

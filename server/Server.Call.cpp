@@ -82,6 +82,7 @@ void TCallContext::ReadLogin() {
     if (FLoginRead) return;
     FLoginRead = true;
     if (!Session) return;
+    TServerStore::TTrusted trusted(Store);
     QSqlQuery& q = Store.Run(QStringLiteral("SELECT \"UserRole\", \"DeniedRolesUI\" FROM \"UserX\" WHERE \"Id\" = ?"), {Session->UserXId});
     if (q.next()) {
         FRole = q.value(0).toString();
@@ -123,6 +124,7 @@ bool TCallContext::ScreenAllowed(quint16 aPermission) {
 const TClassMeta* TCallContext::PartyClassOf(qint64 aEntityId) {
     if (aEntityId <= 0) return nullptr;
     if (const auto it = FParties.constFind(aEntityId); it != FParties.cend()) return *it;
+    TServerStore::TTrusted trusted(Store);
     const TClassMeta* cls = PartyClass(Store, aEntityId);
     FParties.insert(aEntityId, cls);
     return cls;
@@ -141,6 +143,7 @@ void TCallContext::ReadClubs() {
     if (FClubsRead) return;
     FClubsRead = true;
     if (!IsStaff()) return;
+    TServerStore::TTrusted trusted(Store);
     QString denied;
     qint64 company = 0;
     {

@@ -1,4 +1,5 @@
 #include "Server.Filter.h"
+#include "Server.ReadGuard.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.Classes.h"
@@ -531,6 +532,11 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
         } else {
             columns << (aShape.Has(QStringLiteral("Name")) ? QStringLiteral("Name") : QStringLiteral("Description"));
         }
+        // A column the caller may not read is no filter of its (it would tell its values).
+        if (aStore)
+            for (const QString& c : std::as_const(columns))
+                if (!ServerReadGuard::ColumnReadable(*aStore, aClass, c))
+                    throw EServerReply(403, QStringLiteral("Acesso negado: o seu perfil não pode pesquisar por este campo."));
         QStringList any;
         // Found by key when every column's rows come from an index (one checked alone means a walk).
         s.ByKey = !columns.isEmpty();
@@ -785,7 +791,8 @@ QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, c
     const bool paged = s.PageSize > 0;
     const qint64 position = paged ? s.PageIndex * s.PageSize : 0;
     const bool anchored = paged && aAnchors && s.OrderHasNoNulls();
-    const QString search = shape.From() + s.Where + s.OrderBy() + QChar(0x1F) +
+    // The rows a search finds are the caller's (its denied clubs out): its anchors too.
+    const QString search = aStore.ReadScopeKey() + QChar(0x1F) + shape.From() + s.Where + s.OrderBy() + QChar(0x1F) +
                            [&] {
                                QStringList v;
                                for (const QVariant& x : s.Values) v << x.toString();

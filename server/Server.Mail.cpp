@@ -82,6 +82,8 @@ qint64 SentMailRecipient(TServerStore& aStore, const TOutboxMail& aMail) {
         q.finish();
         return n == 1 ? id : 0;
     };
+    // Where a mail goes is the server's own lookup.
+    TServerStore::TTrusted trusted(aStore);
     if (const qint64 id = single(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Email\" = ? COLLATE NOCASE LIMIT 2")); id > 0) return id;
     return single(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ? COLLATE NOCASE AND \"EntityId\" IS NOT NULL LIMIT 2"));
 }
@@ -118,7 +120,7 @@ void KeepSentMail(TServerStore& aStore, qint64 aUserX, const TOutboxMail& aMail)
 }  // namespace
 
 void ForgetKeptMail(TServerStore& aStore, const QStringList& aEmails, const QList<qint64>& aParties) {
-    const QString blank = QStringLiteral("UPDATE \"Email\" SET \"EmailTo\" = 'anonimizado', \"EmailCC\" = NULL, \"EmailBcc\" = NULL, "
+    const QString blank = QStringLiteral("UPDATE main.\"Email\" SET \"EmailTo\" = 'anonimizado', \"EmailCC\" = NULL, \"EmailBcc\" = NULL, "
                                          "\"Subject\" = '', \"Body\" = X'', \"Attachment\" = NULL WHERE ");
     for (qint64 party : aParties)
         aStore.Run(blank + QStringLiteral("\"Id\" IN (SELECT \"Id\" FROM \"Mailing\" WHERE \"EntityId\" = ?)"), {party}).finish();

@@ -56,11 +56,11 @@ THistory ReadHistory(TServerStore& aStore, qint64 aMemberId, const TDateTime& aT
 }
 
 void SetEnd(TServerStore& aStore, qint64 aRowId, const QVariant& aEnd) {
-    aStore.Run(QStringLiteral("UPDATE \"MbrStat\" SET \"EndStatus\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {aEnd, aStore.Now().Ms(), aRowId})
+    aStore.Run(QStringLiteral("UPDATE main.\"MbrStat\" SET \"EndStatus\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {aEnd, aStore.Now().Ms(), aRowId})
         .finish();
 }
 
-void Remove(TServerStore& aStore, qint64 aRowId) { aStore.Run(QStringLiteral("DELETE FROM \"MbrStat\" WHERE \"Id\" = ?"), {aRowId}).finish(); }
+void Remove(TServerStore& aStore, qint64 aRowId) { aStore.Run(QStringLiteral("DELETE FROM main.\"MbrStat\" WHERE \"Id\" = ?"), {aRowId}).finish(); }
 
 void AddPeriod(TServerStore& aStore, qint64 aMemberId, int aState, TMemberRegistration aKind, const TDateTime& aStart, const TDateTime& aEnd,
                qint64 aReason, qint64 aUserXId) {
@@ -80,7 +80,7 @@ void AddPeriod(TServerStore& aStore, qint64 aMemberId, int aState, TMemberRegist
 // After a change: the member's column follows the state in effect today.
 void StoreCurrentState(TServerStore& aStore, qint64 aMemberId, const TDateTime& aToday) {
     const THistory h = ReadHistory(aStore, aMemberId, aToday);
-    aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = ? WHERE \"Id\" = ?"), {h.CurrentState(), aMemberId}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = ? WHERE \"Id\" = ?"), {h.CurrentState(), aMemberId}).finish();
 }
 
 // Drops the last row of the history and reopens the one before it.
@@ -280,7 +280,7 @@ int ActivatePaidMembers(TServerStore& aStore, qint64 aUserXId) {
         SetEnd(aStore, current.Id, today.Ms());
         AddPeriod(aStore, id, kStateActive, TMemberRegistration::mrNew, today, end, reason, aUserXId);
         // The return after a suspension scheduled meanwhile is to the active state now.
-        aStore.Run(QStringLiteral("UPDATE \"MbrStat\" SET \"MemberStatusId\" = ?, \"RecVersion\" = ? WHERE \"MemberId\" = ? AND \"StartStatus\" >= ? "
+        aStore.Run(QStringLiteral("UPDATE main.\"MbrStat\" SET \"MemberStatusId\" = ?, \"RecVersion\" = ? WHERE \"MemberId\" = ? AND \"StartStatus\" >= ? "
                                   "AND \"MemberStatusId\" = ?"),
                    {kStateActive, aStore.Now().Ms(), id, today.AddDays(1).Ms(), kStatePending})
             .finish();
@@ -298,7 +298,7 @@ int ApplyDueStates(TServerStore& aStore) {
         "ORDER BY s.\"StartStatus\" DESC, s.\"Id\" DESC LIMIT 1)");
     const qint64 end = Today(aStore).AddDays(1).Ms();
     QSqlQuery& q = aStore.Run(
-        QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = %1 WHERE %1 IS NOT NULL AND \"MemberStatusId\" IS NOT %1").arg(inEffect),
+        QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = %1 WHERE %1 IS NOT NULL AND \"MemberStatusId\" IS NOT %1").arg(inEffect),
         {end, end, end});
     const int changed = q.numRowsAffected();
     q.finish();

@@ -319,9 +319,9 @@ TKindSql SqlOf(TSendKind aKind) {
                                "JOIN \"Sms\" s ON s.\"Id\" = m.\"Id\" WHERE m.\"MailingStatusId\" IN (%1, %2) AND m.\"SendIn\" <= ? ORDER BY m.\"Id\"")
                     .arg(int(TMailingSt::msWaiting))
                     .arg(int(TMailingSt::msAttemptToResend)),
-                QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = ? WHERE \"Id\" = ?"),
-                QStringLiteral("UPDATE \"Mailing\" SET \"SentIn\" = ? WHERE \"Id\" = ?"),
-                QStringLiteral("UPDATE \"Sms\" SET \"ReturnMessage\" = ? WHERE \"Id\" = ?"),
+                QStringLiteral("UPDATE main.\"Mailing\" SET \"MailingStatusId\" = ? WHERE \"Id\" = ?"),
+                QStringLiteral("UPDATE main.\"Mailing\" SET \"SentIn\" = ? WHERE \"Id\" = ?"),
+                QStringLiteral("UPDATE main.\"Sms\" SET \"ReturnMessage\" = ? WHERE \"Id\" = ?"),
                 int(TMailingSt::msSendExpired),
                 int(TMailingSt::msInProgress),
                 int(TMailingSt::msSent),
@@ -334,7 +334,7 @@ TKindSql SqlOf(TSendKind aKind) {
                            "(SELECT 1 FROM \"SenderAttempt\" a WHERE a.\"Kind\" = 'push' AND a.\"Id\" = n.\"Id\" AND a.\"Count\" < 0) "
                            "ORDER BY n.\"Id\"")
                 .arg(int(TStNotif::stnUnread)),
-            QStringLiteral("UPDATE \"Notify\" SET \"StNotifId\" = ? WHERE \"Id\" = ?"),
+            QStringLiteral("UPDATE main.\"Notify\" SET \"StNotifId\" = ? WHERE \"Id\" = ?"),
             QString(),
             QString(),
             int(TStNotif::stnPushError),
@@ -393,7 +393,7 @@ void RunKind(TServerStore& aStore, const TServerOptions& aOptions, TSendKind aKi
             // A push keeps its unread state: the mark keeps the next pass from filing it again.
             aStore.Begin(true);
             for (const TDueMessage& m : due)
-                aStore.Run(QStringLiteral("INSERT OR REPLACE INTO \"SenderAttempt\" (\"Kind\", \"Id\", \"Count\") VALUES ('push', ?, -1)"), {m.Id})
+                aStore.Run(QStringLiteral("INSERT OR REPLACE INTO main.\"SenderAttempt\" (\"Kind\", \"Id\", \"Count\") VALUES ('push', ?, -1)"), {m.Id})
                     .finish();
             aStore.Commit();
         }
@@ -419,14 +419,14 @@ void RunKind(TServerStore& aStore, const TServerOptions& aOptions, TSendKind aKi
             if (refusal == refused.constEnd()) {
                 aStore.Run(sql.SetStatus, {sql.Sent, m.Id}).finish();
                 if (!sql.SetSent.isEmpty()) aStore.Run(sql.SetSent, {now, m.Id}).finish();
-                aStore.Run(QStringLiteral("DELETE FROM \"SenderAttempt\" WHERE \"Kind\" = ? AND \"Id\" = ?"),
+                aStore.Run(QStringLiteral("DELETE FROM main.\"SenderAttempt\" WHERE \"Kind\" = ? AND \"Id\" = ?"),
                            {QString::fromLatin1(KindName(aKind)), m.Id})
                     .finish();
                 ++aPass.Delivered;
                 continue;
             }
             const QString kind = QString::fromLatin1(KindName(aKind));
-            aStore.Run(QStringLiteral("INSERT INTO \"SenderAttempt\" (\"Kind\", \"Id\", \"Count\") VALUES (?, ?, 1) ON CONFLICT "
+            aStore.Run(QStringLiteral("INSERT INTO main.\"SenderAttempt\" (\"Kind\", \"Id\", \"Count\") VALUES (?, ?, 1) ON CONFLICT "
                                       "(\"Kind\", \"Id\") DO UPDATE SET \"Count\" = \"Count\" + 1"),
                        {kind, m.Id})
                 .finish();
@@ -440,7 +440,7 @@ void RunKind(TServerStore& aStore, const TServerOptions& aOptions, TSendKind aKi
             aStore.Run(sql.SetStatus, {failed ? sql.Error : sql.Resend, m.Id}).finish();
             if (!sql.SetReason.isEmpty()) aStore.Run(sql.SetReason, {refusal->left(255), m.Id}).finish();
             if (failed && aKind == TSendKind::Push)
-                aStore.Run(QStringLiteral("UPDATE \"SenderAttempt\" SET \"Count\" = -1 WHERE \"Kind\" = ? AND \"Id\" = ?"), {kind, m.Id})
+                aStore.Run(QStringLiteral("UPDATE main.\"SenderAttempt\" SET \"Count\" = -1 WHERE \"Kind\" = ? AND \"Id\" = ?"), {kind, m.Id})
                     .finish();
             ++(failed ? aPass.Failed : aPass.Refused);
         }

@@ -5,7 +5,9 @@
 #include "Server.AreaKit.h"
 #include "Server.Filter.h"
 #include "Server.Generic.h"
+#include "Server.ReadGuard.h"
 #include "Server.Rules.h"
+#include "Server.Store.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -392,6 +394,7 @@ constexpr quint16 kFieldMembersView = 50;
 constexpr quint16 kFieldTables = 1010;
 constexpr quint16 kFieldTraining = 700;
 constexpr quint16 kFieldMessaging = 800;
+constexpr quint16 kFieldDataProtection = 1040;
 
 // The fields a role reads only when its screens show them.
 enum class TFieldGuard : quint8 {
@@ -399,6 +402,7 @@ enum class TFieldGuard : quint8 {
     PartyBank,   // a person's bank data and cards: the screens that view that kind of person
     Login,       // a login's e-mail, role and permissions: the manager (a member's: who views members), the login itself
     ServiceKey,  // the club's keys of outside services: the club editor's (a manager with the tables)
+    Archive,     // the digital archive's link: who may see the data-protection records
 };
 
 struct TGuardedField {
@@ -407,22 +411,9 @@ struct TGuardedField {
     TFieldGuard Guard;
 };
 
-// By the class that declares each field (entities, then the views that copy them).
-const TGuardedField kGuardedFields[] = {
-    {"TEntDoc", "FIBAN", TFieldGuard::PartyBank},
-    {"TEntDoc", "FBICSWIFT", TFieldGuard::PartyBank},
-    {"TEntDoc", "FMandateIdentification", TFieldGuard::PartyBank},
-    {"TEntDoc", "FStartDirectTranfer", TFieldGuard::PartyBank},
-    {"TProspec", "FIBAN", TFieldGuard::PartyBank},
-    {"TProspec", "FBICSWIFT", TFieldGuard::PartyBank},
-    {"TContrac", "FIBAN", TFieldGuard::PartyBank},
-    {"TContrac", "FBICSWIFT", TFieldGuard::PartyBank},
-    {"TContrac", "FMandateIdentification", TFieldGuard::PartyBank},
-    {"TIdent", "FCardNumber", TFieldGuard::PartyBank},
-    {"TUserX", "FUserEmail", TFieldGuard::Login},
-    {"TUserX", "FUserRole", TFieldGuard::Login},
-    {"TUserX", "FDeniedRolesUI", TFieldGuard::Login},
-    {"TUserX", "FDeniedClubsUI", TFieldGuard::Login},
+// The views that copy the entities' guarded fields (the entities' own are
+// the store guard's, Server.ReadGuard.h).
+const TGuardedField kGuardedViewFields[] = {
     {"TEntDocView", "FIBAN", TFieldGuard::PartyBank},
     {"TEntDocView", "FBICSWIFT", TFieldGuard::PartyBank},
     {"TEntDocView", "FMandateIdentification", TFieldGuard::PartyBank},
@@ -439,6 +430,17 @@ const TGuardedField kGuardedFields[] = {
     {"TWEntityView", "FBICSWIFT", TFieldGuard::PartyBank},
 };
 
+QList<TGuardedField> GuardedFieldList() {
+    QList<TGuardedField> out;
+    for (const ServerReadGuard::TGuardedField& g : ServerReadGuard::GuardedFields())
+        out.append({g.Class, g.Field,
+                    g.Guard == ServerReadGuard::TGuard::PartyBank ? TFieldGuard::PartyBank
+                    : g.Guard == ServerReadGuard::TGuard::Login   ? TFieldGuard::Login
+                                                                  : TFieldGuard::Archive});
+    for (const TGuardedField& g : kGuardedViewFields) out.append(g);
+    return out;
+}
+
 // Every view screen of a kind of person ("Ver ..."), held all by whoever sees every person's data.
 QList<quint16> PartyViewScreens() {
     QList<quint16> out;
@@ -450,7 +452,7 @@ TFieldGuard GuardOf(const TClassMeta& aLevel, const TFieldMeta& aField) {
     if (TServerStore::IsServiceKey(aLevel, aField)) return TFieldGuard::ServiceKey;
     static const QHash<const TFieldMeta*, TFieldGuard> guards = [] {
         QHash<const TFieldMeta*, TFieldGuard> out;
-        for (const TGuardedField& g : kGuardedFields) {
+        for (const TGuardedField& g : GuardedFieldList()) {
             const TClassMeta* cls = TServerStore::FindEntityClass(QString::fromLatin1(g.Class));
             if (!cls)
                 for (const TClassMeta* v : SchemaViewClasses())
@@ -576,27 +578,47 @@ bool ServerPermissions::FieldReadable(TCallContext& c, const TClassMeta& aLevel,
         return c.ScreenAllowed(PartyViewScreen(party.Class));
     }
     case TFieldGuard::PartyBank: {
+        // The door's gateway is answered the passage of the card it read.
+        if (c.IsAccessGateway()) return true;
         const TParty party = PartyOf(c, aObject);
         if (!staff) return c.Session && party.Key > 0 && party.Key == c.Session->EntityId;
         return c.ScreenAllowed(PartyViewScreen(party.Class));
     }
+    case TFieldGuard::Archive: return staff && c.ScreenAllowed(kFieldDataProtection);
     }
     return false;
 }
 
-// ---------------------------------------------------------------- clubs
-
-namespace {
-
-// Records whose club says where they were made rather than whose they are:
-// the products' catalogue and the rows that say in which clubs one is offered.
-bool ClubIsNotOwner(const TClassMeta& aClass) {
-    for (const char* c : {"TProduct", "TProdClu", "TWktClub"})
-        if (aClass.InheritsFrom(QLatin1String(c))) return true;
-    return false;
+void ServerPermissions::RequireGuardedLookup(TCallContext& c, const QString& aWhat) {
+    if (ServerReadGuard::ReadsSomePersonColumn(c.Store)) return;
+    throw EServerReply(403, QStringLiteral("Acesso negado: o seu perfil não pode procurar por %1.").arg(aWhat));
 }
 
-}  // namespace
+std::optional<TServerStore::TReadScope> ServerPermissions::ReadScopeOf(TCallContext& c) {
+    // The sign-in and the recovery (no session yet) are the server's own reads.
+    if (!c.Session) return std::nullopt;
+    TServerStore::TReadScope scope;
+    scope.UserXId = c.Session->UserXId;
+    if (!c.IsStaff()) {
+        // The members' app and other programs: their own person's fields only.
+        scope.EntityId = c.Session->EntityId;
+        return scope;
+    }
+    TServerStore::TTrusted trusted(c.Store);
+    scope.DeniedClubs = c.DeniedClubs();
+    quint32 columns = 0;
+    const QList<const TClassMeta*>& kinds = ServerReadGuard::PersonKinds();
+    for (int k = 0; k < kinds.size(); ++k)
+        if (c.ScreenAllowed(PartyViewScreen(kinds[k]))) columns |= ServerReadGuard::KindBit(k);
+    if (c.IsManager()) columns |= ServerReadGuard::kStaffLogins;
+    if (c.ScreenAllowed(kFieldDataProtection)) columns |= ServerReadGuard::kArchiveLink;
+    const quint32 every = (ServerReadGuard::KindBit(int(kinds.size())) - 1) | ServerReadGuard::kStaffLogins | ServerReadGuard::kArchiveLink;
+    if ((columns & every) == every) columns |= ServerReadGuard::kEveryColumn;
+    scope.Columns = columns;
+    return scope;
+}
+
+// ---------------------------------------------------------------- clubs
 
 qint64 ServerPermissions::ClubOfRecord(TServerStore& aStore, const TDBObject* aObject) {
     const TClassMeta& cls = aObject->ClassMeta();
@@ -606,7 +628,7 @@ qint64 ServerPermissions::ClubOfRecord(TServerStore& aStore, const TDBObject* aO
             const qint64 set = TServerStore::KeyOf(aObject);
             return set > 0 ? FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"ClubSetId\" = ?"), {set}) : 0;
         }
-        if (ClubIsNotOwner(cls)) return 0;
+        if (ServerReadGuard::ClubIsNotOwner(cls)) return 0;
     }
     const TFieldMeta* f = cls.FindField(QLatin1String("FClubId"));
     if (!f) return 0;
@@ -619,7 +641,7 @@ qint64 ServerPermissions::ClubOfStored(TServerStore& aStore, const TClassMeta& a
     if (aClass.InheritsFrom(QLatin1String("TClub"))) return aId;
     if (aClass.InheritsFrom(QLatin1String("TClubSet")))
         return FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"ClubSetId\" = ?"), {aId});
-    if (ClubIsNotOwner(aClass)) return 0;
+    if (ServerReadGuard::ClubIsNotOwner(aClass)) return 0;
     for (const TClassMeta* level : TServerStore::Chain(aClass))
         for (int i = 0; i < level->FieldCount; ++i) {
             const TFieldMeta& f = level->Fields[i];
@@ -830,6 +852,9 @@ bool RedactForAnswer(TDBObject* aObject, TAnswerPlace aPlace) {
     if (!tAnswer || !aObject) return true;
     if (!MayRead(aObject->ClassMeta())) return false;
     TCallContext& call = tAnswer->Call();
+    // What the answer holds was read under the guard; the rules below look
+    // up what the records are (a club's, a person's kind) as stored.
+    TServerStore::TTrusted trusted(call.Store);
     // A record of a club the login may not work on: left out of a list, refused alone.
     if (call.IsStaff() && call.DeniesSomeClub()) {
         const qint64 club = ServerPermissions::ClubOfRecord(call.Store, aObject);

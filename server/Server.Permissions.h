@@ -15,12 +15,13 @@
 // and the checks they make before their handler runs.
 
 #include "Server.Call.h"
+#include "Server.Store.h"
 
-class TServerStore;
 struct TFieldMeta;
 
 #include <QHash>
 #include <QList>
+#include <optional>
 
 enum class TRecordOp : quint8 { Read, Write, Delete };
 
@@ -71,6 +72,14 @@ bool SignInMayRead(const TClassMeta& aLevel, const TFieldMeta& aField);
 bool FieldReadable(TCallContext& aCall, const TClassMeta& aLevel, const TFieldMeta& aField, const TDBObject* aObject);
 // Whether the call's answers may hold the club's keys (the store reads them then).
 bool MayReadServiceKeys(TCallContext& aCall);
+// What the store lets the call's handler read (Server.ReadGuard.h): its
+// login's denied clubs, the guarded fields FieldReadable lets it read, by
+// the same rules; none for a call without a session (the sign-in).
+std::optional<TServerStore::TReadScope> ReadScopeOf(TCallContext& aCall);
+// A lookup by a guarded value (a card, an IBAN) answers only a caller that
+// reads such values of some kind of person (403 otherwise); the store's
+// guard keeps the rest of the answer to the people it may see.
+void RequireGuardedLookup(TCallContext& aCall, const QString& aWhat);
 
 // The club a record belongs to through its class's club field (a club and
 // its settings are their own); 0 for none.

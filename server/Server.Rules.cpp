@@ -434,10 +434,13 @@ bool TCallWriteRules::KeepsStored(const TClassMeta& aLevel, const TFieldMeta& aF
     // save of the record (by any class's method) keeps the stored one, or an
     // editor opened before a change made elsewhere would write the old state back.
     if (qstrcmp(aLevel.Name, "TMember") == 0 && qstrcmp(aField.Name, "FMemberStatusId") == 0) return true;
+    TServerStore::TTrusted trusted(FCall.Store);
     return FCall.Session && !ServerPermissions::FieldReadable(FCall, aLevel, aField, aObject);
 }
 
 void TCallWriteRules::BeforeWrite(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
+    // The rules read what is stored as it is (a denied club's row among it, to refuse it).
+    TServerStore::TTrusted trusted(aStore);
     CheckKind(aStore, aClass, aStoredId, aObject);
     CheckAnonymised(aStore, aClass, aStoredId, aObject);
     CheckIssuedDocument(aStore, aClass, aStoredId, aObject);

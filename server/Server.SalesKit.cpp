@@ -78,18 +78,18 @@ void SeedSaleCustomers(TServerStore& aStore) {
     TMember* billed = SalesKitMember(aStore, arena, *model, QStringLiteral("V00001"), QStringLiteral("Rui Faturado Empresa"));
     // Billed to a company customer: its documents are issued to the company.
     if (const qint64 company = SalesKitKey(aStore, "SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'E0001'"); company > 0)
-        SalesKitRun(aStore, QStringLiteral("UPDATE \"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {company, billed->Id()});
+        SalesKitRun(aStore, QStringLiteral("UPDATE main.\"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {company, billed->Id()});
     // A family of three billed to its holder.
     TMember* holder = SalesKitMember(aStore, arena, *model, QStringLiteral("V00002"), QStringLiteral("Marta Titular Família"));
     for (const auto& [code, name] : {std::pair{"V00003", "Pedro Dependente Família"}, std::pair{"V00004", "Inês Dependente Família"}}) {
         TMember* m = SalesKitMember(aStore, arena, *model, QString::fromLatin1(code), QString::fromUtf8(name));
-        SalesKitRun(aStore, QStringLiteral("UPDATE \"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {holder->Id(), m->Id()});
+        SalesKitRun(aStore, QStringLiteral("UPDATE main.\"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {holder->Id(), m->Id()});
     }
     // A member with the family discount.
     TMember* discounted = SalesKitMember(aStore, arena, *model, QStringLiteral("V00005"), QStringLiteral("Sara Desconto Família"));
     if (const qint64 discount = SalesKitKey(aStore, "SELECT \"Id\" FROM \"Discoun\" WHERE \"DiscountPerc\" = 10 ORDER BY \"Id\" LIMIT 1");
         discount > 0)
-        SalesKitRun(aStore, QStringLiteral("UPDATE \"EntDoc\" SET \"DiscounId\" = ? WHERE \"Id\" = ?"), {discount, discounted->Id()});
+        SalesKitRun(aStore, QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscounId\" = ? WHERE \"Id\" = ?"), {discount, discounted->Id()});
 
     // ---- an open quota and a pending product of the member billed to the company
     const qint64 clubOfMember = SalesKitKey(aStore, "SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?", {billed->Id()});

@@ -55,6 +55,7 @@ qint64 Cents(double aValue, int aSign) {
 QList<qint64> ReportClubs(TServerStore& aStore, qint64 aUserXId, qint64 aCompanyId, qint64 aClubId) {
     QString denied;
     {
+        TServerStore::TTrusted trusted(aStore);
         QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"DeniedClubsUI\" FROM \"UserX\" WHERE \"Id\" = ?"), {aUserXId});
         denied = q.next() ? q.value(0).toString() : QString();
         q.finish();

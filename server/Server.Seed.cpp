@@ -157,7 +157,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
             if (d.Kind >= 0) m->SetPayMcTyId(d.Kind);
             SavedIn(aStore, arena, m);
             if (d.FixedId != 0) {
-                aStore.Run(QStringLiteral("UPDATE \"PayMech\" SET \"Id\" = ? WHERE \"Id\" = ?"), {d.FixedId, m->Id()}).finish();
+                aStore.Run(QStringLiteral("UPDATE main.\"PayMech\" SET \"Id\" = ? WHERE \"Id\" = ?"), {d.FixedId, m->Id()}).finish();
                 m->SetId(d.FixedId);
             }
             // The members' and the supplier's mechanisms, as before the transfer was seeded.

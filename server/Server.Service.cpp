@@ -621,6 +621,14 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
                 CheckJsonInputs(call);
                 if (method.SentCheck) method.SentCheck(context);
                 TAnswerScope answer(context, method.OwnRule);
+                // What the handler reads, it reads through the store's guard:
+                // its login's denied clubs and the fields it may not read are
+                // out of reach whatever SQL it runs.
+                struct TReadScopeOfCall {
+                    TServerStore& Store;
+                    ~TReadScopeOfCall() { Store.ClearReadScope(); }
+                } reads{store};
+                if (const auto scope = ServerPermissions::ReadScopeOf(context)) store.SetReadScope(*scope);
                 result = method.Handler(context);
             }
             // Whatever the call settled (a sale, a debit, a payment link's
@@ -638,6 +646,8 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         return reply;
     } catch (const EServerReply& e) {
         return ErrorReply(e.Status(), e.Message());
+    } catch (const EStoreDeniedError& e) {
+        return ErrorReply(403, e.Message());
     } catch (const EStoreInputError& e) {
         return ErrorReply(400, e.Message());
     } catch (const EStoreUniqueError& e) {

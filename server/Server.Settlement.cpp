@@ -142,7 +142,7 @@ TSettleNumber SettleTakeNumber(TServerStore& aStore, TObjectArena& aArena, TDocS
     if (!n.Refusal.isEmpty()) return n;
     n.Number = last + 1;
     if (seqId) {
-        SettleRun(aStore, QStringLiteral("UPDATE \"DocSeq\" SET \"DocumentNr\" = ?, \"DocumentDate\" = ? WHERE \"Id\" = ?"),
+        SettleRun(aStore, QStringLiteral("UPDATE main.\"DocSeq\" SET \"DocumentNr\" = ?, \"DocumentDate\" = ? WHERE \"Id\" = ?"),
                   {n.Number, aDate.Ms(), seqId});
     } else {
         auto* seq = aArena.Make<TDocSeq>();
@@ -173,7 +173,7 @@ qint64 SettleCopyDocAdds(TServerStore& aStore, qint64 aFrom) {
     }
     const qint64 id = aStore.NextKey(TDocAdds::StaticMeta);
     const QString list = columns.join(QLatin1Char(','));
-    SettleRun(aStore, QStringLiteral("INSERT INTO \"DocAdds\" (\"Id\",%1) SELECT ?,%1 FROM \"DocAdds\" WHERE \"Id\" = ?").arg(list), {id, aFrom});
+    SettleRun(aStore, QStringLiteral("INSERT INTO main.\"DocAdds\" (\"Id\",%1) SELECT ?,%1 FROM \"DocAdds\" WHERE \"Id\" = ?").arg(list), {id, aFrom});
     return id;
 }
 
@@ -204,11 +204,11 @@ void SettleReverseMovement(TServerStore& aStore, TObjectArena& aArena, qint64 aM
 void SettleMarkCanceled(TServerStore& aStore, qint64 aId, const QString& aReason, qint64 aUserXId) {
     const TDateTime now = NowOf(aStore);
     SettleRun(aStore,
-              QStringLiteral("UPDATE \"Documen\" SET \"StatusId\" = ?, \"StatusDateTime\" = ?, \"UserXIdStatus\" = COALESCE(?, \"UserXIdStatus\"), "
+              QStringLiteral("UPDATE main.\"Documen\" SET \"StatusId\" = ?, \"StatusDateTime\" = ?, \"UserXIdStatus\" = COALESCE(?, \"UserXIdStatus\"), "
                              "\"RecVersion\" = ? WHERE \"Id\" = ?"),
               {kSettleCanceled, now.Ms(), SettleUser(aUserXId), now.Ms(), aId});
     const qint64 adds = FirstKey(aStore, QStringLiteral("SELECT \"DocAddsId\" FROM \"Documen\" WHERE \"Id\" = ?"), {aId});
-    if (adds > 0) SettleRun(aStore, QStringLiteral("UPDATE \"DocAdds\" SET \"StatusReason\" = ? WHERE \"Id\" = ?"), {aReason, adds});
+    if (adds > 0) SettleRun(aStore, QStringLiteral("UPDATE main.\"DocAdds\" SET \"StatusReason\" = ? WHERE \"Id\" = ?"), {aReason, adds});
 }
 
 QString SettleReasonRefusal(const QString& aReason, const char* aMissing) {
@@ -569,7 +569,7 @@ TResult NewPayment(TServerStore& aStore, const TReceiptRequest& aRequest) {
     for (const TLine& l : lines) {
         const double paid = std::fabs(SettleCents(l.Amount - l.Hold));
         const char* column = l.Amount > 0 ? "PendingDebit" : "PendingCredit";
-        SettleRun(aStore, QStringLiteral("UPDATE \"CurAcct\" SET \"%1\" = MAX(0, ROUND(\"%1\" - ?, 2)), \"RecVersion\" = ? WHERE \"Id\" = ?")
+        SettleRun(aStore, QStringLiteral("UPDATE main.\"CurAcct\" SET \"%1\" = MAX(0, ROUND(\"%1\" - ?, 2)), \"RecVersion\" = ? WHERE \"Id\" = ?")
                               .arg(QString::fromLatin1(column)),
                   {paid, now.Ms(), l.Open.CurAcctId});
     }
@@ -611,7 +611,7 @@ TResult CancelPayment(TServerStore& aStore, qint64 /*aCompanyId*/, qint64 aPayme
     }
     for (const TBack& b : back) {
         const char* column = b.Amount > 0 ? "PendingDebit" : "PendingCredit";
-        SettleRun(aStore, QStringLiteral("UPDATE \"CurAcct\" SET \"%1\" = ROUND(\"%1\" + ?, 2), \"RecVersion\" = ? WHERE \"Id\" = ?")
+        SettleRun(aStore, QStringLiteral("UPDATE main.\"CurAcct\" SET \"%1\" = ROUND(\"%1\" + ?, 2), \"RecVersion\" = ? WHERE \"Id\" = ?")
                               .arg(QString::fromLatin1(column)),
                   {std::fabs(b.Amount), now.Ms(), b.CurAcct});
     }
@@ -631,7 +631,7 @@ TResult CancelPayment(TServerStore& aStore, qint64 /*aCompanyId*/, qint64 aPayme
 static void SettleReopenQuotas(TServerStore& aStore, const QHash<qint64, QPair<double, double>>& aPaid, const TDateTime& aNow) {
     for (auto it = aPaid.cbegin(); it != aPaid.cend(); ++it)
         SettleRun(aStore,
-                  QStringLiteral("UPDATE \"PerPay\" SET \"Credit\" = MAX(0, ROUND(\"Credit\" - ?, 2)), \"Discount\" = MAX(0, ROUND(\"Discount\" - ?, 2)), "
+                  QStringLiteral("UPDATE main.\"PerPay\" SET \"Credit\" = MAX(0, ROUND(\"Credit\" - ?, 2)), \"Discount\" = MAX(0, ROUND(\"Discount\" - ?, 2)), "
                                  "\"PPStateId\" = CASE WHEN \"PPStateId\" = ? AND ROUND(MAX(0, \"Credit\" - ?) + \"DiscountPerPay\", 2) < ROUND(\"Debit\", 2) "
                                  "THEN ? ELSE \"PPStateId\" END, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                   {it.value().first, it.value().second, int(TPPState::ppsPaid), it.value().first, int(TPPState::ppsUnpaid), aNow.Ms(), it.key()});
@@ -685,11 +685,11 @@ TResult CancelInvoice(TServerStore& aStore, qint64 /*aCompanyId*/, qint64 aInvoi
     }
     // Pending products it delivered are pending again.
     SettleRun(aStore,
-              QStringLiteral("UPDATE \"PenProd\" SET \"PenProdStatusId\" = ?, \"RecVersion\" = ? WHERE \"PenProdStatusId\" = ? AND \"Id\" IN "
+              QStringLiteral("UPDATE main.\"PenProd\" SET \"PenProdStatusId\" = ?, \"RecVersion\" = ? WHERE \"PenProdStatusId\" = ? AND \"Id\" IN "
                              "(SELECT \"PenProdId\" FROM \"InvItem\" WHERE \"InvoiceId\" = ? AND \"PenProdId\" IS NOT NULL)"),
               {int(TPenProdStatus::PenProdStatusPending), now.Ms(), int(TPenProdStatus::PenProdStatusPayed), aInvoiceId});
     // It owes nothing any more, and what it moved in the till goes back.
-    SettleRun(aStore, QStringLiteral("UPDATE \"CurAcct\" SET \"PendingDebit\" = 0, \"PendingCredit\" = 0, \"RecVersion\" = ? WHERE \"DocumenId\" = ?"),
+    SettleRun(aStore, QStringLiteral("UPDATE main.\"CurAcct\" SET \"PendingDebit\" = 0, \"PendingCredit\" = 0, \"RecVersion\" = ? WHERE \"DocumenId\" = ?"),
               {now.Ms(), aInvoiceId});
     TObjectArena arena;
     for (qint64 m : aStore.Keys(TAccMov::StaticMeta, QStringLiteral("\"PaymentId\" IS NULL AND \"AccMovTypeId\" = ? AND \"Description\" = ?"),

@@ -25,7 +25,7 @@ void StockAdd(TServerStore& aStore, qint64 aProductId, qint64 aWarehouseId, doub
     const qint64 row = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Prod_Wh\" WHERE \"ProductId\" = ? AND \"WhouseId\" = ?"),
                                 {aProductId, aWarehouseId});
     if (row > 0) {
-        StockRun(aStore, QStringLiteral("UPDATE \"Prod_Wh\" SET \"Stock\" = \"Stock\" + ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+        StockRun(aStore, QStringLiteral("UPDATE main.\"Prod_Wh\" SET \"Stock\" = \"Stock\" + ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                  {aDelta, aNow.Ms(), row});
         return;
     }
@@ -108,7 +108,7 @@ void EnterDocument(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aTy
             if (q.next()) average = q.value(0).toDouble();
             q.finish();
             const double next = AverageCost(StockOnHand(aStore, product), average, line->Quantity(), unit);
-            StockRun(aStore, QStringLiteral("UPDATE \"Product\" SET \"LastCost\" = ?, \"AverageCost\" = ? WHERE \"Id\" = ?"),
+            StockRun(aStore, QStringLiteral("UPDATE main.\"Product\" SET \"LastCost\" = ?, \"AverageCost\" = ? WHERE \"Id\" = ?"),
                      {unit, next, product});
         }
         StockAdd(aStore, product, warehouse, moves * line->Quantity(), now);

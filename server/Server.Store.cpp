@@ -11,6 +11,7 @@
 #include "DB.Schema.Sql.h"
 #include "DB.Schema.Views.h"
 #include "DB.SecretMarker.h"
+#include "Server.ReadGuard.h"
 #include "Sys.Validation.h"
 
 #include <QAtomicInteger>
@@ -176,6 +177,21 @@ using TLoadCache = QHash<QPair<const TClassMeta*, qint64>, TDBObject*>;
 thread_local TLoadCache* tLoadCache = nullptr;
 
 QAtomicInteger<quint64> gConnectionSerial;
+
+// The guard's view of the current call (Server.ReadGuard.h), read by the
+// views once per statement.
+void GuardRowsFunction(sqlite3_context* aContext, int, sqlite3_value**) {
+    sqlite3_result_int(aContext, static_cast<const TServerStore*>(sqlite3_user_data(aContext))->ReadsEveryRow() ? 1 : 0);
+}
+void GuardColumnsFunction(sqlite3_context* aContext, int, sqlite3_value**) {
+    sqlite3_result_int64(aContext, static_cast<const TServerStore*>(sqlite3_user_data(aContext))->ReadableColumns());
+}
+void GuardUserFunction(sqlite3_context* aContext, int, sqlite3_value**) {
+    sqlite3_result_int64(aContext, static_cast<const TServerStore*>(sqlite3_user_data(aContext))->ScopeUserXId());
+}
+void GuardEntityFunction(sqlite3_context* aContext, int, sqlite3_value**) {
+    sqlite3_result_int64(aContext, static_cast<const TServerStore*>(sqlite3_user_data(aContext))->ScopeEntityId());
+}
 
 // vfold(text): the text case-folded over the whole of Unicode, for equality
 // without regard to case (SQLite's lower() folds ASCII only).
@@ -376,7 +392,10 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
         q.finish();
     }
     sqlite3_wal_hook(FRaw, &WalCommitHook, this);
-    if (aOpen == TOpen::Worker) return;
+    if (aOpen == TOpen::Worker) {
+        InstallReadGuard();
+        return;
+    }
     if (FIsNew) {
         Begin();
         try {
@@ -391,6 +410,102 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
         }
     }
     CreateSearchIndexes();
+    InstallReadGuard();
+}
+
+// The guard of every statement of a call: views over the stored tables of
+// the same names, the triggers that refuse a denied club's row, and the
+// functions they read the call's scope by (Server.ReadGuard.h).
+void TServerStore::InstallReadGuard() {
+    for (const auto& [name, function] : {std::pair{"vguard_rows", &GuardRowsFunction}, std::pair{"vguard_cols", &GuardColumnsFunction},
+                                         std::pair{"vguard_user", &GuardUserFunction}, std::pair{"vguard_entity", &GuardEntityFunction}})
+        sqlite3_create_function_v2(FRaw, name, 0, SQLITE_UTF8, this, function, nullptr, nullptr, nullptr);
+    QStringList statements{QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS \"%1\" (\"ClubId\" INTEGER PRIMARY KEY)")
+                               .arg(QLatin1String(ServerReadGuard::kDeniedClubTable))};
+    for (const ServerReadGuard::TGuardedTable& t : ServerReadGuard::Tables()) {
+        QStringList columns;
+        {
+            QSqlQuery q(Database());
+            if (!q.exec(QStringLiteral("PRAGMA main.table_info(%1)").arg(QuotedName(t.Table)))) Fail(q);
+            while (q.next()) {
+                const QString column = q.value(1).toString();
+                QString expr = QuotedName(column);
+                for (const ServerReadGuard::TGuardedTable::TColumn& g : t.Columns)
+                    if (g.Column == column)
+                        expr = QStringLiteral("CASE WHEN %1 THEN %2 END AS %2").arg(ServerReadGuard::Qualified(g.Readable, QString()), expr);
+                columns << expr;
+            }
+        }
+        if (columns.isEmpty()) continue;  // a table this file does not hold
+        const QString stored = QStringLiteral("main.") + QuotedName(t.Table);
+        QString view = QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM %3").arg(QuotedName(t.Table), columns.join(QLatin1String(", ")), stored);
+        if (!t.DeniedRow.isEmpty()) {
+            view += QStringLiteral(" WHERE (SELECT vguard_rows()) OR NOT (%1)").arg(ServerReadGuard::Qualified(t.DeniedRow, QString()));
+            const QString refuse = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(ServerReadGuard::kDeniedWrite));
+            const QString oldRow = ServerReadGuard::Qualified(t.DeniedRow, QStringLiteral("OLD."));
+            const QString newRow = ServerReadGuard::Qualified(t.DeniedRow, QStringLiteral("NEW."));
+            const QString name = QStringLiteral("VantorGuard_") + t.Table + QLatin1Char('_');
+            statements << QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE INSERT ON %2 WHEN NOT (SELECT vguard_rows()) AND (%3)")
+                                  .arg(QuotedName(name + QStringLiteral("Insert")), stored, newRow) +
+                              refuse
+                       << QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE ON %2 WHEN NOT (SELECT vguard_rows()) AND ((%3) OR (%4))")
+                                  .arg(QuotedName(name + QStringLiteral("Update")), stored, oldRow, newRow) +
+                              refuse
+                       << QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE DELETE ON %2 WHEN NOT (SELECT vguard_rows()) AND (%3)")
+                                  .arg(QuotedName(name + QStringLiteral("Delete")), stored, oldRow) +
+                              refuse;
+        }
+        statements << view;
+    }
+    for (const QString& sql : std::as_const(statements)) {
+        QSqlQuery q(Database());
+        if (!q.exec(sql)) Fail(q);
+    }
+}
+
+void TServerStore::SetReadScope(const TReadScope& aScope) {
+    FScope = aScope;
+    std::sort(FScope.DeniedClubs.begin(), FScope.DeniedClubs.end());
+    FScoped = true;
+    if (!FScope.DeniedClubs.isEmpty() && (!FDeniedKnown || FDeniedWritten != FScope.DeniedClubs)) WriteDeniedClubs(FScope.DeniedClubs);
+}
+
+void TServerStore::ClearReadScope() {
+    FScoped = false;
+    FScope = TReadScope();
+}
+
+void TServerStore::WriteDeniedClubs(const QList<qint64>& aClubs) {
+    const QString table = QStringLiteral("temp.\"%1\"").arg(QLatin1String(ServerReadGuard::kDeniedClubTable));
+    {
+        TQuery q(*this, QStringLiteral("DELETE FROM ") + table);
+        q.Next();
+    }
+    for (qint64 club : aClubs) {
+        TQuery q(*this, QStringLiteral("INSERT OR IGNORE INTO %1 (\"ClubId\") VALUES (?)").arg(table));
+        q.Bind(0, club);
+        q.Next();
+    }
+    FDeniedWritten = aClubs;
+    FDeniedKnown = true;
+}
+
+quint32 TServerStore::ReadableColumns() const {
+    if (ReadsEverything()) return 0xFFFFFFFFu >> 1;
+    return FScope.Columns;
+}
+
+QString TServerStore::ReadScopeKey() const {
+    if (ReadsEverything()) return QString();
+    QStringList clubs;
+    for (qint64 c : FScope.DeniedClubs) clubs << QString::number(c);
+    return QStringLiteral("d%1;c%2;u%3;e%4").arg(clubs.join(QLatin1Char(','))).arg(FScope.Columns).arg(FScope.UserXId).arg(FScope.EntityId);
+}
+
+QString TServerStore::DeniedText() const {
+    if (FScope.DeniedClubs.size() == 1)
+        return QStringLiteral("Acesso negado: o seu perfil não tem acesso ao clube %1.").arg(FScope.DeniedClubs.first());
+    return QStringLiteral("Acesso negado: o seu perfil não tem acesso ao clube deste registo.");
 }
 
 // Every link column is indexed (lookups by owner and the link checks of a
@@ -756,12 +871,15 @@ void TServerStore::Rollback() {
     FUsedStatements.clear();
     for (sqlite3_stmt* s : std::as_const(FRawStatements)) sqlite3_reset(s);
     sqlite3_exec(FRaw, "ROLLBACK", nullptr, nullptr, nullptr);
+    // It may have undone the write of the denied clubs' table.
+    FDeniedKnown = false;
     LeaveGate();
 }
 
 void TServerStore::Fail(const QSqlQuery& aQuery) const { FailWith(aQuery.lastError().databaseText()); }
 
 void TServerStore::FailWith(const QString& text) const {
+    if (text.contains(QLatin1String(ServerReadGuard::kDeniedWrite))) throw EStoreDeniedError(DeniedText());
     // "UNIQUE constraint failed: UserX.UserEmail, ..."
     if (text.startsWith(QLatin1String("UNIQUE constraint failed"))) {
         const QString cols = text.section(QLatin1Char(':'), 1).trimmed();
@@ -801,6 +919,8 @@ QSqlQuery& TServerStore::Run(const QString& aSql, const QVariantList& aValues) {
 }
 
 QString TServerStore::Table(const TClassMeta& aClass) { return QuotedName(QString::fromLatin1(aClass.Table)); }
+
+QString TServerStore::StoredTable(const TClassMeta& aClass) { return QStringLiteral("main.") + Table(aClass); }
 
 QList<const TClassMeta*> TServerStore::Chain(const TClassMeta& aClass) {
     QList<const TClassMeta*> chain;
@@ -966,6 +1086,26 @@ bool TServerStore::RowExists(const TClassMeta& aClass, qint64 aId) {
     return q.Next();
 }
 
+bool TServerStore::StoredRowExists(const TClassMeta& aClass, qint64 aId) {
+    TQuery q(*this, QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(StoredTable(aClass)));
+    q.Bind(0, aId);
+    return q.Next();
+}
+
+const TClassMeta& TServerStore::StoredMostDerived(const TClassMeta& aClass, qint64 aId) {
+    const TClassMeta* current = &aClass;
+    for (;;) {
+        const TClassMeta* next = nullptr;
+        for (const TClassMeta* s : Subclasses().value(current))
+            if (StoredRowExists(*s, aId)) {
+                next = s;
+                break;
+            }
+        if (!next) return *current;
+        current = next;
+    }
+}
+
 const TClassMeta& TServerStore::MostDerived(const TClassMeta& aClass, qint64 aId) {
     const TClassMeta* current = &aClass;
     for (;;) {
@@ -991,6 +1131,8 @@ TDBObject* TServerStore::Load(const TClassMeta& aClass, qint64 aId, TObjectArena
     try {
         TDBObject* o = LoadAt(aClass, aId, aArena, 0);
         tLoadCache = outer;
+        // A row the guard leaves out is refused, not absent.
+        if (!o && !ReadsEveryRow() && StoredRowExists(aClass, aId)) throw EStoreDeniedError(DeniedText());
         return o;
     } catch (...) {
         tLoadCache = outer;
@@ -1226,10 +1368,10 @@ TServerStore::TSavePlan& TServerStore::SavePlan(const TClassMeta& aClass) {
             sets << QStringLiteral("%1 = ?").arg(cols.last());
         }
         l.Insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(Table(*level), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+                       .arg(StoredTable(*level), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
         if (!sets.isEmpty())
-            l.Update = QStringLiteral("UPDATE %1 SET %2 WHERE \"Id\" = ?").arg(Table(*level), sets.join(QLatin1String(", ")));
-        l.Exists = QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(*level));
+            l.Update = QStringLiteral("UPDATE %1 SET %2 WHERE \"Id\" = ?").arg(StoredTable(*level), sets.join(QLatin1String(", ")));
+        l.Exists = QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(StoredTable(*level));
         plan.Levels << l;
     }
     return FSavePlans.emplace(&aClass, std::move(plan)).first->second;
@@ -1264,6 +1406,8 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
         insert = !q.Next();
         if (insert && root.Generator != TKeyGenerator::None)
             throw EStoreInputError(QStringLiteral("O registo %1 com a chave %2 não existe.").arg(meta.ClassName()).arg(id));
+        // A stored row the guard leaves out of the call's reads is not its to write.
+        if (!insert && !ReadsEveryRow() && !RowExists(root, id)) throw EStoreDeniedError(DeniedText());
     } else {
         id = NextKey(meta);
         SetKey(aObject, id);
@@ -1307,10 +1451,12 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
                 // During a call a link to a row that is gone (a photo deleted
                 // meanwhile) is the client's mistake, named, not a failed commit.
                 if (FGuard && !key.isNull() && key.toLongLong() != 0 && f.TargetMeta && !f.Is(ffCascadeRemove) &&
-                    !RowExists(*f.TargetMeta, key.toLongLong()))
+                    !RowExists(*f.TargetMeta, key.toLongLong())) {
+                    if (!ReadsEveryRow() && StoredRowExists(*f.TargetMeta, key.toLongLong())) throw EStoreDeniedError(DeniedText());
                     throw EStoreInputError(QStringLiteral("O registo ligado em %1 não existe (chave %2).")
                                                .arg(ColumnInMessage(*levelClass, f))
                                                .arg(key.toLongLong()));
+                }
                 put(i, key.isNull() ? QVariant() : QVariant(key.toLongLong()));
                 continue;
             }
@@ -1362,7 +1508,7 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
                 QStringList sets;
                 for (int i : std::as_const(written)) sets << QStringLiteral("%1 = ?").arg(QuotedName(level.Fields.at(i).Field->ColumnName()));
                 statement = RawStatement(
-                    QStringLiteral("UPDATE %1 SET %2 WHERE \"Id\" = ?").arg(Table(*levelClass), sets.join(QLatin1String(", "))));
+                    QStringLiteral("UPDATE %1 SET %2 WHERE \"Id\" = ?").arg(StoredTable(*levelClass), sets.join(QLatin1String(", "))));
             }
             values << id;
             Write(statement, values);
@@ -1378,7 +1524,7 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
                     marks << QStringLiteral("?");
                 }
                 statement = RawStatement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                             .arg(Table(*levelClass), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+                                             .arg(StoredTable(*levelClass), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
             }
             values.prepend(id);
             Write(statement, values);
@@ -1410,7 +1556,7 @@ TServerStore::TInserter::TInserter(TServerStore& aStore, const TClassMeta& aClas
             marks << QStringLiteral("?");
         }
         l.Statement = aStore.RawStatement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                              .arg(Table(*level), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+                                              .arg(StoredTable(*level), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
         FLevels << l;
     }
 }
@@ -1467,6 +1613,8 @@ qint64 TServerStore::TInserter::Insert(TDBObject* aObject) {
                 if (FStore.FGuard && key != 0 && f->TargetMeta && !f->Is(ffCascadeRemove)) {
                     const QPair<const TClassMeta*, qint64> target{f->TargetMeta, key};
                     if (!FLinkedSeen.contains(target) && !FStore.FInserted.contains({&f->TargetMeta->RootMeta(), key})) {
+                        if (!FStore.RowExists(*f->TargetMeta, key) && !FStore.ReadsEveryRow() && FStore.StoredRowExists(*f->TargetMeta, key))
+                            throw EStoreDeniedError(FStore.DeniedText());
                         if (!FStore.RowExists(*f->TargetMeta, key))
                             throw EStoreInputError(QStringLiteral("O registo ligado em %1 não existe (chave %2).")
                                                        .arg(ColumnInMessage(*level.Class, *f))
@@ -1509,7 +1657,7 @@ void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qin
     if (aNewOwner) return;
     QList<qint64> stored;
     {
-        TQuery q(*this, QStringLiteral("SELECT \"Id\" FROM %1 WHERE %2 = ?").arg(Table(*aList.TargetMeta), QuotedName(back->ColumnName())));
+        TQuery q(*this, QStringLiteral("SELECT \"Id\" FROM %1 WHERE %2 = ?").arg(StoredTable(*aList.TargetMeta), QuotedName(back->ColumnName())));
         q.Bind(0, aOwnerId);
         while (q.Next()) stored.append(q.Int(0));
     }
@@ -1518,13 +1666,8 @@ void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qin
 }
 
 bool TServerStore::Delete(const TClassMeta& aClass, qint64 aId) {
-    {
-        QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(aClass)), {aId});
-        const bool found = q.next();
-        q.finish();
-        if (!found) return false;
-    }
-    if (FGuard) FGuard->BeforeWrite(*this, MostDerived(aClass, aId), aId, nullptr);
+    if (!StoredRowExists(aClass, aId)) return false;
+    if (FGuard) FGuard->BeforeWrite(*this, StoredMostDerived(aClass, aId), aId, nullptr);
     // A person with a login keeps it until the login is removed; the client
     // knows this case by these words.
     if (const TClassMeta* entity = FindEntityClass(u"TEntity"); entity && aClass.InheritsFrom(*entity)) {
@@ -1535,7 +1678,7 @@ bool TServerStore::Delete(const TClassMeta& aClass, qint64 aId) {
             throw EStoreForeignKeyError(QStringLiteral(
                 "violation of FOREIGN KEY constraint \"FK_UserX_Entity_EntityId\" on table \"UserX\""));
     }
-    Run(QStringLiteral("DELETE FROM %1 WHERE \"Id\" = ?").arg(Table(aClass.RootMeta())), {aId}).finish();
+    Run(QStringLiteral("DELETE FROM %1 WHERE \"Id\" = ?").arg(StoredTable(aClass.RootMeta())), {aId}).finish();
     return true;
 }
 

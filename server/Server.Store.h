@@ -39,6 +39,8 @@ VANTOR_DECLARE_ERROR(EStoreUniqueError, EStoreError)
 VANTOR_DECLARE_ERROR(EStoreInputError, EStoreError)
 // A row is still referenced, or points at a row that does not exist.
 VANTOR_DECLARE_ERROR(EStoreForeignKeyError, EStoreError)
+// The row is a club's that the current call may not work on (a 403).
+VANTOR_DECLARE_ERROR(EStoreDeniedError, EStoreError)
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -80,6 +82,45 @@ public:
     void SetClock(std::function<TDateTime()> aClock) { FClock = std::move(aClock); }
     const std::function<TDateTime()>& Clock() const { return FClock; }
     TDateTime Now() const { return FClock ? FClock() : TDateTime::Now(); }
+
+    // What the current call may read (Server.ReadGuard.h): the clubs whose
+    // rows it may not see, the groups of guarded columns it may read
+    // (ServerReadGuard::TColumnBits), its own login and, for anyone but
+    // staff, its own person. Without a scope every row and column reads.
+    struct TReadScope {
+        QList<qint64> DeniedClubs;
+        quint32 Columns = 0;
+        qint64 UserXId = 0;
+        qint64 EntityId = 0;
+    };
+    void SetReadScope(const TReadScope& aScope);
+    void ClearReadScope();
+    // Whether a statement now reads every row and every column.
+    bool ReadsEverything() const { return FTrusted > 0 || !FScoped; }
+    // Whether it reads every row (no denied club).
+    bool ReadsEveryRow() const { return FTrusted > 0 || !FScoped || FScope.DeniedClubs.isEmpty(); }
+    quint32 ReadableColumns() const;
+    // The caller's own login and (but for staff) person, whose fields it reads.
+    qint64 ScopeUserXId() const { return FScoped && FTrusted == 0 ? FScope.UserXId : 0; }
+    qint64 ScopeEntityId() const { return FScoped && FTrusted == 0 ? FScope.EntityId : 0; }
+    // The scope as text: what a cache of answers must be keyed by.
+    QString ReadScopeKey() const;
+    // For as long as it lives, the store's own reads see everything: the
+    // rules that must know a denied row to refuse it, the server's own
+    // consequences of a write, the operations that need a value the caller
+    // does not see (the door's card lookup).
+    class TTrusted {
+    public:
+        explicit TTrusted(TServerStore& aStore) : FStore(aStore) { ++FStore.FTrusted; }
+        ~TTrusted() { --FStore.FTrusted; }
+        TTrusted(const TTrusted&) = delete;
+        TTrusted& operator=(const TTrusted&) = delete;
+
+    private:
+        TServerStore& FStore;
+    };
+    // The refusal of a denied club's row.
+    QString DeniedText() const;
 
     // The next key of a class's sequence.
     qint64 NextKey(const TClassMeta& aClass);
@@ -232,8 +273,11 @@ public:
     // The key of an entity, and of the row a link points at (0: none).
     static qint64 KeyOf(const TDBObject* aObject);
     static qint64 LinkKey(const TDBLinkBase& aLink);
-    // The class's table, quoted.
+    // The class's table, quoted: what a read names (the guard's view of it
+    // during a call).
     static QString Table(const TClassMeta& aClass);
+    // The stored table itself (main."Member"): what a write names.
+    static QString StoredTable(const TClassMeta& aClass);
     // The class and its bases, root first.
     static QList<const TClassMeta*> Chain(const TClassMeta& aClass);
     // A column's value into a scalar field (links and lists are left alone).
@@ -270,6 +314,10 @@ public:
 
 private:
     void CreateSearchIndexes();
+    void InstallReadGuard();
+    void WriteDeniedClubs(const QList<qint64>& aClubs);
+    bool StoredRowExists(const TClassMeta& aClass, qint64 aId);
+    const TClassMeta& StoredMostDerived(const TClassMeta& aClass, qint64 aId);
     void ListTableStatements(const TListTable& aList, QStringList& aStatements);
     struct TLoadPlan {
         QString Sql;  // every column of the class's tables, joined, of one key
@@ -330,4 +378,11 @@ private:
     TWriteGuard* FGuard = nullptr;
     bool FReadServiceKeys = false;
     QSet<QPair<const TClassMeta*, qint64>> FInserted;
+    bool FScoped = false;
+    TReadScope FScope;
+    int FTrusted = 0;
+    // The denied clubs the temp table holds (unknown after a rollback, which may have undone a write of it).
+    QList<qint64> FDeniedWritten;
+    bool FDeniedKnown = false;
+
 };

@@ -49,6 +49,8 @@ bool AccessClubAllowed(TCallContext& c, qint64 aClubId) {
 
 // The club of a person; 0 when none (or no such person).
 qint64 AccessEntityClub(TServerStore& aStore, qint64 aEntityId) {
+    // Whose person it is, as stored: a denied club's is refused by name.
+    TServerStore::TTrusted trusted(aStore);
     QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {aEntityId});
     const qint64 club = q.next() ? q.value(0).toLongLong() : 0;
     q.finish();
@@ -176,7 +178,7 @@ QByteArray AccessSetRead(TCallContext& c) {
     q.finish();
     if (!found) return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("A nota já não existe."));
     if (!AccessClubAllowed(c, AccessEntityClub(c.Store, entity))) return ResponseRecord(false, TSysCRUDOperation::PNone, id, kAccessNoClub);
-    c.Store.Run(QStringLiteral("UPDATE \"Notify\" SET \"StNotifId\" = 1, \"RecVersion\" = ? WHERE \"Id\" = ?"), {c.Store.Now().Ms(), id}).finish();
+    c.Store.Run(QStringLiteral("UPDATE main.\"Notify\" SET \"StNotifId\" = 1, \"RecVersion\" = ? WHERE \"Id\" = ?"), {c.Store.Now().Ms(), id}).finish();
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
 }
 
@@ -188,7 +190,12 @@ QString AccessNoteRefusal(TCallContext& c, TNotify& aNote, const TNullable<TDate
     if (aEnd && !aEnd->IsNull() && !aEnd->Value().IsZero() && aEnd->Value().DatePart() < aNote.NotifyDate().DatePart())
         return kAccessBadPeriod;
     const qint64 entity = aNote.EntityId() ? aNote.EntityId()->Id() : 0;
-    if (entity <= 0 || !c.Store.ClassOf(TEntity::StaticMeta, entity)) return QStringLiteral("A pessoa da nota já não existe.");
+    // Whether the person is stored (a denied club's is refused by name below).
+    if (entity <= 0 || ![&] {
+            TServerStore::TTrusted trusted(c.Store);
+            return c.Store.ClassOf(TEntity::StaticMeta, entity) != nullptr;
+        }())
+        return QStringLiteral("A pessoa da nota já não existe.");
     if (!AccessClubAllowed(c, AccessEntityClub(c.Store, entity))) return kAccessNoClub;
     aNote.SetDescription(text);
     if (aNote.Created().IsZero()) aNote.SetCreated(c.Store.Now());
@@ -503,6 +510,8 @@ QByteArray AccessAtTheDoor(TCallContext& c) {
     read.Force = c.Arg(2).Int == 1;
     read.PassBackSeconds = int(std::clamp<qint64>(c.Arg(3).Int, 0, 86400));
     read.DistinctDays = c.Arg(4).Int == 1;
+    // The door's decision is the server's own: it looks the card up as stored.
+    TServerStore::TTrusted trusted(c.Store);
     const qint64 id = AccessDoor::Pass(c.Store, read, ServerKit::NowOf(c.Store));
     TObjectArena arena;
     return JsonOf(c.Store.Load(TAccReq::StaticMeta, id, arena));

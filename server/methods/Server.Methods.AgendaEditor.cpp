@@ -30,7 +30,7 @@ int StoredEventCategory(TServerStore& aStore, qint64 aEventId) {
 
 void DeleteWholeEvent(TServerStore& aStore, qint64 aEventId) {
     AgendaSessions::ReleaseEventSessions(aStore, aEventId);
-    aStore.Run(QStringLiteral("DELETE FROM \"EventEx\" WHERE \"EventId\" = ?"), {aEventId}).finish();
+    aStore.Run(QStringLiteral("DELETE FROM main.\"EventEx\" WHERE \"EventId\" = ?"), {aEventId}).finish();
     aStore.Delete(TEvent::StaticMeta, aEventId);
 }
 
@@ -76,7 +76,7 @@ QByteArray DeleteAppointment(TCallContext& c) {
     event->SetEndEvent(day.AddDays(-1).AddMs(event->EndEvent().MsOfDay()));
     event->SetRecVersion(c.Store.Now());
     c.Store.Save(event);
-    c.Store.Run(QStringLiteral("DELETE FROM \"EventEx\" WHERE \"EventId\" = ? AND \"ExceptionDate\" >= ?"), {id, day.Ms()}).finish();
+    c.Store.Run(QStringLiteral("DELETE FROM main.\"EventEx\" WHERE \"EventId\" = ? AND \"ExceptionDate\" >= ?"), {id, day.Ms()}).finish();
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
 }
 

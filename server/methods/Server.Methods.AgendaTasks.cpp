@@ -120,7 +120,7 @@ QByteArray SetTasksState(TCallContext& c) {
             continue;
         }
         c.Store
-            .Run(QStringLiteral("UPDATE \"TaskX\" SET \"TaskXStatusId\" = ?, \"TaskStatusId\" = ?, \"Done\" = ?, \"RecVersion\" = ? "
+            .Run(QStringLiteral("UPDATE main.\"TaskX\" SET \"TaskXStatusId\" = ?, \"TaskStatusId\" = ?, \"Done\" = ?, \"RecVersion\" = ? "
                                 "WHERE \"Id\" = ?"),
                  {state, state == kDoneState ? 1 : 0, state == kDoneState ? QVariant(now.Ms()) : QVariant(), now.Ms(), id})
             .finish();
@@ -144,7 +144,7 @@ QByteArray SetTasksResponsible(TCallContext& c) {
     for (qint64 id : ids) {
         if (!TaskExists(c.Store, id)) continue;
         c.Store
-            .Run(QStringLiteral("UPDATE \"TaskX\" SET \"EntityIdAT\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+            .Run(QStringLiteral("UPDATE main.\"TaskX\" SET \"EntityIdAT\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                  {nobody ? QVariant() : QVariant(who), now.Ms(), id})
             .finish();
         LogTask(c, id, nobody ? QStringLiteral("Responsável removido") : QStringLiteral("Responsável alterado"), arena);

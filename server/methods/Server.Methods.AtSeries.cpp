@@ -88,7 +88,7 @@ int ATDefaultStatus(const TATRow& aRow) {
 }
 
 void ATSaveState(TServerStore& aStore, const TATPair& aPair, int aYear, const TATRow& aRow) {
-    aStore.Run(QStringLiteral("INSERT INTO \"ATSeries\" (\"DocSettId\", \"DocSctId\", \"DocumentYear\", \"Status\", \"DataInicio\", "
+    aStore.Run(QStringLiteral("INSERT INTO main.\"ATSeries\" (\"DocSettId\", \"DocSctId\", \"DocumentYear\", \"Status\", \"DataInicio\", "
                               "\"DataEstado\", \"DataInicioPrevUtiliz\", \"Estado\", \"MotivoEstado\", \"Justificacao\", \"NifComunicou\") "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (\"DocSettId\", \"DocSctId\", \"DocumentYear\") DO UPDATE "
                               "SET \"Status\" = excluded.\"Status\", \"DataInicio\" = excluded.\"DataInicio\", "
@@ -105,7 +105,7 @@ void ATSaveState(TServerStore& aStore, const TATPair& aPair, int aYear, const TA
 void ATSetNumbering(TServerStore& aStore, const TATPair& aPair, int aYear, const TATRow& aRow, const QString& aCode, bool aClosed) {
     const TDateTime now = NowOf(aStore);
     if (aRow.SeqId) {
-        aStore.Run(QStringLiteral("UPDATE \"DocSeq\" SET \"ATCUD\" = ?, \"Closed\" = ?, \"CloseDate\" = ? WHERE \"Id\" = ?"),
+        aStore.Run(QStringLiteral("UPDATE main.\"DocSeq\" SET \"ATCUD\" = ?, \"Closed\" = ?, \"CloseDate\" = ? WHERE \"Id\" = ?"),
                    {aCode, aClosed ? 1 : 0, aClosed ? QVariant(now.Ms()) : QVariant(), aRow.SeqId})
             .finish();
         return;

@@ -128,10 +128,10 @@ void AutomationDeleteAction(TServerStore& aStore, qint64 aAction) {
         if (q.next()) owned = q.value(0).toLongLong();
         q.finish();
     }
-    aStore.Run(QStringLiteral("DELETE FROM \"CronActTemplat\" WHERE \"CronActId\" = ?"), {aAction}).finish();
+    aStore.Run(QStringLiteral("DELETE FROM main.\"CronActTemplat\" WHERE \"CronActId\" = ?"), {aAction}).finish();
     // The link is let go first: the action's cascade would take a template it only points at.
-    aStore.Run(QStringLiteral("UPDATE \"CronAct\" SET \"TemplatId\" = NULL WHERE \"Id\" = ?"), {aAction}).finish();
-    aStore.Run(QStringLiteral("DELETE FROM \"CronAct\" WHERE \"Id\" = ?"), {aAction}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"CronAct\" SET \"TemplatId\" = NULL WHERE \"Id\" = ?"), {aAction}).finish();
+    aStore.Run(QStringLiteral("DELETE FROM main.\"CronAct\" WHERE \"Id\" = ?"), {aAction}).finish();
     // Its own template goes with it, unless another action came to use it.
     if (owned > 0 && FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"CronAct\" WHERE \"TemplatId\" = ?"), {owned}) == 0)
         if (const TClassMeta* k = aStore.ClassOf(TTemplat::StaticMeta, owned)) aStore.Delete(*k, owned);
@@ -180,7 +180,7 @@ QByteArray AutomationSave(TCallContext& c) {
         if (owned) templat = c.Store.Save(a.Templat);
         TAutomationRunner::AddAction(c.Store, id, int(a.Kind), templat, owned, now);
     }
-    c.Store.Run(QStringLiteral("UPDATE \"Cron\" SET \"Recversion\" = ? WHERE \"Id\" = ?"), {now.Ms(), id}).finish();
+    c.Store.Run(QStringLiteral("UPDATE main.\"Cron\" SET \"Recversion\" = ? WHERE \"Id\" = ?"), {now.Ms(), id}).finish();
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id, S("Automatismo gravado com sucesso."));
 }
 

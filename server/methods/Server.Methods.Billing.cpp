@@ -99,9 +99,9 @@ QByteArray GroupBatchUpdate(TCallContext& c) {
     const QSet<qint64> keep(listed.begin(), listed.end());
     for (qint64 id : BillingGroupMembers(c.Store, group->Id(), 0))
         if (!keep.contains(id))
-            c.Store.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscGrpId\" = NULL WHERE \"Id\" = ?"), {id}).finish();
+            c.Store.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscGrpId\" = NULL WHERE \"Id\" = ?"), {id}).finish();
     for (qint64 id : listed)
-        c.Store.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscGrpId\" = ? WHERE \"Id\" = ?"), {group->Id(), id}).finish();
+        c.Store.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscGrpId\" = ? WHERE \"Id\" = ?"), {group->Id(), id}).finish();
     if (const TDiscoun* d = group->DiscounId(); d && d->Id() > 0) {
         if (!c.Store.ClassOf(Meta("TDiscoun"), d->Id())) return Refused(QStringLiteral("O desconto escolhido não existe."));
         TObjectArena arena;
@@ -151,6 +151,8 @@ QString BillingSaveRefusal(TServerStore& aStore, const TEntDoc* aEntDoc) {
         }
     }
     const QString mandate = aEntDoc->MandateIdentification().ValueOrDefault().trimmed();
+    // Whoever saves, a mandate is every customer's to compare with.
+    TServerStore::TTrusted trusted(aStore);
     if (!mandate.isEmpty() &&
         BillingScalar(aStore,
                       QStringLiteral("SELECT COUNT(*) FROM \"EntDoc\" d JOIN \"Custom\" c ON c.\"Id\" = d.\"Id\" "

@@ -360,7 +360,7 @@ QByteArray CancelBruteForce(TCallContext& c) {
     const qint64 id = c.Arg(0).Int;
     const qint64 found = FirstKey(c.Store, QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" WHERE \"Id\" = ? AND \"Canceled\" = 0"), {id});
     if (!found) return Refused(S("A marcação não existe ou já foi anulada."), id);
-    c.Store.Run(QStringLiteral("UPDATE \"DaiClaP\" SET \"Canceled\" = 1, \"ValidTicket\" = 0, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+    c.Store.Run(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"Canceled\" = 1, \"ValidTicket\" = 0, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                 {c.Store.Now().Ms(), id});
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
 }
@@ -386,7 +386,7 @@ QByteArray MoveConfirmations(TCallContext& c, bool aConfirm) {
         if (aConfirm) next = ticket == kByMember ? kByMemberAndStaff : ticket == kNotConfirmed ? kByStaff : ticket;
         else next = ticket == kByMemberAndStaff ? kByMember : ticket == kByStaff ? kNotConfirmed : ticket;
         if (next != ticket)
-            c.Store.Run(QStringLiteral("UPDATE \"DaiClaP\" SET \"ConfirmedTicket\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+            c.Store.Run(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"ConfirmedTicket\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                         {next, c.Store.Now().Ms(), id});
     }
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, ids.isEmpty() ? 0 : ids.first());
@@ -465,7 +465,7 @@ QByteArray SetSessioXRemarks(TCallContext& c) {
     const QString remarks = QString::fromUtf8(QByteArray::fromPercentEncoding(c.Arg(1).Text.toUtf8()));
     if (remarks.size() > 60) return Refused(S("As notas não podem ter mais de 60 caracteres."), id);
     if (!c.Store.ClassOf(Meta("TSessioX"), id)) return Refused(S("A sessão não existe."), id);
-    c.Store.Run(QStringLiteral("UPDATE \"SessioX\" SET \"Remarks\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+    c.Store.Run(QStringLiteral("UPDATE main.\"SessioX\" SET \"Remarks\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                 {remarks.isEmpty() ? QVariant() : QVariant(remarks), c.Store.Now().Ms(), id});
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
 }

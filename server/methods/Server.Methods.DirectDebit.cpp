@@ -25,6 +25,8 @@
 #include "Enum.Translator.h"
 #include "DB.Schema.Views.h"
 #include "IBAN.h"
+
+#include <optional>
 #include "Sys.IbanCheck.h"
 #include "Sys.Response.Test.h"
 #include "Sys.SepaCalendar.h"
@@ -117,7 +119,7 @@ void DdCountCharged(TServerStore& aStore, qint64 aDebitId) {
         }
         q.finish();
     }
-    aStore.Run(QStringLiteral("UPDATE \"Debit\" SET \"NumberOfPerPays\" = ?, \"NumberOfMembers\" = ?, \"ControlSum\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+    aStore.Run(QStringLiteral("UPDATE main.\"Debit\" SET \"NumberOfPerPays\" = ?, \"NumberOfMembers\" = ?, \"ControlSum\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                {lines, int(members.size()), double(cents) / 100.0, NowOf(aStore).Ms(), aDebitId})
         .finish();
 }
@@ -168,6 +170,8 @@ QByteArray DdFileAnswer(qint64 aId, const QByteArray& aZip, bool aSuccess, const
 // mechanism that is no longer direct debit, an IBAN or a BIC that fails the
 // checks, a mandate without its identification or its signature date.
 QString DdPayerProblem(TServerStore& aStore, qint64 aCustomId) {
+    // A run's checks and its file read the payer's bank data whoever runs it (550).
+    TServerStore::TTrusted trusted(aStore);
     QSqlQuery& q = aStore.Run(QStringLiteral("SELECT ed.\"IBAN\", ed.\"BICSWIFT\", ed.\"MandateIdentification\", ed.\"StartDirectTranfer\", pm.\"PayMcTyId\" "
                                              "FROM \"EntDoc\" ed LEFT JOIN \"PayMech\" pm ON pm.\"Id\" = ed.\"PayMechId\" WHERE ed.\"Id\" = ?"),
                               {aCustomId});
@@ -380,7 +384,7 @@ QByteArray ServerDebit::SetLinesStatus(TServerStore& s, qint64 aDebitId, const Q
         if (state != kDtsPrepare) return Refused(DdLockedText(), run.Id);
         int changed = 0;
         for (qint64 id : ids) {
-            QSqlQuery& q = s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDStatusId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ? AND \"DebitId\" = ?"),
+            QSqlQuery& q = s.Run(QStringLiteral("UPDATE main.\"DebItmD\" SET \"DebItmDStatusId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ? AND \"DebitId\" = ?"),
                                  {aStatus, NowOf(s).Ms(), id, run.Id});
             changed += q.numRowsAffected();
             q.finish();
@@ -461,13 +465,13 @@ QByteArray ServerDebit::PrepareRun(TServerStore& s, qint64 aDebitId) {
         if (kept.isEmpty()) return Refused(QStringLiteral("Não há quotas para cobrar; ") + outText, run.Id);
         for (qint64 payer : out) {
             for (qint64 line : customers[payer].Lines)
-                s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDStatusId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                s.Run(QStringLiteral("UPDATE main.\"DebItmD\" SET \"DebItmDStatusId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                       {int(TDebItmDStatus::didsNotChargeIt), NowOf(s).Ms(), line})
                     .finish();
         }
         order = kept;
-        s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItemId\" = NULL WHERE \"DebitId\" = ?"), {run.Id}).finish();
-        s.Run(QStringLiteral("DELETE FROM \"DebItem\" WHERE \"DebitId\" = ?"), {run.Id}).finish();
+        s.Run(QStringLiteral("UPDATE main.\"DebItmD\" SET \"DebItemId\" = NULL WHERE \"DebitId\" = ?"), {run.Id}).finish();
+        s.Run(QStringLiteral("DELETE FROM main.\"DebItem\" WHERE \"DebitId\" = ?"), {run.Id}).finish();
         const TDateTime now = NowOf(s);
         TServerStore::TInserter items(s, TDebItem::StaticMeta);
         items.Reserve(order.size());
@@ -476,6 +480,9 @@ QByteArray ServerDebit::PrepareRun(TServerStore& s, qint64 aDebitId) {
         QSet<qint64> members;
         for (qint64 payer : order) {
             const TCustomer& cu = customers[payer];
+            // The file carries the payer's bank data whoever prepares it (550).
+            std::optional<TServerStore::TTrusted> trusted;
+            trusted.emplace(s);
             QSqlQuery& q = s.Run(QStringLiteral("SELECT \"IBAN\", \"BICSWIFT\", \"MandateIdentification\", \"StartDirectTranfer\" FROM \"EntDoc\" WHERE \"Id\" = ?"),
                                  {payer});
             TObjectArena row;
@@ -489,6 +496,7 @@ QByteArray ServerDebit::PrepareRun(TServerStore& s, qint64 aDebitId) {
                 item->SetDateOfSignature(TDateTime::FromMs(q.value(3).toLongLong()));
             }
             q.finish();
+            trusted.reset();
             const double amount = DdCents(cu.Amount);
             item->SetInstructedAmount(amount);
             item->SetSeqTypeId(1);
@@ -497,12 +505,12 @@ QByteArray ServerDebit::PrepareRun(TServerStore& s, qint64 aDebitId) {
             item->SetCustomId(Ref<TCustom>(row, payer));
             item->SetDebitId(Ref<TDebit>(row, run.Id));
             const qint64 itemId = items.Insert(item);
-            for (qint64 line : cu.Lines) s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItemId\" = ? WHERE \"Id\" = ?"), {itemId, line}).finish();
+            for (qint64 line : cu.Lines) s.Run(QStringLiteral("UPDATE main.\"DebItmD\" SET \"DebItemId\" = ? WHERE \"Id\" = ?"), {itemId, line}).finish();
             sum += amount;
             lines += int(cu.Lines.size());
             members.unite(cu.Members);
         }
-        s.Run(QStringLiteral("UPDATE \"Debit\" SET \"DebitStateId\" = ?, \"NumberOfTransactions\" = ?, \"ControlSum\" = ?, "
+        s.Run(QStringLiteral("UPDATE main.\"Debit\" SET \"DebitStateId\" = ?, \"NumberOfTransactions\" = ?, \"ControlSum\" = ?, "
                              "\"NrOfTransactionsFirst\" = 0, \"ControlSumFirst\" = 0, \"NrOfTransactionsRecur\" = ?, \"ControlSumRecur\" = ?, "
                              "\"NumberOfPerPays\" = ?, \"NumberOfMembers\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
               {kDtsExportReady, order.size(), DdCents(sum), order.size(), DdCents(sum), lines, members.size(), now.Ms(), run.Id})
@@ -583,10 +591,10 @@ QByteArray ServerDebit::ExportRun(TServerStore& s, qint64 aDebitId, const QDate&
         const QByteArray xml = ServerSepa::WriteRequest(request);
         const QString entry = QStringLiteral("SEPA%1D%2.xml").arg(run.Id).arg(collection.toString(QStringLiteral("ddMMyyyy")));
         const QByteArray zip = SysZip::ZipOneEntry(entry, xml, now.ToQDateTime());
-        s.Run(QStringLiteral("UPDATE \"Debit\" SET \"RequestFile\" = ?, \"RequestedCollection\" = ?, \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+        s.Run(QStringLiteral("UPDATE main.\"Debit\" SET \"RequestFile\" = ?, \"RequestedCollection\" = ?, \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
               {xml, TDateTime::FromDate(collection).Ms(), kDtsWaitingReturn, now.Ms(), run.Id})
             .finish();
-        s.Run(QStringLiteral("UPDATE \"DebItem\" SET \"ItemStateId\" = ? WHERE \"DebitId\" = ?"), {kItemWaiting, run.Id}).finish();
+        s.Run(QStringLiteral("UPDATE main.\"DebItem\" SET \"ItemStateId\" = ? WHERE \"DebitId\" = ?"), {kItemWaiting, run.Id}).finish();
         return DdFileAnswer(run.Id, zip, true, QStringLiteral("Ficheiro gerado com sucesso."));
     }
 }
@@ -713,14 +721,14 @@ QByteArray ServerDebit::ImportRun(TServerStore& s, TObjectArena& a, qint64 aDebi
                 // After invoicing only accepted debits can come back; their
                 // invoiced lines then wait for credit notes.
                 const QString reason = rejected.contains(id) ? rejected.value(id) : answer.OthersReason;
-                s.Run(QStringLiteral("UPDATE \"DebItem\" SET \"ItemStateId\" = ?, \"DebRetId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                s.Run(QStringLiteral("UPDATE main.\"DebItem\" SET \"ItemStateId\" = ?, \"DebRetId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                       {kItemRejected, DdReason(s, reason), now.Ms(), id})
                     .finish();
                 it.State = kItemRejected;
                 ++refused;
                 refusedAmount += it.Amount;
             } else if (status == ServerSepa::TSepaStatus::Accepted && it.State == kItemWaiting) {
-                s.Run(QStringLiteral("UPDATE \"DebItem\" SET \"ItemStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {kItemAccepted, now.Ms(), id})
+                s.Run(QStringLiteral("UPDATE main.\"DebItem\" SET \"ItemStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {kItemAccepted, now.Ms(), id})
                     .finish();
                 it.State = kItemAccepted;
                 ++accepts;
@@ -745,7 +753,7 @@ QByteArray ServerDebit::ImportRun(TServerStore& s, TObjectArena& a, qint64 aDebi
                                        "AND l.\"ItemPPIdCN\" IS NULL)) LIMIT 1"),
                      {run.Id, kItemAccepted, kItemRejected}) > 0;
         const bool waiting = std::any_of(items.cbegin(), items.cend(), [](const TItem& i) { return i.State == kItemWaiting; });
-        s.Run(QStringLiteral("UPDATE \"Debit\" SET \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+        s.Run(QStringLiteral("UPDATE main.\"Debit\" SET \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
               {documents ? kDtsWaitingInvoice : waiting ? kDtsWaitingReturn : kDtsDone, now.Ms(), run.Id})
             .finish();
         return ResponseRecord(true, TSysCRUDOperation::PInserted, respId,
@@ -812,7 +820,7 @@ QByteArray ServerDebit::CancelRun(TServerStore& s, qint64 aDebitId, qint64 user)
         if (DdInvoiced(s, run.Id))
             return Refused(QStringLiteral("Não é possível cancelar este processamento: já foram emitidas faturas."), run.Id);
         const TDateTime now = NowOf(s);
-        s.Run(QStringLiteral("UPDATE \"Debit\" SET \"DebitStateId\" = ?, \"CanceledIn\" = ?, \"UserXIdCa\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+        s.Run(QStringLiteral("UPDATE main.\"Debit\" SET \"DebitStateId\" = ?, \"CanceledIn\" = ?, \"UserXIdCa\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
               {kDtsCanceled, now.Ms(), user > 0 ? QVariant(user) : QVariant(), now.Ms(), run.Id})
             .finish();
         return ResponseRecord(true, TSysCRUDOperation::PUpdated, run.Id, QStringLiteral("Processamento cancelado"));
@@ -1154,7 +1162,7 @@ void DdSettleRunState(TServerStore& s, qint64 aDebitId) {
                       : waiting                  ? kDtsWaitingReturn
                       : unlocked > 0             ? int(TDebitState::dtsDoneWithUnlocked)
                                                  : kDtsDone;
-    s.Run(QStringLiteral("UPDATE \"Debit\" SET \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {state, NowOf(s).Ms(), aDebitId}).finish();
+    s.Run(QStringLiteral("UPDATE main.\"Debit\" SET \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {state, NowOf(s).Ms(), aDebitId}).finish();
 }
 
 // The lines that failed, named by their member's code.
@@ -1242,7 +1250,7 @@ QByteArray ServerDebit::InvoiceRun(TServerStore& s, qint64 aDebitId, const QList
                                        QStringLiteral("SELECT ip.\"Id\" FROM \"ItemPP\" ip JOIN \"InvItem\" ii ON ii.\"Id\" = ip.\"InvItemId\" "
                                                       "WHERE ii.\"InvoiceId\" = ? AND ip.\"PerPayId\" = ? ORDER BY ip.\"Id\" LIMIT 1"),
                                        {done.Id, l.Quota});
-        s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"ItemPPId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {itemPP, NowOf(s).Ms(), l.Id}).finish();
+        s.Run(QStringLiteral("UPDATE main.\"DebItmD\" SET \"ItemPPId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {itemPP, NowOf(s).Ms(), l.Id}).finish();
         ++issued;
     }
     return DdIssuedAnswer(s, run.Id, issued == 1 ? QStringLiteral("Foi emitida 1 fatura.") : QStringLiteral("Foram emitidas %1 faturas.").arg(issued),
@@ -1263,7 +1271,7 @@ QByteArray DebitPerPayDone(TCallContext& c) {
     const TDdRun run = DdRunOfLines(c.Store, ids);
     if (run.State == kDtsCanceled) return Refused(DdCanceledText(), run.Id);
     for (qint64 id : ids)
-        c.Store.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDPayId\" = 2, \"RecVersion\" = ? WHERE \"Id\" = ?"), {NowOf(c.Store).Ms(), id}).finish();
+        c.Store.Run(QStringLiteral("UPDATE main.\"DebItmD\" SET \"DebItmDPayId\" = 2, \"RecVersion\" = ? WHERE \"Id\" = ?"), {NowOf(c.Store).Ms(), id}).finish();
     DdSettleRunState(c.Store, run.Id);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, run.Id,
                           ids.size() == 1 ? QStringLiteral("1 quota removida da lista.") : QStringLiteral("%1 quotas removidas da lista.").arg(ids.size()));
@@ -1289,10 +1297,10 @@ QByteArray DebitAuthorizePerPay(TCallContext& c) {
     }
     const qint64 now = NowOf(c.Store).Ms();
     for (const TDdDocLine& l : lines) {
-        c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+        c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                     {int(TPPState::ppsAuthorized), remarks, now, l.Quota})
             .finish();
-        c.Store.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"PerPayAuthorized\" = 1, \"RecVersion\" = ? WHERE \"Id\" = ?"), {now, l.Id}).finish();
+        c.Store.Run(QStringLiteral("UPDATE main.\"DebItmD\" SET \"PerPayAuthorized\" = 1, \"RecVersion\" = ? WHERE \"Id\" = ?"), {now, l.Id}).finish();
     }
     DdSettleRunState(c.Store, run.Id);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, run.Id, QString());
@@ -1368,7 +1376,7 @@ QByteArray ServerDebit::CreditRun(TServerStore& s, qint64 aDebitId, const QList<
         pp->SetPerPayId(Ref<TPerPay>(arena, l.Quota));
         pp->SetInvItemId(Ref<TInvItem>(arena, creditLine));
         const qint64 ppId = s.Save(pp);
-        s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"ItemPPIdCN\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {ppId, NowOf(s).Ms(), l.Id}).finish();
+        s.Run(QStringLiteral("UPDATE main.\"DebItmD\" SET \"ItemPPIdCN\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {ppId, NowOf(s).Ms(), l.Id}).finish();
         ++issued;
     }
     return DdIssuedAnswer(
@@ -1447,7 +1455,7 @@ QByteArray ServerDebit::PenaltyRun(TServerStore& s, qint64 aDebitId, const QList
             failures << QStringLiteral("%1: %2").arg(code, r ? r->MessageX() : QString());
             continue;
         }
-        s.Run(QStringLiteral("UPDATE \"DebItem\" SET \"Penality\" = 1, \"RecVersion\" = ? WHERE \"Id\" = ?"), {NowOf(s).Ms(), id}).finish();
+        s.Run(QStringLiteral("UPDATE main.\"DebItem\" SET \"Penality\" = 1, \"RecVersion\" = ? WHERE \"Id\" = ?"), {NowOf(s).Ms(), id}).finish();
         ++added;
     }
     QString text = added == 1 ? QStringLiteral("Foi aplicada 1 multa.") : QStringLiteral("Foram aplicadas %1 multas.").arg(added);
@@ -1477,7 +1485,7 @@ QByteArray CustomSetPayMech(TCallContext& c) {
             failures << QString::number(id);
             continue;
         }
-        c.Store.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ? WHERE \"Id\" = ?"), {cash, id}).finish();
+        c.Store.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = ? WHERE \"Id\" = ?"), {cash, id}).finish();
         TObjectArena arena;
         auto* n = arena.Make<TNotAcc>();
         // An entry block in force (open, from now, no end) until staff close it.

@@ -105,7 +105,7 @@ bool PrintReadHeader(TServerStore& aStore, qint64 aId, const char* aTable, TPrin
 
 // One more issue of the document, in the call's transaction.
 int PrintCountIssue(TServerStore& aStore, qint64 aId) {
-    aStore.Run(QStringLiteral("UPDATE \"Documen\" SET \"Issued\" = \"Issued\" + 1 WHERE \"Id\" = ?"), {aId}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"Documen\" SET \"Issued\" = \"Issued\" + 1 WHERE \"Id\" = ?"), {aId}).finish();
     return PrintCell(aStore, QStringLiteral("SELECT \"Issued\" FROM \"Documen\" WHERE \"Id\" = ?"), {aId}).toInt();
 }
 

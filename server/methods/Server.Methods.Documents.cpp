@@ -270,14 +270,14 @@ void SaleSettle(TServerStore& aStore, const TSaleSettlement& aSettlement, const 
         const qint64 discount = SaleCents(q.Quota->Discount()) + q.Discount;
         const bool covered = credit + SaleCents(q.Quota->DiscountPerPay()) >= SaleCents(q.Quota->Debit());
         aStore
-            .Run(QStringLiteral("UPDATE \"PerPay\" SET \"Credit\" = ?, \"Discount\" = ?, \"PPStateId\" = ?, \"RecVersion\" = ? "
+            .Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"Credit\" = ?, \"Discount\" = ?, \"PPStateId\" = ?, \"RecVersion\" = ? "
                                 "WHERE \"Id\" = ?"),
                  {double(credit) / 100.0, double(discount) / 100.0, covered ? 1 : q.Quota->PPStateId(), aNow.Ms(), q.Quota->Id()})
             .finish();
     }
     for (qint64 id : aSettlement.PenProds)
         aStore
-            .Run(QStringLiteral("UPDATE \"PenProd\" SET \"PenProdStatusId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+            .Run(QStringLiteral("UPDATE main.\"PenProd\" SET \"PenProdStatusId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                  {int(TPenProdStatus::PenProdStatusPayed), aNow.Ms(), id})
             .finish();
 }
@@ -373,7 +373,7 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     // The number: the counter moves in this transaction, with the document.
     const qint32 number = numbering.Last + 1;
     if (numbering.Id) {
-        store.Run(QStringLiteral("UPDATE \"DocSeq\" SET \"DocumentNr\" = ?, \"DocumentDate\" = ? WHERE \"Id\" = ?"),
+        store.Run(QStringLiteral("UPDATE main.\"DocSeq\" SET \"DocumentNr\" = ?, \"DocumentDate\" = ? WHERE \"Id\" = ?"),
                   {number, invoice->DocumentDate().Ms(), numbering.Id})
             .finish();
     } else {
@@ -532,7 +532,7 @@ QByteArray UpdateLineStaff(TCallContext& c) {
     }
     values << invoiceId;
     c.Store
-        .Run(QStringLiteral("UPDATE \"InvItem\" SET \"SaleManId\" = ?, \"TrainerId\" = ?, \"NutrioId\" = ? WHERE \"InvoiceId\" = ?"),
+        .Run(QStringLiteral("UPDATE main.\"InvItem\" SET \"SaleManId\" = ?, \"TrainerId\" = ?, \"NutrioId\" = ? WHERE \"InvoiceId\" = ?"),
              values)
         .finish();
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, invoiceId);

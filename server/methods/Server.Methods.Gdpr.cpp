@@ -46,6 +46,11 @@ const TKind kManager{"TManager", "Manager", QStringLiteral("Gerente"), 401};
 // The person must be of the kind the method serves.
 void RequireKind(TCallContext& c, const TKind& aKind, qint64 aId) {
     const TClassMeta* cls = PartyClass(c.Store, aId);
+    if (!cls && !c.Store.ReadsEveryRow()) {
+        // A person of a club the login may not work on is refused, not absent.
+        TServerStore::TTrusted trusted(c.Store);
+        if (PartyClass(c.Store, aId)) throw EServerReply(403, c.Store.DeniedText());
+    }
     if (!cls || cls != &Meta(aKind.Class))
         throw EServerReply(404, QStringLiteral("%1 %2 não existe.").arg(aKind.Description).arg(aId));
 }
@@ -205,6 +210,9 @@ QByteArray Export(TCallContext& c, const TKind& aKind) {
     const QString purpose = GdprReasonArg(c, 1);
     if (purpose.isEmpty()) throw BadRequest(QStringLiteral("Preencha o motivo pelo qual está a realizar esta consulta"));
     RequireKind(c, aKind, id);
+    // The export is the whole of what is kept of the person (a person the
+    // login may see): every field, whoever asks with the permission.
+    TServerStore::TTrusted trusted(c.Store);
     TObjectArena arena;
     TExportRows rows(arena);
     const QString identify = QStringLiteral("Identificação");
@@ -334,44 +342,44 @@ void AnonymiseParty(TServerStore& s, qint64 id, const QString& aName) {
             if (const qint64 key = KeyColumn(s, QStringLiteral("SELECT \"%1\" FROM %2 WHERE \"Id\" = ?").arg(QLatin1String(column), table), id);
                 key > 0 && !photos.contains(key))
                 photos << key;
-            s.Run(QStringLiteral("UPDATE %2 SET \"%1\" = NULL WHERE \"Id\" = ?").arg(QLatin1String(column), table), {id}).finish();
+            s.Run(QStringLiteral("UPDATE %2 SET \"%1\" = NULL WHERE \"Id\" = ?").arg(QLatin1String(column), TServerStore::StoredTable(*level)), {id}).finish();
         }
     }
-    s.Run(QStringLiteral("UPDATE \"Address\" SET \"AddressDetail\" = NULL, \"PostalCode\" = NULL, \"City\" = NULL "
+    s.Run(QStringLiteral("UPDATE main.\"Address\" SET \"AddressDetail\" = NULL, \"PostalCode\" = NULL, \"City\" = NULL "
                          "WHERE \"Id\" IN (SELECT \"AddressIdBi\" FROM \"Entity\" WHERE \"Id\" = ? "
                          "UNION SELECT \"AddressIdST\" FROM \"Entity\" WHERE \"Id\" = ?)"),
           {id, id})
         .finish();
-    s.Run(QStringLiteral("UPDATE \"Entity\" SET \"Name\" = ?, \"Name2\" = NULL, \"Phone\" = NULL, \"Phone2\" = NULL, "
+    s.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"Name\" = ?, \"Name2\" = NULL, \"Phone\" = NULL, \"Phone2\" = NULL, "
                          "\"CellPhone\" = NULL, \"Email\" = NULL, \"Note\" = ?, \"FileLink\" = NULL, \"TagNames\" = NULL, "
                          "\"EntityPhotoId\" = NULL, \"EntityPhotoIdTN\" = NULL, \"Anonymized\" = 1 "
                          "WHERE \"Id\" = ?"),
           {aName, QByteArray(""), id})
         .finish();
-    s.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"Fax\" = NULL, \"TaxPayerNumber\" = NULL, \"IBAN\" = NULL, "
+    s.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"Fax\" = NULL, \"TaxPayerNumber\" = NULL, \"IBAN\" = NULL, "
                          "\"MandateIdentification\" = NULL, \"BICSWIFT\" = NULL, \"HealthSystem\" = NULL WHERE \"Id\" = ?"),
           {id})
         .finish();
-    s.Run(QStringLiteral("UPDATE \"Member\" SET \"Birthday\" = NULL, \"IdentityCard\" = NULL, \"IdentityCardExpires\" = NULL "
+    s.Run(QStringLiteral("UPDATE main.\"Member\" SET \"Birthday\" = NULL, \"IdentityCard\" = NULL, \"IdentityCardExpires\" = NULL "
                          "WHERE \"Id\" = ?"),
           {id})
         .finish();
-    s.Run(QStringLiteral("UPDATE \"Prospec\" SET \"TaxPayerNumber\" = NULL, \"Birthday\" = NULL, \"IBAN\" = NULL, \"BICSWIFT\" = NULL "
+    s.Run(QStringLiteral("UPDATE main.\"Prospec\" SET \"TaxPayerNumber\" = NULL, \"Birthday\" = NULL, \"IBAN\" = NULL, \"BICSWIFT\" = NULL "
                          "WHERE \"Id\" = ?"),
           {id})
         .finish();
-    for (qint64 photo : photos) s.Run(QStringLiteral("DELETE FROM \"Photo\" WHERE \"Id\" = ?"), {photo}).finish();
+    for (qint64 photo : photos) s.Run(QStringLiteral("DELETE FROM main.\"Photo\" WHERE \"Id\" = ?"), {photo}).finish();
     // Cards stay as records of the accesses made with them, under a number that names nobody.
-    s.Run(QStringLiteral("UPDATE \"Ident\" SET \"CardNumber\" = 'ANON' || \"Id\" WHERE \"EntityId\" = ?"), {id}).finish();
+    s.Run(QStringLiteral("UPDATE main.\"Ident\" SET \"CardNumber\" = 'ANON' || \"Id\" WHERE \"EntityId\" = ?"), {id}).finish();
     // The snapshots of the contracts printed the person too.
-    s.Run(QStringLiteral("UPDATE \"Contrac\" SET \"Name\" = ?, \"AddressDetail\" = NULL, \"PostalCode\" = NULL, \"City\" = NULL, "
+    s.Run(QStringLiteral("UPDATE main.\"Contrac\" SET \"Name\" = ?, \"AddressDetail\" = NULL, \"PostalCode\" = NULL, \"City\" = NULL, "
                          "\"CellPhone\" = NULL, \"Email\" = NULL, \"TaxPayerNumber\" = NULL, \"Birthday\" = NULL, "
                          "\"IdentityCard\" = NULL, \"IdentityCardExpires\" = NULL, \"IBAN\" = NULL, \"BICSWIFT\" = NULL, "
                          "\"MandateIdentification\" = NULL WHERE \"EntityId\" = ?"),
           {aName, id})
         .finish();
     // The person's login, if any, can no longer sign in nor name them.
-    s.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserEmail\" = 'anonimo' || \"Id\" || '@anonimizado.invalid', "
+    s.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"UserEmail\" = 'anonimo' || \"Id\" || '@anonimizado.invalid', "
                          "\"UserName\" = 'anonimo' || \"Id\", \"Disabled\" = 1 WHERE \"EntityId\" = ?"),
           {id})
         .finish();
@@ -582,7 +590,7 @@ void ScrubOtherRecords(TServerStore& s, const QList<qint64>& aParties, const QLi
         }
         for (const TChange& change : changes)
             for (const auto& [field, value] : change.Values)
-                s.Run(QStringLiteral("UPDATE %1 SET \"%2\" = ? WHERE \"Id\" = ?").arg(table, field->ColumnName()), {value, change.Id}).finish();
+                s.Run(QStringLiteral("UPDATE %1 SET \"%2\" = ? WHERE \"Id\" = ?").arg(TServerStore::StoredTable(*c), field->ColumnName()), {value, change.Id}).finish();
     }
 }
 
@@ -618,6 +626,8 @@ QByteArray Anonymize(TCallContext& c, const TKind& aKind) {
                               QStringLiteral("Preencha o motivo pelo qual está a anonimizar estes dados"));
     RequireKind(c, aKind, id);
     TServerStore& s = c.Store;
+    // What is kept of the person goes wherever it was copied to, whoever may read it.
+    TServerStore::TTrusted trusted(s);
     // The person, and the prospect a member was converted from (the same person, recorded earlier).
     QList<qint64> parties{id};
     for (const QString& sql : {QStringLiteral("SELECT \"ProspecId\" FROM \"Member\" WHERE \"Id\" = ?"),

@@ -5,6 +5,7 @@
 #include "Server.Generic.h"
 #include "Server.AreaKit.h"
 #include "Server.Methods.h"
+#include "Server.Permissions.h"
 #include "Server.Store.h"
 
 #include "DB.Schema.h"
@@ -54,6 +55,7 @@ QByteArray MemberByCustomerCode(TCallContext& c) {
 // A card's identifier, its holder loaded with it; null for a card not on record.
 QByteArray IdentifierOfCard(TCallContext& c) {
     const QString card = c.Arg(0).Text.trimmed();
+    ServerPermissions::RequireGuardedLookup(c, QStringLiteral("número de cartão"));
     if (card.isEmpty()) return "null";
     const qint64 id = FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Ident\" WHERE \"CardNumber\" = ? LIMIT 1"), {card});
     TObjectArena arena;

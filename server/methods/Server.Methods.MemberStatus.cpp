@@ -54,6 +54,8 @@ QByteArray MemberBatchCancel(TCallContext& c) {
             return Refused(QStringLiteral("O motivo escolhido não é um motivo de cancelamento."));
     }
     for (qint64 id : members) {
+        // Whose records they are is looked up as stored: a denied club's is refused by name.
+        TServerStore::TTrusted trusted(c.Store);
         TServerStore::TQuery q(c.Store, QStringLiteral("SELECT COALESCE(e.\"ClubId\", 0) FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE m.\"Id\" = ?"),
                                {id});
         if (!q.Next()) return Refused(QStringLiteral("O cliente %1 não existe.").arg(id), id);

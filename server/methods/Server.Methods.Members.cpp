@@ -13,6 +13,7 @@
 #include "Server.Methods.Plans.h"
 #include "Server.Methods.Parties.h"
 #include "Server.Methods.Prospects.h"
+#include "Server.Permissions.h"
 #include "Server.Store.h"
 
 #include "DB.JsonSerializer.h"
@@ -319,7 +320,7 @@ QByteArray SurveyBatchInsertNps(TCallContext& c) {
         answer->SetSurQuesId(Ref<TSurQues>(arena, question));
         answer->SetMemberId(Ref<TMember>(arena, id->Id()));
         c.Store.Save(answer);
-        c.Store.Run(QStringLiteral("UPDATE \"Member\" SET \"SurveyUpdate\" = ? WHERE \"Id\" = ?"), {c.Store.Now().Ms(), id->Id()}).finish();
+        c.Store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"SurveyUpdate\" = ? WHERE \"Id\" = ?"), {c.Store.Now().Ms(), id->Id()}).finish();
     }
     return ResponseRecord(true, TSysCRUDOperation::PInserted, ids.first()->Id(), QStringLiteral("Inquérito NPS enviado."));
 }
@@ -444,6 +445,7 @@ QString ReducedIban(const QString& aIban) {
 
 QByteArray CustomByIban(TCallContext& c) {
     const QString iban = ReducedIban(c.Arg(0).Text);
+    ServerPermissions::RequireGuardedLookup(c, QStringLiteral("IBAN"));
     if (iban.isEmpty()) return JsonString(QString());
     const QStringList who = Holders(
         c.Store, kCustomers + QStringLiteral("upper(replace(replace(d.\"IBAN\", ' ', ''), '-', '')) = ? ORDER BY e.\"Name\", e.\"Id\" LIMIT 5"),

@@ -179,7 +179,7 @@ QByteArray ScheduleSMSCreditEmail(TCallContext& c) {
         if (q.next()) clubName = q.value(0).toString();
         q.finish();
     }
-    c.Store.Run(QStringLiteral("INSERT INTO \"SmsCreditOrder\" (\"ClubId\", \"Code\", \"OrderedAt\") VALUES (?, ?, ?)"),
+    c.Store.Run(QStringLiteral("INSERT INTO main.\"SmsCreditOrder\" (\"ClubId\", \"Code\", \"OrderedAt\") VALUES (?, ?, ?)"),
                 {club, code, c.Store.Now().Ms()})
         .finish();
     const QString text = S("Pedido de créditos SMS\r\n\r\nConta: %1\r\nClube: %2 (%3)\r\nResponsável pelo pedido: %4\r\nEmail: %5\r\n"

@@ -759,7 +759,7 @@ void PTSetState(TCallContext& c, qint64 aId, qint64 aStatus, TDateTime aDone) {
     const qint64 user = c.Session ? c.Session->UserXId : 0;
     const bool done = aStatus == kPTStatusDone;
     c.Store
-        .Run(QStringLiteral("UPDATE \"SessioX\" SET \"SessioXStatusId\" = ?, \"DoneDate\" = ?, \"UserXId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+        .Run(QStringLiteral("UPDATE main.\"SessioX\" SET \"SessioXStatusId\" = ?, \"DoneDate\" = ?, \"UserXId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
              {aStatus, done ? QVariant(aDone.Ms()) : QVariant(), done && user > 0 ? QVariant(user) : QVariant(), c.Store.Now().Ms(), aId})
         .finish();
 }
@@ -825,7 +825,7 @@ QByteArray PTRemoveScheduled(TCallContext& c) {
     if (s.Status == kPTStatusCanceled) return Refused(S("A sessão encontra-se cancelada."), id);
     if (s.Status == kPTStatusDone) return Refused(S("A sessão já se encontra confirmada."), id);
     AgendaSessions::ReleaseEventSessions(c.Store, s.Event);
-    c.Store.Run(QStringLiteral("DELETE FROM \"EventEx\" WHERE \"EventId\" = ?"), {s.Event}).finish();
+    c.Store.Run(QStringLiteral("DELETE FROM main.\"EventEx\" WHERE \"EventId\" = ?"), {s.Event}).finish();
     c.Store.Delete(TEvent::StaticMeta, s.Event);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
 }
@@ -842,9 +842,9 @@ QByteArray PTEntityOwner(TCallContext& c) {
     const qint64 now = c.Store.Now().Ms();
     for (qint64 id : ids) {
         const TPTStored s = PTStored(c, id);
-        c.Store.Run(QStringLiteral("UPDATE \"SessioX\" SET \"EntityIdOw\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {trainer, now, id}).finish();
+        c.Store.Run(QStringLiteral("UPDATE main.\"SessioX\" SET \"EntityIdOw\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {trainer, now, id}).finish();
         if (s.Event > 0)
-            c.Store.Run(QStringLiteral("UPDATE \"Event\" SET \"EntityIdOw\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {trainer, now, s.Event}).finish();
+            c.Store.Run(QStringLiteral("UPDATE main.\"Event\" SET \"EntityIdOw\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {trainer, now, s.Event}).finish();
     }
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, 0);
 }

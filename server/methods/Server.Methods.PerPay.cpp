@@ -24,6 +24,7 @@
 #include "Sys.Math.h"
 #include "Sys.VarPermissions.h"
 
+#include <optional>
 #include <QDate>
 #include <QHash>
 #include <QMap>
@@ -97,7 +98,7 @@ QList<TQuotaRow> QuotasWhere(TServerStore& aStore, const QString& aWhere, const 
 
 void TouchQuota(TCallContext& c, qint64 aId) {
     const qint64 now = NowOf(c.Store).Ms();
-    c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"Changed\" = ?, \"RecVersion\" = ?, \"UserXId\" = ? WHERE \"Id\" = ?"),
+    c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"Changed\" = ?, \"RecVersion\" = ?, \"UserXId\" = ? WHERE \"Id\" = ?"),
                 {now, now, PerPayUser(c) > 0 ? QVariant(PerPayUser(c)) : QVariant(), aId})
         .finish();
 }
@@ -354,7 +355,7 @@ QByteArray PerPaySaveUpdate(TCallContext& c) {
         return Refused(QStringLiteral("Estado de quota inválido."), sent->Id());
     const QString remarks = sent->Remarks().ValueOrDefault();
     if (remarks.size() > 40) throw BadRequest(QStringLiteral("O motivo tem mais de 40 caracteres."));
-    c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ? WHERE \"Id\" = ?"),
+    c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ? WHERE \"Id\" = ?"),
                 {state, remarks.isEmpty() ? QVariant() : QVariant(remarks), sent->Id()})
         .finish();
     TouchQuota(c, sent->Id());
@@ -378,7 +379,7 @@ QString DiscountRefusal(const TQuotaRow& q) {
 }
 
 QByteArray SetQuotaDiscount(TCallContext& c, const TQuotaRow& q, double aDiscount) {
-    c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"DiscountPerPay\" = ? WHERE \"Id\" = ?"), {PerPayCents(aDiscount), q.Id}).finish();
+    c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"DiscountPerPay\" = ? WHERE \"Id\" = ?"), {PerPayCents(aDiscount), q.Id}).finish();
     TouchQuota(c, q.Id);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, q.Id);
 }
@@ -429,7 +430,7 @@ QByteArray PerPaySetAuthorize(TCallContext& c) {
     const QString remarks = c.Arg(1).Text.trimmed();
     if (remarks.isEmpty()) return Refused(QStringLiteral("Preencha o motivo."), q.Id);
     if (remarks.size() > 40) throw BadRequest(QStringLiteral("O motivo tem mais de 40 caracteres."));
-    c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ? WHERE \"Id\" = ?"), {kPpAuthorized, remarks, q.Id})
+    c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ? WHERE \"Id\" = ?"), {kPpAuthorized, remarks, q.Id})
         .finish();
     TouchQuota(c, q.Id);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, q.Id);
@@ -451,11 +452,11 @@ QByteArray PerPaySetEndDate(TCallContext& c) {
             return Refused(QStringLiteral("A quota de %1 a %2 não está pendente: as quotas seguintes devem estar no estado pendente.")
                                .arg(PerPayDay(f.Begin), PerPayDay(f.End)),
                            q.Id);
-    c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"EndDate\" = ? WHERE \"Id\" = ?"), {TDateTime::FromDate(newEnd).Ms(), q.Id}).finish();
+    c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"EndDate\" = ? WHERE \"Id\" = ?"), {TDateTime::FromDate(newEnd).Ms(), q.Id}).finish();
     TouchQuota(c, q.Id);
     for (const TQuotaRow& f : following) {
         c.Store
-            .Run(QStringLiteral("UPDATE \"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"),
+            .Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"),
                  {f.Begin.AddDays(days).Ms(), f.End.AddDays(days).Ms(), f.Id})
             .finish();
         TouchQuota(c, f.Id);
@@ -482,7 +483,7 @@ QByteArray PerPayShiftRight(TCallContext& c) {
         const QDate b = period.Next(it->Begin.Date());
         const QDate en = period.Next(it->End.Date().addDays(1)).addDays(-1);
         c.Store
-            .Run(QStringLiteral("UPDATE \"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"),
+            .Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"),
                  {TDateTime::FromDate(b).Ms(), TDateTime::FromDate(en).Ms(), it->Id})
             .finish();
         TouchQuota(c, it->Id);
@@ -504,7 +505,7 @@ QByteArray PerPayRenew(TCallContext& c) {
     q.finish();
     NewQuota(c, e, period, begin, period.Next(begin).addDays(-1));
     if (!e.End.IsZero() && e.End.Date() <= period.Next(begin).addDays(-1))
-        c.Store.Run(QStringLiteral("UPDATE \"Ent_Pro\" SET \"EndOfAgreement\" = ? WHERE \"Id\" = ?"), {TDateTime::FromDate(period.Next(begin)).Ms(), e.Id})
+        c.Store.Run(QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"EndOfAgreement\" = ? WHERE \"Id\" = ?"), {TDateTime::FromDate(period.Next(begin)).Ms(), e.Id})
             .finish();
     return ResponseRecord(true, TSysCRUDOperation::PInserted, e.Id, QuotasMade(1));
 }
@@ -523,7 +524,7 @@ QByteArray PerPayShiftAll(TCallContext& c) {
         {day.Ms(), day.AddDays(1).Ms(), kPpUnpaid, kPpStandby, kPpAuthorized, club});
     for (const TQuotaRow& r : rows) {
         c.Store
-            .Run(QStringLiteral("UPDATE \"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"),
+            .Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"),
                  {r.Begin.AddDays(days).Ms(), r.End.AddDays(days).Ms(), r.Id})
             .finish();
         TouchQuota(c, r.Id);
@@ -619,7 +620,7 @@ ServerPerPay::TOutcome CancelStoredEntPro(TCallContext& c, qint64 aId, TDateTime
     const int dropped = ServerPerPay::DropPendingQuotas(c, QStringLiteral("q.\"Ent_ProId\" = ?"), {e.Id}, from);
     const TDateTime now = NowOf(c.Store);
     c.Store
-        .Run(QStringLiteral("UPDATE \"Ent_Pro\" SET \"Canceled\" = 1, \"CanceledIn\" = ?, \"CanceledIn2\" = ?, \"UserXIdCa\" = ?, "
+        .Run(QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"Canceled\" = 1, \"CanceledIn\" = ?, \"CanceledIn2\" = ?, \"UserXIdCa\" = ?, "
                             "\"RecVersion\" = ? WHERE \"Id\" = ?"),
              {(from.IsZero() ? now.DatePart() : from).Ms(), now.Ms(), PerPayUser(c) > 0 ? QVariant(PerPayUser(c)) : QVariant(), now.Ms(), e.Id})
         .finish();
@@ -632,8 +633,8 @@ QByteArray EntProExcludeDirectDebit(TCallContext& c) {
     if (!e.Found || e.Member != c.Arg(1).Int) return Refused(QStringLiteral("O plano do cliente já não existe."));
     const int flag = c.Arg(3).Int == 1 ? 1 : 0;
     const qint64 now = NowOf(c.Store).Ms();
-    c.Store.Run(QStringLiteral("UPDATE \"Ent_Pro\" SET \"ExcludedDirectDebit\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {flag, now, e.Id}).finish();
-    c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"ExcludedDirectDebit\" = ?, \"RecVersion\" = ? WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = ?"),
+    c.Store.Run(QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"ExcludedDirectDebit\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {flag, now, e.Id}).finish();
+    c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"ExcludedDirectDebit\" = ?, \"RecVersion\" = ? WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = ?"),
                 {flag, now, e.Id, kPpUnpaid})
         .finish();
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, e.Id,
@@ -698,6 +699,7 @@ QList<TLinkQuota> LinkQuotas(TCallContext& c, QStringList& aRefusals) {
             aRefusals << QStringLiteral("A quota %1 não existe.").arg(id->Id());
             continue;
         }
+        std::optional<TServerStore::TTrusted> trusted(std::in_place, c.Store);  // a denied club's member is refused by name
         QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT e.\"Name\", e.\"Email\", e.\"CellPhone\", COALESCE(e.\"ClubId\", 0), "
                                                   "COALESCE(p.\"Description\", '') FROM \"Entity\" e LEFT JOIN \"Product\" p ON p.\"Id\" = ? "
                                                   "WHERE e.\"Id\" = ?"),
@@ -710,6 +712,7 @@ QList<TLinkQuota> LinkQuotas(TCallContext& c, QStringList& aRefusals) {
             l.Plan = q.value(4).toString();
         }
         q.finish();
+        trusted.reset();
         if (!ServerPerPay::CallerMayActOnClub(c, l.Club)) throw BadRequest(S(ServerPerPay::kNoClubPermission));
         const QString what = QStringLiteral("%1 %2 a %3").arg(l.Plan, PerPayDay(l.Quota.Begin), PerPayDay(l.Quota.End));
         if (l.Quota.State != kPpUnpaid) aRefusals << QStringLiteral("%1: só quotas pendentes podem ser pagas por link.").arg(what);
@@ -858,7 +861,7 @@ QByteArray DebitUnlock(TCallContext& c) {
     if (!found) return Refused(QStringLiteral("O detalhe de débito direto já não existe."), id);
     if (unlocked != 0) return Refused(QStringLiteral("A quota já está desbloqueada."), id);
     c.Store
-        .Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDPayId\" = 1, \"UserXId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+        .Run(QStringLiteral("UPDATE main.\"DebItmD\" SET \"DebItmDPayId\" = 1, \"UserXId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
              {PerPayUser(c) > 0 ? QVariant(PerPayUser(c)) : QVariant(), NowOf(c.Store).Ms(), id})
         .finish();
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id, QStringLiteral("Quota desbloqueada."));
@@ -927,7 +930,7 @@ int DropPendingQuotas(TCallContext& c, const QString& aOwner, const QVariantList
         if (FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"ItemPP\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0 ||
             FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"DebItmD\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0 ||
             FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"MBPayIt\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0) {
-            c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ? WHERE \"Id\" = ?"), {kPpCancel, q.Id}).finish();
+            c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ? WHERE \"Id\" = ?"), {kPpCancel, q.Id}).finish();
             TouchQuota(c, q.Id);
         } else {
             c.Store.Delete(TPerPay::StaticMeta, q.Id);

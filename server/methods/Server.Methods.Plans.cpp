@@ -141,7 +141,7 @@ QByteArray ChangePenProd(TCallContext& c, TPenProd* aSent) {
     const qint64 user = c.Session ? c.Session->UserXId : 0;
     if (user <= 0) return Refused(QStringLiteral("Sessão sem utilizador."), aSent->Id());
     c.Store
-        .Run(QStringLiteral("UPDATE \"PenProd\" SET \"PenProdStatusId\" = ?, \"UserXId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+        .Run(QStringLiteral("UPDATE main.\"PenProd\" SET \"PenProdStatusId\" = ?, \"UserXId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
              {kPenProdCanceled, user, NowOf(c.Store).Ms(), aSent->Id()})
         .finish();
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, aSent->Id());
@@ -333,7 +333,7 @@ QByteArray CatalogueSaveBatchPerPay(TCallContext& c) {
     if (!r.Success) return Refused(r.Message, r.Id);
     const TDateTime from = c.Arg(1).Dt.DatePart();
     QSqlQuery& q = c.Store.Run(
-        QStringLiteral("UPDATE \"PerPay\" SET \"Debit\" = ?, \"RecVersion\" = ? WHERE \"PerProdId\" = ? AND \"PPStateId\" IN (?, ?, ?) "
+        QStringLiteral("UPDATE main.\"PerPay\" SET \"Debit\" = ?, \"RecVersion\" = ? WHERE \"PerProdId\" = ? AND \"PPStateId\" IN (?, ?, ?) "
                        "AND \"BeginDate\" >= ? AND \"Discount\" = 0 AND \"DiscountPerPay\" = 0 AND \"Credit\" = 0"),
         {PlansCents(plan->SalePrice()), NowOf(c.Store).Ms(), r.Id, int(TPPState::ppsUnpaid), int(TPPState::ppsAuthorized),
          int(TPPState::ppsStandby), from.Ms()});

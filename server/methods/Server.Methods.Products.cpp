@@ -132,12 +132,12 @@ QByteArray ProductsSetTolerance(TCallContext& c) {
     const qint64 now = NowOf(c.Store).Ms();
     int changed = 0;
     for (qint64 id : unique) {
-        QSqlQuery& q = c.Store.Run(QStringLiteral("UPDATE \"PerProd\" SET \"PaymentTolerance\" = ? WHERE \"Id\" = ?"), {days, id});
+        QSqlQuery& q = c.Store.Run(QStringLiteral("UPDATE main.\"PerProd\" SET \"PaymentTolerance\" = ? WHERE \"Id\" = ?"), {days, id});
         const int n = q.numRowsAffected();
         q.finish();
         if (n <= 0) continue;
         changed += n;
-        QSqlQuery& v = c.Store.Run(QStringLiteral("UPDATE \"Product\" SET \"RecVersion\" = ? WHERE \"Id\" = ?"), {now, id});
+        QSqlQuery& v = c.Store.Run(QStringLiteral("UPDATE main.\"Product\" SET \"RecVersion\" = ? WHERE \"Id\" = ?"), {now, id});
         v.finish();
     }
     const QString message = changed == 1 ? QStringLiteral("A tolerância de pagamento de 1 plano foi alterada.")

@@ -40,7 +40,7 @@ QList<TListed> ProspectsOf(TServerStore& aStore, const QList<qint64>& aIds) {
 }
 
 void Touch(TServerStore& aStore, qint64 aId, TDateTime aNow) {
-    aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"RecVersion\" = ? WHERE \"Id\" = ?"), {aNow.Ms(), aId}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"RecVersion\" = ? WHERE \"Id\" = ?"), {aNow.Ms(), aId}).finish();
 }
 
 QString Counted(int aCount, const QString& aOne, const QString& aMany) {
@@ -55,7 +55,7 @@ QByteArray SetSaleManOnProspec(TCallContext& c) {
     if (!c.Store.ClassOf(TSaleMan::StaticMeta, salesman)) return Refused(QStringLiteral("Selecione um comercial."));
     const TDateTime now = NowOf(c.Store);
     for (const TListed& p : listed) {
-        c.Store.Run(QStringLiteral("UPDATE \"Prospec\" SET \"SalemanId\" = ?, \"LastActivity\" = ? WHERE \"Id\" = ?"),
+        c.Store.Run(QStringLiteral("UPDATE main.\"Prospec\" SET \"SalemanId\" = ?, \"LastActivity\" = ? WHERE \"Id\" = ?"),
                     {salesman, now.Ms(), p.Id})
             .finish();
         Touch(c.Store, p.Id, now);
@@ -91,7 +91,7 @@ QByteArray UpdateStatusAndStage(TCallContext& c) {
             ++converted;
             continue;
         }
-        QString sql = QStringLiteral("UPDATE \"Prospec\" SET \"ProspectStatusId\" = ?, \"StatusRIdC\" = ?, \"LastActivity\" = ?");
+        QString sql = QStringLiteral("UPDATE main.\"Prospec\" SET \"ProspectStatusId\" = ?, \"StatusRIdC\" = ?, \"LastActivity\" = ?");
         QVariantList values{status, status == int(TProspectStatus::psLost) ? QVariant(reason) : QVariant(), now.Ms()};
         if (status == int(TProspectStatus::psOpen)) {
             sql += QStringLiteral(", \"ProspectStageId\" = ?");

@@ -48,13 +48,13 @@ TProspecState ReadState(TServerStore& aStore, qint64 aId) {
 }
 
 void TouchEntity(TServerStore& aStore, qint64 aId, TDateTime aNow) {
-    aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"RecVersion\" = ? WHERE \"Id\" = ?"), {aNow.Ms(), aId}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"RecVersion\" = ? WHERE \"Id\" = ?"), {aNow.Ms(), aId}).finish();
 }
 
 void WriteOutcome(TServerStore& aStore, qint64 aId, TProspectStatus aStatus, qint64 aReasonId) {
     const TDateTime now = NowOf(aStore);
     aStore
-        .Run(QStringLiteral("UPDATE \"Prospec\" SET \"ProspectStatusId\" = ?, \"StatusRIdC\" = ?, \"LastActivity\" = ? "
+        .Run(QStringLiteral("UPDATE main.\"Prospec\" SET \"ProspectStatusId\" = ?, \"StatusRIdC\" = ?, \"LastActivity\" = ? "
                             "WHERE \"Id\" = ?"),
              {int(aStatus), aReasonId > 0 ? QVariant(aReasonId) : QVariant(), now.Ms(), aId})
         .finish();
@@ -187,7 +187,7 @@ TOpenTask OpenTask(TServerStore& aStore, qint64 aId) {
 void TouchProspec(TServerStore& aStore, qint64 aId, const QVariant& aNextAction) {
     const TDateTime now = NowOf(aStore);
     aStore
-        .Run(QStringLiteral("UPDATE \"Prospec\" SET \"LastActivity\" = ?, \"NextAction\" = ? WHERE \"Id\" = ?"),
+        .Run(QStringLiteral("UPDATE main.\"Prospec\" SET \"LastActivity\" = ?, \"NextAction\" = ? WHERE \"Id\" = ?"),
              {now.Ms(), aNextAction, aId})
         .finish();
     TouchEntity(aStore, aId, now);
@@ -198,7 +198,7 @@ QByteArray ConcludeFollowUp(TCallContext& c) {
     if (!task.Refusal.isEmpty()) return Refused(task.Refusal, task.Id);
     const TDateTime now = NowOf(c.Store);
     c.Store
-        .Run(QStringLiteral("UPDATE \"TaskX\" SET \"TaskStatusId\" = ?, \"TaskXStatusId\" = ?, \"Done\" = ?, \"RecVersion\" = ? "
+        .Run(QStringLiteral("UPDATE main.\"TaskX\" SET \"TaskStatusId\" = ?, \"TaskXStatusId\" = ?, \"Done\" = ?, \"RecVersion\" = ? "
                             "WHERE \"Id\" = ?"),
              {kTaskDone, kTaskDone, now.Ms(), now.Ms(), task.Id})
         .finish();
@@ -219,7 +219,7 @@ QByteArray RescheduleFollowUp(TCallContext& c) {
     if (day < NowOf(c.Store).DatePart())
         return Refused(QStringLiteral("A nova data do contacto não pode ser anterior a hoje."), task.Id);
     c.Store
-        .Run(QStringLiteral("UPDATE \"TaskX\" SET \"Deadline\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+        .Run(QStringLiteral("UPDATE main.\"TaskX\" SET \"Deadline\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
              {day.Ms(), NowOf(c.Store).Ms(), task.Id})
         .finish();
     if (task.RegardingId > 0) {
@@ -265,11 +265,11 @@ void LinkProspectToMember(TServerStore& aStore, qint64 aProspecId, qint64 aMembe
     if (aProspecId <= 0 || aMemberId <= 0) return;
     const TDateTime now = NowOf(aStore);
     aStore
-        .Run(QStringLiteral("UPDATE \"Prospec\" SET \"CustomId\" = ?, \"ProspectStatusId\" = ?, \"StatusRIdC\" = NULL, "
+        .Run(QStringLiteral("UPDATE main.\"Prospec\" SET \"CustomId\" = ?, \"ProspectStatusId\" = ?, \"StatusRIdC\" = NULL, "
                             "\"LastActivity\" = ? WHERE \"Id\" = ?"),
              {aMemberId, int(TProspectStatus::psWin), now.Ms(), aProspecId})
         .finish();
-    aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"ProspecId\" = ? WHERE \"Id\" = ?"), {aProspecId, aMemberId}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"Member\" SET \"ProspecId\" = ? WHERE \"Id\" = ?"), {aProspecId, aMemberId}).finish();
     TouchEntity(aStore, aProspecId, now);
     TouchEntity(aStore, aMemberId, now);
 }

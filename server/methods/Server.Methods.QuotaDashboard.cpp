@@ -315,6 +315,8 @@ struct TQuotaDashStored {
 // unknown or of a club the caller may not act on.
 QString QuotaDashStoredOf(TCallContext& c, const QList<qint64>& aIds, QList<TQuotaDashStored>& aOut) {
     for (qint64 id : aIds) {
+        // Whose records they are is looked up as stored: a denied club's is refused by name.
+        TServerStore::TTrusted trusted(c.Store);
         TServerStore::TQuery q(c.Store,
                                QStringLiteral("SELECT q.\"Id\", COALESCE(q.\"MemberId\", q.\"EntityId\", 0), COALESCE(e.\"ClubId\", 0), q.\"PPStateId\", "
                                               "q.\"BeginDate\", COALESCE(p.\"Description\", ''), COALESCE(q.\"Ent_ProId\", 0) FROM \"PerPay\" q "
@@ -367,7 +369,7 @@ QByteArray QuotaDashStates(TCallContext& c) {
     const qint64 user = c.Session ? c.Session->UserXId : 0;
     for (const TQuotaDashStored& s : rows)
         c.Store
-            .Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ?, \"Changed\" = ?, \"RecVersion\" = ?, \"UserXId\" = ? "
+            .Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ?, \"Changed\" = ?, \"RecVersion\" = ?, \"UserXId\" = ? "
                                 "WHERE \"Id\" = ?"),
                  {state, remarks.isEmpty() ? QVariant() : QVariant(remarks), now, now, user > 0 ? QVariant(user) : QVariant(), s.Id})
             .finish();
@@ -391,6 +393,8 @@ QByteArray QuotaDashDiscount(TCallContext& c) {
 // The members of the sent ids, each once, each of a club the caller may act on.
 QString QuotaDashMembers(TCallContext& c, const QList<qint64>& aIds) {
     for (qint64 id : aIds) {
+        // Whose records they are is looked up as stored: a denied club's is refused by name.
+        TServerStore::TTrusted trusted(c.Store);
         TServerStore::TQuery q(c.Store, QStringLiteral("SELECT COALESCE(e.\"ClubId\", 0) FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE m.\"Id\" = ?"),
                                {id});
         if (!q.Next()) return QStringLiteral("O cliente %1 não existe.").arg(id);
@@ -420,6 +424,8 @@ QByteArray QuotaDashCancelPlans(TCallContext& c) {
         return Refused(QStringLiteral("Utilizador sem permissões para esta operação."));
     if (plans.isEmpty()) return Refused(QStringLiteral("Não foram selecionados planos."));
     for (qint64 id : plans) {
+        // Whose records they are is looked up as stored: a denied club's is refused by name.
+        TServerStore::TTrusted trusted(c.Store);
         TServerStore::TQuery q(c.Store,
                                QStringLiteral("SELECT COALESCE(e.\"ClubId\", 0) FROM \"Ent_Pro\" p JOIN \"Entity\" e ON e.\"Id\" = p.\"MemberId\" WHERE p.\"Id\" = ?"),
                                {id});
@@ -466,7 +472,7 @@ QByteArray QuotaDashTags(TCallContext& c, bool aAdd) {
         else items.removeAll(tag);
         QString stored;
         for (const QString& t : items) stored += QLatin1Char('#') + t + QLatin1Char(';');
-        c.Store.Run(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+        c.Store.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                     {stored.isEmpty() ? QVariant() : QVariant(stored), NowOf(c.Store).Ms(), m})
             .finish();
         ++changed;

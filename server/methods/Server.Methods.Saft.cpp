@@ -626,11 +626,11 @@ void SetSaftState(TServerStore& aStore, qint64 aId, int aState, const QString& a
     aStore.Begin(true);
     try {
         if (aZip)
-            aStore.Run(QStringLiteral("UPDATE \"Saft\" SET \"ExtractStateId\" = ?, \"StateReport\" = ?, \"SaftFileZip\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+            aStore.Run(QStringLiteral("UPDATE main.\"Saft\" SET \"ExtractStateId\" = ?, \"StateReport\" = ?, \"SaftFileZip\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                        {aState, aReport.left(255), *aZip, aStore.Now().Ms(), aId})
                 .finish();
         else
-            aStore.Run(QStringLiteral("UPDATE \"Saft\" SET \"ExtractStateId\" = ?, \"StateReport\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+            aStore.Run(QStringLiteral("UPDATE main.\"Saft\" SET \"ExtractStateId\" = ?, \"StateReport\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                        {aState, aReport.left(255), aStore.Now().Ms(), aId})
                 .finish();
         aStore.Commit();
@@ -865,12 +865,12 @@ void SetArchiveState(TServerStore& aStore, qint64 aId, int aState, const QVarian
     aStore.Begin(true);
     try {
         if (aReport.isNull())
-            aStore.Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = ?, \"ArchiveExtracted\" = ?, \"RecVersion\" = ? "
+            aStore.Run(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = ?, \"ArchiveExtracted\" = ?, \"RecVersion\" = ? "
                                       "WHERE \"Id\" = ?"),
                        {aState, aLink, aState == kArchiveReady ? QVariant(aStore.Now().Ms()) : QVariant(), aStore.Now().Ms(), aId})
                 .finish();
         else
-            aStore.Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = NULL, \"StateReport\" = ?, \"RecVersion\" = ? "
+            aStore.Run(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = NULL, \"StateReport\" = ?, \"RecVersion\" = ? "
                                       "WHERE \"Id\" = ?"),
                        {aState, aReport.left(255), aStore.Now().Ms(), aId})
                 .finish();
@@ -1033,7 +1033,7 @@ QByteArray ExtratArchive(TCallContext& c) {
             e.finish();
         }
     }
-    c.Store.Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = NULL, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+    c.Store.Run(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = NULL, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                 {kArchiveWaiting, c.Store.Now().Ms(), id})
         .finish();
     // The job reads the record after this call's transaction ends: it waits

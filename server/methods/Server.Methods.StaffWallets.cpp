@@ -438,6 +438,7 @@ QByteArray SetStaffOnMembers(TCallContext& c, const TWalletSpec& aSpec, const ch
     const QString keys = KeyList(members);
     qint64 found = 0;
     {
+        TServerStore::TTrusted trusted(c.Store);  // whose members they are, as stored
         TServerStore::TQuery q(c.Store, QStringLiteral("SELECT e.\"Id\", COALESCE(e.\"ClubId\", 0) FROM \"Member\" m JOIN \"Entity\" e ON "
                                                        "e.\"Id\" = m.\"Id\" WHERE m.\"Id\" IN ") + keys);
         while (q.Next()) {
@@ -448,7 +449,7 @@ QByteArray SetStaffOnMembers(TCallContext& c, const TWalletSpec& aSpec, const ch
         }
     }
     if (found != members.size()) return Refused(QStringLiteral("Um dos clientes escolhidos não existe."));
-    c.Store.Run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"Id\" IN ").arg(WalletQuoted(aTable), WalletQuoted(aSpec.StaffColumn)) + keys, {staff})
+    c.Store.Run(QStringLiteral("UPDATE main.%1 SET %2 = ? WHERE \"Id\" IN ").arg(WalletQuoted(aTable), WalletQuoted(aSpec.StaffColumn)) + keys, {staff})
         .finish();
     QString staffName;
     {

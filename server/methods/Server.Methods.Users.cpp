@@ -89,7 +89,7 @@ void SendProvisionalPassword(TCallContext& c, qint64 aUserXId, const QString& aE
     static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
     QString password;
     for (int i = 0; i < 10; ++i) password += QLatin1Char(kAlphabet[QRandomGenerator::system()->bounded(int(sizeof kAlphabet) - 1)]);
-    c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 1, \"RecVersion\" = ? "
+    c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 1, \"RecVersion\" = ? "
                                "WHERE \"Id\" = ?"),
                 {TSysEncryptation::MD5(password).toUpper(), c.Store.Now().Ms(), aUserXId})
         .finish();
@@ -199,7 +199,7 @@ QByteArray UserChangePassword(TCallContext& c) {
     if (!right) return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("Palavra-passe atual errada."));
     if (newDigest.isEmpty())
         return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("A nova palavra-passe está vazia."));
-    c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? "
+    c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? "
                                  "WHERE \"Id\" = ?"),
                   {newDigest, c.Store.Now().Ms(), id}).finish();
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
@@ -224,7 +224,7 @@ void SendMail(TCallContext& c, TAccountMail aKind, qint64 aUserX, const QString&
 QString DigestOfPin(const QString& aPin) { return TSysEncryptation::MD5WithPassForEncrypt(aPin.trimmed()); }
 
 void VoidPin(TCallContext& c, qint64 aUserXId) {
-    c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL WHERE \"Id\" = ?"), {aUserXId})
+    c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL WHERE \"Id\" = ?"), {aUserXId})
         .finish();
 }
 
@@ -247,7 +247,7 @@ QByteArray UserSendPin(TCallContext& c) {
     const TUserRow u = UserRowByEmail(c.Store, email);
     if (u.Found && !u.Disabled) {
         const QString pin = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
-        c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = ?, \"RecoveryDateTime\" = ? WHERE \"Id\" = ?"),
+        c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"RecoveryPass\" = ?, \"RecoveryDateTime\" = ? WHERE \"Id\" = ?"),
                       {DigestOfPin(pin), TDateTime::Now().Ms(), u.Id}).finish();
         SendMail(c, TAccountMail::RecoveryPin, u.Id, u.Email, QStringLiteral("Recuperação de senha"),
                  QStringLiteral("O PIN para alterar a sua senha é %1.\r\nÉ válido durante %2 minutos.").arg(pin).arg(kPinMinutes), pin);
@@ -292,7 +292,7 @@ QByteArray UserConfirmPasswordChange(TCallContext& c) {
     const QString digest = NewPasswordDigest(c.Arg(2).Text);
     if (digest.isEmpty())
         return ResponseRecord(false, TSysCRUDOperation::PNone, u.Id, QStringLiteral("A nova palavra-passe está vazia."));
-    c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL, "
+    c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL, "
                                  "\"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                   {digest, c.Store.Now().Ms(), u.Id}).finish();
     const QString key = TGuessLimiter::LoginKey(u.Email);

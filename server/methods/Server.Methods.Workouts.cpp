@@ -242,7 +242,7 @@ QByteArray WorkoutsSave(TCallContext& c) {
     }
     wkt->WktClubList().Clear();
     const QByteArray answer = SaveAndAnswer(c, wkt);
-    c.Store.Run(QStringLiteral("DELETE FROM \"WktClub\" WHERE \"WktId\" = ?"), {wkt->Id()}).finish();
+    c.Store.Run(QStringLiteral("DELETE FROM main.\"WktClub\" WHERE \"WktId\" = ?"), {wkt->Id()}).finish();
     TObjectArena arena;
     for (const qint64 club : clubs) {
         auto* x = arena.Make<TWktClub>();
@@ -262,7 +262,7 @@ QByteArray WorkoutsDelete(TCallContext& c) {
     if (FirstKey(c.Store, QStringLiteral("SELECT 1 FROM \"WktPnDt\" WHERE \"WktId\" = ? LIMIT 1"), {id}) != 0 ||
         FirstKey(c.Store, QStringLiteral("SELECT 1 FROM \"WktDone\" WHERE \"WktId\" = ? LIMIT 1"), {id}) != 0)
         return Refused(WorkoutsInUseRefusal(), id);
-    c.Store.Run(QStringLiteral("DELETE FROM \"WktClub\" WHERE \"WktId\" = ?"), {id}).finish();
+    c.Store.Run(QStringLiteral("DELETE FROM main.\"WktClub\" WHERE \"WktId\" = ?"), {id}).finish();
     c.Store.Delete(Meta("TWkt"), id);
     return ResponseRecord(true, TSysCRUDOperation::PDeleted, id);
 }

@@ -54,9 +54,9 @@ VANTOR_SERVER_SEED(AccessDashboards) {
         const TAdSeedMember& m = members.at(i);
         // Each by its name (men and women in each club), a third
         // with tags (where the member has none).
-        aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = ? WHERE \"Id\" = ?"), {SeedGenderOfName(m.Name), m.Id}).finish();
+        aStore.Run(QStringLiteral("UPDATE main.\"Member\" SET \"GenderId\" = ? WHERE \"Id\" = ?"), {SeedGenderOfName(m.Name), m.Id}).finish();
         if (i % 3 == 0)
-            aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ? AND COALESCE(\"TagNames\", '') = ''"),
+            aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ? AND COALESCE(\"TagNames\", '') = ''"),
                        {S(kTags[(i / 3) % 4]), m.Id})
                 .finish();
         // Among the active members: every ninth never came, the next one

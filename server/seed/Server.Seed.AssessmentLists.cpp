@@ -34,7 +34,7 @@ VANTOR_SERVER_SEED(AssessmentLists) {
     TObjectArena arena;
     for (int i = 0; i < members.size(); ++i) {
         const qint64 member = members[i];
-        aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ? AND COALESCE(\"TagNames\", '') = ''"),
+        aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ? AND COALESCE(\"TagNames\", '') = ''"),
                    {QString::fromLatin1(kTags[i % 3]), member})
             .finish();
         const qint64 quest = FirstKey(

@@ -100,7 +100,7 @@ VANTOR_SERVER_SEED(Assessments) {
         const QVariant gender = noGender ? QVariant() : QVariant(qint64(female ? 1 : 0));
         const QVariant birthday =
             noBirthday ? QVariant() : QVariant(TDateTime::FromDate(day.addYears(-age).addDays(-(i * 13) % 300)).Ms());
-        aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = ?, \"Birthday\" = ? WHERE \"Id\" = ?"),
+        aStore.Run(QStringLiteral("UPDATE main.\"Member\" SET \"GenderId\" = ?, \"Birthday\" = ? WHERE \"Id\" = ?"),
                    {gender, birthday, member})
             .finish();
         const qint64 trainer = trainers[i % trainers.size()];

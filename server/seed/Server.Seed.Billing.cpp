@@ -104,13 +104,13 @@ void SeedBillingDemo(TServerStore& aStore, bool aMakeMembers) {
         g->SetDiscounId(Ref<TDiscoun>(arena, aDiscount));
         return Saved(aStore, g)->Id();
     };
-    const QString setGroup = QStringLiteral("UPDATE \"EntDoc\" SET \"DiscGrpId\" = ? WHERE \"Id\" = ?");
+    const QString setGroup = QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscGrpId\" = ? WHERE \"Id\" = ?");
     // Família needs 2 active members and has 3; Empresa needs 5 and has 2.
     const qint64 reaches = group(family);
     for (int i : {0, 1, 2}) aStore.Run(setGroup, {reaches, a[i]}).finish();
     const qint64 below = group(company);
     for (int i : {3, 4}) aStore.Run(setGroup, {below, a[i]}).finish();
-    for (int i : {5, 6}) aStore.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscounId\" = ? WHERE \"Id\" = ?"), {senior, a[i]}).finish();
+    for (int i : {5, 6}) aStore.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscounId\" = ? WHERE \"Id\" = ?"), {senior, a[i]}).finish();
 
     // The holder pays by direct debit from a bank of the table; the member
     // it pays for pays nothing itself (cash, no bank data).
@@ -119,20 +119,20 @@ void SeedBillingDemo(TServerStore& aStore, bool aMakeMembers) {
     const qint64 cash = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? ORDER BY \"Id\""),
                                  {int(TPayMcTy::pmtNU)});
     const QString setBank =
-        QStringLiteral("UPDATE \"EntDoc\" SET \"IBAN\" = ?, \"BICSWIFT\" = ?, \"MandateIdentification\" = ?, \"SeqTypeId\" = 1 WHERE \"Id\" = ?");
+        QStringLiteral("UPDATE main.\"EntDoc\" SET \"IBAN\" = ?, \"BICSWIFT\" = ?, \"MandateIdentification\" = ?, \"SeqTypeId\" = 1 WHERE \"Id\" = ?");
     aStore.Run(setBank, {DemoIban(QStringLiteral("0035"), 550001), QStringLiteral("CGDIPTPL"), QStringLiteral("55000112345"), a[8]})
         .finish();
     if (directDebit > 0)
-        aStore.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ? WHERE \"Id\" IN (?, ?)"), {directDebit, a[8], a[11]}).finish();
-    aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"CustomIdBi\" = ?, \"DirectDebitBillId\" = 1 WHERE \"Id\" = ?"), {a[8], a[7]}).finish();
-    if (cash != 0) aStore.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ? WHERE \"Id\" = ?"), {cash, a[7]}).finish();
+        aStore.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = ? WHERE \"Id\" IN (?, ?)"), {directDebit, a[8], a[11]}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"Member\" SET \"CustomIdBi\" = ?, \"DirectDebitBillId\" = 1 WHERE \"Id\" = ?"), {a[8], a[7]}).finish();
+    if (cash != 0) aStore.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = ? WHERE \"Id\" = ?"), {cash, a[7]}).finish();
     // A bank code the table does not hold: the BIC is the user's to give.
     aStore.Run(setBank, {DemoIban(QStringLiteral("0079"), 550002), QVariant(), QStringLiteral("55000267890"), a[11]}).finish();
 
     // The first company holds the invoices of two members.
     const qint64 holder = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'E0001'"));
     if (holder > 0)
-        for (int i : {9, 10}) aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {holder, a[i]}).finish();
+        for (int i : {9, 10}) aStore.Run(QStringLiteral("UPDATE main.\"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {holder, a[i]}).finish();
 
     // A group of the other club: joining it from the first club is refused.
     if (clubB > 0) {

@@ -46,20 +46,20 @@ VANTOR_SERVER_SEED(ClassPresences) {
     const QString inClasses = QStringLiteral("\"DaiClaId\" IN (%1)").arg(ids.join(QLatin1Char(',')));
 
     // Attempts refused for a full class; every third also in debt.
-    aStore.Run(QStringLiteral("UPDATE \"DaiClaP\" SET \"AvailabilityExceeded\" = 1, \"Unpaid\" = CASE WHEN \"Id\" % 3 = 0 THEN 1 ELSE 0 END "
+    aStore.Run(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"AvailabilityExceeded\" = 1, \"Unpaid\" = CASE WHEN \"Id\" % 3 = 0 THEN 1 ELSE 0 END "
                               "WHERE %1 AND \"Canceled\" = 0 AND \"ValidTicket\" = 0")
                    .arg(inClasses));
     // A few bookings let through with a remark: late, or a warning of the plan.
-    aStore.Run(QStringLiteral("UPDATE \"DaiClaP\" SET \"ToleranceExceeded\" = 1 WHERE %1 AND \"Canceled\" = 0 AND \"ValidTicket\" <> 0 "
+    aStore.Run(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"ToleranceExceeded\" = 1 WHERE %1 AND \"Canceled\" = 0 AND \"ValidTicket\" <> 0 "
                               "AND \"Id\" % 23 = 0")
                    .arg(inClasses));
-    aStore.Run(QStringLiteral("UPDATE \"DaiClaP\" SET \"Warning\" = 1, \"OutOfSchedule\" = 1 WHERE %1 AND \"Canceled\" = 0 AND \"ValidTicket\" <> 0 "
+    aStore.Run(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"Warning\" = 1, \"OutOfSchedule\" = 1 WHERE %1 AND \"Canceled\" = 0 AND \"ValidTicket\" <> 0 "
                               "AND \"Id\" % 29 = 0")
                    .arg(inClasses));
     // Half registered at the desk by the first staff login, the rest from the app.
     const qint64 login = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"Disabled\" = 0 ORDER BY \"Id\" LIMIT 1"));
     if (login > 0)
-        aStore.Run(QStringLiteral("UPDATE \"DaiClaP\" SET \"UserXId\" = ? WHERE %1 AND \"Id\" % 2 = 0").arg(inClasses), {login});
+        aStore.Run(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"UserXId\" = ? WHERE %1 AND \"Id\" % 2 = 0").arg(inClasses), {login});
 
     // Guests booked on the guests' party in the last two classes held.
     const qint64 party = PresencesGuestParty(aStore);

@@ -73,7 +73,7 @@ VANTOR_SERVER_SEED(ClassRules) {
     aStore.Save(group);
 
     // Booking control: the first two plans count class tickets.
-    aStore.Run(QStringLiteral("UPDATE \"PerProd\" SET \"ClassTicketNr\" = 8 WHERE \"Id\" IN "
+    aStore.Run(QStringLiteral("UPDATE main.\"PerProd\" SET \"ClassTicketNr\" = 8 WHERE \"Id\" IN "
                               "(SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 2)"))
         .finish();
 }

@@ -126,7 +126,7 @@ void DebitSeedDocuments(TServerStore& aStore, TObjectArena& aArena, qint64 aComp
         QList<qint64> lines = accepted(invoiced);
         if (!lines.isEmpty()) {
             // Unlocked in the quota planner after the file went to the bank.
-            aStore.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDPayId\" = 1 WHERE \"Id\" = ?"), {lines.takeLast()}).finish();
+            aStore.Run(QStringLiteral("UPDATE main.\"DebItmD\" SET \"DebItmDPayId\" = 1 WHERE \"Id\" = ?"), {lines.takeLast()}).finish();
             ServerDebit::InvoiceRun(aStore, invoiced, lines, series, type, aUser);
         }
     }
@@ -141,7 +141,7 @@ VANTOR_SERVER_SEED(DirectDebit) {
         FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? ORDER BY \"Id\""), {int(TPayMcTy::pmtDD)});
     const qint64 plan = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1"));
     if (account <= 0 || club <= 0 || directDebit <= 0 || plan <= 0) return;
-    aStore.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ? AND COALESCE(\"CreditorEntity\", '') = ''"),
+    aStore.Run(QStringLiteral("UPDATE main.\"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ? AND COALESCE(\"CreditorEntity\", '') = ''"),
                {QStringLiteral("PT02ZZZ104752"), account})
         .finish();
     // Members of the club without a billing holder and without quotas of their own.
@@ -154,7 +154,7 @@ VANTOR_SERVER_SEED(DirectDebit) {
     const TDateTime now = aStore.Now();
     const QDate month(now.Date().year(), now.Date().month(), 1);
     const QString setBank = QStringLiteral(
-        "UPDATE \"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = ?, \"MandateIdentification\" = ?, \"StartDirectTranfer\" = ?, "
+        "UPDATE main.\"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = ?, \"MandateIdentification\" = ?, \"StartDirectTranfer\" = ?, "
         "\"SeqTypeId\" = 1 WHERE \"Id\" = ?");
     for (int i = 0; i < members.size(); ++i) {
         const bool badIban = i == members.size() - 1;

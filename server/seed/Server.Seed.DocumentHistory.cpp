@@ -108,7 +108,7 @@ void SeedHistoryDebits(THistoryKit& k, const QList<qint64>& aCustomers, const QL
     for (qint64 c : aCustomers)
         if (FirstKey(s, QStringLiteral("SELECT COUNT(*) FROM \"Member\" WHERE \"Id\" = ?"), {c}) > 0) payers << c;
     if (bank <= 0 || company <= 0 || dd <= 0 || plan <= 0 || aMonths.size() < 3 || payers.isEmpty()) return;
-    s.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ? AND COALESCE(\"CreditorEntity\", '') = ''"),
+    s.Run(QStringLiteral("UPDATE main.\"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ? AND COALESCE(\"CreditorEntity\", '') = ''"),
           {QStringLiteral("PT02ZZZ104752"), bank})
         .finish();
     QString iban, creditor;
@@ -134,7 +134,7 @@ void SeedHistoryDebits(THistoryKit& k, const QList<qint64>& aCustomers, const QL
             for (int c = 0; c < 6; ++c) b.Values << q.value(c);
         q.finish();
         billing << b;
-        s.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = 'CGDIPTPL', \"MandateIdentification\" = ?, "
+        s.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = 'CGDIPTPL', \"MandateIdentification\" = ?, "
                              "\"StartDirectTranfer\" = ?, \"SeqTypeId\" = 1 WHERE \"Id\" = ?"),
               {dd, DemoIban(QStringLiteral("0035"), 660001 + i), QStringLiteral("ADD%1").arg(payers.at(i), 6, 10, QLatin1Char('0')),
                TDateTime::FromDate(aMonths.first().addYears(-1)).Ms(), payers.at(i)})
@@ -199,12 +199,12 @@ void SeedHistoryDebits(THistoryKit& k, const QList<qint64>& aCustomers, const QL
     if (const qint64 rejected = runOf(aMonths.at(2), label(aMonths.at(2)))) answer(rejected, payers.first(), QStringLiteral("AM04"));
     for (const TBilling& b : billing)
         if (b.Values.size() == 6)
-            s.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = ?, \"MandateIdentification\" = ?, "
+            s.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = ?, \"MandateIdentification\" = ?, "
                                  "\"StartDirectTranfer\" = ?, \"SeqTypeId\" = ? WHERE \"Id\" = ?"),
                   b.Values + QVariantList{b.Id})
                 .finish();
     // The history's quotas are paid: none stays open for the screens of today.
-    for (qint64 q : quotas) s.Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ? WHERE \"Id\" = ?"), {int(TPPState::ppsPaid), q}).finish();
+    for (qint64 q : quotas) s.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ? WHERE \"Id\" = ?"), {int(TPPState::ppsPaid), q}).finish();
     k.At(k.SeedTime);
 }
 

@@ -32,12 +32,12 @@ void TypesSeedRekey(TServerStore& aStore, qint64 aFrom, qint64 aTo) {
     for (const TClassMeta* cls : SchemaEntityClasses()) {
         if (!cls->Table) continue;
         if (&cls->RootMeta() == &root)
-            TypesSeedRun(aStore, QStringLiteral("UPDATE \"%1\" SET \"Id\" = ? WHERE \"Id\" = ?").arg(QString::fromLatin1(cls->Table)),
+            TypesSeedRun(aStore, QStringLiteral("UPDATE main.\"%1\" SET \"Id\" = ? WHERE \"Id\" = ?").arg(QString::fromLatin1(cls->Table)),
                          {aTo, aFrom});
         for (int i = 0; i < cls->FieldCount; ++i) {
             const TFieldMeta& f = cls->Fields[i];
             if (f.Kind != TFieldKind::Link || !f.TargetMeta || &f.TargetMeta->RootMeta() != &root) continue;
-            TypesSeedRun(aStore, QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"%2\" = ?")
+            TypesSeedRun(aStore, QStringLiteral("UPDATE main.\"%1\" SET \"%2\" = ? WHERE \"%2\" = ?")
                                      .arg(QString::fromLatin1(cls->Table), f.ColumnName()),
                          {aTo, aFrom});
         }
@@ -58,14 +58,14 @@ VANTOR_SERVER_SEED(DocumentTypes) {
         const qint64 id = TypesSeedType(aStore, r.Code);
         if (id == 0) continue;
         TypesSeedRun(aStore,
-                     QStringLiteral("UPDATE \"InvSett\" SET \"TypeSourceId\" = 1, \"SalesTypeId\" = ?, \"SignedHash\" = 1, "
+                     QStringLiteral("UPDATE main.\"InvSett\" SET \"TypeSourceId\" = 1, \"SalesTypeId\" = ?, \"SignedHash\" = 1, "
                                     "\"VATIncluded\" = 1 WHERE \"Id\" = ?"),
                      {r.SalesType, id});
-        TypesSeedRun(aStore, QStringLiteral("UPDATE \"InvSeCu\" SET \"CostPriceId\" = ? WHERE \"Id\" = ?"), {r.CostPrice, id});
+        TypesSeedRun(aStore, QStringLiteral("UPDATE main.\"InvSeCu\" SET \"CostPriceId\" = ? WHERE \"Id\" = ?"), {r.CostPrice, id});
     }
     // The receipt: RG, credits the account.
     if (const qint64 re = TypesSeedType(aStore, "RE"))
-        TypesSeedRun(aStore, QStringLiteral("UPDATE \"PaySett\" SET \"PaymentTypeId\" = 0, \"AccountMovementId\" = 1 WHERE \"Id\" = ?"),
+        TypesSeedRun(aStore, QStringLiteral("UPDATE main.\"PaySett\" SET \"PaymentTypeId\" = 0, \"AccountMovementId\" = 1 WHERE \"Id\" = ?"),
                      {re});
     // The standard purchase types, and the supplier payment the shortcuts know.
     if (const qint64 purchase = TypesSeedType(aStore, "VFT"); purchase > 0) TypesSeedRekey(aStore, purchase, -20);

@@ -18,7 +18,7 @@ using namespace ServerKit;
 namespace {
 
 void FilesArchiveSetState(TServerStore& aStore, qint64 aId, int aState, const QVariant& aLink) {
-    aStore.Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = ? WHERE \"Id\" = ?"), {aState, aLink, aId}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = ? WHERE \"Id\" = ?"), {aState, aLink, aId}).finish();
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ VANTOR_SERVER_SEED(LeadsDashboard) {
         if (status == int(TProspectStatus::psWin) && converted < members.size()) p->SetCustomId(Ref<TCustom>(arena, members[converted]));
         const qint64 id = aStore.Save(p);
         if (p->CustomId()) {
-            aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"ProspecId\" = ? WHERE \"Id\" = ?"), {id, members[converted]}).finish();
+            aStore.Run(QStringLiteral("UPDATE main.\"Member\" SET \"ProspecId\" = ? WHERE \"Id\" = ?"), {id, members[converted]}).finish();
             ++converted;
         }
         // Follow-up tasks of open deals: open ones ahead, done ones behind, none

@@ -12,7 +12,7 @@ VANTOR_SERVER_SEED(MemberImport) {
     } kinds[] = {{"Numerário", TPayMcTy::pmtNU}, {"Débito direto", TPayMcTy::pmtDD}, {"Multibanco", TPayMcTy::pmtMB}};
     for (const auto& k : kinds)
         aStore
-            .Run(QStringLiteral("UPDATE \"PayMech\" SET \"PayMcTyId\" = ? WHERE \"Description\" = ? AND \"PayMcTyId\" IS NULL"),
+            .Run(QStringLiteral("UPDATE main.\"PayMech\" SET \"PayMcTyId\" = ? WHERE \"Description\" = ? AND \"PayMcTyId\" IS NULL"),
                  {int(k.Kind), QString::fromUtf8(k.Description)})
             .finish();
 }

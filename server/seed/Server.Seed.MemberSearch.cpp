@@ -62,7 +62,7 @@ TPlan PlanOf(int aIndex) {
 void AddHistory(TServerStore& aStore, qint64 aMember, TPlan aPlan, const TMbrSearchDays& d) {
     if (aPlan == TPlan::None) return;
     if (aPlan == TPlan::Staff) {
-        aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = 99 WHERE \"Id\" = ?"), {aMember}).finish();
+        aStore.Run(QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = 99 WHERE \"Id\" = ?"), {aMember}).finish();
         return;
     }
     if (aPlan == TPlan::Pending) {

@@ -125,7 +125,7 @@ VANTOR_SERVER_SEED(Members) {
         rules->SetEnabled(1);
         rules->SetClubId(club);
         Saved(aStore, rules);
-        aStore.Run(QStringLiteral("UPDATE \"Club\" SET \"AttachIdRg\" = ? WHERE \"Id\" = ?"), {rules->Id(), club->Id()}).finish();
+        aStore.Run(QStringLiteral("UPDATE main.\"Club\" SET \"AttachIdRg\" = ? WHERE \"Id\" = ?"), {rules->Id(), club->Id()}).finish();
     }
 
     // The first member: the tax number, IBAN and phone that others then meet,

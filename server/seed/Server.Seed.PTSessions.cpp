@@ -49,7 +49,7 @@ VANTOR_SERVER_SEED(PTSessions) {
                                                                 "WHERE pp.\"PackSessionNr\" > 0 AND pp.\"Id\" <> ? ORDER BY pp.\"Id\" LIMIT 1"),
                                          {pack});
     if (packDiscount == 0) return;
-    aStore.Run(QStringLiteral("UPDATE \"Product\" SET \"CustomerDiscount\" = 1 WHERE \"Id\" = ?"), {packDiscount}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"Product\" SET \"CustomerDiscount\" = 1 WHERE \"Id\" = ?"), {packDiscount}).finish();
     qint64 discountGroup = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Discoun\" WHERE \"Description\" = ?"), {S("PT Família 10%")});
     TObjectArena arena;
     if (discountGroup == 0) {
@@ -221,7 +221,7 @@ VANTOR_SERVER_SEED(PTSessions) {
                 const qint64 session = aStore.Save(s);
                 if (booked && ptType > 0) {
                     const qint64 e = event(member, owner > 0 ? owner : trainers.first(), session, at, minutes);
-                    aStore.Run(QStringLiteral("UPDATE \"SessioX\" SET \"EventId\" = ? WHERE \"Id\" = ?"), {e, session}).finish();
+                    aStore.Run(QStringLiteral("UPDATE main.\"SessioX\" SET \"EventId\" = ? WHERE \"Id\" = ?"), {e, session}).finish();
                 }
             }
         }

@@ -136,7 +136,7 @@ VANTOR_SERVER_SEED(PerPay) {
         a->SetRecVersion(k.Now);
         a->SetPeriodId(Ref<TPeriod>(arena, monthly));
         const qint64 agreement = aStore.Save(a);
-        aStore.Run(QStringLiteral("UPDATE \"PerProd\" SET \"AgreemId\" = ? WHERE \"Id\" = ?"), {agreement, fixedPlan}).finish();
+        aStore.Run(QStringLiteral("UPDATE main.\"PerProd\" SET \"AgreemId\" = ? WHERE \"Id\" = ?"), {agreement, fixedPlan}).finish();
     }
 
     // The quotas sit around the real today (the planner opens on it), not
@@ -173,7 +173,7 @@ VANTOR_SERVER_SEED(PerPay) {
     // plan has a start and no renewal, and takes no further quotas.
     const qint64 loose = k.Plan("TRIM-1");
     if (loose > 0) {
-        aStore.Run(QStringLiteral("UPDATE \"PerProd\" SET \"AgreemId\" = NULL WHERE \"Id\" = ?"), {loose}).finish();
+        aStore.Run(QStringLiteral("UPDATE main.\"PerProd\" SET \"AgreemId\" = NULL WHERE \"Id\" = ?"), {loose}).finish();
         const qint64 plan = k.EntPro(desk, loose, month.addMonths(3), 0, false, {});
         k.Quota(desk, loose, plan, month.addMonths(3), unpaid, nullptr, true);
     }
@@ -193,7 +193,7 @@ VANTOR_SERVER_SEED(PerPay) {
     const qint64 directDebit = k.Key(QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? ORDER BY \"Id\""), {int(TPayMcTy::pmtDD)});
     const qint64 company = k.Key(QStringLiteral("SELECT \"CompanyId\" FROM \"Account\" WHERE \"Id\" = ?"), {account});
     if (account > 0 && directDebit > 0 && company > 0) {
-        aStore.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = 'CGDIPTPL', \"MandateIdentification\" = ?, "
+        aStore.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = 'CGDIPTPL', \"MandateIdentification\" = ?, "
                                   "\"StartDirectTranfer\" = ?, \"SeqTypeId\" = 1 WHERE \"Id\" = ?"),
                    {directDebit, DemoIban(QStringLiteral("0035"), 330003), QStringLiteral("MDD%1").arg(payer, 6, 10, QLatin1Char('0')),
                     TDateTime::FromDate(month.addMonths(-6)).Ms(), payer})
@@ -220,7 +220,7 @@ VANTOR_SERVER_SEED(PerPay) {
             const QList<qint64> lines = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"DebItmD\" WHERE \"DebitId\" = ? ORDER BY \"Id\""), {debit});
             aStore.SetClock([processed] { return processed.AddDays(8); });
             if (lines.size() > 1)
-                aStore.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDPayId\" = 1, \"UserXId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                aStore.Run(QStringLiteral("UPDATE main.\"DebItmD\" SET \"DebItmDPayId\" = 1, \"UserXId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                            {k.User, aStore.Now().Ms(), lines.last()})
                     .finish();
         }

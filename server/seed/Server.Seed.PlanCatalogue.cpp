@@ -57,7 +57,7 @@ VANTOR_SERVER_SEED(PlanCatalogue) {
         aStore.Save(row);
     }
     SeedCatalogueRun(aStore,
-                     QStringLiteral("UPDATE \"PerProd\" SET \"CheckSchedule\" = 1, \"CheckAccessZone\" = 1, \"AccessNumber\" = 1 "
+                     QStringLiteral("UPDATE main.\"PerProd\" SET \"CheckSchedule\" = 1, \"CheckAccessZone\" = 1, \"AccessNumber\" = 1 "
                                     "WHERE \"Id\" = ?"),
                      {offPeak});
 
@@ -76,7 +76,7 @@ VANTOR_SERVER_SEED(PlanCatalogue) {
         }
     }
     SeedCatalogueRun(aStore,
-                     QStringLiteral("UPDATE \"PerProd\" SET \"AccTypeIdC\" = 2, \"ClassTicketNr\" = 3, \"ClassAdvancePriority\" = 1 "
+                     QStringLiteral("UPDATE main.\"PerProd\" SET \"AccTypeIdC\" = 2, \"ClassTicketNr\" = 3, \"ClassAdvancePriority\" = 1 "
                                     "WHERE \"Id\" = ?"),
                      {free1});
     if (FirstKey(aStore, QStringLiteral("SELECT 1 FROM \"ProdClu\" WHERE \"ProductId\" = ? AND \"ClubId\" = ?"), {free1, club2}) <= 0) {
@@ -88,7 +88,7 @@ VANTOR_SERVER_SEED(PlanCatalogue) {
     }
 
     // Tags every member of the yearly plan receives.
-    SeedCatalogueRun(aStore, QStringLiteral("UPDATE \"Product\" SET \"TagNames\" = ? WHERE \"Id\" = ?"), {S("#OURO;#NOVO;"), yearly});
+    SeedCatalogueRun(aStore, QStringLiteral("UPDATE main.\"Product\" SET \"TagNames\" = ? WHERE \"Id\" = ?"), {S("#OURO;#NOVO;"), yearly});
 
     // An inactive plan: a copy of the quarterly one no longer sold.
     if (auto* old = LoadAs<TPerProd>(aStore, quarterly, arena)) {
@@ -129,7 +129,7 @@ VANTOR_SERVER_SEED(PlanCatalogue) {
     pack("Pack Dois Clubes", 1, {offPeak, free2});
     pack("Pack Balcão", 0, {yearly, sessions});
     SeedCatalogueRun(aStore,
-                     QStringLiteral("UPDATE \"Pack\" SET \"AdvertisedPrice\" = '49.90', \"AdvertisedPeriodicity\" = 'Mensal', "
+                     QStringLiteral("UPDATE main.\"Pack\" SET \"AdvertisedPrice\" = '49.90', \"AdvertisedPeriodicity\" = 'Mensal', "
                                     "\"Remarks\" = ? WHERE \"Description\" = ?"),
                      {S("Acesso a todos os clubes\nHorário 2ª a 6ª:\n;07:00 às 23:00\nEntradas por dia: 1"), S("Pack Verão")});
 }

@@ -147,7 +147,7 @@ VANTOR_SERVER_SEED(Prospects) {
         if (r.FollowUpDays >= 0) p->SetNextAction(today.AddDays(r.FollowUpDays));
         Saved(aStore, p);
         if (converted) {
-            aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"ProspecId\" = ? WHERE \"Id\" = ?"), {p->Id(), member->Id()}).finish();
+            aStore.Run(QStringLiteral("UPDATE main.\"Member\" SET \"ProspecId\" = ? WHERE \"Id\" = ?"), {p->Id(), member->Id()}).finish();
         }
         if (r.FollowUpDays >= 0) {
             auto* t = arena.Make<TTaskX>();

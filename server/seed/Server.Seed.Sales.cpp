@@ -35,12 +35,12 @@ void SalesSeedRekey(TServerStore& aStore, const TClassMeta& aRoot, qint64 aFrom,
     for (const TClassMeta* cls : SchemaEntityClasses()) {
         if (!cls->Table) continue;
         if (&cls->RootMeta() == &root)
-            SalesSeedRun(aStore, QStringLiteral("UPDATE \"%1\" SET \"Id\" = ? WHERE \"Id\" = ?").arg(QString::fromLatin1(cls->Table)),
+            SalesSeedRun(aStore, QStringLiteral("UPDATE main.\"%1\" SET \"Id\" = ? WHERE \"Id\" = ?").arg(QString::fromLatin1(cls->Table)),
                          {aTo, aFrom});
         for (int i = 0; i < cls->FieldCount; ++i) {
             const TFieldMeta& f = cls->Fields[i];
             if (f.Kind != TFieldKind::Link || !f.TargetMeta || &f.TargetMeta->RootMeta() != &root) continue;
-            SalesSeedRun(aStore, QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"%2\" = ?")
+            SalesSeedRun(aStore, QStringLiteral("UPDATE main.\"%1\" SET \"%2\" = ? WHERE \"%2\" = ?")
                                      .arg(QString::fromLatin1(cls->Table), f.ColumnName()),
                          {aTo, aFrom});
         }
@@ -81,8 +81,8 @@ VANTOR_SERVER_SEED(Sales) {
     auto* receipt = arena.Make<TPaySeCu>();
     const qint64 re = SalesSeedKey(aStore, "SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = 'RE'");
     if (re > 0) {
-        SalesSeedRun(aStore, QStringLiteral("INSERT INTO \"PaySett\" (\"Id\", \"PaymentTypeId\", \"AccountMovementId\") VALUES (?, 0, 1)"), {re});
-        SalesSeedRun(aStore, QStringLiteral("INSERT INTO \"PaySeCu\" (\"Id\") VALUES (?)"), {re});
+        SalesSeedRun(aStore, QStringLiteral("INSERT INTO main.\"PaySett\" (\"Id\", \"PaymentTypeId\", \"AccountMovementId\") VALUES (?, 0, 1)"), {re});
+        SalesSeedRun(aStore, QStringLiteral("INSERT INTO main.\"PaySeCu\" (\"Id\") VALUES (?)"), {re});
     }
     // What a credit note pays back goes out: its own payment setting.
     receipt->SetTypeCode(QStringLiteral("DV"));
@@ -101,10 +101,10 @@ VANTOR_SERVER_SEED(Sales) {
         const bool credit = QByteArray(code) == "NC";
         // Sales take goods out of stock from the first one on; a credit note brings them back.
         SalesSeedRun(aStore,
-                     QStringLiteral("INSERT INTO \"InvSett\" (\"Id\", \"SignedHash\", \"TypeSourceId\", \"MovStockId\", \"VATIncluded\", "
+                     QStringLiteral("INSERT INTO main.\"InvSett\" (\"Id\", \"SignedHash\", \"TypeSourceId\", \"MovStockId\", \"VATIncluded\", "
                                     "\"PaySettId\") VALUES (?, 1, 0, ?, 1, ?)"),
                      {id, credit ? 1 : -1, credit ? QVariant(receipt->Id()) : (re > 0 ? QVariant(re) : QVariant())});
-        SalesSeedRun(aStore, QStringLiteral("INSERT INTO \"InvSeCu\" (\"Id\", \"CostPriceId\") VALUES (?, 0)"), {id});
+        SalesSeedRun(aStore, QStringLiteral("INSERT INTO main.\"InvSeCu\" (\"Id\", \"CostPriceId\") VALUES (?, 0)"), {id});
     }
     // The invoice-receipt is the standard sales type: the key a series proposes.
     if (const qint64 fr = SalesSeedKey(aStore, "SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = 'FR'"); fr > 0)

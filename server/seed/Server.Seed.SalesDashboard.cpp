@@ -197,7 +197,7 @@ void SeedSalesDashboard(TServerStore& aStore) {
     for (const QString& code : {QStringLiteral("LIVRE-1"), QStringLiteral("MANHAS-2")}) {
         const qint64 plan = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = ?"), {code});
         if (plan <= 0) continue;
-        aStore.Run(QStringLiteral("UPDATE \"PerProd\" SET \"AverageMonthlyFee\" = 1 WHERE \"Id\" = ?"), {plan}).finish();
+        aStore.Run(QStringLiteral("UPDATE main.\"PerProd\" SET \"AverageMonthlyFee\" = 1 WHERE \"Id\" = ?"), {plan}).finish();
         SeedPaidHistory(aStore, plan, 6);
     }
 }

@@ -53,9 +53,9 @@ VANTOR_SERVER_SEED(Schedules) {
     if (centro <= 0 || norte <= 0 || season <= 0 || studio1 <= 0 || pilates <= 0 || bruno <= 0 || carlos <= 0) return;
 
     // Cycling keeps a colour of its own; the others take the colour of their initials.
-    aStore.Run(QStringLiteral("UPDATE \"ClassX\" SET \"DisplayColor\" = '#E53935' WHERE \"Id\" = ?"), {cycling}).finish();
-    aStore.Run(QStringLiteral("UPDATE \"ClassDt\" SET \"ShortDesc\" = 'TA' WHERE \"Id\" = ?"), {groupA}).finish();
-    aStore.Run(QStringLiteral("UPDATE \"ClassDt\" SET \"ShortDesc\" = 'SEN' WHERE \"Id\" = ?"), {senior}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"ClassX\" SET \"DisplayColor\" = '#E53935' WHERE \"Id\" = ?"), {cycling}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"ClassDt\" SET \"ShortDesc\" = 'TA' WHERE \"Id\" = ?"), {groupA}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"ClassDt\" SET \"ShortDesc\" = 'SEN' WHERE \"Id\" = ?"), {senior}).finish();
 
     struct TRow {
         int DayWkId, FromH, FromM, ToH, ToM;

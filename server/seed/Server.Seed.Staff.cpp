@@ -95,10 +95,10 @@ VANTOR_SERVER_SEED(Staff) {
         login(static_cast<TEntity*>(trainer), QStringLiteral("bruno.app@demo.vantor"), QStringLiteral("trainer"));
 
     // Stored permission lists: the salesman may not see the cash, the head trainer the documents.
-    aStore.Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
+    aStore.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
                {TSysVarPermissions::DeniedRoleUISaleman() + TSysVarPermissions::MakeToken(900), QStringLiteral("comercial@demo.vantor")})
         .finish();
-    aStore.Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
+    aStore.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
                {TSysVarPermissions::DeniedRoleUITrainerManager() + TSysVarPermissions::MakeToken(1010),
                 QStringLiteral("coordenador@demo.vantor")})
         .finish();
@@ -131,7 +131,7 @@ VANTOR_SERVER_SEED(Staff) {
         const qint64 id = aStore.Save(l);
         // Today's first, then one a few hours apart back over the days before.
         const qint64 at = now - qint64(i) * 5 * 3600000 - qint64(i % 3) * 60000;
-        aStore.Run(QStringLiteral("UPDATE \"ULogin\" SET \"RecVersion\" = ? WHERE \"Id\" = ?"), {at, id}).finish();
+        aStore.Run(QStringLiteral("UPDATE main.\"ULogin\" SET \"RecVersion\" = ? WHERE \"Id\" = ?"), {at, id}).finish();
         ++i;
     }
 }

@@ -240,6 +240,6 @@ VANTOR_SERVER_SEED(StaffAgenda) {
         photo->SetPhoto(AgendaSeedPng(color, S(initials)));
         photo->SetRecVersion(stamp);
         Saved(aStore, photo);
-        aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"EntityPhotoId\" = ? WHERE \"Id\" = ?"), {photo->Id(), who->Id()}).finish();
+        aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"EntityPhotoId\" = ? WHERE \"Id\" = ?"), {photo->Id(), who->Id()}).finish();
     }
 }

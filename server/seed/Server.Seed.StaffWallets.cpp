@@ -86,7 +86,7 @@ VANTOR_SERVER_SEED(StaffWallets) {
     if (const qint64 coordinator = WalletSeedKey(aStore, QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ?"),
                                                  {QStringLiteral("coordenador@demo.vantor")});
         coordinator > 0)
-        aStore.Run(QStringLiteral("UPDATE \"Trainer\" SET \"Manager\" = 1 WHERE \"Id\" = ?"), {coordinator}).finish();
+        aStore.Run(QStringLiteral("UPDATE main.\"Trainer\" SET \"Manager\" = 1 WHERE \"Id\" = ?"), {coordinator}).finish();
 
     // The wallet members.
     const qint64 trainer = WalletSeedKey(aStore, QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ?"),

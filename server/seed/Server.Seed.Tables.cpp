@@ -43,7 +43,7 @@ TCurrenc* TablesCurrency(TServerStore& aStore, TObjectArena& aArena, const char*
 
 // A row moved to a fixed negative id (the system's own rows).
 void TablesMoveTo(TServerStore& aStore, const char* aTable, qint64 aFrom, qint64 aTo) {
-    aStore.Run(QStringLiteral("UPDATE \"%1\" SET \"Id\" = ? WHERE \"Id\" = ?").arg(QLatin1String(aTable)), {aTo, aFrom}).finish();
+    aStore.Run(QStringLiteral("UPDATE main.\"%1\" SET \"Id\" = ? WHERE \"Id\" = ?").arg(QLatin1String(aTable)), {aTo, aFrom}).finish();
 }
 
 // The first club's logo: a wide mark on a transparent ground.
@@ -112,7 +112,7 @@ void TablesClubSettings(TServerStore& aStore, TObjectArena& aArena) {
     aStore.Save(set);
     // The second gateway's fields, which no screen shows, stored as they
     // arrived from an earlier installation.
-    aStore.Run(QStringLiteral("UPDATE \"ClubSet\" SET \"BaseURLMB\" = ?, \"GatewayKeyMB\" = ?, \"EntityMB\" = ?, "
+    aStore.Run(QStringLiteral("UPDATE main.\"ClubSet\" SET \"BaseURLMB\" = ?, \"GatewayKeyMB\" = ?, \"EntityMB\" = ?, "
                               "\"SubEntityMB\" = ?, \"MBKeyMB\" = ?, \"MBWayKeyMB\" = ? WHERE \"Id\" = ?"),
                {QStringLiteral("https://gateway.example.pt/api"), QStringLiteral("GW-0001-KEY"), QStringLiteral("11249"),
                 QStringLiteral("999"), QStringLiteral("MB-KEY-01"), QStringLiteral("MBW-KEY-01"), set->Id()})

@@ -52,7 +52,7 @@ VANTOR_SERVER_SEED(Tags) {
         aStore.Save(s);
     }
     // Tags on the first demo prospect that has none.
-    aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = (SELECT min(\"Id\") FROM \"Prospec\")"),
+    aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = (SELECT min(\"Id\") FROM \"Prospec\")"),
                {QStringLiteral("#OURO;#NOVO;")})
         .finish();
 }

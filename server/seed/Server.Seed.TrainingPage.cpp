@@ -37,7 +37,7 @@ VANTOR_SERVER_SEED(TrainingPage) {
     TEventTp* workout = trainingPageTaskType(aStore, arena, "Revisão do plano de treino", 2, "#FF00BAAD");
     const TDateTime day = aStore.Now().DatePart();
     // The page refuses a member without gender: the demo's own member has one.
-    aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = 0 WHERE \"GenderId\" IS NULL AND \"Id\" = ?"),
+    aStore.Run(QStringLiteral("UPDATE main.\"Member\" SET \"GenderId\" = 0 WHERE \"GenderId\" IS NULL AND \"Id\" = ?"),
                {FirstKey(aStore, byCode, {S("S00004")})})
         .finish();
 

@@ -133,7 +133,7 @@ VANTOR_SERVER_SEED(WorkoutPlans) {
         ids << m;
     }
     // A member who refused stays refused (the sign-in's demo of the terms).
-    aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"DataProcessingAuth\" = 1 WHERE \"DataProcessingAuth\" IS NULL AND \"Id\" IN (") + marks +
+    aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"DataProcessingAuth\" = 1 WHERE \"DataProcessingAuth\" IS NULL AND \"Id\" IN (") + marks +
                    QLatin1Char(')'),
                ids)
         .finish();

@@ -159,7 +159,7 @@ void SeedWorkoutTrainings(TObjectArena& aArena, TWktPStd* aPlan, const QList<TWk
 VANTOR_SERVER_SEED(Workouts) {
     // The exercise list pages by name: an index in that order, so that a page
     // deep in a big catalogue is found without sorting it all.
-    aStore.Run(QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Wkt_DescriptionNoCase\" ON \"Wkt\" (\"Description\" COLLATE NOCASE, \"Id\")"))
+    aStore.Run(QStringLiteral("CREATE INDEX IF NOT EXISTS main.\"Ix_Wkt_DescriptionNoCase\" ON \"Wkt\" (\"Description\" COLLATE NOCASE, \"Id\")"))
         .finish();
     const TDateTime now = aStore.Now();
     TObjectArena arena;

@@ -42,7 +42,7 @@ inline void CopyRows(QSqlDatabase& db, const QString& aTable, const QString& aSo
                                                 : QStringLiteral("t.\"%1\"").arg(name));
     }
     QSqlQuery ins(db);
-    const QString sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO \"%2\" (%3) "
+    const QString sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO main.\"%2\" (%3) "
                                        "SELECT %4 FROM n, (SELECT * FROM \"%2\" %5) t")
                             .arg(aCount - 1)
                             .arg(aTable, names.join(QLatin1Char(',')), values.join(QLatin1Char(',')), aSourceWhere);

@@ -41,7 +41,7 @@ inline void Copy(TServerStore& aStore, const QStringList& aTables, qint64 aTempl
         }
         info.finish();
         if (columns.isEmpty()) throw std::runtime_error("no table " + table.toStdString());
-        aStore.Run(QStringLiteral("INSERT INTO \"%1\" (%2) %3 SELECT %4 FROM n, \"%1\" t WHERE t.\"Id\" = ?%5")
+        aStore.Run(QStringLiteral("INSERT INTO main.\"%1\" (%2) %3 SELECT %4 FROM n, \"%1\" t WHERE t.\"Id\" = ?%5")
                        .arg(table, columns.join(QLatin1Char(',')), numbers, values.join(QLatin1Char(',')),
                             aWhere.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(aWhere)),
                    {aTemplate})

@@ -58,7 +58,7 @@ void AdBenchSeed(TServerStore& aStore, const TDateTime& aToday, int aClub) {
     QSqlQuery ins(aStore.Database());
     const QString sql = QStringLiteral(
                             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) "
-                            "INSERT INTO \"AccReq\" (\"Id\", \"CardNumber\", \"CheckIn\", \"BlockCheckIn\", \"ValidAccess\", \"RecVersion\", \"EntityId\", \"ClubId\") "
+                            "INSERT INTO main.\"AccReq\" (\"Id\", \"CardNumber\", \"CheckIn\", \"BlockCheckIn\", \"ValidAccess\", \"RecVersion\", \"EntityId\", \"ClubId\") "
                             "SELECT %2 + n.i, '9' || n.i, %3 + n.i * %4, 0, 1, %3, %5 + (n.i * 7919) % %6, %7 FROM n "
                             "WHERE NOT ((n.i * 7919) % %6 % 50 = 0 AND n.i > %1 - ((n.i * 7919) % %6 / 50 % 40) * %8)")
                             .arg(kAdBenchPassages)

@@ -56,7 +56,7 @@ void ListAdd(TVantorService& aService) {
     db.transaction();
     const QString sql = QStringLiteral(
                             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                            "INSERT INTO \"AccReq\" (\"Id\", \"CardNumber\", \"CheckIn\", \"BlockCheckIn\", \"ValidAccess\", \"Warning\", "
+                            "INSERT INTO main.\"AccReq\" (\"Id\", \"CardNumber\", \"CheckIn\", \"BlockCheckIn\", \"ValidAccess\", \"Warning\", "
                             "\"RecVersion\", \"AccDevIdIn\", \"EntityId\", \"ClubId\") "
                             "SELECT %2 + n.i, '9' || n.i, %3 + n.i * %4, CASE n.i % 9 WHEN 0 THEN 1 ELSE 0 END, CASE n.i % 9 WHEN 0 THEN 0 ELSE 1 END, "
                             "CASE n.i % 9 WHEN 0 THEN 1 END, %3, %5, %6, %7 FROM n")
@@ -68,7 +68,7 @@ void ListAdd(TVantorService& aService) {
                             .arg(QStringLiteral("(%1 + %2)").arg(BenchSeed::kFirstId).arg(BenchSeed::Skewed(QStringLiteral("n.i"), kMembers)))
                             .arg(club);
     if (!ins.exec(sql)) std::fprintf(stderr, "%s\n", qPrintable(ins.lastError().text()));
-    ins.exec(QStringLiteral("UPDATE \"Sequences\" SET \"Value\" = (SELECT MAX(\"Id\") FROM \"AccReq\") WHERE \"Name\" = 'Id_AccReq'"));
+    ins.exec(QStringLiteral("UPDATE main.\"Sequences\" SET \"Value\" = (SELECT MAX(\"Id\") FROM \"AccReq\") WHERE \"Name\" = 'Id_AccReq'"));
     db.commit();
 }
 

@@ -48,7 +48,7 @@ qint64 NotesAdd(TVantorService& aService) {
         if (!ins.exec(aSql)) std::fprintf(stderr, "%s\n", qPrintable(ins.lastError().text()));
     };
     db.transaction();
-    run(numbers + QStringLiteral("INSERT INTO \"Notify\" (\"Id\", \"NotifTpId\", \"StNotifId\", \"NotifyDate\", \"Description\", \"Created\", "
+    run(numbers + QStringLiteral("INSERT INTO main.\"Notify\" (\"Id\", \"NotifTpId\", \"StNotifId\", \"NotifyDate\", \"Description\", \"Created\", "
                                  "\"EntityActionId\", \"Push\", \"RecVersion\", \"Customized\", \"EntityId\", \"UserXId\") "
                                  "SELECT %1 + n.i, CASE n.i % 5 WHEN 0 THEN 5 ELSE 6 END, 0, %2 - n.i * 60000, "
                                  "'Nota de teste ' || n.i, %2 - n.i * 60000, 1 + n.i % 7, 0, %2, 0, %3, %4 FROM n")
@@ -56,8 +56,8 @@ qint64 NotesAdd(TVantorService& aService) {
                       .arg(rec)
                       .arg(member)
                       .arg(user));
-    run(numbers + QStringLiteral("INSERT INTO \"NotAcc\" (\"Id\", \"EndNotify\") SELECT %1 + n.i, NULL FROM n WHERE n.i % 5 = 0").arg(base));
-    run(QStringLiteral("UPDATE \"Sequences\" SET \"Value\" = (SELECT MAX(\"Id\") FROM \"Notify\") WHERE \"Name\" = 'Id_Notify'"));
+    run(numbers + QStringLiteral("INSERT INTO main.\"NotAcc\" (\"Id\", \"EndNotify\") SELECT %1 + n.i, NULL FROM n WHERE n.i % 5 = 0").arg(base));
+    run(QStringLiteral("UPDATE main.\"Sequences\" SET \"Value\" = (SELECT MAX(\"Id\") FROM \"Notify\") WHERE \"Name\" = 'Id_Notify'"));
     db.commit();
     return member;
 }

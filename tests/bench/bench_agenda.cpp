@@ -60,7 +60,7 @@ void AddWeek(TVantorService& aService) {
             select << values.value(c, QStringLiteral("t.\"%1\"").arg(c));
         }
         const QString sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                           "INSERT INTO \"Event\" (%2) SELECT %3 FROM n, \"Event\" t WHERE t.\"Id\" = %4")
+                                           "INSERT INTO main.\"Event\" (%2) SELECT %3 FROM n, \"Event\" t WHERE t.\"Id\" = %4")
                                 .arg(aCount - 1)
                                 .arg(quoted.join(QLatin1Char(',')), select.join(QLatin1Char(',')))
                                 .arg(model);

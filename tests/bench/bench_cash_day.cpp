@@ -56,7 +56,7 @@ void AddMovements(TVantorService& aService, qint64 aTill) {
     const qint64 day = TDateTime::Today().Ms();
     const QString sql = QStringLiteral(
                             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                            "INSERT INTO \"AccMov\" (\"Id\", \"Credit\", \"Debit\", \"Received\", \"AccMovTypeId\", \"Description\", "
+                            "INSERT INTO main.\"AccMov\" (\"Id\", \"Credit\", \"Debit\", \"Received\", \"AccMovTypeId\", \"Description\", "
                             "\"Movement\", \"RecVersion\", \"AccountId\", \"PayMechId\", \"PaymentId\", \"UserXId\") "
                             "SELECT %2 + i, CASE WHEN i % 4 IN (0, 2) THEN 1.25 + i % 50 ELSE 0 END, "
                             "CASE WHEN i % 4 IN (1, 3) THEN 0.5 + i % 7 ELSE 0 END, 0, i % 4, 'Movimento ' || i, "

@@ -126,7 +126,7 @@ TEST_F(DashboardListsBench, NotesAndPendingDocumentsOfAClubsYear) {
                                          "WHEN 2 THEN 'Entrada bloqueada: quota em atraso' WHEN 3 THEN 'Pediu avaliação física' "
                                          "WHEN 4 THEN 'Reclamação sobre o balneário feminino, falar com a gerência' ELSE 'Contacto' END || ' (' || n.i || ')'")}},
                         all);
-        st.Run(QStringLiteral("DELETE FROM \"Notify\" WHERE \"Id\" = ?"), {note}).finish();
+        st.Run(QStringLiteral("DELETE FROM main.\"Notify\" WHERE \"Id\" = ?"), {note}).finish();
 
         // The documents: copies of an open invoice and of a credit note with their current-account entries.
         const qint64 invoice = ServerKit::FirstKey(
@@ -188,7 +188,7 @@ TEST_F(DashboardListsBench, NotesAndPendingDocumentsOfAClubsYear) {
         // One open invoice in fifty withholds a quarter of its total (none yet settled by a receipt).
         const qint64 hold = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"TaxHold\" ORDER BY \"Id\" LIMIT 1"));
         ASSERT_GT(hold, 0) << "the demo has a withholding tax";
-        st.Run(QStringLiteral("INSERT INTO \"DocHold\" (\"Id\", \"Taxpercent\", \"TaxAmount\", \"TaxTypeId\", \"Description\", \"RecVersion\", \"DocumenId\", "
+        st.Run(QStringLiteral("INSERT INTO main.\"DocHold\" (\"Id\", \"Taxpercent\", \"TaxAmount\", \"TaxTypeId\", \"Description\", \"RecVersion\", \"DocumenId\", "
                               "\"TaxHoldId\") SELECT d.\"Id\", 25, round(d.\"GrossTotal\" / 4, 2), 0, 'IRS', d.\"RecVersion\", d.\"Id\", ? FROM \"Documen\" d "
                               "WHERE d.\"Id\" >= ? AND d.\"Id\" < ? AND (d.\"Id\" - ?) % 197 < 97 AND (d.\"Id\" - ?) % 50 = 0"),
                {hold, docs, docs + invoices, docs, docs})

@@ -189,9 +189,9 @@ TEST_F(DashboardLists2Bench, ReceiptsAndPendingProductsOfAClubsYear) {
                         2 * receipts, QStringLiteral("n.i % 2 = 0 OR (n.i / 2) % 7 = 0"));
         // The templates go: the bench's rows are the list's only new ones.
         for (const char* table : {"AccMov", "PayItem"})
-            st.Run(QStringLiteral("DELETE FROM \"%1\" WHERE \"PaymentId\" = ?").arg(QLatin1String(table)), {receipt.Id}).finish();
-        st.Run(QStringLiteral("DELETE FROM \"Payment\" WHERE \"Id\" = ?"), {receipt.Id}).finish();
-        st.Run(QStringLiteral("DELETE FROM \"Documen\" WHERE \"Id\" = ?"), {receipt.Id}).finish();
+            st.Run(QStringLiteral("DELETE FROM main.\"%1\" WHERE \"PaymentId\" = ?").arg(QLatin1String(table)), {receipt.Id}).finish();
+        st.Run(QStringLiteral("DELETE FROM main.\"Payment\" WHERE \"Id\" = ?"), {receipt.Id}).finish();
+        st.Run(QStringLiteral("DELETE FROM main.\"Documen\" WHERE \"Id\" = ?"), {receipt.Id}).finish();
 
         // Pending products: one template saved as the program saves one, then copies.
         const QList<qint64> products = ServerKit::AllKeys(st, QStringLiteral("SELECT \"Id\" FROM \"OthProd\" ORDER BY \"Id\""));
@@ -225,7 +225,7 @@ TEST_F(DashboardLists2Bench, ReceiptsAndPendingProductsOfAClubsYear) {
                          {QStringLiteral("UnitPrice"), QStringLiteral("CASE n.i % 4 WHEN 0 THEN 2.5 WHEN 1 THEN 1.8 WHEN 2 THEN 24.9 ELSE 12.0 END")},
                          {QStringLiteral("DeliveryDate"), delivery}},
                         products2);
-        st.Run(QStringLiteral("DELETE FROM \"PenProd\" WHERE \"Id\" = ?"), {pending}).finish();
+        st.Run(QStringLiteral("DELETE FROM main.\"PenProd\" WHERE \"Id\" = ?"), {pending}).finish();
         groups = int(ServerKit::FirstKey(st, QStringLiteral("SELECT COUNT(DISTINCT \"MemberId\") FROM \"PenProd\" WHERE \"Id\" >= ? AND \"PenProdStatusId\" = 0"),
                                          {BenchSeed::kFirstId}));
         st.Commit();

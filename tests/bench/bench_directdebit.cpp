@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         store.Begin(true);
-        store.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = 'PT02ZZZ104752' WHERE \"Id\" = ?"), {account}).finish();
+        store.Run(QStringLiteral("UPDATE main.\"AccBank\" SET \"CreditorEntity\" = 'PT02ZZZ104752' WHERE \"Id\" = ?"), {account}).finish();
         TServerStore::TInserter quotas(store, TPerPay::StaticMeta);
         quotas.Reserve(members);
         for (int i = 0; i < members; ++i) {
@@ -191,8 +191,8 @@ int main(int argc, char** argv) {
         // Invoicing: the first 5,000 debits accepted by the bank, invoiced in
         // the direct-debit series (the engine's step, as its job runs it).
         store.Begin(true);
-        store.Run(QStringLiteral("UPDATE \"DebItem\" SET \"ItemStateId\" = 1 WHERE \"DebitId\" = ?"), {run}).finish();
-        store.Run(QStringLiteral("UPDATE \"Debit\" SET \"DebitStateId\" = 4 WHERE \"Id\" = ?"), {run}).finish();
+        store.Run(QStringLiteral("UPDATE main.\"DebItem\" SET \"ItemStateId\" = 1 WHERE \"DebitId\" = ?"), {run}).finish();
+        store.Run(QStringLiteral("UPDATE main.\"Debit\" SET \"DebitStateId\" = 4 WHERE \"Id\" = ?"), {run}).finish();
         store.Commit();
         const QList<qint64> lines =
             AllKeys(store, QStringLiteral("SELECT \"Id\" FROM \"DebItmD\" WHERE \"DebitId\" = ? ORDER BY \"Id\" LIMIT ?"), {run, invoiced});

@@ -62,7 +62,7 @@ void ExListAdd(TVantorService& aService) {
         if (!ins.exec(aSql)) std::fprintf(stderr, "%s\n", qPrintable(ins.lastError().text()));
     };
     db.transaction();
-    run(numbers + QStringLiteral("INSERT INTO \"Wkt\" (\"Id\", \"Description\", \"ShortDesc\", \"Comments\", \"RestBetweenSet\", "
+    run(numbers + QStringLiteral("INSERT INTO main.\"Wkt\" (\"Id\", \"Description\", \"ShortDesc\", \"Comments\", \"RestBetweenSet\", "
                                  "\"WktTypeId\", \"MuscGrpId\", \"LinkVideo\", \"WorkoutBasedOnId\", \"TagNames\", \"RecVersion\") "
                                  "SELECT %1 + n.i, (CASE n.i % 5 WHEN 0 THEN 'Supino ' WHEN 1 THEN 'Remada ' WHEN 2 THEN 'Agachamento ' "
                                  "WHEN 3 THEN 'Prancha ' ELSE 'Extensão ' END) || printf('%05d', n.i), 'M' || (n.i % 40), 'Execução', "
@@ -70,12 +70,12 @@ void ExListAdd(TVantorService& aService) {
                                  "'#PEITO;#BRACOS;' ELSE '#PERNAS;#GLUTEOS;' END, %2 FROM n")
                       .arg(base)
                       .arg(rec));
-    run(numbers + QStringLiteral("INSERT INTO \"WktPhot\" (\"Id\", \"PhotoId\", \"WktId\") SELECT %1 + n.i, %2, %3 + n.i FROM n")
+    run(numbers + QStringLiteral("INSERT INTO main.\"WktPhot\" (\"Id\", \"PhotoId\", \"WktId\") SELECT %1 + n.i, %2, %3 + n.i FROM n")
                       .arg(linkBase)
                       .arg(photo)
                       .arg(base));
-    run(QStringLiteral("UPDATE \"Sequences\" SET \"Value\" = (SELECT MAX(\"Id\") FROM \"Wkt\") WHERE \"Name\" = 'Id_Wkt'"));
-    run(QStringLiteral("UPDATE \"Sequences\" SET \"Value\" = (SELECT MAX(\"Id\") FROM \"WktPhot\") WHERE \"Name\" = 'Id_WktPhot'"));
+    run(QStringLiteral("UPDATE main.\"Sequences\" SET \"Value\" = (SELECT MAX(\"Id\") FROM \"Wkt\") WHERE \"Name\" = 'Id_Wkt'"));
+    run(QStringLiteral("UPDATE main.\"Sequences\" SET \"Value\" = (SELECT MAX(\"Id\") FROM \"WktPhot\") WHERE \"Name\" = 'Id_WktPhot'"));
     db.commit();
 }
 

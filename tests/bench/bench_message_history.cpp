@@ -49,13 +49,13 @@ TEST_F(MessageHistoryBench, SmsOfAMonthOf100000) {
         const BenchSeed::TMembers m = BenchSeed::Members(st, kMhMembers, BenchSeed::kFirstId, TDateTime::Now().Ms());
         const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ").arg(kMhBenchRows);
         // Spread over the month's 31 days, to the members, a few of them often.
-        st.Run(numbers + QStringLiteral("INSERT INTO \"Mailing\" (\"Id\", \"SendIn\", \"SendUntil\", \"SentIn\", \"MailingStatusId\", \"RecVersion\", "
+        st.Run(numbers + QStringLiteral("INSERT INTO main.\"Mailing\" (\"Id\", \"SendIn\", \"SendUntil\", \"SentIn\", \"MailingStatusId\", \"RecVersion\", "
                                         "\"EntityId\", \"UserXId\", \"ClubId\") SELECT %1 + n.i, ? + (n.i * 26784) , NULL, NULL, n.i % 7, ?, %2, NULL, NULL FROM n")
                              .arg(kMhFirstId)
                              .arg(m.KeyOf(BenchSeed::Skewed(QStringLiteral("n.i"), kMhMembers))),
                {first.Ms(), first.Ms()})
             .finish();
-        st.Run(numbers + QStringLiteral("INSERT INTO \"Sms\" (\"Id\", \"SmsMessage\", \"SmsMessage2\", \"CellPhone\", \"CellPhone2\", \"ReturnMessage\", \"EventId\") "
+        st.Run(numbers + QStringLiteral("INSERT INTO main.\"Sms\" (\"Id\", \"SmsMessage\", \"SmsMessage2\", \"CellPhone\", \"CellPhone2\", \"ReturnMessage\", \"EventId\") "
                                         "SELECT %1 + n.i, 'x', 'Mensagem ' || n.i, '9', '91' || (1000000 + n.i), NULL, NULL FROM n")
                              .arg(kMhFirstId))
             .finish();

@@ -56,7 +56,7 @@ qint64 PlanPriceQuotas(const QString& aFile, int aCount, qint64& aFirst) {
     const qint64 start = TDateTime::FromDate(2020, 1, 1).Ms();
     q.prepare(QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
-        "INSERT INTO \"PerPay\" (\"Id\", \"BeginDate\", \"EndDate\", \"PPStateId\", \"Debit\", \"Credit\", \"Discount\", \"DiscountPerPay\", "
+        "INSERT INTO main.\"PerPay\" (\"Id\", \"BeginDate\", \"EndDate\", \"PPStateId\", \"Debit\", \"Credit\", \"Discount\", \"DiscountPerPay\", "
         "\"RecVersion\", \"EndOfAgreement\", \"ExcludedDirectDebit\", \"PerProdId\", \"ProductId\") "
         "SELECT ? + i, ? + (i % 3000) * ?, ? + (i % 3000 + 30) * ?, CASE WHEN i % 10 = 1 THEN 1 ELSE 0 END, 39.9, "
         "CASE WHEN i % 10 = 2 THEN 5 ELSE 0 END, 0, CASE WHEN i % 10 = 3 THEN 4 ELSE 0 END, ?, 0, 0, ?, ? FROM n"));

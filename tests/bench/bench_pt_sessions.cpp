@@ -38,7 +38,7 @@ constexpr int kPTBenchTrainers = 40;
 constexpr int kPTBenchMembers = 100000;
 
 qint64 PTBenchKeys(TServerStore& st, const char* aSequence, int aCount) {
-    QSqlQuery& keys = st.Run(QStringLiteral("UPDATE \"Sequences\" SET \"Value\" = \"Value\" + ? WHERE \"Name\" = ? RETURNING \"Value\""),
+    QSqlQuery& keys = st.Run(QStringLiteral("UPDATE main.\"Sequences\" SET \"Value\" = \"Value\" + ? WHERE \"Name\" = ? RETURNING \"Value\""),
                              {aCount, QString::fromLatin1(aSequence)});
     const qint64 last = keys.next() ? keys.value(0).toLongLong() : 0;
     keys.finish();
@@ -86,13 +86,13 @@ protected:
                             kPTBenchMembers);
             const TDateTime jan = TDateTime::FromDate(QDate(2027, 1, 1));
             const qint64 firstPlan = PTBenchKeys(st, "Id_Ent_Pro", kPTBenchMembers);
-            st.Run(numbers + QStringLiteral("INSERT INTO \"Ent_Pro\" (\"Id\", \"StartOfAgreement\", \"RecVersion\", \"ExcludedDirectDebit\", \"EntityId\", "
+            st.Run(numbers + QStringLiteral("INSERT INTO main.\"Ent_Pro\" (\"Id\", \"StartOfAgreement\", \"RecVersion\", \"ExcludedDirectDebit\", \"EntityId\", "
                                             "\"ProductId\", \"PerProdId\", \"MemberId\") SELECT %1 + n.i, %2 + (n.i % 365) * 86400000, %2, 0, %3 + n.i, %4, %4, %3 + n.i FROM n")
                                  .arg(firstPlan).arg(jan.Ms()).arg(firstMember).arg(plan),
                    {})
                 .finish();
             const qint64 firstQuota = PTBenchKeys(st, "Id_PerPay", kPTBenchMembers);
-            st.Run(numbers + QStringLiteral("INSERT INTO \"PerPay\" (\"Id\", \"BeginDate\", \"EndDate\", \"PPStateId\", \"Debit\", \"Credit\", \"Discount\", "
+            st.Run(numbers + QStringLiteral("INSERT INTO main.\"PerPay\" (\"Id\", \"BeginDate\", \"EndDate\", \"PPStateId\", \"Debit\", \"Credit\", \"Discount\", "
                                             "\"DiscountPerPay\", \"RecVersion\", \"EndOfAgreement\", \"ExcludedDirectDebit\", \"Ent_ProId\", \"EntityId\", "
                                             "\"ProductId\", \"PerProdId\", \"MemberId\") SELECT %1 + n.i, %2 + (n.i % 365) * 86400000, %2 + (n.i % 365) * 86400000, "
                                             "n.i % 2, 250, 0, 0, 0, %2, 0, 0, %3 + n.i, %4 + n.i, %5, %5, %4 + n.i FROM n")
@@ -101,7 +101,7 @@ protected:
                 .finish();
             const qint64 firstSession = PTBenchKeys(st, "Id_SessioX", kPTBenchSessions);
             st.Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) "
-                                  "INSERT INTO \"SessioX\" (\"Id\", \"Created\", \"Scheduling\", \"SessionTime\", \"SessioXStatusId\", \"DoneDate\", \"RecVersion\", "
+                                  "INSERT INTO main.\"SessioX\" (\"Id\", \"Created\", \"Scheduling\", \"SessionTime\", \"SessioXStatusId\", \"DoneDate\", \"RecVersion\", "
                                   "\"MemberId\", \"PerPayId\", \"EntityIdOw\") SELECT %2 + n.i, %3, %3 + (n.i % 365) * 86400000, 60, n.i % 3, "
                                   "CASE WHEN n.i % 3 = 1 THEN %3 + (n.i % 365) * 86400000 ELSE NULL END, %3, %4 + (n.i % %5), %6 + (n.i % %5), "
                                   "(SELECT \"TrainerId\" FROM \"Member\" WHERE \"Id\" = %4 + (n.i % %5)) FROM n")

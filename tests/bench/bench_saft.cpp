@@ -79,7 +79,7 @@ TBenchInsert BenchInsertOf(TServerStore& aStore, const QString& aTable) {
     while (q.next()) ins.Links << q.value(3).toString();
     QStringList marks;
     for (int i = 0; i < ins.Columns.size(); ++i) marks << QStringLiteral("?");
-    ins.Sql = QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (%3)").arg(aTable, ins.Columns.join(QStringLiteral("\",\"")), marks.join(','));
+    ins.Sql = QStringLiteral("INSERT INTO main.\"%1\" (\"%2\") VALUES (%3)").arg(aTable, ins.Columns.join(QStringLiteral("\",\"")), marks.join(','));
     return ins;
 }
 QVariantList BenchValues(const TBenchInsert& aInsert, const QHash<QString, QVariant>& aValues) {
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
             store.Commit();
             report.Add(built, Bench::Ms(t));
             store.Begin(true);
-            store.Run(QStringLiteral("INSERT INTO \"Saft\" (\"Id\", \"StartDate\", \"EndDate\", \"SaftTypeId\", \"ExtractStateId\", \"ArchiveStateId\","
+            store.Run(QStringLiteral("INSERT INTO main.\"Saft\" (\"Id\", \"StartDate\", \"EndDate\", \"SaftTypeId\", \"ExtractStateId\", \"ArchiveStateId\","
                                      " \"RecVersion\", \"SaftFileZip\", \"CompanyId\") VALUES (?, ?, ?, 1, 2, 0, ?, ?, ?)"),
                       {900000001 + run, month.Ms(), month.Ms(), month.Ms(), file.Zip, company})
                 .finish();

@@ -148,7 +148,7 @@ TEST_F(SalesMapBench, AMonthOf20000DocumentsAndAnArchiveOf5000) {
         RunOnServer([&](TVantorService& s) {
             TServerStore& st = s.Store();
             st.Begin();
-            st.Run(QStringLiteral("INSERT INTO \"Saft\" (\"Id\", \"StartDate\", \"EndDate\", \"SaftTypeId\", \"ExtractStateId\", \"ArchiveStateId\", "
+            st.Run(QStringLiteral("INSERT INTO main.\"Saft\" (\"Id\", \"StartDate\", \"EndDate\", \"SaftTypeId\", \"ExtractStateId\", \"ArchiveStateId\", "
                                   "\"RecVersion\", \"CompanyId\") VALUES (?, ?, ?, 1, 2, 0, ?, ?)"),
                    {saft, TDateTime::FromDate(archiveMonth).Ms(), TDateTime::FromDate(archiveMonth.addMonths(1).addDays(-1)).Ms(), TDateTime::Now().Ms(),
                     company})

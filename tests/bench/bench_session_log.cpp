@@ -37,7 +37,7 @@ void SessionLogAdd(TVantorService& aService) {
     db.transaction();
     QSqlQuery ins(db);
     if (!ins.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                 "INSERT INTO \"ULogin\" (\"Id\", \"UserEmail\", \"MessageKind\", \"ModuleId\", \"OSName\", \"OSPlatform\", "
+                                 "INSERT INTO main.\"ULogin\" (\"Id\", \"UserEmail\", \"MessageKind\", \"ModuleId\", \"OSName\", \"OSPlatform\", "
                                  "\"OSArchitecture\", \"OSMajor\", \"OSMinor\", \"OSBuild\", \"OSServicePackMajor\", \"OSServicePackMinor\", "
                                  "\"Major\", \"Minor\", \"ReleaseX\", \"RecVersion\") "
                                  "SELECT %2 + n.i, 'utilizador' || (n.i % 500) || '@bench.pt', n.i % 10, "
@@ -47,7 +47,7 @@ void SessionLogAdd(TVantorService& aService) {
                       .arg(base)
                       .arg(start)))
         std::fprintf(stderr, "%s\n", qPrintable(ins.lastError().text()));
-    ins.exec(QStringLiteral("UPDATE \"Sequences\" SET \"Value\" = (SELECT MAX(\"Id\") FROM \"ULogin\") WHERE \"Name\" = 'Id_ULogin'"));
+    ins.exec(QStringLiteral("UPDATE main.\"Sequences\" SET \"Value\" = (SELECT MAX(\"Id\") FROM \"ULogin\") WHERE \"Name\" = 'Id_ULogin'"));
     db.commit();
 }
 

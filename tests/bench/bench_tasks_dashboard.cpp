@@ -52,14 +52,14 @@ TEST_F(TasksDashboardBench, FiftyThousandTasksInAPeriod) {
         QString type = QStringLiteral("CASE n.i % %1 WHEN 0 THEN NULL").arg(types.size() + 1);
         for (int i = 0; i < types.size(); ++i) type += QStringLiteral(" WHEN %1 THEN %2").arg(i + 1).arg(types[i]);
         type += QStringLiteral(" END");
-        QSqlQuery& keys = st.Run(QStringLiteral("UPDATE \"Sequences\" SET \"Value\" = \"Value\" + ? WHERE \"Name\" = 'Id_TaskX' RETURNING \"Value\""),
+        QSqlQuery& keys = st.Run(QStringLiteral("UPDATE main.\"Sequences\" SET \"Value\" = \"Value\" + ? WHERE \"Name\" = 'Id_TaskX' RETURNING \"Value\""),
                                  {kTasksBenchTasks});
         const qint64 last = keys.next() ? keys.value(0).toLongLong() : 0;
         keys.finish();
         const qint64 first = last - kTasksBenchTasks + 1;
         const QString deadline = QStringLiteral("(%1 + (n.i % 61) * 86400000 + (n.i % 600) * 60000)").arg(start.Ms());
         st.Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) "
-                              "INSERT INTO \"TaskX\" (\"Id\", \"Description\", \"Created\", \"TaskStatusId\", \"SystemTask\", \"TaskTypeId\", "
+                              "INSERT INTO main.\"TaskX\" (\"Id\", \"Description\", \"Created\", \"TaskStatusId\", \"SystemTask\", \"TaskTypeId\", "
                               "\"Deadline\", \"Done\", \"RecVersion\", \"TaskXStatusId\", \"TaskXVersion\", \"EntityIdAT\", \"ClubId\", \"EventTpId\") "
                               "SELECT %2 + n.i, 'bench ' || n.i, %3 - 86400000 * 3, CASE WHEN n.i % 4 = 1 THEN 1 ELSE 0 END, 0, 0, %3, "
                               "CASE WHEN n.i % 4 = 1 THEN %3 + (n.i % 3) * 43200000 ELSE NULL END, 0, n.i % 4, 1, %4, %5, %6 FROM n")

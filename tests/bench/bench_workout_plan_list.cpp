@@ -64,11 +64,11 @@ void AddPlans(TVantorService& aService, int aCount) {
         if (!ins.exec(aSql)) std::fprintf(stderr, "%s\n", qPrintable(ins.lastError().text()));
     };
     const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(aCount - 1);
-    run(numbers + QStringLiteral("INSERT INTO \"WktPlan\" (\"Id\", \"Title\", \"Comment\", \"Guid\", \"RecVersion\", \"AIGenerated\") "
+    run(numbers + QStringLiteral("INSERT INTO main.\"WktPlan\" (\"Id\", \"Title\", \"Comment\", \"Guid\", \"RecVersion\", \"AIGenerated\") "
                                  "SELECT %1 + n.i, 'Plano ' || n.i, NULL, NULL, t.\"RecVersion\", 0 FROM n, \"WktPlan\" t WHERE t.\"Id\" = %2")
                       .arg(base)
                       .arg(model));
-    run(numbers + QStringLiteral("INSERT INTO \"WktPMbr\" (\"Id\", \"WorkoutDate\", \"StartValidity\", \"EndValidity\", \"TrainingProvided\", "
+    run(numbers + QStringLiteral("INSERT INTO main.\"WktPMbr\" (\"Id\", \"WorkoutDate\", \"StartValidity\", \"EndValidity\", \"TrainingProvided\", "
                                  "\"MemberId\", \"TrainerId\", \"TaskXId\") "
                                  "SELECT %1 + n.i, t.\"WorkoutDate\", %2 - (n.i % 700) * %3, %2 + ((n.i * 7919) % 730 - 365) * %3, 8, "
                                  "%4, t.\"TrainerId\", NULL "

@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace DCTest {
@@ -95,10 +97,26 @@ QVariant TStandInFixture::Scalar(const QString& aSql, const QVariantList& aValue
 
 void TStandInFixture::Exec(const QString& aSql, const QVariantList& aValues) {
     RunOnServer([&](TVantorService& s) {
+        // A table renamed to break the server for a case goes through a
+        // plain connection: the store's holds views over the tables (its
+        // read guard), which a rename's check of the schema trips on.
+        if (aSql.startsWith(QLatin1String("ALTER TABLE"))) {
+            const QString name = QStringLiteral("stand-in-rename");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(s.Store().Database().databaseName());
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+                EXPECT_TRUE(db.open());
+                QSqlQuery q(db);
+                EXPECT_TRUE(q.exec(aSql)) << aSql.toStdString() << " " << q.lastError().text().toStdString();
+            }
+            QSqlDatabase::removeDatabase(name);
+            return;
+        }
         QSqlQuery q(s.Store().Database());
         q.prepare(aSql);
         for (const QVariant& v : aValues) q.addBindValue(v);
-        EXPECT_TRUE(q.exec()) << aSql.toStdString();
+        EXPECT_TRUE(q.exec()) << aSql.toStdString() << " " << q.lastError().text().toStdString();
     });
 }
 

@@ -111,7 +111,7 @@ protected:
             values << v;
         }
         QSqlQuery q(Db());
-        q.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(aTable, names.join(','), marks.join(',')));
+        q.prepare(QStringLiteral("INSERT INTO main.\"%1\" (%2) VALUES (%3)").arg(aTable, names.join(','), marks.join(',')));
         for (const QVariant& v : values) q.addBindValue(v);
         if (!q.exec()) {
             if (aError) *aError = q.lastError().text();
@@ -240,10 +240,10 @@ TEST_F(SqlFormTest, JoinedRowsShareTheBaseKeyAndGoWithIt) {
 
     // A subclass row needs its base row.
     QString error;
-    EXPECT_FALSE(Exec(QStringLiteral("INSERT INTO \"Member\" (\"Id\") VALUES (424242)"), &error));
+    EXPECT_FALSE(Exec(QStringLiteral("INSERT INTO main.\"Member\" (\"Id\") VALUES (424242)"), &error));
     EXPECT_TRUE(error.contains(QLatin1String("FOREIGN KEY")) || error.contains(QLatin1String("NOT NULL"))) << error.toStdString();
 
-    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM \"Entity\" WHERE \"Id\" = %1").arg(member)));
+    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM main.\"Entity\" WHERE \"Id\" = %1").arg(member)));
     for (const char* t : {"Entity", "EntDoc", "Custom", "Member"}) EXPECT_EQ(Count(QString::fromLatin1(t), member), 0) << t;
 }
 
@@ -252,7 +252,7 @@ TEST_F(SqlFormTest, ChildrenGoWithTheirOwnerOnlyWhereTheListCascades) {
     const qint64 pack = Make(QStringLiteral("Pack"));
     const qint64 item = Make(QStringLiteral("PackItm"), {{"PackId", pack}});
     ASSERT_TRUE(pack && item);
-    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM \"Pack\" WHERE \"Id\" = %1").arg(pack)));
+    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM main.\"Pack\" WHERE \"Id\" = %1").arg(pack)));
     EXPECT_EQ(Count(QStringLiteral("PackItm"), item), 0);
 
     // An entity's cards do not: the entity stays while a card points at it.
@@ -260,7 +260,7 @@ TEST_F(SqlFormTest, ChildrenGoWithTheirOwnerOnlyWhereTheListCascades) {
     const qint64 card = Make(QStringLiteral("Ident"), {{"EntityId", entity}, {"CardNumber", "0001"}});
     ASSERT_TRUE(entity && card);
     QString error;
-    EXPECT_FALSE(Exec(QStringLiteral("DELETE FROM \"Entity\" WHERE \"Id\" = %1").arg(entity), &error));
+    EXPECT_FALSE(Exec(QStringLiteral("DELETE FROM main.\"Entity\" WHERE \"Id\" = %1").arg(entity), &error));
     EXPECT_TRUE(error.contains(QLatin1String("FOREIGN KEY"))) << error.toStdString();
     EXPECT_EQ(Count(QStringLiteral("Entity"), entity), 1);
     EXPECT_EQ(Count(QStringLiteral("Ident"), card), 1);
@@ -273,7 +273,7 @@ TEST_F(SqlFormTest, OwnedSubRecordsGoWithTheirOwner) {
     const qint64 kept = Make(QStringLiteral("Address"));
     const qint64 member = Make(QStringLiteral("Member"), {{"AddressIdBi", billing}, {"AddressIdST", shipping}});
     ASSERT_TRUE(billing && shipping && kept && member);
-    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM \"Entity\" WHERE \"Id\" = %1").arg(member)));
+    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM main.\"Entity\" WHERE \"Id\" = %1").arg(member)));
     EXPECT_EQ(Count(QStringLiteral("Address"), billing), 0);
     EXPECT_EQ(Count(QStringLiteral("Address"), shipping), 0);
     EXPECT_EQ(Count(QStringLiteral("Address"), kept), 1);
@@ -282,7 +282,7 @@ TEST_F(SqlFormTest, OwnedSubRecordsGoWithTheirOwner) {
     const qint64 move = Make(QStringLiteral("InvMove"));
     const qint64 invoice = Make(QStringLiteral("Invoice"), {{"InvMoveId", move}});
     ASSERT_TRUE(move && invoice);
-    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM \"Documen\" WHERE \"Id\" = %1").arg(invoice)));
+    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM main.\"Documen\" WHERE \"Id\" = %1").arg(invoice)));
     EXPECT_EQ(Count(QStringLiteral("Invoice"), invoice), 0);
     EXPECT_EQ(Count(QStringLiteral("InvMove"), move), 0);
 
@@ -290,7 +290,7 @@ TEST_F(SqlFormTest, OwnedSubRecordsGoWithTheirOwner) {
     const qint64 measures = Make(QStringLiteral("FaMeasu"));
     const qint64 assessment = Make(QStringLiteral("FAsst"), {{"FaMeasuId", measures}});
     ASSERT_TRUE(measures && assessment);
-    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM \"FAsst\" WHERE \"Id\" = %1").arg(assessment)));
+    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM main.\"FAsst\" WHERE \"Id\" = %1").arg(assessment)));
     EXPECT_EQ(Count(QStringLiteral("FaMeasu"), measures), 0);
 }
 
@@ -308,7 +308,7 @@ TEST_F(SqlFormTest, RemovingALineLinkRowNeverRemovesALine) {
     ASSERT_TRUE(origin && ref && paid);
 
     for (const char* t : {"InvOrig", "InvRef", "ItemPP"})
-        ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM \"%1\"").arg(QString::fromLatin1(t))));
+        ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM main.\"%1\"").arg(QString::fromLatin1(t))));
     EXPECT_EQ(Count(QStringLiteral("InvItem"), lineA), 1);
     EXPECT_EQ(Count(QStringLiteral("InvItem"), lineB), 1);
 
@@ -316,7 +316,7 @@ TEST_F(SqlFormTest, RemovingALineLinkRowNeverRemovesALine) {
     ASSERT_NE(Make(QStringLiteral("InvOrig"), links), 0);
     ASSERT_NE(Make(QStringLiteral("InvRef"), links), 0);
     ASSERT_NE(Make(QStringLiteral("ItemPP"), {{"InvItemId", lineB}}), 0);
-    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM \"Documen\" WHERE \"Id\" = %1").arg(invoiceB)));
+    ASSERT_TRUE(Exec(QStringLiteral("DELETE FROM main.\"Documen\" WHERE \"Id\" = %1").arg(invoiceB)));
     EXPECT_EQ(Count(QStringLiteral("InvItem"), lineB), 0);
     for (const char* t : {"InvOrig", "InvRef", "ItemPP"}) EXPECT_EQ(Count(QString::fromLatin1(t)), 0) << t;
     EXPECT_EQ(Count(QStringLiteral("InvItem"), lineA), 1);

@@ -32,7 +32,7 @@ inline QByteArray PathOf(const TRestRoute& r, QByteArray& aBody) {
 // The manager's login made into another staff member's: a role and the list of denied screens.
 inline void ManagerLoginAs(const QString& aRole, const QString& aDenied) {
     ServerTest::ScalarOnServer(
-        QStringLiteral("UPDATE \"UserX\" SET \"UserRole\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"), {aRole, aDenied});
+        QStringLiteral("UPDATE main.\"UserX\" SET \"UserRole\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"), {aRole, aDenied});
 }
 
 // A session of a demo login (a member's through the members' app).

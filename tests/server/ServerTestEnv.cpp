@@ -10,9 +10,9 @@
 
 #include <QCryptographicHash>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlError>
 #include <QSqlRecord>
 
 #include <sqlite3.h>
@@ -191,7 +191,7 @@ QByteArray StoreDigest(TServerStore& aStore) {
     for (const QString& t : tables) {
         hash.addData(t.toUtf8());
         QSqlQuery q(aStore.Database());
-        q.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t));
+        q.exec(QStringLiteral("SELECT * FROM main.\"%1\" ORDER BY rowid").arg(t));
         while (q.next())
             for (int i = 0; i < q.record().count(); ++i) hash.addData(q.value(i).toString().toUtf8() + '\x1f');
     }

@@ -88,7 +88,7 @@ TEST_F(ServerAIVersions, ClubKeyReachesStaffOnly) {
     EXPECT_NE(answer.Status, 0);
     EXPECT_FALSE(answer.Body.contains(kDemoKey));
     // Other secrets of the club's settings stay on the server.
-    ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"AntiPhishingMB\" = 'ep-secret-1' WHERE \"Id\" = (SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?)"), {club});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"ClubSet\" SET \"AntiPhishingMB\" = 'ep-secret-1' WHERE \"Id\" = (SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?)"), {club});
     TRawHttp manager(Server().Port());
     ASSERT_TRUE(manager.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
     const THttpAnswer staff = manager.Call("GET", "TSMClub/Get/" + QByteArray::number(club) + "/true/");

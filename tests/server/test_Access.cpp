@@ -146,7 +146,7 @@ TEST_F(ServerAccess, ALoginsOwnDeniedScreensHoldOverItsRole) {
     };
     for (const TCase& c : {TCase{"#51;", 403}, TCase{"#50;#510;", 200}, TCase{nullptr, 200}}) {
         SCOPED_TRACE(c.Denied ? c.Denied : "role");
-        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'comercial@demo.vantor'"),
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'comercial@demo.vantor'"),
                        {c.Denied ? QVariant(QString::fromLatin1(c.Denied)) : QVariant()});
         const THttpAnswer a = sales.Call("POST", "TSMMember/%22SaveUpdate%22/", save);
         EXPECT_EQ(a.Status, c.Status) << a.Body.constData();
@@ -194,7 +194,7 @@ TEST_F(ServerAccess, SavesNeverWriteADigest) {
         TRawHttp intruder(Server().Port());
         EXPECT_FALSE(intruder.SignIn(QStringLiteral("novo.gestor@demo.vantor"), TModuleId::R7XVantor, digest));
     }
-    ScalarOnServer(QStringLiteral("DELETE FROM \"UserX\" WHERE \"UserEmail\" = 'novo.gestor@demo.vantor'"));
+    ScalarOnServer(QStringLiteral("DELETE FROM main.\"UserX\" WHERE \"UserEmail\" = 'novo.gestor@demo.vantor'"));
 }
 
 // A bad registration is found when the methods are put together.

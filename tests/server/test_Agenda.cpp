@@ -88,7 +88,7 @@ protected:
     static qint64 Club() { return IdOf(QStringLiteral("SELECT min(\"Id\") FROM \"Club\"")); }
     static void Deny(const QString& aRoles) {
         Server().RunOnServer([aRoles](TVantorService& s) {
-            s.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"),
+            s.Store().Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"),
                           {aRoles.isEmpty() ? QVariant() : QVariant(aRoles)}).finish();
         });
     }
@@ -323,7 +323,7 @@ TEST_F(ServerAgendaMethods, OverlapsCountOnlyTheSameResponsiblesRealAppointments
         if (c.Refused) {
             EXPECT_EQ(message, overlap) << c.Name;
         }
-        if (ok) Exec(QStringLiteral("DELETE FROM \"Event\" WHERE \"Title\" = 'n'"));
+        if (ok) Exec(QStringLiteral("DELETE FROM main.\"Event\" WHERE \"Title\" = 'n'"));
     }
 }
 
@@ -382,7 +382,7 @@ TEST_F(ServerAgendaMethods, AnAppointmentEndsAfterItStartsAndWithinItsDay) {
     // The day's last hour, to midnight, is the day's.
     const qint64 late = Add({.Title = QStringLiteral("Última hora"), .Start = At(2031, 12, 31, 23), .Minutes = 60, .Owner = owner, .EndEvent = {}});
     EXPECT_GT(late, 0);
-    Exec(QStringLiteral("DELETE FROM \"Event\" WHERE \"Title\" = 'Última hora'"));
+    Exec(QStringLiteral("DELETE FROM main.\"Event\" WHERE \"Title\" = 'Última hora'"));
 }
 
 TEST_F(ServerAgendaMethods, TaskSummariesCountOpenTasksAndKeepTheFirstByDeadline) {

@@ -32,7 +32,7 @@ protected:
         ASSERT_GT(FTrainer, 0);
     }
     void TearDown() override {
-        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = 'comercial@demo.vantor'"));
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = 'comercial@demo.vantor'"));
         FModule.reset();
         TServerFixture::TearDown();
     }
@@ -115,7 +115,7 @@ protected:
         return TDateTime::FromMs(AgendaIdOf(QStringLiteral("SELECT \"EndEvent\" FROM \"Event\" WHERE \"Id\" = ?"), {aEvent}));
     }
     static void DenyToSales(const char* aDenied) {
-        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'comercial@demo.vantor'"),
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'comercial@demo.vantor'"),
                        {QString::fromLatin1(aDenied)});
     }
 

@@ -24,11 +24,11 @@ protected:
         TServerFixture::SetUp();
         FModule = SignedIn();
         // Each test works in a year of its own, far from the demo's tasks.
-        ScalarOnServer(QStringLiteral("DELETE FROM \"TaskItm\" WHERE \"TaskXId\" IN (SELECT \"Id\" FROM \"TaskX\" WHERE \"Deadline\" >= ?)"),
+        ScalarOnServer(QStringLiteral("DELETE FROM main.\"TaskItm\" WHERE \"TaskXId\" IN (SELECT \"Id\" FROM \"TaskX\" WHERE \"Deadline\" >= ?)"),
                        {Day(1).Ms()});
-        ScalarOnServer(QStringLiteral("DELETE FROM \"TaskLog\" WHERE \"TaskXId\" IN (SELECT \"Id\" FROM \"TaskX\" WHERE \"Deadline\" >= ?)"),
+        ScalarOnServer(QStringLiteral("DELETE FROM main.\"TaskLog\" WHERE \"TaskXId\" IN (SELECT \"Id\" FROM \"TaskX\" WHERE \"Deadline\" >= ?)"),
                        {Day(1).Ms()});
-        ScalarOnServer(QStringLiteral("DELETE FROM \"TaskX\" WHERE \"Deadline\" >= ?"), {Day(1).Ms()});
+        ScalarOnServer(QStringLiteral("DELETE FROM main.\"TaskX\" WHERE \"Deadline\" >= ?"), {Day(1).Ms()});
     }
     static TDateTime Day(int aDay) { return TDateTime::FromDate(2031, 3, 1).AddDays(aDay - 1); }
     static qint64 IdOf(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
@@ -137,7 +137,7 @@ TEST_F(ServerAgendaTasks, TheListFiltersByDateKindResponsibleStateRecipientAndCa
     Save({"b", 10, 1, sales, 0, 0});
     Save({"c", 20, 2, 0, member, 0});
     // "b" was done on the 25th.
-    ScalarOnServer(QStringLiteral("UPDATE \"TaskX\" SET \"Done\" = ? WHERE \"Description\" = 'b'"), {Day(25).AddHours(9).Ms()});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"TaskX\" SET \"Done\" = ? WHERE \"Description\" = 'b'"), {Day(25).AddHours(9).Ms()});
 
     struct TCase {
         const char* Name;
@@ -171,7 +171,7 @@ TEST_F(ServerAgendaTasks, TheStateShownAddsOneHundredOnceTheDeadlinesDayIsOver) 
     const qint64 future = Save({"future", 4, 3});
     const qint64 cancelledLate = Save({"cancelled late", 5, 2});
     const auto move = [](qint64 aId, TDateTime aDeadline, QVariant aDone) {
-        ScalarOnServer(QStringLiteral("UPDATE \"TaskX\" SET \"Deadline\" = ?, \"Done\" = ? WHERE \"Id\" = ?"), {aDeadline.Ms(), aDone, aId});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"TaskX\" SET \"Deadline\" = ?, \"Done\" = ? WHERE \"Id\" = ?"), {aDeadline.Ms(), aDone, aId});
     };
     const TDateTime past = TDateTime::FromDate(2020, 5, 10).AddHours(10);
     move(late, past, QVariant());
@@ -315,7 +315,7 @@ TEST_F(ServerAgendaTasks, ReassignmentToSomeoneAndToNobody) {
 }
 
 TEST_F(ServerAgendaTasks, ASaveNeedsTheTaskPermission) {
-    ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#600;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#600;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
     FModule = SignedIn();
     TObjectArena arena;
     auto* t = arena.Make<TTaskX>();
@@ -329,7 +329,7 @@ TEST_F(ServerAgendaTasks, ASaveNeedsTheTaskPermission) {
     } catch (const std::exception&) {
         refused = true;
     }
-    ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
     EXPECT_TRUE(refused);
     EXPECT_EQ(IdOf(QStringLiteral("SELECT COUNT(*) FROM \"TaskX\" WHERE \"Description\" = 'refused'")), 0);
 }

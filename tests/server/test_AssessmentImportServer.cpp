@@ -151,8 +151,8 @@ TEST_F(ServerAssessmentImport, ACallRefusedForWantOfATrainerWritesNothing) {
         QVariant Trainer;
         ~TRestore() {
             for (const auto& [id, value] : Disabled)
-                ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"Disabled\" = ? WHERE \"Id\" = ?"), {value, id});
-            ScalarOnServer(QStringLiteral("UPDATE \"Member\" SET \"TrainerId\" = ? WHERE \"Id\" = ?"), {Trainer, Member});
+                ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"Disabled\" = ? WHERE \"Id\" = ?"), {value, id});
+            ScalarOnServer(QStringLiteral("UPDATE main.\"Member\" SET \"TrainerId\" = ? WHERE \"Id\" = ?"), {Trainer, Member});
         }
     } restore;
     const qint64 trainerCount = ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Trainer\"")).toLongLong();
@@ -160,11 +160,11 @@ TEST_F(ServerAssessmentImport, ACallRefusedForWantOfATrainerWritesNothing) {
         const qint64 id = ScalarOnServer(QStringLiteral("SELECT \"Id\" FROM \"Trainer\" ORDER BY \"Id\" LIMIT 1 OFFSET ?"), {i}).toLongLong();
         restore.Disabled << qMakePair(id, ScalarOnServer(QStringLiteral("SELECT \"Disabled\" FROM \"Entity\" WHERE \"Id\" = ?"), {id}));
     }
-    ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"Disabled\" = 1 WHERE \"Id\" IN (SELECT \"Id\" FROM \"Trainer\")"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"Disabled\" = 1 WHERE \"Id\" IN (SELECT \"Id\" FROM \"Trainer\")"));
     restore.Member = ScalarOnServer(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00002'")).toLongLong();
     ASSERT_GT(restore.Member, 0);
     restore.Trainer = ScalarOnServer(QStringLiteral("SELECT \"TrainerId\" FROM \"Member\" WHERE \"Id\" = ?"), {restore.Member});
-    ScalarOnServer(QStringLiteral("UPDATE \"Member\" SET \"TrainerId\" = NULL WHERE \"Id\" = ?"), {restore.Member});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Member\" SET \"TrainerId\" = NULL WHERE \"Id\" = ?"), {restore.Member});
     const qint64 trainer = ScalarOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Trainer\"")).toLongLong();
     Row(1, "S00001", day)->SetTrainerId(qint32(trainer));  // would be stored on its own
     Row(2, "S00002", day);

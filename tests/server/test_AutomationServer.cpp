@@ -62,7 +62,7 @@ TEST(AutomationPlanMatch, FieldsStepsRangesAndLists) {
 class ServerAutomation : public TSignedInFixture {
 protected:
     void TearDown() override {
-        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
         TSignedInFixture::TearDown();
     }
     static TDateTime SeedDay() { return DemoSeedTime().DatePart(); }
@@ -70,7 +70,7 @@ protected:
     // A new automation of a trigger, by SQL (no actions yet), so that no run of another test counts.
     static qint64 NewCron(TTriggerXId aTrigger, const QString& aTitle) {
         const qint64 id = Key(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) + 1 FROM \"Cron\""));
-        ScalarOnServer(QStringLiteral("INSERT INTO \"Cron\" (\"Id\", \"TriggerXId\", \"Title\", \"Description\", \"EventPlan\", \"EditableByUser\", "
+        ScalarOnServer(QStringLiteral("INSERT INTO main.\"Cron\" (\"Id\", \"TriggerXId\", \"Title\", \"Description\", \"EventPlan\", \"EditableByUser\", "
                                       "\"Enabled\", \"NrOfDays\", \"Recversion\") VALUES (?, ?, ?, 'teste', '0 0 9 * * * *', 1, 1, 0, 0)"),
                        {id, int(aTrigger), aTitle});
         return id;
@@ -320,7 +320,7 @@ TEST_F(ServerAutomation, OwnedAndReferencedTemplatesOnSaveAndRemoval) {
 // only then: the passes keep members by when the record was made.
 TEST_F(ServerAutomation, ADesktopRegistrationIsGreetedOnceOverTwoPasses) {
     const qint64 cron = NewCron(TTriggerXId::tiMemberSubscribe, QStringLiteral("Boas-vindas (teste)"));
-    ScalarOnServer(QStringLiteral("UPDATE \"Cron\" SET \"Enabled\" = ? WHERE \"Id\" = ?"), {int(TCronEnabled::ceOnDataTrigger), cron});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Cron\" SET \"Enabled\" = ? WHERE \"Id\" = ?"), {int(TCronEnabled::ceOnDataTrigger), cron});
     std::unique_ptr<TTeSms> sms;
     auto saved = AddAction(cron, TCronAction::cacSms, SmsTemplat(sms, QStringLiteral("Bem-vindo {{Entity.FirstName}} ao {{Club.Name}}")));
     ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : "");
@@ -363,7 +363,7 @@ TEST_F(ServerAutomation, ADesktopRegistrationIsGreetedOnceOverTwoPasses) {
               QStringLiteral("Bem-vindo Rita ao ") +
                   ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = (SELECT MIN(\"Id\") FROM \"Club\")")).toString());
     // Stopped, for the passes of the tests after this one.
-    ScalarOnServer(QStringLiteral("UPDATE \"Cron\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {cron});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Cron\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {cron});
 }
 
 // What an automation makes goes to whom its template names: the member,
@@ -384,7 +384,7 @@ TEST_F(ServerAutomation, ATemplateReachesWhomItNames) {
                        ScalarOnServer(QStringLiteral("SELECT \"Email\" FROM \"Entity\" WHERE \"Id\" = ?"), {aId})};
     };
     auto setContacts = [](const TPerson& p) {
-        ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"CellPhone\" = ?, \"Email\" = ? WHERE \"Id\" = ?"), {p.Mobile, p.Email, p.Id});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"CellPhone\" = ?, \"Email\" = ? WHERE \"Id\" = ?"), {p.Mobile, p.Email, p.Id});
     };
     // The member's salesman and the staff's contacts as they were, after the test whatever ends it.
     struct TRestore {
@@ -394,10 +394,10 @@ TEST_F(ServerAutomation, ATemplateReachesWhomItNames) {
     const QVariant oldSalesman = ScalarOnServer(QStringLiteral("SELECT \"SaleManId\" FROM \"Custom\" WHERE \"Id\" = ?"), {member});
     const TPerson stored[] = {contacts(salesman), contacts(trainer)};
     const TRestore restore{[&] {
-        ScalarOnServer(QStringLiteral("UPDATE \"Custom\" SET \"SaleManId\" = ? WHERE \"Id\" = ?"), {oldSalesman, member});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"Custom\" SET \"SaleManId\" = ? WHERE \"Id\" = ?"), {oldSalesman, member});
         for (const TPerson& p : stored) setContacts(p);
     }};
-    ScalarOnServer(QStringLiteral("UPDATE \"Custom\" SET \"SaleManId\" = ? WHERE \"Id\" = ?"), {salesman, member});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Custom\" SET \"SaleManId\" = ? WHERE \"Id\" = ?"), {salesman, member});
     setContacts({salesman, QStringLiteral("913000111"), QStringLiteral("vendas@demo.pt")});
     setContacts({trainer, QStringLiteral("913000222"), QStringLiteral("treinos@demo.pt")});
     const struct {
@@ -463,7 +463,7 @@ TEST_F(ServerAutomation, AKeyOfferedNowhereIsRefusedWithTheAction) {
 
 TEST_F(ServerAutomation, WritesNeedTheAutomationScreen) {
     const qint64 cronId = NewCron(TTriggerXId::tiBirthday, QStringLiteral("Teste direitos"));
-    ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#1050;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#1050;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
     std::unique_ptr<TTeSms> sms;
     EXPECT_THROW(AddAction(cronId, TCronAction::cacSms, SmsTemplat(sms, QStringLiteral("Ola"))), ESysError);
     EXPECT_THROW(Run(cronId, SeedDay()), ESysError);

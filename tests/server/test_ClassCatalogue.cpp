@@ -119,7 +119,7 @@ TEST_F(ServerClassCatalogue, SeasonEndsOnOrAfterItsStart) {
 TEST_F(ServerClassCatalogue, WritesNeedTheirEditorsPermission) {
     const char* login = "comercial@demo.vantor";
     const QVariant own = ScalarOnServer(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(login)});
-    ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#653;#657;#659;' WHERE \"UserEmail\" = ?"), {QString::fromLatin1(login)});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#653;#657;#659;' WHERE \"UserEmail\" = ?"), {QString::fromLatin1(login)});
     struct TDoor {
         const char* Get;
         const char* Save;
@@ -146,7 +146,7 @@ TEST_F(ServerClassCatalogue, WritesNeedTheirEditorsPermission) {
     const qint64 tp = Id(QStringLiteral("SELECT min(\"Id\") FROM \"ClassTp\""));
     const QByteArray tpJson = Manager().Call("GET", "TSMClassTp/Get/" + N(tp) + "/").Result();
     EXPECT_EQ(As(login).Call("POST", "TSMClassTp/%22SaveUpdate%22/", tpJson).Status, 200);
-    ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {own, QString::fromLatin1(login)});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {own, QString::fromLatin1(login)});
 }
 
 }  // namespace

@@ -386,7 +386,7 @@ TEST_F(ServerClientsDashboard, EveryTileEqualsTheListItOpensOnAnyData) {
     for (TBroken& b : broken)
         for (auto it = all.cbegin(); it != all.cend() && b.Member == 0; ++it)
             if (it->State == b.History && CdStateAt(*it, at.Ms()) == b.History && it->Rows.size() > 1) b.Member = it.key();
-    const QString setColumn = QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = ? WHERE \"Id\" = ?");
+    const QString setColumn = QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = ? WHERE \"Id\" = ?");
     struct TRestore {
         const TBroken* Broken;
         QString Sql;

@@ -83,7 +83,7 @@ TEST_F(ServerClubSettings, SavesKeepReplaceAndClearKeysAndKeepTheGatewayFields) 
 // app learns nothing of it.
 TEST_F(ServerClubSettings, TheAntiPhishingKeyIsMarkedStoredKeptReplacedAndCleared) {
     const qint64 club = FirstClub();
-    ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"AntiPhishingMB\" = 'ep-secret-1' WHERE \"Id\" = (SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?)"),
+    ScalarOnServer(QStringLiteral("UPDATE main.\"ClubSet\" SET \"AntiPhishingMB\" = 'ep-secret-1' WHERE \"Id\" = (SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?)"),
                    {club});
     TRawHttp member(Server().Port());
     ASSERT_TRUE(member.SignIn(QStringLiteral("socio@demo.vantor"), TModuleId::TovuMember));
@@ -121,7 +121,7 @@ TEST_F(ServerClubSettings, TheAntiPhishingKeyIsMarkedStoredKeptReplacedAndCleare
 TEST_F(ServerClubSettings, AClubWithoutSettingsIsReadWithAnEmptyRecord) {
     const qint64 club = FirstClub();
     const qint64 company = Id(QStringLiteral("SELECT \"CompanyId\" FROM \"Club\" WHERE \"Id\" = ?"), {club});
-    ScalarOnServer(QStringLiteral("INSERT INTO \"Club\" (\"Name\", \"Enabled\", \"RecVersion\", \"CompanyId\") VALUES ('Sem definições', 1, 0, ?)"),
+    ScalarOnServer(QStringLiteral("INSERT INTO main.\"Club\" (\"Name\", \"Enabled\", \"RecVersion\", \"CompanyId\") VALUES ('Sem definições', 1, 0, ?)"),
                    {company});
     const qint64 bare = Id(QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"Name\" = 'Sem definições'"));
     ASSERT_GT(bare, 0);
@@ -139,8 +139,8 @@ TEST_F(ServerClubSettings, AClubWithoutSettingsIsReadWithAnEmptyRecord) {
     EXPECT_EQ(SetColumn(bare, "HostIP").toString(), QStringLiteral("10.0.0.9"));
     // The demo keeps its two clubs for the other suites.
     const qint64 set = Id(QStringLiteral("SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?"), {bare});
-    ScalarOnServer(QStringLiteral("DELETE FROM \"Club\" WHERE \"Id\" = ?"), {bare});
-    ScalarOnServer(QStringLiteral("DELETE FROM \"ClubSet\" WHERE \"Id\" = ?"), {set});
+    ScalarOnServer(QStringLiteral("DELETE FROM main.\"Club\" WHERE \"Id\" = ?"), {bare});
+    ScalarOnServer(QStringLiteral("DELETE FROM main.\"ClubSet\" WHERE \"Id\" = ?"), {set});
 }
 
 TEST_F(ServerClubSettings, TheDemoPaymentAccountAndAWrongPair) {

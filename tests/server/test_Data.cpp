@@ -116,7 +116,7 @@ TEST_F(ServerData, MemberRoundTripAcrossItsJoinedTables) {
 // sent as the marker of a stored key, never as the key, and survive a save
 // that brings the marker back.
 TEST_F(ServerData, ClubsCarryCompanyAndSettingsWithoutSecrets) {
-    ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"AntiPhishingMB\" = 'ep-secret-1'"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"ClubSet\" SET \"AntiPhishingMB\" = 'ep-secret-1'"));
     auto module = SignedIn();
     TDBJsonSerializer in(false);
     const TJSONValue json = module->SMClubClient()->GetAll(true);

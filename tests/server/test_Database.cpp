@@ -120,7 +120,7 @@ TEST(ServerDatabase, WalRestartsUnderSteadyReads) {
         TServerStore writer(file, TServerStore::TOpen::Worker);
         for (int i = 1; i <= kRows; ++i) {
             writer.Begin();
-            writer.Run(QStringLiteral("INSERT INTO \"Soak\" (\"Id\", \"Body\") VALUES (?, ?)"), {i, body}).finish();
+            writer.Run(QStringLiteral("INSERT INTO main.\"Soak\" (\"Id\", \"Body\") VALUES (?, ?)"), {i, body}).finish();
             writer.Commit();
             const qint64 wal = QFileInfo(file + QStringLiteral("-wal")).size();
             if (wal < lastWal) ++restarts;

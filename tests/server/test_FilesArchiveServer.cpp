@@ -204,7 +204,7 @@ TEST_F(ServerFilesArchive, AnExtractionWaitsThenTheArchiveIsReadyAtItsAddress) {
     }
     EXPECT_TRUE(mailed);
     Server().RunOnServer([id](TVantorService& s) {
-        s.Store().Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {id}).finish();
+        s.Store().Run(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {id}).finish();
     });
 }
 
@@ -239,7 +239,7 @@ TEST_F(ServerFilesArchive, AnArchiveThatCannotBeWrittenFailsWithItsReason) {
     EXPECT_TRUE(ArchiveWaitFor([id] { return ArchiveState(id) != 1; }));
     EXPECT_EQ(ArchiveState(id), 2);
     Server().RunOnServer([id](TVantorService& s) {
-        s.Store().Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL, \"StateReport\" = NULL WHERE \"Id\" = ?"),
+        s.Store().Run(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL, \"StateReport\" = NULL WHERE \"Id\" = ?"),
                       {id}).finish();
     });
 }

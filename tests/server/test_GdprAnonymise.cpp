@@ -131,7 +131,7 @@ TEST_F(ServerAnonymise, NoRecordButTheFiscalDocumentsKeepsTheCardContactsOrName)
     Server().RunOnServer([&](TVantorService& s) {
         TServerStore& store = s.Store();
         const qint64 now = TDateTime::Now().Ms();
-        store.Run(QStringLiteral("INSERT INTO \"AccReq\" (\"Id\", \"CardNumber\", \"CheckIn\", \"BlockCheckIn\", \"ValidAccess\", \"RecVersion\") "
+        store.Run(QStringLiteral("INSERT INTO main.\"AccReq\" (\"Id\", \"CardNumber\", \"CheckIn\", \"BlockCheckIn\", \"ValidAccess\", \"RecVersion\") "
                                  "VALUES (990668001, ?, ?, 1, 0, ?)"),
                   {card, now, now})
             .finish();

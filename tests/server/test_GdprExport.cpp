@@ -31,27 +31,27 @@ TEST_F(ServerGdprExport, TheMembersExportHoldsEveryPersonalDatumItsRecordKeeps) 
         CloneRow(store, QStringLiteral("EntDoc"), model, member, {});
         CloneRow(store, QStringLiteral("Custom"), model, member, {{"CustomCod", QStringLiteral("RGPD01")}});
         CloneRow(store, QStringLiteral("Member"), model, member, {{"CustomIdBi", QVariant()}, {"ProspecId", QVariant()}, {"PhotoId", QVariant()}, {"PhotoIdTN", QVariant()}});
-        store.Run(QStringLiteral("INSERT INTO \"Address\" (\"Id\", \"AddressDetail\", \"PostalCode\", \"City\", \"CountryId\", \"RecVersion\") "
+        store.Run(QStringLiteral("INSERT INTO main.\"Address\" (\"Id\", \"AddressDetail\", \"PostalCode\", \"City\", \"CountryId\", \"RecVersion\") "
                                  "VALUES (?, 'Rua das Flores, 12', '4050-262', 'Porto', ?, 0)"),
                   {address, country})
             .finish();
         const QString note = QStringLiteral("Alergia a frutos secos");
-        store.Run(QStringLiteral("UPDATE \"Entity\" SET \"Name\" = 'Rita Exportada', \"Name2\" = 'Rita', \"Phone\" = '222000111', \"Phone2\" = '222000112', "
+        store.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"Name\" = 'Rita Exportada', \"Name2\" = 'Rita', \"Phone\" = '222000111', \"Phone2\" = '222000112', "
                                  "\"CellPhone\" = '912000113', \"Email\" = 'rita@exemplo.pt', \"Note\" = ?, \"FileLink\" = 'https://ficheiros.exemplo/rita', "
                                  "\"DataProcessingAuth\" = 1, \"MarketingPromotionsAuth\" = 0, \"EntityCreatedDate\" = ?, \"LastCheckIn\" = ?, "
                                  "\"AddressIdBi\" = ?, \"AddressIdST\" = NULL, \"EntityPhotoId\" = NULL, \"EntityPhotoIdTN\" = NULL WHERE \"Id\" = ?"),
                   {QByteArray(reinterpret_cast<const char*>(note.utf16()), note.size() * 2), ms(2021, 2, 3), ms(2025, 12, 30), address, member})
             .finish();
-        store.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"TaxPayerNumber\" = '245678910', \"Fax\" = '222000114', \"IBAN\" = 'PT50000201231234567890154', "
+        store.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"TaxPayerNumber\" = '245678910', \"Fax\" = '222000114', \"IBAN\" = 'PT50000201231234567890154', "
                                  "\"BICSWIFT\" = 'CGDIPTPL', \"MandateIdentification\" = 'MND-RITA-1', \"StartDirectTranfer\" = ?, "
                                  "\"HealthSystem\" = '123456789', \"BankId\" = ?, \"CountryId\" = ?, \"PayMechId\" = ? WHERE \"Id\" = ?"),
                   {ms(2024, 3, 1), bank, country, mechanism, member})
             .finish();
-        store.Run(QStringLiteral("UPDATE \"Member\" SET \"Birthday\" = ?, \"GenderId\" = 1, \"IdentityCard\" = '12345678', \"IdentityCardExpires\" = ?, "
+        store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"Birthday\" = ?, \"GenderId\" = 1, \"IdentityCard\" = '12345678', \"IdentityCardExpires\" = ?, "
                                  "\"JobId\" = ?, \"TitleId\" = ?, \"CivilStId\" = ? WHERE \"Id\" = ?"),
                   {ms(1990, 5, 15), ms(2030, 6, 30), job, title, civil, member})
             .finish();
-        store.Run(QStringLiteral("INSERT INTO \"Ident\" (\"Id\", \"CardNumber\", \"CheckFingerPrint\", \"Sponsor\", \"RecVersion\", \"EntityId\") "
+        store.Run(QStringLiteral("INSERT INTO main.\"Ident\" (\"Id\", \"CardNumber\", \"CheckFingerPrint\", \"Sponsor\", \"RecVersion\", \"EntityId\") "
                                  "VALUES (940000003, 'RGPD0001', 0, 0, 0, ?)"),
                   {member})
             .finish();

@@ -584,7 +584,7 @@ TEST(ServerIssuingCredit, ACreditNoteTakesItsTaxFromTheLines) {
     sale.Lines << line;
     const ServerSettlement::TResult invoice = ServerSettlement::IssueSale(store, sale);
     ASSERT_TRUE(invoice.Success) << invoice.Message.toStdString();
-    store.Run(QStringLiteral("DELETE FROM \"DocTax\" WHERE \"DocumenId\" = ?"), {invoice.Id}).finish();
+    store.Run(QStringLiteral("DELETE FROM main.\"DocTax\" WHERE \"DocumenId\" = ?"), {invoice.Id}).finish();
     ServerSettlement::TCreditRequest r;
     r.InvoiceId = invoice.Id;
     r.Lines = {key(QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"InvoiceId\" = ?"), {invoice.Id})};

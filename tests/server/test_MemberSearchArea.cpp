@@ -174,24 +174,24 @@ TEST_F(ServerMemberList, FollowsWritesThroughTheStoreAndBehindItsBack) {
          },
          "FCellPhone", QStringLiteral("910000002"), true},
         {"renamed behind the store's back",
-         [&] { Sql(QStringLiteral("UPDATE \"Entity\" SET \"Name\" = 'Lista Teste Wanda' WHERE \"Id\" = ?"), {id}); }, "FName",
+         [&] { Sql(QStringLiteral("UPDATE main.\"Entity\" SET \"Name\" = 'Lista Teste Wanda' WHERE \"Id\" = ?"), {id}); }, "FName",
          QStringLiteral("Lista Teste Wanda"), true},
         {"tax number behind its back",
-         [&] { Sql(QStringLiteral("UPDATE \"EntDoc\" SET \"TaxPayerNumber\" = '299999990' WHERE \"Id\" = ?"), {id}); }, "FTaxPayerNumber",
+         [&] { Sql(QStringLiteral("UPDATE main.\"EntDoc\" SET \"TaxPayerNumber\" = '299999990' WHERE \"Id\" = ?"), {id}); }, "FTaxPayerNumber",
          QStringLiteral("299999990"), true},
-        {"code behind its back", [&] { Sql(QStringLiteral("UPDATE \"Custom\" SET \"CustomCod\" = 'L-0002' WHERE \"Id\" = ?"), {id}); },
+        {"code behind its back", [&] { Sql(QStringLiteral("UPDATE main.\"Custom\" SET \"CustomCod\" = 'L-0002' WHERE \"Id\" = ?"), {id}); },
          "FCustomCod", QStringLiteral("L-0002"), true},
-        {"status behind its back", [&] { Sql(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = 3 WHERE \"Id\" = ?"), {id}); },
+        {"status behind its back", [&] { Sql(QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = 3 WHERE \"Id\" = ?"), {id}); },
          "FMemberStatusId", 3, true},
         {"no longer a member (its member row deleted by hand)",
          [&] {
              Sql(QStringLiteral("CREATE TEMP TABLE \"KeptMember\" AS SELECT * FROM \"Member\" WHERE \"Id\" = ?"), {id});
-             Sql(QStringLiteral("DELETE FROM \"Member\" WHERE \"Id\" = ?"), {id});
+             Sql(QStringLiteral("DELETE FROM main.\"Member\" WHERE \"Id\" = ?"), {id});
          },
          nullptr, {}, false},
         {"a member again (its row inserted by hand)",
          [&] {
-             Sql(QStringLiteral("INSERT INTO \"Member\" SELECT * FROM temp.\"KeptMember\""));
+             Sql(QStringLiteral("INSERT INTO main.\"Member\" SELECT * FROM temp.\"KeptMember\""));
              Sql(QStringLiteral("DROP TABLE temp.\"KeptMember\""));
          },
          "FName", QStringLiteral("Lista Teste Wanda"), true},
@@ -229,9 +229,9 @@ TEST_F(ServerMemberList, IsMadeAgainOnOpening) {
         const char* What;
         const char* Break;
     } cases[] = {
-        {"no list table", "DROP TABLE \"MemberList\""},
+        {"no list table", "DROP TABLE main.\"MemberList\""},
         {"a list of other columns",
-         "DROP TABLE \"MemberList\"; CREATE TABLE \"MemberList\" (\"Name\" TEXT NOT NULL, \"Id\" INTEGER NOT NULL, \"Old\" TEXT, "
+         "DROP TABLE main.\"MemberList\"; CREATE TABLE main.\"MemberList\" (\"Name\" TEXT NOT NULL, \"Id\" INTEGER NOT NULL, \"Old\" TEXT, "
          "PRIMARY KEY (\"Name\", \"Id\")) WITHOUT ROWID"},
         {"a trigger missing", "DROP TRIGGER \"MemberList_Custom_Update\""},
     };
@@ -250,9 +250,9 @@ TEST_F(ServerMemberList, IsMadeAgainOnOpening) {
         EXPECT_EQ(Disagreeing(), 0);
         EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"MemberList\"")).toLongLong(),
                   ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Member\"")).toLongLong());
-        Sql(QStringLiteral("UPDATE \"Custom\" SET \"CustomCod\" = 'L-0003' WHERE \"Id\" = ?"), {someone});
+        Sql(QStringLiteral("UPDATE main.\"Custom\" SET \"CustomCod\" = 'L-0003' WHERE \"Id\" = ?"), {someone});
         EXPECT_EQ(Disagreeing(), 0);
-        Sql(QStringLiteral("UPDATE \"Custom\" SET \"CustomCod\" = ? WHERE \"Id\" = ?"), {code, someone});
+        Sql(QStringLiteral("UPDATE main.\"Custom\" SET \"CustomCod\" = ? WHERE \"Id\" = ?"), {code, someone});
     }
 }
 

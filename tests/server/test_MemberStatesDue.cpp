@@ -86,7 +86,7 @@ TEST_F(MemberStatesDue, ScheduledChangesReachTheColumnAtStartAndAtTheFirstCallOf
         suspended = bare.at(1);
         unrecorded = bare.at(2);
         // A column no history would give.
-        store.Run(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = ? WHERE \"Id\" = ?"), {kNoHistoryState, unrecorded}).finish();
+        store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = ? WHERE \"Id\" = ?"), {kNoHistoryState, unrecorded}).finish();
         store.Begin();
         for (const qint64 m : {cancelled, suspended}) ASSERT_TRUE(ServerMemberState::Subscribe(store, m, kStateActive, day.AddDays(-30), 0, 0).Success);
         ASSERT_TRUE(ServerMemberState::Cancel(store, cancelled, day.AddDays(3), 0, 0).Success);

@@ -123,7 +123,7 @@ TEST_F(ServerMessageCentre, StaffClubAndStartDate) {
     ASSERT_GT(other, 0);
     const qint64 mc2 = Member("MC002");
     Server().RunOnServer([&](TVantorService& s) {
-        s.Store().Run(QStringLiteral("UPDATE \"Entity\" SET \"ClubId\" = NULL WHERE \"Id\" = ?"), {mc2}).finish();
+        s.Store().Run(QStringLiteral("UPDATE main.\"Entity\" SET \"ClubId\" = NULL WHERE \"Id\" = ?"), {mc2}).finish();
     });
     a = TAsk();
     a.Club = club;
@@ -133,7 +133,7 @@ TEST_F(ServerMessageCentre, StaffClubAndStartDate) {
     a.Club = kCentreAll;
     const QSet<QString> every = Demo(Codes(a));
     Server().RunOnServer([&](TVantorService& s) {
-        s.Store().Run(QStringLiteral("UPDATE \"Entity\" SET \"ClubId\" = ? WHERE \"Id\" = ?"), {club, mc2}).finish();
+        s.Store().Run(QStringLiteral("UPDATE main.\"Entity\" SET \"ClubId\" = ? WHERE \"Id\" = ?"), {club, mc2}).finish();
     });
     EXPECT_EQ(every.size(), 13);
     EXPECT_EQ(mine, every);

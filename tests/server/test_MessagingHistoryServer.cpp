@@ -41,7 +41,7 @@ protected:
         bool NoPushTime = false;  // pushes: dated by NotifyDate only
     };
     void TearDown() override {
-        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
         TSignedInFixture::TearDown();
     }
     static qint64 Club(int aIndex) {
@@ -333,7 +333,7 @@ TEST_F(ServerMessagingHistory, NewsItemKeepsOrReplacesItsPictureAsTheSaveSays) {
     EXPECT_EQ(Key(QStringLiteral("SELECT COALESCE(\"PhotoIdTN\", 0) FROM \"Feed\" WHERE \"Id\" = ?"), {id}), 0) << "removed";
 
     // Without the app page's permission nothing is written.
-    ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#1020;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#1020;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
     again->SetTitle(QStringLiteral("Recusada"));
     EXPECT_ANY_THROW(client.SaveUpdate(again, false));
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"Title\" FROM \"Feed\" WHERE \"Id\" = ?"), {id}).toString(), QStringLiteral("Aula nova!"));

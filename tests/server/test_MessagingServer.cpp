@@ -48,7 +48,7 @@ protected:
         TSignedInFixture::TearDown();
     }
     static void Deny(const QString& aRoles) {
-        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"), {aRoles});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"), {aRoles});
     }
     static qint64 Club() { return Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\"")); }
     static qint64 Prospect() { return Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Prospec\"")); }
@@ -153,8 +153,8 @@ TEST_F(ServerMessaging, SchedulingRefusesWhatCannotBeSent) {
     // A window wholly past, and (SMS) a mobile that is none, refuse the request (400), as the panel does.
     const qint64 malformed = Member("S00003");
     const QVariant mobile = ScalarOnServer(QStringLiteral("SELECT \"CellPhone\" FROM \"Entity\" WHERE \"Id\" = ?"), {malformed});
-    const TMessagingAtEnd restore{[&] { ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"CellPhone\" = ? WHERE \"Id\" = ?"), {mobile, malformed}); }};
-    ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"CellPhone\" = '12345' WHERE \"Id\" = ?"), {malformed});
+    const TMessagingAtEnd restore{[&] { ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"CellPhone\" = ? WHERE \"Id\" = ?"), {mobile, malformed}); }};
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"CellPhone\" = '12345' WHERE \"Id\" = ?"), {malformed});
     const TDateTime past = TDateTime::Now().AddDays(-2);
     const struct {
         const char* Name;
@@ -266,9 +266,9 @@ TEST_F(ServerMessaging, SenderPassesDeliverExpireAndRetry) {
     const qint64 sa = Key(QStringLiteral("SELECT m.\"Id\" FROM \"Mailing\" m JOIN \"Sms\" s ON s.\"Id\" = m.\"Id\" WHERE m.\"EntityId\" = ? AND m.\"Id\" > ?"), {a, before});
     const qint64 sb = Key(QStringLiteral("SELECT m.\"Id\" FROM \"Mailing\" m JOIN \"Sms\" s ON s.\"Id\" = m.\"Id\" WHERE m.\"EntityId\" = ? AND m.\"Id\" > ?"), {b, before});
     // Older messages of other tests are left out.
-    ScalarOnServer(QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = ? WHERE \"Id\" <= ? AND \"MailingStatusId\" IN (0, 4)"),
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Mailing\" SET \"MailingStatusId\" = ? WHERE \"Id\" <= ? AND \"MailingStatusId\" IN (0, 4)"),
                    {int(TMailingSt::msCanceled), before});
-    ScalarOnServer(QStringLiteral("UPDATE \"Notify\" SET \"StNotifId\" = ? WHERE \"Push\" = 1"), {int(TStNotif::stnRead)});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Notify\" SET \"StNotifId\" = ? WHERE \"Push\" = 1"), {int(TStNotif::stnRead)});
 
     // Not due yet: nothing moves.
     TSenderPass pass = Pass(in.AddMs(-1000), fake.Url());
@@ -344,7 +344,7 @@ TEST_F(ServerMessaging, PushPassSendsToMembersAndMarksThemSent) {
     ASSERT_TRUE(fake.Start());
     const qint64 a = Member("S00001"), b = Member("S00002");
     const qint64 before = Key(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Notify\""));
-    ScalarOnServer(QStringLiteral("UPDATE \"Notify\" SET \"StNotifId\" = ? WHERE \"Id\" <= ? AND \"Push\" = 1"), {int(TStNotif::stnRead), before});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Notify\" SET \"StNotifId\" = ? WHERE \"Id\" <= ? AND \"Push\" = 1"), {int(TStNotif::stnRead), before});
     const TDateTime in = Tomorrow().AddDays(60);
     ASSERT_TRUE(Schedule({a, b}, QStringLiteral("Nova aula"), in, in.AddHours(24), true)->Success());
     const TSenderPass pass = Pass(in.AddSeconds(30), QString(), fake.Url());
@@ -362,8 +362,8 @@ TEST_F(ServerMessaging, EveryOfferedKeyIsFilledInBulkMessagesAndTheSecretsStayEm
     const qint64 club = Club();
     const QVariant oldEmail = ScalarOnServer(QStringLiteral("SELECT \"Email\" FROM \"Club\" WHERE \"Id\" = ?"), {club});
     const QVariant oldContact = ScalarOnServer(QStringLiteral("SELECT \"Contact\" FROM \"Club\" WHERE \"Id\" = ?"), {club});
-    const TMessagingAtEnd restore{[&] { ScalarOnServer(QStringLiteral("UPDATE \"Club\" SET \"Email\" = ?, \"Contact\" = ? WHERE \"Id\" = ?"), {oldEmail, oldContact, club}); }};
-    ScalarOnServer(QStringLiteral("UPDATE \"Club\" SET \"Email\" = 'clube@demo.pt', \"Contact\" = '210 000 111' WHERE \"Id\" = ?"), {club});
+    const TMessagingAtEnd restore{[&] { ScalarOnServer(QStringLiteral("UPDATE main.\"Club\" SET \"Email\" = ?, \"Contact\" = ? WHERE \"Id\" = ?"), {oldEmail, oldContact, club}); }};
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Club\" SET \"Email\" = 'clube@demo.pt', \"Contact\" = '210 000 111' WHERE \"Id\" = ?"), {club});
     // A member with a login of its own.
     const qint64 member = Key(QStringLiteral("SELECT MIN(u.\"EntityId\") FROM \"UserX\" u JOIN \"Member\" m ON m.\"Id\" = u.\"EntityId\""));
     ASSERT_GT(member, 0);
@@ -397,7 +397,7 @@ TEST_F(ServerMessaging, SenderDeliversToTheGatewayWhoseCreditsDropByTheCost) {
     TSmsStandInThread thread(gateway);
     ASSERT_TRUE(thread.Start());
     // Older messages of other tests are left out.
-    ScalarOnServer(QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = ? WHERE \"MailingStatusId\" IN (0, 4)"), {int(TMailingSt::msCanceled)});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Mailing\" SET \"MailingStatusId\" = ? WHERE \"MailingStatusId\" IN (0, 4)"), {int(TMailingSt::msCanceled)});
     // Three members with Portuguese mobiles.
     const QList<qint64> three = [] {
         QList<qint64> out;
@@ -443,14 +443,14 @@ TEST_F(ServerMessaging, SenderDeliversToTheGatewayWhoseCreditsDropByTheCost) {
         << "Aguarda reenvio";
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"ReturnMessage\" FROM \"Sms\" WHERE \"Id\" > ? ORDER BY \"Id\" LIMIT 1"), {second}).toString(),
               TSmsStandIn::NoCreditsText(3, 2));
-    ScalarOnServer(QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = ? WHERE \"Id\" > ?"), {int(TMailingSt::msCanceled), second});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Mailing\" SET \"MailingStatusId\" = ? WHERE \"Id\" > ?"), {int(TMailingSt::msCanceled), second});
 
     // A number that is none never reaches the gateway.
     const qint64 third = MaxSms();
     ASSERT_TRUE(Schedule({a}, QStringLiteral("Ola"), in, in.AddHours(24))->Success());
     const qint64 wrong = MaxSms();
     ASSERT_GT(wrong, third);
-    ScalarOnServer(QStringLiteral("UPDATE \"Sms\" SET \"CellPhone2\" = '12345' WHERE \"Id\" = ?"), {wrong});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Sms\" SET \"CellPhone2\" = '12345' WHERE \"Id\" = ?"), {wrong});
     EXPECT_EQ(Pass(due, thread.SendUrl()).Failed, 1);
     EXPECT_EQ(StatusOf(wrong), int(TMailingSt::msError)) << "Em erro";
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"ReturnMessage\" FROM \"Sms\" WHERE \"Id\" = ?"), {wrong}).toString(),
@@ -505,16 +505,16 @@ TEST_F(ServerMessaging, PinAndCredentialsMailsUseTheirTemplates) {
     const QVariant pinBody = ScalarOnServer(QStringLiteral("SELECT \"Body\" FROM \"TeEmail\" WHERE \"Id\" = ?"), {pinTemplat});
     const QVariant credentialsBody = ScalarOnServer(QStringLiteral("SELECT \"Body\" FROM \"TeEmail\" WHERE \"Id\" = ?"), {credentialsTemplat});
     const TMessagingAtEnd restore{[&] {
-        ScalarOnServer(QStringLiteral("UPDATE \"TeEmail\" SET \"Body\" = ? WHERE \"Id\" = ?"), {pinBody, pinTemplat});
-        ScalarOnServer(QStringLiteral("UPDATE \"TeEmail\" SET \"Body\" = ? WHERE \"Id\" = ?"), {credentialsBody, credentialsTemplat});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"TeEmail\" SET \"Body\" = ? WHERE \"Id\" = ?"), {pinBody, pinTemplat});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"TeEmail\" SET \"Body\" = ? WHERE \"Id\" = ?"), {credentialsBody, credentialsTemplat});
         // The demo password again, for the tests after this one.
-        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0 WHERE \"Id\" = ?"),
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0 WHERE \"Id\" = ?"),
                        {TSysEncryptation::MD5(TVantorService::DemoPassword()).toUpper(), login});
     }};
     // Every key in both bodies, in a row of cells.
     const QString keys = QStringLiteral("<p>[{{Entity.FirstLastName}}][{{Club.Name}}][{{GymID}}][{{UserX.Email}}][{{UserX.Password}}][{{UserX.RecoverPass}}]</p>");
     for (qint64 id : {pinTemplat, credentialsTemplat})
-        ScalarOnServer(QStringLiteral("UPDATE \"TeEmail\" SET \"Body\" = ? WHERE \"Id\" = ?"), {utf16(QStringLiteral("<html><body>") + keys + QStringLiteral("</body></html>")), id});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"TeEmail\" SET \"Body\" = ? WHERE \"Id\" = ?"), {utf16(QStringLiteral("<html><body>") + keys + QStringLiteral("</body></html>")), id});
     QStringList seen = OutboxFiles(QStringLiteral("*.eml"));
     // The newest mail to the trainer; what is there now is seen from then on.
     auto newMail = [&]() -> QString {
@@ -563,7 +563,7 @@ TEST_F(ServerMessaging, PinAndCredentialsMailsUseTheirTemplates) {
 
     // A template without the secret's key is none of these mails: the plain text goes.
     for (qint64 id : {pinTemplat, credentialsTemplat})
-        ScalarOnServer(QStringLiteral("UPDATE \"TeEmail\" SET \"Body\" = ? WHERE \"Id\" = ?"), {utf16(QStringLiteral("<p>{{Club.Name}}</p>")), id});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"TeEmail\" SET \"Body\" = ? WHERE \"Id\" = ?"), {utf16(QStringLiteral("<p>{{Club.Name}}</p>")), id});
     ASSERT_TRUE(replies.FromJson<TSysResponseTest>(FModule->SMUserXClient()->SendValidationPIN(trainer))->Success());
     mail = newMail();
     EXPECT_TRUE(mail.contains(QStringLiteral("Content-Type: text/plain"))) << mail.toStdString();

@@ -30,7 +30,7 @@ constexpr qint32 kPTAll = -9999999;
 class ServerPTSessions : public TSignedInFixture {
 protected:
     void TearDown() override {
-        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" IN ('treinador@demo.vantor', 'comercial@demo.vantor')"));
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" IN ('treinador@demo.vantor', 'comercial@demo.vantor')"));
         TSignedInFixture::TearDown();
     }
     static qint32 Company() { return qint32(Key(QStringLiteral("SELECT \"CompanyId\" FROM \"Club\" ORDER BY \"Id\""))); }
@@ -229,7 +229,7 @@ protected:
                                   "AND s.\"SessioXStatusId\" = 0 AND s.\"EventId\" IS %1 NULL AND s.\"Id\" NOT IN (SELECT \"Id\" FROM \"SessioX\" WHERE \"Remarks\" = 'em uso')")
                        .arg(aBooked ? QStringLiteral("NOT") : QString()));
     }
-    static void Reserve(qint64 aId) { ScalarOnServer(QStringLiteral("UPDATE \"SessioX\" SET \"Remarks\" = 'em uso' WHERE \"Id\" = ?"), {aId}); }
+    static void Reserve(qint64 aId) { ScalarOnServer(QStringLiteral("UPDATE main.\"SessioX\" SET \"Remarks\" = 'em uso' WHERE \"Id\" = ?"), {aId}); }
     static qint64 Status(qint64 aId) { return Key(QStringLiteral("SELECT \"SessioXStatusId\" FROM \"SessioX\" WHERE \"Id\" = ?"), {aId}); }
     static std::unique_ptr<TSysResponseTest> ListCall(std::unique_ptr<TSysResponseTest> (TDBClientSessioX::*aCall)(const TDBList<TId>&),
                                                       const QList<qint64>& aIds) {
@@ -357,7 +357,7 @@ TEST_F(ServerPTSessions, WithoutTheAnyTrainerRightATrainerSeesHisOwnAndOthersNon
     const qint32 club = Club();
     const qint64 own = Key(QStringLiteral("SELECT u.\"EntityId\" FROM \"UserX\" u WHERE u.\"UserEmail\" = 'treinador@demo.vantor'"));
     ASSERT_GT(own, 0);
-    ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#2012;' WHERE \"UserEmail\" IN ('treinador@demo.vantor', 'comercial@demo.vantor')"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#2012;' WHERE \"UserEmail\" IN ('treinador@demo.vantor', 'comercial@demo.vantor')"));
     // The seed's own trainers' sessions are not his.
     {
         auto trainer = SignedIn(QStringLiteral("treinador@demo.vantor"));

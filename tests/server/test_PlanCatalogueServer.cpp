@@ -262,10 +262,10 @@ TEST_F(ServerPlanCatalogue, OnlyStaffAllowedTheCatalogueWriteIt) {
 
     TRawHttp sales(Server().Port());
     ASSERT_TRUE(sales.SignIn(QStringLiteral("comercial@demo.vantor"), TModuleId::R7XVantor));
-    ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#450;' WHERE \"UserEmail\" = 'comercial@demo.vantor'"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#450;' WHERE \"UserEmail\" = 'comercial@demo.vantor'"));
     EXPECT_EQ(sales.Call("GET", "TSMPerProd/Get/" + QByteArray::number(id) + "/True/").Status, 200) << "reading stays open";
     EXPECT_EQ(sales.Call("POST", "TSMPerProd/%22SaveUpdate%22/", save).Status, 403);
-    ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = 'comercial@demo.vantor'"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = 'comercial@demo.vantor'"));
 }
 
 }  // namespace

@@ -153,10 +153,10 @@ TEST_F(ServerProspects, AProspectBecomesAMemberOnce) {
     EXPECT_EQ(none, QString());
 
     // The member goes again: the searches of the other tests count the demo members.
-    ScalarOnServer(QStringLiteral("UPDATE \"Prospec\" SET \"CustomId\" = NULL WHERE \"Id\" = ?"), {id});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Prospec\" SET \"CustomId\" = NULL WHERE \"Id\" = ?"), {id});
     for (const char* table : {"MbrStat", "Member", "Custom", "EntDoc", "Entity"}) {
         const QString column = QLatin1String(table) == QLatin1String("MbrStat") ? QStringLiteral("MemberId") : QStringLiteral("Id");
-        ScalarOnServer(QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(QLatin1String(table), column), {member});
+        ScalarOnServer(QStringLiteral("DELETE FROM main.\"%1\" WHERE \"%2\" = ?").arg(QLatin1String(table), column), {member});
     }
     EXPECT_EQ(IdOf(QStringLiteral("SELECT COUNT(*) FROM \"Entity\" WHERE \"Id\" = ?"), {member}), 0);
 }
@@ -165,7 +165,7 @@ TEST_F(ServerProspects, TheOpenFollowUpIsTheNearestOfItsCategory) {
     const qint64 id = NewProspec(QStringLiteral("Seguimento no servidor"));
     const qint64 followType = IdOf(QStringLiteral("SELECT \"Id\" FROM \"EventTp\" WHERE \"EventCategoryId\" = 11"));
     const qint64 salesman = IdOf(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = 'Marta Vendas'"));
-    ScalarOnServer(QStringLiteral("INSERT INTO \"EventTp\" (\"Id\", \"Title\", \"EventCategoryId\", \"EventColor\", \"RecVersion\", "
+    ScalarOnServer(QStringLiteral("INSERT INTO main.\"EventTp\" (\"Id\", \"Title\", \"EventCategoryId\", \"EventColor\", \"RecVersion\", "
                                   "\"Enabled\") VALUES (900, 'Aniversário', 15, '#FF0000', 0, 1)"));
     struct TTask {
         int Days;
@@ -234,14 +234,14 @@ TEST_F(ServerProspects, TheOpenFollowUpIsTheNearestOfItsCategory) {
     EXPECT_EQ(client.GetLastFollowUpProspect(qint32(id))->At(0)->Deadline(), today.AddDays(5));
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"Description\" FROM \"Notify\" WHERE \"EntityId\" = ?"), {id}).toString(),
               QStringLiteral("Contacto concluído."));
-    ScalarOnServer(QStringLiteral("DELETE FROM \"TaskX\" WHERE \"EventTpId\" = 900"));
-    ScalarOnServer(QStringLiteral("DELETE FROM \"EventTp\" WHERE \"Id\" = 900"));
+    ScalarOnServer(QStringLiteral("DELETE FROM main.\"TaskX\" WHERE \"EventTpId\" = 900"));
+    ScalarOnServer(QStringLiteral("DELETE FROM main.\"EventTp\" WHERE \"Id\" = 900"));
 }
 
 // The first kind of status reason is 0: it lists the acquisition sources,
 // not every reason.
 TEST_F(ServerProspects, StatusReasonsOfOneKind) {
-    ScalarOnServer(QStringLiteral("UPDATE \"StatusR\" SET \"Enabled\" = 0 WHERE \"Title\" = 'Passagem pelo clube'"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"StatusR\" SET \"Enabled\" = 0 WHERE \"Title\" = 'Passagem pelo clube'"));
     TDBClientStatusR client;
     struct TCase {
         TMemberStatusReason Kind;
@@ -270,7 +270,7 @@ TEST_F(ServerProspects, StatusReasonsOfOneKind) {
         for (const QString& t : c.Listed) EXPECT_TRUE(titles.contains(t)) << t.toStdString() << " of kind " << int(c.Kind);
         for (const QString& t : c.NotListed) EXPECT_FALSE(titles.contains(t)) << t.toStdString() << " of kind " << int(c.Kind);
     }
-    ScalarOnServer(QStringLiteral("UPDATE \"StatusR\" SET \"Enabled\" = 1 WHERE \"Title\" = 'Passagem pelo clube'"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"StatusR\" SET \"Enabled\" = 1 WHERE \"Title\" = 'Passagem pelo clube'"));
 }
 
 TEST_F(ServerProspects, SurveyAnswersAreTheMembersOwn) {

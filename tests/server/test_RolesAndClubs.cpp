@@ -211,7 +211,7 @@ TEST_F(ServerRolesAndClubs, SensitiveFieldsReachOnlyTheRolesThatSeeThem) {
     for (const QString& column : keyColumns) {
         kept << ScalarOnServer(QStringLiteral("SELECT \"%1\" FROM \"ClubSet\" WHERE \"Id\" = ?").arg(column), {set});
         keys << QStringLiteral("chave-%1-secreta").arg(column.toLower());
-        ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"%1\" = ? WHERE \"Id\" = ?").arg(column), {keys.last(), set});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"ClubSet\" SET \"%1\" = ? WHERE \"Id\" = ?").arg(column), {keys.last(), set});
     }
     // The club editor's alone (the marketing mail, the payment account), and
     // those of the services the desktop calls (SMS, cloud folder, AI).
@@ -279,7 +279,7 @@ TEST_F(ServerRolesAndClubs, SensitiveFieldsReachOnlyTheRolesThatSeeThem) {
         ManagerLoginAs(QStringLiteral("manager"), QString());
     }
     for (int i = 0; i < keyColumns.size(); ++i)
-        ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"%1\" = ? WHERE \"Id\" = ?").arg(keyColumns[i]), {kept[i], set});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"ClubSet\" SET \"%1\" = ? WHERE \"Id\" = ?").arg(keyColumns[i]), {kept[i], set});
 }
 
 // A save by a login that could not read a field keeps what is stored there
@@ -316,7 +316,7 @@ TEST_F(ServerRolesAndClubs, ASaveKeepsWhatTheCallerCouldNotRead) {
     const THttpAnswer identSaved = caller->Call("POST", "TSMIdent/SaveUpdate/", ident);
     EXPECT_TRUE(identSaved.Status == 200 && identSaved.Body.contains("\"FSuccess\":true")) << identSaved.Body.left(300).constData();
     EXPECT_EQ(Text(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId}), card);
-    ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"Phone2\" = ? WHERE \"Id\" = ?"), {phone.isEmpty() ? QVariant() : QVariant(phone), member});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"Phone2\" = ? WHERE \"Id\" = ?"), {phone.isEmpty() ? QVariant() : QVariant(phone), member});
 }
 
 // The receptionist's login denies club 2: its members are absent from the

@@ -91,11 +91,11 @@ TEST_F(ServerSaftFiles, NeedsTheScreensPermission) {
     EXPECT_EQ(staff.Call("GET", "TSMSaft/IsSAFTInProgress/").Status, 200);
     const QString denied = ScalarOnServer(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = 'gestor@demo.vantor'")).toString();
     Server().RunOnServer([](TVantorService& s) {
-        s.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#512;' WHERE \"UserEmail\" = 'gestor@demo.vantor'")).finish();
+        s.Store().Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#512;' WHERE \"UserEmail\" = 'gestor@demo.vantor'")).finish();
     });
     const int refused = staff.Call("GET", "TSMSaft/IsSAFTInProgress/").Status;
     Server().RunOnServer([denied](TVantorService& s) {
-        s.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"),
+        s.Store().Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"),
                       {denied.isEmpty() ? QVariant() : QVariant(denied)}).finish();
     });
     EXPECT_EQ(refused, 403);

@@ -369,10 +369,10 @@ TEST_F(ServerSchedules, WritesNeedTheSchedulePermission) {
     const QByteArray path = "TSMDaiCla/RemoveDailyClassException/" + QByteArray::number(f.Daily) + "/";
     for (const auto& [denied, status] : std::initializer_list<std::pair<const char*, int>>{{"#651;", 403}, {"#650;", 200}}) {
         SCOPED_TRACE(denied);
-        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'comercial@demo.vantor'"), {QString::fromLatin1(denied)});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'comercial@demo.vantor'"), {QString::fromLatin1(denied)});
         EXPECT_EQ(sales.Call("GET", path).Status, status);
     }
-    ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = 'comercial@demo.vantor'"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = 'comercial@demo.vantor'"));
 }
 
 }  // namespace

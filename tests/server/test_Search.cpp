@@ -253,10 +253,10 @@ TEST_F(ServerSearch, MemberSearchByColumnClubAndDisabled) {
 
     // A disabled member leaves the list unless disabled members are asked for.
     const qint64 someone = ScalarOnServer(QStringLiteral("SELECT MAX(\"Id\") FROM \"Member\"")).toLongLong();
-    ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"Disabled\" = 1 WHERE \"Id\" = ?"), {someone});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"Disabled\" = 1 WHERE \"Id\" = ?"), {someone});
     EXPECT_EQ(members->GetCountAllByGenericFilter(QStringLiteral(" "), 0, kAll, false), total - 1);
     EXPECT_EQ(members->GetCountAllByGenericFilter(QStringLiteral(" "), 0, kAll, true), total);
-    ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"Disabled\" = 0 WHERE \"Id\" = ?"), {someone});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"Disabled\" = 0 WHERE \"Id\" = ?"), {someone});
 
     // Customers are searched the same way; members are customers too.
     auto* customers = module->SMCustomClient();
@@ -296,7 +296,7 @@ TEST_F(ServerSearch, PagesAreSlicesOfTheWholeListWhateverTheWalk) {
     const TChange changes[] = {
         {"as seeded", [] {}, false},
         {"a name changed behind the server's back",
-         [&] { ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"Name\" = 'Aaron Primeiro' WHERE \"Id\" = ?"), {someone}); }, true},
+         [&] { ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"Name\" = 'Aaron Primeiro' WHERE \"Id\" = ?"), {someone}); }, true},
         {"and back through the server",
          [&] {
              QByteArray member = http.Call("GET", "TSMMember/Get/" + QByteArray::number(someone) + "/True/").Result();
@@ -348,8 +348,8 @@ TEST_F(ServerSearch, PagesAreSlicesOfTheWholeListWhateverTheWalk) {
 // without one is in every club), a cash desk belongs to a company.
 TEST_F(ServerSearch, ListsPlaceTheirInputsOnBaseAndLinkedColumns) {
     auto module = SignedIn();
-    ScalarOnServer(QStringLiteral("UPDATE \"Product\" SET \"Enabled\" = 0 WHERE \"ProductCode\" = 'ANUAL-2'"));
-    ScalarOnServer(QStringLiteral("UPDATE \"Product\" SET \"ClubId\" = 2 WHERE \"ProductCode\" = 'TOALHA'"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Product\" SET \"Enabled\" = 0 WHERE \"ProductCode\" = 'ANUAL-2'"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Product\" SET \"ClubId\" = 2 WHERE \"ProductCode\" = 'TOALHA'"));
     const int members = ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Member\"")).toInt();
     const int silva = ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
                                                     "WHERE lower(e.\"Name\") LIKE '%silva%'"))

@@ -14,6 +14,10 @@
 #include "Server.SeedCheck.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include "Rest.Connection.h"
 #include "Sys.Connection.h"
 #include "Sys.InitApp.h"
@@ -100,8 +104,19 @@ protected:
         static int n = 0;
         const QString path = TestSupport::MakeTempDir(QStringLiteral("selfcheck-copy%1").arg(++n)) + QStringLiteral("/demo.db");
         {
-            auto s = Store();
-            s->Run(QStringLiteral("VACUUM INTO ?"), {path}).finish();
+            // A plain connection: a store's guard views would shadow the
+            // tables that VACUUM makes again in the copy.
+            const QString name = QStringLiteral("selfcheck-copy-%1").arg(n);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(gOptions.Database);
+                EXPECT_TRUE(db.open());
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("VACUUM INTO ?"));
+                q.addBindValue(path);
+                EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+            }
+            QSqlDatabase::removeDatabase(name);
         }
         QFile::copy(gOptions.Database + QStringLiteral(".signing-key.pem"), path + QStringLiteral(".signing-key.pem"));
         return path;
@@ -379,49 +394,49 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
         "SELECT MIN(m.\"Id\") FROM \"Member\" m WHERE m.\"MemberStatusId\" = 2 AND EXISTS (SELECT 1 FROM \"MbrStat\" s WHERE s.\"MemberId\" = m.\"Id\")");
     const QList<TCase> cases{
         {"a passage tomorrow", "nothing happened after now", afterNow, QStringLiteral("SELECT MIN(\"Id\") FROM \"AccReq\""),
-         QStringLiteral("UPDATE \"AccReq\" SET \"CheckIn\" = %2 WHERE \"Id\" = %1"), QStringLiteral("AccReq #%1")},
+         QStringLiteral("UPDATE main.\"AccReq\" SET \"CheckIn\" = %2 WHERE \"Id\" = %1"), QStringLiteral("AccReq #%1")},
         {"a suspension entered tomorrow", "nothing happened after now", afterNow,
          QStringLiteral("SELECT MIN(\"Id\") FROM \"MbrStat\" WHERE \"MemberStatusId\" = 3"),
-         QStringLiteral("UPDATE \"MbrStat\" SET \"Created\" = %2 WHERE \"Id\" = %1"), QStringLiteral("MbrStat #%1")},
+         QStringLiteral("UPDATE main.\"MbrStat\" SET \"Created\" = %2 WHERE \"Id\" = %1"), QStringLiteral("MbrStat #%1")},
         {"an invoice dated tomorrow", "nothing happened after now", afterNow, QStringLiteral("SELECT MIN(\"Id\") FROM \"Invoice\""),
-         QStringLiteral("UPDATE \"Documen\" SET \"DocumentDate\" = %2 WHERE \"Id\" = %1"), QStringLiteral("Documen #%1")},
+         QStringLiteral("UPDATE main.\"Documen\" SET \"DocumentDate\" = %2 WHERE \"Id\" = %1"), QStringLiteral("Documen #%1")},
         {"a sign-in tomorrow", "nothing happened after now", afterNow, QStringLiteral("SELECT MIN(\"Id\") FROM \"ULogin\""),
-         QStringLiteral("UPDATE \"ULogin\" SET \"RecVersion\" = %2 WHERE \"Id\" = %1"), QStringLiteral("ULogin #%1")},
+         QStringLiteral("UPDATE main.\"ULogin\" SET \"RecVersion\" = %2 WHERE \"Id\" = %1"), QStringLiteral("ULogin #%1")},
         {"a column ahead of its history", "status column is the history", states, activeMember,
-         QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = 3 WHERE \"Id\" = %1"), QStringLiteral("member #%1 ")},
+         QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = 3 WHERE \"Id\" = %1"), QStringLiteral("member #%1 ")},
         {"a state no period gives", "status column is the history", states, activeMember,
-         QStringLiteral("DELETE FROM \"MbrStat\" WHERE \"MemberId\" = %1"), QStringLiteral("member #%1 ")},
+         QStringLiteral("DELETE FROM main.\"MbrStat\" WHERE \"MemberId\" = %1"), QStringLiteral("member #%1 ")},
         {"a pending member whose first quota is paid", "states follow plans and payments", payments, pendingMember,
-         QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = 1, \"Credit\" = \"Debit\" WHERE \"Id\" = (SELECT \"Id\" FROM \"PerPay\" "
+         QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = 1, \"Credit\" = \"Debit\" WHERE \"Id\" = (SELECT \"Id\" FROM \"PerPay\" "
                         "WHERE \"MemberId\" = %1 ORDER BY \"BeginDate\", \"Id\" LIMIT 1)"),
          QStringLiteral("member #%1 ")},
         {"a pending member with no plan to wait for", "states follow plans and payments", payments, pendingMember,
-         QStringLiteral("UPDATE \"Ent_Pro\" SET \"Canceled\" = 1 WHERE \"MemberId\" = %1"), QStringLiteral("member #%1 ")},
+         QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"Canceled\" = 1 WHERE \"MemberId\" = %1"), QStringLiteral("member #%1 ")},
         {"active after pending with the first quota owed", "states follow plans and payments", payments, pendingMember,
-         QStringLiteral("INSERT INTO \"MbrStat\" (\"Id\", \"MemberStatusId\", \"StartStatus\", \"MemberRegistrationId\", \"Created\", "
+         QStringLiteral("INSERT INTO main.\"MbrStat\" (\"Id\", \"MemberStatusId\", \"StartStatus\", \"MemberRegistrationId\", \"Created\", "
                         "\"RecVersion\", \"MemberId\") VALUES (990001, 1, %2, 1, %2, 0, %1)"),
          QStringLiteral("member #%1 ")},
         {"stock written around its documents", "stock is its documents", stock,
          QStringLiteral("SELECT MIN(\"ProductId\") FROM \"Prod_Wh\" WHERE \"Stock\" > 0"),
-         QStringLiteral("UPDATE \"Prod_Wh\" SET \"Stock\" = \"Stock\" + 1 WHERE \"ProductId\" = %1"), QStringLiteral("product #%1 ")},
+         QStringLiteral("UPDATE main.\"Prod_Wh\" SET \"Stock\" = \"Stock\" + 1 WHERE \"ProductId\" = %1"), QStringLiteral("product #%1 ")},
         {"a line a cent off its total", "documents add up", sums, QStringLiteral("SELECT MIN(\"InvoiceId\") FROM \"InvItem\""),
-         QStringLiteral("UPDATE \"InvItem\" SET \"NetTotal\" = \"NetTotal\" + 0.01 WHERE \"Id\" = (SELECT MIN(\"Id\") FROM \"InvItem\" WHERE \"InvoiceId\" = %1)"),
+         QStringLiteral("UPDATE main.\"InvItem\" SET \"NetTotal\" = \"NetTotal\" + 0.01 WHERE \"Id\" = (SELECT MIN(\"Id\") FROM \"InvItem\" WHERE \"InvoiceId\" = %1)"),
          QStringLiteral("document #%1 ")},
         {"a signature altered", "signatures verify", signatures,
          QStringLiteral("SELECT MIN(v.\"Id\") FROM \"Invoice\" v JOIN \"InvHash\" h ON h.\"Id\" = v.\"InvHashId\" WHERE h.\"HashControl\" = '1'"),
-         QStringLiteral("UPDATE \"InvHash\" SET \"Hash\" = CASE WHEN substr(\"Hash\", 1, 1) = 'A' THEN 'B' ELSE 'A' END || substr(\"Hash\", 2) "
+         QStringLiteral("UPDATE main.\"InvHash\" SET \"Hash\" = CASE WHEN substr(\"Hash\", 1, 1) = 'A' THEN 'B' ELSE 'A' END || substr(\"Hash\", 2) "
                         "WHERE \"Id\" = (SELECT \"InvHashId\" FROM \"Invoice\" WHERE \"Id\" = %1)"),
          QStringLiteral("document #%1 ")},
         {"a run at the bank without its file", "runs match their files", runs, QStringLiteral("SELECT MIN(\"Id\") FROM \"Debit\" WHERE \"DebitStateId\" = 3"),
-         QStringLiteral("UPDATE \"Debit\" SET \"RequestFile\" = NULL WHERE \"Id\" = %1"), QStringLiteral("direct-debit run #%1 ")},
+         QStringLiteral("UPDATE main.\"Debit\" SET \"RequestFile\" = NULL WHERE \"Id\" = %1"), QStringLiteral("direct-debit run #%1 ")},
         {"an answered run without its answer", "runs match their files", runs,
          QStringLiteral("SELECT MIN(\"Id\") FROM \"Debit\" WHERE \"DebitStateId\" IN (4, 5)"),
-         QStringLiteral("DELETE FROM \"DebResp\" WHERE \"DebitId\" = %1"), QStringLiteral("direct-debit run #%1 ")},
+         QStringLiteral("DELETE FROM main.\"DebResp\" WHERE \"DebitId\" = %1"), QStringLiteral("direct-debit run #%1 ")},
         {"an archive link to another server", "archive links answer", archives, QStringLiteral("SELECT MIN(\"Id\") FROM \"Saft\" WHERE \"ArchiveStateId\" = 2"),
-         QStringLiteral("UPDATE \"Saft\" SET \"ArchiveLink\" = 'http://127.0.0.1:8212/arquivo/' || substr(\"ArchiveLink\", -36) WHERE \"Id\" = %1"),
+         QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveLink\" = 'http://127.0.0.1:8212/arquivo/' || substr(\"ArchiveLink\", -36) WHERE \"Id\" = %1"),
          QStringLiteral("SAF-T #%1: ")},
         {"an archive link to no file", "archive links answer", archives, QStringLiteral("SELECT MIN(\"Id\") FROM \"Saft\" WHERE \"ArchiveStateId\" = 2"),
-         QStringLiteral("UPDATE \"Saft\" SET \"ArchiveLink\" = substr(\"ArchiveLink\", 1, length(\"ArchiveLink\") - 36) || "
+         QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveLink\" = substr(\"ArchiveLink\", 1, length(\"ArchiveLink\") - 36) || "
                         "'00000000000000000000000000000000.zip' WHERE \"Id\" = %1"),
          QStringLiteral("SAF-T #%1: ")},
     };

@@ -154,7 +154,7 @@ TEST_F(ServerSignInLog, OneQueryAnswersAsTheGenericRead) {
     Attempt(*module, QStringLiteral("comercial@demo.vantor"), QStringLiteral("errada"), int(TModuleId::SrcAPI), 0, 4, QStringLiteral("Linux"), 1, 0, 0);
     // Two attempts at one time: the key orders them.
     const qint64 sameTime = Key(QStringLiteral("SELECT MAX(\"RecVersion\") FROM \"ULogin\""));
-    ScalarOnServer(QStringLiteral("UPDATE \"ULogin\" SET \"RecVersion\" = ? WHERE \"Id\" IN (SELECT \"Id\" FROM \"ULogin\" ORDER BY \"Id\" DESC LIMIT 2)"),
+    ScalarOnServer(QStringLiteral("UPDATE main.\"ULogin\" SET \"RecVersion\" = ? WHERE \"Id\" IN (SELECT \"Id\" FROM \"ULogin\" ORDER BY \"Id\" DESC LIMIT 2)"),
                    {sameTime});
     const qint64 trainer = Key(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = 'treinador@demo.vantor'"));
     ASSERT_GT(Key(QStringLiteral("SELECT COUNT(*) FROM \"ULogin\" WHERE \"UserXId\" IS NOT NULL")), 0);

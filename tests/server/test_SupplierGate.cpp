@@ -255,7 +255,7 @@ TEST_F(ServerSupplierGate, ABankAccountKeepsOnlyACreditorIdentifierWhoseCheckDig
         }
     }
     Server().RunOnServer([&](TVantorService& s) {
-        s.Store().Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ?"), {stored, account}).finish();
+        s.Store().Run(QStringLiteral("UPDATE main.\"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ?"), {stored, account}).finish();
     });
 }
 

@@ -148,7 +148,7 @@ TEST_F(ServerTagFilter, OperatorOneIsAnyTagInEveryList) {
         const QString table = QString::fromLatin1(list.TagTable);
         for (int i = 0; i < 3; ++i) {
             before << ScalarOnServer(QStringLiteral("SELECT \"TagNames\" FROM \"%1\" WHERE \"Id\" = ?").arg(table), {keys[i]}).toString();
-            Run(QStringLiteral("UPDATE \"%1\" SET \"TagNames\" = ? WHERE \"Id\" = ?").arg(table), {QString::fromLatin1(kRowTags[i]), keys[i]});
+            Run(QStringLiteral("UPDATE main.\"%1\" SET \"TagNames\" = ? WHERE \"Id\" = ?").arg(table), {QString::fromLatin1(kRowTags[i]), keys[i]});
         }
         for (const TCase& c : cases) {
             if (c.Exclude && !list.HasExclude) continue;
@@ -161,7 +161,7 @@ TEST_F(ServerTagFilter, OperatorOneIsAnyTagInEveryList) {
             EXPECT_EQ(kept, c.Kept);
         }
         for (int i = 0; i < 3; ++i)
-            Run(QStringLiteral("UPDATE \"%1\" SET \"TagNames\" = ? WHERE \"Id\" = ?").arg(table),
+            Run(QStringLiteral("UPDATE main.\"%1\" SET \"TagNames\" = ? WHERE \"Id\" = ?").arg(table),
                 {before[i].isNull() ? QVariant() : QVariant(before[i]), keys[i]});
     }
 }

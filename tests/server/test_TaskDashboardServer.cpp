@@ -68,7 +68,7 @@ protected:
     }
     void TearDown() override {
         if (FFirstGenerated > 0)
-            ScalarOnServer(QStringLiteral("DELETE FROM \"TaskX\" WHERE \"Id\" BETWEEN ? AND ?"), {FFirstGenerated, FLastGenerated});
+            ScalarOnServer(QStringLiteral("DELETE FROM main.\"TaskX\" WHERE \"Id\" BETWEEN ? AND ?"), {FFirstGenerated, FLastGenerated});
         TServerFixture::TearDown();
     }
     static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
@@ -189,14 +189,14 @@ protected:
         const QList<qint64> types = Keys(QStringLiteral("SELECT \"Id\" FROM \"EventTp\" ORDER BY \"Id\" LIMIT 7"));
         const QList<qint64> staff = Keys(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"EntityTypeId\" BETWEEN 4 AND 7 ORDER BY \"Id\""));
         ASSERT_FALSE(clubs.isEmpty());
-        FLastGenerated = Key(QStringLiteral("UPDATE \"Sequences\" SET \"Value\" = \"Value\" + ? WHERE \"Name\" = 'Id_TaskX' RETURNING \"Value\""),
+        FLastGenerated = Key(QStringLiteral("UPDATE main.\"Sequences\" SET \"Value\" = \"Value\" + ? WHERE \"Name\" = 'Id_TaskX' RETURNING \"Value\""),
                              {aCount});
         FFirstGenerated = FLastGenerated - aCount + 1;
         const TDateTime today = TDateTime::Now().DatePart();
         QStringList rows;
         auto flush = [&rows] {
             if (rows.isEmpty()) return;
-            ScalarOnServer(QStringLiteral("INSERT INTO \"TaskX\" (\"Id\", \"Description\", \"Created\", \"TaskStatusId\", \"SystemTask\", "
+            ScalarOnServer(QStringLiteral("INSERT INTO main.\"TaskX\" (\"Id\", \"Description\", \"Created\", \"TaskStatusId\", \"SystemTask\", "
                                           "\"TaskTypeId\", \"Deadline\", \"Done\", \"RecVersion\", \"TaskXStatusId\", \"TaskXVersion\", "
                                           "\"EntityIdAT\", \"ClubId\", \"EventTpId\") VALUES ") +
                            rows.join(QLatin1Char(',')));

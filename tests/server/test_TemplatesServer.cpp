@@ -33,7 +33,7 @@ protected:
         TSignedInFixture::TearDown();
     }
     static void Deny(const QString& aRoles) {
-        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"), {aRoles});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"), {aRoles});
     }
     static qint64 Count(const char* aTable) {
         return Key(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromLatin1(aTable)));
@@ -388,8 +388,8 @@ TEST_F(ServerTemplates, AKeyOfferedNowhereIsRefusedAtSave) {
         ASSERT_TRUE(r);
         EXPECT_TRUE(r->Success()) << r->MessageX().toStdString();
         // Gone again: the lists of the other tests stay as seeded.
-        ScalarOnServer(QStringLiteral("DELETE FROM \"%1\" WHERE \"Id\" = ?").arg(QLatin1String(k.Table)), {r->Id()});
-        ScalarOnServer(QStringLiteral("DELETE FROM \"Templat\" WHERE \"Id\" = ?"), {r->Id()});
+        ScalarOnServer(QStringLiteral("DELETE FROM main.\"%1\" WHERE \"Id\" = ?").arg(QLatin1String(k.Table)), {r->Id()});
+        ScalarOnServer(QStringLiteral("DELETE FROM main.\"Templat\" WHERE \"Id\" = ?"), {r->Id()});
     }
 }
 

@@ -32,10 +32,10 @@ protected:
 TEST_F(ServerTrainingPage, TheCardCarriesTheFactsTheStaffAndTheFlags) {
     const qint64 id = Member("S00004");
     ASSERT_GT(id, 0);
-    Exec(QStringLiteral("UPDATE \"Member\" SET \"NoWorkout\" = 1 WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"NoWorkout\" = 1 WHERE \"Id\" = ?"), {id});
     TDBClientTrainerMemberWallet client;
     auto card = client.GetMemberDetail(qint32(id));
-    Exec(QStringLiteral("UPDATE \"Member\" SET \"NoWorkout\" = 0 WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"NoWorkout\" = 0 WHERE \"Id\" = ?"), {id});
     ASSERT_NE(card.get(), nullptr);
     EXPECT_EQ(card->Id(), id);
     EXPECT_EQ(card->CustomCod(), QStringLiteral("S00004"));
@@ -59,7 +59,7 @@ TEST_F(ServerTrainingPage, TheCardCarriesTheFactsTheStaffAndTheFlags) {
     });
     ASSERT_GT(later, 0);
     const auto withLater = client.GetMemberDetail(qint32(id));
-    Exec(QStringLiteral("DELETE FROM \"AccReq\" WHERE \"Id\" = ?"), {later});
+    Exec(QStringLiteral("DELETE FROM main.\"AccReq\" WHERE \"Id\" = ?"), {later});
     ASSERT_NE(withLater.get(), nullptr);
     const qint64 last = Key(QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" <= ?"), {id, now});
     ASSERT_GT(last, 0) << "the demo's entries of the member";
@@ -76,10 +76,10 @@ TEST_F(ServerTrainingPage, AMemberWithoutGenderOrBirthdayGetsNothingInvented) {
     ASSERT_GT(id, 0);
     const QVariant gender = ScalarOnServer(QStringLiteral("SELECT \"GenderId\" FROM \"Member\" WHERE \"Id\" = ?"), {id});
     const QVariant birthday = ScalarOnServer(QStringLiteral("SELECT \"Birthday\" FROM \"Member\" WHERE \"Id\" = ?"), {id});
-    Exec(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = NULL, \"Birthday\" = NULL WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"GenderId\" = NULL, \"Birthday\" = NULL WHERE \"Id\" = ?"), {id});
     TDBClientTrainerMemberWallet client;
     auto card = client.GetMemberDetail(qint32(id));
-    Exec(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = ?, \"Birthday\" = ? WHERE \"Id\" = ?"), {gender, birthday, id});
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"GenderId\" = ?, \"Birthday\" = ? WHERE \"Id\" = ?"), {gender, birthday, id});
     ASSERT_NE(card.get(), nullptr);
     EXPECT_EQ(card->GenderId(), -1);
     EXPECT_TRUE(card->Birthday().IsZero());
@@ -95,12 +95,12 @@ TEST_F(ServerTrainingPage, PaymentIsOkOnlyWithoutOpenQuotasBegunByToday) {
     EXPECT_FALSE(client.GetMemberDetail(qint32(id))->PaymentOk());
     // The same quotas a year on: nothing is due yet.
     const qint64 year = 365LL * TDateTime::MsPerDay;
-    Exec(QStringLiteral("UPDATE \"PerPay\" SET \"BeginDate\" = \"BeginDate\" + ? WHERE \"MemberId\" = ? AND \"PPStateId\" IN (0, 2)"), {year, id});
+    Exec(QStringLiteral("UPDATE main.\"PerPay\" SET \"BeginDate\" = \"BeginDate\" + ? WHERE \"MemberId\" = ? AND \"PPStateId\" IN (0, 2)"), {year, id});
     const bool later = client.GetMemberDetail(qint32(id))->PaymentOk();
     TDBClientMember members;
     // The data client keeps what it decoded.
     const TMemberDashboardView* wallet = members.GetMemberWalletView(qint32(id), TDateTime::Now().AddDays(-30), TDateTime::Now());
-    Exec(QStringLiteral("UPDATE \"PerPay\" SET \"BeginDate\" = \"BeginDate\" - ? WHERE \"MemberId\" = ? AND \"PPStateId\" IN (0, 2)"), {year, id});
+    Exec(QStringLiteral("UPDATE main.\"PerPay\" SET \"BeginDate\" = \"BeginDate\" - ? WHERE \"MemberId\" = ? AND \"PPStateId\" IN (0, 2)"), {year, id});
     EXPECT_TRUE(later);
     ASSERT_TRUE(wallet);
     EXPECT_TRUE(wallet->PaymentOk());

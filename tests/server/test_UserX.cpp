@@ -22,7 +22,7 @@ class ServerUserX : public TServerFixture {
 protected:
     void TearDown() override {
         // The demo password again, for the tests after this one.
-        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0"),
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0"),
                        {TSysEncryptation::MD5(TVantorService::DemoPassword()).toUpper()});
         TServerFixture::TearDown();
     }

@@ -47,7 +47,7 @@ TEST_F(ServerWorkoutPlans, TheListFiltersByTagsAndCountsWhatItLists) {
     ASSERT_GT(tagged, 0);
     Server().RunOnServer([&](TVantorService& s) {
         s.Store().Begin();
-        s.Store().Run(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = '#PLANO;#VIP;' WHERE \"Id\" = ?"), {tagged}).finish();
+        s.Store().Run(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = '#PLANO;#VIP;' WHERE \"Id\" = ?"), {tagged}).finish();
         s.Store().Commit();
     });
     TDBClientWktPMbr client;
@@ -77,14 +77,14 @@ TEST_F(ServerWorkoutPlans, WritingPlansNeedsItsPermission) {
     // A trainer's role may; a login whose screens deny 704 may not.
     Server().RunOnServer([&](TVantorService& s) {
         s.Store().Begin();
-        s.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#704;' WHERE \"UserEmail\" = 'gestor@demo.vantor'")).finish();
+        s.Store().Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#704;' WHERE \"UserEmail\" = 'gestor@demo.vantor'")).finish();
         s.Store().Commit();
     });
     EXPECT_ANY_THROW(client.SaveUpdate(stored));
     EXPECT_ANY_THROW(client.Delete(stored));
     Server().RunOnServer([&](TVantorService& s) {
         s.Store().Begin();
-        s.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = 'gestor@demo.vantor'")).finish();
+        s.Store().Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = 'gestor@demo.vantor'")).finish();
         s.Store().Commit();
     });
     auto saved = client.SaveUpdate(stored);

@@ -304,10 +304,10 @@ TEST_F(ServerWriteRules, APersonsAddressAndCardsNeedThePersonsPermission) {
     qint64 address = RulesKey(QStringLiteral("SELECT \"AddressIdBi\" FROM \"Entity\" WHERE \"Id\" = ?"), {member});
     if (address <= 0) {
         address = 990101;
-        ScalarOnServer(QStringLiteral("INSERT INTO \"Address\" (\"Id\", \"AddressDetail\", \"RecVersion\") VALUES (?, 'Rua A', 0)"), {address});
-        ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"AddressIdBi\" = ? WHERE \"Id\" = ?"), {address, member});
+        ScalarOnServer(QStringLiteral("INSERT INTO main.\"Address\" (\"Id\", \"AddressDetail\", \"RecVersion\") VALUES (?, 'Rua A', 0)"), {address});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"AddressIdBi\" = ? WHERE \"Id\" = ?"), {address, member});
     }
-    ScalarOnServer(QStringLiteral("INSERT INTO \"Ident\" (\"Id\", \"CardNumber\", \"CheckFingerPrint\", \"Sponsor\", \"RecVersion\", \"EntityId\") "
+    ScalarOnServer(QStringLiteral("INSERT INTO main.\"Ident\" (\"Id\", \"CardNumber\", \"CheckFingerPrint\", \"Sponsor\", \"RecVersion\", \"EntityId\") "
                                   "VALUES (990102, 'C-990102', 0, 0, 0, ?)"),
                    {member});
     const QByteArray addressJson = logins.Read("TSMAddress/Get/" + RulesN(address) + "/");
@@ -348,21 +348,21 @@ TEST_F(ServerWriteRules, AnAnonymisedPersonStaysAnonymousThroughEveryClass) {
     ASSERT_GT(member, 0);
     ASSERT_GT(prospect, 0);
     // The member came from the prospect, holds a card, an address and a contract, and has mail waiting.
-    ScalarOnServer(QStringLiteral("UPDATE \"Member\" SET \"ProspecId\" = ? WHERE \"Id\" = ?"), {prospect, member});
-    ScalarOnServer(QStringLiteral("UPDATE \"Prospec\" SET \"TaxPayerNumber\" = '123456789' WHERE \"Id\" = ?"), {prospect});
-    ScalarOnServer(QStringLiteral("INSERT INTO \"Ident\" (\"Id\", \"CardNumber\", \"CheckFingerPrint\", \"Sponsor\", \"RecVersion\", \"EntityId\") "
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Member\" SET \"ProspecId\" = ? WHERE \"Id\" = ?"), {prospect, member});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Prospec\" SET \"TaxPayerNumber\" = '123456789' WHERE \"Id\" = ?"), {prospect});
+    ScalarOnServer(QStringLiteral("INSERT INTO main.\"Ident\" (\"Id\", \"CardNumber\", \"CheckFingerPrint\", \"Sponsor\", \"RecVersion\", \"EntityId\") "
                                   "VALUES (990001, 'C-990001', 0, 0, 0, ?)"),
                    {member});
     qint64 address = RulesKey(QStringLiteral("SELECT \"AddressIdBi\" FROM \"Entity\" WHERE \"Id\" = ?"), {member});
     if (address <= 0) {
         address = 990002;
-        ScalarOnServer(QStringLiteral("INSERT INTO \"Address\" (\"Id\", \"RecVersion\") VALUES (?, 0)"), {address});
-        ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"AddressIdBi\" = ? WHERE \"Id\" = ?"), {address, member});
+        ScalarOnServer(QStringLiteral("INSERT INTO main.\"Address\" (\"Id\", \"RecVersion\") VALUES (?, 0)"), {address});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"AddressIdBi\" = ? WHERE \"Id\" = ?"), {address, member});
     }
-    ScalarOnServer(QStringLiteral("UPDATE \"Address\" SET \"AddressDetail\" = 'Rua das Flores 1', \"City\" = 'Braga' WHERE \"Id\" = ?"), {address});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Address\" SET \"AddressDetail\" = 'Rua das Flores 1', \"City\" = 'Braga' WHERE \"Id\" = ?"), {address});
     // A note kept as the desktop keeps it: UTF-16.
     const QString note = QStringLiteral("Alergia à penicilina — não esquecer");
-    ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"Note\" = ? WHERE \"Id\" = ?"),
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"Note\" = ? WHERE \"Id\" = ?"),
                    {QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(note)), member});
     TRawHttp& manager = logins.Of(kRulesManager);
     ASSERT_EQ(manager.Call("GET", "TSMContrac/SaveContrac/" + RulesN(member) + "/1/0/0/0/").Status, 200);
@@ -460,10 +460,10 @@ TEST_F(ServerWriteRules, ASaveNamingADeletedPhotoIs400) {
     const qint64 member = RulesKey(QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
                                                 "WHERE e.\"EntityPhotoId\" IS NULL AND e.\"EntityPhotoIdTN\" IS NULL ORDER BY m.\"Id\" DESC LIMIT 1"));
     ASSERT_GT(member, 0);
-    ScalarOnServer(QStringLiteral("INSERT INTO \"Photo\" (\"Id\", \"Photo\", \"RecVersion\") VALUES (990003, x'00', 0)"));
+    ScalarOnServer(QStringLiteral("INSERT INTO main.\"Photo\" (\"Id\", \"Photo\", \"RecVersion\") VALUES (990003, x'00', 0)"));
     const QByteArray json = logins.Read("TSMEntity/Get/" + RulesN(member) + "/True/");
     const QByteArray photo = "{\"$type\":\"" + TPhoto::StaticMeta.QualifiedName().toUtf8() + "\",\"FId\":990003}";
-    ScalarOnServer(QStringLiteral("DELETE FROM \"Photo\" WHERE \"Id\" = 990003"));
+    ScalarOnServer(QStringLiteral("DELETE FROM main.\"Photo\" WHERE \"Id\" = 990003"));
     const QString before = RulesText(QStringLiteral("SELECT \"RecVersion\" FROM \"Entity\" WHERE \"Id\" = ?"), {member});
     const THttpAnswer a = logins.Of(kRulesManager).Call("POST", "TSMEntity/%22SaveUpdate%22/", RulesWithField(json, "FEntityPhotoId", photo));
     EXPECT_EQ(a.Status, 400) << a.Body.constData();

@@ -421,8 +421,8 @@ TEST_F(AccReqStandIn, TheListsFiltersOnTheServer) {
     qint64 ana = 0, rui = 0;
     const QString anaCard = MemberWithCard(QStringLiteral("Filtro Ana"), &ana);
     const QString ruiCard = MemberWithCard(QStringLiteral("Filtro Rui"), &rui);
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = '#OURO;#NOVO;' WHERE \"Id\" = ?"), {ana});
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = '#PRATA;' WHERE \"Id\" = ?"), {rui});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = '#OURO;#NOVO;' WHERE \"Id\" = ?"), {ana});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = '#PRATA;' WHERE \"Id\" = ?"), {rui});
     const qint64 gate = Device({});
     const qint64 strict = Device([](TAccDev& d) { d.SetBlockIfNoValidAccess(1); });
     FakeAccessProgram door;
@@ -601,14 +601,14 @@ TEST_F(AccReqStandIn, DeleteOnePassageWithItsPermission) {
     Deny(QString());
     // The server refuses a login without it too.
     const qint64 user = TSysConnection::GetInstance().UserXId();
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"Id\" = ?"), {TSysVarPermissions::MakeToken(941), user});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"Id\" = ?"), {TSysVarPermissions::MakeToken(941), user});
     TAccReq sent;
     sent.SetId(f->ViewModel()->Row(1)->Id());
     EXPECT_TRUE(RefusedCall([&] {
         const auto r = TDBClientAccReq().Delete(&sent);
         return r && r->Success();
     }));
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"Id\" = ?"), {user});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"Id\" = ?"), {user});
     EXPECT_EQ(menu(), QString());
     auto* question = f->findChild<TFrameMyDialog*>(QStringLiteral("frmDeleteAccReq"));
     ASSERT_TRUE(question);

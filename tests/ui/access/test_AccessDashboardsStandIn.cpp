@@ -64,8 +64,8 @@ protected:
     qint64 Member(const QString& aName, int aStatus = 1, int aGender = 0) {
         const qint64 id = DCTest::NewBareMember(aName);
         RunOnServer([&](TVantorService& s) {
-            s.Store().Run(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = ?, \"GenderId\" = ? WHERE \"Id\" = ?"), {aStatus, aGender, id}).finish();
-            s.Store().Run(QStringLiteral("UPDATE \"Entity\" SET \"ClubId\" = ?, \"TagNames\" = ? WHERE \"Id\" = ?"), {FClub, FTag, id}).finish();
+            s.Store().Run(QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = ?, \"GenderId\" = ? WHERE \"Id\" = ?"), {aStatus, aGender, id}).finish();
+            s.Store().Run(QStringLiteral("UPDATE main.\"Entity\" SET \"ClubId\" = ?, \"TagNames\" = ? WHERE \"Id\" = ?"), {FClub, FTag, id}).finish();
         });
         return id;
     }

@@ -271,9 +271,9 @@ TEST_F(AccessStandIn, StandInChecksNotes) {
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Notify\" WHERE \"Description\" = 'Aparado'")), 1);
     if (club > 0) {
         const qint64 user = TSysConnection::GetInstance().UserXId();
-        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedClubsUI\" = ? WHERE \"Id\" = ?"), {TSysVarPermissions::MakeToken(club), user});
+        Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedClubsUI\" = ? WHERE \"Id\" = ?"), {TSysVarPermissions::MakeToken(club), user});
         EXPECT_EQ(save(QStringLiteral("Negado"), today, {}), QStringLiteral("Utilizador sem permissões (clube) para esta operação"));
-        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedClubsUI\" = NULL WHERE \"Id\" = ?"), {user});
+        Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedClubsUI\" = NULL WHERE \"Id\" = ?"), {user});
     }
     // Lists: open ones or all, newest first, of the right kinds; counts agree.
     TDBClientNotify client;

@@ -163,7 +163,7 @@ TEST_F(AssessmentImportBench, DISABLED_ReadPreviewPrepareAndImport) {
         RunOnServer([&](TVantorService& s) {
             s.Store().Begin();
             for (const QString& table : tables)
-                s.Store().Run(QStringLiteral("DELETE FROM \"%1\" WHERE \"Id\" > ?").arg(table), {before[table]}).finish();
+                s.Store().Run(QStringLiteral("DELETE FROM main.\"%1\" WHERE \"Id\" > ?").arg(table), {before[table]}).finish();
             s.Store().Commit();
         });
     }

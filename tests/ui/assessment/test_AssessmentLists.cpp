@@ -173,7 +173,7 @@ TEST_F(AssessmentLists, RowsOfEachStateWithTheirOrdinalAndCount) {
     EXPECT_GE(vm.Total(), 3);
     // Tags: included, then excluded.
     const QString tags = Scalar(QStringLiteral("SELECT COALESCE(\"TagNames\", '') FROM \"Entity\" WHERE \"Id\" = ?"), {member}).toString();
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = '#LISTAFA;' WHERE \"Id\" = ?"), {member});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = '#LISTAFA;' WHERE \"Id\" = ?"), {member});
     vm.SetMemberId(TVM::kAll);
     vm.SetPage(TVM::GetList(vm.BuildQuery(TMode::State, {}, {}, QString(), 50, 1, QStringLiteral("#LISTAFA;"), 0)));
     ASSERT_FALSE(vm.Rows().isEmpty());
@@ -181,7 +181,7 @@ TEST_F(AssessmentLists, RowsOfEachStateWithTheirOrdinalAndCount) {
     vm.SetTagExclude(true);
     vm.SetPage(TVM::GetList(vm.BuildQuery(TMode::State, {}, {}, QString(), 500, 1, QStringLiteral("#LISTAFA;"), 0)));
     for (const TFAsstView* r : vm.Rows()) EXPECT_NE(r->MemberId(), member);
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ?"), {tags, member});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ?"), {tags, member});
 }
 
 TEST_F(AssessmentLists, OpenedFromATrainerWalletRowThenResults) {

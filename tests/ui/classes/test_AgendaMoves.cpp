@@ -136,7 +136,7 @@ TEST_F(AgendaMoves, AnExceptionWhileSavingAMoveIsShownAndTheViewReloads) {
     const TDateTime from = Stored("StartEvent", id);
     const TDateTime to = At(6, from.Hour(), from.Minute());
     const quint64 before = f->ViewModel()->Generation();
-    Exec(QStringLiteral("CREATE TRIGGER agenda_move_fails BEFORE UPDATE ON \"Event\" BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+    Exec(QStringLiteral("CREATE TRIGGER main.agenda_move_fails BEFORE UPDATE ON \"Event\" BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
     Drag(*f, *f->WeekView(), id, from, 6, to);
     const bool done = WaitForTasks(20000);
     Exec(QStringLiteral("DROP TRIGGER agenda_move_fails"));
@@ -199,7 +199,7 @@ TEST_F(AgendaMoves, DropsIntoAnotherStudioAndIntoSemEspaco) {
 
 TEST_F(AgendaMoves, GroupClassesNeitherMoveNorResize) {
     const qint64 id = EventId(QStringLiteral("Avaliação sem responsável"), At(1, 12, 30));
-    Exec(QStringLiteral("UPDATE \"Event\" SET \"EventTpId\" = (SELECT \"Id\" FROM \"EventTp\" WHERE \"EventCategoryId\" = 17) WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"Event\" SET \"EventTpId\" = (SELECT \"Id\" FROM \"EventTp\" WHERE \"EventCategoryId\" = 17) WHERE \"Id\" = ?"), {id});
     auto f = OpenAgenda();
     const qint64 key = ItemKeyOf(*f, *f->WeekModel(), id, At(1, 12, 30));
     ASSERT_GE(key, 0);

@@ -250,10 +250,10 @@ TEST_F(EnrolmentsTab, WithoutTheClubOrTheEditRightNothingIsSent) {
 
     // An enrolment in an inactive schedule is listed as such.
     TSysConnection::GetInstance().SetDeniedRolesUI(QString());
-    Exec(QStringLiteral("INSERT INTO \"SchCEnt\" (\"Id\", \"StandBy\", \"StandByDate\", \"RecVersion\", \"SchClasId\", \"EntityId\") "
+    Exec(QStringLiteral("INSERT INTO main.\"SchCEnt\" (\"Id\", \"StandBy\", \"StandByDate\", \"RecVersion\", \"SchClasId\", \"EntityId\") "
                         "VALUES ((SELECT COALESCE(MAX(\"Id\"), 0) + 1 FROM \"SchCEnt\"), 0, 0, 0, ?, ?)"),
          {sch, member});
-    Exec(QStringLiteral("UPDATE \"SchClas\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {sch});
+    Exec(QStringLiteral("UPDATE main.\"SchClas\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {sch});
     tab->RefreshFrame();
     ASSERT_TRUE(WaitForTasks());
     ASSERT_EQ(tab->ViewModel()->SchCEntCount(), 1);

@@ -55,8 +55,8 @@ protected:
         ASSERT_TRUE(tickets.TakeTicketGuest(qint32(Sch), when, QStringLiteral("Rui"))->Success());
         Daily = Id(QStringLiteral("SELECT \"Id\" FROM \"DaiCla\" WHERE \"SchClasId\" = ?"), {Sch});
         // A confirmed by the member, B by the staff.
-        Exec(QStringLiteral("UPDATE \"DaiClaP\" SET \"ConfirmedTicket\" = 1 WHERE \"DaiClaId\" = ? AND \"EntityId\" = ?"), {Daily, A});
-        Exec(QStringLiteral("UPDATE \"DaiClaP\" SET \"ConfirmedTicket\" = 2 WHERE \"DaiClaId\" = ? AND \"EntityId\" = ?"), {Daily, B});
+        Exec(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"ConfirmedTicket\" = 1 WHERE \"DaiClaId\" = ? AND \"EntityId\" = ?"), {Daily, A});
+        Exec(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"ConfirmedTicket\" = 2 WHERE \"DaiClaId\" = ? AND \"EntityId\" = ?"), {Daily, B});
         Frame = std::make_unique<TFrameTrainerDailyClassesPresences>(nullptr, Daily, [this] { ++OwnerRefreshed; }, [](int) {});
         Frame->resize(1000, 600);
         Frame->show();

@@ -54,7 +54,7 @@ protected:
     }
     static qint64 Ticket(qint64 aBooking) { return Id(QStringLiteral("SELECT \"ConfirmedTicket\" FROM \"DaiClaP\" WHERE \"Id\" = ?"), {aBooking}); }
     static void Deny(const QString& aRoles) {
-        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {aRoles.isEmpty() ? QVariant() : QVariant(aRoles), Login()});
+        Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {aRoles.isEmpty() ? QVariant() : QVariant(aRoles), Login()});
     }
     void TearDown() override {
         Deny(QString());
@@ -120,7 +120,7 @@ TEST_F(ClassBookingsStandIn, BookingsAreRefusedForCancelledFullRepeatedAndBlocke
     EXPECT_EQ(BookingRefusal(tickets.Take2(qint32(c), qint32(other), kBookingMonday)), QStringLiteral("O cliente tem as reservas bloqueadas."));
     EXPECT_TRUE(BookingAccepted(tickets.TakeBruteForce2(qint32(c), qint32(other), kBookingMonday)));
 
-    Exec(QStringLiteral("UPDATE \"DaiCla\" SET \"Canceled\" = 1 WHERE \"Id\" = ?"), {DailyClass(other)});
+    Exec(QStringLiteral("UPDATE main.\"DaiCla\" SET \"Canceled\" = 1 WHERE \"Id\" = ?"), {DailyClass(other)});
     EXPECT_EQ(BookingRefusal(tickets.Take2(qint32(a), qint32(other), kBookingMonday)), QStringLiteral("Aula cancelada."));
     EXPECT_EQ(BookingRefusal(tickets.TakeBruteForce2(qint32(a), qint32(other), kBookingMonday)), QStringLiteral("Aula cancelada."));
     EXPECT_EQ(BookingRefusal(tickets.TakeTicketGuest(qint32(other), kBookingMonday, QStringLiteral("Rui"))), QStringLiteral("Aula cancelada."));
@@ -158,7 +158,7 @@ TEST_F(ClassBookingsStandIn, ConfirmationsMoveBetweenMemberAndStaffWithinTheTime
     ASSERT_TRUE(BookingAccepted(tickets.Take2(qint32(a), qint32(sch), past)));
     ASSERT_TRUE(BookingAccepted(tickets.Take2(qint32(b), qint32(sch), past)));
     const qint64 ba = Booking(sch, a), bb = Booking(sch, b);
-    Exec(QStringLiteral("UPDATE \"DaiClaP\" SET \"ConfirmedTicket\" = 1 WHERE \"Id\" = ?"), {ba});  // the member confirmed
+    Exec(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"ConfirmedTicket\" = 1 WHERE \"Id\" = ?"), {ba});  // the member confirmed
     TObjectArena arena;
     const auto both = BookingIdList({ba, bb}, arena);
     EXPECT_EQ(BookingRefusal(tickets.ConfirmTicketListByTrainer(*both, 1)),

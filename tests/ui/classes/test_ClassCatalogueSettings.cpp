@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         TCatalogueStandIn::SetUp();
         // Each test starts from the seeded rows.
-        Exec(QStringLiteral("UPDATE \"Setting\" SET \"KeyValue\" = '0' WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" IN "
+        Exec(QStringLiteral("UPDATE main.\"Setting\" SET \"KeyValue\" = '0' WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" IN "
                             "('FirstTimeAbsent', 'SecondTimeAbsent', 'ThirdTimeAbsent')"));
         FRules = Text(QStringLiteral("SELECT \"KeyValue\" FROM \"Setting\" WHERE \"KeyField\" = 'ClassXRules'"));
     }
@@ -33,7 +33,7 @@ protected:
         EXPECT_TRUE(WaitForTasks());
         for (const auto& [key, row] : FRemoved) Exec(row);
         FRemoved.clear();
-        Exec(QStringLiteral("UPDATE \"Setting\" SET \"KeyValue\" = ? WHERE \"KeyField\" = 'ClassXRules'"), {FRules});
+        Exec(QStringLiteral("UPDATE main.\"Setting\" SET \"KeyValue\" = ? WHERE \"KeyField\" = 'ClassXRules'"), {FRules});
         TCatalogueStandIn::TearDown();
     }
     static QString Stored(const char* aKey) {
@@ -46,13 +46,13 @@ protected:
         const qint64 id = Key(QStringLiteral("SELECT \"Id\" FROM \"Setting\" WHERE \"KeyField\" = ?"), {key});
         ASSERT_GT(id, 0);
         QString value = Stored(aKey);
-        FRemoved.emplace_back(key, QStringLiteral("INSERT INTO \"Setting\" (\"Id\", \"KeySection\", \"KeyField\", \"KeyValue\", "
+        FRemoved.emplace_back(key, QStringLiteral("INSERT INTO main.\"Setting\" (\"Id\", \"KeySection\", \"KeyField\", \"KeyValue\", "
                                                   "\"KeyValueType\", \"EditableByUser\", \"RecVersion\") VALUES (%1, 'SrcAPI', '%2', "
                                                   "'%3', %4, 1, 0)")
                                        .arg(id)
                                        .arg(key, value.replace(QLatin1Char('\''), QStringLiteral("''")))
                                        .arg(key == QLatin1String("ClassXRules") ? 0 : 1));
-        Exec(QStringLiteral("DELETE FROM \"Setting\" WHERE \"Id\" = ?"), {id});
+        Exec(QStringLiteral("DELETE FROM main.\"Setting\" WHERE \"Id\" = ?"), {id});
     }
     // Opens a position's picker and clicks the row of aValue.
     static void Pick(TFrameBlockClassSetting* aFrame, int aPosition, int aValue) {
@@ -124,7 +124,7 @@ TEST_F(ClassCatalogueSettings, ChoiceForAMissingRowIsRefusedNotDropped) {
 }
 
 TEST_F(ClassCatalogueSettings, StoredValueThatIsNoNumberFailsTheRead) {
-    Exec(QStringLiteral("UPDATE \"Setting\" SET \"KeyValue\" = 'x' WHERE \"KeyField\" = 'SecondTimeAbsent'"));
+    Exec(QStringLiteral("UPDATE main.\"Setting\" SET \"KeyValue\" = 'x' WHERE \"KeyField\" = 'SecondTimeAbsent'"));
     auto* f = Open<TFrameBlockClassSetting>("TFrameBlockClassSetting");
     ASSERT_TRUE(f);
     EXPECT_TRUE(PopupText(*f, TfrFrame::TBasePopup::Error).contains(QStringLiteral("SecondTimeAbsent")))
@@ -187,7 +187,7 @@ TEST_F(ClassCatalogueSettings, RulesLayerClosesThroughItsHostAndReadsAgainWhenRe
     ASSERT_TRUE(f);
     f->btnClose->click();
     EXPECT_EQ(FCloser.Count, 1);
-    Exec(QStringLiteral("UPDATE \"Setting\" SET \"KeyValue\" = 'Alterado noutro posto' WHERE \"KeyField\" = 'ClassXRules'"));
+    Exec(QStringLiteral("UPDATE main.\"Setting\" SET \"KeyValue\" = 'Alterado noutro posto' WHERE \"KeyField\" = 'ClassXRules'"));
     const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameClassXRulesSetting"));
     ASSERT_TRUE(entry && entry->Reopen);
     entry->Reopen(*f, TScreenArgs());

@@ -361,7 +361,7 @@ TEST_F(SchedulesStandIn, OccupationLevelsAreSavedAndAnOrderThatFallsIsRefused) {
     EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT \"EndOccupationPerc\" FROM \"Occupat\" WHERE \"OccupationId\" = 1")).toDouble(), 80);
     // Put the demo's levels back for the other tests.
     for (const auto& [level, from, to] : std::initializer_list<std::tuple<int, double, double>>{{3, 20, 40}, {2, 40, 60}})
-        Exec(QStringLiteral("UPDATE \"Occupat\" SET \"StartOccupationPerc\" = ?, \"EndOccupationPerc\" = ? WHERE \"OccupationId\" = ?"), {from, to, level});
+        Exec(QStringLiteral("UPDATE main.\"Occupat\" SET \"StartOccupationPerc\" = ?, \"EndOccupationPerc\" = ? WHERE \"OccupationId\" = ?"), {from, to, level});
 }
 
 TEST_F(SchedulesStandIn, TheProgramBuildsBothScreens) {

@@ -299,10 +299,10 @@ TEST_F(SessioXDetail, ARefusedRemarkKeepsTheLayerOpenWithTheServersWords) {
     frame.lbiRemarks->click();
     QTest::keyClicks(frame.edtNewRemarks, QStringLiteral("x"));
     // The login may no longer edit sessions: the stand-in refuses.
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#2011;' WHERE \"UserEmail\" = ?"), {Login()});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#2011;' WHERE \"UserEmail\" = ?"), {Login()});
     frame.btnSaveRemarks->click();
     ASSERT_TRUE(WaitForTasks());
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = ?"), {Login()});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = ?"), {Login()});
     EXPECT_TRUE(frame.lytRemarks->isVisible());
     EXPECT_TRUE(frame.btnSaveRemarks->isEnabled());
     EXPECT_FALSE(PopupText(frame, TPopup::Info).isEmpty());

@@ -200,7 +200,7 @@ TEST_F(StudiosVideos, WritesNeedTheirPermissions) {
          }},
     };
     auto deny = [](const QVariant& aRoles) {
-        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"), {aRoles});
+        Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"), {aRoles});
     };
     for (const TCase& c : cases) {
         deny(QString::fromLatin1(c.Denied));

@@ -284,7 +284,7 @@ TEST_F(ProspecEditor, FlamesToggleTheirOwnLevel) {
         {THotLead::hlHot, 2, THotLead::hlCool},
     };
     for (const TCase& c : cases) {
-        Exec(QStringLiteral("UPDATE \"Prospec\" SET \"HotLeadId\" = ? WHERE \"Id\" = ?"), {int(c.From), id});
+        Exec(QStringLiteral("UPDATE main.\"Prospec\" SET \"HotLeadId\" = ? WHERE \"Id\" = ?"), {int(c.From), id});
         TFrameProspecCRUDV2& editor = Open(id);
         ASSERT_EQ(editor.frmHeaderProspecV2->Rating(), c.From);
         QTest::mouseClick(c.Flame == 1   ? editor.frmHeaderProspecV2->rcFlame1
@@ -394,9 +394,9 @@ TEST_F(ProspecEditor, OnlyOneOpenFollowUpAtATime) {
     EXPECT_EQ(editor.gplTaskXCRUD, nullptr);
 
     // A follow-up of a type without colour keeps the grey circle.
-    Exec(QStringLiteral("UPDATE \"EventTp\" SET \"EventColor\" = '' WHERE \"EventCategoryId\" = 11"));
+    Exec(QStringLiteral("UPDATE main.\"EventTp\" SET \"EventColor\" = '' WHERE \"EventCategoryId\" = 11"));
     TFrameProspecCRUDV2& plain = Open(ProspecIdByName(QStringLiteral("Rita Fernandes")));
-    Exec(QStringLiteral("UPDATE \"EventTp\" SET \"EventColor\" = '#2E86C1' WHERE \"EventCategoryId\" = 11"));
+    Exec(QStringLiteral("UPDATE main.\"EventTp\" SET \"EventColor\" = '#2E86C1' WHERE \"EventCategoryId\" = 11"));
     ASSERT_FALSE(plain.rcFollowUp->isHidden());
     EXPECT_EQ(plain.crcFollowUp->Fill(), QColor(0xC6, 0xC4, 0xC4));
 }
@@ -421,12 +421,12 @@ TEST_F(ProspecEditor, ARefusedRescheduleKeepsTheDialogOpen) {
 
 TEST_F(ProspecEditor, ADisabledFollowUpCategoryIsReported) {
     const qint64 id = MakeProspec(QStringLiteral("Categoria desativada"));
-    Exec(QStringLiteral("UPDATE \"EventTp\" SET \"Enabled\" = 0"));
+    Exec(QStringLiteral("UPDATE main.\"EventTp\" SET \"Enabled\" = 0"));
     TFrameProspecCRUDV2& editor = Open(id);
     EXPECT_TRUE(editor.rcFollowUp->isHidden());
     editor.btnNewFollowUpClick();
     const bool answered = WaitForTasks();
-    Exec(QStringLiteral("UPDATE \"EventTp\" SET \"Enabled\" = 1"));
+    Exec(QStringLiteral("UPDATE main.\"EventTp\" SET \"Enabled\" = 1"));
     ASSERT_TRUE(answered);
     EXPECT_EQ(Info(editor), QStringLiteral("A categoria associada a esta operação encontra-se desativada.\r\nNão é possível continuar."));
     EXPECT_EQ(editor.gplTaskXCRUD, nullptr);
@@ -458,7 +458,7 @@ TEST_F(ProspecEditor, AnSmsGoesToTheProspectWithItsOwnConsent) {
     };
     for (const TCase& c : cases) {
         const qint64 id = MakeProspec(QString::fromUtf8(c.Name));
-        Exec(QStringLiteral("UPDATE \"Entity\" SET \"MarketingPromotionsAuth\" = ? WHERE \"Id\" = ?"), {c.Consent, id});
+        Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"MarketingPromotionsAuth\" = ? WHERE \"Id\" = ?"), {c.Consent, id});
         TFrameProspecCRUDV2& editor = Open(id);
         editor.lbiNewSMSClick();
         ASSERT_NE(editor.gplMailing, nullptr);

@@ -264,7 +264,7 @@ TEST_F(ProspecEditorProgram, AnOpenEditorReloadsWhenTheMainWindowIsTold) {
     const qint64 id = MakeProspec(QStringLiteral("Mudado Noutro Lado"));
     TFrameProspecCRUDV2* editor = OpenProspect(id);
     ASSERT_NE(editor, nullptr);
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"Name\" = ? WHERE \"Id\" = ?"), {QStringLiteral("Nome Novo"), id});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"Name\" = ? WHERE \"Id\" = ?"), {QStringLiteral("Nome Novo"), id});
     BroadcastRefreshProspec(int(id));
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(Entity(*editor)->edName()->text(), QStringLiteral("Nome Novo"));
@@ -335,7 +335,7 @@ protected:
 TEST_F(MemberHeaderTags, ATagAddedOrRemovedIsAChangeTheEditorSaves) {
     const qint64 id = DemoMember();
     ASSERT_GT(id, 0);
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = NULL WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = NULL WHERE \"Id\" = ?"), {id});
     TMemberView member;
     member.SetId(id);
     auto* editor = dynamic_cast<TFrameMemberCRUD*>(Make(QStringLiteral("TFrameMemberCRUD"), &member));

@@ -174,7 +174,7 @@ TEST_F(ProspecSearch, AsAPickerASingleMatchIsHandedOverAndNoneIsSaid) {
     EXPECT_EQ(shown, QStringList{QStringLiteral("Não existem dados.")});
 
     // A converted prospect is not picked: the member it became is named.
-    Exec(QStringLiteral("UPDATE \"Prospec\" SET \"CustomId\" = ? WHERE \"Id\" = ?"), {AnyMember(), id});
+    Exec(QStringLiteral("UPDATE main.\"Prospec\" SET \"CustomId\" = ? WHERE \"Id\" = ?"), {AnyMember(), id});
     const QString code = Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {AnyMember()}).toString();
     picker.RefreshFrame(QStringLiteral("Unico Escolhido"), nullptr);
     ASSERT_TRUE(WaitForTasks());
@@ -260,7 +260,7 @@ TEST_F(ProspecSearch, BulkStatusChangeMovesTheSelectedAndLeavesTheConvertedOne) 
     const qint64 a = MakeProspec(QStringLiteral("Lote Estado A"));
     const qint64 b = MakeProspec(QStringLiteral("Lote Estado B"));
     const qint64 c = MakeProspec(QStringLiteral("Lote Estado C"));
-    Exec(QStringLiteral("UPDATE \"Prospec\" SET \"CustomId\" = ? WHERE \"Id\" = ?"), {AnyMember(), c});
+    Exec(QStringLiteral("UPDATE main.\"Prospec\" SET \"CustomId\" = ? WHERE \"Id\" = ?"), {AnyMember(), c});
     TFrameProspecSearchV2 frame(nullptr, {}, {}, false, {}, true);
     frame.resize(1366, 768);
     ASSERT_TRUE(WaitForTasks());
@@ -295,7 +295,7 @@ TEST_F(ProspecSearch, BulkStatusChangeMovesTheSelectedAndLeavesTheConvertedOne) 
 
 TEST_F(ProspecSearch, OnlyConvertedProspectsSelectedAsksForNothingToChange) {
     const qint64 c = MakeProspec(QStringLiteral("So Convertido"));
-    Exec(QStringLiteral("UPDATE \"Prospec\" SET \"CustomId\" = ? WHERE \"Id\" = ?"), {AnyMember(), c});
+    Exec(QStringLiteral("UPDATE main.\"Prospec\" SET \"CustomId\" = ? WHERE \"Id\" = ?"), {AnyMember(), c});
     TFrameProspecSearchV2 frame(nullptr, {}, {}, false, {}, true);
     ASSERT_TRUE(WaitForTasks());
     SearchByName(frame, QStringLiteral("So Convertido"));

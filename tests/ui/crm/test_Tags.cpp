@@ -209,9 +209,9 @@ TEST_F(Tags, ServerRefusesBadNamesAndTagsAreUsedAndRenamed) {
 
     // On a prospect and a member: the text the chips editor wrote.
     const qint64 prospect = MakeProspec(QStringLiteral("Com Etiqueta"));
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ?"), {QStringLiteral("#GOLD;"), prospect});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ?"), {QStringLiteral("#GOLD;"), prospect});
     const qint64 member = Scalar(QStringLiteral("SELECT min(\"Id\") FROM \"Member\"")).toLongLong();
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ?"), {QStringLiteral("#GOLD;#VIP;"), member});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ?"), {QStringLiteral("#GOLD;#VIP;"), member});
     QWidget layer;
     TFrameTagNames chips(&layer, nullptr, &layer, QStringLiteral("TTag"), false);
     chips.Refresh(Scalar(QStringLiteral("SELECT \"TagNames\" FROM \"Entity\" WHERE \"Id\" = ?"), {member}).toString(), false, false);
@@ -262,7 +262,7 @@ TEST_F(Tags, ListShowsCodesAndDeletesMarkedTagsAfterAsking) {
 }
 
 TEST_F(Tags, EmptyCatalogueAndOneTag) {
-    Exec(QStringLiteral("DELETE FROM \"Tag\""));
+    Exec(QStringLiteral("DELETE FROM main.\"Tag\""));
     TFrameTagSearch list(nullptr, {});
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(list.lblTitle->text(), QStringLiteral("0 Etiquetas"));

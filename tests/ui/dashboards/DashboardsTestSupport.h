@@ -100,7 +100,7 @@ protected:
         });
         return id;
     }
-    static void ClearNotes() { Exec(QStringLiteral("DELETE FROM \"Notify\" WHERE \"Description\" LIKE 'Teste:%'")); }
+    static void ClearNotes() { Exec(QStringLiteral("DELETE FROM main.\"Notify\" WHERE \"Description\" LIKE 'Teste:%'")); }
 
     // One stored unpaid quota of aClub whose begin lies in [aFrom, aTo), for one
     // test: without its plan and owing aDebit; as it was again at the end.
@@ -118,13 +118,13 @@ protected:
                 FWas << Scalar(
                     QStringLiteral("SELECT \"%1\" FROM \"PerPay\" WHERE \"Id\" = ?").arg(QLatin1String(column)), {Id});
             Exec(
-                QStringLiteral("UPDATE \"PerPay\" SET \"PerProdId\" = NULL, \"Debit\" = ?, \"Credit\" = 0, \"DiscountPerPay\" = 0 WHERE \"Id\" = ?"),
+                QStringLiteral("UPDATE main.\"PerPay\" SET \"PerProdId\" = NULL, \"Debit\" = ?, \"Credit\" = 0, \"DiscountPerPay\" = 0 WHERE \"Id\" = ?"),
                 {aDebit, Id});
         }
         ~TQuotaWithoutPlan() {
             if (Id <= 0) return;
             Exec(
-                QStringLiteral("UPDATE \"PerPay\" SET \"PerProdId\" = ?, \"Debit\" = ?, \"Credit\" = ?, \"DiscountPerPay\" = ? WHERE \"Id\" = ?"),
+                QStringLiteral("UPDATE main.\"PerPay\" SET \"PerProdId\" = ?, \"Debit\" = ?, \"Credit\" = ?, \"DiscountPerPay\" = ? WHERE \"Id\" = ?"),
                 {FWas.value(0), FWas.value(1), FWas.value(2), FWas.value(3), Id});
         }
         TQuotaWithoutPlan(const TQuotaWithoutPlan&) = delete;
@@ -167,9 +167,9 @@ protected:
     // A load the server refuses: the login loses the dashboards' permission meanwhile.
     static void RefusedLoad(TDashboardListFrame* f) {
         const QVariant was = Scalar(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
-        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#999;' WHERE \"UserEmail\" = ?"), {Login()});
+        Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#999;' WHERE \"UserEmail\" = ?"), {Login()});
         Results(f);
-        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
+        Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
     }
 
     qint64 FOpenedMember = 0;

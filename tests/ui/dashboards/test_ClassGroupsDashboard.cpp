@@ -237,13 +237,13 @@ TEST_F(ClassGroupsScreens, WithoutTheAnyTrainerRightOnlyTheSignedInTrainersSlots
         qint64 Entity;
         QString Name;
         ~TRestore() {
-            Exec(QStringLiteral("UPDATE \"UserX\" SET \"EntityId\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {Was[0], Was[1], Login()});
+            Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"EntityId\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {Was[0], Was[1], Login()});
             TSysConnection::GetInstance().SetEntityId(Entity);
             TSysConnection::GetInstance().SetName(Name);
         }
     } restore{was, session.EntityId(), session.Name()};
     // The login stands for Bruno, without "Ver turmas de qualquer professor".
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"EntityId\" = ?, \"DeniedRolesUI\" = '#946;' WHERE \"UserEmail\" = ?"), {bruno, Login()});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"EntityId\" = ?, \"DeniedRolesUI\" = '#946;' WHERE \"UserEmail\" = ?"), {bruno, Login()});
     Deny(QStringLiteral("#946;"));
     session.SetEntityId(bruno);
     session.SetName(QStringLiteral("Bruno Treinador"));

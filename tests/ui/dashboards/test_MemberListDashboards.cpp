@@ -70,7 +70,7 @@ protected:
         const QList<QVariant> ids = Column(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" DESC LIMIT 4"));
         for (const QVariant& v : ids) {
             FMembers << v.toLongLong();
-            Exec(QStringLiteral("UPDATE \"Entity\" SET \"ClubId\" = ? WHERE \"Id\" = ?"), {FClub, v});
+            Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"ClubId\" = ? WHERE \"Id\" = ?"), {FClub, v});
         }
     }
     static QList<QVariant> Column(const QString& aSql, const QVariantList& aValues = {}) {
@@ -144,10 +144,10 @@ TEST_F(MemberLists, DiscountsGroupByDiscountAndCountTheStoredMembers) {
     const qint64 off = AddDiscount(QStringLiteral("Desligado"), 30, 0, 0);
     // Two in the family group, one with its own discount, none counted for
     // a single discount (a disabled one below).
-    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscounId\" = NULL, \"DiscGrpId\" = NULL"));
-    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscGrpId\" = ? WHERE \"Id\" IN (?, ?)"), {GroupOf(family), FMembers[0], FMembers[1]});
-    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscounId\" = ? WHERE \"Id\" = ?"), {senior, FMembers[2]});
-    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscounId\" = ? WHERE \"Id\" = ?"), {single, FMembers[3]});
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscounId\" = NULL, \"DiscGrpId\" = NULL"));
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscGrpId\" = ? WHERE \"Id\" IN (?, ?)"), {GroupOf(family), FMembers[0], FMembers[1]});
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscounId\" = ? WHERE \"Id\" = ?"), {senior, FMembers[2]});
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscounId\" = ? WHERE \"Id\" = ?"), {single, FMembers[3]});
     // Suspended as the server suspends (a period of its own): a column
     // written alone goes back to its history's state at the server's change
     // of day.
@@ -215,7 +215,7 @@ TEST_F(MemberLists, DiscountsGroupByDiscountAndCountTheStoredMembers) {
     EXPECT_EQ(FOpenedMember, f->ViewModel()->Row(0)->Id());
 
     // A disabled discount is not in force: its group's members leave the list.
-    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscGrpId\" = ? WHERE \"Id\" = ?"), {GroupOf(off), FMembers[0]});
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscGrpId\" = ? WHERE \"Id\" = ?"), {GroupOf(off), FMembers[0]});
     f->ViewModel()->SetDiscoun(-9999999, 0, QString());
     Results(f);
     EXPECT_EQ(f->ViewModel()->RowCount(), 2);
@@ -223,7 +223,7 @@ TEST_F(MemberLists, DiscountsGroupByDiscountAndCountTheStoredMembers) {
 }
 
 TEST_F(MemberLists, AnEmptyAnswerLeavesOnlyTheHeaderAndAFailureSaysWhyInErro) {
-    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscounId\" = NULL, \"DiscGrpId\" = NULL"));
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscounId\" = NULL, \"DiscGrpId\" = NULL"));
     auto* f = OpenFromDiversos<TFrameDiscounDashboard>(3, "TFrameDiscounDashboard");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->ViewModel()->RowCount(), 0);
@@ -240,7 +240,7 @@ TEST_F(MemberLists, AnEmptyAnswerLeavesOnlyTheHeaderAndAFailureSaysWhyInErro) {
 TEST_F(MemberLists, AggregatesGroupByTheBillingHolder) {
     ASSERT_GE(FMembers.size(), 4);
     const qint64 holder = FMembers[0];
-    Exec(QStringLiteral("UPDATE \"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" IN (?, ?)"), {holder, FMembers[1], FMembers[2]});
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" IN (?, ?)"), {holder, FMembers[1], FMembers[2]});
     const QString code = Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {holder}).toString();
     const QString name = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {holder}).toString();
     auto* f = OpenFromDiversos<TFrameAggregatesDashboard>(4, "TFrameAggregatesDashboard");

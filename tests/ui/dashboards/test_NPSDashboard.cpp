@@ -438,10 +438,10 @@ TEST_F(NPSDashboardStandIn, GoalSavedByStaffHoldingTheDashboardOnly) {
     const QVariant role = Scalar(QStringLiteral("SELECT \"UserRole\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
     const QVariant denied = Scalar(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
     const QVariant goal = Scalar(QStringLiteral("SELECT \"KeyValue\" FROM \"Setting\" WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" = 'NPSGoal'"));
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"UserRole\" = 'saleman', \"DeniedRolesUI\" = '#9999;' WHERE \"UserEmail\" = ?"), {Login()});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"UserRole\" = 'saleman', \"DeniedRolesUI\" = '#9999;' WHERE \"UserEmail\" = ?"), {Login()});
     auto restore = qScopeGuard([&] {
-        Exec(QStringLiteral("UPDATE \"UserX\" SET \"UserRole\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {role, denied, Login()});
-        Exec(QStringLiteral("UPDATE \"Setting\" SET \"KeyValue\" = ? WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" = 'NPSGoal'"), {goal});
+        Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"UserRole\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {role, denied, Login()});
+        Exec(QStringLiteral("UPDATE main.\"Setting\" SET \"KeyValue\" = ? WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" = 'NPSGoal'"), {goal});
     });
 
     TViewModelDashboardCenterNPS vm;
@@ -478,16 +478,16 @@ TEST_F(NPSDashboardStandIn, GoalSavedByStaffHoldingTheDashboardOnly) {
     EXPECT_THROW(Settings().SaveUpdate(other), std::exception);
 
     // Without the dashboard's permission the goal is refused too.
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#996;' WHERE \"UserEmail\" = ?"), {Login()});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#996;' WHERE \"UserEmail\" = ?"), {Login()});
     wild.SetKeyValue(QStringLiteral("10"));
     EXPECT_THROW(Settings().SaveUpdate(&wild), std::exception);
 }
 
 TEST_F(NPSDashboardStandIn, MissingGoalIsMadeByTheSave) {
     const QVariant goal = Scalar(QStringLiteral("SELECT \"KeyValue\" FROM \"Setting\" WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" = 'NPSGoal'"));
-    Exec(QStringLiteral("DELETE FROM \"Setting\" WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" = 'NPSGoal'"));
+    Exec(QStringLiteral("DELETE FROM main.\"Setting\" WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" = 'NPSGoal'"));
     auto restore = qScopeGuard([&] {
-        Exec(QStringLiteral("UPDATE \"Setting\" SET \"KeyValue\" = ? WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" = 'NPSGoal'"), {goal});
+        Exec(QStringLiteral("UPDATE main.\"Setting\" SET \"KeyValue\" = ? WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" = 'NPSGoal'"), {goal});
     });
     EXPECT_EQ(FClient.GetNPSScore(FYearStart, FYearEnd, qint32(Company()), -9999999, QString(), 1, false)->NPSGoal(), 0.0);
     TViewModelDashboardCenterNPS vm;

@@ -71,7 +71,7 @@ protected:
         FInForce = AddNote({0, 5, 5, monday.AddDays(1), TestNow(), QStringLiteral("Teste: entradas bloqueadas")});
         AddNote({1, 10, 5, monday.AddDays(2), TestNow().AddDays(1), QStringLiteral("Teste: reservas bloqueadas")});
         AddNote({1, 1, 5, monday.AddDays(-3), {}, QStringLiteral("Teste: semana anterior")});
-        Exec(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = 1 WHERE \"Id\" IN (?, ?)"), {Member(0), Member(1)});
+        Exec(QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = 1 WHERE \"Id\" IN (?, ?)"), {Member(0), Member(1)});
     }
     void TearDown() override {
         ClearNotes();
@@ -200,8 +200,8 @@ TEST_F(NotifyDashboard, StaffAndCompanyFiltersTakeTheRowsTheStoreHolds) {
     const TDateTime monday = TDateTime::EncodeDateTime(2026, 1, 5, 9, 0);
     const qint64 written = AddNote({0, 1, 5, monday, {}, QStringLiteral("Teste: escrita")});
     const qint64 owned = AddNote({1, 1, 5, monday, {}, QStringLiteral("Teste: atribuída")});
-    Exec(QStringLiteral("UPDATE \"Notify\" SET \"UserXId\" = ? WHERE \"Id\" = ?"), {user, written});
-    Exec(QStringLiteral("UPDATE \"Notify\" SET \"EntityIdOw\" = ? WHERE \"Id\" = ?"), {staff, owned});
+    Exec(QStringLiteral("UPDATE main.\"Notify\" SET \"UserXId\" = ? WHERE \"Id\" = ?"), {user, written});
+    Exec(QStringLiteral("UPDATE main.\"Notify\" SET \"EntityIdOw\" = ? WHERE \"Id\" = ?"), {staff, owned});
     const TDateTime start = monday.DatePart(), end = monday.DatePart().AddDays(7).AddMs(-1000);
     const qint64 company = TSysVarSettingsVantor::GetInstance().CompanyId();
     struct TCase {
@@ -355,10 +355,10 @@ TEST_F(NotifyDashboard, AFailedQueryEmptiesTheListAndSaysWhy) {
     ASSERT_GT(F->ViewModel()->RowCount(), 0);
     // The server refuses the signed-in login the notes dashboard.
     const QVariant was = Scalar(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#999;' WHERE \"UserEmail\" = ?"), {Login()});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#999;' WHERE \"UserEmail\" = ?"), {Login()});
     F->mtvFilter->btnResults()->click();
     ASSERT_TRUE(WaitForTasks());
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
     EXPECT_EQ(F->ViewModel()->RowCount(), 0);
     EXPECT_EQ(Count(), 0);
     EXPECT_TRUE(F->IsPopupOpen(TPopup::Error));

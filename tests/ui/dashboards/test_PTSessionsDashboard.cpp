@@ -894,8 +894,8 @@ TEST_F(PTSessionsTab, ASessionBookedThroughTheAgenda) {
     EXPECT_EQ(vm->Row(shown)->EventId, event) << "the list reloaded";
     EXPECT_FALSE(vm->Row(shown)->IsSelected);
 
-    Exec(QStringLiteral("UPDATE \"SessioX\" SET \"EventId\" = NULL WHERE \"Id\" = ?"), {session});
-    Exec(QStringLiteral("DELETE FROM \"Event\" WHERE \"Id\" = ?"), {event});
+    Exec(QStringLiteral("UPDATE main.\"SessioX\" SET \"EventId\" = NULL WHERE \"Id\" = ?"), {session});
+    Exec(QStringLiteral("DELETE FROM main.\"Event\" WHERE \"Id\" = ?"), {event});
 }
 
 TEST_F(PTSessionsTab, OneSessionConfirmedByDateFromItsPanel) {

@@ -537,7 +537,7 @@ TEST_F(QuotaScreens, RefusedBatchesAndTheReload) {
     Tick(f, 1);
     const qint64 id = vm->SelectedQuotaIds().value(0);
     const int rows = vm->RowCount();
-    Exec(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = 1 WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = 1 WHERE \"Id\" = ?"), {id});
     f->OpenSubMenu(TPerPayDetailVM::TEntry::Discount);
     f->lbiAdd->click();
     f->edtDiscount->setValue(10);
@@ -554,7 +554,7 @@ TEST_F(QuotaScreens, RefusedBatchesAndTheReload) {
     ASSERT_TRUE(WaitForTasks(60000));
     EXPECT_TRUE(PopupText(*f, TPopup::Error).startsWith(QStringLiteral("Não pode alterar quotas liquidadas"))) << PopupText(*f, TPopup::Error).toStdString();
     EXPECT_EQ(vm->RowCount(), rows - 1) << "reloaded without the paid quota";
-    Exec(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = 0 WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = 0 WHERE \"Id\" = ?"), {id});
 }
 
 // Payment links by e-mail land in the outbox; the check of an empty

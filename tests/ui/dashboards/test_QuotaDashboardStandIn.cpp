@@ -166,12 +166,12 @@ TEST_F(QuotaDashboardStandIn, ListFiltersKeepTheirRows) {
     // One member tagged: "any of" keeps their rows only, "none of" the others.
     const qint64 member = all->At(0)->MemberId();
     const QVariant tags = Scalar(QStringLiteral("SELECT \"TagNames\" FROM \"Entity\" WHERE \"Id\" = ?"), {member});
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = '#QUOTATESTE;' WHERE \"Id\" = ?"), {member});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = '#QUOTATESTE;' WHERE \"Id\" = ?"), {member});
     int ofMember = 0;
     for (const TPerPayView* r : *all) ofMember += r->MemberId() == member ? 1 : 0;
     const auto tagged = Rows(0, begin, end, QStringLiteral("#QUOTATESTE;"));
     const auto untagged = Rows(0, begin, end, QStringLiteral("#QUOTATESTE;"), true);
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ?"), {tags, member});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ?"), {tags, member});
     ASSERT_TRUE(tagged && untagged);
     EXPECT_EQ(int(tagged->Count()), ofMember);
     for (const TPerPayView* r : *tagged) EXPECT_EQ(r->MemberId(), member);
@@ -296,12 +296,12 @@ TEST_F(QuotaDashboardStandIn, DiscountsAndTheClubCheck) {
     EXPECT_FALSE(r->Success());
     EXPECT_EQ(discountOf(two[0]), 0.0);
     for (int i = 0; i < two.size(); ++i)
-        Exec(QStringLiteral("UPDATE \"PerPay\" SET \"DiscountPerPay\" = ? WHERE \"Id\" = ?"), {was[i], two[i]});
+        Exec(QStringLiteral("UPDATE main.\"PerPay\" SET \"DiscountPerPay\" = ? WHERE \"Id\" = ?"), {was[i], two[i]});
 
     // The club of the first quota denied to the login.
     const qint64 club = Id(QStringLiteral("SELECT e.\"ClubId\" FROM \"PerPay\" q JOIN \"Entity\" e ON e.\"Id\" = q.\"MemberId\" WHERE q.\"Id\" = ?"), {two[0]});
     const qint64 member = Id(QStringLiteral("SELECT \"MemberId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {two[0]});
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedClubsUI\" = ? WHERE \"UserEmail\" = ?"), {TSysVarPermissions::MakeToken(club), Login()});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedClubsUI\" = ? WHERE \"UserEmail\" = ?"), {TSysVarPermissions::MakeToken(club), Login()});
     const QString noClub = QStringLiteral("Utilizador sem permissões (clube) para esta operação");
     r = FClient.BatchStateChanges(*Ids(two, arena), int(TPPState::ppsStandby), QStringLiteral("Motivo"));
     EXPECT_TRUE(r && !r->Success() && r->MessageX() == noClub);
@@ -311,7 +311,7 @@ TEST_F(QuotaDashboardStandIn, DiscountsAndTheClubCheck) {
     const qint64 tag = Id(QStringLiteral("SELECT \"Id\" FROM \"Tag\" ORDER BY \"Id\" LIMIT 1"));
     r = members.BatchAddTag(*Ids({member}, arena), qint32(tag));
     EXPECT_TRUE(r && !r->Success() && r->MessageX() == noClub);
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedClubsUI\" = NULL WHERE \"UserEmail\" = ?"), {Login()});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedClubsUI\" = NULL WHERE \"UserEmail\" = ?"), {Login()});
     EXPECT_EQ(StateOf(two[0]), int(TPPState::ppsUnpaid));
 }
 
@@ -335,7 +335,7 @@ TEST_F(QuotaDashboardStandIn, TagsAndMemberPlansOncePerMember) {
     r = members.BatchRemoveTag(*Ids({member}, arena), qint32(tag));
     ASSERT_TRUE(r && r->Success());
     EXPECT_FALSE(Scalar(QStringLiteral("SELECT COALESCE(\"TagNames\", '') FROM \"Entity\" WHERE \"Id\" = ?"), {member}).toString().contains(QStringLiteral("JOVEM")));
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ?"), {tagsWere, member});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ?"), {tagsWere, member});
 
     const qint64 plan = Id(QStringLiteral("SELECT \"PerProdId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quotas[0]});
     const int plansBefore = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {member}).toInt();
@@ -353,8 +353,8 @@ TEST_F(QuotaDashboardStandIn, TagsAndMemberPlansOncePerMember) {
     r = entPros.BatchCancel(*Ids({made}, arena), TDateTime());
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Success()) << "a cancelled plan again";
-    Exec(QStringLiteral("DELETE FROM \"PerPay\" WHERE \"Ent_ProId\" = ?"), {made});
-    Exec(QStringLiteral("DELETE FROM \"Ent_Pro\" WHERE \"Id\" = ?"), {made});
+    Exec(QStringLiteral("DELETE FROM main.\"PerPay\" WHERE \"Ent_ProId\" = ?"), {made});
+    Exec(QStringLiteral("DELETE FROM main.\"Ent_Pro\" WHERE \"Id\" = ?"), {made});
 }
 
 // Reading needs one of the two openers' permissions.
@@ -369,10 +369,10 @@ TEST_F(QuotaDashboardStandIn, ReadsNeedEitherOpener) {
         }
     };
     for (const auto& [denied, readable] : {std::pair{"#920;", true}, std::pair{"#910;", true}, std::pair{"#910;#920;", false}}) {
-        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {QString::fromLatin1(denied), Login()});
+        Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {QString::fromLatin1(denied), Login()});
         EXPECT_EQ(read(), readable) << denied;
     }
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
 }
 
 // Payment links are asked by the quota list (51, and 500 for SMS) and by the
@@ -406,10 +406,10 @@ TEST_F(QuotaDashboardStandIn, PayLinkRightsPerChannel) {
         {"", C::ccSMS, true},        {"#51;", C::ccSMS, true},    {"#500;", C::ccSMS, false},
     };
     for (const TCase& c : cases) {
-        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {QString::fromLatin1(c.Denied), Login()});
+        Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {QString::fromLatin1(c.Denied), Login()});
         EXPECT_EQ(answered(c.Channel), c.Answered) << c.Denied << " channel " << int(c.Channel);
     }
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
 }
 
 }  // namespace

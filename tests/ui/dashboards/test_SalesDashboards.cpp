@@ -142,16 +142,16 @@ TEST_F(SalesLists, ClassPaymentsShareEachPlansPriceAmongItsClasses) {
     const qint64 planA = Key("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1");
     const qint64 planB = Key("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1 OFFSET 1");
     ASSERT_GT(planB, 0);
-    Exec(QStringLiteral("UPDATE \"PerProd\" SET \"ClassTicketNr\" = 4 WHERE \"Id\" = ?"), {planA});
-    Exec(QStringLiteral("UPDATE \"PerProd\" SET \"ClassTicketNr\" = NULL WHERE \"Id\" = ?"), {planB});
-    Exec(QStringLiteral("UPDATE \"Product\" SET \"SalePrice\" = 30 WHERE \"Id\" = ?"), {planA});
-    Exec(QStringLiteral("UPDATE \"Product\" SET \"SalePrice\" = 25 WHERE \"Id\" = ?"), {planB});
+    Exec(QStringLiteral("UPDATE main.\"PerProd\" SET \"ClassTicketNr\" = 4 WHERE \"Id\" = ?"), {planA});
+    Exec(QStringLiteral("UPDATE main.\"PerProd\" SET \"ClassTicketNr\" = NULL WHERE \"Id\" = ?"), {planB});
+    Exec(QStringLiteral("UPDATE main.\"Product\" SET \"SalePrice\" = 30 WHERE \"Id\" = ?"), {planA});
+    Exec(QStringLiteral("UPDATE main.\"Product\" SET \"SalePrice\" = 25 WHERE \"Id\" = ?"), {planB});
     // The test's members' own quotas and bookings put aside, so the test
     // knows every presence and the quota in force.
     const qint64 a = Member(1), b = Member(2), guestHost = Member(3);
     ASSERT_GT(guestHost, 0);
-    Exec(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = 4 WHERE \"MemberId\" IN (?, ?)"), {a, b});
-    Exec(QStringLiteral("UPDATE \"DaiClaP\" SET \"Canceled\" = 1 WHERE \"EntityId\" IN (?, ?)"), {a, b});
+    Exec(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = 4 WHERE \"MemberId\" IN (?, ?)"), {a, b});
+    Exec(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"Canceled\" = 1 WHERE \"EntityId\" IN (?, ?)"), {a, b});
     struct TMade {
         qint64 Slot1 = 0, Slot2 = 0;
     } made;

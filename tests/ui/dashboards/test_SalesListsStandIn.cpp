@@ -271,10 +271,10 @@ TEST_F(SalesListsStandIn, DetailLinesInTheStoredOrderWithTheirProductsFamilies) 
         ASSERT_EQ(docs.size(), 2);
         const QList<qint64> lines = ServerKit::AllKeys(st, QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"InvoiceId\" = ? ORDER BY \"Id\""), {docs[1]});
         ASSERT_EQ(lines.size(), 3);
-        st.Run(QStringLiteral("UPDATE \"InvItem\" SET \"LineNumber\" = 5 WHERE \"Id\" = ?"), {lines[0]}).finish();
-        st.Run(QStringLiteral("UPDATE \"InvItem\" SET \"LineNumber\" = 2 WHERE \"Id\" = ?"), {lines[1]}).finish();
-        st.Run(QStringLiteral("UPDATE \"InvItem\" SET \"LineNumber\" = 0 WHERE \"Id\" = ?"), {lines[2]}).finish();
-        st.Run(QStringLiteral("UPDATE \"InvItem\" SET \"ProductId\" = NULL WHERE \"Id\" = ?"), {lines[1]}).finish();
+        st.Run(QStringLiteral("UPDATE main.\"InvItem\" SET \"LineNumber\" = 5 WHERE \"Id\" = ?"), {lines[0]}).finish();
+        st.Run(QStringLiteral("UPDATE main.\"InvItem\" SET \"LineNumber\" = 2 WHERE \"Id\" = ?"), {lines[1]}).finish();
+        st.Run(QStringLiteral("UPDATE main.\"InvItem\" SET \"LineNumber\" = 0 WHERE \"Id\" = ?"), {lines[2]}).finish();
+        st.Run(QStringLiteral("UPDATE main.\"InvItem\" SET \"ProductId\" = NULL WHERE \"Id\" = ?"), {lines[1]}).finish();
         st.Commit();
     });
     const QDate today = TestNow().Date();

@@ -262,10 +262,10 @@ TEST_F(SalesReportStandIn, LifetimeValueByItsRule) {
     const qint64 club = Id(QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = (SELECT \"MemberId\" FROM \"PerPay\" WHERE \"Id\" = ?)"), {source});
     if (plan <= 0 || source <= 0) GTEST_SKIP() << "the suite's company has no plans or quotas";
     const QList<qint64> members{Member(0), Member(1)};
-    Exec(QStringLiteral("UPDATE \"PerProd\" SET \"AverageMonthlyFee\" = 1 WHERE \"Id\" = ?"), {plan});
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"ClubId\" = ? WHERE \"Id\" IN (?, ?)"), {club, members.at(0), members.at(1)});
+    Exec(QStringLiteral("UPDATE main.\"PerProd\" SET \"AverageMonthlyFee\" = 1 WHERE \"Id\" = ?"), {plan});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"ClubId\" = ? WHERE \"Id\" IN (?, ?)"), {club, members.at(0), members.at(1)});
     const qint64 tax23 = Id(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"));
-    Exec(QStringLiteral("UPDATE \"Product\" SET \"TaxId\" = ? WHERE \"Id\" = ?"), {tax23, plan});
+    Exec(QStringLiteral("UPDATE main.\"Product\" SET \"TaxId\" = ? WHERE \"Id\" = ?"), {tax23, plan});
     qint64 next = 0;
     auto quota = [&](qint64 aMember, int aMonth, double aDebit) {
         const QDate from(2023, aMonth, 1);

@@ -451,16 +451,16 @@ TEST_F(ScheduleSummaryStandIn, SortsOnTheGridRefusalsAnEmptyPeriodAndOnlyOwnClas
     const bool wasTrainer = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Trainer\" WHERE \"Id\" = ?"), {own}).toInt() > 0;
     // The demo as it was, however the test ends.
     const TSchedRestore restore{[was, trainer, mine, own, wasTrainer] {
-        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
-        Exec(QStringLiteral("UPDATE \"DaiCla\" SET \"TrainerId\" = ? WHERE \"SchClasId\" = ? AND \"TrainerId\" = ?"), {trainer, mine, own});
-        Exec(QStringLiteral("UPDATE \"SchClas\" SET \"TrainerId\" = ? WHERE \"Id\" = ?"), {trainer, mine});
-        if (!wasTrainer) Exec(QStringLiteral("DELETE FROM \"Trainer\" WHERE \"Id\" = ?"), {own});
+        Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
+        Exec(QStringLiteral("UPDATE main.\"DaiCla\" SET \"TrainerId\" = ? WHERE \"SchClasId\" = ? AND \"TrainerId\" = ?"), {trainer, mine, own});
+        Exec(QStringLiteral("UPDATE main.\"SchClas\" SET \"TrainerId\" = ? WHERE \"Id\" = ?"), {trainer, mine});
+        if (!wasTrainer) Exec(QStringLiteral("DELETE FROM main.\"Trainer\" WHERE \"Id\" = ?"), {own});
     }};
     // One schedule given by the caller's own staff entity (a trainer for it).
-    if (!wasTrainer) Exec(QStringLiteral("INSERT INTO \"Trainer\" (\"Id\", \"Manager\") VALUES (?, 0)"), {own});
-    Exec(QStringLiteral("UPDATE \"SchClas\" SET \"TrainerId\" = ? WHERE \"Id\" = ?"), {own, mine});
-    Exec(QStringLiteral("UPDATE \"DaiCla\" SET \"TrainerId\" = ? WHERE \"SchClasId\" = ? AND \"TrainerId\" = ?"), {own, mine, trainer});
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#946;' WHERE \"UserEmail\" = ?"), {Login()});
+    if (!wasTrainer) Exec(QStringLiteral("INSERT INTO main.\"Trainer\" (\"Id\", \"Manager\") VALUES (?, 0)"), {own});
+    Exec(QStringLiteral("UPDATE main.\"SchClas\" SET \"TrainerId\" = ? WHERE \"Id\" = ?"), {own, mine});
+    Exec(QStringLiteral("UPDATE main.\"DaiCla\" SET \"TrainerId\" = ? WHERE \"SchClasId\" = ? AND \"TrainerId\" = ?"), {own, mine, trainer});
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#946;' WHERE \"UserEmail\" = ?"), {Login()});
     f->mtvFilter->btnResults()->click();
     ASSERT_TRUE(WaitForTasks(30000));
     ASSERT_GT(vm->RowCount(), 0);

@@ -100,7 +100,7 @@ protected:
             TServerStore& store = s.Store();
             store.Begin();
             p.Account = FirstKey(store, QStringLiteral("SELECT \"Id\" FROM \"AccBank\" ORDER BY \"Id\" LIMIT 1"));
-            store.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = 'PT02ZZZ104752' WHERE \"Id\" = ?"), {p.Account}).finish();
+            store.Run(QStringLiteral("UPDATE main.\"AccBank\" SET \"CreditorEntity\" = 'PT02ZZZ104752' WHERE \"Id\" = ?"), {p.Account}).finish();
             const qint64 dd = FirstKey(store, QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? ORDER BY \"Id\""),
                                        {int(TPayMcTy::pmtDD)});
             const qint64 plan = FirstKey(store, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1"));
@@ -116,7 +116,7 @@ protected:
                 members << id;
             }
             const QString setBank = QStringLiteral(
-                "UPDATE \"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = ?, \"MandateIdentification\" = ?, \"StartDirectTranfer\" = ? "
+                "UPDATE main.\"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = ?, \"MandateIdentification\" = ?, \"StartDirectTranfer\" = ? "
                 "WHERE \"Id\" = ?");
             TObjectArena arena;
             for (int i = 0; i < members.size(); ++i) {

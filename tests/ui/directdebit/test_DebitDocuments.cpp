@@ -156,7 +156,7 @@ public:
 TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     const TPayers payers = MakePayers(60, 6);
     for (int i = 0; i < 6; ++i)
-        Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {QStringLiteral("cliente%1@exemplo.pt").arg(i), payers.Members.at(i)});
+        Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {QStringLiteral("cliente%1@exemplo.pt").arg(i), payers.Members.at(i)});
     const qint64 id = Answered(payers);
     ASSERT_GT(id, 0);
     // One accepted quota unlocked by hand in the quota planner after the file went.
@@ -164,7 +164,7 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
                                                   "WHERE l.\"DebitId\" = ? AND i.\"ItemStateId\" = 1 ORDER BY l.\"Id\" DESC LIMIT 1"),
                                    {id})
                                 .toLongLong();
-    Exec(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDPayId\" = 1 WHERE \"Id\" = ?"), {unlocked});
+    Exec(QStringLiteral("UPDATE main.\"DebItmD\" SET \"DebItmDPayId\" = 1 WHERE \"Id\" = ?"), {unlocked});
 
     QList<qint64> opened;
     auto f = Open(id, [&](TDBObject* aObject) {
@@ -660,7 +660,7 @@ TEST_F(DebitDocuments, RefusalsOfTheDocumentMethods) {
                                 .toLongLong();
     const qint64 owner = Scalar(QStringLiteral("SELECT \"EntityId\" FROM \"Documen\" WHERE \"Id\" = ?"), {document}).toLongLong();
     const qint64 stranger = payers.Members.at(0) == owner ? payers.Members.at(1) : payers.Members.at(0);
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = NULL WHERE \"Id\" = ?"), {owner});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = NULL WHERE \"Id\" = ?"), {owner});
     r = TDBClientEmail().ScheduleInvoiceEmailForMember(qint32(owner), qint32(document));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->MessageX(), QStringLiteral("Entidade sem email!"));

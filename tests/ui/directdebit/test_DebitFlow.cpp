@@ -242,10 +242,10 @@ TEST_F(DebitFlow, RefusalsCreateNothing) {
     vm.DebitDecor()->SetEndPeriod(QDateTime(payers.Month, QTime(0, 0)));
     a = Step([&](auto aDone, auto aFailed) { vm.PrePrepare(vm.Debit(), aDone, aFailed); });
     EXPECT_EQ(a, TAnswer(false, QStringLiteral("A data inicial é superior à data final")));
-    Exec(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = '' WHERE \"Id\" = ?"), {payers.Account});
+    Exec(QStringLiteral("UPDATE main.\"AccBank\" SET \"CreditorEntity\" = '' WHERE \"Id\" = ?"), {payers.Account});
     a = Step([&](auto aDone, auto aFailed) { vm.PrePrepare(vm.Debit(), aDone, aFailed); });
     EXPECT_EQ(a, TAnswer(false, QStringLiteral("A conta bancária não tem o identificador de credor definido.")));
-    Exec(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = 'PT02ZZZ104752' WHERE \"Id\" = ?"), {payers.Account});
+    Exec(QStringLiteral("UPDATE main.\"AccBank\" SET \"CreditorEntity\" = 'PT02ZZZ104752' WHERE \"Id\" = ?"), {payers.Account});
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Debit\"")).toLongLong(), before);
     // A run the server does not know: nothing is called.
     a = Step([&](auto aDone, auto aFailed) { vm.Delete(aDone, aFailed); });

@@ -74,7 +74,7 @@ TEST_F(DebitGates, PreparationChecksEachPayerAgain) {
         {"\"PayMechId\" = ?", cash, "não paga por débito direto"},
     };
     for (int i = 0; i < 3; ++i)
-        Exec(QStringLiteral("UPDATE \"EntDoc\" SET %1 WHERE \"Id\" = ?").arg(QLatin1String(changes[i].Set)), {changes[i].Value, payers.Members.at(i)});
+        Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET %1 WHERE \"Id\" = ?").arg(QLatin1String(changes[i].Set)), {changes[i].Value, payers.Members.at(i)});
     a = Step([&](auto aDone, auto aFailed) { vm.Prepare(aDone, aFailed); });
     ASSERT_TRUE(a.first) << a.second.toStdString();
     EXPECT_TRUE(a.second.startsWith(QStringLiteral("Processamento preparado: 1 débitos, 1 quotas; ficaram de fora: "))) << a.second.toStdString();
@@ -100,7 +100,7 @@ TEST_F(DebitGates, PreparationChecksEachPayerAgain) {
     a = Create(second, others);
     ASSERT_TRUE(a.first) << a.second.toStdString();
     const qint64 secondRun = second.Debit()->Id();
-    for (int i = 0; i < 2; ++i) Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"StartDirectTranfer\" = NULL WHERE \"Id\" = ?"), {others.Members.at(i)});
+    for (int i = 0; i < 2; ++i) Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"StartDirectTranfer\" = NULL WHERE \"Id\" = ?"), {others.Members.at(i)});
     a = Step([&](auto aDone, auto aFailed) { second.Prepare(aDone, aFailed); });
     EXPECT_FALSE(a.first);
     EXPECT_TRUE(a.second.startsWith(QStringLiteral("Não há quotas para cobrar; ficaram de fora: "))) << a.second.toStdString();
@@ -163,7 +163,7 @@ TEST_F(DebitGates, NoDebitBelowOneCent) {
         double Line;    // the line's debit; 0: no line
     } cases[] = {{39.896, 0}, {39.894, 0.01}, {0, 39.9}};
     for (int i = 0; i < 3; ++i)
-        Exec(QStringLiteral("UPDATE \"PerPay\" SET \"Credit\" = ? WHERE \"MemberId\" = ?"), {cases[i].Credit, payers.Members.at(i)});
+        Exec(QStringLiteral("UPDATE main.\"PerPay\" SET \"Credit\" = ? WHERE \"MemberId\" = ?"), {cases[i].Credit, payers.Members.at(i)});
     TViewModelDebitCRUD vm;
     TAnswer a = Create(vm, payers);
     ASSERT_TRUE(a.first) << a.second.toStdString();
@@ -187,10 +187,10 @@ TEST_F(DebitGates, NoDebitBelowOneCent) {
 TEST_F(DebitGates, ARunNeedsAValidCreditorIdentifier) {
     const TPayers payers = MakePayers(85, 2);
     const qint64 runs = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Debit\"")).toLongLong();
-    Exec(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = 'PT12ZZZ104752' WHERE \"Id\" = ?"), {payers.Account});
+    Exec(QStringLiteral("UPDATE main.\"AccBank\" SET \"CreditorEntity\" = 'PT12ZZZ104752' WHERE \"Id\" = ?"), {payers.Account});
     TViewModelDebitCRUD vm;
     const TAnswer a = Create(vm, payers);
-    Exec(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = 'PT02ZZZ104752' WHERE \"Id\" = ?"), {payers.Account});
+    Exec(QStringLiteral("UPDATE main.\"AccBank\" SET \"CreditorEntity\" = 'PT02ZZZ104752' WHERE \"Id\" = ?"), {payers.Account});
     EXPECT_FALSE(a.first);
     EXPECT_EQ(a.second, QStringLiteral("O identificador de credor da conta bancária (PT12ZZZ104752) não é válido."));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Debit\"")).toLongLong(), runs);

@@ -146,7 +146,7 @@ TEST_F(DebitReturns, AfterInvoicingAcceptedDebitsAreRevoked) {
         pp->SetInvItemId(ServerKit::Ref<TInvItem>(arena, invItem));
         pp->SetPerPayId(ServerKit::Ref<TPerPay>(arena, quota));
         const qint64 ppId = store.Save(pp);
-        store.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"ItemPPId\" = ? WHERE \"Id\" = ?"), {ppId, line}).finish();
+        store.Run(QStringLiteral("UPDATE main.\"DebItmD\" SET \"ItemPPId\" = ? WHERE \"Id\" = ?"), {ppId, line}).finish();
         store.Commit();
     });
     const auto answer = Upload(run.Id, Zip(Return(run, {{E2E(run, 0), QStringLiteral("MD06")}})));

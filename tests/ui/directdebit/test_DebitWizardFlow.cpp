@@ -276,7 +276,7 @@ TEST_F(DebitWizardFlow, CancelledFromStepOne) {
 TEST_F(DebitWizardFlow, PaymentLinksOfTwoRejectedDebitsByEmail) {
     const TPayers payers = MakePayers(43, 5);
     for (int i = 0; i < 5; ++i)
-        Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = ?, \"CellPhone\" = ? WHERE \"Id\" = ?"),
+        Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = ?, \"CellPhone\" = ? WHERE \"Id\" = ?"),
              {QStringLiteral("pagador%1@exemplo.pt").arg(i), QStringLiteral("91234567%1").arg(i), payers.Members.at(i)});
     qint64 id = 0;
     {

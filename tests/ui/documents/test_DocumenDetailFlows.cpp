@@ -437,7 +437,7 @@ TEST_F(DocumenDetailFlows, TheCreditNotesEmailAnswerIsToldBeforeTheEditorCloses)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const qint64 id = Invoice(QStringLiteral("Cliente Email"), {12.5});
-        if (!c.WithEmail) Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = '' WHERE \"Id\" = ?"), {EntityId});
+        if (!c.WithEmail) Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = '' WHERE \"Id\" = ?"), {EntityId});
         auto detail = OpenInvoice(id);
         ASSERT_TRUE(detail);
         auto* note = OpenCreditNote(*detail);

@@ -496,7 +496,7 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndSavesTheRead
     EXPECT_FALSE(panel->IsOpen());
 
     // An address the server no longer serves: refused, the file kept as it was.
-    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveLink\" = ? WHERE \"Id\" = ?"),
+    Exec(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveLink\" = ? WHERE \"Id\" = ?"),
          {link.left(link.lastIndexOf(QLatin1Char('/')) + 1) + QString(32, QLatin1Char('0')) + QStringLiteral(".zip"), id});
     f->Load();
     ASSERT_TRUE(WaitForTasks());
@@ -512,7 +512,7 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndSavesTheRead
     EXPECT_FALSE(panel->IsOpen()) << "Esc closes it";
 
     // An address nothing here fetches: shown whole to be copied.
-    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveLink\" = 'ftp://arquivo.exemplo.pt/dezembro.zip' WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveLink\" = 'ftp://arquivo.exemplo.pt/dezembro.zip' WHERE \"Id\" = ?"), {id});
     f->Load();
     ASSERT_TRUE(WaitForTasks());
     suggested.clear();
@@ -525,10 +525,10 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndSavesTheRead
     EXPECT_FALSE(panel->pbDownload->isVisibleTo(panel->pppDownload));
     panel->btnCloseX->click();
     EXPECT_FALSE(panel->IsOpen());
-    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {id});
 
     // A ready record whose address is blank opens nothing.
-    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 2, \"ArchiveLink\" = '  ' WHERE \"Id\" = ?"), {waiting});
+    Exec(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = 2, \"ArchiveLink\" = '  ' WHERE \"Id\" = ?"), {waiting});
     f->Load();
     ASSERT_TRUE(WaitForTasks());
     ASSERT_EQ(vm.Row(DigitalArchiveRowOf(vm, waiting))->ArchiveStateId(), 2);
@@ -536,7 +536,7 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndSavesTheRead
     f->grdData->ClickLink(DigitalArchiveRowOf(vm, waiting), TViewModelDigitalArchiveSearch::ActionField);
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_FALSE(f->IsQuestionOpen());
-    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 1, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {waiting});
+    Exec(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = 1, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {waiting});
 }
 
 // Closing the panel while it saves stops the saving and keeps no half file.
@@ -552,7 +552,7 @@ TEST_F(FilesArchivesStandIn, ClosingTheDownloadPanelCancelsTheSaving) {
     slow.SetDefaultResponse(late);
     const qint64 id = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Saft\" WHERE \"CompanyId\" = ?"), {Company()}).toLongLong();
     const QVariant state = Scalar(QStringLiteral("SELECT \"ArchiveStateId\" FROM \"Saft\" WHERE \"Id\" = ?"), {id});
-    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 2, \"ArchiveLink\" = ? WHERE \"Id\" = ?"),
+    Exec(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = 2, \"ArchiveLink\" = ? WHERE \"Id\" = ?"),
          {slow.BaseUrl() + QStringLiteral("arquivo/lento.zip"), id});
     f->Load();
     ASSERT_TRUE(WaitForTasks());
@@ -567,7 +567,7 @@ TEST_F(FilesArchivesStandIn, ClosingTheDownloadPanelCancelsTheSaving) {
     EXPECT_FALSE(f->DownloadPanel()->IsOpen());
     EXPECT_EQ(f->DownloadPanel()->lblStatus->text(), TViewModelDigitalArchiveSearch::CancelledText);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no file, whole or half";
-    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {state, id});
+    Exec(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {state, id});
 }
 
 TEST_F(FilesArchivesStandIn, TheSalesMapListsTheMonthByDayAndPrintsIt) {

@@ -211,7 +211,7 @@ TEST(MemberDocumentOut, PrintedPlanShowsInThePreviewAndGoesWhenItCloses) {
 TEST_F(MemberDocumentOutStandIn, EmailGoesToTheOutboxUnderItsNameAndOnlyWithAnAddress) {
     const qint32 member = MemberId("S00004");
     ASSERT_GT(member, 0);
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {QStringLiteral("s4@exemplo.pt"), member});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {QStringLiteral("s4@exemplo.pt"), member});
     const auto answer = DocOutAnswer(true, kDocOutPdf);
 
     QStringList before = Mails();
@@ -232,7 +232,7 @@ TEST_F(MemberDocumentOutStandIn, EmailGoesToTheOutboxUnderItsNameAndOnlyWithAnAd
     EXPECT_FALSE(oddMail.contains(QStringLiteral("../"))) << oddMail.toStdString();
 
     // Without an address: the server's text, nothing in the outbox.
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = NULL WHERE \"Id\" = ?"), {member});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = NULL WHERE \"Id\" = ?"), {member});
     before = Mails();
     EXPECT_EQ(DocOutError({TMemberDocumentKind::PhysicalAssessment, member, QStringLiteral("S00004"), true}, answer.get()),
               QStringLiteral("Entidade sem email!"));
@@ -242,7 +242,7 @@ TEST_F(MemberDocumentOutStandIn, EmailGoesToTheOutboxUnderItsNameAndOnlyWithAnAd
 TEST_F(MemberDocumentOutStandIn, SubjectFollowsTheTemplate) {
     const qint32 member = MemberId("S00003");
     ASSERT_GT(member, 0);
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {QStringLiteral("s3@exemplo.pt"), member});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {QStringLiteral("s3@exemplo.pt"), member});
     const auto answer = DocOutAnswer(true, kDocOutPdf);
     QSet<QString> subjects;
     for (TMemberDocumentKind kind : {TMemberDocumentKind::WorkoutPlan, TMemberDocumentKind::PhysicalAssessment,

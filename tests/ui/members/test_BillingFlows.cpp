@@ -423,7 +423,7 @@ TEST_F(BillingFlows, IbanOfASeededBankFillsBicAndMandateAndIsSaved) {
     ASSERT_TRUE(WaitUntil([pay] { return pay->IsLoaded(); }));
     EXPECT_EQ(pay->edIBAN->text(), QStringLiteral("PT50003501231234567890161"));
     // The member as seeded, for the other tests.
-    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"IBAN\" = ?, \"BICSWIFT\" = NULL, \"MandateIdentification\" = ? WHERE \"Id\" = ?"),
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"IBAN\" = ?, \"BICSWIFT\" = NULL, \"MandateIdentification\" = ? WHERE \"Id\" = ?"),
          {seededIban, seededMandate, id});
 }
 
@@ -461,7 +461,7 @@ TEST_F(BillingFlows, ChoosingTheHolderAsPayerSetsCashAndTheSaveIsNotBlocked) {
     const qint64 id = Key(QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Enterpr\" e ON e.\"Id\" = m.\"CustomIdBi\" "
                                          "ORDER BY m.\"Id\" LIMIT 1"));
     ASSERT_GT(id, 0);
-    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = (SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? LIMIT 1) WHERE \"Id\" = ?"),
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = (SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? LIMIT 1) WHERE \"Id\" = ?"),
          {int(TPayMcTy::pmtDD), id});
     TFrameMemberCRUD& editor = OpenMember(id);
     auto* pay = Slot<TFrameEntDocV2>(TFrameMemberCRUD::sfEntDocV2);
@@ -558,7 +558,7 @@ TEST_F(BillingFlows, JoiningAGroupThroughAMemberOfTheClubAndRefusedThroughAnothe
     panel = Slot<TFrameEntDocDiscounV2>(TFrameMemberCRUD::sfEntDocDiscounV2);
     EXPECT_FALSE(panel->DiscountChanged());
     // Undo for the other tests.
-    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscGrpId\" = NULL WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscGrpId\" = NULL WHERE \"Id\" = ?"), {id});
 }
 
 TEST_F(BillingFlows, NewGroupMadeInTheEditorBecomesTheMembersGroup) {
@@ -595,7 +595,7 @@ TEST_F(BillingFlows, NewGroupMadeInTheEditorBecomesTheMembersGroup) {
     Save(editor);
     EXPECT_EQ(Key(QStringLiteral("SELECT COALESCE(\"DiscGrpId\", 0) FROM \"EntDoc\" WHERE \"Id\" = ?"), {id}),
               Key(QStringLiteral("SELECT MAX(\"Id\") FROM \"DiscGrp\"")));
-    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscGrpId\" = NULL WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscGrpId\" = NULL WHERE \"Id\" = ?"), {id});
 }
 
 TEST_F(BillingFlows, ManagingAGroupRemovesAMemberAndChangesTheDiscount) {
@@ -609,7 +609,7 @@ TEST_F(BillingFlows, ManagingAGroupRemovesAMemberAndChangesTheDiscount) {
     const auto made = TDBClientDiscGrp().SaveUpdate(&group);
     ASSERT_TRUE(made && made->Success());
     const qint64 groupId = made->Id();
-    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscGrpId\" = ? WHERE \"Id\" IN (?, ?)"), {groupId, first, second});
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscGrpId\" = ? WHERE \"Id\" IN (?, ?)"), {groupId, first, second});
 
     TFrameMemberCRUD& editor = OpenMember(first);
     auto* panel = Slot<TFrameEntDocDiscounV2>(TFrameMemberCRUD::sfEntDocDiscounV2);
@@ -647,7 +647,7 @@ TEST_F(BillingFlows, ManagingAGroupRemovesAMemberAndChangesTheDiscount) {
     EXPECT_EQ(Key(QStringLiteral("SELECT COALESCE(\"DiscGrpId\", 0) FROM \"EntDoc\" WHERE \"Id\" = ?"), {second}), 0);
     EXPECT_EQ(Key(QStringLiteral("SELECT \"DiscounId\" FROM \"DiscGrp\" WHERE \"Id\" = ?"), {groupId}), DiscountNamed("Família"));
     EXPECT_TRUE(panel->DiscountChanged());
-    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"DiscGrpId\" = NULL WHERE \"Id\" = ?"), {first});
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"DiscGrpId\" = NULL WHERE \"Id\" = ?"), {first});
 }
 
 TEST_F(BillingFlows, DuplicateMandateRefusedByTheEditorsSave) {

@@ -327,7 +327,7 @@ TEST_F(EnterprEditor, TheStoredBalanceReadsAgainWhenTheCompanysDocumentsChangeAn
     ASSERT_TRUE(frame->HasUserChanges());
 
     const auto stored = [id](double aBalance) {
-        Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"Balance\" = ? WHERE \"Id\" = ?"), {aBalance, id});
+        Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"Balance\" = ? WHERE \"Id\" = ?"), {aBalance, id});
     };
     const QObject elsewhere;
     struct TCase {

@@ -276,7 +276,7 @@ TEST_F(MemberProfileStandIn, ContractedPlansAreReadOnceAndAnOpenEndedOneIsInForc
     const QStringList first = vm.ContractedPlanTexts();
     ASSERT_FALSE(first.isEmpty());
     // Cancelled on the server meanwhile: the page keeps what it read.
-    Exec(QStringLiteral("UPDATE \"Ent_Pro\" SET \"Canceled\" = 1 WHERE \"MemberId\" = ? AND \"EndOfAgreement\" IS NULL"), {id});
+    Exec(QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"Canceled\" = 1 WHERE \"MemberId\" = ? AND \"EndOfAgreement\" IS NULL"), {id});
     vm.LoadEntProList([&](const QString& e) { error = e; });
     ASSERT_TRUE(WaitForTasks(30000));
     const QStringList second = vm.ContractedPlanTexts();
@@ -285,7 +285,7 @@ TEST_F(MemberProfileStandIn, ContractedPlansAreReadOnceAndAnOpenEndedOneIsInForc
     vm.LoadEntProList([&](const QString& e) { error = e; });
     ASSERT_TRUE(WaitForTasks(30000));
     const QStringList fresh = vm.ContractedPlanTexts();
-    Exec(QStringLiteral("UPDATE \"Ent_Pro\" SET \"Canceled\" = 0 WHERE \"MemberId\" = ? AND \"EndOfAgreement\" IS NULL"), {id});
+    Exec(QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"Canceled\" = 0 WHERE \"MemberId\" = ? AND \"EndOfAgreement\" IS NULL"), {id});
     EXPECT_EQ(second, first);
     EXPECT_LT(fresh.size(), first.size());
 

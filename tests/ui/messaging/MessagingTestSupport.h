@@ -55,7 +55,7 @@ protected:
     static qint64 SmsCount() { return Count(QStringLiteral("SELECT COUNT(*) FROM \"Sms\"")); }
     // Only what a test schedules next goes: the SMS other tests left waiting are cancelled.
     static void CancelWaitingSms() {
-        Scalar(QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = ? WHERE \"MailingStatusId\" IN (?, ?)"),
+        Scalar(QStringLiteral("UPDATE main.\"Mailing\" SET \"MailingStatusId\" = ? WHERE \"MailingStatusId\" IN (?, ?)"),
                {int(TMailingSt::msCanceled), int(TMailingSt::msWaiting), int(TMailingSt::msAttemptToResend)});
     }
     // One pass of the stand-in server's sender a moment after now, its SMS to aSmsUrl.

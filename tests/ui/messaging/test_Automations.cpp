@@ -203,7 +203,7 @@ protected:
     // A new automation of its own (no other test runs it), with no actions.
     static qint64 NewCron(TTriggerXId aTrigger, const QString& aTitle, const QString& aPlan = QStringLiteral("0 0 9 * * * *")) {
         const qint64 id = Count(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) + 1 FROM \"Cron\""));
-        Scalar(QStringLiteral("INSERT INTO \"Cron\" (\"Id\", \"TriggerXId\", \"Title\", \"Description\", \"EventPlan\", \"EditableByUser\", "
+        Scalar(QStringLiteral("INSERT INTO main.\"Cron\" (\"Id\", \"TriggerXId\", \"Title\", \"Description\", \"EventPlan\", \"EditableByUser\", "
                               "\"Enabled\", \"NrOfDays\", \"Recversion\") VALUES (?, ?, ?, 'às 09:00', ?, 1, 1, 0, 0)"),
                {id, int(aTrigger), aTitle, aPlan});
         return id;
@@ -457,9 +457,9 @@ TEST_F(AutomationScreens, WizardTaskForTheTrainerAndARefusedAddLeavesNothing) {
 
     // A refused add (the screen permission withdrawn on the server): the screen shows what the server has.
     w->btnCronActCancel->click();
-    Scalar(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#1050;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+    Scalar(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#1050;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
     AddSms(*w, QStringLiteral("Nao vai"));
-    Scalar(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+    Scalar(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
     EXPECT_TRUE(FrameworkTest::PopupText(*w, TfrFrame::TBasePopup::Error).size() > 0);
     EXPECT_EQ(Actions(cron), 1);
     EXPECT_EQ(w->ViewModel()->ActionCount(), 1) << "the unsaved action is not left on the screen";

@@ -497,11 +497,11 @@ TEST_F(MailingHistoryStandIn, AnEmailBodyIsShownWithoutFetchingWhatItNames) {
         std::function<void()> Run;
         ~TRestore() { Run(); }
     } restore{[&] {
-        Scalar(QStringLiteral("UPDATE \"Email\" SET \"Body\" = ? WHERE \"Id\" = ?"), {htmlBody, htmlMail});
-        Scalar(QStringLiteral("UPDATE \"Email\" SET \"Body\" = ? WHERE \"Id\" = ?"), {plainBody, plainMail});
+        Scalar(QStringLiteral("UPDATE main.\"Email\" SET \"Body\" = ? WHERE \"Id\" = ?"), {htmlBody, htmlMail});
+        Scalar(QStringLiteral("UPDATE main.\"Email\" SET \"Body\" = ? WHERE \"Id\" = ?"), {plainBody, plainMail});
     }};
-    Scalar(QStringLiteral("UPDATE \"Email\" SET \"Body\" = ? WHERE \"Id\" = ?"), {html.toUtf8(), htmlMail});
-    Scalar(QStringLiteral("UPDATE \"Email\" SET \"Body\" = ? WHERE \"Id\" = ?"),
+    Scalar(QStringLiteral("UPDATE main.\"Email\" SET \"Body\" = ? WHERE \"Id\" = ?"), {html.toUtf8(), htmlMail});
+    Scalar(QStringLiteral("UPDATE main.\"Email\" SET \"Body\" = ? WHERE \"Id\" = ?"),
            {QByteArray("Utilizador: ana@demo.pt\r\nSenha provis\xC3\xB3ria: ******\r\n\r\nAt\xC3\xA9 j\xC3\xA1"), plainMail});
     e->LoadData(false);
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
@@ -561,7 +561,7 @@ TEST_F(MailingHistoryStandIn, AScheduledSmsWaitsThenIsSentAfterAPass) {
     });
     // Without a delivery address the pass files it ("Em progresso"); a delivery confirms it.
     EXPECT_EQ(statusShown(), QStringLiteral("Em progresso"));
-    Exec(QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = 1, \"SentIn\" = ? WHERE \"Id\" = ?"), {now.Ms(), sms});
+    Exec(QStringLiteral("UPDATE main.\"Mailing\" SET \"MailingStatusId\" = 1, \"SentIn\" = ? WHERE \"Id\" = ?"), {now.Ms(), sms});
     EXPECT_EQ(statusShown(), QStringLiteral("Enviado"));
 }
 

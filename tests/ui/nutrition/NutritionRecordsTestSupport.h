@@ -50,10 +50,10 @@ protected:
     // its seeded ones taken away.
     static qint64 MemberWithoutRecords() {
         const qint64 member = Key(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" DESC LIMIT 1"));
-        Exec(QStringLiteral("DELETE FROM \"NutHItm\" WHERE \"NutHabiId\" IN (SELECT \"Id\" FROM \"NutHabi\" WHERE \"MemberId\" = ?)"),
+        Exec(QStringLiteral("DELETE FROM main.\"NutHItm\" WHERE \"NutHabiId\" IN (SELECT \"Id\" FROM \"NutHabi\" WHERE \"MemberId\" = ?)"),
              {member});
-        Exec(QStringLiteral("DELETE FROM \"NutHabi\" WHERE \"MemberId\" = ?"), {member});
-        Exec(QStringLiteral("DELETE FROM \"NutQues\" WHERE \"MemberId\" = ?"), {member});
+        Exec(QStringLiteral("DELETE FROM main.\"NutHabi\" WHERE \"MemberId\" = ?"), {member});
+        Exec(QStringLiteral("DELETE FROM main.\"NutQues\" WHERE \"MemberId\" = ?"), {member});
         return member;
     }
     static qint64 AnyNutrio() { return Key(QStringLiteral("SELECT \"Id\" FROM \"Nutrio\" ORDER BY \"Id\" LIMIT 1")); }

@@ -457,7 +457,7 @@ TEST_F(FoodDiaryStandIn, ChipsNewestFirstShowTheirMealsAndCancelRestores) {
 
 TEST_F(FoodDiaryStandIn, MemberWhoWantsNoPlansGetsNoNewDiary) {
     const qint64 memberId = MemberWithRecords();
-    Exec(QStringLiteral("UPDATE \"Member\" SET \"NoNutritionPlan\" = 1 WHERE \"Id\" = ?"), {memberId});
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"NoNutritionPlan\" = 1 WHERE \"Id\" = ?"), {memberId});
     THeldMember held = Hold(memberId);
     TTestHost host;
     TFrameNutHabiCRUD frame(nullptr, &host);
@@ -471,7 +471,7 @@ TEST_F(FoodDiaryStandIn, MemberWhoWantsNoPlansGetsNoNewDiary) {
     EXPECT_EQ(PopupText(frame, TfrFrame::TBasePopup::Info), QStringLiteral("Cliente sem interesse em planos de alimentares"));
     EXPECT_EQ(list->Count(), before);
     EXPECT_EQ(host.Last(), TStateObj::Unchanged);
-    Exec(QStringLiteral("UPDATE \"Member\" SET \"NoNutritionPlan\" = 0 WHERE \"Id\" = ?"), {memberId});
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"NoNutritionPlan\" = 0 WHERE \"Id\" = ?"), {memberId});
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(MealPlanFlows, PlanFromAStandardPlanSavedWithTheMembersNotice) {
     ASSERT_TRUE(WaitForTasks());
     ASSERT_TRUE(*previewed) << PopupText(printing, TPopup::Error).toStdString();
     EXPECT_TRUE(QFile::exists((*previewed)->Path()));
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {QStringLiteral("s2@exemplo.pt"), memberRecord->Id()});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {QStringLiteral("s2@exemplo.pt"), memberRecord->Id()});
     memberRecord->SetEmail(QStringLiteral("s2@exemplo.pt"));
     printing.ViewModel()->SetMember(memberRecord);
     const QStringList mailsBefore = Mails();
@@ -271,7 +271,7 @@ TEST_F(MealPlanFlows, WithoutAKeyNothingIsAsked) {
 TEST_F(MealPlanFlows, LastMeasurementWithWeightAndHeight) {
     // The seed gives every other member a measurement; one without height is skipped.
     const qint64 nutrio = Scalar(QStringLiteral("SELECT min(\"Id\") FROM \"Nutrio\"")).toLongLong();
-    Exec(QStringLiteral("DELETE FROM \"NutAsst\" WHERE \"MemberId\" = ?"), {memberRecord->Id()});
+    Exec(QStringLiteral("DELETE FROM main.\"NutAsst\" WHERE \"MemberId\" = ?"), {memberRecord->Id()});
     auto add = [&](double aWeight, double aHeight, int aDaysAgo) {
         TObjectArena arena;
         auto* meas = arena.Make<TNutMeas>();

@@ -40,12 +40,12 @@ protected:
         FPage->show();
         // Each test starts from the version's default; the seeded prompts come back after.
         FSeeded = Scalar(QStringLiteral("SELECT \"Prompt\" FROM \"AIVerIt\" WHERE \"AIPromptType\" = 1 ORDER BY \"Id\" LIMIT 1"));
-        Exec(QStringLiteral("UPDATE \"AIVerIt\" SET \"Prompt\" = NULL WHERE \"AIPromptType\" = 1"));
+        Exec(QStringLiteral("UPDATE main.\"AIVerIt\" SET \"Prompt\" = NULL WHERE \"AIPromptType\" = 1"));
     }
     void TearDown() override {
         FPage.reset();
         TStandIn::TearDown();
-        Exec(QStringLiteral("UPDATE \"AIVerIt\" SET \"Prompt\" = ? WHERE \"AIPromptType\" = 1"), {FSeeded});
+        Exec(QStringLiteral("UPDATE main.\"AIVerIt\" SET \"Prompt\" = ? WHERE \"AIPromptType\" = 1"), {FSeeded});
     }
     // The club's nutrition prompt as stored (UTF-16 little-endian); the
     // others are all empty at the start of a test.
@@ -172,14 +172,14 @@ TEST_F(MealPlanPrompt, FailuresShowTheirErrorAndKeepTheText) {
     EXPECT_TRUE(StoredPrompt().isEmpty());
 
     // No nutrition prompt item for the club's version: nothing to keep it in.
-    Exec(QStringLiteral("UPDATE \"AIVerIt\" SET \"AIPromptType\" = 91 WHERE \"AIPromptType\" = 1"));
+    Exec(QStringLiteral("UPDATE main.\"AIVerIt\" SET \"AIPromptType\" = 91 WHERE \"AIPromptType\" = 1"));
     FPage->AutoHideDialog();
     OpenEditor();
     EXPECT_TRUE(Editor()->mmPrompt->toPlainText().isEmpty());
     QTest::keyClicks(Editor()->mmPrompt, QStringLiteral("x"));
     Editor()->btnSavePrompt->click();
     EXPECT_TRUE(WaitForTasks());
-    Exec(QStringLiteral("UPDATE \"AIVerIt\" SET \"AIPromptType\" = 1 WHERE \"AIPromptType\" = 91"));
+    Exec(QStringLiteral("UPDATE main.\"AIVerIt\" SET \"AIPromptType\" = 1 WHERE \"AIPromptType\" = 91"));
     EXPECT_EQ(PopupText(*FPage, TPopup::Error), TViewModelNutPMbrCRUD::PromptNotSaved);
     EXPECT_TRUE(StoredPrompt().isEmpty());
 }

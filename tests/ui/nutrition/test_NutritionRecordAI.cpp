@@ -37,7 +37,7 @@ protected:
     // The record's meal-plan tab with its AI choice clicked.
     TFrameNutPMbrCRUD* MealPlanAI(const char* aCode, int aConsent) {
         const qint64 id = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)}).toLongLong();
-        Exec(QStringLiteral("UPDATE \"Entity\" SET \"DataProcessingAuth\" = ? WHERE \"Id\" = ?"), {aConsent, id});
+        Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"DataProcessingAuth\" = ? WHERE \"Id\" = ?"), {aConsent, id});
         TFrameNutritionCRUD* f = Open(aCode);
         EXPECT_TRUE(f);
         if (!f) return nullptr;

@@ -78,7 +78,7 @@ protected:
         const qint64 key = MemberKey(aCode);
         const QString column = QLatin1String(aColumn);
         const QVariant old = Scalar(QStringLiteral("SELECT \"%1\" FROM \"Member\" WHERE \"Id\" = ?").arg(column), {key});
-        const QString update = QStringLiteral("UPDATE \"Member\" SET \"%1\" = ? WHERE \"Id\" = ?").arg(column);
+        const QString update = QStringLiteral("UPDATE main.\"Member\" SET \"%1\" = ? WHERE \"Id\" = ?").arg(column);
         FRestores.append({update, {old, key}});
         Exec(update, {aValue, key});
     }

@@ -204,7 +204,7 @@ TEST_F(MemberRecommendations, SeveralCopiesStopAtTheFirstRefusalAndTheListReload
         ASSERT_TRUE(r && r->Success());
         ids << r->Id();
     }
-    Exec(QStringLiteral("UPDATE \"NutTip\" SET \"Description\" = '' WHERE \"Id\" = ?"), {ids[1]});
+    Exec(QStringLiteral("UPDATE main.\"NutTip\" SET \"Description\" = '' WHERE \"Id\" = ?"), {ids[1]});
 
     TNutTMbrTestHost host;
     auto editor = Editor(host);
@@ -236,7 +236,7 @@ TEST_F(MemberRecommendations, SeveralCopiesStopAtTheFirstRefusalAndTheListReload
                                  "WHERE m.\"MemberId\" = ? AND t.\"Title\" LIKE 'Lote%' AND m.\"NutrioId\" = ?"),
                   {member, NutrioId()}),
               1);
-    Exec(QStringLiteral("UPDATE \"NutTip\" SET \"Description\" = 'x' WHERE \"Id\" = ?"), {ids[1]});
+    Exec(QStringLiteral("UPDATE main.\"NutTip\" SET \"Description\" = 'x' WHERE \"Id\" = ?"), {ids[1]});
     for (qint64 id : ids) EXPECT_TRUE(standards.Delete(standards.Get(qint32(id), true))->Success());
 }
 
@@ -286,13 +286,13 @@ TEST_F(MemberRecommendations, TheAttachmentName) {
 TEST_F(MemberRecommendations, AMemberWithoutEmailIsToldSo) {
     const qint64 member = MemberId("S00004");
     const QVariant email = Scalar(QStringLiteral("SELECT \"Email\" FROM \"Entity\" WHERE \"Id\" = ?"), {member});
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = NULL WHERE \"Id\" = ?"), {member});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = NULL WHERE \"Id\" = ?"), {member});
     TNutTMbrTestHost host;
     auto editor = Editor(host);
     TDBClientMember members;
     editor->RefreshFrame(Member(members, "S00004"));
     ASSERT_TRUE(WaitForTasks());
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {email, member});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {email, member});
     ASSERT_TRUE(editor->btnOptEmail->isEnabled());
     editor->btnOptEmail->click();
     EXPECT_EQ(PopupText(*editor, TPopup::Info), TViewModelNutTMbrCRUD::NoEmail);

@@ -130,7 +130,7 @@ TEST_F(PerPayStandIn, StaleAndPaidChangesAreRefused) {
     op.PerPay = Values(q);
     op.State = int(TPPState::ppsStandby);
     op.Text = QStringLiteral("x");
-    Exec(QStringLiteral("UPDATE \"PerPay\" SET \"RecVersion\" = \"RecVersion\" + 1000 WHERE \"Id\" = ?"), {q});
+    Exec(QStringLiteral("UPDATE main.\"PerPay\" SET \"RecVersion\" = \"RecVersion\" + 1000 WHERE \"Id\" = ?"), {q});
     TPerPayAnswer r = TViewModelPerPayV2::RunOp(op);
     EXPECT_FALSE(r.Success);
     EXPECT_EQ(r.Message, QStringLiteral("A quota foi alterada por outro utilizador. Atualize a lista."));

@@ -486,7 +486,7 @@ TEST_F(PenProdTab, AddByWizardByCodeCancelAndAStaleCancel) {
 
     // Someone changes the last row meanwhile: refused with the message, the row reloads.
     const qint64 last = f->ViewModel()->PenProdDecorList()[0]->Id();
-    Exec(QStringLiteral("UPDATE \"PenProd\" SET \"RecVersion\" = \"RecVersion\" + 7000 WHERE \"Id\" = ?"), {last});
+    Exec(QStringLiteral("UPDATE main.\"PenProd\" SET \"RecVersion\" = \"RecVersion\" + 7000 WHERE \"Id\" = ?"), {last});
     Tick(f, 0);
     f->btnEdit->click();
     f->lbiRemove->click();

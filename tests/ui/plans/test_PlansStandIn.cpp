@@ -252,7 +252,7 @@ TEST_F(PlansStandIn, PendingListReadsCountsAndCancelsStopAtTheFirstRefusal) {
 
     // The second row changes meanwhile: the first is cancelled, the third untouched.
     vm.MarkAllRows(true);
-    Exec(QStringLiteral("UPDATE \"PenProd\" SET \"RecVersion\" = \"RecVersion\" + 5000 WHERE \"Id\" = ?"), {ids[1]});
+    Exec(QStringLiteral("UPDATE main.\"PenProd\" SET \"RecVersion\" = \"RecVersion\" + 5000 WHERE \"Id\" = ?"), {ids[1]});
     QString refusal;
     bool finished = false;
     vm.CancelPenProd(

@@ -282,8 +282,8 @@ TEST_F(DocumentPrintStandIn, TheQrCodeNamesTheCustomersCountry) {
     const qint64 adds = Scalar(QStringLiteral("SELECT \"DocAddsId\" FROM \"Documen\" WHERE \"Id\" = ?"), {SaleId}).toLongLong();
     ASSERT_GT(adds, 0);
     const qint64 address = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Address\"")).toLongLong();
-    Exec(QStringLiteral("UPDATE \"Address\" SET \"CountryId\" = ? WHERE \"Id\" = ?"), {spain, address});
-    Exec(QStringLiteral("UPDATE \"DocAdds\" SET \"AddressIdBi\" = ? WHERE \"Id\" = ?"), {address, adds});
+    Exec(QStringLiteral("UPDATE main.\"Address\" SET \"CountryId\" = ? WHERE \"Id\" = ?"), {spain, address});
+    Exec(QStringLiteral("UPDATE main.\"DocAdds\" SET \"AddressIdBi\" = ? WHERE \"Id\" = ?"), {address, adds});
     const auto print = TDBClientInvoice().GetInvoiceForPrint(SaleId, 0);
     ASSERT_TRUE(print && print->InvoiceView() && print->InvoiceView()->DocumentInvoice());
     const QString qr = print->InvoiceView()->DocumentInvoice()->QrCode();
@@ -368,7 +368,7 @@ TEST_F(DocumentPrintStandIn, SavedChainVerifiesWithThePublicKey) {
     // The stored total of the second document altered: its signature no longer holds.
     OnServer([&](TVantorService& s) {
         QSqlQuery q(s.Store().Database());
-        q.prepare(QStringLiteral("UPDATE \"Documen\" SET \"GrossTotal\" = \"GrossTotal\" + 1 WHERE \"Id\" = ?"));
+        q.prepare(QStringLiteral("UPDATE main.\"Documen\" SET \"GrossTotal\" = \"GrossTotal\" + 1 WHERE \"Id\" = ?"));
         q.addBindValue(chain[1].Id);
         EXPECT_TRUE(q.exec());
     });
@@ -490,7 +490,7 @@ TEST_F(DocumentPrintStandIn, EmailedAsEmlWithThePdf) {
     ASSERT_GT(customer, 0);
     OnServer([&](TVantorService& s) {
         QSqlQuery q(s.Store().Database());
-        q.prepare(QStringLiteral("UPDATE \"Documen\" SET \"EntityId\" = ? WHERE \"Id\" = ?"));
+        q.prepare(QStringLiteral("UPDATE main.\"Documen\" SET \"EntityId\" = ? WHERE \"Id\" = ?"));
         q.addBindValue(customer);
         q.addBindValue(SaleId);
         EXPECT_TRUE(q.exec());

@@ -258,10 +258,10 @@ TEST_F(SalesCRUDFlows, NothingToProposeSaysWhatToChooseAndTheHeaderChoosesIt) {
                                     .toString()
                                     .split(QLatin1Char(','), Qt::SkipEmptyParts);
     ASSERT_FALSE(enabled.isEmpty());
-    for (const QString& id : enabled) Exec(QStringLiteral("UPDATE \"DocSct\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {id.toLongLong()});
+    for (const QString& id : enabled) Exec(QStringLiteral("UPDATE main.\"DocSct\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {id.toLongLong()});
     TViewModelChooseDocSettAndDocSct::ClearCache();
     Open(TScreenArgs());
-    for (const QString& id : enabled) Exec(QStringLiteral("UPDATE \"DocSct\" SET \"Enabled\" = 1 WHERE \"Id\" = ?"), {id.toLongLong()});
+    for (const QString& id : enabled) Exec(QStringLiteral("UPDATE main.\"DocSct\" SET \"Enabled\" = 1 WHERE \"Id\" = ?"), {id.toLongLong()});
     TViewModelChooseDocSettAndDocSct::ClearCache();
     ASSERT_TRUE(Frame);
     EXPECT_TRUE(Frame->IsWaitingForDocument());
@@ -664,12 +664,12 @@ TEST_F(SalesCRUDFlows, RefusedSaveKeepsTheSaleAndTheOverlay) {
     Frame->frmProduct()->ViewModel()->PickProductOnly(ProductByCode("AGUA50"));
     ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().size() == 1; }, 20000));
     ASSERT_TRUE(Settled());
-    Exec(QStringLiteral("UPDATE \"DocSct\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {SeriesId});
+    Exec(QStringLiteral("UPDATE main.\"DocSct\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {SeriesId});
     PayWith("btnMoney", QStringLiteral("5"));
     Click(Frame->frmAccMov(), "btnEndAction");
     Click(Frame->frmAccMov(), "btnEndWithoutPrint");
     EXPECT_EQ(SaveAndWait(), 0);
-    Exec(QStringLiteral("UPDATE \"DocSct\" SET \"Enabled\" = 1 WHERE \"Id\" = ?"), {SeriesId});
+    Exec(QStringLiteral("UPDATE main.\"DocSct\" SET \"Enabled\" = 1 WHERE \"Id\" = ?"), {SeriesId});
     EXPECT_EQ(Info(), QStringLiteral("Sector não disponível ou inativo"));
     EXPECT_EQ(Frame->LineFrames().size(), 1);
     EXPECT_TRUE(Frame->IsPaymentOpen());

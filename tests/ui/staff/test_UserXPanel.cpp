@@ -410,7 +410,7 @@ TEST_F(UserXPanel, PermissionsPopupCopyPasteAndSave) {
 }
 
 TEST_F(UserXPanel, EveryBoxTickedKeepsOnlyTheManagersScreenForASalesman) {
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#50;' WHERE \"UserEmail\" = 'comercial@demo.vantor'"));
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#50;' WHERE \"UserEmail\" = 'comercial@demo.vantor'"));
     TSaleMan sale;
     sale.SetId(PersonOf(QStringLiteral("comercial@demo.vantor")));
     auto panel = Panel(&sale);

@@ -291,7 +291,7 @@ TEST_F(TablesClub, TabsAndFieldsFollowTheSupportLogin) {
 // tells there is none.
 TEST_F(TablesClub, TheAntiPhishingKeyShowsItIsStoredAndLimparRemovesIt) {
     const qint64 club = FirstClub();
-    Exec(QStringLiteral("UPDATE \"ClubSet\" SET \"AntiPhishingMB\" = 'ep-secret-1' WHERE \"Id\" = (SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?)"),
+    Exec(QStringLiteral("UPDATE main.\"ClubSet\" SET \"AntiPhishingMB\" = 'ep-secret-1' WHERE \"Id\" = (SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?)"),
          {club});
     auto* f = OpenClub(club);
     ASSERT_NE(f, nullptr);

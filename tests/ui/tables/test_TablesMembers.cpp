@@ -266,7 +266,7 @@ TEST_F(TablesMembersFlows, CategoryLocksByIdAndKind) {
     ASSERT_TRUE(Save(f));
     EXPECT_FALSE(f->IsPopupOpen(TPopup::Error)) << PopupText(f, TPopup::Error).toStdString();
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"EventColor\" FROM \"EventTp\" WHERE \"Id\" = -1")).toString(), QStringLiteral("#FFE277B0"));
-    Exec(QStringLiteral("UPDATE \"EventTp\" SET \"Enabled\" = 1 WHERE \"Id\" = -1"));
+    Exec(QStringLiteral("UPDATE main.\"EventTp\" SET \"Enabled\" = 1 WHERE \"Id\" = -1"));
 }
 
 TEST_F(TablesMembersFlows, UnreadableColourAndTheStoredTwoAndTheCategoryList) {
@@ -280,7 +280,7 @@ TEST_F(TablesMembersFlows, UnreadableColourAndTheStoredTwoAndTheCategoryList) {
     ASSERT_TRUE(Save(f));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"EventColor\" FROM \"EventTp\" WHERE \"Id\" = ?"), {old}).toString(), QStringLiteral("#FFC6C4C4"));
 
-    Exec(QStringLiteral("UPDATE \"EventTp\" SET \"Enabled\" = 2 WHERE \"Id\" = ?"), {old});
+    Exec(QStringLiteral("UPDATE main.\"EventTp\" SET \"Enabled\" = 2 WHERE \"Id\" = ?"), {old});
     auto* g = Open<TFrameEventTpCRUD>("TFrameEventTpCRUD", &given);
     EXPECT_FALSE(g->chkEnabled->isChecked()) << "only 1 is checked here";
     g->chkEnabled->click();

@@ -65,7 +65,7 @@ TEST_F(TablesStandIn, SystemCategoriesKeepTheirTitleColourAndEnabledFlag) {
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Enabled\" FROM \"EventTp\" WHERE \"Id\" = -2")).toInt(), 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Enabled\" FROM \"EventTp\" WHERE \"Id\" = ?"), {available}).toInt(), 1);
     // Put back what the cases took.
-    Exec(QStringLiteral("UPDATE \"EventTp\" SET \"Enabled\" = 1, \"EventColor\" = '#FFE277B0' WHERE \"Id\" = -1"));
+    Exec(QStringLiteral("UPDATE main.\"EventTp\" SET \"Enabled\" = 1, \"EventColor\" = '#FFE277B0' WHERE \"Id\" = -1"));
 }
 
 TEST_F(TablesStandIn, TheExemptionReasonsAreListed) {

@@ -98,7 +98,7 @@ TEST_F(TrainingPage, MembersThePageCannotWorkWith) {
         {"no birthday", gender, QVariant()},
     };
     for (const TCase& c : cases) {
-        Exec(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = ?, \"Birthday\" = ? WHERE \"Id\" = ?"), {c.Gender, c.Birthday, id});
+        Exec(QStringLiteral("UPDATE main.\"Member\" SET \"GenderId\" = ?, \"Birthday\" = ? WHERE \"Id\" = ?"), {c.Gender, c.Birthday, id});
         auto* page = OpenMember("S00001");
         ASSERT_TRUE(page);
         EXPECT_EQ(Info(*page), TViewModelMemberProfile::MissingFactsText) << c.Name;
@@ -106,7 +106,7 @@ TEST_F(TrainingPage, MembersThePageCannotWorkWith) {
         EXPECT_EQ(page->MemberId(), 0) << c.Name;
         EXPECT_TRUE(page->ProfileFrame()->ValueLabel(QStringLiteral("txtTrainer"))->text().isEmpty()) << c.Name;
     }
-    Exec(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = ?, \"Birthday\" = ? WHERE \"Id\" = ?"), {gender, birthday, id});
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"GenderId\" = ?, \"Birthday\" = ? WHERE \"Id\" = ?"), {gender, birthday, id});
 
     // No card for the id.
     TMemberView nobody;
@@ -150,9 +150,9 @@ TEST_F(TrainingPage, TabsAreMadeOnTheFirstVisitAndFollowTheirPermissions) {
 TEST_F(TrainingPage, NotesNeed720AndTheNotInterestedNotice) {
     Deny(QStringLiteral("#720;"));
     const qint64 id = MemberIdOf("S00004");
-    Exec(QStringLiteral("UPDATE \"Member\" SET \"NoWorkout\" = 1 WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"NoWorkout\" = 1 WHERE \"Id\" = ?"), {id});
     auto* page = OpenMember("S00004");
-    Exec(QStringLiteral("UPDATE \"Member\" SET \"NoWorkout\" = 0 WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"NoWorkout\" = 0 WHERE \"Id\" = ?"), {id});
     ASSERT_TRUE(page);
     EXPECT_FALSE(TabOn(*page, TVT::tabNotes));
     page->Update(TStateObj::Unchanged);
@@ -378,10 +378,10 @@ TEST_F(TrainingPage, ContractedPlansFromThePaymentLineAreReadOnce) {
     const int count = plans->lvPlans()->count();
     plans->btnClose()->click();
     EXPECT_FALSE(page->IsLayerShown(TFrameTrainingCRUD::LayerContractedPlans));
-    Exec(QStringLiteral("UPDATE \"Ent_Pro\" SET \"Canceled\" = 1 WHERE \"MemberId\" = ?"), {MemberIdOf("S00002")});
+    Exec(QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"Canceled\" = 1 WHERE \"MemberId\" = ?"), {MemberIdOf("S00002")});
     emit page->ProfileFrame()->lblPayment()->linkActivated(QStringLiteral("0"));
     ASSERT_TRUE(WaitForTasks(30000));
-    Exec(QStringLiteral("UPDATE \"Ent_Pro\" SET \"Canceled\" = 0 WHERE \"MemberId\" = ?"), {MemberIdOf("S00002")});
+    Exec(QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"Canceled\" = 0 WHERE \"MemberId\" = ?"), {MemberIdOf("S00002")});
     EXPECT_EQ(plans->lvPlans()->count(), count);
 }
 

@@ -39,7 +39,7 @@ protected:
     // The member's page, its "Planos de Treino" tab, a new plan and the AI
     // form filled in, all through what a trainer clicks.
     TFrameWktPMbrCRUD* AIFormFor(const char* aCode, int aConsent) {
-        Exec(QStringLiteral("UPDATE \"Entity\" SET \"DataProcessingAuth\" = ? WHERE \"Id\" = ?"), {aConsent, MemberIdOf(aCode)});
+        Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"DataProcessingAuth\" = ? WHERE \"Id\" = ?"), {aConsent, MemberIdOf(aCode)});
         FRow = std::make_unique<TMemberView>();
         FRow->SetId(MemberIdOf(aCode));
         TFrameTrainingCRUD* page = Open(FRow.get());

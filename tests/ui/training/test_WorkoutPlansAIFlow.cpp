@@ -47,13 +47,13 @@ protected:
         TWorkoutPlansStandIn::TearDown();
     }
     void SetClubKey(const QString& aKey) {
-        Exec(QStringLiteral("UPDATE \"ClubSet\" SET \"OpenAIApiKey\" = ? WHERE \"Id\" = (SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?)"),
+        Exec(QStringLiteral("UPDATE main.\"ClubSet\" SET \"OpenAIApiKey\" = ? WHERE \"Id\" = (SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?)"),
              {aKey, FClub});
     }
     // A member who agreed to the processing of its data, in the editor with a new plan.
     TFrameWktPMbrCRUD* OpenNewPlan(const char* aCode) {
         const qint64 id = MemberIdOf(aCode);
-        Exec(QStringLiteral("UPDATE \"Entity\" SET \"DataProcessingAuth\" = 1 WHERE \"Id\" = ?"), {id});
+        Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"DataProcessingAuth\" = 1 WHERE \"Id\" = ?"), {id});
         FEditor = std::make_unique<TFrameWktPMbrCRUD>(nullptr, nullptr, TFrameWktPMbrCRUD::TReportPreview{});
         FEditor->resize(1200, 760);
         FEditor->show();
@@ -152,7 +152,7 @@ TEST_F(WorkoutPlansAIFlow, BlankKeySendsNothingAndErrorsAreShown) {
     EXPECT_TRUE(FrameworkTest::PopupText(*f, TfrFrame::TBasePopup::Info)
                     .contains(QStringLiteral("Créditos da API esgotados. Recarregue a sua conta para continuar.")));
     // No consent: refused before any request.
-    Exec(QStringLiteral("UPDATE \"Entity\" SET \"DataProcessingAuth\" = 0 WHERE \"Id\" = ?"), {MemberIdOf("S00003")});
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"DataProcessingAuth\" = 0 WHERE \"Id\" = ?"), {MemberIdOf("S00003")});
     f->RefreshFrame(LoadMember(MemberIdOf("S00003")));
     ASSERT_TRUE(WaitForTasks());
     f->btnNewPlan->click();

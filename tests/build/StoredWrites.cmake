@@ -1,0 +1,36 @@
+# Runs the check of writes that name their schema (cmake/VantorStoredWrites.cmake)
+# on a small tree: writes to main."Table" and reads pass, an unqualified
+# write fails, named with its line. Run with cmake -P.
+cmake_minimum_required(VERSION 3.25)
+
+function(run root result_var out_var)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${SCRIPT}
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(${result_var} "${result}" PARENT_SCOPE)
+  set(${out_var} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+file(WRITE "${WORK}/good/area/Good.cpp"
+  "    aStore.Run(QStringLiteral(\"UPDATE main.\\\"Member\\\" SET \\\"Phone\\\" = ? WHERE \\\"Id\\\" = ?\"), {p, id});\n"
+  "    aStore.Run(QStringLiteral(\"SELECT \\\"Id\\\" FROM \\\"Member\\\" WHERE \\\"Id\\\" = ?\"), {id});\n"
+  "    aStore.Run(QStringLiteral(\"INSERT OR IGNORE INTO main.\\\"Tag\\\" VALUES (?)\"), {id});\n")
+run("${WORK}/good" result out)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "writes to the stored tables were refused:\n${out}")
+endif()
+
+file(WRITE "${WORK}/bad/area/Bad.cpp"
+  "// a read\n"
+  "    aStore.Run(QStringLiteral(\"UPDATE \\\"Member\\\" SET \\\"Phone\\\" = ?\"), {p});\n"
+  "    aStore.Run(QStringLiteral(\"DELETE FROM \\\"Ident\\\" WHERE \\\"Id\\\" = ?\"), {id});\n"
+  "    aStore.Run(QStringLiteral(\"INSERT OR REPLACE INTO \\\"PerPay\\\" VALUES (?)\"), {id});\n")
+run("${WORK}/bad" result out)
+if(result EQUAL 0)
+  message(FATAL_ERROR "writes that name no schema passed:\n${out}")
+endif()
+foreach(line 2 3 4)
+  if(NOT out MATCHES "Bad\\.cpp:${line}:")
+    message(FATAL_ERROR "line ${line} of the unqualified writes is not named:\n${out}")
+  endif()
+endforeach()

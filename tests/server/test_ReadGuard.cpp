@@ -1,0 +1,512 @@
+// The store's one guard below every method, walked over the whole
+// catalogue with the demo's logins, both ways: a login denied a club gets
+// none of that club's rows from any method and writes none of them, while
+// the same calls for its own club answer; a guarded column a login may not
+// read is no key of any search or lookup (a real value and a wrong one are
+// answered alike). Then the guard itself on a store: a hidden row refused
+// alone, the trusted reads, a scope kept right across a rollback.
+
+#include "PermissionsTestSupport.h"
+
+#include "Server.Call.h"
+#include "Server.Methods.h"
+#include "Server.ReadGuard.h"
+#include "Server.Store.h"
+#include "TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+#include <functional>
+
+// A namespace of its own: the suite's files build as one unit.
+namespace ReadGuardWalk {
+
+using namespace ServerTest;
+using namespace PermissionsTest;
+
+constexpr const char* kReception = "rececao@demo.vantor";  // a manager whose login denies club 2
+constexpr const char* kTrainer = "treinador@demo.vantor";  // views no member
+constexpr const char* kCleaner = "limpeza@demo.vantor";    // every screen denied
+constexpr const char* kManager = "gestor@demo.vantor";
+
+QString Text(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toString(); }
+
+QStringList Texts(const QString& aSql, const QVariantList& aValues = {}) {
+    QStringList out;
+    Server().RunOnServer([&](TVantorService& s) {
+        QSqlQuery q(s.Store().Database());
+        q.prepare(aSql);
+        for (int i = 0; i < aValues.size(); ++i) q.bindValue(i, aValues.at(i));
+        if (q.exec())
+            while (q.next()) out << q.value(0).toString();
+    });
+    return out;
+}
+
+// One club's records as the demo holds them: the values a caller sends of
+// them, and (for the denied club) the texts that only its rows hold.
+struct TClubRows {
+    qint64 Id = 0;
+    qint64 Member = 0, Document = 0, Card = 0, Address = 0, Passage = 0, Contract = 0, Quota = 0;
+    QString Name, Code, Nif, Email, Phone, Iban, CardNumber;
+    QHash<QString, qint64> RowOfTable;  // a row of each table that belongs to the club
+};
+
+// The condition of a guarded table's row being the club's, with the club given.
+QString RowOfClub(const ServerReadGuard::TGuardedTable& aTable, qint64 aClub, const QString& aQualifier) {
+    QString cond = ServerReadGuard::Qualified(aTable.DeniedRow, aQualifier);
+    return cond.replace(QStringLiteral("(SELECT \"ClubId\" FROM temp.\"%1\")").arg(QLatin1String(ServerReadGuard::kDeniedClubTable)),
+                        QStringLiteral("(%1)").arg(aClub));
+}
+
+TClubRows ClubSample(qint64 aClub) {
+    TClubRows c;
+    c.Id = aClub;
+    // A member to find by a code, a tax number and an IBAN, and one with a
+    // card (neither a visitor of another club's door).
+    const QString notVisitor = QStringLiteral("m.\"Id\" NOT IN (SELECT \"EntityId\" FROM \"AccReq\" WHERE \"ClubId\" <> ? AND \"EntityId\" IS NOT NULL)");
+    c.Member = KeyOnServer(QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
+                                          "JOIN \"EntDoc\" d ON d.\"Id\" = m.\"Id\" WHERE e.\"ClubId\" = ? AND d.\"IBAN\" IS NOT NULL AND ") +
+                               notVisitor + QStringLiteral(" ORDER BY m.\"Id\" LIMIT 1"),
+                           {aClub, aClub});
+    c.Name = Text(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {c.Member});
+    c.Code = Text(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {c.Member});
+    c.Nif = Text(QStringLiteral("SELECT \"TaxPayerNumber\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {c.Member});
+    c.Email = Text(QStringLiteral("SELECT \"Email\" FROM \"Entity\" WHERE \"Id\" = ?"), {c.Member});
+    c.Phone = Text(QStringLiteral("SELECT \"CellPhone\" FROM \"Entity\" WHERE \"Id\" = ?"), {c.Member});
+    c.Iban = Text(QStringLiteral("SELECT \"IBAN\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {c.Member});
+    c.Card = KeyOnServer(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\" "
+                                        "JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE e.\"ClubId\" = ? AND ") + notVisitor,
+                         {aClub, aClub});
+    c.CardNumber = Text(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {c.Card});
+    c.Address = KeyOnServer(QStringLiteral("SELECT COALESCE(\"AddressIdBi\", \"AddressIdST\") FROM \"Entity\" WHERE \"Id\" = ?"), {c.Member});
+    c.Document = KeyOnServer(QStringLiteral("SELECT MIN(d.\"Id\") FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" WHERE d.\"ClubId\" = ?"), {aClub});
+    c.Passage = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccReq\" WHERE \"ClubId\" = ?"), {aClub});
+    c.Contract = KeyOnServer(QStringLiteral("SELECT MIN(k.\"Id\") FROM \"Contrac\" k JOIN \"Entity\" e ON e.\"Id\" = k.\"EntityId\" WHERE e.\"ClubId\" = ?"), {aClub});
+    c.Quota = KeyOnServer(QStringLiteral("SELECT MIN(p.\"Id\") FROM \"PerPay\" p JOIN \"Entity\" e ON e.\"Id\" = p.\"MemberId\" WHERE e.\"ClubId\" = ?"), {aClub});
+    for (const ServerReadGuard::TGuardedTable& t : ServerReadGuard::Tables())
+        if (!t.DeniedRow.isEmpty())
+            if (const qint64 row = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM main.\"%1\" WHERE %2").arg(t.Table, RowOfClub(t, aClub, QString())));
+                row > 0)
+                c.RowOfTable.insert(t.Table, row);
+    return c;
+}
+
+// The texts only the club's rows hold (codes, tax numbers, phones, e-mails,
+// IBANs, cards, document numbers), each as a whole word.
+QRegularExpression NeedlesOf(qint64 aClub) {
+    const struct {
+        const char* Column;
+        const char* From;
+    } sources[] = {
+        {"c.\"CustomCod\"", "\"Custom\" c JOIN \"Entity\" e ON e.\"Id\" = c.\"Id\""},
+        {"d.\"TaxPayerNumber\"", "\"EntDoc\" d JOIN \"Entity\" e ON e.\"Id\" = d.\"Id\""},
+        {"d.\"IBAN\"", "\"EntDoc\" d JOIN \"Entity\" e ON e.\"Id\" = d.\"Id\""},
+        {"e.\"CellPhone\"", "\"Entity\" e"},
+        {"e.\"Email\"", "\"Entity\" e"},
+        {"i.\"CardNumber\"", "\"Ident\" i JOIN \"Entity\" e ON e.\"Id\" = i.\"EntityId\""},
+    };
+    QSet<QString> needles;
+    for (const auto& s : sources) {
+        // A passage at another club's door is that club's record, and names its visitor.
+        const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE e.\"ClubId\" = ? AND COALESCE(%1, '') <> '' AND %1 NOT IN "
+                                           "(SELECT %1 FROM %2 WHERE COALESCE(e.\"ClubId\", 0) <> ? AND %1 IS NOT NULL) AND e.\"Id\" NOT IN "
+                                           "(SELECT \"EntityId\" FROM \"AccReq\" WHERE \"ClubId\" <> ? AND \"EntityId\" IS NOT NULL)")
+                                .arg(QLatin1String(s.Column), QLatin1String(s.From));
+        for (const QString& v : Texts(sql, {aClub, aClub, aClub}))
+            if (v.size() >= 6) needles << v;
+    }
+    QStringList alternatives;
+    for (const QString& n : std::as_const(needles)) alternatives << QRegularExpression::escape(n);
+    QRegularExpression re(QStringLiteral("(?<![0-9A-Za-z/])(") + alternatives.join(u'|') + QStringLiteral(")(?![0-9A-Za-z])"));
+    re.optimize();
+    return re;
+}
+
+// The rows of the guarded tables that are the club's, hashed.
+QByteArray ClubDigest(qint64 aClub) {
+    QByteArray out;
+    Server().RunOnServer([&](TVantorService& s) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const ServerReadGuard::TGuardedTable& t : ServerReadGuard::Tables()) {
+            if (t.DeniedRow.isEmpty()) continue;
+            QSqlQuery q(s.Store().Database());
+            if (!q.exec(QStringLiteral("SELECT * FROM main.\"%1\" WHERE %2 ORDER BY 1").arg(t.Table, RowOfClub(t, aClub, QString())))) continue;
+            hash.addData(t.Table.toUtf8());
+            while (q.next())
+                for (int i = 0; i < q.record().count(); ++i) hash.addData(q.value(i).toString().toUtf8() + '\x1f');
+        }
+        out = hash.result();
+    });
+    return out;
+}
+
+// A call of a route with the club's values where its parameters name them.
+struct TCallOf {
+    QByteArray Path, Body;
+};
+
+bool NameHas(const QString& aName, std::initializer_list<const char*> aParts) {
+    for (const char* p : aParts)
+        if (aName.contains(QLatin1String(p), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+TCallOf CallWith(const TRestRoute& r, const TClubRows& c, qint64 aCompany) {
+    TCallOf out;
+    out.Path = QByteArray(r.ServerClass) + "/" + r.Method + "/";
+    const TClassMeta* cls = nullptr;
+    if (r.Result.Kind == TRestKind::JSON) cls = TServerStore::FindEntityClass(QString::fromLatin1(r.Result.ContentClass).section(u'.', -1));
+    if (!cls) cls = TServerStore::FindEntityClass(QString::fromLatin1(r.ServerClass).mid(3).prepend(u'T'));
+    const qint64 ofClass = cls && cls->Table ? c.RowOfTable.value(QString::fromLatin1(cls->RootMeta().Table), c.RowOfTable.value(QString::fromLatin1(cls->Table))) : 0;
+    std::size_t i = 0;
+    for (; i < r.ParamCount && r.Params[i].Kind != TRestKind::JSON; ++i) {
+        const QString name = QString::fromLatin1(r.Params[i].Name);
+        QByteArray v;
+        switch (r.Params[i].Kind) {
+        case TRestKind::Boolean: v = "true"; break;
+        case TRestKind::DateTime:
+            v = NameHas(name, {"End", "Final", "Until", "To", "Fim"}) ? "2100-12-31" : NameHas(name, {"Start", "Begin", "From", "Ini"}) ? "2000-01-01" : "2026-01-05";
+            break;
+        case TRestKind::String: {
+            QString text = c.Code;
+            if (NameHas(name, {"Iban"})) text = c.Iban;
+            else if (NameHas(name, {"Card", "Identifier"})) text = c.CardNumber;
+            else if (NameHas(name, {"Email", "Mail"})) text = c.Email;
+            else if (NameHas(name, {"Nif", "TaxPayer", "Vat"})) text = c.Nif;
+            else if (NameHas(name, {"Phone"})) text = c.Phone;
+            else if (NameHas(name, {"Name", "Text", "Search"})) text = c.Name;
+            v = QUrl::toPercentEncoding(text);
+            break;
+        }
+        case TRestKind::Int32:
+        case TRestKind::Int64: {
+            qint64 n = 0;
+            static const QRegularExpression club(QStringLiteral("^[ap]?clubid$"), QRegularExpression::CaseInsensitiveOption);
+            if (club.match(name).hasMatch()) n = -9999999;
+            else if (NameHas(name, {"Company", "Empresa"})) n = aCompany;
+            else if (NameHas(name, {"Ident", "Card"})) n = c.Card;
+            else if (NameHas(name, {"Address"})) n = c.Address;
+            else if (NameHas(name, {"AccReq", "Passage"})) n = c.Passage;
+            else if (NameHas(name, {"Contrac"})) n = c.Contract;
+            else if (NameHas(name, {"PerPay", "Quota"})) n = c.Quota;
+            else if (NameHas(name, {"Invoice", "Documen", "Document", "Payment", "Receipt"})) n = c.Document;
+            else if (NameHas(name, {"Member", "Entity", "Custom", "Client", "Owner", "Holder", "Person", "Prospec"})) n = c.Member;
+            else if (name == QLatin1String("aId") || name == QLatin1String("PId") || name == QLatin1String("aKey")) n = ofClass ? ofClass : c.Member;
+            v = QByteArray::number(n);
+            break;
+        }
+        default: v = "0"; break;
+        }
+        out.Path += v + "/";
+    }
+    const std::size_t body = r.ParamCount - i;
+    out.Body = body == 0 ? QByteArray() : body == 1 ? QByteArray("null") : "{\"_parameters\":[" + QByteArrayList(qsizetype(body), "null").join(',') + "]}";
+    return out;
+}
+
+// What the walk leaves alone: the sign-in and the session's own methods (they
+// answer about the caller), and the door (its gateway's alone).
+bool Walked(const TRestRoute& r) {
+    const QByteArray cls(r.ServerClass), method(r.Method);
+    if (cls == "TSMAccReq" && method == "GetAccess") return false;
+    if (cls == "DSAdmin" || cls == "TSMLogin" || cls == "TSMAuth") return false;
+    return true;
+}
+
+class ServerReadGuardWalk : public TServerFixture {};
+
+// Called as the receptionist (club 2 denied) with club 2's ids, codes,
+// names, cards and IBANs, no method answers any of club 2's rows, and none
+// writes one; a method refused for club 2 answers for club 1.
+TEST_F(ServerReadGuardWalk, NoMethodReachesADeniedClub) {
+    const qint64 first = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    const qint64 denied = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {first});
+    ASSERT_EQ(Text(QStringLiteral("SELECT \"DeniedClubsUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(kReception)}),
+              QStringLiteral("#%1;").arg(denied));
+    const qint64 company = KeyOnServer(QStringLiteral("SELECT \"CompanyId\" FROM \"Club\" WHERE \"Id\" = ?"), {first});
+    const TClubRows theirs = ClubSample(denied), ours = ClubSample(first);
+    ASSERT_TRUE(theirs.Member > 0 && theirs.Document > 0 && theirs.Card > 0 && theirs.Passage > 0 && !theirs.Iban.isEmpty());
+    ASSERT_TRUE(ours.Member > 0 && ours.Document > 0);
+    const QRegularExpression needles = NeedlesOf(denied);
+    ASSERT_TRUE(needles.isValid());
+    // The needles are what the manager finds of club 2.
+    std::unique_ptr<TRawHttp> manager = Session(kManager), reception = Session(kReception);
+    ASSERT_TRUE(needles.match(QString::fromUtf8(manager->Call("GET", "TSMMember/Get/" + PathKey(theirs.Member) + "/true/").Body)).hasMatch());
+
+    const QByteArray before = ClubDigest(denied);
+    int calls = 0, refusedForTheClub = 0;
+    QStringList leaks, faults, wrote, stillRefused;
+    for (std::size_t i = 0; i < RestRouteCount(); ++i) {
+        const TRestRoute& r = RestRoutes()[i];
+        const TServerMethods::TResolved& m = TServerMethods::All().Resolve(r);
+        if (!m.Handler || !Walked(r)) continue;
+        const TCallOf call = CallWith(r, theirs, company);
+        const qint64 version = DataVersion();
+        const THttpAnswer a = reception->Call(r.Verb, call.Path, call.Body);
+        ++calls;
+        const QString body = QString::fromUtf8(a.Body);
+        if (a.Status >= 500) faults << QString::fromLatin1(call.Path) + QLatin1Char(' ') + body.left(160);
+        if (a.Status == 200)
+            if (const QRegularExpressionMatch hit = needles.match(body); hit.hasMatch())
+                leaks << QString::fromLatin1(call.Path) + QStringLiteral(" holds ") + hit.captured(1);
+        if (m.Writes && DataVersion() != version && ClubDigest(denied) != before) {
+            wrote << QString::fromLatin1(call.Path);
+            break;
+        }
+        if (a.Status == 403 && body.contains(QStringLiteral("acesso ao clube"))) {
+            ++refusedForTheClub;
+            if (m.Writes) continue;
+            const TCallOf own = CallWith(r, ours, company);
+            const THttpAnswer b = reception->Call(r.Verb, own.Path, own.Body);
+            if (b.Status == 403 && b.Body.contains("acesso ao clube")) stillRefused << QString::fromLatin1(own.Path);
+        }
+    }
+    EXPECT_GT(calls, 500);
+    EXPECT_GT(refusedForTheClub, 20) << "the single reads of club 2's records";
+    EXPECT_TRUE(leaks.isEmpty()) << leaks.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(wrote.isEmpty()) << wrote.join(u'\n').toStdString();
+    EXPECT_TRUE(stillRefused.isEmpty()) << stillRefused.join(u'\n').toStdString();
+    EXPECT_EQ(ClubDigest(denied), before);
+}
+
+// What the receptionist sends back of club 2's records (read by the
+// manager), through each class's own save and removal, is refused and
+// changes nothing; her own club's, read the same way, saves.
+TEST_F(ServerReadGuardWalk, NoSaveOrRemovalTouchesADeniedClub) {
+    const qint64 first = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    const qint64 denied = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {first});
+    const TClubRows theirs = ClubSample(denied);
+    std::unique_ptr<TRawHttp> manager = Session(kManager), reception = Session(kReception);
+    const QByteArray before = ClubDigest(denied);
+    int tried = 0;
+    QStringList wrote;
+    for (std::size_t i = 0; i < RestRouteCount(); ++i) {
+        const TRestRoute& r = RestRoutes()[i];
+        const QByteArray method(r.Method);
+        if (method != "SaveUpdate" && method != "Save") continue;
+        const TClassMeta* cls = TServerStore::FindEntityClass(QString::fromLatin1(r.ServerClass).mid(3).prepend(u'T'));
+        if (!cls || !cls->Table) continue;
+        const qint64 row = theirs.RowOfTable.value(QString::fromLatin1(cls->Table));
+        if (row <= 0) continue;
+        const THttpAnswer read = manager->Call("GET", QByteArray(r.ServerClass) + "/Get/" + PathKey(row) + "/true/");
+        if (read.Status != 200 || !read.Result().startsWith('{')) continue;
+        ++tried;
+        const THttpAnswer a = reception->Call("POST", QByteArray(r.ServerClass) + "/" + method + "/", "{\"_parameters\":[" + read.Result() + ",false]}");
+        const THttpAnswer b = reception->Call("POST", QByteArray(r.ServerClass) + "/" + method + "/", read.Result());
+        for (const THttpAnswer* x : {&a, &b})
+            if (x->Status == 200 && x->Body.contains("\"FSuccess\":true"))
+                wrote << QString::fromLatin1(QByteArray(r.ServerClass) + "/" + method) + QLatin1Char(' ') + QString::fromUtf8(x->Body.left(120));
+        if (ClubDigest(denied) != before) {
+            wrote << QString::fromLatin1(QByteArray(r.ServerClass) + "/" + method) + QStringLiteral(" changed club 2's rows");
+            break;
+        }
+    }
+    EXPECT_GT(tried, 8) << "the classes of people, cards, documents and passages";
+    EXPECT_TRUE(wrote.isEmpty()) << wrote.join(u'\n').toStdString();
+    // A card of club 2's member, rewritten through its own save.
+    QByteArray card = manager->Call("GET", "TSMIdent/Get/" + PathKey(theirs.Card) + "/true/").Result();
+    ASSERT_TRUE(card.contains(theirs.CardNumber.toUtf8()));
+    card.replace(theirs.CardNumber.toUtf8(), "0000000001");
+    const THttpAnswer refused = reception->Call("POST", "TSMIdent/SaveUpdate/", card);
+    EXPECT_EQ(refused.Status, 403) << refused.Body.constData();
+    EXPECT_TRUE(refused.Body.contains("Acesso negado")) << refused.Body.constData();
+    EXPECT_EQ(Text(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {theirs.Card}), theirs.CardNumber);
+}
+
+// Each guarded value the trainer (who views no member) and the cleaner may
+// not read, sent to every reading method with text parameters (and every
+// search column of the generic searches): a real value and a wrong one of
+// the same shape get the same answer.
+TEST_F(ServerReadGuardWalk, AGuardedColumnIsNoSearchKey) {
+    const qint64 club = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    const TClubRows sample = ClubSample(club);
+    const QString mandate = Text(QStringLiteral("SELECT \"MandateIdentification\" FROM \"EntDoc\" WHERE COALESCE(\"MandateIdentification\", '') <> '' LIMIT 1"));
+    const QString bic = Text(QStringLiteral("SELECT \"BICSWIFT\" FROM \"EntDoc\" WHERE COALESCE(\"BICSWIFT\", '') <> '' LIMIT 1"));
+    const QString staffLogin = Text(QStringLiteral("SELECT \"UserEmail\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(kManager)});
+    ASSERT_TRUE(!sample.Iban.isEmpty() && !sample.CardNumber.isEmpty() && !mandate.isEmpty() && !bic.isEmpty() && !staffLogin.isEmpty());
+    // A wrong value of the same shape: each digit and letter moved on by one.
+    const auto wrong = [](const QString& aReal) {
+        QString w = aReal;
+        for (QChar& ch : w) {
+            if (ch.isDigit()) ch = QChar(u'0' + (ch.unicode() - u'0' + 1) % 10);
+            else if (ch >= u'A' && ch <= u'Y') ch = QChar(ch.unicode() + 1);
+            else if (ch >= u'a' && ch <= u'y') ch = QChar(ch.unicode() + 1);
+        }
+        return w;
+    };
+    // Whole values, and an IBAN's first characters (a prefix of a card's
+    // digits could be any number's).
+    const QStringList values{sample.Iban, sample.Iban.left(8), sample.CardNumber, mandate, bic, staffLogin};
+    for (const char* login : {kTrainer, kCleaner}) {
+        SCOPED_TRACE(login);
+        std::unique_ptr<TRawHttp> caller = Session(login);
+        int compared = 0;
+        QStringList differ;
+        for (std::size_t i = 0; i < RestRouteCount(); ++i) {
+            const TRestRoute& r = RestRoutes()[i];
+            const TServerMethods::TResolved& m = TServerMethods::All().Resolve(r);
+            if (!m.Handler || m.Writes || !Walked(r)) continue;
+            int texts = 0, searchColumn = -1;
+            for (std::size_t p = 0; p < r.ParamCount && r.Params[p].Kind != TRestKind::JSON; ++p) {
+                texts += r.Params[p].Kind == TRestKind::String;
+                if (QByteArray(r.Params[p].Name).startsWith("aSearchColumn")) searchColumn = int(p);
+            }
+            if (texts == 0) continue;
+            for (int column = 0; column < (searchColumn >= 0 ? 12 : 1); ++column)
+                for (const QString& real : values) {
+                    const auto pathWith = [&](const QString& aValue) {
+                        QByteArray path = QByteArray(r.ServerClass) + "/" + r.Method + "/";
+                        std::size_t p = 0;
+                        for (; p < r.ParamCount && r.Params[p].Kind != TRestKind::JSON; ++p) {
+                            switch (r.Params[p].Kind) {
+                            case TRestKind::Boolean: path += "true/"; break;
+                            case TRestKind::DateTime: path += "2000-01-01/"; break;
+                            case TRestKind::String: path += QUrl::toPercentEncoding(aValue) + "/"; break;
+                            default: path += int(p) == searchColumn ? QByteArray::number(column) + "/" : QByteArray("-9999999/"); break;
+                            }
+                        }
+                        return path;
+                    };
+                    QByteArray body;
+                    PathOf(r, body);
+                    const THttpAnswer a = caller->Call(r.Verb, pathWith(real), body);
+                    const THttpAnswer b = caller->Call(r.Verb, pathWith(wrong(real)), body);
+                    ++compared;
+                    const QString ta = QString::fromUtf8(a.Body).replace(real, QStringLiteral("#"));
+                    const QString tb = QString::fromUtf8(b.Body).replace(wrong(real), QStringLiteral("#"));
+                    if (a.Status != b.Status || ta != tb)
+                        differ << QString::fromLatin1(pathWith(real)) + QStringLiteral(": %1 %2 / %3 %4").arg(a.Status).arg(ta.left(100)).arg(b.Status).arg(tb.left(100));
+                }
+        }
+        EXPECT_GT(compared, 100);
+        EXPECT_TRUE(differ.isEmpty()) << differ.join(u'\n').toStdString();
+    }
+}
+
+// The trainer's search of members by IBAN is refused outright, and his
+// lookups by a card or an IBAN; the manager's answer.
+TEST_F(ServerReadGuardWalk, LookupsByAGuardedValueAnswerOnlyWhoReadsIt) {
+    const TClubRows sample = ClubSample(KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\"")));
+    std::unique_ptr<TRawHttp> trainer = Session(kTrainer), manager = Session(kManager);
+    const QByteArray iban = QUrl::toPercentEncoding(sample.Iban), card = QUrl::toPercentEncoding(sample.CardNumber);
+    const struct {
+        QByteArray Path;
+        QByteArray Found;  // what the manager's answer holds
+    } lookups[] = {
+        {"TSMCustom/GetEntityByIban/" + iban + "/", sample.Code.toUtf8()},
+        {"TSMIdent/GetIdentifier/" + card + "/", QByteArray::number(sample.Card)},
+    };
+    for (const auto& l : lookups) {
+        SCOPED_TRACE(l.Path.constData());
+        const THttpAnswer m = manager->Call("GET", l.Path);
+        EXPECT_EQ(m.Status, 200);
+        EXPECT_TRUE(m.Body.contains(l.Found)) << m.Body.left(300).constData();
+        const THttpAnswer t = trainer->Call("GET", l.Path);
+        EXPECT_EQ(t.Status, 403) << t.Body.left(300).constData();
+        EXPECT_FALSE(t.Body.contains(sample.Name.toUtf8()));
+    }
+    // Column 6 of the members' search is the IBAN.
+    const THttpAnswer count = trainer->Call("GET", "TSMMember/GetCountAllByGenericFilter/" + iban.left(8) + "/6/-9999999/true/");
+    EXPECT_EQ(count.Status, 403) << count.Body.constData();
+    EXPECT_EQ(manager->Call("GET", "TSMMember/GetCountAllByGenericFilter/" + iban + "/6/-9999999/true/").Result().toLongLong(), 1);
+}
+
+// ---------------------------------------------------------------- the store itself
+
+// On a store of its own: a scope that denies a club hides its rows from every
+// read (a list, a count, a join), refuses a single read and any write of one;
+// a trusted read sees them; and after a rolled-back call the next scope
+// still hides them (its table of denied clubs is written again).
+TEST(ServerReadGuard, AScopeHidesAClubsRowsFromEveryStatement) {
+    const QString folder = TestSupport::MakeTempDir(QStringLiteral("read-guard-store"));
+    const QString file = folder + QStringLiteral("/demo.db");
+    Server();
+    {
+        // A plain copy of the suite's demo (the store's own connection has views over its tables).
+        const QString name = QStringLiteral("read-guard-copy");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(DatabaseFile());
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("VACUUM INTO '%1'").arg(file)));
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    TServerStore store(file, TServerStore::TOpen::Worker);
+    const auto count = [&](const QString& aSql) {
+        TServerStore::TQuery q(store, aSql);
+        return q.Next() ? q.Int(0) : -1;
+    };
+    const QString members = QStringLiteral("SELECT COUNT(*) FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\"");
+    const QString ofClub2 = members + QStringLiteral(" WHERE e.\"ClubId\" = 2");
+    const qint64 all = count(members), second = count(ofClub2);
+    ASSERT_GT(second, 0);
+    const qint64 theirs = [&] {
+        TServerStore::TQuery q(store, QStringLiteral("SELECT MIN(\"Id\") FROM \"Entity\" WHERE \"ClubId\" = 2"));
+        return q.Next() ? q.Int(0) : 0;
+    }();
+    const QString cards = QStringLiteral("SELECT COUNT(*) FROM \"Ident\" WHERE \"EntityId\" = %1").arg(theirs);
+
+    TServerStore::TReadScope scope;
+    scope.DeniedClubs = {2};
+    scope.Columns = ServerReadGuard::kEveryColumn;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        store.Begin(true);
+        store.SetReadScope(scope);
+        EXPECT_EQ(count(members), all - second);
+        EXPECT_EQ(count(ofClub2), 0);
+        EXPECT_EQ(count(cards), 0);
+        TObjectArena arena;
+        EXPECT_THROW(store.Load(Meta("TEntity"), theirs, arena), EStoreDeniedError);
+        // A write of the row, whatever statement makes it.
+        EXPECT_THROW(store.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"Phone2\" = 'x' WHERE \"Id\" = ?"), {theirs}), EStoreDeniedError);
+        EXPECT_THROW(store.Run(QStringLiteral("UPDATE main.\"Ident\" SET \"CardNumber\" = 'x' WHERE \"EntityId\" = ?"), {theirs}), EStoreDeniedError);
+        {
+            TServerStore::TTrusted trusted(store);
+            EXPECT_EQ(count(members), all);
+            EXPECT_NE(store.Load(Meta("TEntity"), theirs, arena), nullptr);
+        }
+        EXPECT_EQ(count(ofClub2), 0);
+        // The call fails: its transaction, and the write of the denied clubs' table, roll back.
+        store.Rollback();
+        store.ClearReadScope();
+        EXPECT_EQ(count(members), all);
+    }
+    // A scope that reads no guarded column: the IBAN is no filter.
+    scope.DeniedClubs.clear();
+    scope.Columns = 0;
+    store.Begin(false);
+    store.SetReadScope(scope);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"EntDoc\" WHERE \"IBAN\" IS NOT NULL")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"MemberList\" WHERE \"IBAN\" IS NOT NULL")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"Ident\" WHERE \"CardNumber\" IS NOT NULL")), 0);
+    scope.Columns = ServerReadGuard::KindBit(0);  // members' bank data and cards
+    store.SetReadScope(scope);
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM \"EntDoc\" WHERE \"IBAN\" IS NOT NULL")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"Ident\" i JOIN \"Trainer\" t ON t.\"Id\" = i.\"EntityId\" WHERE i.\"CardNumber\" IS NOT NULL")), 0);
+    store.Rollback();
+    store.ClearReadScope();
+}
+
+// The tables the guard holds by club: people and every record of theirs
+// (cards, addresses, contracts, quotas, passages), documents and what hangs
+// off them; not the company's catalogue.
+TEST(ServerReadGuard, TheClubBoundTablesAreThePeoplesAndTheirRecords) {
+    const QStringList tables = ServerReadGuard::ClubBoundTables();
+    for (const char* t : {"Entity", "Member", "EntDoc", "Custom", "Ident", "Address", "Contrac", "PerPay", "AccReq", "Documen", "Invoice",
+                          "InvItem", "DocTax", "PayItem", "CurAcct", "MbrStat", "UserX", "Club", "ClubSet", "MemberList", "DaiClaP"})
+        EXPECT_TRUE(tables.contains(QLatin1String(t))) << t;
+    for (const char* t : {"Product", "ProdClu", "Tax", "Country", "Setting", "Wkt"}) EXPECT_FALSE(tables.contains(QLatin1String(t))) << t;
+}
+
+}  // namespace ReadGuardWalk
