@@ -184,7 +184,6 @@ TRequestText RequestOf(const TRestRoute& aRoute) {
     connection.SetHost(QStringLiteral("localhost"));
     connection.SetPort(0);
     TDSRestCommand command(&connection);
-    const bool post = qstrcmp(aRoute.Verb, "POST") == 0;
     command.SetRequestType(QLatin1String(aRoute.Verb));
     command.SetText(QStringLiteral("%1.%2").arg(QLatin1String(aRoute.ServerClass), QLatin1String(aRoute.Method)));
     command.Prepare(meta.data(), meta.size());
@@ -497,6 +496,10 @@ void Dictionaries() {
     }
     for (const TClassMeta* m : Fuzz::EntityClasses()) server.insert("{\"$type\":\"" + m->QualifiedName().toLatin1() + '"');
     WriteDictionary("server", server);
+    WriteDictionary("httphead", {"Transfer-Encoding: ", "chunked", "identity", "Content-Length: ", "\r\n", "\r\n\r\n", ";",
+                                 "0\r\n\r\n", "0x", "+", "HTTP/1.1", "HTTP/1.0", "/datasnap/rest/", "/arquivo/", "%22", "%20",
+                                 "PT50", "Connection: close", "Expect: 100-continue", "Pragma: dssession=", "Authorization: Basic ",
+                                 "FFFFFFFFFFFFFFFF", "0004000400", "509999990"});
 }
 
 }  // namespace

@@ -47,8 +47,99 @@ THttpHead Refused(int aStatus, const QString& aText) {
 }
 
 QString BadHeaderText() { return QStringLiteral("Cabeçalhos do pedido inválidos."); }
+QString BadBodyText() { return QStringLiteral("Corpo do pedido inválido."); }
+QString TooLargeText(qint64 aMax) { return QStringLiteral("Corpo do pedido demasiado grande (máximo %1 bytes).").arg(aMax); }
+
+// A header (or trailer) line without its CRLF. Whatever one reader takes for
+// a header and another does not is refused: a folded line, a bare CR (a line
+// end to some), a NUL, a name that is not a token ("Content-Length : 5"), a
+// line without a name.
+bool WellFormedHeaderLine(const QByteArray& aLine) {
+    if (aLine.startsWith(' ') || aLine.startsWith('\t') || aLine.contains('\r') || aLine.contains('\n') || aLine.contains('\0')) return false;
+    const qsizetype colon = aLine.indexOf(':');
+    return colon > 0 && IsToken(aLine.left(colon));
+}
+
+// Whether the bytes of a line not ended yet may still become a good
+// trailer: no control character but the CR of its CRLF, not folded.
+bool TrailerMayGoOn(QByteArray aSeen) {
+    if (aSeen.endsWith('\r')) aSeen.chop(1);
+    return !aSeen.startsWith(' ') && !aSeen.startsWith('\t') && !aSeen.contains('\r') && !aSeen.contains('\n') && !aSeen.contains('\0');
+}
+
+// Longest size line of a chunk (digits and extension) and most trailer bytes.
+constexpr qsizetype kMaxChunkLine = 1024;
+constexpr qsizetype kMaxTrailerBytes = 64 * 1024;
 
 }  // namespace
+
+TChunkedReader::TResult TChunkedReader::Refuse(int aStatus, const QString& aText) {
+    FRefusal = aStatus;
+    FRefusalText = aText;
+    return TResult::Refused;
+}
+
+TChunkedReader::TResult TChunkedReader::Read(const QByteArray& aBuffer, qint64 aMaxBodyBytes) {
+    if (FRefusal) return TResult::Refused;
+    if (FEnd) return TResult::Done;
+    // Each refusal follows from the bytes up to the first one at fault, so a
+    // body refused as it arrives is refused the same way whole.
+    for (;;) {
+        // The size line, at most kMaxChunkLine bytes; one not ended yet is
+        // judged by what it shows so far.
+        const qsizetype lineEnd = aBuffer.indexOf("\r\n", FAt);
+        const qsizetype seenEnd = lineEnd < 0 ? aBuffer.size() : lineEnd;
+        QByteArray line = aBuffer.mid(FAt, qMin(seenEnd - FAt, kMaxChunkLine + 1));
+        if (lineEnd < 0 && line.endsWith('\r')) line.chop(1);  // its LF on the way
+        qsizetype digits = 0;
+        while (digits < line.size() && IsHex(line.at(digits))) ++digits;
+        // Leading zeros are allowed; no size this large is.
+        qsizetype first = 0;
+        while (first < digits && line.at(first) == '0') ++first;
+        if (digits - first > 15) return Refuse(413, TooLargeText(aMaxBodyBytes));
+        const qint64 size = digits > first ? line.mid(first, digits - first).toLongLong(nullptr, 16) : 0;
+        if (qint64(FBody.size()) + size > aMaxBodyBytes) return Refuse(413, TooLargeText(aMaxBodyBytes));
+        // "0x2", "+2", "2 " and an empty size are no sizes; only ";" starts an extension.
+        if (digits < line.size() && (digits == 0 || line.at(digits) != ';')) return Refuse(400, BadBodyText());
+        for (qsizetype i = digits; i < line.size(); ++i) {
+            const uchar c = uchar(line.at(i));
+            if ((c < 0x20 && c != '\t') || c == 0x7F) return Refuse(400, BadBodyText());
+        }
+        if (line.size() > kMaxChunkLine) return Refuse(400, BadBodyText());
+        if (lineEnd < 0) return TResult::More;
+        if (digits == 0) return Refuse(400, BadBodyText());
+        const qsizetype data = lineEnd + 2;
+        if (size == 0) {
+            // The last chunk, then trailer lines up to an empty one, within
+            // kMaxTrailerBytes (read again whole each time: they are few).
+            const QByteArray window = aBuffer.left(data + kMaxTrailerBytes + 2);
+            const bool full = window.size() == data + kMaxTrailerBytes + 2;
+            qsizetype at = data;
+            for (;;) {
+                const qsizetype end = window.indexOf("\r\n", at);
+                if (end < 0) {
+                    if (!TrailerMayGoOn(window.mid(at))) return Refuse(400, BadHeaderText());
+                    if (full) return Refuse(431, QStringLiteral("Cabeçalhos do pedido demasiado longos."));
+                    return TResult::More;
+                }
+                const QByteArray trailer = window.mid(at, end - at);
+                if (trailer.isEmpty()) {
+                    FEnd = end + 2;
+                    return TResult::Done;
+                }
+                if (!WellFormedHeaderLine(trailer)) return Refuse(400, BadHeaderText());
+                at = end + 2;
+            }
+        }
+        // The data is followed by CRLF: whatever else stands there is refused as it arrives.
+        const qsizetype available = aBuffer.size() - data;
+        if (available > size && aBuffer.at(data + size) != '\r') return Refuse(400, BadBodyText());
+        if (available > size + 1 && aBuffer.at(data + size + 1) != '\n') return Refuse(400, BadBodyText());
+        if (available < size + 2) return TResult::More;
+        FBody += aBuffer.mid(data, size);
+        FAt = data + size + 2;
+    }
+}
 
 bool WellFormedPath(const QByteArray& aPath) {
     QByteArray decoded;
@@ -93,12 +184,8 @@ THttpHead ParseHttpHead(const QByteArray& aHead, int aMaxUrlBytes, qint64 aMaxBo
     for (qsizetype i = 1; i < lines.size(); ++i) {
         QByteArray line = lines.at(i);
         if (line.endsWith('\r')) line.chop(1);
-        // Whatever one reader takes for a header and another does not is
-        // refused: a folded line, a bare CR (a line end to some), a name
-        // that is not a token ("Content-Length : 5"), a line without a name.
-        if (line.startsWith(' ') || line.startsWith('\t') || line.contains('\r') || line.contains('\0')) return Refused(400, BadHeaderText());
+        if (!WellFormedHeaderLine(line)) return Refused(400, BadHeaderText());
         const qsizetype colon = line.indexOf(':');
-        if (colon <= 0 || !IsToken(line.left(colon))) return Refused(400, BadHeaderText());
         const QByteArray name = line.left(colon).toLower();
         const QByteArray value = line.mid(colon + 1).trimmed();
         if (name == "authorization") h.Authorization = value;
@@ -122,7 +209,9 @@ THttpHead ParseHttpHead(const QByteArray& aHead, int aMaxUrlBytes, qint64 aMaxBo
     if (encodings > 1 || (encodings && lengths))
         return Refused(400, QStringLiteral("O pedido indica o tamanho do corpo e a codificação por partes."));
     if (encodings && http10) return Refused(400, QStringLiteral("Codificação do corpo não suportada em HTTP/1.0."));
-    if (encodings && encoding != "identity") {
+    // Chunks are the one coding read here; any other ("identity" included,
+    // which some readers take for no coding at all) is not served.
+    if (encodings) {
         if (encoding != "chunked") return Refused(501, QStringLiteral("Codificação do corpo não suportada."));
         h.Chunked = true;
     } else if (lengths) {
@@ -131,30 +220,113 @@ THttpHead ParseHttpHead(const QByteArray& aHead, int aMaxUrlBytes, qint64 aMaxBo
         if (!ok) return Refused(400, QStringLiteral("Tamanho do corpo inválido."));
         h.Length = length.toLongLong();
         if (h.Length > aMaxBodyBytes)
-            return Refused(413, QStringLiteral("Corpo do pedido demasiado grande (máximo %1 bytes).").arg(aMaxBodyBytes));
+            return Refused(413, TooLargeText(aMaxBodyBytes));
     }
     h.ExpectContinue = expect == "100-continue";
     return h;
+}
+
+bool GuardedParamName(std::string_view aName) {
+    // The name's words: "aTaxPayerNumber" is a, tax, payer, number; "aATPass" a, at, pass.
+    QList<QByteArray> words;
+    QByteArray word;
+    for (std::size_t i = 0; i < aName.size(); ++i) {
+        const char c = aName[i];
+        const bool upper = c >= 'A' && c <= 'Z';
+        const bool lowerBefore = i > 0 && ((aName[i - 1] >= 'a' && aName[i - 1] <= 'z') || (aName[i - 1] >= '0' && aName[i - 1] <= '9'));
+        const bool upperBefore = i > 0 && aName[i - 1] >= 'A' && aName[i - 1] <= 'Z';
+        const bool lowerAfter = i + 1 < aName.size() && aName[i + 1] >= 'a' && aName[i + 1] <= 'z';
+        if (c == '_' || c == '-') {
+            if (!word.isEmpty()) words << std::exchange(word, {});
+            continue;
+        }
+        if (upper && !word.isEmpty() && (lowerBefore || (upperBefore && lowerAfter))) words << std::exchange(word, {});
+        word += char(upper ? c - 'A' + 'a' : c);
+    }
+    if (!word.isEmpty()) words << word;
+    static const QList<QByteArray> kWords = {"iban", "bic", "swift", "mandate", "card", "pin", "pass", "password", "passwd",
+                                            "pwd", "nif", "nipc", "vat", "token", "secret", "cvv"};
+    for (const QByteArray& w : words)
+        if (kWords.contains(w)) return true;
+    const QByteArray whole = words.join();
+    for (const char* joined : {"taxpayer", "taxnumber", "apikey", "cardnumber", "password"})
+        if (whole.contains(joined)) return true;
+    return false;
+}
+
+bool GuardedShape(const QByteArray& aValue) {
+    QByteArray v;
+    v.reserve(aValue.size());
+    for (const char c : aValue)
+        if (c != ' ' && c != '\t') v += c;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto alnum = [&](char c) { return digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    int run = 0;
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        run = digit(v.at(i)) ? run + 1 : 0;
+        if (run >= 9) return true;  // a card number, a NIF, an account number
+        // An IBAN: country letters, check digits and 11 to 30 letters or digits.
+        if (i + 15 <= v.size() && letter(v.at(i)) && letter(v.at(i + 1)) && digit(v.at(i + 2)) && digit(v.at(i + 3)) &&
+            (i == 0 || !alnum(v.at(i - 1)))) {
+            qsizetype n = 0;
+            while (i + 4 + n < v.size() && alnum(v.at(i + 4 + n))) ++n;
+            if (n >= 11 && n <= 30) return true;
+        }
+    }
+    return false;
+}
+
+QByteArray LoggedText(const QByteArray& aText) {
+    // Word by word (runs between blanks and marks that never join one).
+    QByteArray out;
+    QByteArray word;
+    auto flush = [&] {
+        out += GuardedShape(word) ? QByteArray("***") : word;
+        word.clear();
+    };
+    for (const char c : aText) {
+        if (c == ' ' || c == '"' || c == '\'' || c == ',' || c == ':' || c == '(' || c == ')' || c == '/' || c == '\n' || c == '\t') {
+            flush();
+            out += c;
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return out;
 }
 
 QByteArray LoggedPath(const QByteArray& aPath, bool aReportServer) {
     static const QByteArray kArchive = "/arquivo/";
     if (aReportServer && aPath.startsWith(kArchive)) return kArchive + "***";
     static const QByteArray kMarker = "/datasnap/rest/";
+    auto shaped = [](const QByteArray& aSegment) { return GuardedShape(QByteArray::fromPercentEncoding(aSegment)); };
+    // Any path, and the part before the calls' marker: its segments by their shape.
+    auto byShape = [&](const QByteArray& aPart) {
+        QList<QByteArray> segments = aPart.split('/');
+        for (QByteArray& segment : segments)
+            if (shaped(segment)) segment = "***";
+        return segments.join('/');
+    };
     const qsizetype at = aPath.indexOf(kMarker);
-    if (at < 0) return aPath;
-    const QList<QByteArray> raw = aPath.mid(at + kMarker.size()).split('/');
-    if (raw.size() < 2) return aPath;
+    if (at < 0) return byShape(aPath);
+    QList<QByteArray> raw = aPath.mid(at + kMarker.size()).split('/');
+    const QByteArray head = byShape(aPath.left(at)) + kMarker;
+    if (raw.size() < 2) return head + byShape(raw.join('/'));
+    for (qsizetype i = 0; i < 2; ++i)
+        if (shaped(raw.at(i))) raw[i] = "***";
     const QByteArray cls = QByteArray::fromPercentEncoding(raw.at(0));
     QByteArray method = QByteArray::fromPercentEncoding(raw.at(1));
     if (method.size() >= 2 && method.startsWith('"') && method.endsWith('"')) method = method.mid(1, method.size() - 2);
     const std::string_view c(cls.constData(), size_t(cls.size())), m(method.constData(), size_t(method.size()));
     const TRestRoute* route = aReportServer ? FindReportRestRoute(c, m) : FindRestRoute(c, m);
-    QByteArray out = aPath.left(at + kMarker.size()) + raw.at(0) + '/' + raw.at(1);
+    QByteArray out = head + raw.at(0) + '/' + raw.at(1);
     for (qsizetype i = 2; i < raw.size(); ++i) {
         const std::size_t param = std::size_t(i - 2);
-        const bool secret = !route || param >= route->ParamCount || route->Params[param].Secret;
-        out += '/' + (secret && !raw.at(i).isEmpty() ? QByteArray("***") : raw.at(i));
+        const bool guarded = !route || param >= route->ParamCount || route->Params[param].Secret ||
+                             GuardedParamName(route->Params[param].Name) || shaped(raw.at(i));
+        out += '/' + (guarded && !raw.at(i).isEmpty() ? QByteArray("***") : raw.at(i));
     }
     return out;
 }
@@ -291,7 +463,7 @@ public:
     void Write(int aStatus, const QByteArray& aVerb, const QByteArray& aPath, bool aReportServer, const QByteArray& aBody) {
         if (!FFile.isOpen()) return;
         QByteArray line = QByteArray::number(aStatus) + '\t' + aVerb + '\t' + LoggedPath(aPath, aReportServer).left(300);
-        if (aStatus >= 400) line += '\t' + aBody.left(200).replace('\n', ' ');
+        if (aStatus >= 400) line += '\t' + LoggedText(aBody.left(1000).replace('\n', ' ')).left(200);
         QMutexLocker lock(&FMutex);
         FFile.write(line + '\n');
         FFile.flush();
@@ -341,8 +513,7 @@ private:
     TServerRequest FRequest;
     qint64 FLength = 0;
     qint64 FDrained = 0;
-    qsizetype FChunkAt = 0;
-    QByteArray FChunked;
+    TChunkedReader FChunks;
     bool FKeepAlive = true;
     bool FRequestStarted = false;
     bool FGone = false;
@@ -536,8 +707,7 @@ bool THttpConnection::ParseHead() {
     FKeepAlive = head.KeepAlive;
     if (head.Chunked) {
         FState = TState::Chunks;
-        FChunkAt = 0;
-        FChunked.clear();
+        FChunks.Reset();
     } else {
         FLength = head.Length;
         FState = TState::Body;
@@ -547,36 +717,20 @@ bool THttpConnection::ParseHead() {
 }
 
 bool THttpConnection::ParseChunks() {
-    for (;;) {
-        const qsizetype lineEnd = FBuffer.indexOf("\r\n", FChunkAt);
-        if (lineEnd < 0) return false;
-        bool ok = false;
-        const qint64 size = FBuffer.mid(FChunkAt, lineEnd - FChunkAt).split(';').first().trimmed().toLongLong(&ok, 16);
-        if (!ok || size < 0) {
-            Refuse(400, QStringLiteral("Corpo do pedido inválido."));
-            return false;
-        }
-        if (FChunked.size() + size > FOptions.MaxBodyBytes) {
-            Refuse(413, QStringLiteral("Corpo do pedido demasiado grande (máximo %1 bytes).").arg(FOptions.MaxBodyBytes));
-            return false;
-        }
-        if (size == 0) {
-            // The last chunk, then trailers up to an empty line.
-            const qsizetype trailerEnd = FBuffer.indexOf("\r\n\r\n", lineEnd);
-            if (trailerEnd < 0 && FBuffer.mid(lineEnd, 4) != "\r\n\r\n") return false;
-            FBuffer.remove(0, (trailerEnd < 0 ? lineEnd : trailerEnd) + 4);
-            Complete(std::exchange(FChunked, {}));
-            return true;
-        }
-        if (FBuffer.size() < lineEnd + 2 + size + 2) return false;
-        FChunked += FBuffer.mid(lineEnd + 2, size);
-        FChunkAt = lineEnd + 2 + size + 2;
+    switch (FChunks.Read(FBuffer, FOptions.MaxBodyBytes)) {
+    case TChunkedReader::TResult::More: return false;
+    case TChunkedReader::TResult::Refused: Refuse(FChunks.Refusal(), FChunks.RefusalText()); return false;
+    case TChunkedReader::TResult::Done: break;
     }
+    FBuffer.remove(0, FChunks.End());
+    QByteArray body = FChunks.Body();
+    FChunks.Reset();
+    Complete(std::move(body));
+    return true;
 }
 
 void THttpConnection::Complete(QByteArray aBody) {
     if (FState == TState::Body) FBuffer.remove(0, FLength);
-    else FChunkAt = 0;
     FRequest.Body = std::move(aBody);
     FState = TState::Busy;
     FRequestStarted = false;
@@ -626,12 +780,17 @@ void THttpConnection::Refuse(int aStatus, const QString& aText) {
     TServerReply r;
     r.Status = aStatus;
     r.Body = "{\"error\":" + JsonString(aText) + '}';
-    // What arrived of the request line: the refused request's verb and path.
-    const QByteArray line = FBuffer.left(FBuffer.indexOf('\n') < 0 ? 400 : FBuffer.indexOf('\n')).trimmed();
-    const QList<QByteArray> parts = line.split(' ');
-    QByteArray path = parts.value(1);
-    if (const qsizetype query = path.indexOf('?'); query >= 0) path.truncate(query);
-    FFront.LogRefusal(aStatus, parts.value(0), path, r.Body);
+    // The refused request's verb and path: its head's once read (the buffer
+    // holds its body then), else what arrived of its request line.
+    if (FState == TState::Body || FState == TState::Chunks) {
+        FFront.LogRefusal(aStatus, FRequest.Verb, FRequest.Path, r.Body);
+    } else {
+        const QByteArray line = FBuffer.left(FBuffer.indexOf('\n') < 0 ? 400 : FBuffer.indexOf('\n')).trimmed();
+        const QList<QByteArray> parts = line.split(' ');
+        QByteArray path = parts.value(1);
+        if (const qsizetype query = path.indexOf('?'); query >= 0) path.truncate(query);
+        FFront.LogRefusal(aStatus, parts.value(0), path, r.Body);
+    }
     FKeepAlive = false;
     FBuffer.clear();
     Write(r);

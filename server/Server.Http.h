@@ -8,8 +8,10 @@
 // connection, so that a slow call holds up nobody else. Connections are kept
 // alive; a request larger than the limits is answered 413/414 without being
 // read, and one that stays incomplete past the time-out loses its connection.
-// A request framed two ways (two lengths, a length and chunks) or with a
-// malformed path is answered 400 and its connection ends. Connections
+// A request framed two ways (two lengths, a length and chunks), with a
+// malformed path or with a chunked body that is not strictly HTTP/1.1 is
+// answered 400 (an unknown coding 501) and its connection ends: nothing
+// sent behind it is read. Connections
 // waiting for a request are capped per client and in all (the one waiting
 // longest goes first). An answer the service asks to delay (a slowed
 // sign-in) waits on this thread's timers, not on a worker.
@@ -27,6 +29,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 class TVantorService;
 
@@ -48,11 +51,48 @@ THttpHead ParseHttpHead(const QByteArray& aHead, int aMaxUrlBytes, qint64 aMaxBo
 // digits, and what it decodes to is UTF-8 without control characters.
 bool WellFormedPath(const QByteArray& aPath);
 
-// The path as the request log keeps it: the values of a method's secret
-// parameters (passwords, PINs, tokens, keys: the catalogue marks them) are
-// "***", and so is every value of a method the catalogue does not know and
-// the key of a digital archive's address.
+// A chunked body as it arrives, read strictly: a chunk's size is hexadecimal
+// digits only, optionally followed by ";" and an extension, its line ends
+// with CRLF, its data is followed by CRLF; the last chunk ("0") may be
+// followed by trailer lines, each a well-formed header, up to an empty line.
+// Anything else is refused 400; a body past the limit 413. Read() may be
+// called again as more bytes arrive (aBuffer the same bytes and more).
+class TChunkedReader {
+public:
+    enum class TResult { More, Done, Refused };
+    TResult Read(const QByteArray& aBuffer, qint64 aMaxBodyBytes);
+    void Reset() { *this = TChunkedReader(); }
+
+    const QByteArray& Body() const { return FBody; }
+    // Done: how many bytes of the buffer the body took (trailers included).
+    qsizetype End() const { return FEnd; }
+    int Refusal() const { return FRefusal; }
+    const QString& RefusalText() const { return FRefusalText; }
+
+private:
+    TResult Refuse(int aStatus, const QString& aText);
+    qsizetype FAt = 0;  // where the next size line starts
+    QByteArray FBody;
+    qsizetype FEnd = 0;
+    int FRefusal = 0;
+    QString FRefusalText;
+};
+
+// The path as the request log keeps it: "***" for the values of a method's
+// secret parameters (passwords, PINs, tokens, keys: the catalogue marks
+// them) and of those whose names say they hold a guarded value (IBAN, BIC,
+// mandate, card, PIN, password, tax number: GuardedParamName), for every
+// value of a method the catalogue does not know, for any value shaped like
+// an IBAN or holding a run of nine digits or more (a card, a NIF) whatever
+// the path (GuardedShape), and for the key of a digital archive's address.
 QByteArray LoggedPath(const QByteArray& aPath, bool aReportServer);
+// Whether a parameter's name says its value is guarded ("aIban", "CardNumber", "aTaxPayerNumber").
+bool GuardedParamName(std::string_view aName);
+// Whether a value (decoded) is shaped like a guarded one: an IBAN, or a run
+// of nine digits or more once blanks are left out.
+bool GuardedShape(const QByteArray& aValue);
+// A text of the log (an answer's error) with every guarded shape in it "***".
+QByteArray LoggedText(const QByteArray& aText);
 
 class TVantorServerThread : public QThread {
 public:

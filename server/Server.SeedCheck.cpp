@@ -426,7 +426,11 @@ std::optional<TFault> ArchiveLinksAnswer(TServerStore& aStore, const TContext& a
             why = QStringLiteral("its link %1 is not the running report server's (%2)").arg(link, aContext.ReportBaseUrl);
         else if (folder.isEmpty() || !QFileInfo(QDir(folder).filePath(name)).isFile()) why = QStringLiteral("its file %1 does not exist").arg(name);
         else if (aContext.Fetch) {
-            if (const int status = aContext.Fetch(link); status != 200) why = QStringLiteral("its link %1 answers %2").arg(link).arg(status);
+            // Its address alone opens nothing: a GET without the account's
+            // credentials and a session is answered 401 (the file is served
+            // on a session whose login holds the archive's permission).
+            if (const int status = aContext.Fetch(link); status != 401)
+                why = QStringLiteral("its link %1 answers %2 without a session (not 401)").arg(link).arg(status);
         }
         if (why.isEmpty()) continue;
         if (!first) first = TFault{QStringLiteral("archive links answer"), QStringLiteral("digital archive of SAF-T #%1: %2").arg(q.Int(0)).arg(why)};

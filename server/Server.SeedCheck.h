@@ -24,7 +24,8 @@
 //   runs match their files: each direct-debit run holds what its state says
 //     (lines, items, the request file with one debit per item, the answer)
 //   archive links answer: each ready digital archive's link names the
-//     running report server, its file exists and the link downloads it
+//     running report server, its file exists and the link alone is
+//     answered 401 (the file is served on a session only)
 
 #include "Sys.DateTime.h"
 

@@ -670,16 +670,50 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
 }
 
 TServerReply TVantorService::HandleReport(const TServerRequest& aRequest) {
-    // A digital archive's address is its own key: a browser opens it without the account's credentials.
-    if (aRequest.Verb == "GET" && aRequest.Path.startsWith("/arquivo/")) {
+    if (!CheckBasic(aRequest.Authorization, FOptions.Account))
+        return ErrorReply(401, QStringLiteral("Credenciais de acesso ao servidor inválidas."));
+    // A digital archive: the credentials, then a live session of the
+    // application server whose login holds the archive's permission; its
+    // address alone opens nothing.
+    if (aRequest.Path.startsWith("/arquivo/")) {
+        if (aRequest.Verb != "GET") return ErrorReply(405, QStringLiteral("O arquivo digital só pode ser descarregado."));
+        std::shared_ptr<TServerSession> session;
+        {
+            QMutexLocker lock(&FSessionMutex);
+            const QString id = SessionOfPragma(aRequest.Pragma);
+            session = FSessions.value(id);
+            if (session && session->Idle.hasExpired(qint64(FOptions.SessionMinutes) * 60000)) {
+                FSessions.remove(id);
+                session.reset();
+            }
+            if (session) session->Idle.restart();
+        }
+        const TRestRoute* route = FindRestRoute("TSMSaft", "ExtratArchive");
+        if (!route) return ErrorReply(500, QStringLiteral("O arquivo digital não está disponível neste servidor."));
         TServerReply r;
+        TServerStore& store = CallStore();
+        const QList<TArg> none;
+        TCallContext context(*this, store, *route, none, session, r);
+        context.Source = aRequest.Peer;
+        try {
+            store.Begin(false);
+            try {
+                ServerSaft::RequireArchiveAccess(context);
+                store.Commit();
+            } catch (...) {
+                store.Rollback();
+                throw;
+            }
+        } catch (const EServerReply& e) {
+            return ErrorReply(e.Status(), e.Message());
+        } catch (const std::exception& e) {
+            return ErrorReply(500, QString::fromUtf8(e.what()));
+        }
         if (!ServerSaft::ArchiveDownload(FOptions.FilesFolder, aRequest.Path, r.Body))
             return ErrorReply(404, QStringLiteral("O arquivo não existe."));
         r.ContentType = "application/zip";
         return r;
     }
-    if (!CheckBasic(aRequest.Authorization, FOptions.Account))
-        return ErrorReply(401, QStringLiteral("Credenciais de acesso ao servidor inválidas."));
     if (aRequest.Path.contains("/datasnap/rest/DSAdmin/GetPlatformName")) {
         TServerReply r;
         r.Body = "{\"result\":[" + JsonString(QStringLiteral("Linux")) + "]}";

@@ -25,6 +25,7 @@
 #include "Sys.Deployment.h"
 #include "Sys.Http.h"
 #include "Sys.Response.Test.h"
+#include "Sys.VarPermissions.h"
 #include "Sys.Zip.h"
 
 #include <QDir>
@@ -45,6 +46,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <tuple>
 
 using namespace ServerKit;
 
@@ -885,12 +887,37 @@ struct TArchiveJob {
     TServerOptions Options;
     qint64 SaftId = 0;
     QString BaseUrl;  // the report server's address, "http://host:port"
+    qint64 UserXId = 0;  // the login told by mail; 0: nobody
     QString MailTo;
     QString UserName;
 };
 
-void ArchiveMail(const TArchiveJob& aJob, const QString& aSubject, const QString& aBody) {
+// Whether a login (its own list of denied screens and its role) holds the
+// digital archive's permission.
+bool HoldsArchiveScreen(const QString& aDeniedRolesUI, const QString& aRole) {
+    return !TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(aDeniedRolesUI, aRole), kArchiveScreen);
+}
+
+// The address of the login when it still holds the permission and is not
+// disabled, else empty. The server's own job reads the stored row itself:
+// no caller's view stands between.
+QString ArchiveMailAddress(TServerStore& aStore, qint64 aUserXId) {
+    if (aUserXId <= 0) return QString();
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT COALESCE(\"UserEmail\", ''), COALESCE(\"DeniedRolesUI\", ''), COALESCE(\"UserRole\", ''), "
+                                             "COALESCE(\"Disabled\", 0) FROM main.\"UserX\" WHERE \"Id\" = ?"),
+                              {aUserXId});
+    QString address;
+    if (q.next() && q.value(3).toInt() == 0 && HoldsArchiveScreen(q.value(1).toString(), q.value(2).toString()))
+        address = q.value(0).toString().trimmed();
+    q.finish();
+    return address;
+}
+
+// The archive's mail goes only to a login that holds its permission (the
+// archive is every invoice of the month): checked again when it is sent.
+void ArchiveMail(TServerStore& aStore, const TArchiveJob& aJob, const QString& aSubject, const QString& aBody) {
     if (aJob.MailTo.trimmed().isEmpty()) return;
+    if (ArchiveMailAddress(aStore, aJob.UserXId).compare(aJob.MailTo.trimmed(), Qt::CaseInsensitive) != 0) return;
     auto header = [](QString aText) { return aText.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).toUtf8(); };
     const QByteArray text = "To: " + header(aJob.MailTo) + "\r\nSubject: " + header(aSubject) +
                             "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\n\r\n" + aBody.toUtf8() + "\r\n";
@@ -959,9 +986,11 @@ QByteArray MakeArchive(TServerStore& store, const TArchiveJob& aJob) {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const QString link = aJob.BaseUrl + QStringLiteral("/arquivo/") + name;
         SetArchiveState(store, aJob.SaftId, kArchiveReady, link, QString());
-        ArchiveMail(aJob, QStringLiteral("Arquivo digital pronto"),
-                    QStringLiteral("Olá %1,\r\n\r\nO arquivo digital do período %2 está pronto.\r\nDescarregue-o em:\r\n%3\r\n")
-                        .arg(aJob.UserName, periodText, link));
+        // Its address opens nothing without a session: the mail sends the reader to the program.
+        ArchiveMail(store, aJob, QStringLiteral("Arquivo digital pronto"),
+                    QStringLiteral("Olá %1,\r\n\r\nO arquivo digital do período %2 está pronto.\r\n"
+                                   "Descarregue-o no programa, em Arquivo Digital, com a sua sessão iniciada.\r\n")
+                        .arg(aJob.UserName, periodText));
         return ResponseRecord(true, TSysCRUDOperation::PUpdated, aJob.SaftId, QString());
     } catch (const std::exception& e) {
         const QString reason = SaftErrorText(e);
@@ -970,7 +999,7 @@ QByteArray MakeArchive(TServerStore& store, const TArchiveJob& aJob) {
         } catch (const std::exception&) {
             // the record stays waiting; the log has the reason
         }
-        ArchiveMail(aJob, QStringLiteral("Arquivo digital"),
+        ArchiveMail(store, aJob, QStringLiteral("Arquivo digital"),
                     QStringLiteral("Olá %1,\r\n\r\nNão foi possível preparar o arquivo digital do período %2: %3\r\n").arg(aJob.UserName, periodText, reason));
         return Refused(reason, aJob.SaftId);
     }
@@ -993,14 +1022,10 @@ QString ArchiveBaseUrl(const TServerOptions& aOptions, quint16 aReportPort) {
 
 QByteArray ExtratArchive(TCallContext& c) {
     const qint64 id = c.Arg(0).Int;
-    qint64 company = 0;
     int state = -1;
     {
-        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"CompanyId\", \"ArchiveStateId\" FROM \"Saft\" WHERE \"Id\" = ?"), {id});
-        if (q.next()) {
-            company = q.value(0).toLongLong();
-            state = q.value(1).toInt();
-        }
+        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"ArchiveStateId\" FROM \"Saft\" WHERE \"Id\" = ?"), {id});
+        if (q.next()) state = q.value(0).toInt();
         q.finish();
     }
     if (state < 0) return Refused(QStringLiteral("O ficheiro SAF-T não existe."), id);
@@ -1018,20 +1043,18 @@ QByteArray ExtratArchive(TCallContext& c) {
     job.Options = c.Service.Options();
     job.SaftId = id;
     job.BaseUrl = ArchiveBaseUrl(c.Service.Options(), c.Service.ReportPort());
-    {
-        // The login's e-mail, else the company's.
+    if (c.IsStaff() && c.ScreenAllowed(kArchiveScreen)) {
+        // The asking login's own e-mail, never another address (the
+        // company's general one is no login's); without one, no mail: the
+        // screen shows the state.
+        job.UserXId = c.Session->UserXId;
         QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT COALESCE(\"UserEmail\", ''), COALESCE(\"UserName\", '') FROM \"UserX\" WHERE \"Id\" = ?"),
-                                   {c.Session ? c.Session->UserXId : 0});
+                                   {job.UserXId});
         if (q.next()) {
             job.MailTo = q.value(0).toString().trimmed();
             job.UserName = q.value(1).toString();
         }
         q.finish();
-        if (job.MailTo.isEmpty()) {
-            QSqlQuery& e = c.Store.Run(QStringLiteral("SELECT COALESCE(\"Email\", '') FROM \"Company\" WHERE \"Id\" = ?"), {company});
-            if (e.next()) job.MailTo = e.value(0).toString().trimmed();
-            e.finish();
-        }
     }
     c.Store.Run(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = NULL, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                 {kArchiveWaiting, c.Store.Now().Ms(), id})
@@ -1085,17 +1108,28 @@ int MakeAskedDemoArchives(const TServerOptions& aOptions, quint16 aReportPort, c
     store.SetClock([aAt] { return aAt; });
     QList<qint64> asked;
     QString mailTo, userName;
+    qint64 userXId = 0;
     {
         QSqlQuery& q = store.Run(QStringLiteral("SELECT \"Id\" FROM \"Saft\" WHERE \"ArchiveStateId\" = ? AND \"SaftFileZip\" IS NOT NULL ORDER BY \"Id\""),
                                  {kArchiveWaiting});
         while (q.next()) asked << q.value(0).toLongLong();
         q.finish();
-        QSqlQuery& u = store.Run(QStringLiteral("SELECT COALESCE(\"UserEmail\", ''), COALESCE(\"UserName\", '') FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
-        if (u.next()) {
-            mailTo = u.value(0).toString();
-            userName = u.value(1).toString();
-        }
+        // Told: the first login of the staff with an e-mail that holds the archive's permission.
+        QList<std::tuple<qint64, qint64, QString>> logins;
+        QSqlQuery& u = store.Run(QStringLiteral("SELECT \"Id\", COALESCE(\"EntityId\", 0), COALESCE(\"UserName\", '') FROM main.\"UserX\" "
+                                                "WHERE COALESCE(\"UserEmail\", '') <> '' ORDER BY \"Id\""));
+        while (u.next()) logins.append({u.value(0).toLongLong(), u.value(1).toLongLong(), u.value(2).toString()});
         u.finish();
+        for (const auto& [id, entity, name] : logins) {
+            const TClassMeta* party = PartyClass(store, entity);
+            if (!party || !IsStaffClass(*party)) continue;
+            const QString address = ArchiveMailAddress(store, id);
+            if (address.isEmpty()) continue;
+            userXId = id;
+            mailTo = address;
+            userName = name;
+            break;
+        }
     }
     int made = 0;
     for (qint64 id : asked) {
@@ -1103,6 +1137,7 @@ int MakeAskedDemoArchives(const TServerOptions& aOptions, quint16 aReportPort, c
         job.Options = aOptions;
         job.SaftId = id;
         job.BaseUrl = ArchiveBaseUrl(aOptions, aReportPort);
+        job.UserXId = userXId;
         job.MailTo = mailTo;
         job.UserName = userName;
         MakeArchive(store, job);
@@ -1111,6 +1146,12 @@ int MakeAskedDemoArchives(const TServerOptions& aOptions, quint16 aReportPort, c
         q.finish();
     }
     return made;
+}
+
+void RequireArchiveAccess(TCallContext& aCall) {
+    if (!aCall.Session) throw EServerReply(401, QStringLiteral("Sessão terminada: inicie sessão no programa para descarregar o arquivo digital."));
+    if (!aCall.IsStaff() || !aCall.ScreenAllowed(kArchiveScreen))
+        throw EServerReply(403, QStringLiteral("Acesso negado: o seu perfil não tem a permissão de arquivo digital, necessária para descarregar o arquivo."));
 }
 
 bool ArchiveDownload(const QString& aFilesFolder, const QByteArray& aPath, QByteArray& aZip) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 class TServerStore;
+struct TCallContext;
 struct TServerOptions;
 
 namespace ServerSaft {
@@ -48,6 +49,12 @@ QString BillingBlock(TServerStore& aStore, qint64 aCompanyId, TDateTime aDocumen
 // The folder under the files folder that keeps the digital archives (the
 // file explorer never shows it).
 inline const QString ArchiveFolderName = QStringLiteral(".arquivo-digital");
+// An archive holds the SAF-T file and every invoice of its month: its
+// address alone opens nothing. Its GET is served on a live session of the
+// application server (and the account's credentials) whose login holds the
+// digital archive's permission; throws EServerReply 401 (no session) or
+// 403 (no permission) with the reason.
+void RequireArchiveAccess(TCallContext& aCall);
 // A GET of the report server for "/arquivo/<name>.zip": the archive's bytes,
 // false when aPath names no archive (only 32 hexadecimal digits name one).
 bool ArchiveDownload(const QString& aFilesFolder, const QByteArray& aPath, QByteArray& aZip);

@@ -1,7 +1,8 @@
 // The digital archive of a SAF-T period (the request, the record waiting
-// and then ready, the e-mail, the zip with one PDF a document and the SAF-T
-// file, its address), and the sales map's list, VAT summary and print,
-// against the stand-in and its report server.
+// and then ready, the e-mail to a login with the archive's permission only,
+// the zip with one PDF a document and the SAF-T file, its address, served
+// only on a session with that permission), and the sales map's list, VAT
+// summary and print, against the stand-in and its report server.
 
 #include "ServerTestEnv.h"
 #include "../ui/framework/FrameworkTestGate.h"
@@ -132,14 +133,67 @@ TEST_F(ServerFilesArchive, AnExtractionWaitsThenTheArchiveIsReadyAtItsAddress) {
     const QRegularExpressionMatch m = form.match(link);
     ASSERT_TRUE(m.hasMatch()) << link.toStdString();
     const QByteArray path = "/arquivo/" + m.captured(1).toLatin1() + ".zip";
-    TRawHttp http(Server().ReportPort());
-    const THttpAnswer download = http.Send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 30000);
+    // The address alone opens nothing: the account's credentials and a
+    // session whose login holds the archive's permission.
+    TRawHttp manager(Server().Port()), salesman(Server().Port());
+    ASSERT_TRUE(manager.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    ASSERT_TRUE(salesman.SignIn(QStringLiteral("comercial@demo.vantor"), TModuleId::R7XVantor));
+    const struct {
+        const char* What;
+        QByteArray Authorization, Pragma;
+        int Status;
+        const char* Says;
+    } access[] = {
+        {"nothing but the address", {}, {}, 401, "Credenciais"},
+        {"the account's credentials without a session", BasicAuthorization(), {}, 401, "inicie sess"},
+        {"a session nobody holds", BasicAuthorization(), "dssession=000000-inventada", 401, "inicie sess"},
+        {"the manager's session without the credentials", {}, manager.Session(), 401, "Credenciais"},
+        {"the salesman's session (no digital archive permission)", BasicAuthorization(), salesman.Session(), 403, "Acesso negado"},
+        {"the manager's session", BasicAuthorization(), manager.Session(), 200, nullptr},
+    };
+    THttpAnswer download;
+    for (const auto& c : access) {
+        SCOPED_TRACE(c.What);
+        TRawHttp http(Server().ReportPort());
+        QByteArray request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        if (!c.Authorization.isEmpty()) request += "Authorization: " + c.Authorization + "\r\n";
+        if (!c.Pragma.isEmpty()) request += "Pragma: " + c.Pragma + "\r\n";
+        const THttpAnswer a = http.Send(request + "\r\n", 30000);
+        EXPECT_EQ(a.Status, c.Status) << a.Body.constData();
+        if (c.Says) {
+            EXPECT_TRUE(QString::fromUtf8(a.Body).contains(QString::fromUtf8(c.Says))) << a.Body.constData();
+            EXPECT_FALSE(a.Body.startsWith("PK")) << "no byte of the archive";
+        } else {
+            download = a;
+        }
+    }
     ASSERT_EQ(download.Status, 200);
     EXPECT_TRUE(download.Body.startsWith("PK\x03\x04"));
+    EXPECT_EQ(download.Header("Content-Type"), QByteArray("application/zip"));
+    // The permission is read at each download: taken away, the manager is refused too.
+    const QString denied = ScalarOnServer(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = 'gestor@demo.vantor'")).toString();
+    Server().RunOnServer([](TVantorService& s) {
+        s.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#1040;' WHERE \"UserEmail\" = 'gestor@demo.vantor'")).finish();
+    });
+    {
+        TRawHttp http(Server().ReportPort());
+        const THttpAnswer a =
+            http.Send("GET " + path + " HTTP/1.1\r\nAuthorization: " + BasicAuthorization() + "\r\nPragma: " + manager.Session() + "\r\n\r\n");
+        EXPECT_EQ(a.Status, 403) << a.Body.constData();
+    }
+    Server().RunOnServer([denied](TVantorService& s) {
+        s.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"),
+                      {denied.isEmpty() ? QVariant() : QVariant(denied)}).finish();
+    });
+    // With the session, no other name opens a file.
     for (const QByteArray& other : {QByteArray("/arquivo/00000000000000000000000000000000.zip"), QByteArray("/arquivo/../demo.db"),
                                    "/arquivo/" + m.captured(1).toLatin1().toUpper() + ".zip"}) {
         TRawHttp probe(Server().ReportPort());
-        EXPECT_EQ(probe.Send("GET " + other + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").Status, 404) << other.constData();
+        EXPECT_EQ(probe.Send("GET " + other + " HTTP/1.1\r\nAuthorization: " + BasicAuthorization() + "\r\nPragma: " + manager.Session() +
+                             "\r\n\r\n")
+                      .Status,
+                  404)
+            << other.constData();
     }
     // The file explorer never shows the archives.
     const auto root = TClientFileExplorer().GetListOfFiles(QString());
@@ -196,11 +250,14 @@ TEST_F(ServerFilesArchive, AnExtractionWaitsThenTheArchiveIsReadyAtItsAddress) {
     ArchiveUnzip({QStringLiteral("-p"), zipPath, xmlName}, &xml);
     EXPECT_EQ(ArchiveSchemaErrors(xml), QString());
 
-    // The e-mail with the address.
+    // The e-mail to the login that asked, which sends to the program (its address opens nothing alone).
     bool mailed = false;
-    for (const QString& name : QDir(OutboxFolder()).entryList(QDir::Files)) {
+    for (const QString& name : QDir(OutboxFolder()).entryList({QStringLiteral("arquivo-digital-*")}, QDir::Files)) {
         QFile f(QDir(OutboxFolder()).filePath(name));
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains(link.toUtf8())) mailed = true;
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray mail = f.readAll();
+        EXPECT_FALSE(mail.contains(m.captured(1).toLatin1())) << "the archive's key in a mail";
+        if (mail.startsWith("To: gestor@demo.vantor\r\n") && mail.contains("Arquivo digital pronto")) mailed = true;
     }
     EXPECT_TRUE(mailed);
     Server().RunOnServer([id](TVantorService& s) {
@@ -241,6 +298,44 @@ TEST_F(ServerFilesArchive, AnArchiveThatCannotBeWrittenFailsWithItsReason) {
     Server().RunOnServer([id](TVantorService& s) {
         s.Store().Run(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL, \"StateReport\" = NULL WHERE \"Id\" = ?"),
                       {id}).finish();
+    });
+}
+
+int ArchiveMails() { return int(QDir(OutboxFolder()).entryList({QStringLiteral("arquivo-digital-*")}, QDir::Files).size()); }
+
+// The mail of a ready archive goes to the login that asked only while it
+// holds the archive's permission (read again when the mail is sent), and
+// never to the company's address instead.
+TEST_F(ServerFilesArchive, TheReadyMailGoesOnlyToALoginWithThePermission) {
+    const qint64 id = ScalarOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Saft\" WHERE \"CompanyId\" = ? AND \"ArchiveStateId\" = 0"),
+                                     {ArchiveCompany()})
+                          .toLongLong();
+    ASSERT_GT(id, 0);
+    const QString denied = ScalarOnServer(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = 'gestor@demo.vantor'")).toString();
+    auto runOnServer = [](const QString& aSql) { Server().RunOnServer([&](TVantorService& s) { s.Store().Run(aSql).finish(); }); };
+    FrameworkTest::TGate gate;
+    ServerJobs::SetBeforeJob(ServerJobs::TJobKind::DigitalArchive, gate.Hook());
+    const int before = ArchiveMails();
+    const auto asked = TDBClientSaft().ExtratArchive(qint32(id));
+    ASSERT_TRUE(asked && asked->Success()) << (asked ? asked->MessageX().toStdString() : std::string());
+    ASSERT_TRUE(ArchiveWaitFor([&gate] { return gate.Waiting() == 1; }));
+    // Asked with the permission, which is taken away while the archive is prepared.
+    runOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#1040;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+    gate.Open();
+    EXPECT_TRUE(ArchiveWaitFor([&] { return ArchiveState(id) == 2 && !ServerJobs::Running(DatabaseFile(), ServerJobs::TJobKind::DigitalArchive, id); }));
+    Server().RunOnServer([denied](TVantorService& s) {
+        s.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"),
+                      {denied.isEmpty() ? QVariant() : QVariant(denied)}).finish();
+    });
+    EXPECT_EQ(ArchiveState(id), 2) << "the archive is made all the same";
+    EXPECT_EQ(ArchiveMails(), before) << "a mail went out";
+    for (const QString& name : QDir(OutboxFolder()).entryList({QStringLiteral("arquivo-digital-*")}, QDir::Files)) {
+        QFile f(QDir(OutboxFolder()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().startsWith("To: geral@demo.vantor")) << "the company's address got an archive's mail";
+    }
+    Server().RunOnServer([id](TVantorService& s) {
+        s.Store().Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {id}).finish();
     });
 }
 

@@ -1,8 +1,8 @@
 // The HTTP front end: framing (keep-alive, pipelining, chunked bodies,
 // 100-continue, HTTP/1.0), the size limits and the time-out of a request
-// that never arrives whole, requests framed two ways and malformed paths,
-// the caps on waiting connections, the request log's secrets, and calls
-// served side by side.
+// that never arrives whole, requests framed two ways, chunked bodies not
+// strictly framed and malformed paths, the caps on waiting connections, the
+// request log's secrets and guarded values, and calls served side by side.
 
 #include "ServerTestEnv.h"
 
@@ -175,6 +175,75 @@ TEST_F(ServerHttpLimits, ARequestFramedTwoWaysOrWithABadPathIs400AndEndsTheConne
     EXPECT_EQ(http.Send(behind).Status, 200);
 }
 
+// A chunked body read one way here and another way by a proxy would let a
+// request be smuggled: a size that is not hexadecimal digits alone (with
+// an extension after ";"), data not followed by CRLF, a bad trailer, and
+// any coding but chunks are refused, the connection ended, and nothing
+// sent behind is read.
+TEST_F(ServerHttpLimits, AChunkedBodyNotStrictlyFramedIsRefusedAndNothingBehindRuns) {
+    auto post = [](const QByteArray& aCoding) {
+        return "POST /datasnap/rest/TSMClub/%22SaveUpdate%22/ HTTP/1.1\r\nHost: x\r\nAuthorization: " + BasicAuthorization() +
+               "\r\nTransfer-Encoding: " + aCoding + "\r\n\r\n";
+    };
+    const QByteArray chunked = post("chunked");
+    const QByteArray behind = Get("/datasnap/rest/TSMAuth/Authentication/contrabando.partes%40x.pt/00/True/True/");
+    struct TCase {
+        const char* What;
+        QByteArray Request;
+        int Status;
+    };
+    const TCase cases[] = {
+        {"a size written as 0x2", chunked + "0x2\r\n{}\r\n0\r\n\r\n" + behind, 400},
+        {"a size with a sign", chunked + "+2\r\n{}\r\n0\r\n\r\n" + behind, 400},
+        {"a size with a blank after it", chunked + "2 \r\n{}\r\n0\r\n\r\n" + behind, 400},
+        {"a size with a blank before it", chunked + " 2\r\n{}\r\n0\r\n\r\n" + behind, 400},
+        {"a blank before the extension", chunked + "2 ;x=y\r\n{}\r\n0\r\n\r\n" + behind, 400},
+        {"an empty size line", chunked + "\r\n{}\r\n0\r\n\r\n" + behind, 400},
+        {"a size line ended by LF alone", chunked + "2\n{}\r\n0\r\n\r\n" + behind, 400},
+        {"a control character in the extension", chunked + "2;x=\x01\r\n{}\r\n0\r\n\r\n" + behind, 400},
+        {"data not followed by CRLF", chunked + "2\r\n{}" + behind, 400},
+        {"data followed by LF alone", chunked + "2\r\n{}\n0\r\n\r\n" + behind, 400},
+        {"data longer than its size", chunked + "2\r\n{}}\r\n0\r\n\r\n" + behind, 400},
+        {"a folded trailer", chunked + "2\r\n{}\r\n0\r\nX-Nota: a\r\n b\r\n\r\n" + behind, 400},
+        {"a trailer behind a bare CR", chunked + "2\r\n{}\r\n0\r\nX-Nota: a\rContent-Length: 5\r\n\r\n" + behind, 400},
+        {"a trailer without a name", chunked + "2\r\n{}\r\n0\r\n: x\r\n\r\n" + behind, 400},
+        {"the identity coding", post("identity") + behind, 501},
+        {"a list of codings", post("gzip, chunked") + "0\r\n\r\n" + behind, 501},
+        {"chunks then identity", post("chunked, identity") + "0\r\n\r\n" + behind, 501},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TRawHttp http(Port());
+        const THttpAnswer a = http.Send(c.Request);
+        EXPECT_EQ(a.Status, c.Status) << a.Head.constData() << a.Body.constData();
+        EXPECT_EQ(a.Header("Connection"), QByteArray("close"));
+        EXPECT_TRUE(a.Body.startsWith("{\"error\":")) << a.Body.constData();
+        EXPECT_TRUE(http.ClosedByServer(5000));
+        EXPECT_EQ(http.Send(QByteArray(), 500).Status, 0) << "an answer to the request behind";
+    }
+    // A size refused before its line ends, and data refused before the chunk would end.
+    for (const QByteArray& early : {QByteArray("0x"), QByteArray("2\r\n{}XY")}) {
+        SCOPED_TRACE(early.constData());
+        TRawHttp http(Port());
+        const THttpAnswer a = http.Send(chunked + early);
+        EXPECT_EQ(a.Status, 400);
+        EXPECT_TRUE(http.ClosedByServer(5000));
+    }
+    qint64 smuggled = -1;
+    OwnServer().RunOnServer([&](TVantorService& s) {
+        QSqlQuery q(s.Store().Database());
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM \"ULogin\" WHERE \"UserEmail\" = 'contrabando.partes@x.pt'"));
+        smuggled = q.next() ? q.value(0).toLongLong() : -1;
+    });
+    EXPECT_EQ(smuggled, 0) << "a request behind a refused body ran";
+    // Strict chunks, in the forms HTTP/1.1 allows, are read and what follows runs.
+    TRawHttp http(Port());
+    const QByteArray ping = "POST " + kPing + " HTTP/1.1\r\nAuthorization: " + BasicAuthorization() + "\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const THttpAnswer a = http.Send(ping + "01;nota=\"a b\"\r\n{\r\nB\r\n\"a\":123456}\r\n0\r\nX-Fim: 1\r\n\r\n" + behind);
+    EXPECT_EQ(a.Status, 200) << a.Body.constData();
+    EXPECT_EQ(http.Send(QByteArray()).Status, 200) << "the request behind a whole body runs";
+}
+
 // Connections waiting for a request are capped per client and in all: past
 // a cap, the one waiting longest is closed, of its own client first; the
 // others stay and are served.
@@ -264,6 +333,64 @@ TEST_F(ServerHttpIdleSoak, ThousandsOfIdleConnectionsKeepACallsMedian) {
     EXPECT_LE(after, 8 * before + 2.0) << "median " << before << " ms alone, " << after << " ms beside " << count << " idle connections";
 }
 
+// What the request log keeps of a path: the values of secret and guarded
+// parameters (by the catalogue's names), every value shaped like an IBAN or
+// a long run of digits (a card, a NIF) whatever the path, the archive's key.
+TEST(ServerRequestLogMasks, PathsInLoggedTextOut) {
+    const struct {
+        const char* What;
+        const char* Path;
+        bool Report;
+        const char* Logged;
+    } cases[] = {
+        {"an IBAN by its name", "/datasnap/rest/TSMCustom/%22GetEntityByIban%22/PT50003501231234567890161/", false,
+         "/datasnap/rest/TSMCustom/%22GetEntityByIban%22/***/"},
+        {"a card number by its name", "/datasnap/rest/TSMIdent/%22GetIdentifier%22/0004000400/", false,
+         "/datasnap/rest/TSMIdent/%22GetIdentifier%22/***/"},
+        {"a short card number by its name", "/datasnap/rest/TSMIdent/GetIdentifier/42/", false, "/datasnap/rest/TSMIdent/GetIdentifier/***/"},
+        {"the door's card, the rest kept", "/datasnap/rest/TSMAccReq/GetAccess/0004000400/porta-1/0/60/1/0/0/1/", false,
+         "/datasnap/rest/TSMAccReq/GetAccess/***/porta-1/0/60/1/0/0/1/"},
+        {"a NIF by its name", "/datasnap/rest/TSMCustom/GetEntityByTaxPayerNumber/123/", false,
+         "/datasnap/rest/TSMCustom/GetEntityByTaxPayerNumber/***/"},
+        {"a PIN and a password", "/datasnap/rest/TSMUserX/ConfirmPasswordChange/ana%40x.pt/654321/Nova/", false,
+         "/datasnap/rest/TSMUserX/ConfirmPasswordChange/ana%40x.pt/***/***/"},
+        {"an IBAN with blanks where any text goes", "/datasnap/rest/TSMClub/GetByDescription/PT50%200035%200123%201234%205678%209016%201/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"an IBAN in lower case", "/datasnap/rest/TSMClub/GetByDescription/%22pt50003501231234567890161%22/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"a card number with blanks", "/datasnap/rest/TSMClub/GetByDescription/4111%201111%201111%201111/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"a NIF where any text goes", "/datasnap/rest/TSMClub/GetByDescription/NIF%20509999990/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"a plain text kept", "/datasnap/rest/TSMClub/GetByDescription/Clube%20Norte%2012/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/Clube%20Norte%2012/"},
+        {"dates, times and keys kept", "/datasnap/rest/TSMSaft/GetAllByDate/1/2026-01-01.0/2026-01-31%2023:59:59.0/True/", false,
+         "/datasnap/rest/TSMSaft/GetAllByDate/1/2026-01-01.0/2026-01-31%2023:59:59.0/True/"},
+        {"eight digits kept", "/datasnap/rest/TSMClub/GetByDescription/12345678/", false, "/datasnap/rest/TSMClub/GetByDescription/12345678/"},
+        {"a method the catalogue lacks", "/datasnap/rest/TSMNada/Entrar/ana/1/", false, "/datasnap/rest/TSMNada/Entrar/***/***/"},
+        {"any other path by shape", "/relatorios/509999990/mapa-2026.pdf", false, "/relatorios/***/mapa-2026.pdf"},
+        {"before the marker by shape", "/x/4111111111111111/datasnap/rest/DSAdmin/GetPlatformName/", false,
+         "/x/***/datasnap/rest/DSAdmin/GetPlatformName/"},
+        {"the update server's files kept", "/Vantor_4.1.161.exe", false, "/Vantor_4.1.161.exe"},
+        {"a digital archive's key", "/arquivo/0123456789abcdef0123456789abcdef.zip", true, "/arquivo/***"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const QByteArray logged = LoggedPath(c.Path, c.Report);
+        EXPECT_EQ(logged, QByteArray(c.Logged));
+        EXPECT_EQ(LoggedPath(logged, c.Report), logged) << "the logged form is its own";
+    }
+    // The names that say a value is guarded, and some that do not.
+    for (const char* name : {"aIban", "aBIC", "aSwiftCode", "aMandateRef", "CardNumber", "aCardNumber", "aPIN", "aATPass", "UserPassword",
+                             "aTaxPayerNumber", "aNif", "aApiKey", "aToken", "aVatNumber"})
+        EXPECT_TRUE(GuardedParamName(name)) << name;
+    for (const char* name : {"aTypeGroupingTime", "aPinned", "aBankCode", "aDescription", "aCompanyId", "aPassport", "aCode", "Session"})
+        EXPECT_FALSE(GuardedParamName(name)) << name;
+    // An answer's error text keeps its words but the guarded ones.
+    EXPECT_EQ(LoggedText("{\"error\":\"O IBAN PT50003501231234567890161 do NIF 509999990 é inválido (linha 12).\"}"),
+              QByteArray("{\"error\":\"O IBAN *** do NIF *** é inválido (linha 12).\"}"));
+}
+
 // The request log keeps no password, PIN, token, key or session: the values
 // of secret parameters are masked in every path, whatever the answer.
 class ServerRequestLog : public TOwnServerFixture {
@@ -310,10 +437,23 @@ TEST_F(ServerRequestLog, NoSecretReachesTheLog) {
         {"a refused path", "GET", "/datasnap/rest/TSMAuth/Authentication/ana%40x.pt/Senha0Segredo%ZZ/True/True/", false,
          "/datasnap/rest/TSMAuth/Authentication/ana%40x.pt/***/True/True/"},
         {"a digital archive's key", "GET", "/arquivo/Arquivo0Segredo/saft.zip", true, "/arquivo/***"},
+        {"an IBAN", "GET", "/datasnap/rest/TSMCustom/%22GetEntityByIban%22/PT50003501231234567890161/", false,
+         "/datasnap/rest/TSMCustom/%22GetEntityByIban%22/***/"},
+        {"a card", "GET", "/datasnap/rest/TSMIdent/%22GetIdentifier%22/0004000400/", false, "/datasnap/rest/TSMIdent/%22GetIdentifier%22/***/"},
+        {"the door's card", "GET", "/datasnap/rest/TSMAccReq/GetAccess/0004000400/porta-1/0/60/1/0/0/1/", false,
+         "/datasnap/rest/TSMAccReq/GetAccess/***/porta-1/0/60/1/0/0/1/"},
+        {"a NIF", "GET", "/datasnap/rest/TSMCustom/GetEntityByTaxPayerNumber/509999990/", false,
+         "/datasnap/rest/TSMCustom/GetEntityByTaxPayerNumber/***/"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         EXPECT_NE(send(c.Report ? OwnServer().ReportPort() : Port(), c.Verb, c.Path).Status, 0);
+    }
+    // A body refused as it arrives: logged with its own request's path.
+    const QByteArray refusedPath = "/datasnap/rest/TSMCustom/%22SaveUpdate%22/PT50003501231234567890161/";
+    {
+        TRawHttp http(Port());
+        EXPECT_EQ(http.Send("POST " + refusedPath + " HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0x2\r\n").Status, 400);
     }
     // Lines are written once their answer is made: the last one's may follow the answer.
     QByteArray log;
@@ -323,11 +463,12 @@ TEST_F(ServerRequestLog, NoSecretReachesTheLog) {
         QFile f(OwnFolder() + QStringLiteral("/requests.log"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         log = f.readAll();
-    } while (log.count('\n') < qsizetype(std::size(cases)) && waited.elapsed() < 10000 && (QThread::msleep(10), true));
+    } while (log.count('\n') < qsizetype(std::size(cases)) + 1 && waited.elapsed() < 10000 && (QThread::msleep(10), true));
     for (const QByteArray& secret : {QByteArray("0A1B2C3D"), QByteArray("Segredo"), QByteArray("654321"), QByteArray("SESSAO0SECRETA"),
-                                     BasicAuthorization().mid(6)})
+                                     QByteArray("PT50003501"), QByteArray("0004000400"), QByteArray("509999990"), BasicAuthorization().mid(6)})
         EXPECT_FALSE(log.contains(secret)) << secret.constData() << " in\n" << log.constData();
     for (const TCase& c : cases) EXPECT_TRUE(log.contains(QByteArray("\t") + c.Logged)) << c.Logged << " not in\n" << log.constData();
+    EXPECT_TRUE(log.contains("400\tPOST\t/datasnap/rest/TSMCustom/%22SaveUpdate%22/***/\t{\"error\":")) << log.constData();
 }
 
 class ServerHttp : public TServerFixture {};
@@ -350,6 +491,10 @@ TEST_F(ServerHttp, FramingOfRequestsAndAnswers) {
         const THttpAnswer chunked = http.Send(head + "Transfer-Encoding: chunked\r\n\r\n1\r\n[\r\n1;x=y\r\n]\r\n0\r\n\r\n");
         EXPECT_EQ(chunked.Status, 200) << chunked.Body.constData();
         EXPECT_TRUE(chunked.Body.startsWith("{\"result\":[[")) << chunked.Body.constData();
+        // Leading zeros, an upper-case coding name, a last chunk with an extension and trailers.
+        const THttpAnswer trailers =
+            http.Send(head + "Transfer-Encoding: Chunked\r\n\r\n0001\r\n[\r\n01\r\n]\r\n000;fim\r\nX-Fim: 1\r\nX-Outro: 2\r\n\r\n");
+        EXPECT_EQ(trailers.Status, 200) << trailers.Body.constData();
 
         http.Socket().write(head + "Content-Length: 2\r\nExpect: 100-continue\r\n\r\n");
         ASSERT_TRUE(http.Socket().waitForReadyRead(5000));

@@ -101,4 +101,30 @@ TEST_F(ServerSaftFiles, NeedsTheScreensPermission) {
     EXPECT_EQ(refused, 403);
 }
 
+// The digital archive has a permission of its own: the salesman, who has
+// the SAF-T files' (512) but not the archive's (1040), lists the files and
+// neither lists nor asks for archives.
+TEST_F(ServerSaftFiles, TheDigitalArchiveNeedsItsOwnPermission) {
+    TRawHttp salesman(Server().Port());
+    ASSERT_TRUE(salesman.SignIn(QStringLiteral("comercial@demo.vantor"), TModuleId::R7XVantor));
+    const QByteArray company = PathKey(Company());
+    const qint64 saft = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Saft\" WHERE \"ArchiveStateId\" = 0"));
+    ASSERT_GT(saft, 0);
+    const struct {
+        const char* Call;
+        int Status;
+    } calls[] = {
+        {"TSMSaft/IsSAFTInProgress/", 200},
+        {"TSMSaft/GetAllArchivesByState/%1/-9999999/False/", 403},
+        {"TSMSaft/ExtratArchive/%2/", 403},
+    };
+    for (const auto& c : calls) {
+        const QByteArray path = QString::fromLatin1(c.Call).arg(QString::fromLatin1(company)).arg(saft).toLatin1();
+        const THttpAnswer a = salesman.Call("GET", path);
+        EXPECT_EQ(a.Status, c.Status) << path.constData() << " " << a.Body.constData();
+    }
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"ArchiveStateId\" FROM \"Saft\" WHERE \"Id\" = ?"), {saft}).toInt(), 0)
+        << "a refused request asked for the archive";
+}
+
 }  // namespace

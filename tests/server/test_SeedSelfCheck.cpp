@@ -39,12 +39,12 @@
 namespace {
 
 // A GET of the whole answer (status and body).
-std::pair<int, QByteArray> SelfCheckGet(const QString& aUrl) {
+std::pair<int, QByteArray> SelfCheckGet(const QString& aUrl, const QByteArray& aHeaders = {}) {
     const QUrl url(aUrl);
     QTcpSocket socket;
     socket.connectToHost(url.host(), quint16(url.port()));
     if (!socket.waitForConnected(5000)) return {0, {}};
-    socket.write("GET " + url.path().toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    socket.write("GET " + url.path().toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + aHeaders + "\r\n");
     QByteArray data;
     while (socket.waitForReadyRead(10000)) data += socket.readAll();
     data += socket.readAll();
@@ -268,7 +268,13 @@ TEST_F(SeedSelfCheck, TheReadyArchiveDownloads) {
         link = q.Text(0);
     }
     EXPECT_TRUE(link.startsWith(QStringLiteral("http://127.0.0.1:%1/arquivo/").arg(gServer->ReportPort()))) << link.toStdString();
-    const auto [status, body] = SelfCheckGet(link);
+    // The link alone opens nothing; the manager's session does.
+    EXPECT_EQ(SelfCheckGet(link).first, 401);
+    const TManagerSession manager;
+    ASSERT_TRUE(manager.Module);
+    const TDSRestConnection* c = manager.Module->DSRestConnection1();
+    const auto [status, body] = SelfCheckGet(link, "Authorization: Basic " + (c->UserName() + QLatin1Char(':') + c->Password()).toUtf8().toBase64() +
+                                                       "\r\nPragma: dssession=" + c->SessionID().toUtf8() + "\r\n");
     ASSERT_EQ(status, 200);
     QFile file(QDir(gOptions.FilesFolder + QStringLiteral("/.arquivo-digital")).filePath(QUrl(link).fileName()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -18,7 +18,7 @@ namespace {
 QString SaveArchiveDialog(QWidget* aParent, const QString& aSuggested) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     QFileDialog dialog(aParent, QStringLiteral("Guardar arquivo digital"), QDir(folder).filePath(aSuggested),
-                       QStringLiteral("Arquivo zip (*.zip)"));
+                       QStringLiteral("Arquivo ZIP (*.zip)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("zip"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
@@ -155,7 +155,7 @@ void TFrameDigitalArchiveSearch::Download(const TSaft& aSaft) {
     FDownload->Open(TViewModelDigitalArchiveSearch::PeriodText(aSaft), link, TFrameArchiveDownload::TState::Saving,
                     TViewModelDigitalArchiveSearch::ProgressText(0, -1));
     FVMDigitalArchiveSearch->DownloadArchive(
-        TViewModelDigitalArchiveSearch::ArchiveUrl(link), file,
+        TViewModelDigitalArchiveSearch::SourceOf(link, TViewModelDigitalArchiveSearch::ReportServerUrl()), file,
         [this](qint64 aReceived, qint64 aTotal) {
             FDownload->SetProgress(TViewModelDigitalArchiveSearch::ProgressPercent(aReceived, aTotal),
                                    TViewModelDigitalArchiveSearch::ProgressText(aReceived, aTotal));

@@ -2,6 +2,9 @@
 
 #include "DB.Client.Saft.h"
 #include "DB.Schema.h"
+#include "Rest.Connection.h"
+#include "Rest.Report.Connection.h"
+#include "Sys.Connection.h"
 #include "Sys.Http.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
@@ -23,7 +26,7 @@ QList<TGridField> DigitalArchiveFields() {
     TGridField end(QStringLiteral("EndDate"), QStringLiteral("Fim"), 107, left, TGridFieldKind::Date);
     start.Format = end.Format = QStringLiteral("dd-MM-yyyy");
     return {TGridField(QStringLiteral("Id"), QStringLiteral("ID"), 40, left, TGridFieldKind::Integer), start, end,
-            TGridField(TViewModelDigitalArchiveSearch::ActionField, QStringLiteral(" "), 180, left, TGridFieldKind::Html, true, gftNone, false)};
+            TGridField(TViewModelDigitalArchiveSearch::ActionField, QStringLiteral(" "), 260, left, TGridFieldKind::Html, true, gftNone, false)};
 }
 
 }  // namespace
@@ -44,7 +47,8 @@ QVariant TDigitalArchiveModel::Value(int aRow, int aField) const {
     case dafId: return s->Id();
     case dafStartDate: return s->StartDate().IsZero() ? QVariant() : QVariant(s->StartDate().ToQDateTime());
     case dafEndDate: return s->EndDate().IsZero() ? QVariant() : QVariant(s->EndDate().ToQDateTime());
-    case dafArchiveAction: return TViewModelDigitalArchiveSearch::ArchiveAction(s->ArchiveStateId(), s->Id(), FLinkColor);
+    case dafArchiveAction:
+        return TViewModelDigitalArchiveSearch::ArchiveAction(s->ArchiveStateId(), s->Id(), FLinkColor, s->ArchiveLink().ValueOrDefault());
     default: return {};
     }
 }
@@ -78,7 +82,7 @@ TViewModelDigitalArchiveSearch::~TViewModelDigitalArchiveSearch() {
     FModel->SetRows({});
 }
 
-QString TViewModelDigitalArchiveSearch::ArchiveAction(int aArchiveStateId, qint64 aId, const QString& aColor) {
+QString TViewModelDigitalArchiveSearch::ArchiveAction(int aArchiveStateId, qint64 aId, const QString& aColor, const QString& aArchiveLink) {
     switch (aArchiveStateId) {
     case 0:
     case 3:
@@ -86,7 +90,10 @@ QString TViewModelDigitalArchiveSearch::ArchiveAction(int aArchiveStateId, qint6
     case 5:
         return QStringLiteral("<a href=\"%1\"><font color=\"%2\"><b>Extrair arquivo  </b></font></a>").arg(aId).arg(aColor);
     case 1: return QStringLiteral("Aguarda extração  ");
-    case 2: return QStringLiteral("<a href=\"%1\"><font color=\"%2\"><b>Descarregar  </b></font></a>").arg(aId).arg(aColor);
+    case 2:
+        // The server sends the address only to a login that may fetch it.
+        if (aArchiveLink.trimmed().isEmpty()) return NoAccessText;
+        return QStringLiteral("<a href=\"%1\"><font color=\"%2\"><b>Descarregar  </b></font></a>").arg(aId).arg(aColor);
     default: return QString();
     }
 }
@@ -97,7 +104,7 @@ TViewModelDigitalArchiveSearch::TClick TViewModelDigitalArchiveSearch::ClickOf(i
         if (aArchiveLink.trimmed().isEmpty()) return TClick::Nothing;
         return ArchiveUrl(aArchiveLink).isEmpty() ? TClick::ShowLink : TClick::Download;
     }
-    if (!ArchiveAction(aArchiveStateId, 0, QString()).contains(QLatin1String("<a "))) return TClick::Nothing;
+    if (!ArchiveAction(aArchiveStateId, 0, QString(), aArchiveLink).contains(QLatin1String("<a "))) return TClick::Nothing;
     return aQuestionOpen ? TClick::CloseQuestion : TClick::AskExtraction;
 }
 
@@ -105,6 +112,58 @@ QUrl TViewModelDigitalArchiveSearch::ArchiveUrl(const QString& aArchiveLink) {
     const QUrl url(aArchiveLink.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return {};
+    return url;
+}
+
+namespace {
+
+// "localhost", 127.0.0.0/8 and ::1, as a URL's host names them.
+bool LoopbackName(const QString& aHost) {
+    const QString h = aHost.toLower();
+    if (h == QLatin1String("localhost") || h == QLatin1String("::1")) return true;
+    const QStringList parts = h.split(QLatin1Char('.'));
+    if (parts.size() != 4 || parts.first() != QLatin1String("127")) return false;
+    for (const QString& p : parts) {
+        bool ok = false;
+        const int n = p.toInt(&ok);
+        if (!ok || n < 0 || n > 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TViewModelDigitalArchiveSearch::TArchiveSource TViewModelDigitalArchiveSearch::SourceOf(const QString& aArchiveLink, const QUrl& aReportServer) {
+    TArchiveSource source;
+    const QUrl url = ArchiveUrl(aArchiveLink);
+    if (url.isEmpty()) return source;
+    source.Url = url;
+    if (!aReportServer.isValid() || aReportServer.host().isEmpty()) return source;
+    auto portOf = [](const QUrl& aUrl) { return aUrl.port(aUrl.scheme().toLower() == QLatin1String("https") ? 443 : 80); };
+    QString base = aReportServer.path();
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    const QString prefix = base + QStringLiteral("/arquivo/");
+    const bool sameHost = url.host().compare(aReportServer.host(), Qt::CaseInsensitive) == 0 || LoopbackName(url.host());
+    if (!sameHost || portOf(url) != portOf(aReportServer) || !url.path().startsWith(prefix)) return source;
+    QUrl ours = aReportServer;
+    ours.setPath(url.path());
+    ours.setQuery(QString());
+    ours.setFragment(QString());
+    source.Url = ours;
+    source.WithSession = true;
+    return source;
+}
+
+QUrl TViewModelDigitalArchiveSearch::ReportServerUrl() {
+    // The report connection works out where the report server is (a local
+    // one on the next port, the cloud's on its path); nothing is sent here.
+    TRestReportConnection report;
+    const TDSRestConnection* c = report.DSRestReportConnection1();
+    QUrl url;
+    url.setScheme(c->Protocol().isEmpty() ? QStringLiteral("http") : c->Protocol().toLower());
+    url.setHost(c->Host());
+    if (c->Port() > 0) url.setPort(c->Port());
+    if (!c->UrlPath().isEmpty()) url.setPath(c->UrlPath().startsWith(QLatin1Char('/')) ? c->UrlPath() : QLatin1Char('/') + c->UrlPath());
     return url;
 }
 
@@ -138,6 +197,11 @@ QString TViewModelDigitalArchiveSearch::SavedText(const QString& aFileName) {
 
 QString TViewModelDigitalArchiveSearch::StatusFailedText(long aStatus) {
     if (aStatus == 404) return QStringLiteral("O arquivo já não está disponível no servidor (código 404). Peça uma nova extração.");
+    if (aStatus == 401)
+        return QStringLiteral("O servidor não aceitou a sessão (código 401): a sessão terminou ou não está iniciada. "
+                              "Inicie sessão de novo e repita a transferência.");
+    if (aStatus == 403)
+        return QStringLiteral("O servidor recusou o arquivo (código 403): o seu perfil não tem a permissão de arquivo digital.");
     return QStringLiteral("O servidor não entregou o arquivo (código %1).").arg(aStatus);
 }
 
@@ -145,7 +209,7 @@ QString TViewModelDigitalArchiveSearch::TransferFailedText(const QString& aReaso
     return QStringLiteral("Não foi possível descarregar o arquivo: %1").arg(aReason);
 }
 
-void TViewModelDigitalArchiveSearch::DownloadArchive(const QUrl& aUrl, const QString& aFileName, TProgress aProgress,
+void TViewModelDigitalArchiveSearch::DownloadArchive(const TArchiveSource& aSource, const QString& aFileName, TProgress aProgress,
                                                      std::function<void(bool, const QString&)> aDone) {
     CancelDownload();
     auto transfer = std::make_shared<TTransfer>();
@@ -155,12 +219,23 @@ void TViewModelDigitalArchiveSearch::DownloadArchive(const QUrl& aUrl, const QSt
         bool Saved = false;
         QString Text;
     };
-    const QByteArray url = aUrl.toEncoded();
+    const QByteArray url = aSource.Url.toEncoded();
+    const bool withSession = aSource.WithSession;
     Tasks().Run(
         QStringLiteral("download"),
-        [url, aFileName, transfer] {
+        [url, withSession, aFileName, transfer] {
             THttpRequest request;
             request.Url = url;
+            if (withSession) {
+                // The signed-in connection as every call has it (signed in
+                // again by the program's handler when the session was lost).
+                const std::unique_ptr<TRestConnection> module = TSysConnection::GetInstance().RestInitialize();
+                const TDSRestConnection* c = module ? module->DSRestConnection1() : nullptr;
+                if (c && !c->UserName().isEmpty())
+                    request.Headers << "Authorization: Basic " + (c->UserName() + QLatin1Char(':') + c->Password()).toUtf8().toBase64();
+                const QByteArray session = c ? c->SessionID().toUtf8() : QByteArray();
+                if (!session.isEmpty() && !session.contains('\r') && !session.contains('\n')) request.Headers << "Pragma: dssession=" + session;
+            }
             // A month's documents: no limit on the whole transfer, only on a stall.
             request.TimeoutMs = 0;
             request.MaxAnswer = qsizetype(64) << 30;

@@ -51,8 +51,10 @@ public:
     TSaft* Row(int aRow) const { return FModel->Row(aRow); }
 
     // The action cell of a state: the extraction link (0, 3, 4, 5), the
-    // waiting text (1), the download link (2), nothing from 6 on.
-    static QString ArchiveAction(int aArchiveStateId, qint64 aId, const QString& aColor);
+    // waiting text (1), the download link (2; a ready archive whose address
+    // the server withholds says so, with no link), nothing from 6 on.
+    static QString ArchiveAction(int aArchiveStateId, qint64 aId, const QString& aColor, const QString& aArchiveLink);
+    static inline const QString NoAccessText = QStringLiteral("Pronto (sem permissão para descarregar)  ");
     // What a click on a record's action does: a ready archive is saved here
     // (Download) when its address is http or https, else its address is
     // shown for the user to copy (ShowLink); a blank address does nothing.
@@ -60,6 +62,21 @@ public:
     static TClick ClickOf(int aArchiveStateId, const QString& aArchiveLink, bool aQuestionOpen);
     // The ready archive's address to fetch: http or https only, else none.
     static QUrl ArchiveUrl(const QString& aArchiveLink);
+
+    // Where a ready archive is fetched from. One of the report server the
+    // program uses (its "/arquivo/" addresses, on its port, named by its
+    // host or by a loopback name when the server names itself so) is
+    // fetched from that server as the program reaches it, with the
+    // account's credentials and the session (the server serves it to a
+    // login with the archive's permission only); any other address as it
+    // is, with neither (they never go elsewhere). No address: an empty Url.
+    struct TArchiveSource {
+        QUrl Url;
+        bool WithSession = false;
+    };
+    static TArchiveSource SourceOf(const QString& aArchiveLink, const QUrl& aReportServer);
+    // The report server as the connection settings reach it now ("http://host:port", the cloud's path).
+    static QUrl ReportServerUrl();
 
     // The saving of a ready archive: the name the save dialog proposes
     // ("Arquivo_Digital_01-12-2025_31-12-2025.zip"), the period the panel
@@ -82,12 +99,14 @@ public:
     // Asks for the record's archive; the server's answer (its success and message).
     void ExtratArchive(qint64 aSaftId, std::function<void(bool aSuccess, const QString& aMessage)> aDone, TFailed aFailed);
 
-    // Saves the archive at aUrl as aFileName on a worker (the file replaced
-    // only once it arrived whole). aProgress, on the GUI thread, is told the
-    // bytes received and the whole (-1 while unknown) while it runs; aDone
-    // says whether it was saved and the panel's text.
+    // Saves the archive from aSource as aFileName on a worker, through the
+    // program's HTTP layer (the file replaced only once it arrived whole);
+    // with the session, the signed-in connection's credentials and session
+    // go with it. aProgress, on the GUI thread, is told the bytes received
+    // and the whole (-1 while unknown) while it runs; aDone says whether it
+    // was saved and the panel's text.
     using TProgress = std::function<void(qint64 aReceived, qint64 aTotal)>;
-    void DownloadArchive(const QUrl& aUrl, const QString& aFileName, TProgress aProgress,
+    void DownloadArchive(const TArchiveSource& aSource, const QString& aFileName, TProgress aProgress,
                          std::function<void(bool aSaved, const QString& aText)> aDone);
     // Stops a running download (it ends as cancelled).
     void CancelDownload();

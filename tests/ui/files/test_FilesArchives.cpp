@@ -78,7 +78,13 @@ TEST(FilesArchivesRules, DigitalArchiveStatesAndClicks) {
     const QString extract = QStringLiteral("<a href=\"7\"><font color=\"#123456\"><b>Extrair arquivo  </b></font></a>");
     const QString download = QStringLiteral("<a href=\"7\"><font color=\"#123456\"><b>Descarregar  </b></font></a>");
     const QString texts[] = {extract, QStringLiteral("Aguarda extração  "), download, extract, extract, extract, QString(), QString()};
-    for (int state = 0; state < 8; ++state) EXPECT_EQ(TVM::ArchiveAction(state, 7, QStringLiteral("#123456")), texts[state]) << state;
+    const QString link = QStringLiteral("http://127.0.0.1:8212/arquivo/a.zip");
+    for (int state = 0; state < 8; ++state) EXPECT_EQ(TVM::ArchiveAction(state, 7, QStringLiteral("#123456"), link), texts[state]) << state;
+    // Ready, but the server withholds the address from a login without the permission: said, no link.
+    for (const QString& none : {QString(), QStringLiteral("  ")}) {
+        EXPECT_EQ(TVM::ArchiveAction(2, 7, QStringLiteral("#123456"), none), TVM::NoAccessText);
+        EXPECT_FALSE(TVM::NoAccessText.contains(QLatin1String("<a ")));
+    }
     const struct {
         int State;
         const char* Link;
@@ -104,6 +110,34 @@ TEST(FilesArchivesRules, DigitalArchiveStatesAndClicks) {
         EXPECT_EQ(TVM::ClickOf(c.State, QString::fromLatin1(c.Link), c.QuestionOpen), c.Click) << c.State << " " << c.Link;
     EXPECT_EQ(TVM::ArchiveUrl(QStringLiteral(" https://a.pt/x.zip ")), QUrl(QStringLiteral("https://a.pt/x.zip")));
 
+    // Where a ready archive is fetched from: the report server's own
+    // addresses from that server as the program reaches it, with the
+    // session; any other as it is, without.
+    const struct {
+        const char* Link;
+        const char* Report;
+        const char* Url;
+        bool WithSession;
+    } sources[] = {
+        {"http://127.0.0.1:8212/arquivo/a.zip", "http://127.0.0.1:8212", "http://127.0.0.1:8212/arquivo/a.zip", true},
+        // The server bound to every address names itself by loopback; the program reaches it by the LAN's name.
+        {"http://127.0.0.1:8212/arquivo/a.zip", "http://servidor.clube.lan:8212", "http://servidor.clube.lan:8212/arquivo/a.zip", true},
+        {"http://SERVIDOR.clube.lan:8212/arquivo/a.zip?x=1#y", "http://servidor.clube.lan:8212", "http://servidor.clube.lan:8212/arquivo/a.zip", true},
+        {"https://nuvem.pt/api/arquivo/a.zip", "https://nuvem.pt/api", "https://nuvem.pt/api/arquivo/a.zip", true},
+        // Another port, host or folder: not the report server's; fetched without the session.
+        {"http://127.0.0.1:9999/arquivo/a.zip", "http://127.0.0.1:8212", "http://127.0.0.1:9999/arquivo/a.zip", false},
+        {"http://outro.pt:8212/arquivo/a.zip", "http://servidor.clube.lan:8212", "http://outro.pt:8212/arquivo/a.zip", false},
+        {"http://127.0.0.1:8212/outra/a.zip", "http://127.0.0.1:8212", "http://127.0.0.1:8212/outra/a.zip", false},
+        {"https://arquivo.exemplo.pt/arquivo/a.zip", "http://127.0.0.1:8212", "https://arquivo.exemplo.pt/arquivo/a.zip", false},
+        {"https://nuvem.pt/arquivo/a.zip", "https://nuvem.pt/api", "https://nuvem.pt/arquivo/a.zip", false},
+        {"ftp://127.0.0.1:8212/arquivo/a.zip", "http://127.0.0.1:8212", "", false},
+    };
+    for (const auto& c : sources) {
+        const TVM::TArchiveSource source = TVM::SourceOf(QString::fromLatin1(c.Link), QUrl(QString::fromLatin1(c.Report)));
+        EXPECT_EQ(source.Url.toString(), QString::fromLatin1(c.Url)) << c.Link << " on " << c.Report;
+        EXPECT_EQ(source.WithSession, c.WithSession) << c.Link << " on " << c.Report;
+    }
+
     TSaft saft;
     saft.SetStartDate(TDateTime::FromDate(2025, 12, 1));
     saft.SetEndDate(TDateTime::FromDate(2025, 12, 31));
@@ -128,6 +162,8 @@ TEST(FilesArchivesRules, DigitalArchiveStatesAndClicks) {
     QLocale::setDefault(before);
     EXPECT_TRUE(TVM::StatusFailedText(404).contains(QStringLiteral("já não está disponível")));
     EXPECT_EQ(TVM::StatusFailedText(500), QStringLiteral("O servidor não entregou o arquivo (código 500)."));
+    EXPECT_TRUE(TVM::StatusFailedText(401).contains(QStringLiteral("sessão")));
+    EXPECT_TRUE(TVM::StatusFailedText(403).contains(QStringLiteral("permissão de arquivo digital")));
 }
 
 TInvoice* SalesMapRow(std::vector<std::unique_ptr<TInvoice>>& aRows, int aStatus, double aNet, double aTax, double aDiscount) {
@@ -390,7 +426,8 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndSavesTheRead
     for (int r = 0; r < vm.RowCount(); ++r)
         EXPECT_EQ(vm.Model()->Value(r, stateColumn).toString(),
                   TViewModelDigitalArchiveSearch::ArchiveAction(vm.Row(r)->ArchiveStateId(), vm.Row(r)->Id(),
-                                                                TSysVarSettingsVantor::GetInstance().GridLinkColor()));
+                                                                TSysVarSettingsVantor::GetInstance().GridLinkColor(),
+                                                                vm.Row(r)->ArchiveLink().ValueOrDefault()));
     // Waiting: nothing opens.
     const qint64 waiting = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Saft\" WHERE \"ArchiveStateId\" = 1")).toLongLong();
     ASSERT_GT(waiting, 0);
@@ -495,6 +532,19 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndSavesTheRead
     panel->btnClose->click();
     EXPECT_FALSE(panel->IsOpen());
 
+    // The login's permission taken away on the server: the download is refused and the panel says why.
+    const QString denied = Scalar(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()}).toString();
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#1040;' WHERE \"UserEmail\" = ?"), {Login()});
+    f->grdData->ClickLink(row, TViewModelDigitalArchiveSearch::ActionField);
+    ASSERT_TRUE(WaitUntil([&] { return !vm.IsDownloading(); }));
+    ASSERT_TRUE(WaitForTasks());
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {denied.isEmpty() ? QVariant() : QVariant(denied), Login()});
+    EXPECT_EQ(panel->State(), TFrameArchiveDownload::TState::Failed);
+    EXPECT_EQ(panel->lblStatus->text(), TViewModelDigitalArchiveSearch::StatusFailedText(403));
+    ASSERT_TRUE(saved.seek(0));
+    EXPECT_EQ(saved.readAll(), zip) << "the file saved before stays as it was";
+    panel->btnClose->click();
+
     // An address the server no longer serves: refused, the file kept as it was.
     Exec(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveLink\" = ? WHERE \"Id\" = ?"),
          {link.left(link.lastIndexOf(QLatin1Char('/')) + 1) + QString(32, QLatin1Char('0')) + QStringLiteral(".zip"), id});
@@ -527,15 +577,18 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndSavesTheRead
     EXPECT_FALSE(panel->IsOpen());
     Exec(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {id});
 
-    // A ready record whose address is blank opens nothing.
+    // A ready record whose address is blank (the server withholds it) says so and opens nothing.
     Exec(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = 2, \"ArchiveLink\" = '  ' WHERE \"Id\" = ?"), {waiting});
     f->Load();
     ASSERT_TRUE(WaitForTasks());
     ASSERT_EQ(vm.Row(DigitalArchiveRowOf(vm, waiting))->ArchiveStateId(), 2);
+    EXPECT_EQ(vm.Model()->Value(DigitalArchiveRowOf(vm, waiting), stateColumn).toString(), TViewModelDigitalArchiveSearch::NoAccessText);
+    suggested.clear();
     EXPECT_FALSE(f->IsQuestionOpen());
     f->grdData->ClickLink(DigitalArchiveRowOf(vm, waiting), TViewModelDigitalArchiveSearch::ActionField);
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_FALSE(f->IsQuestionOpen());
+    EXPECT_TRUE(suggested.isEmpty()) << "no save dialog";
     Exec(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = 1, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {waiting});
 }
 
@@ -561,6 +614,10 @@ TEST_F(FilesArchivesStandIn, ClosingTheDownloadPanelCancelsTheSaving) {
     f->grdData->ClickLink(DigitalArchiveRowOf(vm, id), TViewModelDigitalArchiveSearch::ActionField);
     ASSERT_TRUE(vm.IsDownloading());
     ASSERT_TRUE(WaitUntil([&] { return slow.RequestCount() > 0; }));
+    // Not the report server's address: neither the account's credentials nor the session go there.
+    ASSERT_FALSE(slow.Requests().isEmpty());
+    EXPECT_FALSE(slow.Requests().first().HasHeader("Authorization"));
+    EXPECT_FALSE(slow.Requests().first().Header("Pragma").contains("dssession"));
     f->DownloadPanel()->btnCloseX->click();
     ASSERT_TRUE(WaitUntil([&] { return !vm.IsDownloading(); }));
     ASSERT_TRUE(WaitForTasks());
