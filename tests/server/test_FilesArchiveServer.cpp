@@ -173,7 +173,7 @@ TEST_F(ServerFilesArchive, AnExtractionWaitsThenTheArchiveIsReadyAtItsAddress) {
     // The permission is read at each download: taken away, the manager is refused too.
     const QString denied = ScalarOnServer(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = 'gestor@demo.vantor'")).toString();
     Server().RunOnServer([](TVantorService& s) {
-        s.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#1040;' WHERE \"UserEmail\" = 'gestor@demo.vantor'")).finish();
+        s.Store().Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#1040;' WHERE \"UserEmail\" = 'gestor@demo.vantor'")).finish();
     });
     {
         TRawHttp http(Server().ReportPort());
@@ -182,7 +182,7 @@ TEST_F(ServerFilesArchive, AnExtractionWaitsThenTheArchiveIsReadyAtItsAddress) {
         EXPECT_EQ(a.Status, 403) << a.Body.constData();
     }
     Server().RunOnServer([denied](TVantorService& s) {
-        s.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"),
+        s.Store().Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"),
                       {denied.isEmpty() ? QVariant() : QVariant(denied)}).finish();
     });
     // With the session, no other name opens a file.
@@ -320,11 +320,11 @@ TEST_F(ServerFilesArchive, TheReadyMailGoesOnlyToALoginWithThePermission) {
     ASSERT_TRUE(asked && asked->Success()) << (asked ? asked->MessageX().toStdString() : std::string());
     ASSERT_TRUE(ArchiveWaitFor([&gate] { return gate.Waiting() == 1; }));
     // Asked with the permission, which is taken away while the archive is prepared.
-    runOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#1040;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+    runOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#1040;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
     gate.Open();
     EXPECT_TRUE(ArchiveWaitFor([&] { return ArchiveState(id) == 2 && !ServerJobs::Running(DatabaseFile(), ServerJobs::TJobKind::DigitalArchive, id); }));
     Server().RunOnServer([denied](TVantorService& s) {
-        s.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"),
+        s.Store().Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"),
                       {denied.isEmpty() ? QVariant() : QVariant(denied)}).finish();
     });
     EXPECT_EQ(ArchiveState(id), 2) << "the archive is made all the same";
@@ -335,7 +335,7 @@ TEST_F(ServerFilesArchive, TheReadyMailGoesOnlyToALoginWithThePermission) {
         EXPECT_FALSE(f.readAll().startsWith("To: geral@demo.vantor")) << "the company's address got an archive's mail";
     }
     Server().RunOnServer([id](TVantorService& s) {
-        s.Store().Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {id}).finish();
+        s.Store().Run(QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {id}).finish();
     });
 }
 
