@@ -1080,38 +1080,20 @@ qint64 TServerStore::Generation(const QStringList& aTables) {
     return q.Next() ? qint64(q.Value(0).toDouble()) : 0;
 }
 
-bool TServerStore::RowExists(const TClassMeta& aClass, qint64 aId) {
-    TQuery q(*this, QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(aClass)));
+bool TServerStore::RowExists(const TClassMeta& aClass, qint64 aId, TRows aRows) {
+    TQuery q(*this, QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(aRows == TRows::Stored ? StoredTable(aClass) : Table(aClass)));
     q.Bind(0, aId);
     return q.Next();
 }
 
-bool TServerStore::StoredRowExists(const TClassMeta& aClass, qint64 aId) {
-    TQuery q(*this, QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(StoredTable(aClass)));
-    q.Bind(0, aId);
-    return q.Next();
-}
+bool TServerStore::StoredRowExists(const TClassMeta& aClass, qint64 aId) { return RowExists(aClass, aId, TRows::Stored); }
 
-const TClassMeta& TServerStore::StoredMostDerived(const TClassMeta& aClass, qint64 aId) {
+const TClassMeta& TServerStore::MostDerived(const TClassMeta& aClass, qint64 aId, TRows aRows) {
     const TClassMeta* current = &aClass;
     for (;;) {
         const TClassMeta* next = nullptr;
         for (const TClassMeta* s : Subclasses().value(current))
-            if (StoredRowExists(*s, aId)) {
-                next = s;
-                break;
-            }
-        if (!next) return *current;
-        current = next;
-    }
-}
-
-const TClassMeta& TServerStore::MostDerived(const TClassMeta& aClass, qint64 aId) {
-    const TClassMeta* current = &aClass;
-    for (;;) {
-        const TClassMeta* next = nullptr;
-        for (const TClassMeta* s : Subclasses().value(current))
-            if (RowExists(*s, aId)) {
+            if (RowExists(*s, aId, aRows)) {
                 next = s;
                 break;
             }
@@ -1667,7 +1649,7 @@ void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qin
 
 bool TServerStore::Delete(const TClassMeta& aClass, qint64 aId) {
     if (!StoredRowExists(aClass, aId)) return false;
-    if (FGuard) FGuard->BeforeWrite(*this, StoredMostDerived(aClass, aId), aId, nullptr);
+    if (FGuard) FGuard->BeforeWrite(*this, MostDerived(aClass, aId, TRows::Stored), aId, nullptr);
     // A person with a login keeps it until the login is removed; the client
     // knows this case by these words.
     if (const TClassMeta* entity = FindEntityClass(u"TEntity"); entity && aClass.InheritsFrom(*entity)) {

@@ -316,18 +316,19 @@ private:
     void CreateSearchIndexes();
     void InstallReadGuard();
     void WriteDeniedClubs(const QList<qint64>& aClubs);
+    // The rows a lookup sees: the call's (through the guard) or every stored one.
+    enum class TRows { Visible, Stored };
     bool StoredRowExists(const TClassMeta& aClass, qint64 aId);
-    const TClassMeta& StoredMostDerived(const TClassMeta& aClass, qint64 aId);
     void ListTableStatements(const TListTable& aList, QStringList& aStatements);
     struct TLoadPlan {
         QString Sql;  // every column of the class's tables, joined, of one key
         QList<const TFieldMeta*> Fields;
     };
     sqlite3_stmt* RawStatement(const QString& aSql);
-    bool RowExists(const TClassMeta& aClass, qint64 aId);
+    bool RowExists(const TClassMeta& aClass, qint64 aId, TRows aRows = TRows::Visible);
     const TLoadPlan& LoadPlan(const TClassMeta& aClass);
     TDBObject* LoadAt(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena, int aDepth);
-    const TClassMeta& MostDerived(const TClassMeta& aClass, qint64 aId);
+    const TClassMeta& MostDerived(const TClassMeta& aClass, qint64 aId, TRows aRows = TRows::Visible);
     bool Fill(const TClassMeta& aClass, TDBObject* aObject, qint64 aId, TObjectArena& aArena, int aDepth);
     // What a save of a class writes, worked out once per class: per table
     // its columns and the statements that write all of them.

@@ -3,18 +3,13 @@
 # out a label of its own fails, named with its line. Run with cmake -P.
 cmake_minimum_required(VERSION 3.25)
 
-function(run root result_var out_var)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${SCRIPT}
-    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(${result_var} "${result}" PARENT_SCOPE)
-  set(${out_var} "${out}${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 file(WRITE "${WORK}/good/area/Frame.Good.cpp"
   "// A tab whose frame is not built yet.\n"
   "    page->layout()->addWidget(TUnbuilt::MakePlaceholder(page, Place(), QStringLiteral(\"As notas.\")));\n")
-run("${WORK}/good" result out)
+run_check("${WORK}/good" result out)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "a screen that asks the framework was refused:\n${out}")
 endif()
@@ -25,7 +20,7 @@ file(WRITE "${WORK}/bad/area/Frame.Bad.cpp"
   "    auto* notes = new QLabel(QStringLiteral(\"As notas estarão disponíveis numa próxima versão.\"), page);\n"
   "    label->setObjectName(QStringLiteral(\"lblNotesPlaceholder\"));\n"
   "    auto* product = new QLabel(ProductTab::PlaceholderName);\n")
-run("${WORK}/bad" result out)
+run_check("${WORK}/bad" result out)
 if(result EQUAL 0)
   message(FATAL_ERROR "a placeholder made by hand passed:\n${out}")
 endif()

@@ -3,19 +3,14 @@
 # write fails, named with its line. Run with cmake -P.
 cmake_minimum_required(VERSION 3.25)
 
-function(run root result_var out_var)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${SCRIPT}
-    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(${result_var} "${result}" PARENT_SCOPE)
-  set(${out_var} "${out}${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 file(WRITE "${WORK}/good/area/Good.cpp"
   "    aStore.Run(QStringLiteral(\"UPDATE main.\\\"Member\\\" SET \\\"Phone\\\" = ? WHERE \\\"Id\\\" = ?\"), {p, id});\n"
   "    aStore.Run(QStringLiteral(\"SELECT \\\"Id\\\" FROM \\\"Member\\\" WHERE \\\"Id\\\" = ?\"), {id});\n"
   "    aStore.Run(QStringLiteral(\"INSERT OR IGNORE INTO main.\\\"Tag\\\" VALUES (?)\"), {id});\n")
-run("${WORK}/good" result out)
+run_check("${WORK}/good" result out)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "writes to the stored tables were refused:\n${out}")
 endif()
@@ -25,7 +20,7 @@ file(WRITE "${WORK}/bad/area/Bad.cpp"
   "    aStore.Run(QStringLiteral(\"UPDATE \\\"Member\\\" SET \\\"Phone\\\" = ?\"), {p});\n"
   "    aStore.Run(QStringLiteral(\"DELETE FROM \\\"Ident\\\" WHERE \\\"Id\\\" = ?\"), {id});\n"
   "    aStore.Run(QStringLiteral(\"INSERT OR REPLACE INTO \\\"PerPay\\\" VALUES (?)\"), {id});\n")
-run("${WORK}/bad" result out)
+run_check("${WORK}/bad" result out)
 if(result EQUAL 0)
   message(FATAL_ERROR "writes that name no schema passed:\n${out}")
 endif()

@@ -7,26 +7,32 @@
 
 #include "Rest.Routes.h"
 
+#include <functional>
 #include <memory>
 
 namespace PermissionsTest {
 
-// A call of a route with values that decode (path values up to the first
-// JSON input, the rest in the body, every body value null).
-inline QByteArray PathOf(const TRestRoute& r, QByteArray& aBody) {
+// A call of a route with a value of its own for each path value (up to the
+// first JSON input; the rest go in the body, every body value null).
+inline QByteArray PathWith(const TRestRoute& r, QByteArray& aBody, const std::function<QByteArray(const TRestRouteValue&, std::size_t)>& aValueOf) {
     QByteArray path = QByteArray(r.ServerClass) + "/" + r.Method + "/";
     std::size_t i = 0;
-    for (; i < r.ParamCount && r.Params[i].Kind != TRestKind::JSON; ++i) {
-        switch (r.Params[i].Kind) {
-        case TRestKind::Boolean: path += "false/"; break;
-        case TRestKind::DateTime: path += "2020-01-06/"; break;
-        case TRestKind::String: path += "x/"; break;
-        default: path += "0/"; break;
-        }
-    }
+    for (; i < r.ParamCount && r.Params[i].Kind != TRestKind::JSON; ++i) path += aValueOf(r.Params[i], i) + "/";
     const std::size_t body = r.ParamCount - i;
     aBody = body == 0 ? QByteArray() : body == 1 ? QByteArray("null") : "{\"_parameters\":[" + QByteArrayList(qsizetype(body), "null").join(',') + "]}";
     return path;
+}
+
+// A call of a route with values that decode.
+inline QByteArray PathOf(const TRestRoute& r, QByteArray& aBody) {
+    return PathWith(r, aBody, [](const TRestRouteValue& aParam, std::size_t) -> QByteArray {
+        switch (aParam.Kind) {
+        case TRestKind::Boolean: return "false";
+        case TRestKind::DateTime: return "2020-01-06";
+        case TRestKind::String: return "x";
+        default: return "0";
+        }
+    });
 }
 
 // The manager's login made into another staff member's: a role and the list of denied screens.

@@ -159,21 +159,17 @@ bool NameHas(const QString& aName, std::initializer_list<const char*> aParts) {
 }
 
 TCallOf CallWith(const TRestRoute& r, const TClubRows& c, qint64 aCompany) {
-    TCallOf out;
-    out.Path = QByteArray(r.ServerClass) + "/" + r.Method + "/";
     const TClassMeta* cls = nullptr;
     if (r.Result.Kind == TRestKind::JSON) cls = TServerStore::FindEntityClass(QString::fromLatin1(r.Result.ContentClass).section(u'.', -1));
     if (!cls) cls = TServerStore::FindEntityClass(QString::fromLatin1(r.ServerClass).mid(3).prepend(u'T'));
     const qint64 ofClass = cls && cls->Table ? c.RowOfTable.value(QString::fromLatin1(cls->RootMeta().Table), c.RowOfTable.value(QString::fromLatin1(cls->Table))) : 0;
-    std::size_t i = 0;
-    for (; i < r.ParamCount && r.Params[i].Kind != TRestKind::JSON; ++i) {
-        const QString name = QString::fromLatin1(r.Params[i].Name);
-        QByteArray v;
-        switch (r.Params[i].Kind) {
-        case TRestKind::Boolean: v = "true"; break;
+    TCallOf out;
+    out.Path = PathWith(r, out.Body, [&](const TRestRouteValue& aParam, std::size_t) -> QByteArray {
+        const QString name = QString::fromLatin1(aParam.Name);
+        switch (aParam.Kind) {
+        case TRestKind::Boolean: return "true";
         case TRestKind::DateTime:
-            v = NameHas(name, {"End", "Final", "Until", "To", "Fim"}) ? "2100-12-31" : NameHas(name, {"Start", "Begin", "From", "Ini"}) ? "2000-01-01" : "2026-01-05";
-            break;
+            return NameHas(name, {"End", "Final", "Until", "To", "Fim"}) ? "2100-12-31" : NameHas(name, {"Start", "Begin", "From", "Ini"}) ? "2000-01-01" : "2026-01-05";
         case TRestKind::String: {
             QString text = c.Code;
             if (NameHas(name, {"Iban"})) text = c.Iban;
@@ -182,8 +178,7 @@ TCallOf CallWith(const TRestRoute& r, const TClubRows& c, qint64 aCompany) {
             else if (NameHas(name, {"Nif", "TaxPayer", "Vat"})) text = c.Nif;
             else if (NameHas(name, {"Phone"})) text = c.Phone;
             else if (NameHas(name, {"Name", "Text", "Search"})) text = c.Name;
-            v = QUrl::toPercentEncoding(text);
-            break;
+            return QUrl::toPercentEncoding(text);
         }
         case TRestKind::Int32:
         case TRestKind::Int64: {
@@ -199,15 +194,11 @@ TCallOf CallWith(const TRestRoute& r, const TClubRows& c, qint64 aCompany) {
             else if (NameHas(name, {"Invoice", "Documen", "Document", "Payment", "Receipt"})) n = c.Document;
             else if (NameHas(name, {"Member", "Entity", "Custom", "Client", "Owner", "Holder", "Person", "Prospec"})) n = c.Member;
             else if (name == QLatin1String("aId") || name == QLatin1String("PId") || name == QLatin1String("aKey")) n = ofClass ? ofClass : c.Member;
-            v = QByteArray::number(n);
-            break;
+            return QByteArray::number(n);
         }
-        default: v = "0"; break;
+        default: return "0";
         }
-        out.Path += v + "/";
-    }
-    const std::size_t body = r.ParamCount - i;
-    out.Body = body == 0 ? QByteArray() : body == 1 ? QByteArray("null") : "{\"_parameters\":[" + QByteArrayList(qsizetype(body), "null").join(',') + "]}";
+    });
     return out;
 }
 
@@ -362,21 +353,17 @@ TEST_F(ServerReadGuardWalk, AGuardedColumnIsNoSearchKey) {
             if (texts == 0) continue;
             for (int column = 0; column < (searchColumn >= 0 ? 12 : 1); ++column)
                 for (const QString& real : values) {
-                    const auto pathWith = [&](const QString& aValue) {
-                        QByteArray path = QByteArray(r.ServerClass) + "/" + r.Method + "/";
-                        std::size_t p = 0;
-                        for (; p < r.ParamCount && r.Params[p].Kind != TRestKind::JSON; ++p) {
-                            switch (r.Params[p].Kind) {
-                            case TRestKind::Boolean: path += "true/"; break;
-                            case TRestKind::DateTime: path += "2000-01-01/"; break;
-                            case TRestKind::String: path += QUrl::toPercentEncoding(aValue) + "/"; break;
-                            default: path += int(p) == searchColumn ? QByteArray::number(column) + "/" : QByteArray("-9999999/"); break;
-                            }
-                        }
-                        return path;
-                    };
                     QByteArray body;
-                    PathOf(r, body);
+                    const auto pathWith = [&](const QString& aValue) {
+                        return PathWith(r, body, [&](const TRestRouteValue& aParam, std::size_t aAt) -> QByteArray {
+                            switch (aParam.Kind) {
+                            case TRestKind::Boolean: return "true";
+                            case TRestKind::DateTime: return "2000-01-01";
+                            case TRestKind::String: return QUrl::toPercentEncoding(aValue);
+                            default: return int(aAt) == searchColumn ? QByteArray::number(column) : QByteArray("-9999999");
+                            }
+                        });
+                    };
                     const THttpAnswer a = caller->Call(r.Verb, pathWith(real), body);
                     const THttpAnswer b = caller->Call(r.Verb, pathWith(wrong(real)), body);
                     ++compared;
