@@ -628,8 +628,8 @@ QByteArray AgendaTaskResumeByStaff(TCallContext& c) {
 }
 
 // Staff of the given kinds the agenda may show, with their photos: the
-// active ones with an agenda (offered for appointments, or already holding
-// one).
+// active ones with an agenda (offered for appointments, holding one, or
+// giving classes of the timetable).
 QByteArray AgendaStaffWithPhotos(TCallContext& c) {
     const QList<qint64> kinds = agendaIdList(c.Arg(0));
     if (kinds.isEmpty()) return JsonOfList({});
@@ -640,7 +640,10 @@ QByteArray AgendaStaffWithPhotos(TCallContext& c) {
                                           "e.\"EntityPhotoId\", p.\"Photo\", p.\"RecVersion\", e.\"ClubId\" FROM \"Entity\" e "
                                           "LEFT JOIN \"Photo\" p ON p.\"Id\" = e.\"EntityPhotoId\" "
                                           "WHERE e.\"EntityTypeId\" IN (%1) AND COALESCE(e.\"Disabled\", 0) = 0 AND (COALESCE(e.\"CalendarAvailable\", 0) <> 0 OR "
-                                          "EXISTS (SELECT 1 FROM \"Event\" ev WHERE ev.\"EntityIdOw\" = e.\"Id\")) ORDER BY e.\"Name\", e.\"Id\"")
+                                          "EXISTS (SELECT 1 FROM \"Event\" ev WHERE ev.\"EntityIdOw\" = e.\"Id\") OR "
+                                          "EXISTS (SELECT 1 FROM \"SchClas\" sc WHERE sc.\"TrainerId\" = e.\"Id\" AND sc.\"Enabled\" <> 0) OR "
+                                          "EXISTS (SELECT 1 FROM \"DaiCla\" dc WHERE dc.\"TrainerId\" = e.\"Id\" AND COALESCE(dc.\"Canceled\", 0) = 0)) "
+                                          "ORDER BY e.\"Name\", e.\"Id\"")
                                .arg(agendaInList(kinds)));
     while (q.Next()) {
         auto* v = arena.Make<TEntityView>();

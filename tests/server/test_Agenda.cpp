@@ -586,8 +586,15 @@ TEST_F(ServerAgendaMethods, TheStaffPlannerListsTheActiveStaffWithAnAgenda) {
     const QStringList listed(names.begin(), names.end());
     for (const char* name : {"Helena Gestora", "Bruno Treinador", "Carlos Coordenador", "Diana Nutricionista", "Eduardo Comercial"})
         EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name << " in " << listed.join(u'|').toStdString();
-    // A trainer not offered for appointments still has the ones she holds.
+    // A trainer not offered for appointments still has the ones she holds,
+    // and the classes a trainer gives.
     EXPECT_TRUE(names.contains(QStringLiteral("Isabel Renovação"))) << listed.join(u'|').toStdString();
+    const QString teacher = ScalarOnServer(QStringLiteral("SELECT e.\"Name\" FROM \"Entity\" e JOIN \"SchClas\" s ON s.\"TrainerId\" = e.\"Id\" "
+                                                          "WHERE s.\"Enabled\" <> 0 AND COALESCE(e.\"CalendarAvailable\", 0) = 0 AND COALESCE(e.\"Disabled\", 0) = 0 "
+                                                          "AND NOT EXISTS (SELECT 1 FROM \"Event\" v WHERE v.\"EntityIdOw\" = e.\"Id\") ORDER BY e.\"Id\" LIMIT 1"))
+                                .toString();
+    ASSERT_FALSE(teacher.isEmpty()) << "the demo has a trainer of classes only";
+    EXPECT_TRUE(names.contains(teacher)) << teacher.toStdString();
     EXPECT_FALSE(names.contains(QStringLiteral("Fernando Inativo"))) << "disabled";
     EXPECT_FALSE(names.contains(QStringLiteral("Rui Vendas Inativo"))) << "disabled";
     EXPECT_FALSE(names.contains(QStringLiteral("Fernando Limpeza"))) << "no agenda";
