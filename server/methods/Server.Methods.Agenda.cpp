@@ -9,6 +9,7 @@
 #include "Server.Agenda.h"
 #include "Server.AgendaSessions.h"
 #include "Server.AreaKit.h"
+#include "Server.ClassCalendar.h"
 #include "Server.Generic.h"
 #include "Server.MemberCard.h"
 #include "Server.Methods.h"
@@ -183,6 +184,114 @@ TEventView* agendaOccurrence(const TEventView& aSeries, TDateTime aStart, TObjec
     return v;
 }
 
+// The group classes of the period as read-only appointments of the listed
+// group-class type (category 17): one per dated class of the timetable, its
+// schedule's id as the appointment's (the agenda tells a class from an
+// appointment by its type), the modality as its title, the class's trainer as
+// its responsible. The filters read as for appointments: the club or the
+// company's clubs, the responsible (none: classes without trainer; all with a
+// kind: trainers of that kind), a member (the classes the member is booked
+// in); a class has no state of its own and counts as open.
+void agendaGroupClasses(TCallContext& c, TDateTime aFrom, TDateTime aTo, const QList<qint64>& aTypes, TObjectArena& aArena,
+                        QList<TEventView*>& aRows) {
+    const qint64 club = c.Arg(2).Int, member = c.Arg(3).Int, owner = c.Arg(4).Int, status = c.Arg(6).Int, company = c.Arg(8).Int,
+                 ownerKind = c.Arg(9).Int;
+    if (status != kAll && status != 0) return;
+    TEventTpView* type = nullptr;
+    {
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT \"Id\", \"Title\", \"EventColor\", \"Enabled\" FROM \"EventTp\" WHERE \"EventCategoryId\" = ? "
+                                              "AND \"Id\" IN (%1) ORDER BY \"Id\" LIMIT 1")
+                                   .arg(agendaInList(aTypes)),
+                               {kCatGroupClass});
+        if (!q.Next()) return;
+        type = aArena.Make<TEventTpView>();
+        type->SetId(q.Int(0));
+        type->SetTitle(agendaText(q, 1));
+        type->SetEventCategoryId(kCatGroupClass);
+        type->SetEventColor(agendaText(q, 2));
+        type->SetEnabled(qint32(q.Int(3)));
+    }
+    ClassCalendar::TQuery query;
+    query.ClubId = club > 0 ? club : ClassCalendar::kEveryClub;
+    query.From = aFrom.Date();
+    query.To = aTo.Date();
+    if (owner > 0) query.TrainerId = owner;
+    QList<ClassCalendar::TClass> classes = ClassCalendar::Classes(c.Store, query);
+    if (classes.isEmpty()) return;
+
+    // What the rows name, read once per table.
+    struct TName {
+        QString Text;
+        QString Color;
+        qint64 Number = -1;  // a trainer's kind, a club's company
+    };
+    auto names = [&c](const QString& aSql) {
+        QHash<qint64, TName> out;
+        TServerStore::TQuery q(c.Store, aSql);
+        while (q.Next()) {
+            TName n;
+            n.Text = agendaText(q, 1);
+            n.Color = agendaText(q, 2);
+            n.Number = q.IsNull(3) ? -1 : q.Int(3);
+            out.insert(q.Int(0), n);
+        }
+        return out;
+    };
+    const QHash<qint64, TName> modalities = names(QStringLiteral("SELECT \"Id\", \"Description\", \"DisplayColor\", NULL FROM \"ClassX\""));
+    const QHash<qint64, TName> studios = names(QStringLiteral("SELECT \"Id\", \"Description\", NULL, NULL FROM \"Studio\""));
+    const QHash<qint64, TName> clubs = names(QStringLiteral("SELECT \"Id\", \"Name\", NULL, \"CompanyId\" FROM \"Club\""));
+    const QHash<qint64, TName> trainers = names(QStringLiteral("SELECT \"Id\", \"Name\", NULL, \"EntityTypeId\" FROM \"Entity\" WHERE \"Id\" IN "
+                                                              "(SELECT \"TrainerId\" FROM \"SchClas\" UNION SELECT \"TrainerId\" FROM \"DaiCla\")"));
+    QSet<qint64> booked;
+    if (member > 0) {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"DaiClaId\" FROM \"DaiClaP\" WHERE \"EntityId\" = ? AND \"Canceled\" = 0"), {member});
+        while (q.Next()) booked.insert(q.Int(0));
+    }
+    for (const ClassCalendar::TClass& k : classes) {
+        if (k.Start < aFrom || k.Start > aTo) continue;
+        if (club <= 0 && company > 0 && clubs.value(k.ClubId).Number != company) continue;
+        if ((owner == 0 || owner == kNone) && k.TrainerId > 0) continue;
+        if (owner == kAll && ownerKind != kAll && ownerKind != kNone && (k.TrainerId <= 0 || trainers.value(k.TrainerId).Number != ownerKind))
+            continue;
+        if (member > 0 && (k.DaiClaId <= 0 || !booked.contains(k.DaiClaId))) continue;
+        auto* v = aArena.Make<TEventView>();
+        v->SetId(k.SchClasId);
+        const TName modality = modalities.value(k.ClassXId);
+        v->SetTitle(modality.Text);
+        v->SetStartEvent(k.Start);
+        v->SetEndEvent(k.End);
+        v->SetDuration(qint32(qMax<qint64>(0, (k.End.Ms() - k.Start.Ms()) / 60000)));
+        v->SetEventFrequencyId(fqNone);
+        v->SetOriginalEvent(DateKey(k.Date));
+        v->SetEventStatusId(0);
+        v->SetEventVersion(1);
+        if (!modality.Color.isEmpty()) v->SetEventColor(modality.Color);
+        v->SetEventTpId(type);
+        if (k.StudioId > 0) {
+            auto* s = aArena.Make<TStudioView>();
+            s->SetId(k.StudioId);
+            s->SetDescription(studios.value(k.StudioId).Text);
+            v->SetStudioId(s);
+        }
+        if (k.ClubId > 0) {
+            auto* cl = aArena.Make<TClubView>();
+            cl->SetId(k.ClubId);
+            cl->SetName(clubs.value(k.ClubId).Text);
+            v->SetClubId(cl);
+        }
+        if (k.TrainerId > 0) {
+            auto* o = aArena.Make<TEntityView>();
+            o->SetId(k.TrainerId);
+            const TName trainer = trainers.value(k.TrainerId);
+            o->SetName(trainer.Text);
+            o->SetEntityTypeId(qint32(trainer.Number < 0 ? 5 : trainer.Number));
+            v->SetEntityIdOw(o);
+        }
+        aRows << v;
+    }
+}
+
 // GetAllEventView_V2 (start, end, club, member, owner, types, status,
 // detailed, company, owner kind).
 QByteArray AgendaEventViews(TCallContext& c) {
@@ -242,6 +351,7 @@ QByteArray AgendaEventViews(TCallContext& c) {
                 if (start >= from && start <= to) rows << agendaOccurrence(*s, start, arena);
         }
     }
+    agendaGroupClasses(c, from, to, types, arena, rows);
     std::stable_sort(rows.begin(), rows.end(), [](const TEventView* a, const TEventView* b) {
         if (a->StartEvent() != b->StartEvent()) return a->StartEvent() < b->StartEvent();
         return a->Id() < b->Id();
@@ -517,7 +627,9 @@ QByteArray AgendaTaskResumeByStaff(TCallContext& c) {
     return JsonOfList(out);
 }
 
-// Staff of the given kinds the agenda may show, with their photos.
+// Staff of the given kinds the agenda may show, with their photos: the
+// active ones with an agenda (offered for appointments, holding one, or
+// giving classes of the timetable).
 QByteArray AgendaStaffWithPhotos(TCallContext& c) {
     const QList<qint64> kinds = agendaIdList(c.Arg(0));
     if (kinds.isEmpty()) return JsonOfList({});
@@ -527,7 +639,11 @@ QByteArray AgendaStaffWithPhotos(TCallContext& c) {
                            QStringLiteral("SELECT e.\"Id\", e.\"Name\", e.\"EntityTypeId\", e.\"CellPhone\", e.\"Email\", e.\"CalendarAvailable\", "
                                           "e.\"EntityPhotoId\", p.\"Photo\", p.\"RecVersion\", e.\"ClubId\" FROM \"Entity\" e "
                                           "LEFT JOIN \"Photo\" p ON p.\"Id\" = e.\"EntityPhotoId\" "
-                                          "WHERE e.\"EntityTypeId\" IN (%1) AND e.\"Disabled\" = 0 ORDER BY e.\"Name\", e.\"Id\"")
+                                          "WHERE e.\"EntityTypeId\" IN (%1) AND COALESCE(e.\"Disabled\", 0) = 0 AND (COALESCE(e.\"CalendarAvailable\", 0) <> 0 OR "
+                                          "EXISTS (SELECT 1 FROM \"Event\" ev WHERE ev.\"EntityIdOw\" = e.\"Id\") OR "
+                                          "EXISTS (SELECT 1 FROM \"SchClas\" sc WHERE sc.\"TrainerId\" = e.\"Id\" AND sc.\"Enabled\" <> 0) OR "
+                                          "EXISTS (SELECT 1 FROM \"DaiCla\" dc WHERE dc.\"TrainerId\" = e.\"Id\" AND COALESCE(dc.\"Canceled\", 0) = 0)) "
+                                          "ORDER BY e.\"Name\", e.\"Id\"")
                                .arg(agendaInList(kinds)));
     while (q.Next()) {
         auto* v = arena.Make<TEntityView>();

@@ -7,6 +7,7 @@
 #include "ServerTestEnv.h"
 
 #include "DB.Client.CalendarEvent.h"
+#include "DB.Client.Entity.h"
 #include "Rest.Client.h"
 #include "DB.Client.TaskX.h"
 #include "DB.Schema.Views.h"
@@ -16,6 +17,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 namespace {
 
@@ -420,6 +422,182 @@ TEST_F(ServerAgendaMethods, TaskSummariesCountOpenTasksAndKeepTheFirstByDeadline
     for (const TTaskXResumeByStaff* s : *byStaff)
         if (s->EntityIdAT() == bruno) found = s->TotalCount() >= 1;
     EXPECT_TRUE(found);
+}
+
+// The timetable's classes of a trainer in his agenda: one read-only
+// appointment of the group-class type per dated class, under the agenda's
+// own filters (club, responsible, kind, member, state).
+TEST_F(ServerAgendaMethods, GroupClassesOfTheTimetableAreListedAsReadOnlyAppointments) {
+    const qint64 bruno = Staff("Bruno Treinador");
+    const qint64 carlos = Staff("Carlos Coordenador");
+    const qint64 classType = TypeOf(kCatGroupClass);
+    ASSERT_GT(classType, 0);
+    const qint64 centro = IdOf(QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"Name\" = 'Clube Centro'"));
+    const qint64 norte = IdOf(QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"Name\" = 'Clube Norte'"));
+    const qint64 cycling = IdOf(QStringLiteral("SELECT s.\"Id\" FROM \"SchClas\" s JOIN \"ClassX\" x ON x.\"Id\" = s.\"ClassXId\" "
+                                              "WHERE x.\"Description\" = 'Cycling' AND s.\"DayWkId\" = 2 AND s.\"TrainerId\" = ?"),
+                                {bruno});
+    ASSERT_GT(cycling, 0);
+    struct TListed {
+        qint64 Id;
+        QString Title;
+        TDateTime Start;
+        qint64 Owner;
+        int Category;
+        int Minutes;
+        QString Studio;
+        qint64 Club;
+        bool operator==(const TListed&) const = default;
+    };
+    struct TFilter {
+        qint64 Club = -9999999;
+        qint64 Member = -9999999;
+        qint64 Owner = -9999999;
+        qint64 OwnerKind = -9999999;
+        qint64 Status = -9999999;
+        bool WithClassType = true;
+    };
+    // The classes (the group-class type's rows) listed on a day.
+    auto classes = [&](const QDate& aDay, const TFilter& aFilter) {
+        TObjectArena arena;
+        TDBList<TId> types;
+        for (qint64 t : aFilter.WithClassType ? QList<qint64>{classType, PlainType()} : QList<qint64>{PlainType()}) {
+            auto* id = arena.Make<TId>();
+            id->SetId(qint32(t));
+            types.Add(id);
+        }
+        const TDateTime from = TDateTime::FromDate(aDay);
+        const auto list = Events.GetAllEventView_V2(from, from.AddDays(1).AddMs(-1), qint32(aFilter.Club), qint32(aFilter.Member),
+                                                    qint32(aFilter.Owner), types, qint32(aFilter.Status), true, 1, qint32(aFilter.OwnerKind));
+        QList<TListed> out;
+        if (list)
+            for (const TEventView* e : *list) {
+                if (!e->EventTpId() || e->EventTpId()->Id() != classType) continue;
+                out << TListed{e->Id(), e->Title().ValueOr(QString()), e->StartEvent(), e->EntityIdOw() ? e->EntityIdOw()->Id() : 0,
+                               e->EventTpId()->EventCategoryId().ValueOr(-1), e->Duration(),
+                               e->StudioId() ? e->StudioId()->Description() : QString(), e->ClubId() ? e->ClubId()->Id() : 0};
+            }
+        return out;
+    };
+    auto titles = [](const QList<TListed>& aRows) {
+        QStringList out;
+        for (const TListed& r : aRows) out << r.Start.ToQDateTime().toString(QStringLiteral("hh:mm ")) + r.Title;
+        return out;
+    };
+    const QDate monday(2026, 1, 5);
+
+    // Bruno's Monday: his pilates and his cycling, as the timetable has them.
+    TFilter his;
+    his.Owner = bruno;
+    const QList<TListed> mine = classes(monday, his);
+    const QStringList shown = titles(mine);
+    EXPECT_TRUE(shown.contains(QStringLiteral("09:00 Pilates"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("18:00 Cycling"))) << shown.join(u'|').toStdString();
+    for (const TListed& r : mine) {
+        EXPECT_EQ(r.Owner, bruno) << r.Title.toStdString();
+        EXPECT_EQ(r.Category, kCatGroupClass);
+        EXPECT_EQ(r.Club, centro);
+        if (r.Title == QStringLiteral("Cycling") && r.Start == At(2026, 1, 5, 18)) {
+            EXPECT_EQ(r.Id, cycling) << "the schedule's own id";
+            EXPECT_EQ(r.Minutes, 45);
+            EXPECT_EQ(r.Studio, QStringLiteral("Sala de Cycling"));
+        }
+    }
+
+    // Without the group-class type checked, no class.
+    TFilter noType = his;
+    noType.WithClassType = false;
+    EXPECT_TRUE(classes(monday, noType).isEmpty());
+    // Another trainer's agenda: his own classes only.
+    TFilter other;
+    other.Owner = carlos;
+    const QStringList carlosShown = titles(classes(monday, other));
+    EXPECT_TRUE(carlosShown.contains(QStringLiteral("08:00 Pilates"))) << carlosShown.join(u'|').toStdString();
+    for (const TListed& r : classes(monday, other)) EXPECT_EQ(r.Owner, carlos);
+    // Bruno's classes are not in the other club, nor in the agenda of nobody or of the managers.
+    TFilter otherClub = his;
+    otherClub.Club = norte;
+    EXPECT_TRUE(classes(monday, otherClub).isEmpty());
+    TFilter nobody;
+    nobody.Owner = 0;
+    EXPECT_TRUE(classes(monday, nobody).isEmpty());
+    TFilter managers;
+    managers.OwnerKind = 7;
+    EXPECT_TRUE(classes(monday, managers).isEmpty());
+    TFilter trainers;
+    trainers.OwnerKind = 5;
+    const QList<TListed> ofTrainers = classes(monday, trainers);
+    EXPECT_GE(ofTrainers.size(), mine.size() + 1) << "Bruno's and the other trainers'";
+    for (const TListed& r : mine) EXPECT_TRUE(ofTrainers.contains(r)) << r.Title.toStdString();
+    // A class is open: another state leaves it out.
+    TFilter done = his;
+    done.Status = 1;
+    EXPECT_TRUE(classes(monday, done).isEmpty());
+    TFilter open = his;
+    open.Status = 0;
+    EXPECT_EQ(classes(monday, open), mine);
+    // A member's agenda: the classes the member is booked in (not a cancelled booking).
+    auto bookedIn = [&](const char* aWhere) {
+        return IdOf(QStringLiteral("SELECT p.\"EntityId\" FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" WHERE d.\"SchClasId\" = ? "
+                                   "AND p.\"EntityId\" > 0 AND %1 ORDER BY p.\"Id\" LIMIT 1")
+                        .arg(QLatin1String(aWhere)),
+                    {cycling});
+    };
+    const qint64 booked = bookedIn("p.\"Canceled\" = 0");
+    ASSERT_GT(booked, 0);
+    TFilter member;
+    member.Member = booked;
+    const QList<TListed> ofMember = classes(monday, member);
+    EXPECT_TRUE(titles(ofMember).contains(QStringLiteral("18:00 Cycling"))) << titles(ofMember).join(u'|').toStdString();
+    for (const TListed& r : ofMember)
+        EXPECT_EQ(IdOf(QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" WHERE d.\"SchClasId\" = ? "
+                                      "AND d.\"ClassStart\" = ? AND p.\"EntityId\" = ? AND p.\"Canceled\" = 0"),
+                       {r.Id, r.Start.Ms(), booked}),
+                  1)
+            << r.Title.toStdString() << " is a class of the member's";
+    const qint64 cancelled = bookedIn("p.\"Canceled\" = 1 AND p.\"EntityId\" NOT IN (SELECT q.\"EntityId\" FROM \"DaiClaP\" q WHERE "
+                                      "q.\"DaiClaId\" = p.\"DaiClaId\" AND q.\"Canceled\" = 0)");
+    if (cancelled > 0) {
+        member.Member = cancelled;
+        EXPECT_FALSE(titles(classes(monday, member)).contains(QStringLiteral("18:00 Cycling"))) << "a cancelled booking is no class of the member's";
+    }
+    // Thursday the club is closed: no class that day.
+    EXPECT_TRUE(classes(QDate(2026, 1, 8), his).isEmpty());
+    // And a class is never saved as an appointment.
+    TObjectArena arena;
+    TNew moved{QStringLiteral("Cycling"), At(2026, 1, 5, 19), 45, bruno, classType};
+    EXPECT_FALSE(Save(View(arena, moved, cycling), true, 0).first);
+}
+
+// The staff planner's columns: every active staff member with an agenda.
+TEST_F(ServerAgendaMethods, TheStaffPlannerListsTheActiveStaffWithAnAgenda) {
+    TObjectArena arena;
+    TDBList<TId> kinds;
+    for (int k : {4, 5, 6, 7, 8}) {
+        auto* id = arena.Make<TId>();
+        id->SetId(k);
+        kinds.Add(id);
+    }
+    TDBClientEntity entities;
+    const auto list = entities.GetAllEntityViewByEntityTypeCalendarWithPhotos(kinds);
+    ASSERT_TRUE(list);
+    QSet<QString> names;
+    for (const TEntityView* e : *list) names.insert(e->Name());
+    const QStringList listed(names.begin(), names.end());
+    for (const char* name : {"Helena Gestora", "Bruno Treinador", "Carlos Coordenador", "Diana Nutricionista", "Eduardo Comercial"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name << " in " << listed.join(u'|').toStdString();
+    // A trainer not offered for appointments still has the ones she holds,
+    // and the classes a trainer gives.
+    EXPECT_TRUE(names.contains(QStringLiteral("Isabel Renovação"))) << listed.join(u'|').toStdString();
+    const QString teacher = ScalarOnServer(QStringLiteral("SELECT e.\"Name\" FROM \"Entity\" e JOIN \"SchClas\" s ON s.\"TrainerId\" = e.\"Id\" "
+                                                          "WHERE s.\"Enabled\" <> 0 AND COALESCE(e.\"CalendarAvailable\", 0) = 0 AND COALESCE(e.\"Disabled\", 0) = 0 "
+                                                          "AND NOT EXISTS (SELECT 1 FROM \"Event\" v WHERE v.\"EntityIdOw\" = e.\"Id\") ORDER BY e.\"Id\" LIMIT 1"))
+                                .toString();
+    ASSERT_FALSE(teacher.isEmpty()) << "the demo has a trainer of classes only";
+    EXPECT_TRUE(names.contains(teacher)) << teacher.toStdString();
+    EXPECT_FALSE(names.contains(QStringLiteral("Fernando Inativo"))) << "disabled";
+    EXPECT_FALSE(names.contains(QStringLiteral("Rui Vendas Inativo"))) << "disabled";
+    EXPECT_FALSE(names.contains(QStringLiteral("Fernando Limpeza"))) << "no agenda";
 }
 
 }  // namespace

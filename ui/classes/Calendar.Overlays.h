@@ -77,6 +77,9 @@ public:
     // existing one (its Id; the editor reads the rest). aEvent is the
     // agenda's; the editor copies what it keeps.
     virtual void RefreshEvent(TEventView* aEvent) = 0;
+    // The appointment as the last save sent it (its responsible, club, day),
+    // while the editor holds it; none before a save.
+    virtual const TEventView* SavedEvent() const { return nullptr; }
 };
 
 // The task editor (TFrameTaskXCRUDV2).

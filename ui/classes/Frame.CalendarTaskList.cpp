@@ -1,5 +1,7 @@
 #include "Frame.CalendarTaskList.h"
 
+#include <utility>
+
 #include "Enum.Translator.h"
 #include "Frame.SendMailing.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -326,8 +328,17 @@ void TFrameCalendarTaskList::ApplyGrouping() {
     grdDataTask->ApplyFieldSizes();
 }
 
+void TFrameCalendarTaskList::ReloadKeepingView() {
+    FKeptView = grdDataTask->SaveViewState();
+    if (FHost.Reload) FHost.Reload();
+    else LoadList();
+    // A reload that loaded nothing of this list keeps nothing for a later one.
+    FKeptView.reset();
+}
+
 void TFrameCalendarTaskList::LoadList() {
     if (!FHost.TaskQuery) return;
+    const std::optional<TDataGrid::TViewState> kept = std::exchange(FKeptView, std::nullopt);
     const TViewModelTaskXSearch::TQuery query = FHost.TaskQuery();
     const int grouping = FHost.Grouping ? FHost.Grouping() : 0;
     const bool prospects = FHost.ProspectDashboard && FHost.ProspectDashboard();
@@ -341,10 +352,11 @@ void TFrameCalendarTaskList::LoadList() {
             q.TaskXOrderBy = grouping;
             return TCalendarV2Lists::GetTaskXDashboardDetailed(q, prospects);
         },
-        [this, grouping](TViewModelTaskXSearch::TLoaded&& aLoaded) {
+        [this, grouping, kept](TViewModelTaskXSearch::TLoaded&& aLoaded) {
             FLists.SetTasks(std::move(aLoaded), grouping);
             RegisterTaskXPictures(FLists.TaskRows());
             ApplyGrouping();
+            if (kept) grdDataTask->RestoreViewState(*kept);
         },
         [this, grouping](const QString& aError) {
             FLists.SetTasks({}, grouping);
@@ -503,8 +515,7 @@ void TFrameCalendarTaskList::btnSaveChangeStaffClick() {
             if (aResponse && aResponse->Success()) {
                 // A success's words are information, not an error.
                 if (!message.isEmpty()) ShowBaseInfoMessage(message);
-                if (FHost.Reload) FHost.Reload();
-                else LoadList();
+                ReloadKeepingView();
                 return;
             }
             ShowBaseErrorMessage(message.isEmpty() ? QStringLiteral("Erro ao alterar responsável") : message);
@@ -544,8 +555,7 @@ void TFrameCalendarTaskList::btnConfirmChangeStatusClick() {
             if (!note.isEmpty()) lines << note;
             if (aResponse && aResponse->Success()) {
                 if (!lines.isEmpty()) ShowBaseInfoMessage(lines.join(QStringLiteral("\r\n")));
-                if (FHost.Reload) FHost.Reload();
-                else LoadList();
+                ReloadKeepingView();
                 return;
             }
             ShowBaseErrorMessage(lines.isEmpty() ? QStringLiteral("Erro ao alterar estado") : lines.join(QStringLiteral("\r\n")));

@@ -6,9 +6,11 @@
 // user opens through it; the rows are the agenda view model's lists.
 
 #include "Frame.h"
+#include "Grid.View.h"
 #include "ViewModel.CalendarV2.Lists.h"
 
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -104,6 +106,8 @@ private:
     void BuildPanels();
     void ShowPanel(QFrame* aPanel, QSize aSize);
     void ApplyGrouping();
+    // After an action: the list read again keeps its open groups and its place.
+    void ReloadKeepingView();
     // Marketing messages (e-mail, WhatsApp): on with the setting, then with
     // permission 802; else the reason is shown.
     bool MayOpenMarketing();
@@ -115,6 +119,8 @@ private:
     qint64 FStaffChangeId = -9999997;
     QString FStaffChangeName;
     int FStatusChangeId = 0;
+    // What the load an action started gives back to the new rows.
+    std::optional<TDataGrid::TViewState> FKeptView;
 };
 
 // The pictures the appointment list names, registered with the grid once.

@@ -198,6 +198,8 @@ void TFrameCalendarV2::AddEvent(bool aFromSelection) {
         place.Start = FAddSelection.Start, place.End = FAddSelection.End;
         const TAgendaResource r = AgendaResourceAt(FStudioModel, FAddSelection.Position);
         if (r.Valid && r.Id != CalendarIds::None) studioId = r.Id, studioName = r.Name;
+        // The "Sem Espaço" column is a choice already: the editor shows it and saves no studio.
+        else if (r.Valid) studioId = 0, studioName = QStringLiteral("Sem espaço");
     }
     OpenEvent(FVMCalendar->NewEventView(place.Start, place.End, place.OwnerId, place.OwnerName, studioId, studioName, false,
                                            place.OwnerKind));

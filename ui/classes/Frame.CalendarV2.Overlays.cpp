@@ -250,10 +250,23 @@ void TFrameCalendarV2::KeepEditorChanges() {}
 
 void TFrameCalendarV2::EditorSaved(bool aEventEditor, int aResult) {
     if (aResult == 0) return;
+    // Read before the editor hides: what was saved and where it went.
+    QString elsewhere;
+    if (aEventEditor)
+        if (const TEventView* saved = EventEditor()->SavedEvent()) {
+            TCalendarShown shown;
+            shown.Staff = FVMCalendar->StaffFilter();
+            shown.ByResponsible = CurrentView() != cvStaff && CurrentView() != cvStudio;
+            shown.ClubId = FVMCalendar->GetClubFilterEnumBinding();
+            shown.Begin = FBeginDateFilter;
+            shown.End = FEndDateFilter;
+            elsewhere = TViewModelCalendarV2::SavedElsewhereText(*saved, FVMCalendar->CategoryOf(*saved), shown);
+        }
     if (aEventEditor) ShowEventCRUD(false);
     else ShowTaskXCRUD(false);
-    if (FVMCalendar->Mode() == TCalendarMode::Normal)
-        ShowBaseSaveOkWithText(aEventEditor ? QStringLiteral("Marcação registada") : QStringLiteral("Tarefa registada"));
+    if (FVMCalendar->Mode() != TCalendarMode::Normal) return;
+    if (!elsewhere.isEmpty()) ShowBaseInfoMessage(elsewhere);
+    else ShowBaseSaveOkWithText(aEventEditor ? QStringLiteral("Marcação registada") : QStringLiteral("Tarefa registada"));
 }
 
 void TFrameCalendarV2::RefreshAfterSave() {

@@ -955,9 +955,8 @@ void TFrameEventCRUDV2::btnSaveClick() { Save(true, TScope::None); }
 void TFrameEventCRUDV2::Save(bool aScheduledWarning, TScope aScope) {
     TEventView* e = FVMEventCRUD->EventView();
     if (!e) return;
-    const int category = CategoryOf(*e);
-    if (ffrmSmallSearchStudio->btnObjctId->text().isEmpty() && e->EventTpId() && category != kCatAvailable) {
-        ShowBaseInfoMessage(QStringLiteral("Preencha o campo \"Espaço\"."));
+    if (const auto refusal = StudioRefusal(*e)) {
+        ShowBaseInfoMessage(*refusal);
         return;
     }
     // An end at or before the start is the user's to mend: never replaced behind their back.

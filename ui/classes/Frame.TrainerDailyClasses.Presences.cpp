@@ -212,12 +212,12 @@ void TFrameTrainerDailyClassesPresences::btnMoreClick() {
     pppMore->raise();
 }
 
-void TFrameTrainerDailyClassesPresences::RunAction(TPresencesAction aAction) {
+void TFrameTrainerDailyClassesPresences::RunAction(TPresencesAction aAction, const std::optional<QList<qint64>>& aIds) {
     pppMore->hide();
     grdData->setEnabled(false);
     QPointer<TFrameTrainerDailyClassesPresences> self(this);
-    FVMTrainerDailyClassesPresences->RunListAction(
-        aAction,
+    FVMTrainerDailyClassesPresences->RunActionOn(
+        aAction, aIds ? *aIds : FVMTrainerDailyClassesPresences->IdsFor(aAction),
         [self](const TPresencesOutcome& aOutcome) {
             if (!self) return;
             if (!aOutcome.Message.isEmpty()) self->ShowBaseInfoMessage(aOutcome.Message);
@@ -240,7 +240,15 @@ void TFrameTrainerDailyClassesPresences::RunAction(TPresencesAction aAction) {
 }
 
 void TFrameTrainerDailyClassesPresences::OnLinkClicked(int aRow, const QString& aField) {
-    // Every link of the list needs the right to remove participants.
+    // The mark of the presence answers its click: "?" confirms, "✓" takes it back.
+    if (aField == QLatin1String("ConfirmedTag")) {
+        const TDaiClaPView* row = grdData->HasDataRows() ? FVMTrainerDailyClassesPresences->adsData()->Row(aRow) : nullptr;
+        if (!row) return;
+        grdData->SelectSourceRow(aRow);
+        RunAction(TPresencesVM::ConfirmationClick(row->ConfirmedTicket()), QList<qint64>{row->Id()});
+        return;
+    }
+    // The removal link needs the right to remove participants.
     if (!TSysVarPermissions::HasRolesUIPermission(TPresencesVM::kRemoveParticipantPermission)) {
         ShowBaseInfoMessage(TPresencesVM::NoPermission);
         return;

@@ -6,7 +6,10 @@
 
 #include "Frame.h"
 
+#include <QList>
+
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -53,7 +56,8 @@ private:
     void LoadData();
     void ShowSelectedCount();
     void btnMoreClick();
-    void RunAction(TPresencesAction aAction);
+    // The action on the ticked rows, or on aIds (one row's mark) when given.
+    void RunAction(TPresencesAction aAction, const std::optional<QList<qint64>>& aIds = std::nullopt);
     void OnLinkClicked(int aRow, const QString& aField);
     void ConfirmRemoval();
     void OpenSendMailing(int aKind);

@@ -96,11 +96,12 @@ void TViewModelCalendarV2::InitStaffFilter() {
     if (kind == int(TEntityType::etNutrio) || kind == int(TEntityType::etTrainer) || kind == int(TEntityType::etSaleman) ||
         kind == int(TEntityType::etManager)) {
         FEntityViewStaffFilter = TCalendarStaff{session.EntityId(), kind, StaffFilterName(session.Name(), kind)};
-        FStaffEntityTypeFilter = TEnumForBinding(kind, calendarStaffPlural(kind));
     } else {
         FEntityViewStaffFilter = TCalendarStaff{CalendarIds::All, CalendarIds::None, QStringLiteral("Todos")};
-        FStaffEntityTypeFilter = TEnumForBinding(CalendarIds::All, QStringLiteral("Todos"));
     }
+    // The staff view shows everyone's day: a person's own kind would hide the
+    // trainers from a manager and the managers from a trainer.
+    FStaffEntityTypeFilter = TEnumForBinding(CalendarIds::All, QStringLiteral("Todos"));
 }
 
 // ------------------------------------------------------------------ pure rules
@@ -156,6 +157,30 @@ QString TViewModelCalendarV2::StaffFilterName(const QString& aName, int aEntityT
 QString TViewModelCalendarV2::StaffChangeName(const QString& aName, int aEntityTypeId) {
     if (aEntityTypeId == CalendarIds::None) return aName;
     return QStringLiteral("(") + calendarStaffPlural(aEntityTypeId).left(1).toUpper() + QStringLiteral(") ") + aName;
+}
+
+QString TViewModelCalendarV2::SavedElsewhereText(const TEventView& aSaved, int aCategory, const TCalendarShown& aShown) {
+    const QString what = aCategory == CalendarIds::CatPTSession ? QStringLiteral("A sessão") : QStringLiteral("A marcação");
+    const TEntityView* owner = aSaved.EntityIdOw();
+    const qint64 ownerId = owner && owner->Id() > 0 ? owner->Id() : 0;
+    if (aShown.ByResponsible && aShown.Staff.Id != CalendarIds::All) {
+        const qint64 shown = aShown.Staff.Id == CalendarIds::None ? 0 : aShown.Staff.Id;
+        if (ownerId != shown) {
+            if (ownerId == 0) return what + QStringLiteral(" foi guardada sem responsável.");
+            return what + QStringLiteral(" foi guardada na agenda de %1.").arg(owner->Name());
+        }
+    }
+    const TClubView* club = aSaved.ClubId();
+    if (aShown.ClubId > 0 && club && club->Id() > 0 && club->Id() != aShown.ClubId)
+        return what + QStringLiteral(" foi guardada no clube %1.").arg(club->Name());
+    const TDateTime start = aSaved.StartEvent();
+    // A series that began before the period still shows in it; its first day is what was saved.
+    const bool series = aSaved.EventFrequencyId() != 0;
+    const bool before = !series && !aShown.Begin.IsZero() && start < aShown.Begin;
+    const bool after = !aShown.End.IsZero() && start > aShown.End;
+    if (before || after)
+        return what + QStringLiteral(" foi guardada em %1.").arg(start.ToQDateTime().toString(QStringLiteral("dd-MM-yyyy")));
+    return {};
 }
 
 TDateTime TViewModelCalendarV2::MondayOf(TDateTime aDate) {
@@ -404,7 +429,7 @@ void TViewModelCalendarV2::Load(const TCalendarLoadRequest& aRequest) {
             const TDBList<TId>& taskTypeList = taskTypeHolder->List;
             if (r.LoadStaff) {
                 res.Staff = std::make_shared<TLoadResult::TStaffKeep>();
-                res.Staff->List = res.Staff->Client.GetAllEntityViewByEntityTypeCalendarWithPhotos(calendarIdList({4, 5, 6, 7})->List);
+                res.Staff->List = res.Staff->Client.GetAllEntityViewByEntityTypeCalendarWithPhotos(calendarIdList(StaffKinds())->List);
             }
             if (r.LoadStudios) {
                 res.Studios = std::make_shared<TLoadResult::TStudioKeep>();

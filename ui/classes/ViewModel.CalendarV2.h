@@ -114,6 +114,15 @@ struct TCalendarLoadRequest {
     bool LoadStudios = false;
 };
 
+// What the agenda shows when an appointment is saved from its editor.
+struct TCalendarShown {
+    TCalendarStaff Staff;       // the responsible of the week and the lists
+    bool ByResponsible = true;  // false: the staff and studio views, every responsible
+    qint64 ClubId = CalendarIds::All;
+    TDateTime Begin;
+    TDateTime End;
+};
+
 // Where a moved or resized appointment goes (the studio view also sets its
 // studio; None removes the link).
 struct TCalendarMove {
@@ -150,6 +159,12 @@ public:
     // -9999997, else the first letter of the kind's plural, " - ", the name.
     static QString StaffFilterName(const QString& aName, int aEntityTypeId);
     static QString StaffChangeName(const QString& aName, int aEntityTypeId);
+    // Where a saved appointment went when the agenda's filters leave it out,
+    // so that it never vanishes without a word: another responsible's agenda
+    // ("A sessão foi guardada na agenda de <nome>." for a PT session, "A
+    // marcação ..." otherwise), no responsible, another club, another day.
+    // Empty when the agenda shows it.
+    static QString SavedElsewhereText(const TEventView& aSaved, int aCategory, const TCalendarShown& aShown);
     // The owner filters of appointments and tasks for a staff choice.
     static TCalendarOwnerFilter EventOwnerFilter(const TCalendarStaff& aStaff);
     static TCalendarOwnerFilter TaskOwnerFilter(const TCalendarStaff& aStaff);
@@ -217,7 +232,9 @@ public:
     void SetEntityViewFilter(qint64 aId, const QString& aName, int aEntityTypeId);
     const TCalendarStaff& StaffChange() const { return FEntityViewStaffChange; }
     void SetEntityViewStaffChange(qint64 aId, const QString& aName, int aEntityTypeId);
-    QList<int> EntityTypeStaffForSearchList() const { return {4, 5, 6, 7}; }
+    // The staff kinds with an agenda: salesmen, trainers, nutritionists,
+    // managers and the other staff.
+    static QList<qint64> StaffKinds() { return {4, 5, 6, 7, 8}; }
 
     // One-shot presets, consumed by the next load's category lists.
     bool RemoveGroupClassesFromFilter() const { return FRemoveGroupClassesFromFilter; }

@@ -60,6 +60,11 @@ std::optional<QString> EndBeforeStartRefusal(QTime aBegin, QTime aEnd) {
         .arg(aEnd.toString(QStringLiteral("HH:mm")), aBegin.toString(QStringLiteral("HH:mm")));
 }
 
+std::optional<QString> StudioRefusal(const TEventView& aEvent) {
+    if (aEvent.StudioId() || aEvent.Id() != 0 || !aEvent.EventTpId() || CategoryOf(aEvent) == kCatAvailable) return std::nullopt;
+    return QStringLiteral("Preencha o campo \"Espaço\".");
+}
+
 std::optional<TDateTime> SessionEnd(TDateTime aStart, TDateTime aEnd, int aMinutes) {
     if (aMinutes <= 0) return std::nullopt;
     return aEnd == NeverEnd() ? aEnd : aEnd.DatePart().AddMs(aStart.AddMinutes(aMinutes).MsOfDay());

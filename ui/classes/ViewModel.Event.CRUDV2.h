@@ -70,6 +70,10 @@ int DurationMinutes(QTime aBegin, QTime aEnd);
 // The refusal of a save whose end hour is not after its begin hour (an end
 // at 00:00 is the end of the day); none when the times are in order.
 std::optional<QString> EndBeforeStartRefusal(QTime aBegin, QTime aEnd);
+// The refusal of a save whose studio is still to be chosen: a new
+// appointment of a category (not an availability) with no studio picked;
+// "Sem espaço" is a choice, and a stored appointment without studio shows it.
+std::optional<QString> StudioRefusal(const TEventView& aEvent);
 // An appointment of a PT session lasts the session: its end's time becomes
 // the start's plus aMinutes, on the end's own date (the repetition's last
 // day); the open end 31-12-2099 00:00 stays. None for a length of 0 or less.

@@ -185,9 +185,19 @@ int TViewModelTrainerDailyClassesPresences::ToleranceCheckFlag() {
     return TSysVarPermissions::HasRolesUIPermission(kIgnoreTolerancePermission) ? 0 : 1;
 }
 
+TPresencesAction TViewModelTrainerDailyClassesPresences::ConfirmationClick(qint64 aConfirmedTicket) {
+    return IsStaffConfirmed(aConfirmedTicket) ? TPresencesAction::RemoveConfirmation : TPresencesAction::ConfirmPresences;
+}
+
 void TViewModelTrainerDailyClassesPresences::RunListAction(TPresencesAction aAction, std::function<void(const TPresencesOutcome&)> aDone,
                                                            std::function<void(const QString&)> aFailed) {
-    const QList<qint64> ids = IdsFor(aAction);
+    RunActionOn(aAction, IdsFor(aAction), std::move(aDone), std::move(aFailed));
+}
+
+void TViewModelTrainerDailyClassesPresences::RunActionOn(TPresencesAction aAction, const QList<qint64>& aIds,
+                                                         std::function<void(const TPresencesOutcome&)> aDone,
+                                                         std::function<void(const QString&)> aFailed) {
+    const QList<qint64> ids = aIds;
     const int check = ToleranceCheckFlag();
     Tasks().Run(
         QStringLiteral("action"),
@@ -269,8 +279,9 @@ QString TViewModelTrainerDailyClassesPresences::CellPhoneCell(const QString& aCe
 }
 
 QString TViewModelTrainerDailyClassesPresences::ConfirmedCell(qint64 aConfirmedTicket) {
-    return IsStaffConfirmed(aConfirmedTicket) ? QStringLiteral("<a href=\"\"><IMG src=\"Confirmed\"></a>")
-                                              : QStringLiteral("<a href=\"\"><IMG src=\"NotConfirmed\"></a>");
+    // A link with a target: the grid reports a click only on one (ConfirmationClick says what it does).
+    return IsStaffConfirmed(aConfirmedTicket) ? QStringLiteral("<a href=\"unconfirm\"><IMG src=\"Confirmed\"></a>")
+                                              : QStringLiteral("<a href=\"confirm\"><IMG src=\"NotConfirmed\"></a>");
 }
 
 QString TViewModelTrainerDailyClassesPresences::RemoveMemberLink(qint64 aId) {

@@ -74,6 +74,12 @@ public:
     // asks nothing and counts as accepted for removing confirmations only.
     void RunListAction(TPresencesAction aAction, std::function<void(const TPresencesOutcome&)> aDone,
                        std::function<void(const QString&)> aFailed);
+    // The same action on the ids given (one row's mark).
+    void RunActionOn(TPresencesAction aAction, const QList<qint64>& aIds, std::function<void(const TPresencesOutcome&)> aDone,
+                     std::function<void(const QString&)> aFailed);
+    // What a click on a row's confirmation mark does: the grey "?" confirms
+    // the presence, the staff's "✓" takes the confirmation back.
+    static TPresencesAction ConfirmationClick(qint64 aConfirmedTicket);
     void CancelBruteForce(qint64 aDaiClaPId, std::function<void(bool, const QString&)> aDone, std::function<void(const QString&)> aFailed);
 
     // 0 lets the server skip its time limit (permission 716), 1 applies it.

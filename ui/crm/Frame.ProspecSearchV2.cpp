@@ -155,6 +155,8 @@ TFrameProspecSearchV2::TFrameProspecSearchV2(QWidget* aOwner, TFrameShortcut aFr
     connect(btnImportFile, &QPushButton::clicked, this, &TFrameProspecSearchV2::btnImportFileClick);
     connect(grdData, &TDataGrid::LinkClicked, this,
             [this](int aRow, const QString& aField, const QString&) { GridLinkClicked(aRow, aField); });
+    // A double click or Enter on a result opens it, as its code does.
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdData, &TDataGrid::CheckChanged, this, &TFrameProspecSearchV2::ShowSelectedCount);
     connect(FVMProspecSearch, &TViewModelProspecSearchV2::BindingChanged, this, [this] {
         auto* vm = FVMProspecSearch;

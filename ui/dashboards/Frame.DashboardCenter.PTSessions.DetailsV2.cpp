@@ -163,7 +163,13 @@ void TFrameDashboardCenterPTSessionsDetailsV2::Build() {
     for (QPushButton* b : {lbiSchedule, lbiConfirmation, lbiCancellation, lbiChangeTrainer, lbiSendSms, lbiSendPush, lbiEmailMarketing})
         b->installEventFilter(this);
     pppSendMenu->installEventFilter(this);
-    for (QPushButton* b : {lbiSchedule, lbiConfirmation, lbiCancellation}) connect(b, &QPushButton::clicked, this, &TFrameDashboardCenterPTSessionsDetailsV2::CloseMenus);
+    // A click opens the entry's submenu too: a hover is not all there is (a
+    // touch screen, a click before the pointer rests).
+    const std::pair<QPushButton*, TPTDetailVM::TMenuItem> bound[] = {{lbiSchedule, TPTDetailVM::TMenuItem::Schedule},
+                                                                     {lbiConfirmation, TPTDetailVM::TMenuItem::Confirm},
+                                                                     {lbiCancellation, TPTDetailVM::TMenuItem::Cancel}};
+    for (const auto& [item, entry] : bound)
+        connect(item, &QPushButton::clicked, this, [this, entry = entry] { OpenSubMenu(entry); });
     connect(lbiChangeTrainer, &QPushButton::clicked, this, [this] {
         CloseMenus();
         ChangeTrainerSelected();
@@ -511,7 +517,8 @@ bool TFrameDashboardCenterPTSessionsDetailsV2::Refused(TPTDetailVM::TAction aAct
 }
 
 void TFrameDashboardCenterPTSessionsDetailsV2::AfterChange() {
-    LoadData();
+    // The groups the user opened and the place in the list stay as they were.
+    ReloadKeepingView();
     // The PT tab of an open dashboard centre shows the change too.
     TFrameDashboardCenterPTSessions::ReloadEveryOpenTab();
 }

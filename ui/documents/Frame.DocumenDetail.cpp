@@ -347,10 +347,11 @@ void TFrameDocumenDetail::ApplyLoaded() {
 void TFrameDocumenDetail::ApplyMenuRules() {
     TDocumenDetailMenu current{lbiInvItemEntity->isEnabled(), lbiCancelDoc->isEnabled(), lbiPayment->isEnabled(),
                                lbiCreditNote->isEnabled(),    lbiPrint->isEnabled(),     btnOptions->isEnabled()};
-    const TDocumenDetailMenu m = TViewModelDocumenDetail::MenuRules(FViewModel->Kind(), FIsForSupplie, current);
+    const TDocumenDetailMenu m = TViewModelDocumenDetail::MenuRules(FViewModel->Kind(), FIsForSupplie, current, FViewModel->PendingValue());
     lbiInvItemEntity->setEnabled(m.Staff);
     lbiCancelDoc->setEnabled(m.Cancel);
     lbiPayment->setEnabled(m.Receipt);
+    lbiPayment->setVisible(m.ReceiptShown);
     lbiCreditNote->setEnabled(m.CreditNote);
     for (QPushButton* b : {lbiPrintOptions, lbiPrint, lbiSendEmail}) b->setEnabled(m.Printing);
     btnOptions->setEnabled(m.Options);

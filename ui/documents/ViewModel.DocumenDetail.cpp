@@ -265,10 +265,16 @@ double TViewModelDocumenDetail::PendingValue() const {
 
 // ---------------------------------------------------------------- rules
 
-TDocumenDetailMenu TViewModelDocumenDetail::MenuRules(TDocumenDetailKind aKind, bool aIsForSupplie, const TDocumenDetailMenu& aCurrent) {
+bool TViewModelDocumenDetail::IsSettled(double aPendingValue) { return qRound64(aPendingValue * 100) == 0; }
+
+TDocumenDetailMenu TViewModelDocumenDetail::MenuRules(TDocumenDetailKind aKind, bool aIsForSupplie, const TDocumenDetailMenu& aCurrent,
+                                                      double aPendingValue) {
     TDocumenDetailMenu m = aCurrent;
     switch (aKind) {
-    case TDocumenDetailKind::Invoice: m = {true, true, true, true, true, true}; break;
+    case TDocumenDetailKind::Invoice:
+        m = {true, true, true, true, true, true};
+        if (IsSettled(aPendingValue)) m.Receipt = m.ReceiptShown = false;
+        break;
     case TDocumenDetailKind::Payment: m = {false, true, false, false, true, true}; break;
     case TDocumenDetailKind::None: m.Options = false; break;
     }
@@ -285,7 +291,7 @@ TDocumenDetailAction TViewModelDocumenDetail::CreditNoteAction(bool aIsForSuppli
 
 TDocumenDetailAction TViewModelDocumenDetail::ReceiptAction(bool aHasPermission, double aPendingValue) {
     if (!aHasPermission) return TDocumenDetailAction::NoPermission;
-    if (aPendingValue == 0) return TDocumenDetailAction::FullySettled;
+    if (IsSettled(aPendingValue)) return TDocumenDetailAction::FullySettled;
     return TDocumenDetailAction::Open;
 }
 

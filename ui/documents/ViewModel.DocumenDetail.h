@@ -27,6 +27,7 @@ struct TDocumenDetailMenu {
     bool CreditNote = false;
     bool Printing = false;  // print options, print, e-mail
     bool Options = false;   // the menu's button
+    bool ReceiptShown = true;  // a settled invoice does not offer a receipt at all
 };
 
 // What a choice of "Emitir nota de crédito" or "Emitir recibo" leads to.
@@ -129,7 +130,12 @@ public:
     QString MoneyText(double aValue) const { return FMoney.Text(aValue); }
 
     // ---- rules
-    static TDocumenDetailMenu MenuRules(TDocumenDetailKind aKind, bool aIsForSupplie, const TDocumenDetailMenu& aCurrent);
+    // aPendingValue: what the invoice still has to be paid (0: settled, as a
+    // "Fatura-recibo" is from its issue).
+    static TDocumenDetailMenu MenuRules(TDocumenDetailKind aKind, bool aIsForSupplie, const TDocumenDetailMenu& aCurrent,
+                                        double aPendingValue = 1);
+    // Nothing left to pay, to the cent.
+    static bool IsSettled(double aPendingValue);
     static TDocumenDetailAction CreditNoteAction(bool aIsForSupplie, bool aHasPermission, double aGrossTotal);
     static TDocumenDetailAction ReceiptAction(bool aHasPermission, double aPendingValue);
     // The text a refused cancellation or staff save shows.

@@ -204,7 +204,7 @@ TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewMode
     WatchTasks(&FVM->Tasks());
     if (!FLook.ReloadOn.isEmpty()) {
         // Its own batches reload it already; a list not started yet loads as it starts.
-        auto* follower = new TRecordFollower(this, FLook.ReloadOn, [this] { LoadData(); }, &FVM->Tasks());
+        auto* follower = new TRecordFollower(this, FLook.ReloadOn, [this] { ReloadKeepingView(); }, &FVM->Tasks());
         follower->SetReady([this] { return !FIsLoading && !mtvFilter->IsOpen() && LoadRefusal().isEmpty(); });
     }
 
@@ -275,6 +275,8 @@ TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewMode
     connect(grdData, &TDataGrid::CheckChanged, this, &TDashboardListFrame::ShowSelectedCount);
     connect(grdData, &TDataGrid::LinkClicked, this,
             [this](int aSourceRow, const QString& aField, const QString& aHref) { LinkClicked(aSourceRow, aField, aHref); });
+    // A double click or Enter on a row opens what its link opens.
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdData->header(), &QHeaderView::sectionClicked, this, [this](int aSection) {
         if (aSection == 0 && IsGrouped()) ToggleAllGroups();
     });
@@ -448,8 +450,17 @@ void TDashboardListFrame::Start() {
     LoadData();
 }
 
+void TDashboardListFrame::ReloadKeepingView() {
+    if (FIsLoading) return;
+    const TDataGrid::TViewState state = grdData->SaveViewState();
+    LoadData();
+    // A load that did not start (a refusal) has nothing to give it back to.
+    if (FVM->Tasks().IsBusy()) FKeptView = state;
+}
+
 void TDashboardListFrame::LoadData() {
     if (FIsLoading) return;
+    FKeptView.reset();
     const QString refusal = LoadRefusal();
     if (!refusal.isEmpty()) {
         ShowBaseInfoMessage(refusal);
@@ -482,8 +493,11 @@ void TDashboardListFrame::LoadData() {
                 grdData->SetSortIndicator(FVM->SortField(), FVM->SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
             ApplyGrouping();
             AfterLoad();
+            if (FKeptView) grdData->RestoreViewState(*FKeptView);
+            FKeptView.reset();
         },
         [this](const QString& aText) {
+            FKeptView.reset();
             ApplyGrouping();
             if (FLook.ErrorsAsInfo) ShowBaseInfoMessage(aText);
             else ShowBaseErrorMessage(aText, QStringLiteral("Erro"));

@@ -7,6 +7,7 @@
 // TDashboardListViewModel), adds its filters, then calls Start.
 
 #include "Frame.h"
+#include "Grid.View.h"
 #include "Record.Changes.h"
 #include "ViewModel.DashboardList.h"
 #include "iView.Refresh.h"
@@ -212,6 +213,9 @@ public:
     const TDashboardListLook& Look() const { return FLook; }
     // A load with what the drawer shows (ignored until Start ran).
     void LoadData();
+    // The same load after an action or another screen's change: the list
+    // keeps its open groups and its scroll position.
+    void ReloadKeepingView();
     bool IsStarted() const { return !FIsLoading; }
 
     void SearchObject(TSearchedObject& aObject) override;
@@ -351,6 +355,8 @@ private:
 
     TDashboardListViewModel* FVM;
     TDashboardListLook FLook;
+    // What ReloadKeepingView gives back to the next load's rows.
+    std::optional<TDataGrid::TViewState> FKeptView;
     std::function<void(int)> FCredits;
     TDashboardPickers FPickers;
     QList<QWidget*> FLayers;

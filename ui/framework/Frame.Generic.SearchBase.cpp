@@ -75,6 +75,8 @@ void TFrameGenericSearchBase::AddGrid(TGridModel* aModel, const QString& aStretc
     FGrid->SetStretchField(aStretch);
     FGrid->SetSortEnabled(true);
     FGrid->SetSortHandler([this](const QString& aField) { SortColumn(aField); });
+    // A double click or Enter on a result opens it, as its code does.
+    FGrid->SetOpenLinkField(QStringLiteral("Code"));
     FRows->addWidget(FGrid, 1);
 }
 

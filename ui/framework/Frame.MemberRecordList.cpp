@@ -170,6 +170,8 @@ TFrameMemberRecordList::TFrameMemberRecordList(QWidget* aOwner, TViewModelMember
             [this](int aSourceRow, const QString& aField, const QString&) {
                 if (aField == QLatin1String("IdLink")) LinkClick(aSourceRow);
             });
+    // A double click or Enter on a row opens it, as its link does.
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
 }
 
 TFrameMemberRecordList::~TFrameMemberRecordList() = default;
@@ -359,6 +361,14 @@ bool TFrameMemberRecordList::FilterByWallet(TDBObject* aObjFilter, const QString
 }
 
 void TFrameMemberRecordList::ApplyParams(const TFrameFilterParams& p, bool aFromRefresh) {
+    // One member's records (the member editor's activity): every state, club and professional.
+    if (p.MemberId > 0) {
+        FVM->SetStatus(MemberRecordList::kAll, QStringLiteral("Todos"));
+        FVM->SetStaff(MemberRecordList::kAll, QStringLiteral("Todos"));
+        FVM->SetClub(MemberRecordList::kAll, QStringLiteral("Todos"));
+        edtMember->setText(p.CustomCod);
+        FVM->SetMemberId(p.MemberId);
+    }
     if (p.ShowCreateDate) {
         SetMode(TMrlMode::InsertDate);
         if (!p.StartDate.IsZero()) dteInsertBegin->setDate(p.StartDate.Date());

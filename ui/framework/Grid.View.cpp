@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 #include <functional>
+#include <utility>
 
 #include "Frame.h"
 
@@ -11,6 +12,7 @@
 #include <QCache>
 #include <QHash>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -1458,6 +1460,79 @@ void TDataGrid::ClickLink(int aSourceRow, const QString& aField) {
     emit LinkClicked(aSourceRow, aField, m.hasMatch() ? m.captured(1) : QString());
 }
 
+bool TDataGrid::OpenRow(int aSourceRow) {
+    if (FOpenLinkField.isEmpty() || !FModel || aSourceRow < 0) return false;
+    const int field = FModel->FieldIndex(FOpenLinkField);
+    if (field < 0) return false;
+    const QModelIndex index = IndexOfSourceRow(aSourceRow, FModel->ColumnOfField(field));
+    if (!index.isValid() || !index.data(Qt::DisplayRole).toString().contains(QLatin1String("href"), Qt::CaseInsensitive)) return false;
+    ClickLink(aSourceRow, FOpenLinkField);
+    return true;
+}
+
+void TDataGrid::mousePressEvent(QMouseEvent* aEvent) {
+    FEndingDoubleClick = false;
+    QTreeView::mousePressEvent(aEvent);
+}
+
+void TDataGrid::mouseDoubleClickEvent(QMouseEvent* aEvent) {
+    QModelIndex index;
+    const bool onLink = !LinkAt(aEvent->position().toPoint(), &index).isEmpty();
+    if (!onLink) index = indexAt(aEvent->position().toPoint());
+    QTreeView::mouseDoubleClickEvent(aEvent);
+    FEndingDoubleClick = aEvent->button() == Qt::LeftButton;
+    // A link or a tick answered the first click already.
+    if (FOpenLinkField.isEmpty() || aEvent->button() != Qt::LeftButton || onLink || !index.isValid()) return;
+    if (index.flags() & Qt::ItemIsUserCheckable) return;
+    if (TGridRowKind(index.data(TGridRole::RowKind).toInt()) != TGridRowKind::Data) return;
+    OpenRow(index.data(TGridRole::SourceRow).toInt());
+}
+
+void TDataGrid::keyPressEvent(QKeyEvent* aEvent) {
+    if (!FOpenLinkField.isEmpty() && (aEvent->key() == Qt::Key_Return || aEvent->key() == Qt::Key_Enter) &&
+        aEvent->modifiers() == Qt::NoModifier && OpenRow(CurrentSourceRow())) {
+        aEvent->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(aEvent);
+}
+
+TDataGrid::TViewState TDataGrid::SaveViewState() const {
+    TViewState state;
+    state.Valid = true;
+    state.Vertical = verticalScrollBar()->value();
+    state.Horizontal = horizontalScrollBar()->value();
+    if (FGroupModel && FGroupModel->GroupField() >= 0) {
+        state.Grouped = true;
+        for (int g = 0; g < FGroupModel->GroupCount(); ++g)
+            if (isExpanded(FGroupModel->index(g, 0))) state.OpenGroups << FGroupModel->GroupText(g);
+    }
+    return state;
+}
+
+void TDataGrid::RestoreViewState(const TViewState& aState) {
+    if (!aState.Valid) return;
+    if (aState.Grouped && FGroupModel && FGroupModel->GroupField() >= 0) {
+        bool all = FGroupModel->GroupCount() > 0;
+        for (int g = 0; g < FGroupModel->GroupCount(); ++g) {
+            const bool open = aState.OpenGroups.contains(FGroupModel->GroupText(g));
+            setExpanded(FGroupModel->index(g, 0), open);
+            all = all && open;
+        }
+        FAllGroupsOpen = all;
+        FHeader->viewport()->update();
+    }
+    // The rows laid out (and fetched, a batch at a time) as far as the old position.
+    executeDelayedItemsLayout();
+    QAbstractItemModel* shown = model();
+    while (shown && verticalScrollBar()->maximum() < aState.Vertical && shown->canFetchMore(QModelIndex())) {
+        shown->fetchMore(QModelIndex());
+        executeDelayedItemsLayout();
+    }
+    verticalScrollBar()->setValue(aState.Vertical);
+    horizontalScrollBar()->setValue(aState.Horizontal);
+}
+
 void TDataGrid::mouseMoveEvent(QMouseEvent* aEvent) {
     const bool link = !LinkAt(aEvent->position().toPoint()).isEmpty();
     viewport()->setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -1473,6 +1548,8 @@ void TDataGrid::mouseReleaseEvent(QMouseEvent* aEvent) {
     QModelIndex index;
     const QString link = aEvent->button() == Qt::LeftButton ? LinkAt(aEvent->position().toPoint(), &index) : QString();
     QTreeView::mouseReleaseEvent(aEvent);
+    // The release that ends a double click: its first click followed the link already.
+    if (std::exchange(FEndingDoubleClick, false)) return;
     if (link.isEmpty() || !FModel) return;
     const int row = index.data(TGridRole::SourceRow).toInt();
     if (row < 0) return;

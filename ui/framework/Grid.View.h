@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTreeView>
 
 #include <functional>
@@ -191,6 +192,29 @@ public:
     void SelectSourceRow(int aSourceRow);    // fetches up to it when needed
     void SelectFirstRow();
 
+    // The field whose link opens a row (a search's code, a list's "IdLink"):
+    // a double click on a data row away from its links and ticks, or Enter
+    // on the current one, does what a click on that link does. Empty: rows
+    // open only by their links.
+    void SetOpenLinkField(const QString& aField) { FOpenLinkField = aField; }
+    QString OpenLinkField() const { return FOpenLinkField; }
+    // Opens a row as a double click does; false when it has no such link.
+    bool OpenRow(int aSourceRow);
+
+    // What a reload gives back (a list read again after an action): the
+    // groups open by their texts, the scroll position.
+    struct TViewState {
+        bool Valid = false;
+        bool Grouped = false;
+        QStringList OpenGroups;
+        int Vertical = 0;
+        int Horizontal = 0;
+    };
+    TViewState SaveViewState() const;
+    // Groups of the texts saved open, the others closed (new groups closed
+    // too); the scroll back where it was, as far as the rows reach.
+    void RestoreViewState(const TViewState& aState);
+
     // The link under a point of the viewport (empty: none).
     QString LinkAt(const QPoint& aViewportPos, QModelIndex* aIndex = nullptr) const;
     // The index of a source cell's link, as a click would report it.
@@ -247,6 +271,9 @@ protected:
     void currentChanged(const QModelIndex& aCurrent, const QModelIndex& aPrevious) override;
     void mouseMoveEvent(QMouseEvent* aEvent) override;
     void mouseReleaseEvent(QMouseEvent* aEvent) override;
+    void mousePressEvent(QMouseEvent* aEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* aEvent) override;
+    void keyPressEvent(QKeyEvent* aEvent) override;
     void leaveEvent(QEvent* aEvent) override;
     void drawBranches(QPainter* aPainter, const QRect& aRect, const QModelIndex& aIndex) const override;
     bool viewportEvent(QEvent* aEvent) override;
@@ -279,6 +306,8 @@ private:
     TGridHeader* FHeader;
     TGridDelegate* FDelegate;
     QString FStretchField;
+    QString FOpenLinkField;
+    bool FEndingDoubleClick = false;
     TSortHandler FSortHandler;
     TRowStyle FRowStyle;
     bool FSortEnabled = false;

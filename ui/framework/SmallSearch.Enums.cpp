@@ -183,7 +183,7 @@ const std::vector<TEnumListDef>& Lists() {
                                               {5, u"Adormecido"}, {6, u"Pendente"}, {7, u"A Negociar"}, {8, u"Lista Espera"}}));
         add({"TEntityTypeForCalendar"}, EntityTypes({0, 2}));
         add({"TSearchColumnForProspec"}, Tr<TSearchColumnForProspec>({4, 1, 2, 3}));
-        add({"TEntityTypeFilterForCalendar"}, Then(Own({{-9999997, u"Sem responsável"}}), EntityTypes({4, 5, 6, 7}, true)));
+        add({"TEntityTypeFilterForCalendar"}, Then(Own({{-9999997, u"Sem responsável"}}), EntityTypes({4, 5, 6, 7, 8}, true)));
         add({"TEventCategory"}, Tr<TEventCategory>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 15, 16, 17}));
         add({"TEventCategoryForCrud"}, Tr<TEventCategory>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14}));
         add({"TGroupColumnsDashboardProspectDetail"}, Tr<TGroupColumnsDashboardProspectDetail>({0, 1, 2, 3, 4, 5}));

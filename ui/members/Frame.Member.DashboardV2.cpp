@@ -123,6 +123,11 @@ void TFrameMemberDashboardV2::InitFrame(iObserver* aObserver, TOpenDashboarDetai
     const char* const trainingCaption[] = {"Plano de Treino", "Avaliação Física", "Plano Alimentar"};
     const int interestTag[] = {1, 0, 2};
     const char* const interestName[] = {"btnOptsWorkout", "btnOptsAssessment", "btnOptsNutrition"};
+    // "…" opens the member's own records of the line.
+    const int recordsType[] = {TViewModelMemberDashBoardV2::OpenWorkoutPlans, TViewModelMemberDashBoardV2::OpenAssessments,
+                               TViewModelMemberDashBoardV2::OpenMealPlans};
+    const char* const recordsName[] = {"btnOpenWorkoutPlans", "btnOpenAssessments", "btnOpenMealPlans"};
+    const char* const recordsTip[] = {"Planos de treino do cliente", "Avaliações físicas do cliente", "Planos alimentares do cliente"};
     for (int i = 0; i < 3; ++i) {
         auto* line = new QHBoxLayout;
         auto* mark = new QLabel(QStringLiteral("•"), training);
@@ -137,13 +142,22 @@ void TFrameMemberDashboardV2::InitFrame(iObserver* aObserver, TOpenDashboarDetai
         FTrainingDetail[i]->setStyleSheet(QStringLiteral("color: #7F7F7F"));
         texts->addWidget(FTrainingDetail[i]);
         line->addLayout(texts, 1);
-        auto* opts = new QPushButton(QStringLiteral("..."), training);
+        auto* opts = new QPushButton(QStringLiteral("Interesse"), training);
         opts->setObjectName(QLatin1String(interestName[i]));
-        opts->setFixedWidth(40);
+        opts->setFlat(true);
+        opts->setCursor(Qt::PointingHandCursor);
         opts->setToolTip(QStringLiteral("Interesse do cliente"));
         const int tag = interestTag[i];
         connect(opts, &QPushButton::clicked, this, [this, tag] { OpenInterestDialog(tag); });
         line->addWidget(opts);
+        auto* records = new QPushButton(QStringLiteral("..."), training);
+        records->setObjectName(QLatin1String(recordsName[i]));
+        records->setFixedWidth(40);
+        records->setCursor(Qt::PointingHandCursor);
+        records->setToolTip(QString::fromUtf8(recordsTip[i]));
+        const int type = recordsType[i];
+        connect(records, &QPushButton::clicked, this, [this, type] { OpenDetail(type); });
+        line->addWidget(records);
         tv->addLayout(line);
     }
     grid->addWidget(training, 0, 1);

@@ -215,6 +215,8 @@ TFrameMemberSearch::TFrameMemberSearch(QWidget* aParent, iDestroyFrame* aDestroy
     connect(grdData, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) {
         if (aField == QLatin1String("IdLink")) ClickRow(aRow);
     });
+    // A double click or Enter on a result opens it, as its code does.
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     auto smallSearch = [this] { RefreshFrame(edtMemberSmallFilter->text(), &FVMMemberSearch->SearchColumnForCustom()); };
     connect(edtMemberSmallFilter, &QLineEdit::returnPressed, this, smallSearch);
     connect(btnSmallSearch, &QAbstractButton::clicked, this, smallSearch);

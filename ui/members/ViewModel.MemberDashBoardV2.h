@@ -37,6 +37,12 @@ class TViewModelMemberDashBoardV2 : public TViewModelBase {
     Q_OBJECT
 public:
     static constexpr int PeriodHours = 720;
+    // The open types of the member's own records (the program's opener
+    // lists them with the counters'): workout plans, physical assessments,
+    // meal plans, in the order of the "Treino / Nutrição" lines.
+    static constexpr int OpenWorkoutPlans = 9;
+    static constexpr int OpenAssessments = 10;
+    static constexpr int OpenMealPlans = 11;
     static constexpr int NoCategory = -9999999;
     static constexpr int MaxTasks = 100;
 

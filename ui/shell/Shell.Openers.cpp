@@ -990,6 +990,20 @@ TOpenerResult MemberDashboardDetail(const TDetailMember& aMember, const TDateTim
     case TMemberDashboardOpenType::Contracts:
         p.EntityName = TSysMisc::GetFirstLastName(aMember.Name);
         return TOpenerResult::Open(ContracSearch(p));
+    case TMemberDashboardOpenType::WorkoutPlans:
+    case TMemberDashboardOpenType::Assessments:
+    case TMemberDashboardOpenType::MealPlans: {
+        // The member's own records, every state, whoever made them.
+        TFrameFilterParams h;
+        h.ShowCreateDate = false;
+        h.MemberId = int(aMember.Id);
+        h.MemberName = aMember.Name;
+        h.CustomCod = aMember.CustomCod;
+        const auto type = static_cast<TMemberDashboardOpenType>(aOpenType);
+        if (type == TMemberDashboardOpenType::WorkoutPlans) return TOpenerResult::Open(WktPMbrSearch(nullptr, h, true));
+        if (type == TMemberDashboardOpenType::Assessments) return TOpenerResult::Open(FAsstSearch(nullptr, h, true));
+        return TOpenerResult::Open(NutPMbrSearch(nullptr, h, true));
+    }
     }
     return {};
 }
@@ -1514,7 +1528,7 @@ QList<TOpenerSample> Catalogue() {
         add("OpenOtherDashboard", r);
         r.clear();
         const TDetailMember member{1, QStringLiteral("Cliente"), QStringLiteral("1")};
-        for (int t = int(TMemberDashboardOpenType::Accesses); t <= int(TMemberDashboardOpenType::Contracts); ++t)
+        for (int t = int(TMemberDashboardOpenType::Accesses); t <= int(TMemberDashboardOpenType::MealPlans); ++t)
             r << result(MemberDashboardDetail(member, now, now, t, c));
         add("MemberDashboardDetail", r);
     }

@@ -21,7 +21,8 @@
 class TDBObject;
 
 // The member editor's detail kinds (accesses, bookings, tasks, agenda,
-// messages, sign-in log, direct debits, personal-training sessions, contracts).
+// messages, sign-in log, direct debits, personal-training sessions, contracts,
+// and the member's workout plans, physical assessments and meal plans).
 enum class TMemberDashboardOpenType : int {
     Accesses = 0,
     ClassBookings = 1,
@@ -32,6 +33,9 @@ enum class TMemberDashboardOpenType : int {
     DirectDebits = 6,
     PTSessions = 7,
     Contracts = 8,
+    WorkoutPlans = 9,
+    Assessments = 10,
+    MealPlans = 11,
 };
 
 // The member a detail is asked for.

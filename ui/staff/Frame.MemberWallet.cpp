@@ -137,7 +137,13 @@ TFrameMemberWallet::TFrameMemberWallet(QWidget* aOwner, TViewModelMemberWallet* 
     connect(btnExport, &QPushButton::clicked, this, &TFrameMemberWallet::ExportClick);
     connect(btnSelected, &QPushButton::clicked, this, &TFrameMemberWallet::ActionsClick);
     connect(btnAdd, &QPushButton::clicked, this, [this] {
-        if (FFrameShortcut) FFrameShortcut(nullptr);
+        // The ticked member is the one it is for.
+        const MemberWallet::TAddTarget target = MemberWallet::AddTargetOf(FVM->SelectedIds());
+        if (!target.Refusal.isEmpty()) {
+            ShowBaseInfoMessage(target.Refusal);
+            return;
+        }
+        if (FFrameShortcut) FFrameShortcut(target.MemberId > 0 ? FVM->GetMemberForSearch(target.MemberId) : nullptr);
     });
     connect(grdData, &TDataGrid::CheckChanged, this, &TFrameMemberWallet::ShowSelectedCount);
     connect(grdData, &TDataGrid::LinkClicked, this, [this](int aSourceRow, const QString& aField, const QString&) {

@@ -79,6 +79,11 @@ QString TitleText(qint32 aTotal, const QString& aStaff) { return QStringLiteral(
 
 QString TagModeText(bool aExclude) { return aExclude ? QStringLiteral("Excluir as etiquetas") : QStringLiteral("Incluir as etiquetas"); }
 
+TAddTarget AddTargetOf(const QList<qint64>& aTicked) {
+    if (aTicked.size() > 1) return {0, QStringLiteral("Selecione apenas 1 cliente para aplicar esta ação.")};
+    return {aTicked.isEmpty() ? 0 : aTicked.front(), QString()};
+}
+
 TSendDecision DecideSend(int aEntry, bool aEnableBrevo) {
     const QString refused = QStringLiteral("Utilizador sem permissões para esta operação.");
     TSendDecision d;

@@ -122,6 +122,15 @@ struct TSendDecision {
 // aEntry: 1 SMS, 3 app notification, 6 e-mail marketing, 7 WhatsApp.
 TSendDecision DecideSend(int aEntry, bool aEnableBrevo);
 
+// What the add button ("Novo Treino/AF") opens for the ticked rows: the page
+// of the one member ticked, the page that asks for a member when none is;
+// several ticked are refused (which one would it be?).
+struct TAddTarget {
+    qint64 MemberId = 0;  // 0: the page asks for the member
+    QString Refusal;      // not empty: nothing opens
+};
+TAddTarget AddTargetOf(const QList<qint64>& aTicked);
+
 }  // namespace MemberWallet
 
 // The fields one row type gives the wallet (the two row views name them differently).

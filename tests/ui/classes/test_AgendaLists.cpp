@@ -24,8 +24,10 @@
 #include "Sys.FormatSettings.h"
 #include "ViewModel.CalendarV2.Lists.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -311,6 +313,35 @@ TEST_F(AgendaTaskList, ALoadedMonthIsTickedGroupedAndReassigned) {
     ASSERT_TRUE(groups->setData(groups->index(0, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(lists.SelectedCount(), groups->GroupRowCount(0));
     EXPECT_EQ(grouped.lblMore->text(), QStringLiteral("(%1) Selecionados").arg(groups->GroupRowCount(0)));
+
+    // The first group reassigned to the responsible of the second with the
+    // last group closed and the list scrolled: read again, the closed group
+    // is still closed (the others open) and the list where it was.
+    ASSERT_GE(groups->GroupCount(), 3);
+    const int second = groups->index(0, 0, groups->index(1, 0)).data(TGridRole::SourceRow).toInt();
+    ASSERT_GE(second, 0);
+    const qint64 target = Scalar(QStringLiteral("SELECT COALESCE(\"EntityIdAT\", 0) FROM \"TaskX\" WHERE \"Id\" = ?"),
+                                 {lists.TaskRows()[std::size_t(second)].FId})
+                              .toLongLong();
+    ASSERT_GT(target, 0) << "the second group has a responsible";
+    const QString closed = groups->GroupText(groups->GroupCount() - 1);
+    grouped.grdDataTask->collapse(groups->index(groups->GroupCount() - 1, 0));
+    QScrollBar* bar = grouped.grdDataTask->verticalScrollBar();
+    QApplication::processEvents();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    const int place = bar->value();
+    grouped.btnMoreClick();
+    grouped.lbiChangeStaff->click();
+    grouped.SetStaffChange(target, groups->GroupText(1), 5);
+    grouped.btnSaveChangeStaff->click();
+    ASSERT_TRUE(WaitForTasks());
+    groups = grouped.grdDataTask->GroupModel();
+    ASSERT_NE(groups, nullptr);
+    for (int g = 0; g < groups->GroupCount(); ++g)
+        EXPECT_EQ(grouped.grdDataTask->isExpanded(groups->index(g, 0)), groups->GroupText(g) != closed) << groups->GroupText(g).toStdString();
+    EXPECT_EQ(bar->value(), std::min(place, bar->maximum()));
+    EXPECT_GT(bar->value(), 0);
 }
 
 TEST_F(AgendaTaskList, AMixedSelectionWithoutPermission604ChangesOnlyWhatItMay) {
@@ -468,7 +499,18 @@ TEST_F(AgendaWithLists, TheAppointmentListShowsTheMonthWithItsCountAndHours) {
                                             << agenda.CheckedEventTypeIds().size();
     EXPECT_EQ(list->lblFooterCount->text(), CalendarListRows::EventFooter(int(lists.EventRows().size()), lists.CalendarTotalHours()));
     for (const TCalendarEventListRow& r : lists.EventRows()) EXPECT_EQ(r.Start.Date().month(), 1) << "the month of the filter";
-    EXPECT_TRUE(lists.EventRow(0).IdLink.contains(QStringLiteral("AGE%1").arg(lists.EventRows().front().Id)));
+    // An appointment's link names it; a class of the timetable is "HOR" (the month holds both).
+    int appointment = -1, groupClass = -1;
+    for (int r = 0; r < int(lists.EventRows().size()); ++r) {
+        const bool isClass = lists.EventRows()[std::size_t(r)].Category == CalendarIds::CatGroupClass;
+        if (isClass && groupClass < 0) groupClass = r;
+        if (!isClass && appointment < 0) appointment = r;
+    }
+    ASSERT_GE(appointment, 0);
+    ASSERT_GE(groupClass, 0) << "the timetable's classes are in the list";
+    EXPECT_TRUE(lists.EventRow(appointment).IdLink.contains(QStringLiteral("AGE%1").arg(lists.EventRows()[std::size_t(appointment)].Id)));
+    EXPECT_TRUE(lists.EventRow(groupClass).IdLink.contains(QStringLiteral("HOR")));
+    EXPECT_FALSE(lists.EventRow(groupClass).IdLink.contains(QStringLiteral("AGE")));
 
     // The rows of today (the seed's Monday) are filled light in every
     // column, the others keep the grid's; the ID and the code are bold.

@@ -52,6 +52,13 @@ public:
         Event->SetEntityIdOw(o);
         return *this;
     }
+    TEventRecord& Studio(qint64 aId, const QString& aName) {
+        auto* s = FArena.Make<TStudioView>();
+        s->SetId(aId);
+        s->SetDescription(aName);
+        Event->SetStudioId(s);
+        return *this;
+    }
     TEventRecord& Session(qint64 aId, int aMinutes) {
         auto* s = FArena.Make<TSessioXViewAur>();
         s->SetId(aId);
@@ -204,6 +211,29 @@ TEST(EventCRUDRules, ColoursStudioCreatorAndGroupClassNotice) {
         e.Event->SetUserXId(nullptr);
     }
     EXPECT_EQ(ColorText(QColor::fromRgba(0xFFC6C4C4)), "#FFC6C4C4");
+}
+
+// A new appointment of a category asks for its studio until one is picked;
+// "Sem espaço" is a pick (saved as no studio).
+TEST(EventCRUDRules, TheStudioIsAskedForUntilOneOrSemEspacoIsPicked) {
+    const QString asked = QStringLiteral("Preencha o campo \"Espaço\".");
+    TEventRecord none;
+    none.Category(2);
+    EXPECT_EQ(StudioRefusal(*none.Event), asked);
+    TEventRecord semEspaco;
+    semEspaco.Category(2).Studio(0, QStringLiteral("Sem espaço"));
+    EXPECT_EQ(StudioRefusal(*semEspaco.Event), std::nullopt);
+    TEventRecord studio;
+    studio.Category(9).Studio(7, QStringLiteral("Estúdio 1"));
+    EXPECT_EQ(StudioRefusal(*studio.Event), std::nullopt);
+    TEventRecord stored(41);
+    stored.Category(2);
+    EXPECT_EQ(StudioRefusal(*stored.Event), std::nullopt) << "a stored one without studio shows \"Sem espaço\"";
+    TEventRecord availability;
+    availability.Category(16);
+    EXPECT_EQ(StudioRefusal(*availability.Event), std::nullopt);
+    TEventRecord uncategorised;
+    EXPECT_EQ(StudioRefusal(*uncategorised.Event), std::nullopt);
 }
 
 TEST(EventCRUDRules, DefaultPeriodRoundsToTheHourAndStaysOnItsDay) {

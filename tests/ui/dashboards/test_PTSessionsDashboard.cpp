@@ -792,14 +792,19 @@ TEST_F(PTSessionsTab, TheMenuOfTheTickedSessionsAndItsRefusals) {
     PickSubMenu(*list, list->lbiSchedule, list->lbiAdd);
     EXPECT_EQ(PopupText(*list, TPopup::Info), QStringLiteral("Selecione apenas 1 sessão para aplicar esta ação."));
 
-    // The mouse onto another item closes the submenu; a click on one of the three only closes the menu.
+    // The mouse onto another item closes the submenu; a click on one of the
+    // three opens its submenu (the menu stays), a hover being no click.
     Hover(list->lbiConfirmation);
     EXPECT_TRUE(list->pppSubMenu->isVisible());
     EXPECT_TRUE(list->lbiConfirmation->font().bold());
     Hover(list->lbiChangeTrainer);
     EXPECT_FALSE(list->pppSubMenu->isVisible());
     list->lbiCancellation->click();
-    EXPECT_FALSE(list->pppSendMenu->isVisible());
+    EXPECT_TRUE(list->pppSendMenu->isVisible());
+    EXPECT_TRUE(list->pppSubMenu->isVisible());
+    EXPECT_EQ(list->pppSubMenu->y(), list->lbiCancellation->mapTo(list, QPoint(0, 0)).y()) << "beside the item clicked";
+    list->AutoHideDialog();
+    list->pppSendMenu->hide();
 
     // One booked session: "Adicionar" on "Agendamento" does nothing.
     tick({booked});
@@ -1044,6 +1049,66 @@ TEST_F(PTSessionsTab, TheTrainingPageListsTheMembersSessions) {
     EXPECT_GT(stored, 0);
     EXPECT_EQ(list->ViewModel()->RowCount(), stored);
     for (int r = 0; r < list->ViewModel()->RowCount(); ++r) EXPECT_EQ(list->ViewModel()->Row(r)->MemberId, member);
+}
+
+// "Confirmação" clicked, never hovered: its submenu opens; "Adicionar"
+// confirms the ticked session; the list read again keeps the groups the
+// user opened (and the one closed) and its place.
+TEST_F(PTSessionsTab, AClickedConfirmationConfirmsAndTheListKeepsItsGroupsAndPlace) {
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 10, 1), QDate(2026, 3, 31), 0);
+    p.GroupColumnsDashboardPTSessionDetailId = int(TSessioXGroupColumns::sgcMember);
+    TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
+    ASSERT_NE(list, nullptr);
+    TPTListVM* vm = list->ViewModel();
+    TDataGrid* grid = list->grdData;
+    ASSERT_TRUE(list->IsGrouped());
+    TGridGroupModel* groups = grid->GroupModel();
+    ASSERT_GT(groups->GroupCount(), 2);
+    // Every group open but the first, then down the list.
+    list->ToggleAllGroups();
+    grid->collapse(groups->index(0, 0));
+    const QString closed = groups->GroupText(0);
+    QScrollBar* bar = grid->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "a list taller than its room";
+    bar->setValue(bar->maximum() / 2);
+    const int place = bar->value();
+    ASSERT_GT(place, 0);
+    // A session to confirm in an open group.
+    int row = -1;
+    for (int g = groups->GroupCount() - 1; g >= 1 && row < 0; --g) {
+        const QModelIndex group = groups->index(g, 0);
+        for (int i = 0; i < groups->rowCount(group) && row < 0; ++i) {
+            const int source = groups->index(i, 0, group).data(TGridRole::SourceRow).toInt();
+            if (source >= 0 && source < vm->RowCount() && vm->Row(source)->SessioXStatus == 0) row = source;
+        }
+    }
+    ASSERT_GE(row, 0) << "an open session in an open group";
+    const qint64 session = vm->Row(row)->Id;
+    vm->Rows()->SetChecked(row, vm->Rows()->CheckField(), true);
+    emit grid->CheckChanged();
+    QStringList openBefore;
+    for (int g = 0; g < groups->GroupCount(); ++g)
+        if (grid->isExpanded(groups->index(g, 0))) openBefore << groups->GroupText(g);
+    ASSERT_FALSE(openBefore.contains(closed));
+
+    list->btnActions->click();
+    ASSERT_TRUE(list->pppSendMenu->isVisible());
+    list->lbiConfirmation->click();
+    ASSERT_TRUE(list->pppSubMenu->isVisible()) << "the click opens the submenu";
+    list->lbiAdd->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_FALSE(list->pppSendMenu->isVisible());
+    EXPECT_EQ(Id(QStringLiteral("SELECT \"SessioXStatusId\" FROM \"SessioX\" WHERE \"Id\" = ?"), {session}), 1) << "given";
+
+    // Read again: the same groups open, the closed one closed, the same place.
+    groups = grid->GroupModel();
+    ASSERT_NE(groups, nullptr);
+    QStringList openAfter;
+    for (int g = 0; g < groups->GroupCount(); ++g)
+        if (grid->isExpanded(groups->index(g, 0))) openAfter << groups->GroupText(g);
+    EXPECT_EQ(openAfter, openBefore);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), place);
+    EXPECT_FALSE(list->AllGroupsOpen());
 }
 
 }  // namespace

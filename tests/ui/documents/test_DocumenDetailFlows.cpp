@@ -75,7 +75,9 @@ protected:
 
     // An invoice of a customer of its own, issued on the stand-in; its id.
     // With aQuota, its first line pays a quota of the customer's of that amount (the quota's key there).
-    qint64 Invoice(const QString& aCustomer, const QList<double>& aLines, const QString& aType = QStringLiteral("FT"), qint64* aQuota = nullptr) {
+    // aPaidInCash: paid at the till as it is issued (a "Fatura-recibo").
+    qint64 Invoice(const QString& aCustomer, const QList<double>& aLines, const QString& aType = QStringLiteral("FT"), qint64* aQuota = nullptr,
+                   bool aPaidInCash = false) {
         static int sCustomer = 0;
         const QString code = QStringLiteral("DD%1").arg(++sCustomer, 4, 10, QLatin1Char('0'));
         ServerSettlement::TResult r;
@@ -126,6 +128,15 @@ protected:
                     l.QuotaId = *aQuota;
                 }
                 sale.Lines << l;
+            }
+            if (aPaidInCash) {
+                double gross = 0;
+                for (double amount : aLines) gross += amount;
+                const qint64 till = ServerKit::FirstKey(st, QStringLiteral("SELECT c.\"Id\" FROM \"AccCash\" c JOIN \"Account\" a ON a.\"Id\" = c.\"Id\" "
+                                                                           "JOIN \"DocSct\" s ON s.\"ClubId\" = a.\"ClubId\" WHERE s.\"Id\" = ?"),
+                                                        {SeriesId});
+                const qint64 cash = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE \"Description\" = 'Numerário'"));
+                sale.Movements << ServerSettlement::TReceiptMovement{till, cash, gross, 0, gross};
             }
             r = ServerSettlement::IssueSale(st, sale);
             st.Commit();
@@ -256,8 +267,8 @@ TEST_F(DocumenDetailFlows, AnInvoiceIsShownAndAReceiptFromItSettlesIt) {
     EXPECT_DOUBLE_EQ(TDBClientCurAcct().GetEntityBalance(qint32(EntityId)), 0);
     detail->AutoHideDialog();
     Click(*detail, "btnOptions");
-    Click(*detail, "lbiPayment");
-    EXPECT_EQ(InfoText(*detail), QStringLiteral("O documento já foi totalmente liquidado."));
+    EXPECT_FALSE(Child<QPushButton>(*detail, "lbiPayment")->isVisible()) << "a settled invoice offers no receipt";
+    EXPECT_FALSE(Child<QPushButton>(*detail, "lbiPayment")->isEnabled());
     EXPECT_FALSE(payment->isVisible());
 
     // Cancelling it while the receipt stands: the two-line text.
@@ -273,6 +284,33 @@ TEST_F(DocumenDetailFlows, AnInvoiceIsShownAndAReceiptFromItSettlesIt) {
               QStringLiteral("O documento já tem recibo(s) emitido(s).\r\nPara anular este documento, anule primeiro o(s) recibo(s) associado(s)."));
     EXPECT_FALSE(cancel->isVisible());
     EXPECT_EQ(detail->ViewModel()->StatusDescription(), QStringLiteral("Normal"));
+}
+
+// A "Fatura-recibo" is paid as it is issued: its options offer no receipt
+// (the rest stay); an invoice with something to pay offers it.
+TEST_F(DocumenDetailFlows, ASettledFaturaReciboOffersNoReceipt) {
+    const qint64 fr = Invoice(QStringLiteral("Cliente Fatura-recibo"), {12.5}, QStringLiteral("FR"), nullptr, true);
+    auto detail = OpenInvoice(fr);
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(Child<QLabel>(*detail, "lblDocumentNo")->text().startsWith(QStringLiteral("FR C1"))) << Child<QLabel>(*detail, "lblDocumentNo")->text().toStdString();
+    EXPECT_DOUBLE_EQ(detail->ViewModel()->PendingValue(), 0);
+    Click(*detail, "btnOptions");
+    ASSERT_TRUE(Child<QWidget>(*detail, "pppOptions")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(*detail, "lbiPayment")->isVisible()) << "no \"Emitir recibo\" for a settled document";
+    EXPECT_FALSE(Child<QPushButton>(*detail, "lbiPayment")->isEnabled());
+    for (const char* entry : {"lbiCancelDoc", "lbiCreditNote", "lbiPrint", "lbiSendEmail"}) {
+        EXPECT_TRUE(Child<QPushButton>(*detail, entry)->isVisible()) << entry;
+        EXPECT_TRUE(Child<QPushButton>(*detail, entry)->isEnabled()) << entry;
+    }
+
+    const qint64 ft = Invoice(QStringLiteral("Cliente Fatura"), {12.5});
+    auto open = OpenInvoice(ft);
+    ASSERT_TRUE(open);
+    EXPECT_GT(open->ViewModel()->PendingValue(), 0);
+    Click(*open, "btnOptions");
+    EXPECT_TRUE(Child<QPushButton>(*open, "lbiPayment")->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(*open, "lbiPayment")->isEnabled());
+    EXPECT_EQ(Child<QPushButton>(*open, "lbiPayment")->text(), QStringLiteral("Emitir recibo"));
 }
 
 TEST_F(DocumenDetailFlows, ACreditNoteOfOneLineIsIssuedFromTheDetail) {

@@ -28,15 +28,21 @@ TEST(DocumenDetailRules, MenuPerKind) {
         const char* Case;
         K Kind;
         bool Supplier;
+        double Pending;
         TDocumenDetailMenu Before, After;
     } cases[] = {
-        {"invoice", K::Invoice, false, none, {true, true, true, true, true, true}},
-        {"receipt", K::Payment, false, all, {false, true, false, false, true, true}},
-        {"nothing loaded keeps the entries, not the button", K::None, false, all, {true, true, true, true, true, false}},
-        {"a supplier's invoice: no staff", K::Invoice, true, none, {false, true, true, true, true, true}},
+        {"invoice", K::Invoice, false, 10, none, {true, true, true, true, true, true}},
+        {"receipt", K::Payment, false, 0, all, {false, true, false, false, true, true}},
+        {"nothing loaded keeps the entries, not the button", K::None, false, 0, all, {true, true, true, true, true, false}},
+        {"a supplier's invoice: no staff", K::Invoice, true, 10, none, {false, true, true, true, true, true}},
+        {"a settled invoice offers no receipt", K::Invoice, false, 0, all, {true, true, false, true, true, true, false}},
+        {"settled to the cent", K::Invoice, false, 0.004, all, {true, true, false, true, true, true, false}},
+        {"a cent still to pay", K::Invoice, false, 0.01, none, {true, true, true, true, true, true}},
+        {"a credit still to settle", K::Invoice, false, -5, none, {true, true, true, true, true, true}},
     };
     for (const auto& c : cases) {
-        const TDocumenDetailMenu m = TViewModelDocumenDetail::MenuRules(c.Kind, c.Supplier, c.Before);
+        const TDocumenDetailMenu m = TViewModelDocumenDetail::MenuRules(c.Kind, c.Supplier, c.Before, c.Pending);
+        EXPECT_EQ(m.ReceiptShown, c.After.ReceiptShown) << c.Case;
         EXPECT_EQ(m.Staff, c.After.Staff) << c.Case;
         EXPECT_EQ(m.Cancel, c.After.Cancel) << c.Case;
         EXPECT_EQ(m.Receipt, c.After.Receipt) << c.Case;

@@ -17,12 +17,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMap>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QtMath>
 #include <QXmlStreamReader>
@@ -783,6 +785,131 @@ TEST(DataGrid, LinksInMarkupCellsAreFoundUnderThePointerAndReported) {
     EXPECT_EQ(grid.CurrentSourceRow(), 2);
     EXPECT_FALSE(TDataGrid::Picture(QStringLiteral("star")).isNull());
     EXPECT_TRUE(TDataGrid::Picture(QStringLiteral("no-such-picture")).isNull());
+}
+
+// A double click as the platform delivers it: press, release, the double
+// click in place of the second press, release.
+void DoubleClick(QWidget* aViewport, const QPoint& aAt) {
+    QTest::mousePress(aViewport, Qt::LeftButton, {}, aAt);
+    QTest::mouseRelease(aViewport, Qt::LeftButton, {}, aAt);
+    QTest::mouseDClick(aViewport, Qt::LeftButton, {}, aAt);
+    QTest::mouseRelease(aViewport, Qt::LeftButton, {}, aAt);
+}
+
+// A row of a result list opens as its link does: a double click away from
+// the link and the ticks, or Enter on the current row; once per gesture (a
+// double click on the link itself was answered by its first click), never
+// on a group row, and not at all in a list that names no opening link.
+TEST(DataGrid, ADoubleClickOrEnterOnARowOpensItsLinkOnce) {
+    TGridTableModel model(SaleFields());
+    model.SetRows(Sales());
+    TDataGrid grid;
+    grid.resize(800, 400);
+    grid.SetGridModel(&model);
+    grid.show();
+    QStringList opened;
+    QObject::connect(&grid, &TDataGrid::LinkClicked,
+                     [&opened](int aRow, const QString& aField, const QString& aHref) { opened << QStringLiteral("%1:%2=%3").arg(aRow).arg(aField, aHref); });
+    const int name = model.ColumnOfField(model.FieldIndex(QStringLiteral("Name")));
+    const int code = model.ColumnOfField(model.FieldIndex(QStringLiteral("Code")));
+    const int tick = model.ColumnOfField(model.FieldIndex(QStringLiteral("Sel")));
+    auto at = [&](int aRow, int aColumn) { return grid.visualRect(grid.IndexOfSourceRow(aRow, aColumn)).center(); };
+
+    // No opening link named: a double click and Enter open nothing.
+    DoubleClick(grid.viewport(), at(1, name));
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(u'|').toStdString();
+
+    grid.SetOpenLinkField(QStringLiteral("Code"));
+    DoubleClick(grid.viewport(), at(1, name));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("1:Code=2")});
+    EXPECT_EQ(grid.CurrentSourceRow(), 1);
+    opened.clear();
+    grid.SelectSourceRow(3);
+    QTest::keyClick(&grid, Qt::Key_Enter);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("3:Code=4"), QStringLiteral("3:Code=4")}));
+    opened.clear();
+    // On the link: its first click only.
+    const QRect link = grid.visualRect(grid.IndexOfSourceRow(0, code));
+    DoubleClick(grid.viewport(), QPoint(link.left() + 12, link.center().y()));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("0:Code=1")}) << "a double click follows the link once";
+    opened.clear();
+    // On a tick: the tick turns, nothing opens.
+    DoubleClick(grid.viewport(), at(2, tick));
+    EXPECT_TRUE(opened.isEmpty());
+    // A row without a link (its cell empty) opens nothing.
+    model.SetRows({{false, QString(), QStringLiteral("Sem código"), QStringLiteral("Faro"), 1.0}});
+    DoubleClick(grid.viewport(), at(0, name));
+    EXPECT_FALSE(grid.OpenRow(0));
+    EXPECT_TRUE(opened.isEmpty());
+
+    // Grouped: a group row opens and closes; its data rows open.
+    model.SetRows(Sales());
+    TGridGroupOptions options;
+    grid.SetGrouping(options);
+    TGridGroupModel* groups = grid.GroupModel();
+    ASSERT_NE(groups, nullptr);
+    const QModelIndex lisboa = groups->index(0, 0);
+    grid.scrollTo(lisboa);
+    DoubleClick(grid.viewport(), grid.visualRect(lisboa).center());
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(u'|').toStdString();
+    grid.expandAll();
+    const QModelIndex carla = groups->index(1, name, lisboa);
+    ASSERT_EQ(carla.data(TGridRole::SourceRow).toInt(), 2);
+    DoubleClick(grid.viewport(), grid.visualRect(carla).center());
+    EXPECT_EQ(opened, QStringList{QStringLiteral("2:Code=3")});
+}
+
+// A list read again after an action gets its view back: the groups open by
+// their texts (one gone, one new and closed), the scroll as far as the rows reach.
+TEST(DataGrid, AReloadGetsItsOpenGroupsAndScrollBack) {
+    TGridTableModel model(SaleFields());
+    QList<QVariantList> rows;
+    const char* cities[] = {"Lisboa", "Porto", "Évora", "Faro", "Braga"};
+    for (int i = 0; i < 200; ++i) rows << Sale(i + 1, "Cliente", cities[i % 5], i);
+    model.SetRows(rows);
+    TDataGrid grid;
+    grid.resize(800, 400);
+    grid.SetGridModel(&model);
+    TGridGroupOptions options;
+    grid.SetGrouping(options);
+    grid.show();
+    TGridGroupModel* groups = grid.GroupModel();
+    ASSERT_EQ(groups->GroupCount(), 5);
+    // Porto closed, the rest open; half way down.
+    grid.collapse(groups->index(1, 0));
+    QScrollBar* bar = grid.verticalScrollBar();
+    QApplication::processEvents();
+    ASSERT_GT(bar->maximum(), 400);
+    bar->setValue(bar->maximum() / 2);
+    const int place = bar->value();
+    const TDataGrid::TViewState state = grid.SaveViewState();
+    EXPECT_EQ(state.OpenGroups, (QStringList{QStringLiteral("Lisboa"), QStringLiteral("Évora"), QStringLiteral("Faro"), QStringLiteral("Braga")}));
+
+    // The same rows less Faro's, and a new city, grouped anew (every group open, at the top).
+    QList<QVariantList> again;
+    for (const QVariantList& r : rows)
+        if (r[3].toString() != QStringLiteral("Faro")) again << r;
+    again << Sale(999, "Nova", "Coimbra", 1);
+    model.SetRows(again);
+    grid.SetGrouping(options);
+    bar->setValue(0);
+    groups = grid.GroupModel();
+    grid.RestoreViewState(state);
+    QMap<QString, bool> open;
+    for (int g = 0; g < groups->GroupCount(); ++g) open[groups->GroupText(g)] = grid.isExpanded(groups->index(g, 0));
+    EXPECT_TRUE(open.value(QStringLiteral("Lisboa")));
+    EXPECT_FALSE(open.value(QStringLiteral("Porto")));
+    EXPECT_TRUE(open.value(QStringLiteral("Braga")));
+    EXPECT_FALSE(open.value(QStringLiteral("Coimbra"), true)) << "a new group stays closed";
+    EXPECT_FALSE(grid.AllGroupsOpen());
+    EXPECT_EQ(bar->value(), std::min(place, bar->maximum()));
+    EXPECT_GT(bar->value(), 0);
+    // An empty state changes nothing.
+    bar->setValue(10);
+    grid.RestoreViewState(TDataGrid::TViewState{});
+    EXPECT_EQ(bar->value(), 10);
 }
 
 // A list's own look of its cells through the row-style hook: asked by

@@ -194,7 +194,7 @@ TEST(EnumLists, ListsKeepTheirDisplayOrderTextsAndIds) {
         {"TBooleanAnswer", {{2, "Não respondeu"}, {1, "Sim"}, {0, "Não"}}, 3},
         {"TWktTyp", {{-9999999, "Todos"}, {4, "Treino funcional"}}, 6},
         {"TMuscGrp", {{-9999999, "Todos"}, {0, "Corpo todo"}}, 10},
-        {"TEntityTypeFilterForCalendar", {{-9999997, "Sem responsável"}, {4, "Comerciais"}, {5, "Professores"}}, 5},
+        {"TEntityTypeFilterForCalendar", {{-9999997, "Sem responsável"}, {4, "Comerciais"}, {5, "Professores"}, {6, "Nutricionistas"}, {7, "Gerentes"}, {8, "Funcionários"}}, 6},
         {"TMoveStock", {{-1, "Saída"}, {0, "Não movimenta"}, {1, "Entrada"}}, 3},
         {"TCurrentAccount", {{0, "Não movimenta"}, {-1, "Crédito"}, {1, "Débito"}}, 3},
         {"TAccountMovement", {{0, "Não movimenta"}, {1, "Crédito"}, {-1, "Débito"}}, 3},

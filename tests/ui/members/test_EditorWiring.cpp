@@ -25,6 +25,7 @@
 #include "Frame.MyDialog.h"
 #include "Frame.RGPD.h"
 #include "Frame.SurveyResponse.Search.h"
+#include "Frame.WktPMbr.Search.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
 #include "Screen.Unbuilt.h"
@@ -37,6 +38,7 @@
 #include "ViewModel.Enterpr.CRUD.h"
 #include "ViewModel.Member.CRUD.h"
 #include "ViewModel.RGPD.h"
+#include "ViewModel.WktPMbr.Search.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -262,6 +264,49 @@ TEST_F(EditorWiring, ActivityDetailsAndSalesGoThroughTheOpener) {
     ASSERT_EQ(FOpener.Requests.size(), 2);
     EXPECT_EQ(FOpener.Requests[0].Screen, TShellOpeners::SalesCRUDForQuotas(record, {11, 12}, TDateTime(), TDateTime()).Screen);
     EXPECT_EQ(FOpener.Requests[1].Screen, TShellOpeners::SalesCRUDForPendingProducts(record, {21}).Screen);
+}
+
+// The "…" of "Plano de Treino", "Avaliação Física" and "Plano Alimentar"
+// open the member's own records through the program's opener; the list
+// opened shows that member's rows only, whatever their state.
+TEST_F(EditorWiring, TheActivitysDotsOpenTheMembersPlansAndAssessments) {
+    const qint64 id = Scalar(QStringLiteral("SELECT \"MemberId\" FROM \"WktPMbr\" GROUP BY \"MemberId\" ORDER BY COUNT(*) DESC, \"MemberId\" LIMIT 1"))
+                          .toLongLong();
+    ASSERT_GT(id, 0) << "a member with workout plans";
+    ASSERT_GT(Scalar(QStringLiteral("SELECT COUNT(DISTINCT \"MemberId\") FROM \"WktPMbr\"")).toLongLong(), 1) << "and others with theirs";
+    TFrameMemberCRUD* e = MemberEditor(id);
+    ASSERT_NE(e, nullptr);
+    TFrameMemberDashboardV2* dash = ShowActivity(*e);
+    ASSERT_NE(dash, nullptr);
+    const struct {
+        const char* Button;
+        const char* Screen;
+    } cases[] = {{"btnOpenWorkoutPlans", "TFrameWktPMbrSearch"}, {"btnOpenAssessments", "TFrameFAsstSearch"}, {"btnOpenMealPlans", "TFrameNutPMbrSearch"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Button);
+        FOpener.Requests.clear();
+        auto* dots = dash->findChild<QPushButton*>(QLatin1String(c.Button));
+        ASSERT_NE(dots, nullptr);
+        EXPECT_EQ(dots->text(), QStringLiteral("..."));
+        dots->click();
+        ASSERT_EQ(FOpener.Requests.size(), 1);
+        EXPECT_EQ(FOpener.Requests[0].Screen, QLatin1String(c.Screen));
+        EXPECT_EQ(FOpener.Requests[0].Args.Params().MemberId, int(id));
+        EXPECT_FALSE(dash->IsInterestDialogOpen()) << "no interest flag asked";
+    }
+    // The workout plans' list as the opener asked for it: the member's plans alone.
+    FOpener.Requests.clear();
+    dash->findChild<QPushButton*>(QStringLiteral("btnOpenWorkoutPlans"))->click();
+    ASSERT_EQ(FOpener.Requests.size(), 1);
+    auto* plans = Make<TFrameWktPMbrSearch>(FOpener.Requests[0].Screen, FOpener.Requests[0].Args);
+    ASSERT_NE(plans, nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    const auto& rows = plans->ViewModel()->Rows();
+    EXPECT_EQ(rows.size(), Scalar(QStringLiteral("SELECT COUNT(*) FROM \"WktPMbr\" WHERE \"MemberId\" = ?"), {id}).toLongLong());
+    for (const TWktPMbrView* r : rows) EXPECT_EQ(r->MemberId(), id);
+    // The interest stays a click away, on its own button.
+    dash->findChild<QPushButton*>(QStringLiteral("btnOptsWorkout"))->click();
+    EXPECT_TRUE(dash->IsInterestDialogOpen());
 }
 
 // "Anexos" opens the files area's panel of the "Comercial" section in the

@@ -8,6 +8,7 @@
 #include "Frame.Generic.Entity.Search.h"
 #include "Frame.Generic.SearchV2.h"
 #include "Frame.Placeholder.h"
+#include "Grid.View.h"
 #include "Screen.Factory.h"
 #include "Shell.Menu.h"
 #include "Shell.Openers.h"
@@ -17,6 +18,7 @@
 #include "View.Main.R7XOffice.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,44 @@ TEST_F(ShellGenericSearches, RecordsTheListsHandBackOpenTheirEditors) {
             EXPECT_EQ(Tabs().tabText(Tabs().currentIndex()), c.Caption);
         }
     }
+}
+
+// A result opens with a double click on its row, or with Enter on the
+// current one, as its code does: the record's editor opens in a tab.
+TEST_F(ShellGenericSearches, ADoubleClickOrEnterOnAResultOpensItsEditor) {
+    ASSERT_NE(FWindow->OpenScreen(TShellOpeners::OpenGenericTable(QStringLiteral("TJob"), TSearchType::Other)), nullptr);
+    ASSERT_TRUE(ShellTest::Settle());
+    auto* jobs = qobject_cast<TFrameGenericSearchV2*>(Frame(0));
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_GE(jobs->ViewModel()->Shown().size(), 2u);
+    TDataGrid* grid = jobs->Grid();
+    const int description = grid->GridModel()->ColumnOfField(grid->GridModel()->FieldIndex(QStringLiteral("Description")));
+    ASSERT_GE(description, 0);
+    const qint64 second = jobs->ViewModel()->Shown().at(1)->Id;
+    const QRect cell = grid->visualRect(grid->IndexOfSourceRow(1, description));
+    // A single click selects; a double click opens.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_EQ(Tabs().count(), 1);
+    // As the platform delivers it: press, release, the double click, release.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(ShellTest::Settle());
+    ASSERT_EQ(Tabs().count(), 2) << "the double click opened the result";
+    EXPECT_EQ(Tabs().ContainerAt(Tabs().currentIndex())->Opening.Screen, QStringLiteral("TFrameJobCRUD"));
+    EXPECT_EQ(Tabs().ContainerAt(Tabs().currentIndex())->Opening.RecordId, second);
+
+    // Back on the list, Enter on the first row.
+    Tabs().setCurrentIndex(0);
+    const qint64 first = jobs->ViewModel()->Shown().at(0)->Id;
+    grid->SelectSourceRow(0);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_TRUE(ShellTest::Settle());
+    ASSERT_EQ(Tabs().count(), 3);
+    EXPECT_EQ(Tabs().ContainerAt(Tabs().currentIndex())->Opening.RecordId, first);
 }
 
 }  // namespace

@@ -394,7 +394,17 @@ TEST_F(ShellOpeners, TheMemberDetailsFollowTheirKindAndTheCalendarSetting) {
     EXPECT_EQ(detail(3).Request->Permission, 603);
     EXPECT_EQ(detail(2).Request->Permission, 603);
     EXPECT_EQ(detail(2).Request->Args.Params().StartDate, TDateTime::FromDate(2026, 2, 1));
-    EXPECT_FALSE(detail(9).Request);
+    // The member's own workout plans, physical assessments and meal plans: every state, the member's id and code.
+    const char* const records[] = {"TFrameWktPMbrSearch", "TFrameFAsstSearch", "TFrameNutPMbrSearch"};
+    for (int t = 9; t <= 11; ++t) {
+        const TOpenerResult r = detail(t);
+        ASSERT_TRUE(r.Request) << t;
+        EXPECT_EQ(r.Request->Screen, QLatin1String(records[t - 9]));
+        EXPECT_EQ(r.Request->Args.Params().MemberId, 41);
+        EXPECT_EQ(r.Request->Args.Params().CustomCod, QStringLiteral("C0041"));
+        EXPECT_FALSE(r.Request->Args.Params().ShowCreateDate);
+    }
+    EXPECT_FALSE(detail(12).Request);
     EXPECT_FALSE(TShellOpeners::MemberDashboardDetail(TDetailMember{}, start, end, 0, c).Request);
 
     // Without the new calendar the tasks open nothing and the agenda asks no permission.

@@ -285,7 +285,7 @@ TEST(ShellUnbuilt, TheOpenerCatalogueHoldsEveryDeclaredOpener) {
             EXPECT_EQ(o.Requests.size(), 8);
         }
         if (o.Name == QLatin1String("MemberDashboardDetail")) {
-            EXPECT_EQ(o.Requests.size(), 9);
+            EXPECT_EQ(o.Requests.size(), 12);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.MemberWallet.h"
+#include "Frame.MyDialog.h"
 #include "Frame.Nutrition.CRUD.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
@@ -434,6 +435,81 @@ TEST_F(MemberWallets, HandOverAndSendAnSMS) {
             << code;
     EXPECT_EQ(Codes(*w->ViewModel()).size(), 4) << "reloaded";
     EXPECT_EQ(w->btnSelected->text(), QStringLiteral("(0) Selecionados"));
+}
+
+// The screens "Novo Treino/AF" asks the program for.
+class TWalletOpener : public iScreenOpener {
+public:
+    TfrFrame* OpenScreen(const TScreenRequest& aRequest) override {
+        Requests << aRequest;
+        return nullptr;
+    }
+    void OpenRecord(TDBObject*, bool) override {}
+    void ShowInfo(const QString& aText) override { Infos << aText; }
+    QList<TScreenRequest> Requests;
+    QStringList Infos;
+};
+
+TEST(MemberWalletRules, TheAddButtonIsForTheTickedMember) {
+    using MemberWallet::AddTargetOf;
+    EXPECT_EQ(AddTargetOf({}).MemberId, 0) << "none ticked: the page asks for the member";
+    EXPECT_TRUE(AddTargetOf({}).Refusal.isEmpty());
+    EXPECT_EQ(AddTargetOf({42}).MemberId, 42);
+    EXPECT_TRUE(AddTargetOf({42}).Refusal.isEmpty());
+    EXPECT_EQ(AddTargetOf({42, 43}).MemberId, 0);
+    EXPECT_EQ(AddTargetOf({42, 43}).Refusal, QStringLiteral("Selecione apenas 1 cliente para aplicar esta ação."));
+}
+
+// "Novo Treino/AF" with a row ticked opens that member's training page, as
+// the program opens it; without one the page that asks; with two, a word.
+TEST_F(MemberWallets, NovoTreinoIsForTheTickedClient) {
+    const qint64 trainer = PersonOf(QStringLiteral("treinador@demo.vantor"));
+    TWalletOpener opener;
+    TScreenArgs args;
+    args.SetParams(MenuParams(trainer, QStringLiteral("Bruno Treinador")));
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameTrainerMemberWallet"));
+    ASSERT_NE(entry, nullptr);
+    auto container = std::make_unique<QWidget>();
+    container->resize(1366, 768);
+    TScreenHost host;
+    host.Container = container.get();
+    host.DestroyFrame = &FDestroy;
+    host.Opener = &opener;
+    host.SetTitle = [](const QString&) {};
+    auto* w = dynamic_cast<TFrameTrainerMemberWallet*>(entry->Make(host, args));
+    ASSERT_NE(w, nullptr);
+    container->show();
+    ASSERT_TRUE(WaitForTasks());
+    w->edtMember->setText(QStringLiteral("W00"));
+    w->ShowResults();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_GE(w->ViewModel()->RowCount(), 3);
+    TGridModel* m = w->ViewModel()->Model();
+    const qint64 ticked = w->ViewModel()->RowId(2);
+
+    m->SetChecked(2, 0, true);
+    emit w->grdData->CheckChanged();
+    w->btnAdd->click();
+    ASSERT_EQ(opener.Requests.size(), 1);
+    EXPECT_EQ(opener.Requests[0].Screen, QStringLiteral("TFrameTrainingCRUD"));
+    EXPECT_EQ(opener.Requests[0].RecordId, ticked) << "the ticked client, not asked again";
+    EXPECT_EQ(opener.Requests[0].Args.Value(QStringLiteral("MemberId")).toLongLong(), ticked);
+
+    m->SetChecked(2, 0, false);
+    emit w->grdData->CheckChanged();
+    w->btnAdd->click();
+    ASSERT_EQ(opener.Requests.size(), 2);
+    EXPECT_EQ(opener.Requests[1].RecordId, 0) << "none ticked: the page asks for the client";
+
+    m->SetChecked(0, 0, true);
+    m->SetChecked(1, 0, true);
+    emit w->grdData->CheckChanged();
+    w->btnAdd->click();
+    EXPECT_EQ(opener.Requests.size(), 2) << "two ticked open nothing";
+    EXPECT_TRUE(w->IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_EQ(w->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), QStringLiteral("Selecione apenas 1 cliente para aplicar esta ação."));
+    ASSERT_TRUE(WaitForTasks());
+    container.reset();
 }
 
 // "Associar professor" needs 702.

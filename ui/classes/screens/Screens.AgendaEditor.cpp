@@ -21,6 +21,7 @@ public:
         : TFrameEventCRUDV2(aParent), FAgenda(&aAgenda), FHost(std::move(aHost)) {
         SetSessionPickerHost(FHost.SessionPickerHolder, FHost.ShowSessionPicker);
         connect(this, &TFrameEventCRUDV2::EventSaved, this, [this](qint64 aId) {
+            FSaved = aId != 0;
             if (FHost.Saved) FHost.Saved(aId != 0 ? 1 : 0);
         });
         connect(this, &TFrameEventCRUDV2::ReloadRequested, this, [this] {
@@ -65,8 +66,10 @@ public:
         }
     }
     void ClearEntityRB(bool aClear) override { ClearEntityRBOnEvent(aClear); }
+    const TEventView* SavedEvent() const override { return FSaved ? ViewModel()->EventView() : nullptr; }
     void RefreshEvent(TEventView* aEvent) override {
         if (!aEvent) return;
+        FSaved = false;
         // The participant is fixed when the agenda is one member's or one prospect's.
         const TCalendarMode mode = FAgenda ? FAgenda->ViewModel()->Mode() : TCalendarMode::Normal;
         RefreshFrame(*aEvent, mode == TCalendarMode::Member || mode == TCalendarMode::Prospec);
@@ -106,6 +109,7 @@ private:
     QPointer<TFrameCalendarV2> FAgenda;
     TCalendarEditorHost FHost;
     TObjectArena FArena;
+    bool FSaved = false;
 };
 
 const bool gAgendaEventEditorInstalled = [] {
