@@ -61,8 +61,8 @@ protected:
         EXPECT_TRUE(tickets.TakeBruteForce2(qint32(Member(0)), qint32(FSchedule), when)->Success());
         EXPECT_TRUE(tickets.TakeBruteForce2(qint32(Member(1)), qint32(FSchedule), when)->Success());
         const qint64 daily = Id(QStringLiteral("SELECT \"Id\" FROM \"DaiCla\" WHERE \"SchClasId\" = ? AND \"ClassStart\" = ?"), {FSchedule, when.Ms()});
-        Exec(QStringLiteral("UPDATE \"DaiClaP\" SET \"ConfirmedTicket\" = 1 WHERE \"DaiClaId\" = ? AND \"EntityId\" = ?"), {daily, Member(0)});
-        Exec(QStringLiteral("UPDATE \"DaiClaP\" SET \"ConfirmedTicket\" = 2 WHERE \"DaiClaId\" = ? AND \"EntityId\" = ?"), {daily, Member(1)});
+        Exec(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"ConfirmedTicket\" = 1 WHERE \"DaiClaId\" = ? AND \"EntityId\" = ?"), {daily, Member(0)});
+        Exec(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"ConfirmedTicket\" = 2 WHERE \"DaiClaId\" = ? AND \"EntityId\" = ?"), {daily, Member(1)});
 
         const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameTrainerDailyClassesSearch"));
         EXPECT_NE(entry, nullptr);
