@@ -276,6 +276,16 @@ bool TSysMisc::IsValidTaxRegistratioNumber(QString& PTaxRegistrationNr, const QS
     return nr[8].unicode() - u'0' == check;
 }
 
+QString TSysMisc::TaxNumberRefusal(const QString& aNumber, const QString& aCountryCode, TTaxNumberHolder aHolder) {
+    if (aHolder == TTaxNumberHolder::Document && aNumber == FinalConsumerTaxNumber()) return QString();
+    QString checked = aNumber;
+    const bool valid = IsValidTaxRegistratioNumber(checked, aCountryCode);
+    const QString country = aCountryCode.trimmed();
+    const bool portuguese = country.isEmpty() || country.compare(QStringLiteral("PT"), Qt::CaseInsensitive) == 0;
+    if (valid && (checked == aNumber || !portuguese)) return QString();
+    return QStringLiteral("O NIF %1 não é válido.").arg(aNumber.simplified().left(30));
+}
+
 bool TSysMisc::IsValidCustomCod(const QString& aCustomCod, int aLength) {
     thread_local const QRegularExpression re = WholeInput(QStringLiteral("^[-]?[0-9]+$"));
     return IsMatch(re, aCustomCod) && aCustomCod.size() == aLength;

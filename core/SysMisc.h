@@ -33,6 +33,21 @@ public:
     static bool SMSCellPhoneValidate(QString& aCellPhone, QString& aCellPhoneError);
     // Portuguese tax number; blanks are removed from the argument.
     static bool IsValidTaxRegistratioNumber(QString& PTaxRegistrationNr, const QString& PCountryCode);
+    // The number a document names the final consumer by.
+    static QString FinalConsumerTaxNumber() { return QStringLiteral("999999990"); }
+    // Where a tax number is kept: a person's or a company's record, where the
+    // final consumer's number names nobody, or a document, where it names the
+    // final consumer.
+    enum class TTaxNumberHolder { Record, Document };
+    // The one rule of a tax number about to be kept, for the screens and the
+    // server alike: empty when it may be kept (nothing, a number of another
+    // country than Portugal, none meaning Portugal, or one that passes
+    // IsValidTaxRegistratioNumber as it stands), else "O NIF 123456780 não é
+    // válido.". A Portuguese number with a blank in it is refused: the
+    // screens remove blanks before they check, so what is kept is the nine
+    // digits.
+    static QString TaxNumberRefusal(const QString& aNumber, const QString& aCountryCode,
+                                    TTaxNumberHolder aHolder = TTaxNumberHolder::Record);
     static bool IsValidCustomCod(const QString& aCustomCod, int aLength);
     static bool IsUpperCase(const QString& Value);
 

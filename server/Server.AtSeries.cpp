@@ -268,7 +268,7 @@ void AtSeedSeries(TServerStore& aStore, qint64 aType, qint64 aSeries, int aYear,
                               "\"NifComunicou\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {aType, aSeries, aYear, aStatus, aStart.IsZero() ? QVariant() : QVariant(aStart.Ms()),
                 aStateDate.IsZero() ? QVariant() : QVariant(aStateDate.Ms()), (aYear ? TDateTime::FromDate(aYear, 1, 1) : aStart).Ms(), aEstado,
-                aStatus == 2 ? QStringLiteral("ER") : QString(), aStatus == 3 ? aWhy : QString(), QStringLiteral("509999990")})
+                aStatus == 2 ? QStringLiteral("ER") : QString(), aStatus == 3 ? aWhy : QString(), QStringLiteral("509999999")})
         .finish();
 }
 

@@ -5,6 +5,7 @@
 #include "Server.Store.h"
 
 #include "Sys.Math.h"
+#include "SysMisc.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -159,9 +160,58 @@ void IssueSettleLineCents(TInvoice& aInvoice) {
     }
 }
 
+// The key a link of the document points at (0: none).
+qint64 IssueLinkKey(const TInvoice& aInvoice, const char* aField) {
+    const TFieldMeta* f = aInvoice.ClassMeta().FindField(QLatin1String(aField));
+    return f && f->Kind == TFieldKind::Link ? TServerStore::LinkKey(f->Link(const_cast<TInvoice*>(&aInvoice))) : 0;
+}
+
+QString IssueText(TServerStore& aStore, const QString& aSql, const QVariantList& aValues) {
+    QSqlQuery& q = aStore.Run(aSql, aValues);
+    const QString text = q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    return text;
+}
+
+// The country a document's tax number is of: the one the document names,
+// else its customer's or supplier's; none is Portugal.
+QString IssueCountryCode(TServerStore& aStore, const TInvoice& aInvoice) {
+    if (const qint64 country = IssueLinkKey(aInvoice, "FCountryIdE"); country != 0)
+        return IssueText(aStore, QStringLiteral("SELECT \"CountryCode\" FROM \"Country\" WHERE \"Id\" = ?"), {country});
+    if (const qint64 party = IssueLinkKey(aInvoice, "FEntityId"); party != 0)
+        return IssueText(aStore,
+                         QStringLiteral("SELECT c.\"CountryCode\" FROM \"EntDoc\" d JOIN \"Country\" c ON c.\"Id\" = d.\"CountryId\" WHERE d.\"Id\" = ?"),
+                         {party});
+    return QString();
+}
+
+// Whether a credit note names a document it credits that carries aNumber.
+bool IssueCreditsNumber(TServerStore& aStore, const TInvoice& aInvoice, const QString& aNumber) {
+    for (const TInvItem* line : aInvoice.InvItemList()) {
+        const qint64 source = IssueSourceOf(*line);
+        if (source > 0 && IssueText(aStore,
+                                    QStringLiteral("SELECT d.\"TaxRegistrationNr\" FROM \"InvItem\" l JOIN \"Documen\" d ON d.\"Id\" = l.\"InvoiceId\" "
+                                                   "WHERE l.\"Id\" = ?"),
+                                    {source}) == aNumber)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace ServerIssuing {
+
+QString TaxNumberRefusal(TServerStore& aStore, const TInvoice& aInvoice, const TDocSett& aType) {
+    // The issuer's, printed on it as on every document of the company.
+    if (const QString issuer = TSysMisc::TaxNumberRefusal(aInvoice.CompanyTaxRegistrationNr(), QString()); !issuer.isEmpty()) return issuer;
+    const QString number = aInvoice.TaxRegistrationNr().ValueOrDefault();
+    const QString refusal = TSysMisc::TaxNumberRefusal(number, IssueCountryCode(aStore, aInvoice), TSysMisc::TTaxNumberHolder::Document);
+    if (refusal.isEmpty()) return refusal;
+    // A credit note corrects the documents it credits: it names the customer they named.
+    if ((IsCreditType(aType) || IsSupplierCreditType(aType)) && IssueCreditsNumber(aStore, aInvoice, number)) return QString();
+    return refusal;
+}
 
 bool AmountFits(double aValue) { return std::isfinite(aValue) && std::fabs(aValue) <= kMaxAmount; }
 
@@ -193,6 +243,7 @@ QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType,
     }
     const TDBList<TInvItem>& lines = aInvoice.InvItemList();
     if (lines.IsEmpty()) return QStringLiteral("O documento não tem linhas.");
+    if (const QString refusal = TaxNumberRefusal(aStore, aInvoice, aType); !refusal.isEmpty()) return refusal;
     // What the calculation would stop on, named in the user's words first.
     for (qsizetype i = 0; i < lines.Count(); ++i) {
         const TInvItem* line = lines.At(i);

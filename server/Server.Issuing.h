@@ -46,17 +46,26 @@ bool IsCreditType(const TDocSett& aType);
 // A type whose settings sign its documents; no caller may turn it off.
 bool IsSignedType(const TDocSett& aType);
 
+// The tax numbers a document is printed with, held to the records' rule
+// (TSysMisc::TaxNumberRefusal): its issuer's, and the one it names its
+// customer or supplier by, with the final consumer's number allowed, of the
+// country the document names, else its party's (none is Portugal). A credit
+// note may carry the customer's number of a document it credits, one
+// issued before the rule included: it corrects what that one said. The
+// refusal, "O NIF 123456780 não é válido.", or empty.
+QString TaxNumberRefusal(TServerStore& aStore, const TInvoice& aInvoice, const TDocSett& aType);
+
 // Computes the lines, tax rows (made again from the tax catalogue) and
 // totals of aInvoice, of type aType, with TInvoiceCalculation; each line
 // takes its tax's rate, and each line's net is settled to the cent so that
 // the lines of a tax row add up to it (and so to the document). The tax rows
 // belong to aCalculation, the catalogue to aArena: both must outlive the
 // save. A refusal text naming the line (empty when the document may be
-// issued) when a line has no tax, a tax the catalogue lacks, a sale's
-// exemption without its reason, a negative quantity, price or total, a
-// price, quantity or total beyond kMaxAmount (so is a document total), or
-// credits more than the line it names as its source has left (a sales
-// credit note must name one).
+// issued) when its tax number is not valid (TaxNumberRefusal), a line has no
+// tax, a tax the catalogue lacks, a sale's exemption without its reason, a
+// negative quantity, price or total, a price, quantity or total beyond
+// kMaxAmount (so is a document total), or credits more than the line it
+// names as its source has left (a sales credit note must name one).
 QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, TInvoiceCalculation& aCalculation,
                 TObjectArena& aArena);
 

@@ -360,16 +360,18 @@ void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMet
 
 // ---------------------------------------------------------------- e-mail fields
 
-// The fields that hold one e-mail address, from the schema: a text whose
-// column is "Email" or ends so ("UserEmail", "CompanyEmail"). The sign-in
-// log keeps the e-mail as it was typed, and a document's printed data
-// copies its company's and club's (held to this rule where they are
-// saved). A mail's recipients ("EmailTo", "EmailCC") are the history of
-// what was sent (to "suporte" too), not a record's address.
+// The fields that hold one e-mail address, from the schema: every text whose
+// column names a mail ("Email", "Email2", "UserEmail", "CompanyEmail"), of
+// every class but three whose texts are not a record's address: the sign-in
+// log keeps the e-mail as it was typed; a document's printed data copies its
+// company's and club's (held to this rule where those are saved; refusing
+// the copy would stop issuing over an old record); a mail's recipients
+// ("EmailTo", "EmailCC", "EmailBcc") are the history of what was sent, to
+// "suporte" too.
 bool IsEmailField(const TClassMeta& aLevel, const TFieldMeta& aField) {
     if (aField.Kind != TFieldKind::Text && aField.Kind != TFieldKind::NText) return false;
-    if (IsA(aLevel, "TULogin") || IsA(aLevel, "TDocAdds")) return false;
-    return aField.ColumnName().endsWith(QLatin1String("Email"));
+    if (IsA(aLevel, "TULogin") || IsA(aLevel, "TDocAdds") || IsA(aLevel, "TEmail")) return false;
+    return aField.ColumnName().contains(QLatin1String("mail"), Qt::CaseInsensitive);
 }
 
 // Every e-mail field of a record holds one address or nothing: a list, or a
@@ -385,6 +387,51 @@ void CheckEmailFields(const TDBObject* aObject) {
             throw EServerReply(400, QStringLiteral("O email \"%1\" não é válido: indique um só endereço, sem espaços, mudanças de linha, "
                                                    "vírgulas ou pontos e vírgulas.")
                                         .arg(value.simplified().left(128)));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- tax numbers
+
+// The records that keep a tax number, with the link to the country it is of:
+// a person with billing data (members, company customers, suppliers), a
+// prospect, the company that issues. A contract copies its member's, and a
+// document's are the issuing gate's (Server.Issuing.h).
+struct TTaxNumberField {
+    const char* Class;
+    const char* Number;
+    const char* Country;
+};
+constexpr TTaxNumberField kTaxNumberFields[] = {
+    {"TEntDoc", "FTaxPayerNumber", "FCountryId"},
+    {"TProspec", "FTaxPayerNumber", "FCountryId"},
+    {"TCompany", "FTaxRegistrationNr", "FCountryId"},
+};
+
+QString CountryCodeOf(TServerStore& aStore, qint64 aCountryId) {
+    if (aCountryId == 0) return QString();
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"CountryCode\" FROM \"Country\" WHERE \"Id\" = ?"), {aCountryId});
+    const QString code = q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    return code;
+}
+
+// A Portuguese tax number passes its check digit wherever it is kept
+// (TSysMisc::TaxNumberRefusal, the screens' rule): one that does not would
+// be printed on every document of the person and sent to the tax authority.
+void CheckTaxNumbers(TServerStore& aStore, const TDBObject* aObject) {
+    if (!aObject) return;
+    for (const TClassMeta* level : TServerStore::Chain(aObject->ClassMeta())) {
+        for (const TTaxNumberField& t : kTaxNumberFields) {
+            if (qstrcmp(level->Name, t.Class) != 0) continue;
+            const TFieldMeta* number = level->FindField(QLatin1String(t.Number));
+            const TFieldMeta* country = level->FindField(QLatin1String(t.Country));
+            if (!number || !country || country->Kind != TFieldKind::Link) continue;
+            const QString value = TServerStore::ColumnValue(*number, aObject).toString();
+            if (value.isEmpty()) continue;
+            const qint64 countryId = TServerStore::LinkKey(country->Link(const_cast<TDBObject*>(aObject)));
+            if (const QString refusal = TSysMisc::TaxNumberRefusal(value, CountryCodeOf(aStore, countryId)); !refusal.isEmpty())
+                throw EServerReply(400, refusal);
         }
     }
 }
@@ -447,5 +494,6 @@ void TCallWriteRules::BeforeWrite(TServerStore& aStore, const TClassMeta& aClass
     CheckSystemCategory(aStore, aClass, aStoredId, aObject);
     CheckLoginRights(FCall, aStore, aClass, aStoredId, aObject);
     CheckEmailFields(aObject);
+    CheckTaxNumbers(aStore, aObject);
     CheckClub(FCall, aStore, aClass, aStoredId, aObject);
 }

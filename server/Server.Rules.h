@@ -8,6 +8,9 @@
 // - nothing that hangs off an issued document changes or goes (lines, tax
 //   and withholding rows, their links, its printed data, its cash movements);
 // - an e-mail field holds one address (TSysMisc::IsSingleEmailAddress);
+// - a Portuguese tax number of a person, a prospect or the company passes
+//   its check digit (TSysMisc::TaxNumberRefusal; a document's is the
+//   issuing gate's);
 // - a field the caller may not read (Server.Permissions.h) keeps its stored
 //   value on an update, and so does a member's state (its history's);
 // - a record of a club the login may not work on (of a class the call

@@ -168,9 +168,9 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
         company->SetName(QStringLiteral("Vantor Demo, Lda"));
         company->SetBusinessName(QStringLiteral("Clubes Vantor Demo"));
         company->SetTaxEntity(QStringLiteral("Lisboa"));
-        company->SetTaxRegistrationNr(QStringLiteral("509999990"));
+        company->SetTaxRegistrationNr(QStringLiteral("509999999"));
         company->SetRegistration(QStringLiteral("Conservatória Reg. Comercial Lisboa"));
-        company->SetRegistrationNumber(QStringLiteral("509999990"));
+        company->SetRegistrationNumber(QStringLiteral("509999999"));
         company->SetCapital(5000.0);
         company->SetEmail(QStringLiteral("geral@demo.vantor"));
         company->SetDemoMode(1);

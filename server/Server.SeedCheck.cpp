@@ -7,6 +7,7 @@
 #include "methods/Server.Methods.Saft.h"
 
 #include "DB.SchemaEnum.h"
+#include "SysMisc.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -409,6 +410,47 @@ std::optional<TFault> RunsMatchTheirFiles(TServerStore& aStore) {
     return first;
 }
 
+std::optional<TFault> TaxNumbersAreValid(TServerStore& aStore) {
+    using H = TSysMisc::TTaxNumberHolder;
+    struct TKept {
+        const char* What;  // the record, %1 its key
+        H Holder;
+        QString Sql;       // key, number, country code
+    };
+    const TKept kept[] = {
+        {"person #%1", H::Record,
+         QStringLiteral("SELECT d.\"Id\", d.\"TaxPayerNumber\", COALESCE(c.\"CountryCode\", '') FROM \"EntDoc\" d "
+                        "LEFT JOIN \"Country\" c ON c.\"Id\" = d.\"CountryId\" WHERE COALESCE(d.\"TaxPayerNumber\", '') <> '' ORDER BY d.\"Id\"")},
+        {"prospect #%1", H::Record,
+         QStringLiteral("SELECT p.\"Id\", p.\"TaxPayerNumber\", COALESCE(c.\"CountryCode\", '') FROM \"Prospec\" p "
+                        "LEFT JOIN \"Country\" c ON c.\"Id\" = p.\"CountryId\" WHERE COALESCE(p.\"TaxPayerNumber\", '') <> '' ORDER BY p.\"Id\"")},
+        {"company #%1", H::Record,
+         QStringLiteral("SELECT o.\"Id\", o.\"TaxRegistrationNr\", COALESCE(c.\"CountryCode\", '') FROM \"Company\" o "
+                        "LEFT JOIN \"Country\" c ON c.\"Id\" = o.\"CountryId\" ORDER BY o.\"Id\"")},
+        {"document #%1, its customer's or supplier's", H::Document,
+         QStringLiteral("SELECT d.\"Id\", d.\"TaxRegistrationNr\", COALESCE(c.\"CountryCode\", '') FROM \"Documen\" d "
+                        "LEFT JOIN \"Country\" c ON c.\"Id\" = d.\"CountryIdE\" WHERE COALESCE(d.\"TaxRegistrationNr\", '') <> '' ORDER BY d.\"Id\"")},
+        {"document #%1, its issuer's", H::Record,
+         QStringLiteral("SELECT d.\"Id\", d.\"CompanyTaxRegistrationNr\", COALESCE(c.\"CountryCode\", '') FROM \"Documen\" d "
+                        "LEFT JOIN \"Company\" o ON o.\"Id\" = d.\"CompanyId\" LEFT JOIN \"Country\" c ON c.\"Id\" = o.\"CountryId\" "
+                        "ORDER BY d.\"Id\"")},
+    };
+    std::optional<TFault> first;
+    int count = 0;
+    for (const TKept& k : kept) {
+        TServerStore::TQuery q(aStore, k.Sql);
+        while (q.Next()) {
+            const QString refusal = TSysMisc::TaxNumberRefusal(q.Text(1), q.Text(2), k.Holder);
+            if (refusal.isEmpty()) continue;
+            if (!first)
+                first = TFault{QStringLiteral("tax numbers are valid"), QString::fromLatin1(k.What).arg(q.Int(0)) + QStringLiteral(": ") + refusal};
+            ++count;
+        }
+    }
+    if (first) first->Record += SeedCheckCount(count);
+    return first;
+}
+
 std::optional<TFault> ArchiveLinksAnswer(TServerStore& aStore, const TContext& aContext) {
     const QUrl server(aContext.ReportBaseUrl);
     const QString folder =
@@ -444,7 +486,8 @@ QList<TFault> Run(TServerStore& aStore, const TContext& aContext) {
     QList<TFault> out;
     for (std::optional<TFault> f : {NothingAfterNow(aStore, aContext.Now), StatusColumnIsHistory(aStore, aContext.Now),
                                     StatesFollowPayments(aStore, aContext.Now), StockIsDocuments(aStore),
-                                    DocumentsAddUp(aStore), SignaturesVerify(aStore), RunsMatchTheirFiles(aStore), ArchiveLinksAnswer(aStore, aContext)})
+                                    DocumentsAddUp(aStore), SignaturesVerify(aStore), RunsMatchTheirFiles(aStore), TaxNumbersAreValid(aStore),
+                                    ArchiveLinksAnswer(aStore, aContext)})
         if (f) out << *f;
     return out;
 }

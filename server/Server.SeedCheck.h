@@ -23,6 +23,9 @@
 //     before it in its numbering, verifies under the demo's key
 //   runs match their files: each direct-debit run holds what its state says
 //     (lines, items, the request file with one debit per item, the answer)
+//   tax numbers are valid: every Portuguese tax number kept, of a person, a
+//     prospect, the company, a document's customer or supplier and issuer,
+//     passes its check digit (TSysMisc::TaxNumberRefusal)
 //   archive links answer: each ready digital archive's link names the
 //     running report server, its file exists and the link alone is
 //     answered 401 (the file is served on a session only)
@@ -62,6 +65,7 @@ std::optional<TFault> StockIsDocuments(TServerStore& aStore);
 std::optional<TFault> DocumentsAddUp(TServerStore& aStore);
 std::optional<TFault> SignaturesVerify(TServerStore& aStore);
 std::optional<TFault> RunsMatchTheirFiles(TServerStore& aStore);
+std::optional<TFault> TaxNumbersAreValid(TServerStore& aStore);
 std::optional<TFault> ArchiveLinksAnswer(TServerStore& aStore, const TContext& aContext);
 
 // Every invariant in the order above; empty when the database keeps them all.

@@ -1,7 +1,8 @@
 // Members imported from another system's file, all in the call's one
 // transaction: each row becomes a new member unless its customer code, or
 // its tax number within the company, is already taken (the file's own
-// earlier rows included), or its e-mail is not one address. The answer
+// earlier rows included), or its e-mail is not one address or its tax
+// number not a valid one. The answer
 // names the refused lines ("3,7").
 //
 // What the client sends for "leave this out": the text "Skip Value", the
@@ -18,6 +19,7 @@
 #include "DB.Schema.Views.h"
 #include "Sys.Response.Test.h"
 #include "Server.Rules.h"
+#include "SysMisc.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -109,8 +111,10 @@ QByteArray ImportMember(TCallContext& c) {
         const TNullable<QString> tax = TextOf(r->TaxPayerNumber());
         const QString name = r->Name().trimmed();
         const TNullable<QString> email = TextOf(r->Email());
+        // Refused as the save would refuse them: a taken code or tax number, no name, a bad e-mail or tax number.
         if (code.isEmpty() || codes.contains(code) || (tax.HasValue() && taxNumbers.contains(tax.Value())) ||
-            name.isEmpty() || name == kSkipValue || (email.HasValue() && !EmailFieldFits(email.Value()))) {
+            (tax.HasValue() && !TSysMisc::TaxNumberRefusal(tax.Value(), QStringLiteral("PT")).isEmpty()) || name.isEmpty() ||
+            name == kSkipValue || (email.HasValue() && !EmailFieldFits(email.Value()))) {
             refused << QString::number(r->Id());
             continue;
         }

@@ -144,7 +144,7 @@ VANTOR_SERVER_SEED(MemberSearch) {
             company->SetEntityTypeId(int(TEntityType::etEnterpr));
             company->SetEntityCreatedDate(SeedDate(aStore, 2025, 1, 6));
             company->SetEmail(QStringLiteral("geral@parceiro.exemplo.pt"));
-            company->SetTaxPayerNumber(QStringLiteral("509999990"));
+            company->SetTaxPayerNumber(QStringLiteral("505555557"));
             company->SetCustomCod(QStringLiteral("E90001"));
             company->SetClubId(model->ClubId());
             company->SetPayTermId(model->PayTermId());

@@ -196,9 +196,9 @@ VANTOR_SERVER_SEED(Tables) {
     auto* north = arena.Make<TCompany>();
     north->SetName(QStringLiteral("Vantor Norte, Lda"));
     north->SetTaxEntity(QStringLiteral("Global"));
-    north->SetTaxRegistrationNr(QStringLiteral("509999982"));
+    north->SetTaxRegistrationNr(QStringLiteral("509999980"));
     north->SetRegistration(QStringLiteral("Conservatória Reg. Comercial Porto"));
-    north->SetRegistrationNumber(QStringLiteral("509999982"));
+    north->SetRegistrationNumber(QStringLiteral("509999980"));
     north->SetCapital(2500.0);
     north->SetSingleAuditFile(1);
     north->SetEnabled(1);

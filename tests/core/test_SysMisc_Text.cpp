@@ -58,6 +58,44 @@ TEST(SysMiscValidators, TaxRegistrationNumber) {
     }
 }
 
+// The rule the screens and the server keep a number by: the check above, on
+// the number as it would be kept, and the final consumer's only on a document.
+TEST(SysMiscValidators, TaxNumberRefusal) {
+    using H = TSysMisc::TTaxNumberHolder;
+    struct TCase {
+        const char* Number;
+        const char* Country;
+        H Holder;
+        bool Kept;
+    };
+    const TCase cases[] = {
+        {"123456789", "PT", H::Record, true},
+        {"123456789", "", H::Document, true},
+        {"123456780", "PT", H::Record, false},
+        {"123456780", "", H::Document, false},   // no country is Portugal
+        {"123456780", "pt", H::Record, false},
+        {"123456780", "ES", H::Record, true},    // another country's rules are not ours
+        {"X1234567L", "ES", H::Document, true},
+        {"", "PT", H::Record, true},             // the final consumer, where it was allowed
+        {"", "PT", H::Document, true},
+        {"999999990", "PT", H::Document, true},  // names the final consumer on a document
+        {"999999990", "", H::Record, false},     // and nobody on a record
+        {"123 456 789", "PT", H::Record, false}, // the screens keep the nine digits
+        {" 123456789", "", H::Document, false},
+        {"   ", "PT", H::Record, false},
+        {"12345678", "PT", H::Record, false},
+        {"412345676", "PT", H::Record, false},
+    };
+    for (const TCase& c : cases) {
+        const QString number = QString::fromUtf8(c.Number);
+        const QString refusal = TSysMisc::TaxNumberRefusal(number, QString::fromUtf8(c.Country), c.Holder);
+        SCOPED_TRACE(std::string(c.Number) + " / " + c.Country);
+        if (c.Kept) EXPECT_EQ(refusal, QString());
+        else EXPECT_EQ(refusal, QStringLiteral("O NIF %1 não é válido.").arg(number.simplified()));
+    }
+    EXPECT_EQ(TSysMisc::TaxNumberRefusal(QStringLiteral("123456780"), QStringLiteral("PT")), QStringLiteral("O NIF 123456780 não é válido."));
+}
+
 // ---------------------------------------------------------------------------
 // Phones
 

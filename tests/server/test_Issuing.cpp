@@ -9,6 +9,7 @@
 
 #include "DB.Client.Invoice.h"
 #include "DB.JsonSerializer.h"
+#include "DB.Proxy.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Invoice.Calculation.h"
@@ -483,6 +484,118 @@ TEST_F(ServerIssuingGate, WhatNoCertifiedSystemIssuesIsRefusedAndWritesNothing) 
     }
     // The same document, well formed, is issued.
     EXPECT_GT(Issue(Document("FT", FMember, {{"Toalha", 1, 12.3}})).Id, 0);
+}
+
+// The tax number a document is issued to passes its check digit whichever
+// way the document comes: an invoice to a member, a counter sale paid at the
+// till with the billing data typed there, a credit note; so does its
+// issuer's. A foreign customer's number is its country's, the final
+// consumer's passes. Refused 400 naming the number, nothing written.
+TEST_F(ServerIssuingGate, TheTaxNumberADocumentNamesPassesItsCheckDigit) {
+    const qint64 portugal = Key(QStringLiteral("SELECT \"Id\" FROM \"Country\" WHERE \"CountryCode\" = 'PT'"));
+    const qint64 spain = Key(QStringLiteral("SELECT \"Id\" FROM \"Country\" WHERE \"CountryCode\" = 'ES'"));
+    const qint64 account = Key(QStringLiteral("SELECT \"Id\" FROM \"Account\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 mechanism = Key(QStringLiteral("SELECT \"Id\" FROM \"PayMech\" ORDER BY \"Id\" LIMIT 1"));
+    for (const qint64 key : {portugal, spain, account, mechanism}) ASSERT_NE(key, 0);
+    const auto billed = [&](TInvoice* aInvoice, const char* aNumber, qint64 aCountry) {
+        aInvoice->SetTaxRegistrationNr(QString::fromUtf8(aNumber));
+        if (aCountry > 0) aInvoice->SetCountryIdE(Stub<TCountry>(aCountry));
+        return aInvoice;
+    };
+    // As the till sends it: the document and the cash that pays it.
+    const auto issuePaid = [&](const TInvoice* aInvoice) {
+        TIssued r;
+        TDBList<TAccMov> paid;
+        auto* cash = FArena.Make<TAccMov>();
+        cash->SetCredit(aInvoice->GrossTotal());
+        cash->SetAccountId(Stub<TAccount>(account));
+        cash->SetPayMechId(Stub<TPayMech>(mechanism));
+        paid.Add(cash);
+        try {
+            const auto answer = TDBClientInvoice().SaveInvoiceAndPayment(qint32(FCompany), aInvoice, paid, true, true);
+            r.Text = answer ? answer->MessageX() : QString();
+            r.Id = answer && answer->Success() ? answer->Id() : 0;
+            if (!answer || !answer->Success()) r.Status = 0;
+        } catch (const TDSRestProtocolException& e) {
+            r.Status = e.Status();
+            r.Text = e.Message() + QLatin1Char(' ') + e.ResponseText();
+        }
+        return r;
+    };
+    struct TCase {
+        const char* What;
+        const char* Type;
+        bool ToMember;
+        const char* Number;
+        qint64 Country;  // 0: none named
+        bool Paid;
+        bool Issued;
+    };
+    const TCase cases[] = {
+        {"an invoice to a member", "FT", true, "501964843", portugal, false, true},
+        {"an invoice to a number a digit off", "FT", true, "501964840", portugal, false, false},
+        {"no country named: the member's, Portugal", "FT", true, "501964840", 0, false, false},
+        {"a foreign customer's number", "FT", true, "501964840", spain, false, true},
+        {"the till's billing data, paid", "FR", false, "123456789", portugal, true, true},
+        {"the till's billing data a digit off, paid", "FR", false, "123456780", portugal, true, false},
+        {"the till's billing data with blanks", "FR", false, "123 456 789", portugal, true, false},
+        {"the final consumer's number", "FR", false, "999999990", portugal, true, true},
+        {"no number: the final consumer", "FS", false, "", portugal, true, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TInvoice* document = billed(Document(c.Type, c.ToMember ? FMember : 0, {{"Toalha", 1, 12.3}}), c.Number, c.Country);
+        const QByteArray before = ServerDigest();
+        const TIssued answer = c.Paid ? issuePaid(document) : Issue(document);
+        if (c.Issued) {
+            EXPECT_GT(answer.Id, 0) << answer.Status << " " << answer.Text.toStdString();
+            EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"TaxRegistrationNr\" FROM \"Documen\" WHERE \"Id\" = ?"), {answer.Id}).toString(),
+                      QString::fromUtf8(c.Number));
+            continue;
+        }
+        EXPECT_EQ(answer.Status, 400) << answer.Text.toStdString();
+        EXPECT_TRUE(answer.Text.contains(QStringLiteral("O NIF %1 não é válido.").arg(QString::fromUtf8(c.Number)))) << answer.Text.toStdString();
+        EXPECT_EQ(ServerDigest(), before) << "a refusal writes nothing";
+    }
+
+    // The issuer's number is printed on it too.
+    {
+        TInvoice* document = Document("FT", FMember, {{"Toalha", 1, 12.3}});
+        document->SetCompanyTaxRegistrationNr(QStringLiteral("509999990"));
+        const QByteArray before = ServerDigest();
+        const TIssued answer = Issue(document);
+        EXPECT_EQ(answer.Status, 400) << answer.Text.toStdString();
+        EXPECT_TRUE(answer.Text.contains(QStringLiteral("O NIF 509999990 não é válido."))) << answer.Text.toStdString();
+        EXPECT_EQ(ServerDigest(), before);
+    }
+
+    // A credit note names whom the invoice it credits named: another number
+    // is held to the rule, the invoice's own passes (one issued before the
+    // rule included, which the note is there to correct).
+    const auto credit = [&](qint64 aInvoice, const char* aNumber) {
+        TInvoice* note = billed(Document("NC", FMember, {{"Toalha", 1, 12.3}}), aNumber, portugal);
+        auto* ref = FArena.Make<TInvRef>();
+        ref->SetReason(QStringLiteral("Devolução"));
+        ref->SetDocumentNoOr(ScalarOnServer(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {aInvoice}).toString());
+        // By key: an issued line is never sent again.
+        TInvRef::StaticMeta.FindField("FInvItemIdOr")->Link(ref).SetDescriptor(
+            TProxyDescriptor{QStringLiteral("link"), QVariant(FirstLine(aInvoice)), QStringLiteral("TInvItem"), QString()});
+        note->InvItemList().At(0)->InvRefList().Add(ref);
+        return Issue(note);
+    };
+    const TIssued invoice = Issue(billed(Document("FT", FMember, {{"Toalha", 1, 12.3}}), "501964843", portugal));
+    ASSERT_GT(invoice.Id, 0) << invoice.Text.toStdString();
+    const QByteArray before = ServerDigest();
+    const TIssued wrong = credit(invoice.Id, "501964840");
+    EXPECT_EQ(wrong.Status, 400) << wrong.Text.toStdString();
+    EXPECT_TRUE(wrong.Text.contains(QStringLiteral("O NIF 501964840 não é válido."))) << wrong.Text.toStdString();
+    EXPECT_EQ(ServerDigest(), before);
+    EXPECT_GT(credit(invoice.Id, "501964843").Id, 0);
+    const TIssued old = Issue(billed(Document("FT", FMember, {{"Toalha", 1, 12.3}}), "501964843", portugal));
+    ASSERT_GT(old.Id, 0) << old.Text.toStdString();
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Documen\" SET \"TaxRegistrationNr\" = '501964840' WHERE \"Id\" = ?"), {old.Id});
+    const TIssued corrected = credit(old.Id, "501964840");
+    EXPECT_GT(corrected.Id, 0) << corrected.Status << " " << corrected.Text.toStdString();
 }
 
 // The largest amount a document takes is stored with its cents, line and

@@ -384,6 +384,7 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
     const TCheck signatures = [](TServerStore& s) { return SeedCheck::SignaturesVerify(s); };
     const TCheck runs = [](TServerStore& s) { return SeedCheck::RunsMatchTheirFiles(s); };
     const TCheck archives = [&](TServerStore& s) { return SeedCheck::ArchiveLinksAnswer(s, context); };
+    const TCheck taxNumbers = [](TServerStore& s) { return SeedCheck::TaxNumbersAreValid(s); };
     struct TCase {
         const char* Name;
         const char* Invariant;
@@ -438,6 +439,15 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
         {"an answered run without its answer", "runs match their files", runs,
          QStringLiteral("SELECT MIN(\"Id\") FROM \"Debit\" WHERE \"DebitStateId\" IN (4, 5)"),
          QStringLiteral("DELETE FROM main.\"DebResp\" WHERE \"DebitId\" = %1"), QStringLiteral("direct-debit run #%1 ")},
+        {"a Portuguese member's tax number a digit off", "tax numbers are valid", taxNumbers,
+         QStringLiteral("SELECT MIN(d.\"Id\") FROM \"EntDoc\" d JOIN \"Country\" c ON c.\"Id\" = d.\"CountryId\" WHERE c.\"CountryCode\" = 'PT'"),
+         QStringLiteral("UPDATE main.\"EntDoc\" SET \"TaxPayerNumber\" = '123456780' WHERE \"Id\" = %1"),
+         QStringLiteral("person #%1: O NIF 123456780 não é válido.")},
+        {"an invoice to a tax number a digit off", "tax numbers are valid", taxNumbers,
+         QStringLiteral("SELECT MIN(d.\"Id\") FROM \"Documen\" d JOIN \"Invoice\" v ON v.\"Id\" = d.\"Id\" JOIN \"Country\" c ON c.\"Id\" = d.\"CountryIdE\" "
+                        "WHERE c.\"CountryCode\" = 'PT'"),
+         QStringLiteral("UPDATE main.\"Documen\" SET \"TaxRegistrationNr\" = '123456780' WHERE \"Id\" = %1"),
+         QStringLiteral("document #%1, its customer's or supplier's: O NIF 123456780 não é válido.")},
         {"an archive link to another server", "archive links answer", archives, QStringLiteral("SELECT MIN(\"Id\") FROM \"Saft\" WHERE \"ArchiveStateId\" = 2"),
          QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveLink\" = 'http://127.0.0.1:8212/arquivo/' || substr(\"ArchiveLink\", -36) WHERE \"Id\" = %1"),
          QStringLiteral("SAF-T #%1: ")},

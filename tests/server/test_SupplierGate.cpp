@@ -186,6 +186,44 @@ TEST_F(ServerSupplierGate, WhatASuppliersDocumentMayNotHoldIsRefusedAndWritesNot
     EXPECT_GT(Issue(creditOf(4)).Id, 0);
 }
 
+// A supplier's document names the supplier by a tax number that passes its
+// check digit; a foreign supplier's is its country's. Refused 400 naming
+// the number, nothing written.
+TEST_F(ServerSupplierGate, ASuppliersDocumentNamesATaxNumberThatPassesItsCheckDigit) {
+    const qint64 portugal = Key(QStringLiteral("SELECT \"Id\" FROM \"Country\" WHERE \"CountryCode\" = 'PT'"));
+    const qint64 spain = Key(QStringLiteral("SELECT \"Id\" FROM \"Country\" WHERE \"CountryCode\" = 'ES'"));
+    ASSERT_TRUE(portugal != 0 && spain != 0);
+    struct TCase {
+        const char* What;
+        qint64 Type;
+        const char* Number;
+        qint64 Country;
+        bool Issued;
+    };
+    const TCase cases[] = {
+        {"a purchase", -20, "501964843", portugal, true},
+        {"a purchase to a number a digit off", -20, "501964840", portugal, false},
+        {"a foreign supplier's purchase", -20, "B12345674", spain, true},
+        {"a supplier's credit note a digit off", -21, "501964840", portugal, false},
+        {"a supplier's credit note", -21, "501964843", portugal, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TInvoice* document = Document(c.Type, {{"Água", 2, 0.22}});
+        document->SetTaxRegistrationNr(QString::fromLatin1(c.Number));
+        document->SetCountryIdE(Stub<TCountry>(c.Country));
+        const QByteArray before = ServerDigest();
+        const TIssued answer = Issue(document);
+        if (c.Issued) {
+            EXPECT_GT(answer.Id, 0) << answer.Status << " " << answer.Text.toStdString();
+            continue;
+        }
+        EXPECT_EQ(answer.Status, 400) << answer.Text.toStdString();
+        EXPECT_TRUE(answer.Text.contains(QStringLiteral("O NIF %1 não é válido.").arg(QString::fromLatin1(c.Number)))) << answer.Text.toStdString();
+        EXPECT_EQ(ServerDigest(), before) << "a refusal writes nothing";
+    }
+}
+
 TEST_F(ServerSupplierGate, AProductSavedAsItWasReadKeepsTheCostsItsPurchasesMade) {
     TDBClientOthProd products;
     TOthProd* loaded = products.Get(qint32(FProduct), true);

@@ -6,8 +6,13 @@
 
 #include "ServerTestEnv.h"
 
+#include "DB.Client.Member.h"
+#include "DB.Client.Prospec.h"
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Rest.Client.h"
+#include "Sys.Response.Test.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,6 +168,8 @@ TEST_F(ServerWriteRules, AnEmailFieldHoldsOneAddressWhicheverClassWritesIt) {
         {"staff", "Staff", "TSMStaff/Get/", "TSMStaff/%22SaveUpdate%22/", false, "FEmail", "Entity.Email"},
         {"supplier", "Supplie", "TSMSupplie/Get/", "TSMSupplie/%22SaveUpdate%22/", false, "FEmail", "Entity.Email"},
         {"club", "Club", "TSMClub/Get/", "TSMClub/%22SaveUpdate%22/", true, "FEmail", "Club.Email"},
+        {"club, its second e-mail", "Club", "TSMClub/Get/", "TSMClub/%22SaveUpdate%22/", true, "FEmail2", "Club.Email2"},
+        {"club, its third e-mail", "Club", "TSMClub/Get/", "TSMClub/%22SaveUpdate%22/", true, "FEmail3", "Club.Email3"},
         {"company", "Company", "TSMCompany/Get/", "TSMCompany/%22SaveUpdate%22/", true, "FEmail", "Company.Email"},
     };
     struct TAddress {
@@ -231,6 +238,190 @@ TEST_F(ServerWriteRules, AnEmailFieldHoldsOneAddressWhicheverClassWritesIt) {
 }
 
 // ---------------------------------------------------------------- kinds
+
+// ---------------------------------------------------------------- tax numbers
+
+// The text of the refusal an answer carries, or empty.
+QString RulesError(const QByteArray& aBody) {
+    return QJsonDocument::fromJson(aBody).object().value(QStringLiteral("error")).toString();
+}
+
+// A Portuguese tax number passes its check digit on every path that keeps
+// one; a number of another country is that country's to judge. Refused 400
+// with the number named, the stored one kept.
+TEST_F(ServerWriteRules, ATaxNumberPassesItsCheckDigitOnEveryPathThatKeepsOne) {
+    TRulesLogins logins;
+    const qint64 spain = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"Country\" WHERE \"CountryCode\" = 'ES'"));
+    ASSERT_GT(spain, 0);
+    struct TNumber {
+        const char* Text;
+        bool Foreign;  // the record of Spain
+        bool Kept;
+    };
+    const TNumber numbers[] = {
+        {"501964843", false, true},
+        {"123456780", false, false},    // a digit off
+        {"999999990", false, false},    // the final consumer's names nobody on a record
+        {"123 456 789", false, false},  // the screens keep the nine digits
+        {"12345678", false, false},
+        {"123456780", true, true},      // Spain's rules are not ours
+        {"B12345674", true, true},
+    };
+    struct TDoor {
+        const char* What;
+        const char* Table;  // of the record's key, the first row
+        QByteArray Get, Save;
+        bool Flag;  // the save takes the photo flag
+        const char* Field;
+        const char* Holder;  // the table of the number and its country
+        const char* Column;
+    };
+    const TDoor doors[] = {
+        {"member", "Member", "TSMMember/Get/", "TSMMember/%22SaveUpdate%22/", true, "FTaxPayerNumber", "EntDoc", "TaxPayerNumber"},
+        {"member through the generic class", "Member", "TSMMember/Get/", "TSMEntity/%22SaveUpdate%22/", false, "FTaxPayerNumber", "EntDoc",
+         "TaxPayerNumber"},
+        {"company customer", "Enterpr", "TSMEnterpr/Get/", "TSMEnterpr/%22SaveUpdate%22/", false, "FTaxPayerNumber", "EntDoc",
+         "TaxPayerNumber"},
+        {"supplier", "Supplie", "TSMSupplie/Get/", "TSMSupplie/%22SaveUpdate%22/", false, "FTaxPayerNumber", "EntDoc", "TaxPayerNumber"},
+        {"prospect", "Prospec", "TSMProspec/Get/", "TSMProspec/%22SaveUpdate%22/", false, "FTaxPayerNumber", "Prospec", "TaxPayerNumber"},
+        {"the company that issues", "Company", "TSMCompany/Get/", "TSMCompany/%22SaveUpdate%22/", true, "FTaxRegistrationNr", "Company",
+         "TaxRegistrationNr"},
+    };
+    TRawHttp& manager = logins.Of(kRulesManager);
+    for (const TDoor& d : doors) {
+        SCOPED_TRACE(d.What);
+        const qint64 id = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"%1\" ORDER BY \"Id\" LIMIT 1").arg(QLatin1String(d.Table)));
+        ASSERT_GT(id, 0);
+        const QString holder = QString::fromLatin1(d.Holder), column = QString::fromLatin1(d.Column);
+        const QVariant country = ScalarOnServer(QStringLiteral("SELECT \"CountryId\" FROM \"%1\" WHERE \"Id\" = ?").arg(holder), {id});
+        const QVariant number = ScalarOnServer(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Id\" = ?").arg(column, holder), {id});
+        const auto stored = [&] { return RulesText(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Id\" = ?").arg(column, holder), {id}); };
+        const auto setCountry = [&](const QVariant& aCountry) {
+            ScalarOnServer(QStringLiteral("UPDATE main.\"%1\" SET \"CountryId\" = ? WHERE \"Id\" = ?").arg(holder), {aCountry, id});
+        };
+        const QByteArray get = d.Get + RulesN(id) + (d.Get.startsWith("TSMCompany") ? "/True/False/" : "/True/");
+        for (const TNumber& n : numbers) {
+            // Through the generic class, the kind's rule with one number of each verdict.
+            if (&d == &doors[1] && &n != numbers && &n != numbers + 1) continue;
+            SCOPED_TRACE(n.Text);
+            setCountry(n.Foreign ? QVariant(spain) : country);
+            const QByteArray json = logins.Read(get);
+            ASSERT_TRUE(json.startsWith('{')) << json.left(200).constData();
+            const QByteArray record = RulesWithField(json, d.Field, "\"" + QByteArray(n.Text) + "\"");
+            const QString before = stored();
+            const THttpAnswer answer = manager.Call("POST", d.Save, d.Flag ? "{\"_parameters\":[" + record + ",false]}" : record);
+            if (n.Kept) {
+                EXPECT_EQ(answer.Status, 200) << answer.Body.left(300).constData();
+                EXPECT_EQ(stored(), QString::fromLatin1(n.Text));
+                continue;
+            }
+            EXPECT_EQ(answer.Status, 400) << answer.Body.left(300).constData();
+            EXPECT_EQ(RulesError(answer.Body), QStringLiteral("O NIF %1 não é válido.").arg(QString::fromLatin1(n.Text)));
+            EXPECT_EQ(stored(), before);
+        }
+        // As it was, for the suites that read the demo after this one.
+        setCountry(country);
+        ScalarOnServer(QStringLiteral("UPDATE main.\"%1\" SET \"%2\" = ? WHERE \"Id\" = ?").arg(holder, column), {number, id});
+    }
+}
+
+// A new member, an imported one and a prospect becoming one keep the same
+// rule: refused, no member is written and the prospect stays open.
+TEST_F(ServerWriteRules, ANewImportedOrConvertedMemberPassesTheTaxNumbersCheckDigit) {
+    const auto connection = SignedIn();
+    const qint64 portugal = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"Country\" WHERE \"CountryCode\" = 'PT'"));
+    const qint64 spain = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"Country\" WHERE \"CountryCode\" = 'ES'"));
+    const qint64 club = RulesKey(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    for (const qint64 key : {portugal, spain, club}) ASSERT_NE(key, 0);
+    // The refusal's text, empty when subscribed.
+    const auto subscribe = [&](const QString& aCode, const QString& aNumber, qint64 aCountry, qint64 aProspect) -> QString {
+        TObjectArena arena;
+        auto* m = arena.Make<TMember>();
+        m->SetName(QStringLiteral("Cliente %1").arg(aCode));
+        m->SetEntityTypeId(int(TEntityType::etMember));
+        m->SetCustomCod(aCode);
+        m->SetTaxPayerNumber(aNumber);
+        const auto ref = [&](auto* aObject, qint64 aId) {
+            aObject->SetId(aId);
+            return aObject;
+        };
+        m->SetPayTermId(ref(arena.Make<TPayTerm>(), RulesKey(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayTerm\""))));
+        m->SetPayMechId(ref(arena.Make<TPayMech>(), RulesKey(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayMech\""))));
+        m->SetCountryId(ref(arena.Make<TCountry>(), aCountry));
+        m->SetClubId(ref(arena.Make<TClub>(), club));
+        try {
+            const auto answer = TDBClientMember().Subscribe(m, TDateTime::Today(), TDBList<TEnt_Pro>(), 0, qint32(aProspect));
+            return !answer ? QStringLiteral("sem resposta") : answer->Success() ? QString() : answer->MessageX();
+        } catch (const TDSRestProtocolException& e) {
+            EXPECT_EQ(e.Status(), 400);
+            return RulesError(e.ResponseText().toUtf8());
+        }
+    };
+    const auto members = [](const QString& aCode) {
+        return RulesKey(QStringLiteral("SELECT COUNT(*) FROM \"Custom\" WHERE \"CustomCod\" = ?"), {aCode});
+    };
+    struct TCase {
+        const char* Code;
+        const char* Number;
+        bool Foreign;
+        const char* Refusal;  // none: subscribed
+    };
+    const TCase cases[] = {
+        {"NIF01", "501964843", false, nullptr},
+        {"NIF02", "", false, nullptr},  // the final consumer
+        {"NIF03", "501964840", false, "O NIF 501964840 não é válido."},
+        {"NIF04", "999999990", false, "O NIF 999999990 não é válido."},
+        {"NIF05", "X1234567L", true, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Code);
+        const QString code = QString::fromLatin1(c.Code);
+        const QString said = subscribe(code, QString::fromLatin1(c.Number), c.Foreign ? spain : portugal, 0);
+        EXPECT_EQ(said, c.Refusal ? QString::fromUtf8(c.Refusal) : QString());
+        EXPECT_EQ(members(code), c.Refusal ? 0 : 1);
+    }
+
+    // The member import refuses such a row as the save would, and imports the rest.
+    {
+        TObjectArena rows;
+        TDBList<TMemberForImport> file;
+        const char* const numbers[] = {"506789012", "506789010", "506 789 012"};
+        for (int i = 0; i < 3; ++i) {
+            auto* row = rows.Make<TMemberForImport>();
+            row->SetId(i + 1);
+            row->SetCustomCod(QStringLiteral("NIFI%1").arg(i + 1));
+            row->SetName(QStringLiteral("Importado com NIF %1").arg(i + 1));
+            row->SetTaxPayerNumber(QString::fromLatin1(numbers[i]));
+            file.Add(row);
+        }
+        const auto answer = TDBClientMember().ImportMember(qint32(club), file);
+        ASSERT_TRUE(answer && answer->Success()) << (answer ? answer->MessageX().toStdString() : std::string());
+        EXPECT_EQ(answer->MessageX(), QStringLiteral("2,3")) << "the rows refused";
+        EXPECT_EQ(members(QStringLiteral("NIFI1")), 1);
+        EXPECT_EQ(members(QStringLiteral("NIFI2")) + members(QStringLiteral("NIFI3")), 0);
+    }
+
+    // A prospect brought into the member editor with a number a digit off.
+    TObjectArena arena;
+    auto* prospect = arena.Make<TProspec>();
+    prospect->SetName(QStringLiteral("Prospeto com NIF"));
+    auto* home = arena.Make<TClub>();
+    home->SetId(club);
+    prospect->SetClubId(home);
+    prospect->SetSalemanId(arena.Make<TSaleMan>());
+    const auto saved = TDBClientProspec().SaveUpdateV2(prospect);
+    ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : std::string());
+    const qint64 id = saved->Id();
+    const auto state = [&] { return RulesKey(QStringLiteral("SELECT \"ProspectStatusId\" FROM \"Prospec\" WHERE \"Id\" = ?"), {id}); };
+    const qint64 open = state();
+    EXPECT_EQ(subscribe(QStringLiteral("NIFP1"), QStringLiteral("123456780"), portugal, id), QStringLiteral("O NIF 123456780 não é válido."));
+    EXPECT_EQ(members(QStringLiteral("NIFP1")), 0);
+    EXPECT_EQ(state(), open) << "the prospect is not won by a refused subscription";
+    EXPECT_EQ(subscribe(QStringLiteral("NIFP1"), QStringLiteral("123456789"), portugal, id), QString());
+    EXPECT_EQ(RulesText(QStringLiteral("SELECT d.\"TaxPayerNumber\" FROM \"EntDoc\" d JOIN \"Custom\" c ON c.\"Id\" = d.\"Id\" WHERE c.\"CustomCod\" = 'NIFP1'")),
+              QStringLiteral("123456789"));
+    EXPECT_EQ(state(), int(TProspectStatus::psWin));
+}
 
 // Every kind of person through every class that can write it, by a login
 // whose role may edit that kind and by one whose role may not.

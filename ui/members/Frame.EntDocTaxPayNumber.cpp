@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 
 using namespace MembersLayout;
 
@@ -95,4 +96,17 @@ void TFrameEntDocTaxPayNumber::edTaxPayerNumberValidate() {
     FVMEntDoc->GetEntityByTaxPayerNumber(number, [host](const QString& aText) {
         if (host && !aText.trimmed().isEmpty()) host->ShowBaseInfoMessage(aText, QStringLiteral("Informação"));
     });
+}
+
+bool TFrameEntDocTaxPayNumber::CheckTaxPayerNumber() {
+    const QString refusal = FVMEntDoc->TaxPayerNumberRefusal();
+    if (refusal.isEmpty()) return true;
+    // The tab of the editor that holds the field comes to the front.
+    for (QWidget* page = this; page; page = page->parentWidget())
+        for (QWidget* up = page->parentWidget(); up; up = up->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(up); tabs && tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+    if (TfrFrame* host = MessageHost(this)) host->ShowBaseInfoMessage(refusal, QStringLiteral("Informação"));
+    FTaxPayerNumber->setFocus(Qt::OtherFocusReason);
+    FTaxPayerNumber->selectAll();
+    return false;
 }

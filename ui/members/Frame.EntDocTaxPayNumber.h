@@ -30,6 +30,9 @@ public:
 
     // On leaving the edit: the duplicate check of a new customer's number.
     void edTaxPayerNumberValidate();
+    // Before a save: true when the number may be kept; otherwise the refusal
+    // is shown and the field brought into view with the focus.
+    bool CheckTaxPayerNumber();
 
     TViewModelEntDoc* ViewModel() const { return FVMEntDoc; }
     QLineEdit* edTaxPayerNumber() const { return FTaxPayerNumber; }

@@ -11,6 +11,7 @@
 #include "Frame.EntDoc.h"
 #include "Frame.EntDocDiscoun.h"
 #include "Frame.EntDocHealthSystem.h"
+#include "Frame.EntDocTaxPayNumber.h"
 #include "Frame.Entity.h"
 #include "Frame.EntityRGPD.h"
 #include "Frame.HeaderEntity.h"
@@ -304,6 +305,7 @@ void TFrameEnterprCRUD::SaveOption() {
         ShowBaseInfoMessage(QStringLiteral("Verifique a informação de pagamento."));
         return;
     }
+    if (TFrameEntDocTaxPayNumber* tax = FEntity->frmEntDocTaxPayNumber(); tax && !tax->CheckTaxPayerNumber()) return;
     SaveEnterpr();
 }
 

@@ -24,6 +24,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
+#include "Frame.EntDocTaxPayNumber.h"
 #include "Frame.Entity.h"
 #include "Frame.Member.CRUD.Parts.h"
 #include "Frame.Member.h"
@@ -970,6 +971,7 @@ void TFrameMemberCRUD::SaveOption() {
         ShowBaseInfoMessage(text);
         return;
     }
+    if (TFrameEntDocTaxPayNumber* tax = FEntity ? FEntity->frmEntDocTaxPayNumber() : nullptr; tax && !tax->CheckTaxPayerNumber()) return;
     // What was checked is what is kept.
     if (check.Email != TFrameEntity::HasNone) m->SetEmail(MemberEmailWithoutBlanks(check.Email));
     Save();

@@ -147,6 +147,15 @@ bool TViewModelEntDoc::ValidateRequiredColunms(QString& aErrorInfo) {
     return !FEntDocDecor || FEntDocDecor->ValidateRequiredColunms(FEntDoc, aErrorInfo);
 }
 
+QString TViewModelEntDoc::TaxPayerNumberRefusal() {
+    if (!FEntDoc) return QString();
+    const QString typed = FEntDoc->TaxPayerNumber().ValueOrDefault();
+    const QString number = QString(typed).remove(QLatin1Char(' ')).trimmed();
+    if (number != typed) Change([&] { FEntDocDecor->SetTaxPayerNumber(number); });
+    const TCountry* country = FEntDoc->CountryId();
+    return TSysMisc::TaxNumberRefusal(number, country ? country->CountryCode() : QString());
+}
+
 // ---------------------------------------------------------------- IBAN, BIC and mandate
 
 bool TViewModelEntDoc::IsValidIBAN(const QString& aIBAN, QString& aErroInfo) { return TIBAN::ValidIBAN(aIBAN, aErroInfo); }

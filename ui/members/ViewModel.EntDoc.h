@@ -85,6 +85,11 @@ public:
     void RefreshBinding();
     void Update(TStateObj aStateObj) override;
     bool ValidateRequiredColunms(QString& aErrorInfo);
+    // The tax number as it will be kept (its blanks taken out of the record)
+    // against the rule the server keeps too, by the record's country
+    // (TSysMisc::TaxNumberRefusal): "O NIF 123456780 não é válido.", or empty
+    // when it may be kept.
+    QString TaxPayerNumberRefusal();
 
     // --- IBAN, BIC and mandate ----------------------------------------------
     static bool IsValidIBAN(const QString& aIBAN, QString& aErroInfo);

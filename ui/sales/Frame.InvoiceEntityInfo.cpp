@@ -53,6 +53,7 @@ TFrameInvoiceEntityInfo::TFrameInvoiceEntityInfo(QWidget* aParent, iObserver* aO
     };
     grid->addWidget(field(QStringLiteral("Nome"), "edEntityName", 60, "EntityNameBi"), r++, 0, 1, 2);
     QLineEdit* tax = field(QStringLiteral("Número de identificação fiscal"), "edTaxRegistrationNr", 20, "TaxRegistrationNrBi");
+    FTaxRegistrationNr = tax;
     grid->addWidget(tax, r, 0);
     AccAccountParts::TPicker country = AccAccountParts::MakePicker(this, this, QStringLiteral("ffrmSmallSearchCountry2"),
                                                                    QStringLiteral("TCountry"), QStringLiteral("Name"), 200, false);
@@ -82,6 +83,13 @@ void TFrameInvoiceEntityInfo::Rebind() {
     FBind->SetActive(false);
     FBind->SetDataObject(FVMInvoiceEntityInfo->DocumenDecor());
     FBind->SetActive(FVMInvoiceEntityInfo->DocumenDecor() != nullptr);
+}
+
+void TFrameInvoiceEntityInfo::FocusTaxRegistrationNr() {
+    // The number checked was written back without its blanks.
+    Rebind();
+    FTaxRegistrationNr->setFocus(Qt::OtherFocusReason);
+    FTaxRegistrationNr->selectAll();
 }
 
 void TFrameInvoiceEntityInfo::RefreshFrame(TDocumen* aDocument) {

@@ -27,6 +27,8 @@ public:
     void CancelSearchObject() override {}
 
     TViewModelInvoiceEntityInfo* ViewModel() const { return FVMInvoiceEntityInfo; }
+    // The tax number's field, shown again from the document, with the focus.
+    void FocusTaxRegistrationNr();
     TFrameSearchWithButtonAndPopup* ffrmSmallSearchCountry2 = nullptr;
 
 private:
@@ -36,4 +38,5 @@ private:
     TBindSource* FBind;
     iObserver* FiObserver;
     QPushButton* FLoadOwnData;
+    QLineEdit* FTaxRegistrationNr = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "DB.Schema.h"
 #include "Frame.AccMov.h"
 #include "Frame.HeaderEntity.h"
+#include "Frame.InvoiceEntityInfo.h"
 #include "Frame.PenProdSale.h"
 #include "Frame.ProductSearch.h"
 #include "Frame.ReportPreview.h"
@@ -60,7 +61,19 @@ void TFrameSalesCRUD::btnSaveClick() {
         HidePayment();
         return;
     }
+    // Told before the payment is taken.
+    if (const QString refusal = FVMInvoiceCRUD->BillingTaxNumberRefusal(); !refusal.isEmpty()) {
+        ShowTaxNumberRefusal(refusal);
+        return;
+    }
     OpenPaymentOn(int(TViewModelAccMov::TPanelTab::Payment));
+}
+
+void TFrameSalesCRUD::ShowTaxNumberRefusal(const QString& aRefusal) {
+    if (IsPaymentOpen()) FAccMov->SetActiveTab(TViewModelAccMov::TPanelTab::Client);
+    else OpenPaymentOn(int(TViewModelAccMov::TPanelTab::Client));
+    ShowBaseInfoMessage(aRefusal);
+    FAccMov->InvoiceEntityInfo()->FocusTaxRegistrationNr();
 }
 
 // ---------------------------------------------------------------- iAccountMovement
@@ -107,7 +120,11 @@ void TFrameSalesCRUD::Save(bool aWithPayment, const TPrinterFilter* aParameters)
             self->rcBackground->setEnabled(true);
             self->StopCursor();
             self->FAccMov->EnableOptions();
-            self->ShowBaseInfoMessage(aOut.Message.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aOut.Message);
+            if (aOut.Field == TViewModelInvoiceCRUD::TSaveField::TaxNumber) {
+                self->ShowTaxNumberRefusal(aOut.Message);
+            } else {
+                self->ShowBaseInfoMessage(aOut.Message.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aOut.Message);
+            }
             emit self->SaveFinished(0, false);
             return;
         }

@@ -167,6 +167,9 @@ private:
     void AddPenProd(qint64 aPenProdId, std::function<void(const QString&)> aDone);
     void AddQuota(qint64 aPerPayId, std::function<void(const QString&)> aDone);
     void HidePayment();
+    // A refused tax number: the billing data in front, the refusal shown and
+    // the number's field focused.
+    void ShowTaxNumberRefusal(const QString& aRefusal);
     void ResetAfterSale();
     void Save(bool aWithPayment, const TPrinterFilter* aParameters);
     void SaveDone(qint32 aInvoiceId, const QString& aDocumentNo, bool aPrinted, TPrinterFilter aOptions);

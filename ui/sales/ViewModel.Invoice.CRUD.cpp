@@ -17,6 +17,7 @@
 #include "InvoiceDecor.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
+#include "SysMisc.h"
 
 #include <algorithm>
 
@@ -257,10 +258,29 @@ void TViewModelInvoiceCRUD::SaveInvoiceAndPayment(qint32 aCompanyId, bool aUserC
     Save(aCompanyId, aUserConfirmation, aSignWithHash, true, std::move(aDone));
 }
 
+QString TViewModelInvoiceCRUD::BillingTaxNumberRefusal() {
+    if (!FInvoice) return QString();
+    auto* member = dynamic_cast<TMember*>(FInvoice->EntityId());
+    TCustom* billing = member && member->CustomIdBi() && member->CustomIdBi()->Id() != member->Id() ? member->CustomIdBi() : nullptr;
+    const QString typed = billing ? billing->TaxPayerNumber().ValueOrDefault() : FInvoice->TaxRegistrationNr().ValueOrDefault();
+    const QString number = QString(typed).remove(QLatin1Char(' ')).trimmed();
+    // What is checked is what is issued: the document and the billing customer alike.
+    if (number != typed) {
+        FInvoice->SetTaxRegistrationNr(number);
+        if (billing) billing->SetTaxPayerNumber(number);
+    }
+    const TCountry* country = FInvoice->CountryIdE();
+    return TSysMisc::TaxNumberRefusal(number, country ? country->CountryCode() : QString(), TSysMisc::TTaxNumberHolder::Document);
+}
+
 void TViewModelInvoiceCRUD::Save(qint32 aCompanyId, bool aUserConfirmation, bool aSignWithHash, bool aWithPayment,
                                  TSaveProc aDone) {
     if (!FInvoice) {
         if (aDone) aDone(TSaveOutcome{false, QStringLiteral("Não existe documento para gravar."), 0, nullptr});
+        return;
+    }
+    if (const QString refusal = BillingTaxNumberRefusal(); !refusal.isEmpty()) {
+        if (aDone) aDone(TSaveOutcome{false, refusal, 0, nullptr, TSaveField::TaxNumber});
         return;
     }
     auto* member = dynamic_cast<TMember*>(FInvoice->EntityId());

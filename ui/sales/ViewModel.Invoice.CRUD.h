@@ -69,12 +69,22 @@ public:
     // Loads a stored document; on none the current document stays.
     void GetInvoice(qint32 aInvoiceId, std::function<void(TInvoice*)> aDone);
 
+    // The field of the billing data a refusal is about (the screen shows it).
+    enum class TSaveField { None, TaxNumber };
     struct TSaveOutcome {
         bool Success = false;
         QString Message;
         qint32 InvoiceId = 0;
         std::shared_ptr<ISysResponseTest> Response;
+        TSaveField Field = TSaveField::None;
     };
+    // The tax number the document will be issued to (the billing customer's,
+    // for a member billed to another record), its blanks taken out, against
+    // the rule the server keeps (TSysMisc::TaxNumberRefusal, by the
+    // document's country; the final consumer's number passes): "O NIF
+    // 123456780 não é válido.", or empty. Every save asks it first and
+    // sends nothing when it refuses (TSaveField::TaxNumber).
+    QString BillingTaxNumberRefusal();
     using TSaveProc = std::function<void(const TSaveOutcome&)>;
     // The three saves: a member billed to another record is first made the
     // document's customer (read in a job), then the engine saves in a job.

@@ -188,7 +188,7 @@ protected:
         invoice->SetClubId(ref(arena.Make<TClub>(), club));
         invoice->SetDocumentDate(TDateTime::FromDate(QDate::currentDate()));
         invoice->SetGuid(QStringLiteral("at-series-%1-%2").arg(aTypeCode, aSeriesCode));
-        invoice->SetCompanyTaxRegistrationNr(QStringLiteral("509999990"));
+        invoice->SetCompanyTaxRegistrationNr(QStringLiteral("509999999"));
         invoice->SetNetTotal(10);
         invoice->SetTaxAmount(2.3);
         invoice->SetGrossTotal(12.3);

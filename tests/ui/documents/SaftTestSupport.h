@@ -183,10 +183,10 @@ protected:
         invoice->SetGuid(aGuid);
         if (aCustomer > 0) {
             invoice->SetEntityId(ref(arena.Make<TEntity>(), aCustomer));
-            invoice->SetTaxRegistrationNr(QStringLiteral("245678901"));
+            invoice->SetTaxRegistrationNr(QStringLiteral("245678905"));
             invoice->SetEntityName(QStringLiteral("Cliente de teste"));
         }
-        invoice->SetCompanyTaxRegistrationNr(QStringLiteral("509999990"));
+        invoice->SetCompanyTaxRegistrationNr(QStringLiteral("509999999"));
         invoice->SetNetTotal(aNet);
         invoice->SetTaxAmount(std::round(aNet * 23.0) / 100.0);
         invoice->SetGrossTotal(aNet + invoice->TaxAmount());

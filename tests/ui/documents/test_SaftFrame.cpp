@@ -172,7 +172,7 @@ TEST_F(SaftFrame, DownloadAtPeakWarnsThenSavesTheFile) {
     ASSERT_TRUE(f->grdData->HasDataRows());
     const TSaft* first = f->ViewModel()->SaftModel()->Row(0);
     ASSERT_NE(first, nullptr);
-    const QString expected = TViewModelSaftSearch::DefaultFileName(QStringLiteral("509999990"), first->StartDate().ToQDateTime(),
+    const QString expected = TViewModelSaftSearch::DefaultFileName(QStringLiteral("509999999"), first->StartDate().ToQDateTime(),
                                                                   first->EndDate().ToQDateTime());
     f->grdData->ClickLink(0, QStringLiteral("Detail"));
     EXPECT_TRUE(f->gplWarnigBck->isVisible()) << "the download waits for the warning";
@@ -194,7 +194,7 @@ TEST_F(SaftFrame, ConfirmationByEndDate) {
     int dialogs = 0;
     TFrameSaftSearch::SetSaveDialog([&](QWidget*, const QString& aName) {
         ++dialogs;
-        EXPECT_TRUE(aName.startsWith(QStringLiteral("509999990_"))) << aName.toStdString();
+        EXPECT_TRUE(aName.startsWith(QStringLiteral("509999999_"))) << aName.toStdString();
         return QString();  // cancelled
     });
     Click(f.get(), "btnAdd");

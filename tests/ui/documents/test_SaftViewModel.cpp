@@ -73,7 +73,7 @@ TEST_F(SaftViewModel, NewRecordStartsAfterTheLastExport) {
     EXPECT_EQ(vm.SaftDecor()->SaftTypeId(), int(TSaftType::stSalesInvoice));
     ASSERT_NE(vm.Saft()->CompanyId(), nullptr);
     EXPECT_EQ(vm.Saft()->CompanyId()->Id(), CompanyId());
-    EXPECT_EQ(vm.Saft()->CompanyId()->TaxRegistrationNr(), QStringLiteral("509999990"));
+    EXPECT_EQ(vm.Saft()->CompanyId()->TaxRegistrationNr(), QStringLiteral("509999999"));
 
     // With nothing listed: the previous month of "now".
     TViewModelSaftSearch empty(nullptr, [] { return QDateTime(QDate(2026, 4, 10), QTime(11, 0)); });
@@ -105,7 +105,7 @@ TEST_F(SaftViewModel, SeededFilesAreValidAndMatchTheStoredDocuments) {
         EXPECT_EQ(f.Invoices, stored.Count);
         EXPECT_NEAR(f.Debit, stored.Debit, 0.005);
         EXPECT_NEAR(f.Credit, stored.Credit, 0.005);
-        EXPECT_EQ(f.TaxNumber, QStringLiteral("509999990"));
+        EXPECT_EQ(f.TaxNumber, QStringLiteral("509999999"));
         EXPECT_EQ(f.CertificateNumber, QStringLiteral("9999")) << "the program's certification number setting";
         EXPECT_EQ(f.Payments >= 0, listed->SaftTypeId() == int(TSaftType::stGlobal)) << "payments only in the audit file";
         ++checked;
@@ -166,7 +166,7 @@ TEST_F(SaftViewModel, GeneratesAPastMonthDownloadsAndSavesIt) {
     EXPECT_NEAR(f.Credit, stored.Credit, 0.001);
     EXPECT_EQ(f.Start, QStringLiteral("2026-02-01"));
     EXPECT_EQ(f.End, QStringLiteral("2026-02-28"));
-    EXPECT_TRUE(xml.contains("<CustomerTaxID>245678901</CustomerTaxID>")) << "the customer of the sale is in the file";
+    EXPECT_TRUE(xml.contains("<CustomerTaxID>245678905</CustomerTaxID>")) << "the customer of the sale is in the file";
 
     // February is closed now: a sale dated in it is refused, one after it is not.
     const auto blocked = SaveSale(TDateTime::EncodeDateTime(2026, 2, 28, 18), 5.0, QStringLiteral("{5AF70000-0000-0000-0000-00000F000003}"));

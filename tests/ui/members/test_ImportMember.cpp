@@ -361,9 +361,16 @@ protected:
 TEST_F(ImportMemberServer, FiveThousandRowsImportOnceAndAreRefusedTheSecondTime) {
     QByteArray text = kHeader;
     const int n = 5000;
+    // A tax number of its own per row, with its check digit (the import refuses a wrong one).
+    const auto taxNumber = [](int aRow) {
+        const QByteArray first = "9" + QByteArray::number(1000000 + aRow);
+        int sum = 0;
+        for (int d = 0; d < 8; ++d) sum += (first[d] - '0') * (9 - d);
+        return first + QByteArray::number(sum % 11 < 2 ? 0 : 11 - sum % 11);
+    };
     for (int i = 1; i <= n; ++i)
         text += "IMP" + QByteArray::number(i) + ";Importado " + QByteArray::number(i) + (i % 5 == 0 ? ";C" : ";A") +
-                ";M;DD;01/02/2020;;;9" + QByteArray::number(10000000 + i) + "\n";
+                ";M;DD;01/02/2020;;;" + taxNumber(i) + "\n";
     const QString path = WriteFile(QStringLiteral("big.csv"), text);
     VM::TImportArgs args;
     args.ClubId = VM::IgnoreClubId;
@@ -399,9 +406,9 @@ TEST_F(ImportMemberServer, FiveThousandRowsImportOnceAndAreRefusedTheSecondTime)
 TEST_F(ImportMemberServer, RefusesDuplicatesWithinTheFileByCodeOrTaxNumber) {
     VM vm;
     Prepare(vm, kHeader +
-                    "DUP1;Ana;A;M;DD;01/02/2020;;;201234567\n"
+                    "DUP1;Ana;A;M;DD;01/02/2020;;;201234564\n"
                     "DUP1;Ana outra;A;M;DD;01/02/2020;;;\n"
-                    "DUP2;Rui;A;M;DD;01/02/2020;;;201234567\n"
+                    "DUP2;Rui;A;M;DD;01/02/2020;;;201234564\n"
                     "DUP3;Eva;A;M;DD;01/02/2020;;;\n");
     VM::TImportArgs args;
     args.ClubId = vm.GetFilterClubId();

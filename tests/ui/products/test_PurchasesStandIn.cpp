@@ -533,7 +533,7 @@ TEST_F(PurchasesStandIn, ANewSupplierIsSavedThroughTheWizardAndAnnouncedToTheLis
     TSupplie* s = f->ViewModel()->Supplie();
     ASSERT_TRUE(s);
     s->SetName(QStringLiteral("Fornecedor de Teste, Lda"));
-    s->SetTaxPayerNumber(QStringLiteral("509999990"));
+    s->SetTaxPayerNumber(QStringLiteral("501964843"));
     s->SetEmail(QString::fromUtf8("Não tem"));
     s->SetCellPhone(QString::fromUtf8("Não tem"));
     s->SetIBAN(QStringLiteral("PT50 0002 0123 1234 5678 9015 4"));

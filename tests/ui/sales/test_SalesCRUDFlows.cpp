@@ -51,6 +51,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -674,6 +675,112 @@ TEST_F(SalesCRUDFlows, RefusedSaveKeepsTheSaleAndTheOverlay) {
     EXPECT_EQ(Frame->LineFrames().size(), 1);
     EXPECT_TRUE(Frame->IsPaymentOpen());
     EXPECT_TRUE(Child<QWidget>(Frame->frmAccMov(), "gplConfirmation")->isEnabled()) << "the options can be used again";
+}
+
+// The tax number typed in "Dados de Faturação" is held to the server's rule
+// before anything is sent: a number a digit off is named, the billing data
+// comes to the front with its field focused, and no save reaches the
+// server. Corrected, the sale is issued to it.
+TEST_F(SalesCRUDFlows, TheBillingDataRefusesATaxNumberADigitOffBeforeSending) {
+    Open(TScreenArgs());
+    Frame->frmProduct()->ViewModel()->PickProductOnly(ProductByCode("AGUA50"));
+    ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().size() == 1; }, 20000));
+    ASSERT_TRUE(Settled());
+    auto saves = std::make_shared<std::atomic<int>>(0);
+    TVantorService::SetBeforeCall([saves](const QString&, const QString& aMethod) {
+        if (aMethod.startsWith(QLatin1String("SaveInvoice"))) ++*saves;
+    });
+    struct TUnhook {
+        ~TUnhook() { TVantorService::SetBeforeCall({}); }
+    } unhook;
+    const qint64 documents = Key(QStringLiteral("SELECT COUNT(*) FROM \"Documen\""));
+    TFrameAccMov* panel = Frame->frmAccMov();
+    auto* number = Child<QLineEdit>(panel, "edTaxRegistrationNr");
+    ASSERT_NE(number, nullptr);
+    const auto typeBillingData = [&](const QString& aNumber) {
+        Click(Frame.get(), "btnSaveOpt");
+        Click(Frame.get(), "lbiSaveOptClient");
+        ASSERT_TRUE(Settled());
+        ASSERT_TRUE(Frame->IsPaymentOpen());
+        ASSERT_EQ(panel->ActiveTab(), TViewModelAccMov::TPanelTab::Client);
+        number->selectAll();
+        QTest::keyClicks(number, aNumber);
+        Click(panel, "btnEndAction");  // "APLICAR"
+        ASSERT_FALSE(Frame->IsPaymentOpen());
+    };
+
+    typeBillingData(QStringLiteral("123456780"));
+    Click(Frame.get(), "btnSave");
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Info(), QStringLiteral("O NIF 123456780 não é válido."));
+    EXPECT_TRUE(Frame->IsPaymentOpen());
+    EXPECT_EQ(panel->ActiveTab(), TViewModelAccMov::TPanelTab::Client) << "the billing data in front, not the payment";
+    EXPECT_EQ(Frame->focusWidget(), number);
+    EXPECT_EQ(number->text(), QStringLiteral("123456780"));
+    Frame->AutoHideDialog();
+    Click(panel, "btnEndAction");
+
+    // Typed with blanks it is checked as the nine digits, and kept so.
+    typeBillingData(QStringLiteral("123 456 780"));
+    Click(Frame.get(), "btnSave");
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Info(), QStringLiteral("O NIF 123456780 não é válido."));
+    EXPECT_EQ(number->text(), QStringLiteral("123456780"));
+    Frame->AutoHideDialog();
+    Click(panel, "btnEndAction");
+    EXPECT_EQ(saves->load(), 0) << "nothing was sent";
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Documen\"")), documents);
+
+    typeBillingData(QStringLiteral("123456789"));
+    const double total = Frame->ViewModel()->Invoice()->GrossTotal();
+    PayWith("btnMoney", QString::asprintf("%.2f", total).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    Click(panel, "btnEndAction");
+    Click(panel, "btnEndWithoutPrint");
+    const qint64 id = SaveAndWait();
+    ASSERT_GT(id, 0) << Info().toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"TaxRegistrationNr\" FROM \"Documen\" WHERE \"Id\" = ?"), {id}).toString(), QStringLiteral("123456789"));
+}
+
+// The rule of the view model itself, whichever screen saves through it: a
+// refused number answers at once, names the field and sends nothing; the
+// final consumer's number and another country's pass to the server.
+TEST_F(SalesCRUDFlows, TheSalesViewModelHoldsTheBillingTaxNumberToTheRule) {
+    TViewModelInvoiceCRUD vm;
+    bool ready = false;
+    vm.NewInvoice(SeriesId, -1, [&](const QString&) { ready = true; });
+    ASSERT_TRUE(WaitUntil([&] { return ready; }, 20000));
+    ASSERT_NE(vm.Invoice(), nullptr);
+    TObjectArena arena;
+    auto* spain = arena.Make<TCountry>();
+    spain->SetId(Key(QStringLiteral("SELECT \"Id\" FROM \"Country\" WHERE \"CountryCode\" = 'ES'")));
+    spain->SetCountryCode(QStringLiteral("ES"));
+    TCountry* home = vm.Invoice()->CountryIdE();
+    struct TCase {
+        const char* Number;
+        bool Foreign;
+        const char* Refusal;
+    };
+    const TCase cases[] = {
+        {"123456780", false, "O NIF 123456780 não é válido."},
+        {"1234567890", false, "O NIF 1234567890 não é válido."},
+        {"999999990", false, nullptr},  // the final consumer
+        {"", false, nullptr},
+        {"123456780", true, nullptr},   // Spain's
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Number);
+        vm.Invoice()->SetTaxRegistrationNr(QString::fromLatin1(c.Number));
+        vm.Invoice()->SetCountryIdE(c.Foreign ? spain : home);
+        EXPECT_EQ(vm.BillingTaxNumberRefusal(), c.Refusal ? QString::fromUtf8(c.Refusal) : QString());
+    }
+    vm.Invoice()->SetCountryIdE(home);
+    vm.Invoice()->SetTaxRegistrationNr(QStringLiteral("123456780"));
+    std::optional<TViewModelInvoiceCRUD::TSaveOutcome> out;
+    vm.SaveInvoice(TSysVarSettingsVantor::GetInstance().CompanyId(), true, true, [&](const TViewModelInvoiceCRUD::TSaveOutcome& o) { out = o; });
+    ASSERT_TRUE(out.has_value()) << "refused at once, before any job";
+    EXPECT_FALSE(out->Success);
+    EXPECT_EQ(out->Field, TViewModelInvoiceCRUD::TSaveField::TaxNumber);
+    EXPECT_EQ(out->Message, QStringLiteral("O NIF 123456780 não é válido."));
 }
 
 class SalesSaveRules : public SalesCRUDFlows {

@@ -166,7 +166,7 @@ TEST_F(TablesCompany, ANewCompanyThroughTheWizardWithoutTheSingleSaft) {
     auto* f = OpenCompany(0);
     ASSERT_NE(f, nullptr);
     TypeText(f->edName, QStringLiteral("Vantor Sul, Lda"));
-    TypeText(f->edTaxRegistrationNr, QStringLiteral("509999974"));
+    TypeText(f->edTaxRegistrationNr, QStringLiteral("509999972"));
     TypeText(f->edRegistration, QStringLiteral("Conservatória de Faro"));
     TypeText(f->edRegistrationNumber, QStringLiteral("509999974"));
     TypeText(f->edCapital, QStringLiteral("1500"));
