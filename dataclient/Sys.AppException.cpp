@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 namespace {
 QMutex gBoxMutex;
@@ -24,6 +25,16 @@ QString deniedText(const QString& aMessage) {
     const qsizetype at = aMessage.indexOf(denied, 0, Qt::CaseInsensitive);
     const QString why = at < 0 ? QString() : aMessage.mid(at).trimmed();
     return why.size() > denied.size() ? why : QStringLiteral("Acesso negado.");
+}
+
+// The server's own text of a refusal, as the call layer appends it to the
+// status line ("HTTP/1.1 409 Conflict:" and a line break); empty when the
+// message holds no such text. The user reads the server's words, not the
+// protocol's.
+QString serverText(const QString& aMessage) {
+    static const QRegularExpression statusLine(QStringLiteral("HTTP/\\d(?:\\.\\d)? \\d{3}[^:\\r\\n]*:\\s*"));
+    const QRegularExpressionMatch m = statusLine.match(aMessage);
+    return m.hasMatch() ? aMessage.mid(m.capturedEnd()).trimmed() : QString();
 }
 
 QString constraintText(const char* aConstraint, const char* aTable) {
@@ -91,6 +102,7 @@ QString TSysAppException::GetError(const QString& aMessage) {
     };
     for (const auto& [text, result] : table)
         if (m.contains(text)) return prefix + result;
+    if (const QString text = serverText(aMessage); !text.isEmpty()) return prefix + text;
     return aMessage;
 }
 

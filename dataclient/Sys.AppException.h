@@ -22,7 +22,9 @@ class TSysAppException {
 public:
     static TSysAppException& GetInstance();
 
-    // The user text of an error message; may sign the session out.
+    // The user text of an error message; may sign the session out. A
+    // refusal that carries the server's text reads as that text alone,
+    // without the status line before it.
     QString GetError(const QString& aMessage);
     QString AppExceptionMessage(QObject* Sender, const std::exception& E);
     // The program's handler: shows the text unless it is blank.

@@ -306,7 +306,6 @@ qint64 Pass(TServerStore& aStore, const TCardRead& aRead, const TDateTime& aAt) 
             r->SetCheckOut(aAt);
             r->SetAccDevIdOut(Ref<TAccDev>(arena, door.Id));
         }
-        r->SetRecVersion(aStore.Now());
         return aStore.Save(r);
     }
 

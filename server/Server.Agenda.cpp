@@ -200,7 +200,6 @@ void EndSeriesBefore(TServerStore& aStore, qint64 aSeriesId, const QDate& aDate,
     auto* series = dynamic_cast<TEvent*>(aStore.Load(TEvent::StaticMeta, aSeriesId, arena));
     if (!series) return;
     series->SetEndEvent(TDateTime::FromDate(aDate.addDays(-1)).AddMs(series->EndEvent().MsOfDay()));
-    series->SetRecVersion(TDateTime::FromMs(aStore.Now().Ms() / 1000 * 1000));
     aStore.Save(series);
     aStore.Run(QStringLiteral("UPDATE main.\"EventEx\" SET \"EventId\" = ? WHERE \"EventId\" = ? AND \"ExceptionDate\" >= ?"),
                {aNewSeriesId, aSeriesId, TDateTime::FromDate(aDate).Ms()})

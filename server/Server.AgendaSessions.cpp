@@ -27,7 +27,6 @@ void SetSessionBooking(TServerStore& aStore, qint64 aSessioXId, qint64 aEventId,
     }
     // Scheduling stays the quota's start: the appointment's start is read from the appointment.
     Q_UNUSED(aStart);
-    session->SetRecVersion(aStore.Now());
     aStore.Save(session);
 }
 

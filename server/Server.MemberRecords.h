@@ -43,12 +43,12 @@ QByteArray StoredOfMember(TServerStore& aStore, TObjectArena& aArena, const T* a
     return {};
 }
 
-// A member's record stamped now and saved, then, when asked, the member's
-// notice aNotice (stamped too); the record answer, inserted or updated.
+// A member's record saved (over the version it was read at), then, when
+// asked, the member's notice aNotice stamped now; the record answer,
+// inserted or updated.
 template <typename T>
 QByteArray SaveWithNotice(TServerStore& aStore, TObjectArena& aArena, T* aRecord, qint64 aMemberId, bool aNotify, const QString& aNotice) {
     const TDateTime now = NowOf(aStore);
-    aRecord->SetRecVersion(now);
     const bool inserted = aRecord->Id() == 0;
     const qint64 id = aStore.Save(aRecord);
     if (aNotify) SaveStampedNotice(aStore, aArena, aMemberId, now, aNotice);

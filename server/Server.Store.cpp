@@ -12,6 +12,7 @@
 #include "DB.Schema.Views.h"
 #include "DB.SecretMarker.h"
 #include "Server.ReadGuard.h"
+#include "Sys.RecordVersion.h"
 #include "Sys.Validation.h"
 
 #include <QAtomicInteger>
@@ -1397,10 +1398,11 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
     if (FGuard) FGuard->BeforeWrite(*this, meta, insert ? 0 : id, aObject);
     if (insert && FGuard) FInserted.insert({&root, id});
     // The clock is read only for a class that keeps a version (reading the
-    // local time is not free, and most rows of a document keep none).
+    // local time is not free, and most rows of a document keep none). A
+    // stored row is written only over the version it was read at.
     if (!plan.RecVersions.isEmpty()) {
-        const TDateTime now = Now();
-        for (const TFieldMeta* f : std::as_const(plan.RecVersions)) f->DateTime(aObject) = now;
+        const TDateTime version = insert ? Now() : NextVersion(plan, aObject, id);
+        for (const TFieldMeta* f : std::as_const(plan.RecVersions)) f->DateTime(aObject) = version;
     }
 
     for (int at = 0; at < plan.Levels.size(); ++at) {
@@ -1514,6 +1516,25 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
     }
     for (const TFieldMeta* list : std::as_const(plan.OwnedLists)) SaveOwnedList(*list, aObject, id, aGuard, aSecrets, newKey);
     return id;
+}
+
+TDateTime TServerStore::NextVersion(const TSavePlan& aPlan, const TDBObject* aObject, qint64 aId) {
+    const TFieldMeta* field = aPlan.RecVersions.first();
+    const TClassMeta* level = nullptr;
+    for (const TSaveLevel& l : aPlan.Levels)
+        for (const TSaveField& f : l.Fields)
+            if (f.Field == field) level = l.Class;
+    const TDateTime now = Now();
+    if (!level) return now;
+    // The table itself, not what a call's read rules show of it.
+    TQuery q(*this, QStringLiteral("SELECT %1 FROM %2 WHERE \"Id\" = ?").arg(QuotedName(field->ColumnName()), StoredTable(*level)));
+    q.Bind(0, aId);
+    if (!q.Next()) return now;
+    const qint64 stored = q.Int(0);
+    const qint64 sent = field->DateTime(const_cast<TDBObject*>(aObject)).Ms();
+    if (sent != 0 && sent != stored) throw EStoreVersionError(RecordVersion::StaleText);
+    // Two saves within one millisecond (or under a clock set back) still differ.
+    return TDateTime::FromMs(qMax(now.Ms(), stored + 1));
 }
 
 // ---------------------------------------------------------------- many inserts

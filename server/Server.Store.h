@@ -41,6 +41,9 @@ VANTOR_DECLARE_ERROR(EStoreInputError, EStoreError)
 VANTOR_DECLARE_ERROR(EStoreForeignKeyError, EStoreError)
 // The row is a club's that the current call may not work on (a 403).
 VANTOR_DECLARE_ERROR(EStoreDeniedError, EStoreError)
+// A save carries a RecVersion other than the stored one: another save changed
+// the row since it was read (a 409, as a unique value taken is; nothing written).
+VANTOR_DECLARE_ERROR(EStoreVersionError, EStoreUniqueError)
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -353,6 +356,10 @@ private:
     // Runs a writing statement with the values bound in order; fails as Run does.
     void Write(sqlite3_stmt* aStatement, const QVariantList& aValues);
     qint64 SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets);
+    // The RecVersion an update of the stored row aId stamps, strictly after
+    // the stored one; EStoreVersionError when the object carries another
+    // version than the stored one (none, zero, is a caller that never read it).
+    TDateTime NextVersion(const TSavePlan& aPlan, const TDBObject* aObject, qint64 aId);
     static bool IsBackLinkOfOwnedList(const TClassMeta& aLevel, const TFieldMeta& aLink);
     // aNewOwner: the owner's key was just taken from its sequence (nothing stored points at it yet).
     void SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets, bool aNewOwner);

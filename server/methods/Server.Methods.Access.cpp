@@ -200,7 +200,6 @@ QString AccessNoteRefusal(TCallContext& c, TNotify& aNote, const TNullable<TDate
     aNote.SetDescription(text);
     if (aNote.Created().IsZero()) aNote.SetCreated(c.Store.Now());
     if (aNote.NotifyDate().IsZero()) aNote.SetNotifyDate(aNote.Created());
-    aNote.SetRecVersion(c.Store.Now());
     return QString();
 }
 
@@ -258,7 +257,6 @@ QByteArray AccessDeviceSave(TCallContext& c) {
     if (device->Id() != 0 && !c.Store.ClassOf(TAccDev::StaticMeta, device->Id()))
         return ResponseRecord(false, TSysCRUDOperation::PNone, device->Id(), QStringLiteral("O dispositivo já não existe."));
     const bool insert = device->Id() == 0;
-    device->SetRecVersion(c.Store.Now());
     const qint64 id = c.Store.Save(device);
     for (qint64 key : c.Store.Keys(TSchADev::StaticMeta, QStringLiteral("\"AccDevId\" = ?"), {id})) c.Store.Delete(TSchADev::StaticMeta, key);
     TObjectArena arena;

@@ -403,7 +403,6 @@ TEvent* agendaEventOf(TCallContext& c, const TEventView& aView, int aCategory, T
     e->SetEventVersion(aView.EventVersion());
     e->SetAdvanceNotify(aView.AdvanceNotify());
     e->SetEventColor(aView.EventColor());
-    e->SetRecVersion(ServerKit::NowOf(store));
     e->SetStudioId(aView.StudioId() && aView.StudioId()->Id() > 0 ? ServerKit::Ref<TStudio>(aArena, aView.StudioId()->Id()) : nullptr);
     if (aView.ClubId() && aView.ClubId()->Id() > 0) e->SetClubId(ServerKit::Ref<TClub>(aArena, aView.ClubId()->Id()));
     e->SetEntityIdOw(aView.EntityIdOw() && aView.EntityIdOw()->Id() > 0 ? ServerKit::Ref<TEntity>(aArena, aView.EntityIdOw()->Id())

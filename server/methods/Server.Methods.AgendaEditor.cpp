@@ -74,7 +74,6 @@ QByteArray DeleteAppointment(TCallContext& c) {
     }
     // The series ends the day before, at its own end time.
     event->SetEndEvent(day.AddDays(-1).AddMs(event->EndEvent().MsOfDay()));
-    event->SetRecVersion(c.Store.Now());
     c.Store.Save(event);
     c.Store.Run(QStringLiteral("DELETE FROM main.\"EventEx\" WHERE \"EventId\" = ? AND \"ExceptionDate\" >= ?"), {id, day.Ms()}).finish();
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
@@ -115,7 +114,6 @@ QByteArray ConfirmSession(TCallContext& c) {
     session->SetDoneDate(NowOf(c.Store));
     const qint64 user = c.Session ? c.Session->UserXId : 0;
     session->SetUserXId(Ref<TUserX>(arena, user));
-    session->SetRecVersion(c.Store.Now());
     c.Store.Save(session);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
 }

@@ -77,7 +77,6 @@ QByteArray SaveTaskWithNotes(TCallContext& c) {
     if (state == kDoneState && task->Done().IsNull()) task->SetDone(now);
     if (state != kDoneState) task->SetDone(TNullable<TDateTime>());
     task->SetTaskXVersion(1);
-    task->SetRecVersion(now);
 
     TDBList<TTaskItm>& notes = task->TaskItmList();
     QList<TDBObject*> fresh;

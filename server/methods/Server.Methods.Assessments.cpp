@@ -128,7 +128,6 @@ QByteArray FaQuestSaveUpdate(TCallContext& c) {
         if (LinkKeyOf(stored, "FMemberId") != TServerStore::KeyOf(q->MemberId()))
             return Refused(QStringLiteral("O questionário pertence a outro cliente."), q->Id());
     }
-    q->SetRecVersion(NowOf(c.Store));
     return SaveAndAnswer(c, q);
 }
 

@@ -26,7 +26,6 @@ QByteArray CatalogueSeasonSave(TCallContext& c) {
     if (!season) throw BadRequest(S("Falta a época a gravar."));
     if (season->SeasonEnd() < season->SeasonStart()) return Refused(SeasonDatesRefusal(), season->Id());
     if (season->Id() != 0 && !c.Store.ClassOf(Meta("TSeason"), season->Id())) return Refused(S("A época já não existe."), season->Id());
-    season->SetRecVersion(NowOf(c.Store));
     return SaveAndAnswer(c, season);
 }
 

@@ -152,7 +152,6 @@ QByteArray SaveDocSeries(TCallContext& c) {
         const int enabled = e->Enabled() != 0 ? 1 : 0;
         if (!stored || stored->Enabled() == enabled) continue;
         stored->SetEnabled(enabled);
-        stored->SetRecVersion(now);
         c.Store.Save(stored);
     }
     return ResponseRecord(true, id == 0 ? TSysCRUDOperation::PInserted : TSysCRUDOperation::PUpdated, saved);

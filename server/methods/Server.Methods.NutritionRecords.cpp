@@ -64,7 +64,6 @@ QByteArray NutQuesSaveUpdate(TCallContext& c) {
     const QByteArray refused = NutRecStoredCheck(c.Store, q, QStringLiteral("O questionário já não existe."),
                                                  QStringLiteral("O questionário pertence a outro cliente."));
     if (!refused.isEmpty()) return refused;
-    q->SetRecVersion(NowOf(c.Store));
     return SaveAndAnswer(c, q);
 }
 
@@ -113,7 +112,6 @@ QByteArray NutHabiSaveUpdate(TCallContext& c) {
     // Each meal: a meal type that exists, once per diary, and a stored meal
     // only of this diary (another diary's meal is never moved here).
     QSet<qint64> types;
-    const TDateTime now = NowOf(c.Store);
     for (TNutHItm* item : d->NutHItmList()) {
         if (!item) continue;
         const qint64 type = TServerStore::KeyOf(item->NutMTypId());
@@ -126,9 +124,7 @@ QByteArray NutHabiSaveUpdate(TCallContext& c) {
             const qint64 owner = FirstKey(c.Store, QStringLiteral("SELECT \"NutHabiId\" FROM \"NutHItm\" WHERE \"Id\" = ?"), {item->Id()});
             if (owner == 0 || owner != d->Id()) return Refused(QStringLiteral("A refeição não pertence a este diário."), d->Id());
         }
-        item->SetRecVersion(now);
     }
-    d->SetRecVersion(now);
     return SaveAndAnswer(c, d);
 }
 

@@ -67,7 +67,6 @@ QByteArray SaveNutTMbr(TCallContext& c) {
     if (!missing.isEmpty()) return Refused(NutTipsRequired(missing), tip->Id());
     if (NutTipsGone(c, tip)) return Refused(S("O registo já não existe."), tip->Id());
     if (tip->TipDate().IsZero()) tip->SetTipDate(NowOf(c.Store));
-    tip->SetRecVersion(c.Store.Now());
     return SaveAndAnswer(c, tip);
 }
 
@@ -79,7 +78,6 @@ QByteArray SaveNutTStd(TCallContext& c) {
     if (NutTipsGone(c, tip)) return Refused(S("O registo já não existe."), tip->Id());
     // "No nutritionist" is no link, whatever id a client put in it.
     if (tip->NutrioId() && tip->NutrioId()->Id() <= 0) tip->SetNutrioId(nullptr);
-    tip->SetRecVersion(c.Store.Now());
     return SaveAndAnswer(c, tip);
 }
 
@@ -101,7 +99,6 @@ QByteArray SaveNutFeed(TCallContext& c) {
     if (type != int(TNutFeedType::nftRecipe) && type != int(TNutFeedType::nftTip)) return Refused(S("Tipo de publicação inválido."), feed->Id());
     if (!NutTipsVideoLinkValid(feed->Link().ValueOrDefault())) return Refused(S("Link de vídeo inválido."), feed->Id());
     if (NutTipsGone(c, feed)) return Refused(S("O registo já não existe."), feed->Id());
-    feed->SetRecVersion(c.Store.Now());
     return SaveAndAnswer(c, feed);
 }
 

@@ -227,7 +227,6 @@ void CatalogueReplaceRows(TServerStore& aStore, const TDBList<TRow>& aSent, cons
         // A row of another plan is never taken over: it becomes a new one.
         if (row->Id() != 0 && !stored.contains(row->Id())) row->SetId(0);
         aSetOwner(row);
-        row->SetRecVersion(NowOf(aStore));
         kept << aStore.Save(row);
     }
     for (qint64 k : stored)
@@ -292,7 +291,6 @@ TCatalogueSaved CatalogueSavePlan(TCallContext& c, TPerProd* aPlan, bool aForceP
                                                                           : (aPlan->AZ_ProdList().IsEmpty() ? 0 : 1));
     aPlan->SetCheckSchedule(aPlan->SchPProList().HasUnreadDescriptor() ? aPlan->CheckSchedule()
                                                                        : (aPlan->SchPProList().IsEmpty() ? 0 : 1));
-    aPlan->SetRecVersion(NowOf(c.Store));
     r.Inserted = id == 0;
     r.Id = c.Store.Save(aPlan, TServerStore::TSecrets::KeepCredentials);
     auto* self = Ref<TPerProd>(arena, r.Id);
@@ -378,7 +376,6 @@ QByteArray CatalogueSavePack(TCallContext& c) {
     for (TPackItm* item : pack->PackItmList())
         if (!LoadAs<TPerProd>(c.Store, LinkIdOf(item->ProductId()), arena))
             return Refused(QStringLiteral("Um dos planos do pack já não existe."), pack->Id());
-    pack->SetRecVersion(NowOf(c.Store));
     return SaveAndAnswer(c, pack);
 }
 

@@ -108,15 +108,11 @@ QByteArray ProductsSaveUpdate(TCallContext& c) {
     if (ProductsKey(product->ProdUniId()) <= 0) product->SetProdUniId(Ref<TProdUni>(arena, ProductsUnit(c.Store)));
     product->SetProductCode(product->ProductCode().trimmed());
     product->SetPeriodicProduct(0);
-    product->SetRecVersion(NowOf(c.Store));
     const qint64 saved = c.Store.Save(product);
     auto* self = Ref<TProduct>(arena, saved);
     ProductsReplaceRows(
         c.Store, product->ProdCluList(), saved, [](const TProdClu* aRow) { return ProductsKey(aRow->ClubId()); },
-        [&](TProdClu* aRow) {
-            aRow->SetProductId(self);
-            aRow->SetRecVersion(NowOf(c.Store));
-        });
+        [&](TProdClu* aRow) { aRow->SetProductId(self); });
     ProductsReplaceRows(
         c.Store, product->ProdAssList(), saved, [](const TProdAss* aRow) { return ProductsKey(aRow->ProductIdPA()); },
         [&](TProdAss* aRow) { aRow->SetProductId(self); });

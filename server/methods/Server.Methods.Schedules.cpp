@@ -185,7 +185,6 @@ QByteArray SaveSchClas(TCallContext& c) {
                 return Refused(SchBooked(), s->Id());
         }
     }
-    s->SetRecVersion(store.Now());
     QByteArray answer = SaveAndAnswer(c, s);
     const int shift = stored ? SchMondayBased(s->DayWkId()) - SchMondayBased(stored->DayWkId()) : 0;
     for (qint64 id : moved) {
@@ -291,7 +290,6 @@ QByteArray CancelDailyClass(TCallContext& c) {
     const bool abort = c.Arg(2).Bool;
     if (d->Id() > 0 && abort && SchValidBookings(c.Store, d->Id()) > 0) return Refused(QStringLiteral("Existem marcações válidas para esta aula."), d->Id());
     d->SetCanceled(1);
-    d->SetRecVersion(c.Store.Now());
     const qint64 id = c.Store.Save(d);
     // Every booking of the date is annulled and its member told.
     const QString className = [&] {
@@ -339,7 +337,6 @@ QByteArray AddDailyClassException(TCallContext& c) {
     d->SetClassEnd(day.AddMs(endMs));
     d->SetTrainerId(Ref<TTrainer>(arena, trainer));
     d->SetSubstitution(1);
-    d->SetRecVersion(c.Store.Now());
     const bool inserted = d->Id() == 0;
     const qint64 id = c.Store.Save(d);
     return ResponseRecord(true, inserted ? TSysCRUDOperation::PInserted : TSysCRUDOperation::PUpdated, id);
@@ -367,7 +364,6 @@ QByteArray RemoveDailyClassException(TCallContext& c) {
     }
     d->SetCanceled(0);
     d->SetSubstitution(0);
-    d->SetRecVersion(c.Store.Now());
     c.Store.Save(d);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
 }

@@ -87,7 +87,8 @@ QByteArray SettingSaveNpsGoal(TCallContext& c, TSetting& aSent) {
         stored->SetDescription(QStringLiteral("Objetivo NPS"));
     }
     stored->SetKeyValue(QString::number(goal));
-    stored->SetRecVersion(TDateTime::Now());
+    // Saved over the version the caller read, when it read one.
+    if (!made) stored->SetRecVersion(aSent.RecVersion());
     const qint64 id = c.Store.Save(stored);
     return ResponseRecord(true, made ? TSysCRUDOperation::PInserted : TSysCRUDOperation::PUpdated, id);
 }
@@ -114,7 +115,7 @@ QByteArray SettingSaveUpdate(TCallContext& c) {
     if (!ok) return refused(stored->KeyValueType() == 1 ? QStringLiteral("O valor tem de ser um número inteiro.")
                                                         : QStringLiteral("O valor tem de ser 0 (falso) ou 1 (verdadeiro)."));
     stored->SetKeyValue(stored->KeyValueType() == 1 ? value.trimmed() : value);
-    stored->SetRecVersion(TDateTime::Now());
+    stored->SetRecVersion(sent->RecVersion());
     const qint64 id = c.Store.Save(stored);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
 }

@@ -402,7 +402,8 @@ QByteArray SaveAuthorizedUserQuiv(TCallContext& c) {
         row->SetDescription(QString::fromUtf8("Cartões autorizados na máquina de bebidas"));
     }
     row->SetKeyValue(value);
-    row->SetRecVersion(NowOf(c.Store));
+    // Saved over the version the editor read, when it read the stored row.
+    if (stored > 0) row->SetRecVersion(sent->RecVersion());
     const qint64 id = c.Store.Save(row);
     return ResponseRecord(true, stored > 0 ? TSysCRUDOperation::PUpdated : TSysCRUDOperation::PInserted, id);
 }

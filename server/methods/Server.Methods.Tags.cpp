@@ -34,7 +34,6 @@ QByteArray SaveTag(TCallContext& c) {
     if (!same.isEmpty()) return refuse(QStringLiteral("Já existe uma etiqueta com o nome %1.").arg(name));
     if (tag->Id() != 0 && !c.Store.ClassOf(T::StaticMeta, tag->Id())) return refuse(QStringLiteral("A etiqueta já não existe."));
     tag->SetTagName(name);
-    tag->SetRecVersion(c.Store.Now());
     return SaveAndAnswer(c, tag);
 }
 

@@ -228,7 +228,6 @@ QByteArray WorkoutsSave(TCallContext& c) {
     if (!wkt) throw BadRequest(S("Falta o exercício a gravar."));
     if (wkt->Id() != 0 && !c.Store.ClassOf(Meta("TWkt"), wkt->Id())) return Refused(S("O exercício já não existe."), wkt->Id());
     const TDateTime now = NowOf(c.Store);
-    wkt->SetRecVersion(now);
     for (TWktPhot* photo : wkt->WktPhotList()) {
         photo->SetWktId(wkt);
         if (TPhoto* p = photo->PhotoId(); p && p->Id() == 0) p->SetRecVersion(now);
@@ -283,7 +282,6 @@ QByteArray WorkoutsTemplateSave(TCallContext& c) {
     if (plan->Title().trimmed().isEmpty()) return Refused(S("Título do plano inválido;"), plan->Id());
     // "Todos": the template is for every club.
     if (plan->ClubId() && plan->ClubId()->Id() <= 0) plan->SetClubId(nullptr);
-    plan->SetRecVersion(NowOf(c.Store));
     for (TWktWkPn* t : plan->WktWkPnList()) {
         t->SetWktPlanId(plan);
         for (TWktPnDt* e : t->WktPnDtList()) {

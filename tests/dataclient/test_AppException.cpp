@@ -57,6 +57,20 @@ TEST_F(AppException, MessagesMapToUserTexts) {
         {QStringLiteral("([TSMMember]) Error sending data: (12029)"), QStringLiteral("([tsmmembe - ") + noNetwork,
          true},
         {QStringLiteral("Campo Obrigatório: NIF"), QStringLiteral("Campo Obrigatório: NIF"), false},
+        // A refusal with the server's own text reads as that text alone.
+        {QStringLiteral("HTTP/1.1 409 Conflict:\r\nO cliente foi anonimizado; os dados pessoais não podem ser repostos."),
+         QStringLiteral("O cliente foi anonimizado; os dados pessoais não podem ser repostos."), false},
+        {QStringLiteral("HTTP/1.1 400 Bad Request:\r\nO texto de Nome tem mais de 60 caracteres."),
+         QStringLiteral("O texto de Nome tem mais de 60 caracteres."), false},
+        {QStringLiteral("HTTP/2.0 500 Internal Server Error:\r\nRegisto em uso"), QStringLiteral("Registo em uso"), false},
+        {QStringLiteral("([TSMMember]) HTTP/1.1 409 Conflict:\r\nO registo mudou."), QStringLiteral("([tsmmembe - O registo mudou."),
+         false},
+        // The rows above are asked first: the server's text of a known constraint still reads as the row says.
+        {QStringLiteral("HTTP/1.1 409 Conflict:\r\nviolation of FOREIGN KEY constraint \"FK_UserX_Entity_EntityId\" on table \"UserX\""),
+         QStringLiteral("Não é possível remover o registo, existem credenciais associadas."), false},
+        // Without a text of the server there is nothing else to show.
+        {QStringLiteral("HTTP/1.1 404 Not Found"), QStringLiteral("HTTP/1.1 404 Not Found"), false},
+        {QStringLiteral("HTTP/1.1 409 Conflict:\r\n  "), QStringLiteral("HTTP/1.1 409 Conflict:\r\n  "), false},
     };
     auto& session = TSysConnection::GetInstance();
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "ServerTestEnv.h"
 
+#include <QRegularExpression>
+
 #include "DB.Client.Invoice.h"
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -196,6 +198,11 @@ QByteArray StoreDigest(TServerStore& aStore) {
             for (int i = 0; i < q.record().count(); ++i) hash.addData(q.value(i).toString().toUtf8() + '\x1f');
     }
     return hash.result().toHex();
+}
+
+QByteArray Unversioned(const QByteArray& aJson) {
+    static const QRegularExpression version(QStringLiteral("\"FRecVersion\":\"[^\"]*\""), QRegularExpression::CaseInsensitiveOption);
+    return QString::fromUtf8(aJson).replace(version, QStringLiteral("\"FRecVersion\":\"\"")).toUtf8();
 }
 
 QByteArray ServerDigest() {

@@ -95,6 +95,11 @@ private:
 // The account's HTTP Basic header.
 QByteArray BasicAuthorization();
 
+// A record's JSON as a caller that never read its version sends it (every
+// "FRecVersion" empty): the same body may then be saved again and again,
+// for what a case tests is not the version.
+QByteArray Unversioned(const QByteArray& aJson);
+
 using TestSupport::TSaleKeys;
 using TestSupport::TSaleOf;
 // A sale of 10.00 with tax (8.13 and 1.87, as the server computes it again)

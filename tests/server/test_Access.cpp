@@ -96,11 +96,12 @@ TEST_F(ServerAccess, MemberAppReachesItsOwnRecordsOnly) {
 TEST_F(ServerAccess, StaffReachWhatTheirRoleAllows) {
     const qint64 member = Id(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1"));
     const qint64 trainer = PartyOf("treinador@demo.vantor");
-    const QByteArray memberJson = AsManagerReads("TSMMember/Get/" + N(member) + "/True/");
-    const QByteArray trainerJson = AsManagerReads("TSMTrainer/Get/" + N(trainer) + "/True/");
-    const QByteArray setting = AsManagerReads("TSMSetting/Get/Sys/Currency/");
-    const QByteArray clubJson = AsManagerReads("TSMClub/Get/1/True/");
-    const QByteArray trainerLogin = AsManagerReads("TSMUserX/Get/" + N(LoginId("treinador@demo.vantor")) + "/True/");
+    // Saved by several logins in turn: sent without the version read.
+    const QByteArray memberJson = Unversioned(AsManagerReads("TSMMember/Get/" + N(member) + "/True/"));
+    const QByteArray trainerJson = Unversioned(AsManagerReads("TSMTrainer/Get/" + N(trainer) + "/True/"));
+    const QByteArray setting = Unversioned(AsManagerReads("TSMSetting/Get/Sys/Currency/"));
+    const QByteArray clubJson = Unversioned(AsManagerReads("TSMClub/Get/1/True/"));
+    const QByteArray trainerLogin = Unversioned(AsManagerReads("TSMUserX/Get/" + N(LoginId("treinador@demo.vantor")) + "/True/"));
     const QByteArray saveMember = "{\"_parameters\":[" + memberJson + ",false]}";
     const QByteArray saveClub = "{\"_parameters\":[" + clubJson + ",false]}";
     ASSERT_FALSE(memberJson.isEmpty());
@@ -137,7 +138,8 @@ TEST_F(ServerAccess, StaffReachWhatTheirRoleAllows) {
 // A login's own list of denied screens holds instead of its role's.
 TEST_F(ServerAccess, ALoginsOwnDeniedScreensHoldOverItsRole) {
     const qint64 member = Id(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1"));
-    const QByteArray save = "{\"_parameters\":[" + AsManagerReads("TSMMember/Get/" + N(member) + "/True/") + ",false]}";
+    // Saved once per case: sent without the version read.
+    const QByteArray save = "{\"_parameters\":[" + Unversioned(AsManagerReads("TSMMember/Get/" + N(member) + "/True/")) + ",false]}";
     TRawHttp sales(Server().Port());
     ASSERT_TRUE(sales.SignIn(QStringLiteral("comercial@demo.vantor"), TModuleId::R7XVantor));
     struct TCase {

@@ -66,11 +66,18 @@ TEST_F(ServerClubSettings, SavesKeepReplaceAndClearKeysAndKeepTheGatewayFields) 
     EXPECT_EQ(SetColumn(club, "GatewayKeyMB").toString(), QStringLiteral("GW-0001-KEY"));
     EXPECT_EQ(SetColumn(club, "BaseURLMB").toString(), QStringLiteral("https://gateway.example.pt/api"));
     EXPECT_EQ(SetColumn(club, "EntityMB").toString(), QStringLiteral("11249"));
-    // Even a value sent for a gateway field leaves the stored one.
+    // Even a value sent for a gateway field leaves the stored one (each
+    // save from the club as stored after the one before).
+    c = clubs.Get(qint32(club), true);
+    ASSERT_TRUE(c && c->ClubSetId());
+    s = c->ClubSetId();
     s->SetEntityMB(QStringLiteral("00000"));
     ASSERT_TRUE(clubs.SaveUpdate(c, false)->Success());
     EXPECT_EQ(SetColumn(club, "EntityMB").toString(), QStringLiteral("11249"));
     // Back as seeded.
+    c = clubs.Get(qint32(club), true);
+    ASSERT_TRUE(c && c->ClubSetId());
+    s = c->ClubSetId();
     s->SetBrevoAPIKey(QStringLiteral("brevo-test-key"));
     s->SetSMSPassword(QStringLiteral("demo-sms-pass"));
     s->SetEasyPayApiKey(TServerOptions().PaymentDemoKey);

@@ -134,8 +134,12 @@ TEST_F(ServerData, ClubsCarryCompanyAndSettingsWithoutSecrets) {
     EXPECT_TRUE(Answer(module->SMClubClient()->SaveUpdate(out.ToJson(club), false))->Success());
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"AntiPhishingMB\" FROM \"ClubSet\" WHERE \"Id\" = ?"), {club->ClubSetId()->Id()}).toString(),
               QStringLiteral("ep-secret-1"));
-    club->SetName(QStringLiteral("Clube Centro"));
-    EXPECT_TRUE(Answer(module->SMClubClient()->SaveUpdate(out.ToJson(club), false))->Success());
+    // Back as it was, from the club as stored now.
+    TDBJsonSerializer again(false);
+    auto* stored = again.FromJson<TClub>(module->SMClubClient()->Get(qint32(club->Id()), true));
+    ASSERT_NE(stored, nullptr);
+    stored->SetName(QStringLiteral("Clube Centro"));
+    EXPECT_TRUE(Answer(module->SMClubClient()->SaveUpdate(out.ToJson(stored), false))->Success());
 }
 
 // A second login with an e-mail already in use (whatever its case) is

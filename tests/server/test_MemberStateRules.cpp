@@ -305,7 +305,8 @@ TEST_F(MemberStates, ASaveOfTheRecordKeepsTheStoredState) {
     ASSERT_TRUE(http.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
     const THttpAnswer read = http.Call("GET", "TSMMember/Get/" + QByteArray::number(m) + "/True/");
     ASSERT_EQ(read.Status, 200) << read.Body.left(300).constData();
-    const QByteArray stored = read.Result();
+    // Saved once per case: sent without the version read.
+    const QByteArray stored = Unversioned(read.Result());
     const QByteArray pending = "\"FMemberStatusId\":" + QByteArray::number(kPending);
     ASSERT_TRUE(stored.contains(pending)) << stored.left(300).constData();
     struct TCase {

@@ -323,16 +323,23 @@ TEST_F(ServerMessagingHistory, NewsItemKeepsOrReplacesItsPictureAsTheSaveSays) {
     EXPECT_EQ(Key(QStringLiteral("SELECT \"PhotoIdTN\" FROM \"Feed\" WHERE \"Id\" = ?"), {id}), stored) << "the picture kept";
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"Title\" FROM \"Feed\" WHERE \"Id\" = ?"), {id}).toString(), QStringLiteral("Aula nova!"));
 
+    // Each save from the record as stored after the one before.
     TPhoto other;
     other.SetPhoto(QByteArray("picture-2"));
+    again = client.Get(qint32(id));
+    ASSERT_NE(again, nullptr);
     again->SetPhotoIdTN(&other);
     ASSERT_TRUE(client.SaveUpdate(again, true)->Success());
     EXPECT_EQ(photoOf(id), QByteArray("picture-2")) << "replaced";
+    again = client.Get(qint32(id));
+    ASSERT_NE(again, nullptr);
     again->SetPhotoIdTN(nullptr);
     ASSERT_TRUE(client.SaveUpdate(again, true)->Success());
     EXPECT_EQ(Key(QStringLiteral("SELECT COALESCE(\"PhotoIdTN\", 0) FROM \"Feed\" WHERE \"Id\" = ?"), {id}), 0) << "removed";
 
     // Without the app page's permission nothing is written.
+    again = client.Get(qint32(id));
+    ASSERT_NE(again, nullptr);
     ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#1020;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
     again->SetTitle(QStringLiteral("Recusada"));
     EXPECT_ANY_THROW(client.SaveUpdate(again, false));

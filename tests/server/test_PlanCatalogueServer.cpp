@@ -109,6 +109,8 @@ TEST_F(ServerPlanCatalogue, APriceUnderQuotasIsLockedUnlessForced) {
     plan->SetPaymentTolerance(9);
     answer = Plans.SaveUpdate(plan, false);
     ASSERT_TRUE(answer && answer->Success());
+    plan = Plans.Get(qint32(id), true);  // as stored after that save
+    ASSERT_NE(plan, nullptr);
     plan->SetSalePrice(before + 7);
     answer = Plans.SaveUpdate(plan, true);
     ASSERT_TRUE(answer && answer->Success());

@@ -208,7 +208,8 @@ TEST_F(ServerWriteRules, AnEmailFieldHoldsOneAddressWhicheverClassWritesIt) {
             SCOPED_TRACE(a.Text);
             const QString text = QString::fromUtf8(a.Text);
             const QByteArray value = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
-            const QByteArray record = RulesWithField(json, d.Field, value);
+            // Each save from the record as stored after the one before.
+            const QByteArray record = RulesWithField(logins.Read(get), d.Field, value);
             const QString before = stored();
             const THttpAnswer answer = manager.Call("POST", d.Save, d.Flag ? "{\"_parameters\":[" + record + ",false]}" : record);
             if (a.Fits) {
@@ -464,7 +465,8 @@ TEST_F(ServerWriteRules, AKindIsWrittenThroughAnyClassOnlyWithItsEditorsPermissi
             SCOPED_TRACE(door.Path.constData());
             const QString stored = name();
             const QString changed = QStringLiteral("Alterado %1 %2").arg(++n).arg(QString::fromLatin1(k.What));
-            const QByteArray record = RulesWithField(json, "FName", "\"" + changed.toUtf8() + "\"");
+            // Each save from the record as stored after the one before.
+            const QByteArray record = RulesWithField(logins.Read(k.Get + RulesN(id) + "/True/"), "FName", "\"" + changed.toUtf8() + "\"");
             const QByteArray body = door.Flag ? "{\"_parameters\":[" + record + ",false]}" : record;
             const THttpAnswer refused = logins.Of(k.Without).Call("POST", door.Path, body);
             EXPECT_EQ(refused.Status, 403) << refused.Body.left(300).constData();
@@ -752,8 +754,9 @@ TEST_F(ServerTextSearch, FindsWhatAScanFindsAndFollowsChanges) {
     TRawHttp& manager = logins.Of(kRulesManager);
     const qint64 member = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" DESC LIMIT 1"));
     const QString code = RulesText(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {member});
-    const QByteArray json = logins.Read("TSMEntity/Get/" + RulesN(member) + "/True/");
+    // Each rename from the member as stored after the one before.
     auto rename = [&](const QString& aName) {
+        const QByteArray json = logins.Read("TSMEntity/Get/" + RulesN(member) + "/True/");
         const THttpAnswer a = manager.Call("POST", "TSMEntity/%22SaveUpdate%22/", RulesWithField(json, "FName", "\"" + aName.toUtf8() + "\""));
         ASSERT_EQ(a.Status, 200) << a.Body.constData();
     };

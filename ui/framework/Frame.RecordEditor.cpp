@@ -8,6 +8,7 @@
 #include "Screen.Open.h"
 #include "Sys.Exceptions.h"
 #include "Sys.IdArgument.h"
+#include "Sys.RecordVersion.h"
 #include "Sys.TaskRunner.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
@@ -225,6 +226,7 @@ void TFrameRecordEditor::SaveFinished(bool aSuccess, const QString& aMessage) {
     UpdateEffects(rcBackground);
     if (!aSuccess) {
         ShowSaveRefusal(aMessage);
+        ReopenIfStale(aMessage);
         return;
     }
     if (wasNew) {
@@ -246,6 +248,15 @@ void TFrameRecordEditor::SaveFailed(const QString& aErrorText) {
     UpdateEffects(rcBackground);
     if (FSetup.SaveFailure == TRecordEditorSetup::TRefusal::Info) ShowBaseInfoMessage(aErrorText);
     else ShowBaseErrorMessage(aErrorText);
+    ReopenIfStale(aErrorText);
+}
+
+void TFrameRecordEditor::ReopenIfStale(const QString& aRefusal) {
+    const qint64 id = RecordId();
+    if (id == 0 || !RecordVersion::IsStale(aRefusal)) return;
+    // The edits held are of a copy that is no longer the record.
+    frmMenuOptions->btnSave->setEnabled(false);
+    LoadRecord(id);
 }
 
 void TFrameRecordEditor::ShowLoadFailure(const QString& aErrorText) {

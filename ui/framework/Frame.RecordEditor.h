@@ -5,7 +5,9 @@
 // as jobs on the view model's task runner ("load" and "save" channels); the
 // edit state that the wrappers and the controls report drives "Guardar" and
 // HasUserChanges; a save announces itself to the open lists (Add for a new
-// record, Update for an existing one); closing cancels both jobs before the
+// record, Update for an existing one); a save refused because another save
+// changed the record meanwhile shows the server's text and reads the stored
+// record again; closing cancels both jobs before the
 // opener is asked to destroy the editor, so no result reaches a closed one.
 //
 // A derived editor adds its tabs (AddTab), binds its controls, then calls
@@ -175,6 +177,9 @@ protected:
 private:
     void StartSave();
     void Broadcast(bool aWasNew);
+    // A save refused because another save changed the record since it was
+    // read: the stored record is read again (the text is shown already).
+    void ReopenIfStale(const QString& aRefusal);
     TRecordEditorSetup FSetup;
     iDestroyFrame* FDestroyFrame;
     TTaskRunner* FTasks = nullptr;

@@ -52,7 +52,8 @@ QStringList TRecordChange::ListTables(TRecordChangeKind aKind) {
     case TRecordChangeKind::Payment:
     case TRecordChangeKind::CreditNote:
     case TRecordChangeKind::DirectDebit: return {QStringLiteral("TDocumen")};
-    case TRecordChangeKind::MemberState: return {QStringLiteral("TMemberView")};
+    case TRecordChangeKind::MemberState:
+    case TRecordChangeKind::Anonymised: return {QStringLiteral("TMemberView")};
     case TRecordChangeKind::Plan:
     case TRecordChangeKind::Quota:
     case TRecordChangeKind::PendingProduct:
@@ -75,7 +76,8 @@ QList<TRecordChangeKind> PendingProducts() { return Documents() + QList<TRecordC
 QList<TRecordChangeKind> OnlinePayments() { return {K::PayLink, K::DirectDebit}; }
 QList<TRecordChangeKind> All() {
     return {K::Document, K::Payment,        K::CreditNote, K::DirectDebit,  K::MemberState,      K::Plan,
-            K::Quota,    K::PendingProduct, K::PayLink,    K::CashMovement, K::SupplierDocument, K::Prospect};
+            K::Quota,    K::PendingProduct, K::PayLink,    K::CashMovement, K::SupplierDocument, K::Prospect,
+            K::Anonymised};
 }
 }  // namespace RecordChangeKinds
 

@@ -3,10 +3,10 @@
 // model that wrote (a sale, a receipt, a credit note, a direct-debit run's
 // documents, a member's state, a member's plans or quotas, a pending
 // product, a payment link, a cash movement, a supplier document, a prospect
-// won) announces the records it touched once the server said yes; every
-// screen that shows such records listens and reloads through its own load
-// (Record.Follow.h). No screen needs closing to show the truth, and nothing
-// polls.
+// won, a person anonymised) announces the records it touched once the
+// server said yes; every screen that shows such records listens and reloads
+// through its own load (Record.Follow.h). No screen needs closing to show
+// the truth, and nothing polls.
 //
 // Two kinds of listeners, one announcement:
 // - screens that show one customer's records (the member editor and its
@@ -38,6 +38,7 @@ enum class TRecordChangeKind {
     CashMovement,      // a cash-desk movement (opening, deposit, outflow, closing)
     SupplierDocument,  // a purchase, a supplier credit note, a stock entry or exit, a settlement, or one cancelled
     Prospect,          // a prospect won: a member made of it
+    Anonymised,        // a person's personal data anonymised for good
 };
 
 struct TRecordChange {

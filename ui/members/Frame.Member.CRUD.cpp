@@ -781,6 +781,7 @@ void TFrameMemberCRUD::RecordsChanged(const TRecordChange& aChange) {
     for (TSubFrame s : kRecordSlots)
         if (!aChange.IsFrom(FSlots[s].Frame)) FStaleSlots[s] = true;
     if (aChange.Kind == TRecordChangeKind::MemberState) FMemberStale = true;
+    if (aChange.Kind == TRecordChangeKind::Anonymised) FMemberAnonymised = true;
     // A pending member turns active on the server once its first quota is
     // settled (a sale, a receipt, a direct debit, a discount, an
     // authorisation): the header's state is read again with it.
@@ -797,7 +798,18 @@ void TFrameMemberCRUD::ApplyRecordChanges() {
     const int id = MemberId();
     if (id == 0) {
         FMemberStale = false;
+        FMemberAnonymised = false;
         FStaleSlots.fill(false);
+        return;
+    }
+    if (std::exchange(FMemberAnonymised, false)) {
+        // The personal data is gone for good: edits of it could never be
+        // saved, so the anonymised record replaces them, and the user is told.
+        const bool dropped = HasUnsavedEdits();
+        FMemberStale = false;
+        FStaleSlots.fill(false);
+        LoadMember(id, true);
+        if (dropped) ShowBaseInfoMessage(AnonymisedElsewhere);
         return;
     }
     if (std::exchange(FMemberStale, false) && !HasUnsavedEdits()) {
@@ -1017,6 +1029,14 @@ void TFrameMemberCRUD::AfterSave(bool aNew, qint32 aProspecId, bool aSuccess, co
     EndWrite();
     if (!aSuccess) {
         ShowBaseInfoMessage(AnswerText(false, aMessage));
+        if (!aNew && TViewModelMemberCRUD::AfterRefusedSave(aMessage) == TViewModelMemberCRUD::TRefusedSave::Reopen) {
+            // The copy edited is no longer the record: the stored one is shown.
+            FMemberStale = false;
+            FMemberAnonymised = false;
+            FStaleSlots.fill(false);
+            LoadMember(MemberId(), true);
+            return;
+        }
         ApplyRecordChanges();
         return;
     }

@@ -106,6 +106,10 @@ public:
     static inline const QString CardError =
         QStringLiteral("Não foi possível ler o cartão.\r\nVerifique as ligações do leitor e a posição do cartão.");
     static inline const QString NotDefined = QStringLiteral("(não definido)");
+    // The member was anonymised by another screen while the editor held
+    // unsaved edits: they could never be saved, the stored record is shown.
+    static inline const QString AnonymisedElsewhere =
+        QStringLiteral("O cliente foi anonimizado noutro ecrã; as alterações por gravar foram descartadas.");
 
     // A tab's frame that a higher area builds (sales, plans, documents): the
     // area installs its maker from its screens/ files at start-up; a slot
@@ -363,6 +367,8 @@ private:
     // Written elsewhere and not shown yet.
     std::array<bool, SubFrameCount> FStaleSlots{};
     bool FMemberStale = false;
+    // Anonymised elsewhere: read again whatever the edits.
+    bool FMemberAnonymised = false;
 
     TOverlayPopup* FChangeStatus = nullptr;
     QLabel* FChangeStatusTitle = nullptr;

@@ -165,7 +165,7 @@ void TViewModelContracSearchV2::Load(qint32 aEntityId, qint32 aClubId, TDone aDo
                     for (TContrac* k : *r.List)
                         if (k->AttachId()) k->AttachId()->Description();
             } catch (const std::exception& e) {
-                r.ContractError = TSysAppException::MessageOf(e);
+                r.ContractError = TSysAppException::GetInstance().AppExceptionMessage(nullptr, e);
                 r.List.reset();
             }
             if (needDocs) {

@@ -25,6 +25,7 @@
 #include "Sys.BindSource.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
+#include "Sys.RecordVersion.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
@@ -341,6 +342,11 @@ QList<TRecordChange> TViewModelMemberCRUD::SaveChanges(bool aSubscribe, qint64 a
     changes.first().ListsTold = true;
     if (aProspecId != 0) changes << memberRecordChange(TRecordChangeKind::Prospect, aProspecId);
     return changes;
+}
+
+TViewModelMemberCRUD::TRefusedSave TViewModelMemberCRUD::AfterRefusedSave(const QString& aMessage) {
+    if (RecordVersion::IsStale(aMessage) || aMessage.contains(AnonymisedRefusal)) return TRefusedSave::Reopen;
+    return TRefusedSave::KeepEdits;
 }
 
 // A write on a worker; on success (and when asked) the member read again by

@@ -125,6 +125,15 @@ public:
     // What a save announces once it succeeded (0 for the member saved): a
     // new member, and the prospect it was made of.
     static QList<TRecordChange> SaveChanges(bool aSubscribe, qint64 aProspecId);
+    // What the editor does after the server refused a save of a stored
+    // member (aMessage: the refusal's text): keep the edits for another try,
+    // or read the stored member again, because the copy edited is no longer
+    // the record (another save changed it since it was read, or the member
+    // was anonymised meanwhile).
+    enum class TRefusedSave { KeepEdits, Reopen };
+    static TRefusedSave AfterRefusedSave(const QString& aMessage);
+    // How the server's refusal of an anonymised member's personal data begins.
+    static inline const QString AnonymisedRefusal = QStringLiteral("O cliente foi anonimizado");
     static void Normalise(TMember* aMember);
     void Cancel(qint32 aMemberId, TDateTime aCancellation, qint32 aStatusRId, TDone aDone);
     void Enable(qint32 aMemberId, TDateTime aEnable, qint32 aStatusRId, TDone aDone);

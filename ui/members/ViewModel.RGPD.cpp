@@ -10,6 +10,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Grid.Model.h"
+#include "Record.Changes.h"
 #include "Sys.Response.Test.h"
 
 #include <QBuffer>
@@ -245,11 +246,13 @@ void TViewModelRGPD::AnonymizeData(qint32 aEntityId, const QString& aAnonymizeRe
             }
             return a;
         },
-        [this, aDone](TAnon&& a) {
+        [this, aDone, aEntityId](TAnon&& a) {
             if (a.Success && a.Entity) {
                 FEntity = a.Entity;
                 FOwnEntity = a.Client;
             }
+            // Every open screen that shows the person shows the anonymised record.
+            if (a.Success) TRecordChanges::Announce(TRecordChangeKind::Anonymised, this, {aEntityId});
             if (aDone) aDone(a.Success, a.Message);
         },
         [aDone](const QString& aError) {

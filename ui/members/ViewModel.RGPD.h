@@ -58,7 +58,8 @@ public:
     void CancelLoad();
     bool IsAnonymizing() const { return FAnonymizing; }
     // The server anonymises; on success the person is read again (owned by
-    // this view model from then on).
+    // this view model from then on) and the change is announced to every
+    // open screen (Record.Changes.h).
     void AnonymizeData(qint32 aEntityId, const QString& aAnonymizeReason, TRGPDKind aKind, TDone aDone);
 
     // The report of the data found as HTML: the person's name, code and

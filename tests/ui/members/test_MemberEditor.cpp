@@ -42,6 +42,7 @@
 #include "ViewModel.Custom.h"
 #include "ViewModel.HeaderEntity.h"
 #include "ViewModel.Ident.h"
+#include "Sys.RecordVersion.h"
 #include "ViewModel.Member.CRUD.h"
 #include "ViewModel.MemberAssocEntities.h"
 #include "ViewModel.MemberDashBoardV2.h"
@@ -123,6 +124,21 @@ TEST(MemberEditorRules, AnswersOfTheServer) {
         EXPECT_EQ(TFrameMemberCRUD::AnswerText(c.Success, QString::fromUtf8(c.Message), QString::fromUtf8(c.Empty)),
                   QString::fromUtf8(c.Expected))
             << c.Message;
+}
+
+// A refused save reads the stored member again only when the copy edited is
+// no longer the record; any other refusal keeps the edits for another try.
+TEST(MemberEditorRules, ARefusedSaveReopensOnlyAnOutdatedCopy) {
+    using R = TViewModelMemberCRUD::TRefusedSave;
+    const std::pair<QString, R> cases[] = {
+        {RecordVersion::StaleText, R::Reopen},
+        {QStringLiteral("O cliente foi anonimizado; os dados pessoais não podem ser repostos."), R::Reopen},
+        {QStringLiteral("O email \"a@b@x.pt\" não é válido: indique um só endereço."), R::KeepEdits},
+        {QStringLiteral("Acesso negado: o seu perfil não tem acesso ao clube 2."), R::KeepEdits},
+        {QStringLiteral("O registo foi alterado"), R::KeepEdits},
+        {QString(), R::KeepEdits},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(TViewModelMemberCRUD::AfterRefusedSave(text), expected) << text.toStdString();
 }
 
 TEST(MemberEditorRules, RecordsNameTheirMember) {

@@ -213,7 +213,10 @@ TEST_F(ProductEditorStandIn, TheServerStoresAnAssociationOnceAndRefusesTheProduc
     EXPECT_EQ(r->MessageX(), QStringLiteral("Um produto não pode ser associado a si próprio"));
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM \"ProdAss\" WHERE \"ProductId\" = ?"), {water}), 2);
 
-    // The associations and club rows sent replace the stored ones.
+    // The associations and club rows sent replace the stored ones (from the
+    // product as stored after the first save).
+    p = client.Get(qint32(water), true);
+    ASSERT_TRUE(p);
     p->ProdAssList().Clear();
     p->ProdCluList().Clear();
     r = client.SaveUpdate(p);

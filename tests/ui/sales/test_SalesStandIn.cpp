@@ -231,7 +231,9 @@ TEST_F(SalesStandIn, DisabledSeriesIsRefusedWithoutUsingANumber) {
         EXPECT_EQ(e.Message(), QStringLiteral("Sector não disponível ou inativo"));
     }
 
-    // Back on: the refused save used no number.
+    // Back on (from the series as stored now): the refused save used no number.
+    series = FSeriesClient.Get(SeriesId);
+    ASSERT_NE(series, nullptr);
     series->SetEnabled(1);
     ASSERT_TRUE(Written(FSeriesClient.SaveUpdate(series).get()));
     engine.SaveInvoice(CompanyId, *sale, true, confirm, success, message, 0);

@@ -9,12 +9,26 @@
 // open cash flow; a cash movement moves the open cash summary; a member
 // cancelled elsewhere shows in a dashboard tab when it is chosen and in the
 // members list, which keeps its search; a prospect made a member shows in the
-// prospects list; a payment link shows in the online payments list. And which
-// kinds each following screen reloads on.
+// prospects list; a payment link shows in the online payments list; a member
+// saved or anonymised at another desk is refused in its open editor in the
+// server's words, and the editor shows the stored record (a record editor
+// of the tables likewise); a member anonymised in the data-protection screen
+// shows so in its open editor. And which kinds each following screen
+// reloads on.
 
 #include "../framework/FrameworkTestUtil.h"
 
 #include "DB.Client.DocSct.h"
+#include "DB.Client.GDPRExport.h"
+#include "DB.Client.Job.h"
+#include "DB.Client.Member.h"
+#include "Frame.Entity.h"
+#include "Frame.MenuOptions.h"
+#include "Frame.RGPD.h"
+#include "Frame.Reference.CRUD.h"
+#include "Sys.RecordVersion.h"
+#include "Ui.GlyphButton.h"
+#include "Sys.Response.Test.h"
 #include "DB.Client.PayMech.h"
 #include "Frame.CashMovements.h"
 #include "Frame.CashResume.h"
@@ -67,10 +81,12 @@
 #include "ViewModel.PerPayV2.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -300,6 +316,44 @@ protected:
         for (int i = 0; i < TFrameDashboardCenter::Tabs().size(); ++i)
             if (TFrameDashboardCenter::Tabs()[i].Tab == aTab) return i;
         return -1;
+    }
+
+    // A new active member of the desk's club, of the test's own; its key.
+    static qint64 NewMember(const QString& aName, const QString& aEmail, const QString& aCellPhone) {
+        TObjectArena arena;
+        auto ref = [](auto* aObject, qint64 aId) {
+            aObject->SetId(aId);
+            return aObject;
+        };
+        auto* m = arena.Make<TMember>();
+        m->SetName(aName);
+        m->SetEntityTypeId(int(TEntityType::etMember));
+        m->SetEmail(aEmail);
+        m->SetCellPhone(aCellPhone);
+        m->SetClubId(ref(arena.Make<TClub>(), TSysVarSettingsVantor::GetInstance().ClubId()));
+        m->SetPayTermId(ref(arena.Make<TPayTerm>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayTerm\""))));
+        m->SetPayMechId(ref(arena.Make<TPayMech>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayMech\" WHERE \"Id\" > 0"))));
+        m->SetCountryId(ref(arena.Make<TCountry>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Country\""))));
+        const auto answer = TDBClientMember().Subscribe(m, TDateTime::Today(), TDBList<TEnt_Pro>(), 0, 0);
+        EXPECT_TRUE(answer && answer->Success()) << (answer ? answer->MessageX().toStdString() : std::string());
+        return answer && answer->Success() ? answer->Id() : 0;
+    }
+    // The text of whichever of the frame's popups shows one.
+    static QString ShownText(const TfrFrame& aFrame) {
+        const QString info = FrameworkTest::PopupText(aFrame, TfrFrame::TBasePopup::Info);
+        return info.isEmpty() ? FrameworkTest::PopupText(aFrame, TfrFrame::TBasePopup::Error) : info;
+    }
+    // Typed over what a line edit holds, as a person types.
+    static void TypeOver(QLineEdit* aEdit, const QString& aText) {
+        aEdit->setFocus();
+        aEdit->selectAll();
+        QTest::keyClicks(aEdit, aText);
+    }
+    // "Guardar" of the member's editor, and its answer waited for.
+    bool SaveMember(TFrameMemberCRUD& aEditor) {
+        aEditor.frmMenuOptions()->btnSave->click();
+        return WaitUntil([&aEditor] { return !aEditor.IsLoadingData(); }) && Settled() &&
+               WaitUntil([&aEditor] { return !aEditor.IsLoadingData(); });
     }
 
     std::unique_ptr<TViewMainR7XOffice> FWindow;
@@ -746,6 +800,144 @@ TEST_F(ShellRecordChanges, EachFollowingScreenReloadsOnTheKindsItShows) {
         EXPECT_EQ(reloads, expected) << c.Screen << (c.Tab ? " tab " + std::to_string(int(*c.Tab)) : std::string());
         FScreens.clear();
     }
+}
+
+// Another desk saved the member after its editor here read it (no notice
+// reaches this program): the editor's save is refused in the server's words
+// alone, the member as stored is shown, the edits of the old copy gone and
+// nothing of them written; a save from there goes through.
+TEST_F(ShellRecordChanges, AMemberSavedAtAnotherDeskIsRefusedInTheOpenEditorWhichShowsItAsStored) {
+    const qint64 member = NewMember(QStringLiteral("Sara Duas Secretárias"), QStringLiteral("sara.duas@exemplo.pt"),
+                                    QStringLiteral("912340000"));
+    ASSERT_GT(member, 0);
+    TFrameMemberCRUD* editor = OpenMember(member);
+    ASSERT_NE(editor, nullptr);
+    editor->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiEntity);
+    {
+        TDBClientMember desk;
+        TMember* other = desk.Get(qint32(member), true);
+        ASSERT_NE(other, nullptr);
+        other->SetCellPhone(QStringLiteral("912340001"));
+        const auto saved = desk.SaveUpdate(other, false);
+        ASSERT_TRUE(saved && saved->Success());
+    }
+    QLineEdit* phone = editor->frmEntity()->edPhone();
+    TypeOver(phone, QStringLiteral("213330001"));
+    ASSERT_TRUE(editor->HasUserChanges());
+    ASSERT_TRUE(SaveMember(*editor));
+
+    EXPECT_EQ(ShownText(*editor), RecordVersion::StaleText);
+    EXPECT_EQ(editor->frmEntity()->edCellPhone()->text(), QStringLiteral("912340001")) << "the member as stored";
+    EXPECT_TRUE(phone->text().isEmpty()) << "the edit of the old copy is gone";
+    EXPECT_FALSE(editor->HasUserChanges());
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT \"Phone\" FROM \"Entity\" WHERE \"Id\" = ?"), {member}).toString().isEmpty());
+
+    editor->AutoHideDialog();
+    TypeOver(phone, QStringLiteral("213330001"));
+    ASSERT_TRUE(SaveMember(*editor));
+    EXPECT_TRUE(ShownText(*editor).isEmpty()) << ShownText(*editor).toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Phone\" || '/' || \"CellPhone\" FROM \"Entity\" WHERE \"Id\" = ?"), {member}).toString(),
+              QStringLiteral("213330001/912340001"));
+}
+
+// "RGPD - Clientes" anonymises a member whose editor is open with an edit
+// not saved: the editor shows the anonymised record at once and says the
+// edit was dropped.
+TEST_F(ShellRecordChanges, AMemberAnonymisedInTheDataProtectionScreenShowsSoInItsOpenEditor) {
+    const qint64 member = NewMember(QStringLiteral("Inês Esquecida"), QStringLiteral("ines.esquecida@exemplo.pt"),
+                                    QStringLiteral("913330002"));
+    ASSERT_GT(member, 0);
+    TFrameMemberCRUD* editor = OpenMember(member);
+    ASSERT_NE(editor, nullptr);
+    const QPointer<TFrameMemberCRUD> kept(editor);
+    editor->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiEntity);
+    TypeOver(editor->frmEntity()->edName2(), QStringLiteral("Ines"));
+    ASSERT_TRUE(editor->HasUserChanges());
+
+    TDBClientMember client;
+    TMember* person = client.Get(qint32(member), true);
+    ASSERT_NE(person, nullptr);
+    auto* rgpd = Make<TFrameRGPD>("TFrameRGPD", TScreenArgs().Set(QStringLiteral("EntityType"), QStringLiteral("TMember")).SetRecord(person));
+    ASSERT_NE(rgpd, nullptr);
+    rgpd->mmPurpose()->setPlainText(QStringLiteral("Pedido escrito da titular"));
+    rgpd->btnSearchData()->click();
+    ASSERT_TRUE(Settled());
+    rgpd->btnAnonymize()->click();
+    rgpd->mmAnonymizeReason()->setPlainText(QStringLiteral("Direito ao esquecimento"));
+    rgpd->chkContinue()->click();
+    rgpd->btnConfirmAnonymize()->click();
+    ASSERT_TRUE(WaitUntil([rgpd] { return !rgpd->IsLoadingData(); }) && Settled());
+    ASSERT_EQ(Key(QStringLiteral("SELECT \"Anonymized\" FROM \"Entity\" WHERE \"Id\" = ?"), {member}), 1);
+
+    ASSERT_FALSE(kept.isNull());
+    ASSERT_TRUE(WaitUntil([editor] { return !editor->IsLoadingData(); }) && Settled());
+    EXPECT_EQ(editor->ViewModel()->Member()->Anonymized(), 1);
+    EXPECT_EQ(editor->frmEntity()->edName()->text(),
+              Scalar(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {member}).toString());
+    EXPECT_NE(editor->frmEntity()->edName()->text(), QStringLiteral("Inês Esquecida"));
+    for (QLineEdit* personal : {editor->frmEntity()->edName2(), editor->frmEntity()->edEmail(), editor->frmEntity()->edCellPhone()})
+        EXPECT_TRUE(personal->text().isEmpty()) << personal->objectName().toStdString() << " " << personal->text().toStdString();
+    EXPECT_FALSE(editor->HasUserChanges());
+    EXPECT_EQ(ShownText(*editor), TFrameMemberCRUD::AnonymisedElsewhere);
+}
+
+// The member was anonymised at another desk: the open editor's save is
+// refused in the server's words, never after an HTTP status line, and the
+// editor shows the anonymised record.
+TEST_F(ShellRecordChanges, ASaveTheServerRefusesShowsItsTextWithoutTheStatusLine) {
+    const qint64 member = NewMember(QStringLiteral("Rui Noutra Secretária"), QStringLiteral("rui.noutra@exemplo.pt"),
+                                    QStringLiteral("914440003"));
+    ASSERT_GT(member, 0);
+    TFrameMemberCRUD* editor = OpenMember(member);
+    ASSERT_NE(editor, nullptr);
+    editor->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiEntity);
+    const auto anonymised = TDBClientGDPRExport().AnonymizeMemberData(qint32(member), QStringLiteral("Pedido da titular"));
+    ASSERT_TRUE(anonymised && anonymised->Success());
+
+    TypeOver(editor->frmEntity()->edPhone(), QStringLiteral("214440003"));
+    ASSERT_TRUE(SaveMember(*editor));
+    const QString shown = ShownText(*editor);
+    EXPECT_FALSE(shown.contains(QStringLiteral("HTTP/"))) << shown.toStdString();
+    EXPECT_EQ(shown, QStringLiteral("O cliente foi anonimizado; os dados pessoais não podem ser repostos."));
+    EXPECT_EQ(editor->ViewModel()->Member()->Anonymized(), 1) << "the stored record shown";
+    EXPECT_TRUE(editor->frmEntity()->edCellPhone()->text().isEmpty());
+    EXPECT_FALSE(editor->HasUserChanges());
+}
+
+// The record editors of the tables save through the framework's one cycle:
+// a record saved at another desk meanwhile is refused in the server's words
+// and read again.
+TEST_F(ShellRecordChanges, ARecordEditorOfTheTablesRefusesAStaleSaveAndShowsTheRecordAsStored) {
+    TDBClientJob desk;
+    auto job = std::make_unique<TJob>();
+    job->SetDescription(QStringLiteral("Rececionista de turno"));
+    const auto added = desk.SaveUpdate(job.get());
+    ASSERT_TRUE(added && added->Success());
+    const qint64 id = added->Id();
+    TJob record;
+    record.SetId(id);
+    auto* editor = Make<TFrameReferenceCRUD>("TFrameJobCRUD", TScreenArgs().SetRecord(&record));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(WaitUntil([editor] { return !editor->IsLoadingData(); }) && Settled());
+    auto* description = editor->findChild<QLineEdit*>(QStringLiteral("edDescription"));
+    ASSERT_NE(description, nullptr);
+    ASSERT_EQ(description->text(), QStringLiteral("Rececionista de turno"));
+
+    TJob* other = desk.Get(qint32(id));
+    ASSERT_NE(other, nullptr);
+    other->SetDescription(QStringLiteral("Rececionista da manhã"));
+    ASSERT_TRUE(desk.SaveUpdate(other)->Success());
+
+    TypeOver(description, QStringLiteral("Rececionista da noite"));
+    ASSERT_TRUE(editor->HasUserChanges());
+    editor->frmMenuOptions->btnSave->click();
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(WaitUntil([editor] { return !editor->IsLoadingData(); }) && Settled());
+    EXPECT_EQ(ShownText(*editor), RecordVersion::StaleText);
+    EXPECT_EQ(description->text(), QStringLiteral("Rececionista da manhã")) << "the record as stored";
+    EXPECT_FALSE(editor->HasUserChanges());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Description\" FROM \"Job\" WHERE \"Id\" = ?"), {id}).toString(),
+              QStringLiteral("Rececionista da manhã"));
 }
 
 }  // namespace
