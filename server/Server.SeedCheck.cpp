@@ -440,7 +440,9 @@ QList<TFault> Run(TServerStore& aStore, const TContext& aContext) {
     QList<TFault> out;
     for (std::optional<TFault> f : {NothingAfterNow(aStore, aContext.Now), StatusColumnIsHistory(aStore, aContext.Now),
                                     StatesFollowPayments(aStore, aContext.Now), StockIsDocuments(aStore),
-                                    DocumentsAddUp(aStore), SignaturesVerify(aStore), RunsMatchTheirFiles(aStore), ArchiveLinksAnswer(aStore, aContext)})
+                                    DocumentsAddUp(aStore), SignaturesVerify(aStore), RunsMatchTheirFiles(aStore), ArchiveLinksAnswer(aStore, aContext),
+                                    QuotasSpanTheirPeriods(aStore), AgendaCategoriesOnce(aStore), ClassGroupsOnce(aStore),
+                                    TrainersWhoTeachWork(aStore, aContext.Now)})
         if (f) out << *f;
     return out;
 }
