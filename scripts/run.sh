@@ -110,8 +110,9 @@ else
   echo "AI plans: $current."
 fi
 
+# The list of logins ends with its count: wait for the whole of it.
 for _ in $(seq 1 600); do
-  grep -q 'Demo logins' "$log" && break
+  grep -q '^[0-9]* demo logins\.$' "$log" && break
   if ! kill -0 "$server" 2>/dev/null; then
     echo "The stand-in server did not start:" >&2
     cat "$log" >&2
@@ -121,8 +122,8 @@ for _ in $(seq 1 600); do
 done
 password="$(sed -n 's|^Demo logins (password "\(.*\)"):$|\1|p' "$log" | head -n1)"
 echo "Server: http://127.0.0.1:$port (club ID $account)."
-echo "Sign in with one of these logins, password \"$password\":"
-sed -n '/^Demo logins/,$p' "$log" | tail -n +2
+echo "Sign in with one of these logins (role: person; what sets it apart), password \"$password\":"
+sed -n '/^Demo logins/,/^[0-9]* demo logins\.$/p' "$log" | sed '1d;$d'
 echo "Mail the server sends (password-recovery PINs, new credentials): $run/outbox"
 
 "$bin/Vantor" --host 127.0.0.1 --port "$port" --protocol http --account "$account" "$@"

@@ -236,6 +236,9 @@ qint64 AtSeedKey(TServerStore& aStore, const QString& aSql, const QVariantList& 
 void AtSeedSeries(TServerStore& aStore, qint64 aType, qint64 aSeries, int aYear, int aStatus, const QString& aCode, int aLastNumber,
                   const TDateTime& aStart, const TDateTime& aStateDate, const QString& aEstado, const QString& aWhy) {
     if (aType == 0 || aSeries <= 0) return;
+    // A numbering of this year registered on its first day starts that day, not tomorrow.
+    const TDateTime today = aStore.Now().DatePart();
+    const TDateTime start = aStart > today && aStart.Year() == today.Year() ? today : aStart;
     const bool closed = aStatus == 2 || aStatus == 3;
     const qint64 seq = AtSeedKey(aStore,
                                  QStringLiteral("SELECT \"Id\" FROM \"DocSeq\" WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? AND \"DocumentYear\" = ?"),
@@ -251,8 +254,8 @@ void AtSeedSeries(TServerStore& aStore, qint64 aType, qint64 aSeries, int aYear,
         auto* s = arena.Make<TDocSeq>();
         s->SetDocumentYear(aYear);
         s->SetDocumentNr(aLastNumber);
-        s->SetDocumentDate(aStart);
-        s->SetStartDate(aStart);
+        s->SetDocumentDate(start);
+        s->SetStartDate(start);
         s->SetClosed(closed ? 1 : 0);
         if (closed) s->SetCloseDate(aStateDate);
         s->SetATCUD(aCode);
@@ -266,8 +269,8 @@ void AtSeedSeries(TServerStore& aStore, qint64 aType, qint64 aSeries, int aYear,
     aStore.Run(QStringLiteral("INSERT OR REPLACE INTO main.\"ATSeries\" (\"DocSettId\", \"DocSctId\", \"DocumentYear\", \"Status\", "
                               "\"DataInicio\", \"DataEstado\", \"DataInicioPrevUtiliz\", \"Estado\", \"MotivoEstado\", \"Justificacao\", "
                               "\"NifComunicou\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {aType, aSeries, aYear, aStatus, aStart.IsZero() ? QVariant() : QVariant(aStart.Ms()),
-                aStateDate.IsZero() ? QVariant() : QVariant(aStateDate.Ms()), (aYear ? TDateTime::FromDate(aYear, 1, 1) : aStart).Ms(), aEstado,
+               {aType, aSeries, aYear, aStatus, start.IsZero() ? QVariant() : QVariant(start.Ms()),
+                aStateDate.IsZero() ? QVariant() : QVariant(aStateDate.Ms()), (aYear ? TDateTime::FromDate(aYear, 1, 1) : start).Ms(), aEstado,
                 aStatus == 2 ? QStringLiteral("ER") : QString(), aStatus == 3 ? aWhy : QString(), QStringLiteral("509999999")})
         .finish();
 }

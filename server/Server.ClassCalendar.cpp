@@ -3,6 +3,7 @@
 #include "Server.Store.h"
 
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
 
 namespace ClassCalendar {
@@ -198,6 +199,50 @@ QList<TClass> Classes(TServerStore& aStore, qint64 aClubId, const QDate& aFrom, 
     q.To = aTo;
     q.WithCancelled = aWithCancelled;
     return Classes(aStore, q);
+}
+
+QHash<qint64, int> GroupEnrolled(TServerStore& aStore, const QList<qint64>& aSchClasIds) {
+    QHash<qint64, int> out;
+    QString where = QStringLiteral("\"StandBy\" = 0");
+    if (!aSchClasIds.isEmpty()) {
+        QStringList ids;
+        for (qint64 id : aSchClasIds) ids << QString::number(id);
+        where += QStringLiteral(" AND \"SchClasId\" IN (%1)").arg(ids.join(QLatin1Char(',')));
+    }
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"SchClasId\", COUNT(*) FROM \"SchCEnt\" WHERE ") + where +
+                                       QStringLiteral(" GROUP BY \"SchClasId\""));
+    while (q.Next()) out.insert(q.Int(0), int(q.Int(1)));
+    return out;
+}
+
+bool InGroup(TServerStore& aStore, qint64 aSchClasId, qint64 aEntityId) {
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT 1 FROM \"SchCEnt\" WHERE \"SchClasId\" = ? AND \"EntityId\" = ? AND \"StandBy\" = 0 LIMIT 1"),
+                           {aSchClasId, aEntityId});
+    return q.Next();
+}
+
+QList<TTaken> Taken(TServerStore& aStore, const QList<TClass>& aClasses) {
+    QList<qint64> schedules;
+    QStringList dailies;
+    for (const TClass& c : aClasses) {
+        if (!schedules.contains(c.SchClasId)) schedules << c.SchClasId;
+        if (c.DaiClaId > 0) dailies << QString::number(c.DaiClaId);
+    }
+    const QHash<qint64, int> group = schedules.isEmpty() ? QHash<qint64, int>() : GroupEnrolled(aStore, schedules);
+    QHash<qint64, int> others;
+    if (!dailies.isEmpty()) {
+        TServerStore::TQuery q(aStore,
+                               QStringLiteral("SELECT p.\"DaiClaId\", COUNT(*) FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
+                                              "WHERE p.\"DaiClaId\" IN (%1) AND p.\"Canceled\" = 0 AND NOT EXISTS (SELECT 1 FROM \"SchCEnt\" e "
+                                              "WHERE e.\"SchClasId\" = d.\"SchClasId\" AND e.\"EntityId\" = p.\"EntityId\" AND e.\"StandBy\" = 0 "
+                                              "AND COALESCE(p.\"GuestName\", '') = '') GROUP BY p.\"DaiClaId\"")
+                                   .arg(dailies.join(QLatin1Char(','))));
+        while (q.Next()) others.insert(q.Int(0), int(q.Int(1)));
+    }
+    QList<TTaken> out;
+    out.reserve(aClasses.size());
+    for (const TClass& c : aClasses) out << TTaken{group.value(c.SchClasId), c.DaiClaId > 0 ? others.value(c.DaiClaId) : 0};
+    return out;
 }
 
 std::optional<TClass> ClassOn(TServerStore& aStore, qint64 aSchClasId, const QDate& aDate) {

@@ -17,6 +17,7 @@
 #include "Sys.DateTime.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QtGlobal>
 #include <optional>
@@ -61,6 +62,25 @@ QList<TClass> Classes(TServerStore& aStore, qint64 aClubId, const QDate& aFrom, 
 // The class of one schedule on one date (cancelled ones included); none
 // when the schedule gives no class that day (weekday, season, closed, disabled).
 std::optional<TClass> ClassOn(TServerStore& aStore, qint64 aSchClasId, const QDate& aDate);
+
+// The members a schedule's class group holds: its enrolments not on the
+// waiting list, per schedule (every schedule when aSchClasIds is empty).
+// The enrolments tab's "Vagas" and every count of a day's class read it.
+QHash<qint64, int> GroupEnrolled(TServerStore& aStore, const QList<qint64>& aSchClasIds = {});
+
+// The places taken in a dated class: the members of its class group hold
+// theirs every week; the day's bookings (guests included) of anyone else
+// take one each. A group member booked that day still holds one place.
+struct TTaken {
+    int Group = 0;   // enrolled in the class group
+    int Others = 0;  // booked that day, not of the group
+    int Total() const { return Group + Others; }
+};
+// One figure per class, in the order given: the day's list "Inscritos",
+// and what "Aula completa." compares with the places.
+QList<TTaken> Taken(TServerStore& aStore, const QList<TClass>& aClasses);
+// Whether the member is of the schedule's class group (enrolled, not waiting).
+bool InGroup(TServerStore& aStore, qint64 aSchClasId, qint64 aEntityId);
 
 // Whether the date is closed for the club (a club's own closing days and
 // those of every club); aClubId <= 0 asks only about the latter.

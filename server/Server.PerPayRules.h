@@ -54,6 +54,36 @@ struct TOutcome {
 };
 // A new member plan from aStart, launched with its quotas up to today.
 TOutcome NewMemberPlan(TCallContext& c, qint64 aMember, qint64 aPlan, const QDate& aStart);
+
+// What one quota of a plan bills: its period, in months or days, at the
+// plan's price.
+struct TPlanPeriod {
+    int Months = 0;
+    int Days = 0;
+    double Price = 0;
+    bool Valid() const;
+    // The day the next quota begins.
+    QDate Next(const QDate& aBegin) const;
+    // "12 meses", "30 dias".
+    QString Text() const;
+};
+TPlanPeriod PlanPeriodOf(TServerStore& aStore, qint64 aPlan);
+
+// A member plan given from Start with one quota per period of its plan up
+// to Until (at least the first): the operation behind a plan added on the
+// member's plans tab, run in the caller's transaction. The demo gives its
+// plans through it too, so its quotas are the program's.
+struct TNewPlan {
+    qint64 Member = 0;
+    qint64 Plan = 0;
+    QDate Start;
+    QDate Until;
+    int Excluded = 0;     // left out of direct debits
+    qint64 UserXId = 0;   // who gave it (0: nobody)
+    TDateTime Given;      // when
+    QString Guid;         // empty: a new one
+};
+TOutcome LaunchMemberPlan(TServerStore& aStore, const TNewPlan& aPlan);
 // Cancels a member plan; its unpaid quotas from aFrom go (all of them for a
 // zero date).
 TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom);

@@ -2,8 +2,10 @@
 
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
+#include "Server.PerPayRules.h"
 #include "Server.Store.h"
 
+#include <QDate>
 #include <QSqlQuery>
 
 #include <utility>
@@ -98,8 +100,11 @@ void SeedSaleCustomers(TServerStore& aStore) {
                                      {clubOfMember});
     if (plan > 0) {
         auto* quota = arena.Make<TPerPay>();
-        quota->SetBeginDate(aStore.Now().DatePart());
-        quota->SetEndDate(aStore.Now().DatePart().AddDays(29));
+        // One period of its plan, as every quota bills.
+        const ServerPerPay::TPlanPeriod period = ServerPerPay::PlanPeriodOf(aStore, plan);
+        const QDate begin = aStore.Now().Date();
+        quota->SetBeginDate(TDateTime::FromDate(begin));
+        quota->SetEndDate(TDateTime::FromDate((period.Valid() ? period.Next(begin) : begin.addDays(30)).addDays(-1)));
         quota->SetPPStateId(0);
         quota->SetDebit(39.9);
         quota->SetMemberId(billed);

@@ -10,6 +10,7 @@
 #include "SysEncryptation.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <algorithm>
 #include <QImage>
 #include <QImageWriter>
@@ -75,6 +76,57 @@ void FillEntity(TEntity* e, const QString& aName, int aType, TClub* aClub, const
 QStringList DemoCompanyLogins() {
     QStringList out;
     for (const TDemoLogin& l : kLogins) out << QStringLiteral("%1 (%2)").arg(S(l.Email), S(l.Note));
+    return out;
+}
+
+namespace {
+
+// A login's role as a person at the desk names it.
+QString DemoRoleText(const QString& aRole) {
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("manager"), QStringLiteral("gestor")},     {QStringLiteral("trainer"), QStringLiteral("treinador")},
+        {QStringLiteral("trainerman"), QStringLiteral("treinador coordenador")},
+        {QStringLiteral("nutrio"), QStringLiteral("nutricionista")}, {QStringLiteral("saleman"), QStringLiteral("comercial")},
+        {QStringLiteral("member"), QStringLiteral("sócio")},       {QStringLiteral("staff"), QStringLiteral("funcionário")},
+        {QStringLiteral("gateway"), QStringLiteral("porta de acesso")},
+    };
+    return texts.value(aRole, aRole);
+}
+
+// What sets a demo login apart, beyond its role: the seed's own words for
+// the logins it made first, then what the stored login says.
+QStringList DemoLoginRemarks(const QString& aEmail, bool aDisabled, bool aChangePassword, bool aDeniedClubs, const QString& aRole) {
+    static const QHash<QString, QString> seeded{
+        {QStringLiteral("socio@demo.vantor"), QStringLiteral("recusado no back office")},
+        {QStringLiteral("socio.devedor@demo.vantor"), QStringLiteral("com quotas em atraso")},
+        {QStringLiteral("socio.termos@demo.vantor"), QStringLiteral("sem aceitação dos termos")},
+        {S(kDemoAccessGatewayLogin), QStringLiteral("só a decisão da porta")},
+    };
+    QStringList out;
+    if (seeded.contains(aEmail)) out << seeded.value(aEmail);
+    if (aDisabled) out << QStringLiteral("recusado: utilizador desativado");
+    if (aChangePassword) out << QStringLiteral("muda a palavra-passe ao entrar");
+    if (aDeniedClubs) out << QStringLiteral("sem acesso a todos os clubes");
+    if (aRole == QLatin1String("staff")) out << QStringLiteral("sem ecrãs do back office");
+    return out;
+}
+
+}  // namespace
+
+QStringList DemoCompanyLogins(TServerStore& aStore) {
+    QStringList out;
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT u.\"UserEmail\", COALESCE(u.\"UserRole\", ''), COALESCE(e.\"Name\", ''), "
+                                                  "COALESCE(u.\"Disabled\", 0), COALESCE(u.\"ChangePasswordNextLogin\", 0), "
+                                                  "COALESCE(u.\"DeniedClubsUI\", '') FROM \"UserX\" u "
+                                                  "LEFT JOIN \"Entity\" e ON e.\"Id\" = u.\"EntityId\" ORDER BY u.\"Id\""));
+    while (q.Next()) {
+        const QString email = q.Text(0), role = q.Text(1), name = q.Text(2);
+        QString line = email + QStringLiteral(" (") + DemoRoleText(role);
+        if (!name.isEmpty()) line += QStringLiteral(": ") + name;
+        const QStringList remarks = DemoLoginRemarks(email, q.Int(3) != 0, q.Int(4) != 0, !q.Text(5).trimmed().isEmpty(), role);
+        if (!remarks.isEmpty()) line += QStringLiteral("; ") + remarks.join(QStringLiteral("; "));
+        out << line + QLatin1Char(')');
+    }
     return out;
 }
 

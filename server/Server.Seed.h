@@ -118,6 +118,10 @@ int SeedFirstNameIndex(int aRow, int aNames);
 TPhoto* SeedPortraitPhoto(TServerStore& aStore, TObjectArena& aArena, const QColor& aColor, int aSide);
 
 QStringList DemoCompanyLogins();
+// Every login the demo holds, as stored: e-mail, role, person and what sets
+// it apart ("rececao@demo.vantor (gestor: Gabriela Receção; sem acesso a
+// todos os clubes)"), in the order they were made.
+QStringList DemoCompanyLogins(TServerStore& aStore);
 // The demo's login of the door's gateway.
 inline constexpr const char* kDemoAccessGatewayLogin = "porta@demo.vantor";
 QString DemoCompanyPassword();

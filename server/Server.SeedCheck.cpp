@@ -487,7 +487,8 @@ QList<TFault> Run(TServerStore& aStore, const TContext& aContext) {
     for (std::optional<TFault> f : {NothingAfterNow(aStore, aContext.Now), StatusColumnIsHistory(aStore, aContext.Now),
                                     StatesFollowPayments(aStore, aContext.Now), StockIsDocuments(aStore),
                                     DocumentsAddUp(aStore), SignaturesVerify(aStore), RunsMatchTheirFiles(aStore), TaxNumbersAreValid(aStore),
-                                    ArchiveLinksAnswer(aStore, aContext)})
+                                    ArchiveLinksAnswer(aStore, aContext), QuotasSpanTheirPeriods(aStore), AgendaCategoriesOnce(aStore),
+                                    ClassGroupsOnce(aStore), TrainersWhoTeachWork(aStore, aContext.Now)})
         if (f) out << *f;
     return out;
 }

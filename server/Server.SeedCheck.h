@@ -29,6 +29,13 @@
 //   archive links answer: each ready digital archive's link names the
 //     running report server, its file exists and the link alone is
 //     answered 401 (the file is served on a session only)
+//   quotas span their plans' periods: each quota of a plan runs one period
+//     of it (a month, three months, a year, or its days), as the plans tab
+//     bills it; only a member plan's first quota may be shorter, for less
+//     than the plan's price (pro rata)
+//   agenda categories once, class groups once: no title given twice
+//   trainers who teach work here: no active schedule, and no class from
+//     today on, is given by an inactive trainer
 
 #include "Sys.DateTime.h"
 
@@ -67,6 +74,11 @@ std::optional<TFault> SignaturesVerify(TServerStore& aStore);
 std::optional<TFault> RunsMatchTheirFiles(TServerStore& aStore);
 std::optional<TFault> TaxNumbersAreValid(TServerStore& aStore);
 std::optional<TFault> ArchiveLinksAnswer(TServerStore& aStore, const TContext& aContext);
+// What the demo bills and teaches (Server.SeedCheck.Demo.cpp).
+std::optional<TFault> QuotasSpanTheirPeriods(TServerStore& aStore);
+std::optional<TFault> AgendaCategoriesOnce(TServerStore& aStore);
+std::optional<TFault> ClassGroupsOnce(TServerStore& aStore);
+std::optional<TFault> TrainersWhoTeachWork(TServerStore& aStore, const TDateTime& aNow);
 
 // Every invariant in the order above; empty when the database keeps them all.
 QList<TFault> Run(TServerStore& aStore, const TContext& aContext);

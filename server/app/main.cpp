@@ -5,6 +5,7 @@
 #include "Server.Messaging.h"
 #include "Server.Store.h"
 #include "Server.Options.h"
+#include "Server.Seed.h"
 #include "Server.SeedCheck.h"
 #include "Server.Service.h"
 
@@ -70,8 +71,14 @@ int main(int argc, char* argv[]) {
     if (server.ReportPort()) out << "vantor-server: report server on port " << server.ReportPort() << "\n";
     out << "vantor-server: database " << options.Database << "\n";
     if (options.Demo) {
+        // Every login the database holds, the ones made after the first too.
+        TServerStore store(options.Database, TServerStore::TOpen::Worker);
+        store.Begin(false);
+        const QStringList logins = DemoCompanyLogins(store);
+        store.Rollback();
         out << "Demo logins (password \"" << TVantorService::DemoPassword() << "\"):\n";
-        for (const QString& l : TVantorService::DemoLogins()) out << "  " << l << "\n";
+        for (const QString& l : logins) out << "  " << l << "\n";
+        out << logins.size() << " demo logins.\n";
     }
     out.flush();
     if (options.SelfCheck) {

@@ -6,9 +6,16 @@
 // or a "not held" mark needs it, with the schedule's rules copied. Guests are
 // booked on one hidden party of the company ("Convidado"); the views show
 // them with the entity id -8888888 and their name.
+//
+// Every way of booking a member (BookMember) and of enrolling one
+// (EnrolmentRefusal) asks the member's state first, as the door does; the
+// places a class has taken are one figure of the class calendar's.
 
+#include "Enum.Translator.h"
 #include "Server.AreaKit.h"
 #include "Server.ClassCalendar.h"
+#include "Server.Generic.h"
+#include "Server.MemberState.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 
@@ -18,6 +25,12 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
 
 using namespace ServerKit;
 
@@ -83,31 +96,29 @@ qint64 MakeDailyClass(TServerStore& aStore, TSchClas& aSch, TDateTime aDate, TOb
     return aStore.Save(d);
 }
 
+// The class a booking goes to; a refusal when the schedule does not exist,
+// gives no class that day or the class is cancelled. Nothing is written:
+// its daily class is made only once the booking is taken.
 struct TBookingClass {
-    qint64 DaiClaId = 0;
+    std::optional<ClassCalendar::TClass> Class;
     QString Refusal;
 };
 
-// The daily class a booking goes to: made when missing; a refusal when the
-// schedule does not exist, gives no class that day or the class is cancelled.
 TBookingClass BookingClassOf(TServerStore& aStore, qint64 aSchClasId, TDateTime aDate) {
+    if (aSchClasId <= 0 || !aStore.ClassOf(TSchClas::StaticMeta, aSchClasId)) return {std::nullopt, S("O horário não existe.")};
+    if (aDate.Ms() <= 0) return {std::nullopt, S("Data da aula inválida.")};
+    std::optional<ClassCalendar::TClass> cls = ClassCalendar::ClassOn(aStore, aSchClasId, aDate.Date());
+    if (!cls) return {std::nullopt, S("Não existe aula deste horário neste dia.")};
+    if (cls->Cancelled) return {cls, S("Aula cancelada.")};
+    return {cls, QString()};
+}
+
+// The daily class of a class, made (the schedule's rules copied) when missing.
+qint64 DailyClassFor(TServerStore& aStore, const ClassCalendar::TClass& aClass) {
+    if (aClass.DaiClaId > 0) return aClass.DaiClaId;
     TObjectArena arena;
-    TSchClas* sch = LoadAs<TSchClas>(aStore, aSchClasId, arena);
-    if (!sch) return {0, S("O horário não existe.")};
-    if (aDate.Ms() <= 0) return {0, S("Data da aula inválida.")};
-    const std::optional<ClassCalendar::TClass> cls = ClassCalendar::ClassOn(aStore, aSchClasId, aDate.Date());
-    if (!cls) return {0, S("Não existe aula deste horário neste dia.")};
-    if (cls->Cancelled) return {cls->DaiClaId, S("Aula cancelada.")};
-    const qint64 id = cls->DaiClaId > 0 ? cls->DaiClaId : MakeDailyClass(aStore, *sch, aDate, arena);
-    return {id, QString()};
-}
-
-qint64 ActiveBookings(TServerStore& aStore, qint64 aDaiClaId) {
-    return FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" WHERE \"DaiClaId\" = ? AND \"Canceled\" = 0"), {aDaiClaId});
-}
-
-qint64 PlacesOf(TServerStore& aStore, qint64 aDaiClaId) {
-    return FirstKey(aStore, QStringLiteral("SELECT \"Availability\" FROM \"DaiCla\" WHERE \"Id\" = ?"), {aDaiClaId});
+    TSchClas* sch = LoadAs<TSchClas>(aStore, aClass.SchClasId, arena);
+    return sch ? MakeDailyClass(aStore, *sch, aClass.Start, arena) : 0;
 }
 
 bool IsBooked(TServerStore& aStore, qint64 aDaiClaId, qint64 aEntityId) {
@@ -124,7 +135,7 @@ bool HasOpenBlock(TServerStore& aStore, qint64 aEntityId, TDateTime aNow) {
                     {aEntityId, aNow.Ms()}) > 0;
 }
 
-qint64 SaveBooking(TCallContext& c, qint64 aDaiClaId, qint64 aEntityId, const QString& aGuestName) {
+qint64 SaveBooking(TCallContext& c, qint64 aDaiClaId, qint64 aEntityId, const QString& aGuestName, qint64 aConfirmed = kNotConfirmed) {
     TObjectArena arena;
     auto* p = arena.Make<TDaiClaP>();
     p->SetId(0);
@@ -138,7 +149,7 @@ qint64 SaveBooking(TCallContext& c, qint64 aDaiClaId, qint64 aEntityId, const QS
     p->SetOutOfSchedule(0);
     p->SetCanceled(0);
     p->SetValidTicket(1);
-    p->SetConfirmedTicket(kNotConfirmed);
+    p->SetConfirmedTicket(aConfirmed);
     p->SetNeedConfirmation(0);
     p->SetUnfinishedClassReached(0);
     p->SetAbsenseClassReached(0);
@@ -173,6 +184,45 @@ qint64 GuestParty(TServerStore& aStore) {
 
 bool IsMember(TServerStore& aStore, qint64 aEntityId) {
     return aEntityId > 0 && FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Member\" WHERE \"Id\" = ?"), {aEntityId}) > 0;
+}
+
+// Why the member's state at a moment lets it into no class or class group,
+// as it lets it through no door: suspended or cancelled, named as the
+// state. Empty when it lets it.
+QString MemberStateRefusal(TServerStore& aStore, qint64 aMember, TDateTime aAt, const QString& aWhat) {
+    const int stored = int(FirstKey(aStore, QStringLiteral("SELECT COALESCE(\"MemberStatusId\", 0) FROM \"Member\" WHERE \"Id\" = ?"), {aMember}));
+    const int state = ServerMemberState::StateAt(aStore, aMember, aAt, stored);
+    if (state != ServerMemberState::kStateSuspended && state != kStateCancelled) return QString();
+    return S("O cliente está %1: não pode ser inscrito em %2.").arg(TEnumTranslator::Translate(TMemberStatus(state)).toLower(), aWhat);
+}
+
+// The participants of a daily class, each made by aMake and filled.
+void PresenceRows(TServerStore& aStore, qint64 aDaiClaId, const std::function<TDaiClaPView*()>& aMake) {
+    const qint64 guest = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Guid\" = ?"), {S(kGuestGuid)});
+    TServerStore::TQuery q(aStore,
+                           QStringLiteral("SELECT p.\"Id\", p.\"EntityId\", e.\"Name\", COALESCE(m.\"PhotoId\", 0), COALESCE(ph.\"RecVersion\", 0), "
+                                          "p.\"ConfirmedTicket\", p.\"GuestName\", cu.\"CustomCod\", e.\"CellPhone\", "
+                                          "e.\"MarketingPromotionsAuth\", e.\"Email\" FROM \"DaiClaP\" p "
+                                          "JOIN \"Entity\" e ON e.\"Id\" = p.\"EntityId\" LEFT JOIN \"Member\" m ON m.\"Id\" = p.\"EntityId\" "
+                                          "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = p.\"EntityId\" LEFT JOIN \"Photo\" ph ON ph.\"Id\" = m.\"PhotoId\" "
+                                          "WHERE p.\"DaiClaId\" = ? AND p.\"Canceled\" = 0 ORDER BY e.\"Name\", p.\"GuestName\", p.\"Id\""),
+                           {aDaiClaId});
+    while (q.Next()) {
+        TDaiClaPView* v = aMake();
+        v->SetId(q.Int(0));
+        // A guest's booking: on the guests' party, or any booking that names a guest.
+        const bool isGuest = (guest != 0 && q.Int(1) == guest) || !q.Value(6).toString().isEmpty();
+        v->SetEntityId(isGuest ? kGuestViewId : q.Int(1));
+        v->SetName(q.Value(2).toString());
+        v->SetPhotoId(q.Int(3));
+        v->SetPhotoRV(TDateTime::FromMs(q.Int(4)));
+        v->SetConfirmedTicket(q.Int(5));
+        v->SetGuestName(q.Value(6).toString());
+        v->SetCustomCod(q.Value(7).toString());
+        v->SetCellPhone(q.Value(8).toString());
+        v->SetMarketingPromotionsAuth(q.Int(9) != 0);
+        v->SetEmail(q.Value(10).toString());
+    }
 }
 
 QList<qint64> IdListArg(const TCallContext& c, int aArg) {
@@ -213,18 +263,29 @@ QByteArray SchCEntByEntity(TCallContext& c) {
     return JsonOfList(rows);
 }
 
+// Why a member may not be enrolled in a schedule's class group: the
+// schedule, the member, its state today, a repeat, the places. Empty when
+// it may. Both ways of enrolling ask it.
+QString EnrolmentRefusal(TServerStore& aStore, qint64 aEntityId, qint64 aSchClasId, qint64 aKeptEnrolment = 0) {
+    TObjectArena arena;
+    TSchClas* sch = LoadAs<TSchClas>(aStore, aSchClasId, arena);
+    if (!sch) return S("O horário não existe.");
+    if (!IsMember(aStore, aEntityId)) return S("O cliente não existe.");
+    if (sch->Enabled() == 0) return S("Este horário não está ativo.");
+    if (const QString state = MemberStateRefusal(aStore, aEntityId, NowOf(aStore), S("turmas")); !state.isEmpty()) return state;
+    if (aStore.Count(Meta("TSchCEnt"), QStringLiteral("\"EntityId\" = ? AND \"SchClasId\" = ? AND \"Id\" <> ?"), {aEntityId, aSchClasId, aKeptEnrolment}) > 0)
+        return S("O cliente já se encontra inscrito neste horário.");
+    const int enrolled = ClassCalendar::GroupEnrolled(aStore, {aSchClasId}).value(aSchClasId);
+    if (enrolled >= sch->Availability()) return S("Não existem vagas neste horário.");
+    return QString();
+}
+
 QByteArray SubscribeScheduleClass(TCallContext& c) {
     const qint64 entity = c.Arg(0).Int;
     const qint64 schId = c.Arg(1).Int;
+    if (const QString refusal = EnrolmentRefusal(c.Store, entity, schId); !refusal.isEmpty()) return Refused(refusal);
     TObjectArena arena;
     TSchClas* sch = LoadAs<TSchClas>(c.Store, schId, arena);
-    if (!sch) return Refused(S("O horário não existe."));
-    if (!IsMember(c.Store, entity)) return Refused(S("O cliente não existe."));
-    if (sch->Enabled() == 0) return Refused(S("Este horário não está ativo."));
-    if (c.Store.Count(Meta("TSchCEnt"), QStringLiteral("\"EntityId\" = ? AND \"SchClasId\" = ?"), {entity, schId}) > 0)
-        return Refused(S("O cliente já se encontra inscrito neste horário."));
-    const qint64 enrolled = c.Store.Count(Meta("TSchCEnt"), QStringLiteral("\"SchClasId\" = ? AND \"StandBy\" = 0"), {schId});
-    if (enrolled >= sch->Availability()) return Refused(S("Não existem vagas neste horário."));
     auto* e = arena.Make<TSchCEnt>();
     e->SetId(0);
     e->SetStandBy(0);
@@ -234,6 +295,25 @@ QByteArray SubscribeScheduleClass(TCallContext& c) {
     e->SetRecVersion(c.Store.Now());
     const qint64 id = c.Store.Save(e);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, id);
+}
+
+// A saved enrolment is held to the same rules as SubscribeScheduleClass: a
+// new one, or one moved to another member or schedule, must be allowed; a
+// change to the waiting list alone is not an enrolment.
+QByteArray SchCEntSaveUpdate(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    auto* sent = dynamic_cast<TSchCEnt*>(DecodeEntity(c.Arg(0), TSchCEnt::StaticMeta, serializer));
+    if (!sent) throw BadRequest(S("Falta a inscrição."));
+    const qint64 entity = sent->EntityId() ? sent->EntityId()->Id() : 0;
+    const qint64 schId = sent->SchClasId() ? sent->SchClasId()->Id() : 0;
+    bool changes = true;
+    if (sent->Id() > 0) {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"EntityId\", \"SchClasId\" FROM \"SchCEnt\" WHERE \"Id\" = ?"), {sent->Id()});
+        if (q.Next()) changes = q.Int(0) != entity || q.Int(1) != schId;
+    }
+    if (changes && sent->StandBy() == 0)
+        if (const QString refusal = EnrolmentRefusal(c.Store, entity, schId, sent->Id()); !refusal.isEmpty()) return Refused(refusal, sent->Id());
+    return SaveAndAnswer(c, sent);
 }
 
 QByteArray UnsubscribeScheduleClass(TCallContext& c) {
@@ -277,18 +357,20 @@ QByteArray DailyClassesByTrainer(TCallContext& c) {
         TServerStore::TQuery q(c.Store, QStringLiteral("SELECT e.\"Id\", e.\"Name\" FROM \"Trainer\" t JOIN \"Entity\" e ON e.\"Id\" = t.\"Id\""));
         while (q.Next()) trainers.insert(q.Int(0), q.Value(1).toString());
     }
-    QHash<qint64, QPair<qint64, qint64>> counts;  // daily class: bookings, confirmed by staff
+    QHash<qint64, qint64> confirmed;  // daily class: presences confirmed by staff
     {
-        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT p.\"DaiClaId\", COUNT(*), SUM(CASE WHEN p.\"ConfirmedTicket\" IN (2, 3) THEN 1 ELSE 0 END) "
-                                                      "FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT p.\"DaiClaId\", COUNT(*) FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
                                                       "WHERE d.\"ClassStart\" >= ? AND d.\"ClassStart\" < ? AND p.\"Canceled\" = 0 "
-                                                      "GROUP BY p.\"DaiClaId\""),
+                                                      "AND p.\"ConfirmedTicket\" IN (2, 3) GROUP BY p.\"DaiClaId\""),
                                {day, day + TDateTime::MsPerDay});
-        while (q.Next()) counts.insert(q.Int(0), {q.Int(1), q.Int(2)});
+        while (q.Next()) confirmed.insert(q.Int(0), q.Int(1));
     }
+    // "Inscritos": the places taken, the same figure the enrolments' "Vagas" and "Aula completa." read.
+    const QList<ClassCalendar::TTaken> taken = ClassCalendar::Taken(c.Store, classes);
     TObjectArena arena;
     QList<TDBObject*> rows;
-    for (const ClassCalendar::TClass& k : classes) {
+    for (qsizetype i = 0; i < classes.size(); ++i) {
+        const ClassCalendar::TClass& k = classes.at(i);
         const TModality m = modalities.value(k.ClassXId);
         if (classTp != kAll && classTp > 0 && m.ClassTpId != classTp) continue;
         auto* v = arena.Make<TSchClaView>();
@@ -303,9 +385,8 @@ QByteArray DailyClassesByTrainer(TCallContext& c) {
         v->SetTrainerId(k.TrainerId);
         v->SetTrainerName(trainers.value(k.TrainerId));
         v->SetStudio(studios.value(k.StudioId));
-        const QPair<qint64, qint64> n = counts.value(k.DaiClaId);
-        v->SetSubscriberCount(n.first);
-        v->SetConfirmedCount(n.second);
+        v->SetSubscriberCount(taken.at(i).Total());
+        v->SetConfirmedCount(confirmed.value(k.DaiClaId));
         v->SetClassTpId(m.ClassTpId);
         rows << v;
     }
@@ -328,31 +409,111 @@ QByteArray CreateEmptyDaiCla(TCallContext& c) {
 
 // ---------------------------------------------------------------- bookings
 
-QByteArray TakeMemberBooking(TCallContext& c, bool aForced) {
-    const qint64 entity = c.Arg(0).Int;
-    if (!IsMember(c.Store, entity)) return Refused(S("O cliente não existe."));
-    const TBookingClass cls = BookingClassOf(c.Store, c.Arg(1).Int, c.Arg(2).Dt);
-    if (!cls.Refusal.isEmpty()) return Refused(cls.Refusal);
-    if (IsBooked(c.Store, cls.DaiClaId, entity)) return Refused(S("O cliente já tem marcação nesta aula."));
-    if (!aForced) {
-        if (HasOpenBlock(c.Store, entity, NowOf(c.Store))) return Refused(S("O cliente tem as reservas bloqueadas."));
-        if (ActiveBookings(c.Store, cls.DaiClaId) >= PlacesOf(c.Store, cls.DaiClaId)) return Refused(S("Aula completa."));
-    }
-    const qint64 id = SaveBooking(c, cls.DaiClaId, entity, QString());
-    return ResponseRecord(true, TSysCRUDOperation::PInserted, id);
+// A member's booking of a class: one gate for every way of booking (the
+// trainer's day, the forced booking after the staff's question, the apps).
+// A forced booking overrides what staff may decide once they have asked:
+// the member's state, a class already over (taken as a presence), a block
+// of bookings, a full class. The rest refuses whatever the call.
+enum class TBookingForce { No, Asked };
+
+struct TBookingOutcome {
+    bool Success = false;
+    qint64 Id = 0;
+    qint64 DaiClaId = 0;
+    QString Message;
+};
+
+TBookingOutcome BookMember(TCallContext& c, qint64 aEntityId, qint64 aSchClasId, TDateTime aDate, TBookingForce aForce) {
+    if (!IsMember(c.Store, aEntityId)) return {false, 0, 0, S("O cliente não existe.")};
+    const TBookingClass target = BookingClassOf(c.Store, aSchClasId, aDate);
+    const qint64 known = target.Class ? target.Class->DaiClaId : 0;
+    if (!target.Refusal.isEmpty()) return {false, 0, known, target.Refusal};
+    const ClassCalendar::TClass& cls = *target.Class;
+    if (cls.DaiClaId > 0 && IsBooked(c.Store, cls.DaiClaId, aEntityId)) return {false, 0, known, S("O cliente já tem marcação nesta aula.")};
+
+    const TDateTime now = NowOf(c.Store);
+    const bool over = cls.End <= now;
+    QStringList reasons;
+    // The state the member is in when the class is given (now, for one under way).
+    if (const QString state = MemberStateRefusal(c.Store, aEntityId, over ? cls.Start : std::max(cls.Start, now), S("aulas")); !state.isEmpty())
+        reasons << state;
+    if (over) reasons << S("A aula já terminou: o cliente só pode ser registado como presença.");
+    if (HasOpenBlock(c.Store, aEntityId, now)) reasons << S("O cliente tem as reservas bloqueadas.");
+    // A member of the class group already holds a place in it.
+    if (!ClassCalendar::InGroup(c.Store, cls.SchClasId, aEntityId) && ClassCalendar::Taken(c.Store, {cls}).first().Total() >= cls.Availability)
+        reasons << S("Aula completa.");
+    if (!reasons.isEmpty() && aForce == TBookingForce::No) return {false, 0, known, reasons.join(QLatin1Char(' '))};
+
+    const qint64 daily = DailyClassFor(c.Store, cls);
+    if (daily <= 0) return {false, 0, 0, S("Não existe aula deste horário neste dia.")};
+    // A class already over takes the member as present, confirmed by the staff who asked.
+    const qint64 id = SaveBooking(c, daily, aEntityId, QString(), over ? kByStaff : kNotConfirmed);
+    return {true, id, daily, over ? S("A presença foi registada.") : QString()};
 }
 
-QByteArray Take2(TCallContext& c) { return TakeMemberBooking(c, false); }
-QByteArray TakeBruteForce2(TCallContext& c) { return TakeMemberBooking(c, true); }
+QByteArray BookingAnswer(const TBookingOutcome& o) {
+    return o.Success ? ResponseRecord(true, TSysCRUDOperation::PInserted, o.Id, o.Message) : Refused(o.Message);
+}
+
+QByteArray BookedBy(TCallContext& c, TBookingForce aForce) { return BookingAnswer(BookMember(c, c.Arg(0).Int, c.Arg(1).Int, c.Arg(2).Dt, aForce)); }
+
+// Take2, Take, TakeMember (the members' app sends its own copy of the
+// class's limits: the server's rules decide).
+QByteArray TakeMember(TCallContext& c) { return BookedBy(c, TBookingForce::No); }
+// TakeBruteForce2, TakeBruteForce: called only after the trainer's screen
+// asked ("Confirmar marcação?", with the refusal's reasons) and the person
+// said yes.
+QByteArray TakeAsked(TCallContext& c) { return BookedBy(c, TBookingForce::Asked); }
+
+// A full class takes the member on its waiting list; one with places books.
+QByteArray TakeWaitingList(TCallContext& c) {
+    const qint64 entity = c.Arg(0).Int;
+    const TBookingOutcome o = BookMember(c, entity, c.Arg(1).Int, c.Arg(2).Dt, TBookingForce::No);
+    if (o.Success || o.Message != S("Aula completa.")) return BookingAnswer(o);
+    const TBookingClass target = BookingClassOf(c.Store, c.Arg(1).Int, c.Arg(2).Dt);
+    if (!target.Class) return Refused(target.Refusal);
+    const qint64 daily = DailyClassFor(c.Store, *target.Class);
+    if (FirstKey(c.Store, QStringLiteral("SELECT COUNT(*) FROM \"DaiClaW\" WHERE \"DaiClaId\" = ? AND \"EntityId\" = ? AND \"ClassWaitingListId\" = 0"),
+                 {daily, entity}) > 0)
+        return Refused(S("O cliente já está na lista de espera desta aula."));
+    TObjectArena arena;
+    auto* w = arena.Make<TDaiClaW>();
+    w->SetId(0);
+    w->SetTicketDate(NowOf(c.Store));
+    w->SetClassWaitingListId(0);
+    w->SetDaiClaId(Ref<TDaiCla>(arena, daily));
+    w->SetEntityId(Ref<TEntity>(arena, entity));
+    if (c.Session && c.Session->UserXId > 0) w->SetUserXId(Ref<TUserX>(arena, c.Session->UserXId));
+    w->SetRecVersion(c.Store.Now());
+    const qint64 id = c.Store.Save(w);
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, id, S("Aula completa: o cliente ficou na lista de espera."));
+}
+
+// The trainers' app: the verdict with the class's participants as they stand.
+QByteArray MobileBookingAnswer(TCallContext& c, const TBookingOutcome& o) {
+    TResponseForMobile_TDaiClaPViewList answer;
+    answer.SetId(qint32(o.Id));
+    answer.SetSuccess(o.Success);
+    answer.SetMessageX(o.Message);
+    if (o.DaiClaId > 0) PresenceRows(c.Store, o.DaiClaId, [&answer] { return answer.Data().Own(std::make_unique<TDaiClaPView>()); });
+    return JsonOf(&answer);
+}
+
+QByteArray TakeForMobile(TCallContext& c) { return MobileBookingAnswer(c, BookMember(c, c.Arg(0).Int, c.Arg(1).Int, c.Arg(2).Dt, TBookingForce::No)); }
+QByteArray TakeAskedForMobile(TCallContext& c) {
+    return MobileBookingAnswer(c, BookMember(c, c.Arg(0).Int, c.Arg(1).Int, c.Arg(2).Dt, TBookingForce::Asked));
+}
 
 QByteArray TakeTicketGuest(TCallContext& c) {
     const QString name = c.Arg(2).Text.trimmed();
     if (name.isEmpty()) return Refused(S("Indique o nome do convidado."));
     if (name.size() > 60) return Refused(S("O nome do convidado não pode ter mais de 60 caracteres."));
-    const TBookingClass cls = BookingClassOf(c.Store, c.Arg(0).Int, c.Arg(1).Dt);
-    if (!cls.Refusal.isEmpty()) return Refused(cls.Refusal);
-    if (ActiveBookings(c.Store, cls.DaiClaId) >= PlacesOf(c.Store, cls.DaiClaId)) return Refused(S("Aula completa."));
-    const qint64 id = SaveBooking(c, cls.DaiClaId, GuestParty(c.Store), name);
+    const TBookingClass target = BookingClassOf(c.Store, c.Arg(0).Int, c.Arg(1).Dt);
+    if (!target.Refusal.isEmpty()) return Refused(target.Refusal);
+    if (ClassCalendar::Taken(c.Store, {*target.Class}).first().Total() >= target.Class->Availability) return Refused(S("Aula completa."));
+    const qint64 daily = DailyClassFor(c.Store, *target.Class);
+    if (daily <= 0) return Refused(S("Não existe aula deste horário neste dia."));
+    const qint64 id = SaveBooking(c, daily, GuestParty(c.Store), name);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, id);
 }
 
@@ -396,34 +557,13 @@ QByteArray ConfirmTicketList(TCallContext& c) { return MoveConfirmations(c, true
 QByteArray CancelConfirmedTicketList(TCallContext& c) { return MoveConfirmations(c, false); }
 
 QByteArray Presences(TCallContext& c) {
-    const qint64 guest = FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Guid\" = ?"), {S(kGuestGuid)});
     TObjectArena arena;
     QList<TDBObject*> rows;
-    TServerStore::TQuery q(c.Store,
-                           QStringLiteral("SELECT p.\"Id\", p.\"EntityId\", e.\"Name\", COALESCE(m.\"PhotoId\", 0), COALESCE(ph.\"RecVersion\", 0), "
-                                          "p.\"ConfirmedTicket\", p.\"GuestName\", cu.\"CustomCod\", e.\"CellPhone\", "
-                                          "e.\"MarketingPromotionsAuth\", e.\"Email\" FROM \"DaiClaP\" p "
-                                          "JOIN \"Entity\" e ON e.\"Id\" = p.\"EntityId\" LEFT JOIN \"Member\" m ON m.\"Id\" = p.\"EntityId\" "
-                                          "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = p.\"EntityId\" LEFT JOIN \"Photo\" ph ON ph.\"Id\" = m.\"PhotoId\" "
-                                          "WHERE p.\"DaiClaId\" = ? AND p.\"Canceled\" = 0 ORDER BY e.\"Name\", p.\"GuestName\", p.\"Id\""),
-                           {c.Arg(0).Int});
-    while (q.Next()) {
+    PresenceRows(c.Store, c.Arg(0).Int, [&] {
         auto* v = arena.Make<TDaiClaPView>();
-        v->SetId(q.Int(0));
-        // A guest's booking: on the guests' party, or any booking that names a guest.
-        const bool isGuest = (guest != 0 && q.Int(1) == guest) || !q.Value(6).toString().isEmpty();
-        v->SetEntityId(isGuest ? kGuestViewId : q.Int(1));
-        v->SetName(q.Value(2).toString());
-        v->SetPhotoId(q.Int(3));
-        v->SetPhotoRV(TDateTime::FromMs(q.Int(4)));
-        v->SetConfirmedTicket(q.Int(5));
-        v->SetGuestName(q.Value(6).toString());
-        v->SetCustomCod(q.Value(7).toString());
-        v->SetCellPhone(q.Value(8).toString());
-        v->SetMarketingPromotionsAuth(q.Int(9) != 0);
-        v->SetEmail(q.Value(10).toString());
         rows << v;
-    }
+        return v;
+    });
     return JsonOfList(rows);
 }
 
@@ -495,8 +635,16 @@ VANTOR_SERVER_METHODS(ClassBookings) {
     aMethods.Write("TSMSchCEnt.UnsubscribeScheduleClass", A::Screen(kEditMembers), &UnsubscribeScheduleClass);
     aMethods.Read("TSMDaiCla.GetDailyClassesByTrainer2", A::Screen(kViewClassesPermission), &DailyClassesByTrainer);
     aMethods.Write("TSMDaiCla.CreateEmptyDaiCla", A::Screen(kViewClassesPermission), &CreateEmptyDaiCla);
-    aMethods.Write("TSMClassTicket.Take2", A::Screen(kBookPermission), &Take2);
-    aMethods.Write("TSMClassTicket.TakeBruteForce2", A::Screen(kBookPermission), &TakeBruteForce2);
+    aMethods.Write("TSMSchCEnt.SaveUpdate", A::Screen(kEditMembers), &SchCEntSaveUpdate);
+    // Every way of booking a member goes through one gate (BookMember).
+    aMethods.Write("TSMClassTicket.Take2", A::Screen(kBookPermission), &TakeMember);
+    aMethods.Write("TSMClassTicket.Take", A::Screen(kBookPermission), &TakeMember);
+    aMethods.Write("TSMClassTicket.TakeMember", A::Screen(kBookPermission), &TakeMember);
+    aMethods.Write("TSMClassTicket.TakeWaitingList", A::Screen(kBookPermission), &TakeWaitingList);
+    aMethods.Write("TSMClassTicket.TakeForMobile", A::Screen(kBookPermission), &TakeForMobile);
+    aMethods.Write("TSMClassTicket.TakeBruteForce2", A::Screen(kBookPermission), &TakeAsked);
+    aMethods.Write("TSMClassTicket.TakeBruteForce", A::Screen(kBookPermission), &TakeAsked);
+    aMethods.Write("TSMClassTicket.TakeBruteForceForMobile", A::Screen(kBookPermission), &TakeAskedForMobile);
     aMethods.Write("TSMClassTicket.TakeTicketGuest", A::Screen(kBookPermission), &TakeTicketGuest);
     aMethods.Write("TSMClassTicket.CancelBruteForce", A::Screen(kRemoveBookingPermission), &CancelBruteForce);
     aMethods.Write("TSMClassTicket.ConfirmTicketListByTrainer", A::BackOffice(), &ConfirmTicketList);

@@ -31,6 +31,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 namespace {
@@ -109,28 +111,8 @@ TQuotaRow SentQuota(TCallContext& c, TDBJsonSerializer& aSerializer) {
     return StoredQuota(c.Store, sent->Id());
 }
 
-// The plan's period: months or days of one quota.
-struct TPlanPeriod {
-    int Months = 0;
-    int Days = 0;
-    double Price = 0;
-    bool Valid() const { return Months > 0 || Days > 0; }
-    QDate Next(const QDate& aBegin) const { return Months > 0 ? aBegin.addMonths(Months) : aBegin.addDays(Days); }
-};
-
-TPlanPeriod PeriodOf(TServerStore& aStore, qint64 aPlan) {
-    TPlanPeriod p;
-    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT pe.\"MonthNumber\", pe.\"PeriodIn\", pr.\"SalePrice\" FROM \"PerProd\" pp JOIN \"Period\" pe "
-                                             "ON pe.\"Id\" = pp.\"PeriodId\" JOIN \"Product\" pr ON pr.\"Id\" = pp.\"Id\" WHERE pp.\"Id\" = ?"),
-                              {aPlan});
-    if (q.next()) {
-        const int n = q.value(0).toInt();
-        (q.value(1).toInt() == 0 ? p.Months : p.Days) = n;
-        p.Price = q.value(2).toDouble();
-    }
-    q.finish();
-    return p;
-}
+using TPlanPeriod = ServerPerPay::TPlanPeriod;
+TPlanPeriod PeriodOf(TServerStore& aStore, qint64 aPlan) { return ServerPerPay::PlanPeriodOf(aStore, aPlan); }
 
 struct TEntProRow {
     qint64 Id = 0, Member = 0, Plan = 0;
@@ -159,7 +141,7 @@ TEntProRow StoredEntPro(TServerStore& aStore, qint64 aId) {
     return r;
 }
 
-qint64 NewQuota(TCallContext& c, const TEntProRow& e, const TPlanPeriod& aPeriod, const QDate& aBegin, const QDate& aEnd) {
+qint64 NewQuotaIn(TServerStore& aStore, qint64 aUser, const TEntProRow& e, const TPlanPeriod& aPeriod, const QDate& aBegin, const QDate& aEnd) {
     TObjectArena arena;
     auto* pay = arena.Make<TPerPay>();
     pay->SetBeginDate(TDateTime::FromDate(aBegin));
@@ -167,20 +149,25 @@ qint64 NewQuota(TCallContext& c, const TEntProRow& e, const TPlanPeriod& aPeriod
     pay->SetPPStateId(kPpUnpaid);
     pay->SetDebit(PerPayCents(aPeriod.Price));
     pay->SetExcludedDirectDebit(e.Excluded);
-    pay->SetRecVersion(NowOf(c.Store));
+    pay->SetRecVersion(NowOf(aStore));
     pay->SetEnt_ProId(Ref<TEnt_Pro>(arena, e.Id));
     pay->SetEntityId(Ref<TEntity>(arena, e.Member));
     pay->SetMemberId(Ref<TMember>(arena, e.Member));
     pay->SetProductId(Ref<TProduct>(arena, e.Plan));
     pay->SetPerProdId(Ref<TPerProd>(arena, e.Plan));
-    pay->SetUserXId(Ref<TUserX>(arena, PerPayUser(c)));
-    return c.Store.Save(pay);
+    pay->SetUserXId(Ref<TUserX>(arena, aUser));
+    return aStore.Save(pay);
+}
+
+qint64 NewQuota(TCallContext& c, const TEntProRow& e, const TPlanPeriod& aPeriod, const QDate& aBegin, const QDate& aEnd) {
+    return NewQuotaIn(c.Store, PerPayUser(c), e, aPeriod, aBegin, aEnd);
 }
 
 // The quotas of a member plan from aFrom up to aUntil (at least the first
-// one), the ones that already exist left alone; the number made.
-int LaunchEntPro(TCallContext& c, const TEntProRow& e, QDate aFrom, QDate aUntil) {
-    const TPlanPeriod period = PeriodOf(c.Store, e.Plan);
+// one), one per period of its plan, the ones that already exist left
+// alone; the number made.
+int LaunchEntProIn(TServerStore& aStore, qint64 aUser, const TEntProRow& e, QDate aFrom, QDate aUntil) {
+    const TPlanPeriod period = PeriodOf(aStore, e.Plan);
     if (!period.Valid()) return 0;
     int made = 0;
     QDate begin = aFrom;
@@ -188,15 +175,17 @@ int LaunchEntPro(TCallContext& c, const TEntProRow& e, QDate aFrom, QDate aUntil
     while ((first || begin <= aUntil) && (e.End.IsZero() || begin < e.End.Date())) {
         first = false;
         const QDate next = period.Next(begin);
-        if (FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"BeginDate\" = ? LIMIT 1"),
+        if (FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"BeginDate\" = ? LIMIT 1"),
                      {e.Id, TDateTime::FromDate(begin).Ms()}) == 0) {
-            NewQuota(c, e, period, begin, next.addDays(-1));
+            NewQuotaIn(aStore, aUser, e, period, begin, next.addDays(-1));
             ++made;
         }
         begin = next;
     }
     return made;
 }
+
+int LaunchEntPro(TCallContext& c, const TEntProRow& e, QDate aFrom, QDate aUntil) { return LaunchEntProIn(c.Store, PerPayUser(c), e, aFrom, aUntil); }
 
 QString QuotasMade(int aCount) {
     return aCount == 1 ? QStringLiteral("Foi gerada 1 quota.") : QStringLiteral("Foram geradas %1 quotas.").arg(aCount);
@@ -557,22 +546,15 @@ QByteArray PerPayItems(TCallContext& c) {
 
 // A new member plan from aStart with its quotas up to today.
 ServerPerPay::TOutcome LaunchNewEntPro(TCallContext& c, qint64 aMember, qint64 aPlan, const QDate& aStart, int aExcluded) {
-    TObjectArena arena;
-    auto* row = arena.Make<TEnt_Pro>();
-    row->SetStartOfAgreement(TDateTime::FromDate(aStart));
-    row->SetGuid(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
-    row->SetCreatedIn(NowOf(c.Store));
-    row->SetRecVersion(NowOf(c.Store));
-    row->SetExcludedDirectDebit(aExcluded);
-    row->SetMemberId(Ref<TMember>(arena, aMember));
-    row->SetEntityId(Ref<TEntity>(arena, aMember));
-    row->SetPerProdId(Ref<TPerProd>(arena, aPlan));
-    row->SetProductId(Ref<TProduct>(arena, aPlan));
-    row->SetUserXIdCr(Ref<TUserX>(arena, PerPayUser(c)));
-    const qint64 id = c.Store.Save(row);
-    const TEntProRow e = StoredEntPro(c.Store, id);
-    const int made = LaunchEntPro(c, e, aStart, std::max(aStart, NowOf(c.Store).Date()));
-    return ServerPerPay::TOutcome{true, id, QuotasMade(made)};
+    ServerPerPay::TNewPlan plan;
+    plan.Member = aMember;
+    plan.Plan = aPlan;
+    plan.Start = aStart;
+    plan.Until = std::max(aStart, NowOf(c.Store).Date());
+    plan.Excluded = aExcluded;
+    plan.UserXId = PerPayUser(c);
+    plan.Given = NowOf(c.Store);
+    return ServerPerPay::LaunchMemberPlan(c.Store, plan);
 }
 
 QByteArray EntProSaveUpdate(TCallContext& c) {
@@ -915,6 +897,48 @@ QString DiscountPercentage(TCallContext& c, qint64 aQuotaId, double aPercent) {
 }
 
 TOutcome NewMemberPlan(TCallContext& c, qint64 aMember, qint64 aPlan, const QDate& aStart) { return LaunchNewEntPro(c, aMember, aPlan, aStart, 0); }
+
+bool TPlanPeriod::Valid() const { return Months > 0 || Days > 0; }
+
+QDate TPlanPeriod::Next(const QDate& aBegin) const { return Months > 0 ? aBegin.addMonths(Months) : aBegin.addDays(Days); }
+
+QString TPlanPeriod::Text() const {
+    if (Months > 0) return Months == 1 ? QStringLiteral("1 mês") : QStringLiteral("%1 meses").arg(Months);
+    return Days == 1 ? QStringLiteral("1 dia") : QStringLiteral("%1 dias").arg(Days);
+}
+
+TPlanPeriod PlanPeriodOf(TServerStore& aStore, qint64 aPlan) {
+    TPlanPeriod p;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT pe.\"MonthNumber\", pe.\"PeriodIn\", pr.\"SalePrice\" FROM \"PerProd\" pp JOIN \"Period\" pe "
+                                             "ON pe.\"Id\" = pp.\"PeriodId\" JOIN \"Product\" pr ON pr.\"Id\" = pp.\"Id\" WHERE pp.\"Id\" = ?"),
+                              {aPlan});
+    if (q.next()) {
+        const int n = q.value(0).toInt();
+        (q.value(1).toInt() == 0 ? p.Months : p.Days) = n;
+        p.Price = q.value(2).toDouble();
+    }
+    q.finish();
+    return p;
+}
+
+TOutcome LaunchMemberPlan(TServerStore& aStore, const TNewPlan& aPlan) {
+    TObjectArena arena;
+    auto* row = arena.Make<TEnt_Pro>();
+    row->SetStartOfAgreement(TDateTime::FromDate(aPlan.Start));
+    row->SetGuid(aPlan.Guid.isEmpty() ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : aPlan.Guid);
+    row->SetCreatedIn(aPlan.Given);
+    row->SetRecVersion(NowOf(aStore));
+    row->SetExcludedDirectDebit(aPlan.Excluded);
+    row->SetMemberId(Ref<TMember>(arena, aPlan.Member));
+    row->SetEntityId(Ref<TEntity>(arena, aPlan.Member));
+    row->SetPerProdId(Ref<TPerProd>(arena, aPlan.Plan));
+    row->SetProductId(Ref<TProduct>(arena, aPlan.Plan));
+    row->SetUserXIdCr(Ref<TUserX>(arena, aPlan.UserXId));
+    const qint64 id = aStore.Save(row);
+    const TEntProRow e = StoredEntPro(aStore, id);
+    const int made = LaunchEntProIn(aStore, aPlan.UserXId, e, aPlan.Start, std::max(aPlan.Start, aPlan.Until));
+    return TOutcome{true, id, QuotasMade(made)};
+}
 
 TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom) { return CancelStoredEntPro(c, aEntPro, aFrom); }
 

@@ -90,17 +90,23 @@ QByteArray GetSchClasEntSubscribers(TCallContext& c) {
     const bool enabled = withDay ? c.Arg(7).Bool : c.Arg(6).Bool;
     TSchFilter f = SchFilterOf(QStringLiteral("s."), c.Arg(0).Int, c.Arg(1).Int, c.Arg(2).Int, c.Arg(3).Int, c.Arg(4).Int, c.Arg(5).Int,
                                day, enabled);
-    f.Add(QStringLiteral("e.\"StandBy\" = 0"));
-    TServerStore::TQuery q(c.Store,
-                           QStringLiteral("SELECT e.\"SchClasId\", COUNT(*) FROM \"SchCEnt\" e JOIN \"SchClas\" s ON s.\"Id\" = e.\"SchClasId\" WHERE ") +
-                               f.Where + QStringLiteral(" GROUP BY e.\"SchClasId\" ORDER BY e.\"SchClasId\""),
-                           f.Values);
+    // The schedules of the filter, counted as every figure of a class counts its group.
+    QList<qint64> schedules;
+    {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT s.\"Id\" FROM \"SchClas\" s WHERE ") + (f.Where.isEmpty() ? QStringLiteral("1") : f.Where) +
+                                            QStringLiteral(" ORDER BY s.\"Id\""),
+                               f.Values);
+        while (q.Next()) schedules << q.Int(0);
+    }
+    const QHash<qint64, int> enrolled = schedules.isEmpty() ? QHash<qint64, int>() : ClassCalendar::GroupEnrolled(c.Store, schedules);
     TObjectArena arena;
     QList<TDBObject*> out;
-    while (q.Next()) {
+    for (qint64 id : schedules) {
+        const int n = enrolled.value(id);
+        if (n == 0) continue;
         auto* v = arena.Make<TSchClasEntSubscribers>();
-        v->SetSchClasId(qint32(q.Int(0)));
-        v->SetNrOfSubscribers(qint32(q.Int(1)));
+        v->SetSchClasId(qint32(id));
+        v->SetNrOfSubscribers(qint32(n));
         out << v;
     }
     return JsonOfList(out);

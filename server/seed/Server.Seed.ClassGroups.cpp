@@ -10,6 +10,8 @@
 #include "Server.Seed.h"
 #include "Server.Store.h"
 
+#include <iterator>
+
 using namespace ServerKit;
 
 namespace {
@@ -61,11 +63,15 @@ VANTOR_SERVER_SEED(ClassGroups) {
         const char* Description;
     } groupRows[] = {{"KIDS", "Turma Juvenil"}, {"HIDRO", "Hidroginástica Manhã"}, {"CYCADV", "Cycling Avançado"}};
     for (const auto& g : groupRows) {
-        auto* t = arena.Make<TClassDt>();
+        // A group the catalogue's demo already made is this one (its abbreviation the dashboards').
+        const qint64 found = ClassGroupsSeedKey(aStore, "ClassDt", "Description", g.Description);
+        auto* t = found > 0 ? LoadAs<TClassDt>(aStore, found, arena) : arena.Make<TClassDt>();
+        if (!t) continue;
         t->SetShortDesc(S(g.Short));
         t->SetDescription(S(g.Description));
         groups << aStore.Save(t);
     }
+    if (groups.size() < int(std::size(groupRows))) return;
 
     struct TSlot {
         int Group, DayWkId, Hour, Minute, Places, Enabled;

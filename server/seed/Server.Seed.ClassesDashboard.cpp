@@ -52,7 +52,7 @@ VANTOR_SERVER_SEED(ClassesDashboard) {
         modalities << aStore.Save(c);
     }
     QList<qint64> trainers;
-    for (const char* name : {"Marta Lopes", "Rui Faria", "Sofia Almeida Costa", "Tiago Neves", "Pedro Lima"}) {
+    for (const char* name : {"Marta Lopes", "Rui Faria", "Sofia Almeida Costa", "Tiago Neves", "Pedro Lima", "Joana Reis"}) {
         auto* t = arena.Make<TTrainer>();
         t->SetName(S(name));
         t->SetEntityTypeId(int(TEntityType::etTrainer));
@@ -69,7 +69,7 @@ VANTOR_SERVER_SEED(ClassesDashboard) {
     const TWeekly weekly[] = {
         {2, 7, 30, 15, modalities[0], trainers[0]},  {2, 19, 30, 25, modalities[1], trainers[1]},
         {3, 18, 0, 12, modalities[2], trainers[2]},  {4, 12, 30, 20, modalities[3], trainers[3]},
-        {5, 19, 0, 20, modalities[4], trainers[0]},  {6, 8, 0, 10, pilates, trainers[1]},
+        {5, 19, 0, 20, modalities[4], trainers[5]},  {6, 8, 0, 10, pilates, trainers[1]},
         {7, 10, 0, 30, modalities[1], trainers[3]},  {1, 10, 0, 15, modalities[0], trainers[2]},
         {3, 7, 0, 15, modalities[4], trainers[4]},
     };

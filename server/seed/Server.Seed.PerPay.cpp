@@ -6,6 +6,7 @@
 
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
+#include "Server.PerPayRules.h"
 #include "Server.Seed.h"
 #include "Server.Store.h"
 #include "methods/Server.Methods.DirectDebit.h"
@@ -63,8 +64,9 @@ struct TSeedPerPayKit {
                  double aDiscountPerPay = 0, int aExcluded = 0) {
         auto* p = Arena.Make<TPerPay>();
         const double price = Price(aPlan);
+        const ServerPerPay::TPlanPeriod period = ServerPerPay::PlanPeriodOf(Store, aPlan);
         p->SetBeginDate(TDateTime::FromDate(aBegin));
-        p->SetEndDate(TDateTime::FromDate(aBegin.addMonths(1).addDays(-1)));
+        p->SetEndDate(TDateTime::FromDate((period.Valid() ? period.Next(aBegin) : aBegin.addMonths(1)).addDays(-1)));
         p->SetPPStateId(aState);
         p->SetDebit(price);
         p->SetCredit(aState == int(TPPState::ppsPaid) ? price - aDiscountPerPay : 0);
@@ -81,6 +83,42 @@ struct TSeedPerPayKit {
         p->SetPerProdId(Ref<TPerProd>(Arena, aPlan));
         p->SetUserXId(Ref<TUserX>(Arena, aRemarks || aState == int(TPPState::ppsPaid) ? User : 0));
         return Store.Save(p);
+    }
+
+    // A plan given as the plans tab gives one, billed per its period up to
+    // aUntil; its quotas in order.
+    struct TGiven {
+        qint64 EntPro = 0;
+        QList<qint64> Quotas;
+    };
+    TGiven Give(qint64 aMember, qint64 aPlan, QDate aStart, QDate aUntil, int aExcluded = 0) {
+        ServerPerPay::TNewPlan plan;
+        plan.Member = aMember;
+        plan.Plan = aPlan;
+        plan.Start = aStart;
+        plan.Until = aUntil;
+        plan.Excluded = aExcluded;
+        plan.UserXId = User;
+        // Given when it starts, or now for one that starts later.
+        plan.Given = std::min(TDateTime::FromDate(aStart), TDateTime::Now());
+        plan.Guid = QStringLiteral("{5EED0051-0000-4000-8000-%1}").arg(aMember * 1000 + aPlan, 12, 10, QLatin1Char('0'));
+        const ServerPerPay::TOutcome o = ServerPerPay::LaunchMemberPlan(Store, plan);
+        if (!o.Success) return {};
+        return {o.Id, AllKeys(Store, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = ? ORDER BY \"BeginDate\""), {o.Id})};
+    }
+    // What happened to a quota the plan made: its state (paid settles it
+    // less its discount), remarks, the agreement's end.
+    void Mark(qint64 aQuota, int aState, const char* aRemarks = nullptr, bool aLast = false, double aDiscountPerPay = 0) {
+        auto* p = LoadAs<TPerPay>(Store, aQuota, Arena);
+        if (!p) return;
+        p->SetPPStateId(aState);
+        p->SetCredit(aState == int(TPPState::ppsPaid) ? p->Debit() - aDiscountPerPay : 0);
+        p->SetDiscountPerPay(aDiscountPerPay);
+        if (aRemarks) p->SetRemarks(S(aRemarks));
+        if (aRemarks || aState == int(TPPState::ppsPaid)) p->SetChanged(std::min(p->BeginDate(), TDateTime::Now()));
+        else p->SetUserXId(nullptr);
+        p->SetEndOfAgreement(aLast ? 1 : 0);
+        Store.Save(p);
     }
 
     void Link(qint64 aMember, qint64 aClub, qint64 aPlan, qint64 aQuota, int aStatus, int aDaysAgo) {
@@ -148,18 +186,19 @@ VANTOR_SERVER_SEED(PerPay) {
 
     // Renewing plan: paid, suspended, authorised, in debt and pending quotas.
     const qint64 free = k.Plan("LIVRE-1");
-    const qint64 renewing = k.EntPro(desk, free, month.addMonths(-6), 0, false, {});
+    const TSeedPerPayKit::TGiven renewing = k.Give(desk, free, month.addMonths(-6), month.addMonths(2));
     const int states[] = {paid, paid, paid, standby, authorized, unpaid, unpaid, unpaid, unpaid};
     const char* remarks[] = {nullptr, nullptr, nullptr, "Férias", "Autorizado pela direção", nullptr, nullptr, nullptr, nullptr};
     qint64 linked = 0;
-    for (int i = 0; i < 9; ++i) {
-        const qint64 q = k.Quota(desk, free, renewing, month.addMonths(-6 + i), states[i], remarks[i], i == 8);
-        if (i == 6) linked = q;
+    for (int i = 0; i < int(renewing.Quotas.size()) && i < 9; ++i) {
+        k.Mark(renewing.Quotas.at(i), states[i], remarks[i], i == 8);
+        if (i == 6) linked = renewing.Quotas.at(i);
     }
     // A plan that does not renew, one quota discounted.
     if (fixedPlan > 0) {
-        const qint64 fixed = k.EntPro(desk, fixedPlan, month.addMonths(-2), 0, false, {});
-        for (int i = 0; i < 6; ++i) k.Quota(desk, fixedPlan, fixed, month.addMonths(-2 + i), i == 0 ? paid : unpaid, nullptr, i == 5, i == 1 ? 5.0 : 0.0);
+        const TSeedPerPayKit::TGiven fixed = k.Give(desk, fixedPlan, month.addMonths(-2), month.addMonths(3));
+        for (int i = 0; i < int(fixed.Quotas.size()) && i < 6; ++i)
+            k.Mark(fixed.Quotas.at(i), i == 0 ? paid : unpaid, nullptr, i == 5, i == 1 ? 5.0 : 0.0);
     }
     // A cancelled plan.
     const qint64 mornings = k.Plan("MANHAS-1");
@@ -174,17 +213,15 @@ VANTOR_SERVER_SEED(PerPay) {
     const qint64 loose = k.Plan("TRIM-1");
     if (loose > 0) {
         aStore.Run(QStringLiteral("UPDATE main.\"PerProd\" SET \"AgreemId\" = NULL WHERE \"Id\" = ?"), {loose}).finish();
-        const qint64 plan = k.EntPro(desk, loose, month.addMonths(3), 0, false, {});
-        k.Quota(desk, loose, plan, month.addMonths(3), unpaid, nullptr, true);
+        const TSeedPerPayKit::TGiven plan = k.Give(desk, loose, month.addMonths(3), month.addMonths(3));
+        if (!plan.Quotas.isEmpty()) k.Mark(plan.Quotas.first(), unpaid, nullptr, true);
     }
     // Payment links in every status.
     for (int s = int(TMBPayStatus::mbpsWaitsPayment); s <= int(TMBPayStatus::mbpsError); ++s) k.Link(desk, club, free, linked, s, 5 - s);
 
     // Direct debit: two plans, one excluded; a collection with a locked and an unlocked detail.
-    const qint64 payerPlan = k.EntPro(payer, free, month.addMonths(-2), 0, false, {});
-    const qint64 excludedPlan = k.EntPro(payer, k.Plan("PT10-1"), month.addMonths(-1), 1, false, {});
-    for (int i = 0; i < 4; ++i) k.Quota(payer, free, payerPlan, month.addMonths(-2 + i), unpaid);
-    for (int i = 0; i < 3; ++i) k.Quota(payer, k.Plan("PT10-1"), excludedPlan, month.addMonths(-1 + i), unpaid, nullptr, false, 0, 1);
+    for (qint64 q : k.Give(payer, free, month.addMonths(-2), month.addMonths(1)).Quotas) k.Mark(q, unpaid);
+    for (qint64 q : k.Give(payer, k.Plan("PT10-1"), month.addMonths(-1), month.addMonths(1), 1).Quotas) k.Mark(q, unpaid);
     // The payer pays by direct debit (its bank details and mandate); last
     // month's collection of its first two quotas went to the bank through the
     // run engine's steps and waits for the answer; one of them was unlocked

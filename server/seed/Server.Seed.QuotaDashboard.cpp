@@ -1,12 +1,15 @@
-// Demo data of the quotas dashboard: over the fourteen months up to the
-// seed's, monthly quotas of many plans for members that had none, in both
-// clubs and of every member state: unpaid, paid, suspended and authorised
-// ones (the last two with their reasons), a few with a discount, the last
-// quota of some plans marked as the end of the agreement. No member is made.
+// Demo data of the quotas dashboard: plans of every kind given fourteen
+// months before the seed's month to members that had none, in both clubs
+// and of every member state, each billed once per its period (a monthly
+// plan fourteen times, a yearly one twice) by the plans tab's own
+// operation; their quotas unpaid, paid, suspended and authorised (the last
+// two with their reasons), a few with a discount, the current quota of some
+// plans marked as the end of the agreement. No member is made.
 
 #include "DB.Schema.h"
 #include "DB.SchemaEnum.h"
 #include "Server.AreaKit.h"
+#include "Server.PerPayRules.h"
 #include "Server.Seed.h"
 #include "Server.Store.h"
 
@@ -33,42 +36,37 @@ VANTOR_SERVER_SEED(QuotaDashboard) {
                                "ORDER BY pp.\"Id\" LIMIT 14"));
     if (members.isEmpty() || plans.isEmpty()) return;
     static const char* const reasons[] = {"Lesão no joelho", "Viagem de trabalho", "Pagamento por transferência", "Acordo com a gerência"};
-    TObjectArena arena;
     int n = 0;
     for (qint64 member : members) {
         const qint64 plan = plans.at(n % plans.size());
-        double price = 0;
-        {
-            QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"SalePrice\" FROM \"Product\" WHERE \"Id\" = ?"), {plan});
-            price = q.next() ? q.value(0).toDouble() : 0;
-            q.finish();
-        }
-        auto* e = arena.Make<TEnt_Pro>();
-        e->SetStartOfAgreement(TDateTime::FromDate(first));
-        e->SetGuid(QStringLiteral("{5EED0116-0000-4000-8000-%1}").arg(member, 12, 10, QLatin1Char('0')));
-        e->SetCreatedIn(TDateTime::FromDate(first));
-        e->SetRecVersion(now);
-        e->SetExcludedDirectDebit(0);
-        e->SetMemberId(Ref<TMember>(arena, member));
-        e->SetEntityId(Ref<TEntity>(arena, member));
-        e->SetPerProdId(Ref<TPerProd>(arena, plan));
-        e->SetProductId(Ref<TProduct>(arena, plan));
-        e->SetUserXIdCr(Ref<TUserX>(arena, user));
-        const qint64 entPro = aStore.Save(e);
-        for (int month = 0; month < 14; ++month) {
-            const QDate begin = first.addMonths(month);
-            // Paid in the past, the recent ones in every state.
+        // Given as the plans tab gives one: a quota per period of the plan.
+        ServerPerPay::TNewPlan given;
+        given.Member = member;
+        given.Plan = plan;
+        given.Start = first;
+        given.Until = today;
+        given.UserXId = user;
+        given.Given = TDateTime::FromDate(first);
+        given.Guid = QStringLiteral("{5EED0116-0000-4000-8000-%1}").arg(member, 12, 10, QLatin1Char('0'));
+        const ServerPerPay::TOutcome o = ServerPerPay::LaunchMemberPlan(aStore, given);
+        if (!o.Success) continue;
+        TObjectArena arena;
+        const QList<qint64> quotas =
+            AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = %1 ORDER BY \"BeginDate\"").arg(o.Id));
+        for (int i = 0; i < quotas.size(); ++i) {
+            auto* p = LoadAs<TPerPay>(aStore, quotas.at(i), arena);
+            if (!p) continue;
+            const QDate begin = p->BeginDate().Date();
+            const double price = p->Debit();
+            // By the month it began in: paid in the past, the recent ones in every state.
+            const int month = (begin.year() - first.year()) * 12 + begin.month() - first.month();
             int state = month < 10 ? int(TPPState::ppsPaid) : int(TPPState::ppsUnpaid);
             const int pick = (n + month) % 7;
             if (month >= 8 && pick == 3) state = int(TPPState::ppsStandby);
             else if (month >= 8 && pick == 5) state = int(TPPState::ppsAuthorized);
             else if (month >= 10 && pick == 1) state = int(TPPState::ppsPaid);
             const double discount = (n + month) % 9 == 0 ? qRound(price * 10.0) / 100.0 : 0;
-            auto* p = arena.Make<TPerPay>();
-            p->SetBeginDate(TDateTime::FromDate(begin));
-            p->SetEndDate(TDateTime::FromDate(begin.addMonths(1).addDays(-1)));
             p->SetPPStateId(state);
-            p->SetDebit(price);
             p->SetCredit(state == int(TPPState::ppsPaid) ? price - discount : 0);
             p->SetDiscountPerPay(discount);
             const bool reason = state == int(TPPState::ppsStandby) || state == int(TPPState::ppsAuthorized);
@@ -79,13 +77,8 @@ VANTOR_SERVER_SEED(QuotaDashboard) {
                 p->SetUserXId(Ref<TUserX>(arena, user));
             }
             p->SetRecVersion(now);
-            p->SetEndOfAgreement(month == 13 && n % 4 == 0 ? 1 : 0);
-            p->SetExcludedDirectDebit(0);
-            p->SetEnt_ProId(Ref<TEnt_Pro>(arena, entPro));
-            p->SetEntityId(Ref<TEntity>(arena, member));
-            p->SetMemberId(Ref<TMember>(arena, member));
-            p->SetProductId(Ref<TProduct>(arena, plan));
-            p->SetPerProdId(Ref<TPerProd>(arena, plan));
+            // The plan's current quota marks the end of some agreements.
+            p->SetEndOfAgreement(i == quotas.size() - 1 && n % 4 == 0 ? 1 : 0);
             aStore.Save(p);
         }
         ++n;

@@ -130,13 +130,16 @@ VANTOR_SERVER_SEED(References) {
         d->SetAccZoneId(zones.front());
         save(d);
     }
-    for (const auto& [name, color, enabled] : std::initializer_list<std::tuple<const char*, const char*, int>>{
-             {"Avaliação física", "#1E88E5", 1}, {"Consulta de nutrição", "#43A047", 1}, {"Follow-up", "#FB8C00", 1},
-             {"Reunião interna", "#8E24AA", 0}}) {
+    // An assessment and a nutrition consultation are of their categories
+    // (1, 5), so later areas find them rather than making their own.
+    for (const auto& [name, color, enabled, category] : std::initializer_list<std::tuple<const char*, const char*, int, int>>{
+             {"Avaliação física", "#1E88E5", 1, 1}, {"Consulta de nutrição", "#43A047", 1, 5}, {"Follow-up", "#FB8C00", 1, -1},
+             {"Reunião interna", "#8E24AA", 0, -1}}) {
         auto* e = arena.Make<TEventTp>();
         e->SetTitle(S(name));
         e->SetEventColor(S(color));
         e->SetEnabled(enabled);
+        if (category >= 0) e->SetEventCategoryId(category);
         save(e);
     }
     struct TReason {

@@ -1,7 +1,7 @@
 // The group-class timetable of the demo: weekly schedules in both clubs (a
 // modality with its own colour and ones without, a class group with an
-// abbreviation, an inactive schedule, an online one, one of the trainer who
-// left), the daily classes of the week of 5 January 2026 with bookings in
+// abbreviation, an inactive schedule, an online one, the inactive one of the
+// trainer who left), the daily classes of the week of 5 January 2026 with bookings in
 // every state and a guest, a cancelled date with its bookings annulled, a
 // substitution, a day the first club is closed, and class-group enrolments
 // (one schedule enrolled over its places).
@@ -67,7 +67,7 @@ VANTOR_SERVER_SEED(Schedules) {
         {2, 9, 0, 9, 50, pilates, studio1, bruno, centro, groupA, 3, 1, 0, nullptr},        // 0 over its places
         {2, 18, 0, 18, 45, cycling, cyclingRoom, bruno, centro, 0, 20, 1, 0, nullptr},      // 1 every booking state
         {3, 10, 0, 10, 50, pilates, studio1, bruno, centro, 0, 12, 1, 0, nullptr},         // 2 cancelled on the 6th
-        {4, 19, 0, 19, 50, pump, studio1, gabriel, centro, 0, 15, 1, 0, nullptr},          // 3 the trainer who left
+        {4, 19, 0, 19, 50, pump, studio1, bruno, centro, 0, 15, 1, 0, nullptr},            // 3
         {5, 18, 0, 18, 45, cycling, cyclingRoom, bruno, centro, 0, 20, 1, 0, nullptr},      // 4 the club closes on the 8th
         {6, 12, 30, 13, 20, pump, studio1, bruno, centro, 0, 15, 1, 0, nullptr},           // 5 substituted on the 9th
         {7, 10, 0, 10, 45, pilates, hall, bruno, centro, 0, 30, 1, 1, "https://meet.demo.vantor/pilates"},  // 6 online
@@ -75,6 +75,8 @@ VANTOR_SERVER_SEED(Schedules) {
         {2, 8, 0, 8, 50, pilates, pool, carlos, norte, 0, 10, 1, 0, nullptr},              // 8
         {5, 17, 0, 17, 45, cycling, pool, carlos, norte, senior, 8, 1, 0, nullptr},        // 9 open on the 8th
         {6, 19, 0, 19, 50, pump, pool, carlos, norte, 0, 12, 1, 0, nullptr},               // 10
+        // 11 the trainer who left: his class is no longer given.
+        {7, 9, 0, 9, 50, pump, studio1, gabriel > 0 ? gabriel : bruno, centro, 0, 15, 0, 0, nullptr},
     };
     QList<TSchClas*> schedules;
     for (const TRow& r : rows) {

@@ -18,10 +18,11 @@ using namespace ServerKit;
 
 namespace seed_task_notes {
 
-// The type of a category, made when the demo has none.
+// The type of a category by its title, made when the demo has none (two
+// types of one title would read as one in every list).
 qint64 SeedTaskType(TServerStore& aStore, TObjectArena& aArena, int aCategory, const char* aTitle, const char* aColor) {
-    if (const qint64 found = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"EventTp\" WHERE \"EventCategoryId\" = ? ORDER BY \"Id\""),
-                                      {aCategory}))
+    if (const qint64 found = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"EventTp\" WHERE \"Title\" = ? AND \"EventCategoryId\" = ? ORDER BY \"Id\""),
+                                      {S(aTitle), aCategory}))
         return found;
     auto* t = aArena.Make<TEventTp>();
     t->SetTitle(S(aTitle));
@@ -50,7 +51,7 @@ VANTOR_SERVER_SEED(TaskNotes) {
 
     const int categories[] = {1, 2, 4, 5, 6, 9};
     const char* titles[] = {"Primeira avaliação física", "Reavaliação física", "Primeira consulta de nutrição",
-                            "Consulta de nutrição", "Plano de nutrição", "Sessão de PT"};
+                            "Consulta de nutrição", "Plano de nutrição", "Sessão PT"};
     const char* colors[] = {"#FF1E88E5", "#FF3949AB", "#FF43A047", "#FF7CB342", "#FF00897B", "#FFE53935"};
     QList<qint64> types;
     for (int i = 0; i < 6; ++i) types << SeedTaskType(aStore, arena, categories[i], titles[i], colors[i]);

@@ -15,8 +15,12 @@ using namespace ServerKit;
 
 namespace {
 
-// A task type whose category gives the task's kind on the page.
+// A task type whose category gives the task's kind on the page: the
+// demo's own of that title, made when it has none.
 TEventTp* trainingPageTaskType(TServerStore& aStore, TObjectArena& aArena, const char* aTitle, int aCategory, const char* aColour) {
+    if (const qint64 found = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"EventTp\" WHERE \"Title\" = ? AND \"EventCategoryId\" = ? ORDER BY \"Id\""),
+                                      {S(aTitle), aCategory}))
+        if (auto* t = LoadAs<TEventTp>(aStore, found, aArena)) return t;
     auto* t = aArena.Make<TEventTp>();
     t->SetTitle(S(aTitle));
     t->SetEventColor(QLatin1String(aColour));

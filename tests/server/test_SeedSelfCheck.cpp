@@ -6,7 +6,9 @@
 
 #include "ClientsTilesTestSupport.h"
 #include "DB.Client.Stock.h"
+#include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Server.AreaKit.h"
 #include "Server.Http.h"
 #include "Server.Options.h"
 #include "Server.Settlement.h"
@@ -175,6 +177,11 @@ TEST_F(SeedSelfCheck, AFreshDemoKeepsEveryInvariant) {
         {"direct-debit runs sent to the bank", "SELECT COUNT(*) FROM \"Debit\" WHERE \"DebitStateId\" IN (3, 4, 5, 7)", 6},
         {"answered direct-debit runs", "SELECT COUNT(*) FROM \"DebResp\"", 4},
         {"ready archives", "SELECT COUNT(*) FROM \"Saft\" WHERE \"ArchiveStateId\" = 2", 1},
+        {"quotas of plans of three months or a year", "SELECT COUNT(*) FROM \"PerPay\" q JOIN \"PerProd\" pp ON pp.\"Id\" = q.\"PerProdId\" "
+                                                      "JOIN \"Period\" pe ON pe.\"Id\" = pp.\"PeriodId\" WHERE pe.\"MonthNumber\" > 1", 20},
+        {"agenda categories", "SELECT COUNT(*) FROM \"EventTp\"", 10},
+        {"class groups", "SELECT COUNT(*) FROM \"ClassDt\"", 4},
+        {"active schedules", "SELECT COUNT(*) FROM \"SchClas\" WHERE \"Enabled\" <> 0", 10},
     };
     for (const TSubject& s : subjects) EXPECT_GE(Count(*store, QString::fromUtf8(s.Sql)), s.AtLeast) << s.What;
     store->Rollback();
@@ -385,6 +392,10 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
     const TCheck runs = [](TServerStore& s) { return SeedCheck::RunsMatchTheirFiles(s); };
     const TCheck archives = [&](TServerStore& s) { return SeedCheck::ArchiveLinksAnswer(s, context); };
     const TCheck taxNumbers = [](TServerStore& s) { return SeedCheck::TaxNumbersAreValid(s); };
+    const TCheck periods = [](TServerStore& s) { return SeedCheck::QuotasSpanTheirPeriods(s); };
+    const TCheck categories = [](TServerStore& s) { return SeedCheck::AgendaCategoriesOnce(s); };
+    const TCheck groups = [](TServerStore& s) { return SeedCheck::ClassGroupsOnce(s); };
+    const TCheck trainers = [&](TServerStore& s) { return SeedCheck::TrainersWhoTeachWork(s, context.Now); };
     struct TCase {
         const char* Name;
         const char* Invariant;
@@ -455,6 +466,22 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
          QStringLiteral("UPDATE main.\"Saft\" SET \"ArchiveLink\" = substr(\"ArchiveLink\", 1, length(\"ArchiveLink\") - 36) || "
                         "'00000000000000000000000000000000.zip' WHERE \"Id\" = %1"),
          QStringLiteral("SAF-T #%1: ")},
+        {"a yearly quota that ends after a month", "quotas span their plans' periods", periods,
+         QStringLiteral("SELECT MAX(q.\"Id\") FROM \"PerPay\" q JOIN \"PerProd\" pp ON pp.\"Id\" = q.\"PerProdId\" JOIN \"Period\" pe "
+                        "ON pe.\"Id\" = pp.\"PeriodId\" WHERE pe.\"MonthNumber\" = 12"),
+         QStringLiteral("UPDATE main.\"PerPay\" SET \"EndDate\" = \"BeginDate\" + 29 * 86400000 WHERE \"Id\" = %1"), QStringLiteral("quota #%1 ")},
+        {"an agenda category made twice", "agenda categories once", categories,
+         QStringLiteral("SELECT MIN(\"Id\") FROM \"EventTp\" WHERE \"Id\" > 0"),
+         QStringLiteral("INSERT INTO main.\"EventTp\" (\"Id\", \"Title\", \"EventCategoryId\", \"EventColor\", \"RecVersion\", \"Enabled\") "
+                        "SELECT 990002, ' ' || \"Title\", \"EventCategoryId\", \"EventColor\", 0, 1 FROM \"EventTp\" WHERE \"Id\" = %1"),
+         QStringLiteral("EventTp #%1, 990002 (2 times)")},
+        {"a class group made twice", "class groups once", groups, QStringLiteral("SELECT MIN(\"Id\") FROM \"ClassDt\""),
+         QStringLiteral("INSERT INTO main.\"ClassDt\" (\"Id\", \"Description\", \"ShortDesc\", \"RecVersion\") "
+                        "SELECT 990003, UPPER(\"Description\"), 'X', 0 FROM \"ClassDt\" WHERE \"Id\" = %1"),
+         QStringLiteral("ClassDt #%1, 990003 (2 times)")},
+        {"the schedule of the trainer who left given again", "trainers who teach work here", trainers,
+         QStringLiteral("SELECT MIN(s.\"Id\") FROM \"SchClas\" s JOIN \"Entity\" e ON e.\"Id\" = s.\"TrainerId\" WHERE e.\"Disabled\" <> 0"),
+         QStringLiteral("UPDATE main.\"SchClas\" SET \"Enabled\" = 1 WHERE \"Id\" = %1"), QStringLiteral("schedule #%1 is given by ")},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -473,6 +500,68 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
         const QString names = QString(c.Names).replace(QStringLiteral("%1"), QString::number(key));
         EXPECT_TRUE(fault->Record.contains(names)) << fault->Record.toStdString() << " names " << names.toStdString();
     }
+}
+
+// A seed that bills a year monthly, as the demo once did: a member given
+// the yearly plan with a quota of the whole price every month. Every one of
+// them breaks the periods' invariant (the first too: a pro-rata start costs
+// less than the plan), and the fault names the first.
+TEST_F(SeedSelfCheck, AYearBilledMonthlyBreaksTheQuotasPeriods) {
+    TServerStore copy(Copy(), TServerStore::TOpen::Worker);
+    qint64 firstQuota = 0;
+    QString code;
+    copy.Begin();
+    {
+        using namespace ServerKit;
+        TObjectArena arena;
+        const qint64 plan = FirstKey(copy, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'ANUAL-1'"));
+        const qint64 member = FirstKey(copy, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m WHERE NOT EXISTS (SELECT 1 FROM \"PerPay\" q "
+                                                            "WHERE q.\"MemberId\" = m.\"Id\") ORDER BY m.\"Id\" LIMIT 1"));
+        ASSERT_GT(plan, 0);
+        ASSERT_GT(member, 0);
+        {
+            TServerStore::TQuery q(copy, QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {member});
+            if (q.Next()) code = q.Text(0);
+        }
+        double price = 0;
+        {
+            TServerStore::TQuery q(copy, QStringLiteral("SELECT \"SalePrice\" FROM \"Product\" WHERE \"Id\" = ?"), {plan});
+            if (q.Next()) price = q.Value(0).toDouble();
+        }
+        ASSERT_GT(price, 0);
+        const QDate start = QDate::currentDate().addMonths(-11);
+        auto* held = arena.Make<TEnt_Pro>();
+        held->SetStartOfAgreement(TDateTime::FromDate(start));
+        held->SetGuid(QStringLiteral("{5EED0BAD-0000-4000-8000-000000000001}"));
+        held->SetCreatedIn(TDateTime::FromDate(start));
+        held->SetMemberId(Ref<TMember>(arena, member));
+        held->SetEntityId(Ref<TEntity>(arena, member));
+        held->SetPerProdId(Ref<TPerProd>(arena, plan));
+        held->SetProductId(Ref<TProduct>(arena, plan));
+        const qint64 entPro = copy.Save(held);
+        for (int month = 0; month < 12; ++month) {
+            auto* q = arena.Make<TPerPay>();
+            const QDate begin = start.addMonths(month);
+            q->SetBeginDate(TDateTime::FromDate(begin));
+            q->SetEndDate(TDateTime::FromDate(begin.addMonths(1).addDays(-1)));
+            q->SetPPStateId(int(TPPState::ppsUnpaid));
+            q->SetDebit(price);
+            q->SetEnt_ProId(Ref<TEnt_Pro>(arena, entPro));
+            q->SetEntityId(Ref<TEntity>(arena, member));
+            q->SetMemberId(Ref<TMember>(arena, member));
+            q->SetProductId(Ref<TProduct>(arena, plan));
+            q->SetPerProdId(Ref<TPerProd>(arena, plan));
+            const qint64 id = copy.Save(q);
+            if (month == 0) firstQuota = id;
+        }
+    }
+    const std::optional<SeedCheck::TFault> fault = SeedCheck::QuotasSpanTheirPeriods(copy);
+    copy.Rollback();
+    ASSERT_TRUE(fault) << "a year billed monthly is found";
+    EXPECT_EQ(fault->Invariant, QStringLiteral("quotas span their plans' periods"));
+    EXPECT_TRUE(fault->Record.startsWith(QStringLiteral("quota #%1 of %2 (ANUAL-1) ").arg(firstQuota).arg(code))) << fault->Record.toStdString();
+    EXPECT_TRUE(fault->Record.contains(QStringLiteral("its plan bills 12 meses"))) << fault->Record.toStdString();
+    EXPECT_TRUE(fault->Record.endsWith(QStringLiteral(" (12 such)"))) << fault->Record.toStdString();
 }
 
 }  // namespace

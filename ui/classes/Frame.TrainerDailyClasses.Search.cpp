@@ -389,8 +389,9 @@ void TFrameTrainerDailyClassesSearch::OnLinkClicked(int aRow, const QString& aFi
     if (!row) return;
     if (aField == QLatin1String("IdLink")) {
         grdData->SelectSourceRow(aRow);
-        if (row->DaiClaId() > 0) OpenPresences(row->DaiClaId());
-        else ShowBaseInfoMessage(TDailyVM::NoBookingsYet);
+        const TParticipantsStep step = TDailyVM::ParticipantsStep(row->DaiClaId(), row->SubscriberCount());
+        if (step.Kind == TParticipantsStep::TKind::Open) OpenPresences(row->DaiClaId());
+        else ShowBaseInfoMessage(step.Text);
         return;
     }
     if (aField == QLatin1String("AddMember")) {
@@ -499,7 +500,7 @@ void TFrameTrainerDailyClassesSearch::ConfirmForcedBooking() {
         member, FBookingTarget,
         [self](bool aSuccess, const QString& aMessage) {
             if (!self) return;
-            self->ShowBaseInfoMessage(TDailyVM::GuestOrForcedText(aSuccess, aMessage));
+            self->ShowBaseInfoMessage(TDailyVM::ForcedBookingText(aSuccess, aMessage));
             if (aSuccess) self->RefreshFrame();
         },
         [self](const QString& aText) {

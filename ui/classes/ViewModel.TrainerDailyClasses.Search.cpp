@@ -241,6 +241,18 @@ QString TViewModelTrainerDailyClassesSearch::GuestOrForcedText(bool aSuccess, co
     return message.isEmpty() ? NotBooked : message;
 }
 
+QString TViewModelTrainerDailyClassesSearch::ForcedBookingText(bool aSuccess, const QString& aMessage) {
+    const QString message = aMessage.trimmed();
+    if (aSuccess) return message.isEmpty() ? Booked : message;
+    return message.isEmpty() ? NotBooked : message;
+}
+
+TParticipantsStep TViewModelTrainerDailyClassesSearch::ParticipantsStep(qint64 aDaiClaId, qint64 aSubscribers) {
+    if (aDaiClaId > 0) return {TParticipantsStep::TKind::Open, QString()};
+    if (aSubscribers > 0) return {TParticipantsStep::TKind::Tell, GroupOnlyText.arg(aSubscribers)};
+    return {TParticipantsStep::TKind::Tell, NoBookingsYet};
+}
+
 QString TViewModelTrainerDailyClassesSearch::RefusalText(const QString& aMessage) {
     const QString message = aMessage.trimmed();
     return message.isEmpty() ? SaveError : message;

@@ -54,6 +54,14 @@ struct TBookingStep {
     QString Text;  // shown (Booked, Refused) or the forced booking's question
 };
 
+// What the "ID" link of a class opens: its participants once the class of
+// the day exists, else a word of why there are none to show.
+struct TParticipantsStep {
+    enum class TKind { Open, Tell };
+    TKind Kind = TKind::Tell;
+    QString Text;  // Tell
+};
+
 class TViewModelTrainerDailyClassesSearch : public TViewModelBase {
     Q_OBJECT
 public:
@@ -65,6 +73,8 @@ public:
     static inline const QString NotBooked = QStringLiteral("Não foi possível registar a aula.");
     static inline const QString SaveError = QStringLiteral("Ocorreu um erro na gravação!");
     static inline const QString NoBookingsYet = QStringLiteral("Ainda não foram realizadas inscrições.");
+    // A class whose places are its class group's, none booked that day yet.
+    static inline const QString GroupOnlyText = QStringLiteral("Ainda não há marcações nesta aula: os %1 inscritos são os da turma.");
 
     explicit TViewModelTrainerDailyClassesSearch(QObject* aParent = nullptr);
     ~TViewModelTrainerDailyClassesSearch() override;
@@ -103,6 +113,11 @@ public:
     // The rules of the answers.
     static TBookingStep MemberBookingStep(bool aSuccess, const QString& aMessage);
     static QString GuestOrForcedText(bool aSuccess, const QString& aMessage);
+    // A booking forced after the question: the server's word when it has
+    // one (a class already over takes the member as a presence).
+    static QString ForcedBookingText(bool aSuccess, const QString& aMessage);
+    // The "ID" link of a class: its daily class and its "Inscritos".
+    static TParticipantsStep ParticipantsStep(qint64 aDaiClaId, qint64 aSubscribers);
     static QString RefusalText(const QString& aMessage);
     // The question before booking a member the search chose alone.
     static inline const QString BookingQuestionTitle = QStringLiteral("Marcar aula?");

@@ -1,7 +1,8 @@
 #pragma once
 // The bookings screens against the stand-in server: the settings point at
 // the demo company and club, the seed's rows are found by SQL, popups are
-// read as the user reads them, and the clock stands at the seed's day.
+// read as the user reads them, and the clock stands at the seed's day
+// (10:15 of Monday 5 January 2026).
 
 #include "ClassesTestSupport.h"
 
@@ -33,12 +34,21 @@ protected:
     void SetUp() override {
         TClassesStandIn::SetUp();
         TSysConnection::GetInstance().SetDeniedRolesUI(QString());
+        // The seed's week is the one booked: its classes lie ahead at 10:15
+        // of its Monday, whatever day the suite runs.
+        HoldSeedClock();
     }
     static qint64 Id(const QString& aSql, const QVariantList& aValues = {}) { return Scalar(aSql, aValues).toLongLong(); }
 
-    // The n-th demo member (by key) and the demo trainer.
+    // The n-th demo member (by key) free to book on the seed's day: never
+    // suspended or cancelled, its bookings never blocked (the demo blocks
+    // some for a week from its Monday); and the demo trainer.
     static qint64 Member(int aIndex) {
-        return Id(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1 OFFSET ?"), {aIndex});
+        return Id(QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m WHERE COALESCE(m.\"MemberStatusId\", 0) IN (0, 1) "
+                                 "AND NOT EXISTS (SELECT 1 FROM \"MbrStat\" s WHERE s.\"MemberId\" = m.\"Id\" AND s.\"MemberStatusId\" IN (3, 4)) "
+                                 "AND NOT EXISTS (SELECT 1 FROM \"NotSchC\" b JOIN \"Notify\" n ON n.\"Id\" = b.\"Id\" WHERE n.\"EntityId\" = m.\"Id\") "
+                                 "ORDER BY m.\"Id\" LIMIT 1 OFFSET ?"),
+                  {aIndex});
     }
     static qint64 Trainer() {
         return Id(QStringLiteral("SELECT t.\"Id\" FROM \"Trainer\" t JOIN \"Entity\" e ON e.\"Id\" = t.\"Id\" WHERE e.\"Name\" = 'Bruno Treinador'"));

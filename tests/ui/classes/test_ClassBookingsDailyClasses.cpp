@@ -45,6 +45,24 @@ TEST(DailyClassesRules, BookingAnswersDecideWhatTheScreenDoes) {
     // Guests and forced bookings: accepted always reads the same.
     EXPECT_EQ(TDailyVM::GuestOrForcedText(true, QStringLiteral("outra coisa")), QStringLiteral("A aula foi registada."));
     EXPECT_EQ(TDailyVM::GuestOrForcedText(false, QString()), QStringLiteral("Não foi possível registar a aula."));
+    // A forced booking says what it recorded (a class over takes a presence).
+    for (const auto& [success, message, text] :
+         {std::tuple{true, "", "A aula foi registada."}, std::tuple{true, " A presença foi registada. ", "A presença foi registada."},
+          std::tuple{false, "Aula cancelada.", "Aula cancelada."}, std::tuple{false, " ", "Não foi possível registar a aula."}})
+        EXPECT_EQ(TDailyVM::ForcedBookingText(success, QString::fromUtf8(message)), QString::fromUtf8(text)) << message;
+    // The "ID" link: the participants once the day's class exists; else why there are none.
+    struct TLink {
+        qint64 DaiClaId, Subscribers;
+        TParticipantsStep::TKind Kind;
+        const char* Text;
+    };
+    for (const TLink& l : {TLink{7, 3, TParticipantsStep::TKind::Open, ""}, TLink{7, 0, TParticipantsStep::TKind::Open, ""},
+                           TLink{0, 0, TParticipantsStep::TKind::Tell, "Ainda não foram realizadas inscrições."},
+                           TLink{0, 12, TParticipantsStep::TKind::Tell, "Ainda não há marcações nesta aula: os 12 inscritos são os da turma."}}) {
+        const TParticipantsStep step = TDailyVM::ParticipantsStep(l.DaiClaId, l.Subscribers);
+        EXPECT_EQ(step.Kind, l.Kind) << l.DaiClaId << " " << l.Subscribers;
+        EXPECT_EQ(step.Text, QString::fromUtf8(l.Text));
+    }
     EXPECT_EQ(TDailyVM::RefusalText(QString()), QStringLiteral("Ocorreu um erro na gravação!"));
     // The selection button counts one ticked row only.
     for (const auto& [ticked, caption, enabled] :
@@ -226,6 +244,73 @@ TEST_F(DailyClassesScreen, TheOnlyMatchOfTheSearchAsksBeforeBooking) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_FALSE(frame->IsQuestionOpen());
     EXPECT_EQ(Bookings(sch, b), 1);
+}
+
+// The member the user clicks in the search, as the search shows it.
+void PickInTheSearch(TFrameTrainerDailyClassesSearch& aFrame, const QString& aCode) {
+    auto* picker = qobject_cast<TFrameMemberSearch*>(aFrame.MemberPicker());
+    ASSERT_TRUE(picker);
+    picker->SetFrameIsOpen(true);
+    picker->RefreshFrame(aCode, nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_GE(picker->ViewModel()->ObjGenericDataList().size(), 1u);
+    picker->ClickRow(0);
+    ASSERT_TRUE(WaitForTasks());
+}
+
+// A suspended member: the day's list refuses it with the state's reason and
+// asks; "Não" books nothing, "Sim" books it. A class already over asks
+// again, saying so, and takes the member as present.
+TEST_F(DailyClassesScreen, ASuspendedMemberIsBookedOnlyAfterTheQuestionSaysWhy) {
+    const qint64 later = MakeSchedule({.Modality = QStringLiteral("Pilates"), .StartHour = 19, .Places = 8});
+    const qint64 over = MakeSchedule({.Modality = QStringLiteral("Pilates"), .StartHour = 8, .Places = 8});  // ended 08:50, before 10:15
+    // A member the demo holds suspended on the seed's Monday (its history says so, whatever the column says today).
+    const TDateTime monday = TDateTime::EncodeDateTime(2026, 1, 5, 19, 0);
+    const qint64 suspended = Id(QStringLiteral("SELECT s.\"MemberId\" FROM \"MbrStat\" s JOIN \"Custom\" c ON c.\"Id\" = s.\"MemberId\" "
+                                               "WHERE s.\"MemberStatusId\" = 3 AND s.\"StartStatus\" <= ? AND (s.\"EndStatus\" IS NULL OR s.\"EndStatus\" >= ?) "
+                                               "ORDER BY s.\"MemberId\" LIMIT 1"),
+                                {monday.Ms(), monday.Ms()});
+    ASSERT_GT(suspended, 0) << "the demo has a suspended member";
+    const QString code = Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {suspended}).toString();
+    auto frame = Open();
+    ASSERT_TRUE(frame);
+    ASSERT_GE(RowOf(*frame, later), 0);
+    ASSERT_GE(RowOf(*frame, over), 0);
+
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "Sim" : "Não");
+        ASSERT_TRUE(ClickGridLink(*frame->grdData, RowOf(*frame, later), QStringLiteral("AddMember")));
+        frame->btnAddMember->click();
+        ASSERT_TRUE(WaitForTasks());
+        ASSERT_NO_FATAL_FAILURE(PickInTheSearch(*frame, code));
+        ASSERT_TRUE(frame->gplTakeBruteForce->isVisible()) << "refused: the desk is asked";
+        EXPECT_EQ(frame->ffrmTakeBruteForceMyDialog->MessageInfo(), QStringLiteral("Atenção! O cliente está suspenso: não pode ser inscrito em aulas."));
+        EXPECT_EQ(Bookings(later, suspended), 0) << "nothing booked before the answer";
+        (confirm ? frame->ffrmTakeBruteForceMyDialog->btn1 : frame->ffrmTakeBruteForceMyDialog->btn2)->click();
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_FALSE(frame->gplTakeBruteForce->isVisible());
+        EXPECT_EQ(Bookings(later, suspended), confirm ? 1 : 0);
+        if (confirm) {
+            EXPECT_EQ(PopupText(*frame, TPopup::Info), QStringLiteral("A aula foi registada."));
+        }
+        frame->AutoHideDialog();
+    }
+
+    // The class already over: both reasons, then a presence.
+    ASSERT_TRUE(ClickGridLink(*frame->grdData, RowOf(*frame, over), QStringLiteral("AddMember")));
+    frame->btnAddMember->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_NO_FATAL_FAILURE(PickInTheSearch(*frame, code));
+    ASSERT_TRUE(frame->gplTakeBruteForce->isVisible());
+    EXPECT_EQ(frame->ffrmTakeBruteForceMyDialog->MessageInfo(),
+              QStringLiteral("Atenção! O cliente está suspenso: não pode ser inscrito em aulas. "
+                             "A aula já terminou: o cliente só pode ser registado como presença."));
+    frame->ffrmTakeBruteForceMyDialog->btn1->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(PopupText(*frame, TPopup::Info), QStringLiteral("A presença foi registada."));
+    EXPECT_EQ(Bookings(over, suspended), 1);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(frame->ViewModel()->adsData()->Row(RowOf(*frame, over))->ConfirmedCount(), 1) << "counted as present";
 }
 
 TEST_F(DailyClassesScreen, AGuestIsBookedByName) {

@@ -1,14 +1,17 @@
 // A member's class enrolments: free places, order, the current season, the
 // schedule-type switches, and the "Turmas" tab of the program's member
 // editor: enrol (the free places follow the server's new count, the
-// enrolment is listed under its season), refusals, and cancel.
+// enrolment is listed under its season), refusals, and cancel; the day's
+// list of classes counts each class's enrolled members as the tab does.
 
 #include "ClassBookingsTestSupport.h"
 
 #include "DB.Schema.h"
+#include "DB.Schema.Views.h"
 #include "Frame.Member.CRUD.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SchCEnt.Search.h"
+#include "Frame.TrainerDailyClasses.Search.h"
 #include "Screen.Factory.h"
 #include "ViewModel.SchCEnt.Search.h"
 #include "iView.Refresh.h"
@@ -258,6 +261,77 @@ TEST_F(EnrolmentsTab, WithoutTheClubOrTheEditRightNothingIsSent) {
     ASSERT_TRUE(WaitForTasks());
     ASSERT_EQ(tab->ViewModel()->SchCEntCount(), 1);
     EXPECT_TRUE(tab->ViewModel()->SchCEntRows().front().Title.startsWith(QStringLiteral("(INATIVO) ")));
+}
+
+// The trainer's classes of a day, as the program builds them, on the seed's Monday.
+std::unique_ptr<TFrameTrainerDailyClassesSearch> OpenDay() {
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameTrainerDailyClassesSearch"));
+    EXPECT_NE(entry, nullptr);
+    if (!entry) return nullptr;
+    TScreenHost host;
+    host.FrameShortcut = [](TDBObject*) {};
+    std::unique_ptr<TFrameTrainerDailyClassesSearch> frame(static_cast<TFrameTrainerDailyClassesSearch*>(entry->Make(host, TScreenArgs())));
+    frame->resize(1366, 768);
+    frame->show();
+    EXPECT_TRUE(WaitForTasks());
+    frame->SetClassDate(QDate(2026, 1, 5));
+    EXPECT_TRUE(WaitForTasks());
+    return frame;
+}
+
+int DayIndexOf(TFrameTrainerDailyClassesSearch& aDay, qint64 aSchClasId) {
+    auto* m = aDay.ViewModel()->adsData();
+    for (int r = 0; r < m->RowCount(); ++r)
+        if (m->Row(r)->SchClasId() == aSchClasId) return r;
+    return -1;
+}
+
+const TSchClaView* DayRowOf(TFrameTrainerDailyClassesSearch& aDay, qint64 aSchClasId) {
+    const int r = DayIndexOf(aDay, aSchClasId);
+    return r >= 0 ? aDay.ViewModel()->adsData()->Row(r) : nullptr;
+}
+
+// One figure in two places: the day's "Inscritos" of a class is what the
+// Turmas tab's "Vagas" leaves of its places, for the demo's full junior
+// group (Step, Monday 17:00) and for a class a member is enrolled in from
+// the tab, seen again in the day's list after its reload.
+TEST_F(EnrolmentsTab, TheDaysEnrolledAndTheTabsFreePlacesAreOneFigure) {
+    const qint64 juniors = Id(QStringLiteral("SELECT s.\"Id\" FROM \"SchClas\" s JOIN \"ClassDt\" g ON g.\"Id\" = s.\"ClassDtId\" "
+                                             "WHERE g.\"ShortDesc\" = 'KIDS' AND s.\"DayWkId\" = 2 AND s.\"Enabled\" = 1"));
+    ASSERT_GT(juniors, 0) << "the demo's Monday junior group";
+    const qint64 places = Id(QStringLiteral("SELECT \"Availability\" FROM \"SchClas\" WHERE \"Id\" = ?"), {juniors});
+    const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Hidroginástica"), .DayWkId = 2, .StartHour = 16, .Places = 3});
+    const qint64 member = NewMember(QStringLiteral("Olga Das Duas Listas"), QStringLiteral("ENR003"));
+    TFrameSchCEntSearch* tab = Tab(member);
+    ASSERT_NE(tab, nullptr);
+    auto day = OpenDay();
+    ASSERT_TRUE(day);
+
+    const int tabRow = RowOf(*tab, juniors);
+    ASSERT_GE(tabRow, 0);
+    const TSchClaView* dayRow = DayRowOf(*day, juniors);
+    ASSERT_NE(dayRow, nullptr);
+    EXPECT_EQ(dayRow->Availability(), places);
+    EXPECT_EQ(dayRow->SubscriberCount(), places - tab->ViewModel()->adsData()->FreePlaces(tabRow));
+    EXPECT_EQ(dayRow->SubscriberCount(), 12) << "the full group";
+    EXPECT_EQ(tab->ViewModel()->adsData()->FreePlaces(tabRow), 0);
+    // Its "ID": no booking made that day, the group's members are its enrolled.
+    ASSERT_TRUE(ClickGridLink(*day->grdData, DayIndexOf(*day, juniors), QStringLiteral("IdLink")));
+    EXPECT_EQ(PopupText(*day, TPopup::Info), QStringLiteral("Ainda não há marcações nesta aula: os 12 inscritos são os da turma."));
+    day->AutoHideDialog();
+
+    ASSERT_NE(DayRowOf(*day, sch), nullptr);
+    EXPECT_EQ(DayRowOf(*day, sch)->SubscriberCount(), 0);
+    EXPECT_EQ(tab->ViewModel()->adsData()->FreePlaces(RowOf(*tab, sch)), 3);
+    ASSERT_TRUE(ClickGridLink(*tab->grdData, RowOf(*tab, sch), QStringLiteral("AddMember")));
+    ASSERT_TRUE(WaitForTasks());
+    tab->AutoHideDialog();
+    EXPECT_EQ(tab->ViewModel()->adsData()->FreePlaces(RowOf(*tab, sch)), 2);
+    day->RefreshFrame();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_NE(DayRowOf(*day, sch), nullptr);
+    EXPECT_EQ(DayRowOf(*day, sch)->SubscriberCount(), 3 - tab->ViewModel()->adsData()->FreePlaces(RowOf(*tab, sch)));
+    EXPECT_EQ(DayRowOf(*day, sch)->SubscriberCount(), 1);
 }
 
 }  // namespace

@@ -153,12 +153,17 @@ TEST_F(ClassBookingsStandIn, ConfirmationsMoveBetweenMemberAndStaffWithinTheTime
     const qint64 sch = MakeSchedule({.Places = 5});
     const qint64 a = Member(0), b = Member(1);
     TDBClientClassTicket tickets;
-    // A class of the past: before today's date on the store's clock.
+    // A class of the past: before today's date on the store's clock. It
+    // takes members only when forced (after the desk's warning), as present.
     const TDateTime past = TDateTime::EncodeDateTime(2025, 10, 6, 18, 0);
-    ASSERT_TRUE(BookingAccepted(tickets.Take2(qint32(a), qint32(sch), past)));
-    ASSERT_TRUE(BookingAccepted(tickets.Take2(qint32(b), qint32(sch), past)));
+    EXPECT_EQ(BookingRefusal(tickets.Take2(qint32(a), qint32(sch), past)),
+              QStringLiteral("A aula já terminou: o cliente só pode ser registado como presença."));
+    ASSERT_TRUE(BookingAccepted(tickets.TakeBruteForce2(qint32(a), qint32(sch), past)));
+    ASSERT_TRUE(BookingAccepted(tickets.TakeBruteForce2(qint32(b), qint32(sch), past)));
     const qint64 ba = Booking(sch, a), bb = Booking(sch, b);
+    EXPECT_EQ(Ticket(ba), 2) << "a presence the staff recorded";
     Exec(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"ConfirmedTicket\" = 1 WHERE \"Id\" = ?"), {ba});  // the member confirmed
+    Exec(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"ConfirmedTicket\" = 0 WHERE \"Id\" = ?"), {bb});  // nobody confirmed yet
     TObjectArena arena;
     const auto both = BookingIdList({ba, bb}, arena);
     EXPECT_EQ(BookingRefusal(tickets.ConfirmTicketListByTrainer(*both, 1)),
@@ -180,8 +185,8 @@ TEST_F(ClassBookingsStandIn, ConfirmationsMoveBetweenMemberAndStaffWithinTheTime
 }
 
 TEST_F(ClassBookingsStandIn, TheDayListsItsClassesWithTheirDailyClassAndCounts) {
-    const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Ritmo Latino"), .StartHour = 7, .Places = 12});
-    const qint64 tuesday = MakeSchedule({.Modality = QStringLiteral("Ritmo Latino"), .DayWkId = 3, .StartHour = 7});
+    const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Ritmo Latino"), .StartHour = 11, .Places = 12});
+    const qint64 tuesday = MakeSchedule({.Modality = QStringLiteral("Ritmo Latino"), .DayWkId = 3, .StartHour = 11});
     TDBClientDaiCla days;
     auto rowOf = [&](qint64 aSch, TDateTime aDate, qint32 aTrainer) -> std::optional<std::tuple<qint64, qint64, qint64, int>> {
         const auto list = days.GetDailyClassesByTrainer2(aDate, qint32(DemoClub()), aTrainer, -9999999);
@@ -241,9 +246,16 @@ TEST_F(ClassBookingsStandIn, EachCallNeedsItsPermission) {
         EXPECT_ANY_THROW(r.Call());
         Deny(QString());
     }
-    // With the time limit on, 716 is not needed: the limit answers.
+    // With the time limit on, 716 is not needed: the limit answers (for a
+    // class before today, recorded as a presence after the desk's question).
+    const TDateTime past = TDateTime::EncodeDateTime(2025, 10, 6, 18, 0);
+    ASSERT_TRUE(BookingAccepted(TDBClientClassTicket().TakeBruteForce2(qint32(a), qint32(sch), past)));
+    const auto pastIds = BookingIdList({Id(QStringLiteral("SELECT p.\"Id\" FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
+                                                          "WHERE d.\"SchClasId\" = ? AND d.\"ClassStart\" = ? AND p.\"EntityId\" = ?"),
+                                           {sch, past.Ms(), a})},
+                                       arena);
     Deny(QStringLiteral("#716;"));
-    EXPECT_EQ(BookingRefusal(TDBClientClassTicket().ConfirmTicketListByTrainer(*ids, 1)),
+    EXPECT_EQ(BookingRefusal(TDBClientClassTicket().ConfirmTicketListByTrainer(*pastIds, 1)),
               QStringLiteral("O tempo máximo para confirmação de presenças foi ultrapassado."));
 }
 

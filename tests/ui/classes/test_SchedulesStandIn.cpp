@@ -63,9 +63,6 @@ TEST_F(SchedulesStandIn, TheDemoWeekInThePlanner) {
     ASSERT_NE(SchItemOf(vm, cancelled), nullptr);
     EXPECT_TRUE(SchItemOf(vm, cancelled)->DataBoolean) << "an exception to come";
     EXPECT_FALSE(group->DataBoolean);
-    const qint64 former = IdOf("SELECT s.\"Id\" FROM \"SchClas\" s JOIN \"Entity\" e ON e.\"Id\" = s.\"TrainerId\" WHERE e.\"Disabled\" <> 0");
-    ASSERT_NE(SchItemOf(vm, former), nullptr);
-    EXPECT_TRUE(SchItemOf(vm, former)->Text.contains(QStringLiteral("Prof. Inativo."))) << SchItemOf(vm, former)->Text.toStdString();
     // A newer load drops the answer of an older one still running.
     int older = 0, newer = 0;
     vm.RefreshData([&](const QString&) { ++older; });
@@ -78,6 +75,10 @@ TEST_F(SchedulesStandIn, TheDemoWeekInThePlanner) {
     vm.RefreshData({});
     ASSERT_TRUE(WaitForTasks(20000));
     EXPECT_EQ(vm.Planner()->ItemCount(), IdOf("SELECT COUNT(*) FROM \"SchClas\" WHERE \"ClubId\" = ? AND \"Enabled\" = 0", {centro}));
+    // The trainer who left gives no class: his schedule is among the inactive ones, marked.
+    const qint64 former = IdOf("SELECT s.\"Id\" FROM \"SchClas\" s JOIN \"Entity\" e ON e.\"Id\" = s.\"TrainerId\" WHERE e.\"Disabled\" <> 0");
+    ASSERT_NE(SchItemOf(vm, former), nullptr);
+    EXPECT_TRUE(SchItemOf(vm, former)->Text.contains(QStringLiteral("Prof. Inativo."))) << SchItemOf(vm, former)->Text.toStdString();
 }
 
 TEST_F(SchedulesStandIn, ANewScheduleFromADoubleClickIsSavedDuplicatedAndADeleteInUseRefused) {

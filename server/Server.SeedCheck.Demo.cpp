@@ -1,0 +1,106 @@
+// The self-check's invariants of what the demo bills and teaches: quotas
+// of one period of their plan each, agenda categories and class groups
+// once, classes given by trainers who still work here.
+
+#include "Server.SeedCheck.h"
+
+#include "Server.AreaKit.h"
+#include "Server.PerPayRules.h"
+#include "Server.Store.h"
+
+#include <QDate>
+#include <QHash>
+
+namespace SeedCheck {
+
+namespace {
+
+QString DemoCheckDay(qint64 aMs) { return TDateTime::FromMs(aMs).Date().toString(QStringLiteral("dd-MM-yyyy")); }
+
+QString DemoCheckCount(qint64 aCount) { return aCount > 1 ? QStringLiteral(" (%1 such)").arg(aCount) : QString(); }
+
+// The names a table holds more than once (trimmed, case and accents as
+// typed): the first of them, its rows, and how many names repeat.
+std::optional<TFault> DemoCheckOnce(TServerStore& aStore, const QString& aInvariant, const QString& aTable, const QString& aColumn,
+                                    const QString& aWhat) {
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT TRIM(\"%2\"), COUNT(*), GROUP_CONCAT(\"Id\", ', '), COUNT(*) OVER () FROM \"%1\" "
+                                                  "GROUP BY LOWER(TRIM(\"%2\")) HAVING COUNT(*) > 1 ORDER BY MIN(\"Id\") LIMIT 1")
+                                   .arg(aTable, aColumn));
+    if (!q.Next()) return std::nullopt;
+    return TFault{aInvariant, QStringLiteral("%1 \"%2\" is %3 #%4 (%5 times)%6")
+                                  .arg(aWhat, q.Text(0), aTable, q.Text(2))
+                                  .arg(q.Int(1))
+                                  .arg(DemoCheckCount(q.Int(3)))};
+}
+
+}  // namespace
+
+std::optional<TFault> QuotasSpanTheirPeriods(TServerStore& aStore) {
+    QHash<qint64, ServerPerPay::TPlanPeriod> periods;
+    // The first quota of each member plan may be shorter: a pro-rata start.
+    QHash<qint64, qint64> firstBegin;
+    {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"Ent_ProId\", MIN(\"BeginDate\") FROM \"PerPay\" WHERE \"Ent_ProId\" IS NOT NULL "
+                                                      "GROUP BY \"Ent_ProId\""));
+        while (q.Next()) firstBegin.insert(q.Int(0), q.Int(1));
+    }
+    std::optional<TFault> first;
+    int count = 0;
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT q.\"Id\", q.\"PerProdId\", q.\"BeginDate\", q.\"EndDate\", COALESCE(q.\"Ent_ProId\", 0), "
+                                                  "COALESCE(c.\"CustomCod\", ''), COALESCE(p.\"ProductCode\", ''), q.\"Debit\" FROM \"PerPay\" q "
+                                                  "LEFT JOIN \"Custom\" c ON c.\"Id\" = COALESCE(q.\"MemberId\", q.\"EntityId\") "
+                                                  "LEFT JOIN \"Product\" p ON p.\"Id\" = q.\"PerProdId\" "
+                                                  "WHERE q.\"PerProdId\" IS NOT NULL ORDER BY q.\"Id\""));
+    while (q.Next()) {
+        const qint64 plan = q.Int(1);
+        auto it = periods.constFind(plan);
+        if (it == periods.cend()) it = periods.insert(plan, ServerPerPay::PlanPeriodOf(aStore, plan));
+        if (!it->Valid()) continue;
+        const QDate begin = TDateTime::FromMs(q.Int(2)).Date(), end = TDateTime::FromMs(q.Int(3)).Date();
+        const QDate last = it->Next(begin).addDays(-1);
+        if (end == last) continue;
+        const qint64 entPro = q.Int(4);
+        // Pro rata: the plan's first quota, shorter and cheaper than a whole period.
+        const bool proRata = entPro > 0 && firstBegin.value(entPro) == q.Int(2) && end >= begin && end < last && q.Value(7).toDouble() + 0.005 < it->Price;
+        if (proRata) continue;
+        if (!first)
+            first = TFault{QStringLiteral("quotas span their plans' periods"),
+                           QStringLiteral("quota #%1 of %2 (%3) from %4 to %5 spans %6 days; its plan bills %7, to %8")
+                               .arg(q.Int(0))
+                               .arg(q.Text(5), q.Text(6), DemoCheckDay(q.Int(2)), DemoCheckDay(q.Int(3)))
+                               .arg(begin.daysTo(end) + 1)
+                               .arg(it->Text(), last.toString(QStringLiteral("dd-MM-yyyy")))};
+        ++count;
+    }
+    if (first) first->Record += DemoCheckCount(count);
+    return first;
+}
+
+std::optional<TFault> AgendaCategoriesOnce(TServerStore& aStore) {
+    return DemoCheckOnce(aStore, QStringLiteral("agenda categories once"), QStringLiteral("EventTp"), QStringLiteral("Title"),
+                         QStringLiteral("agenda category"));
+}
+
+std::optional<TFault> ClassGroupsOnce(TServerStore& aStore) {
+    return DemoCheckOnce(aStore, QStringLiteral("class groups once"), QStringLiteral("ClassDt"), QStringLiteral("Description"),
+                         QStringLiteral("class group"));
+}
+
+std::optional<TFault> TrainersWhoTeachWork(TServerStore& aStore, const TDateTime& aNow) {
+    // An active schedule, or a class from today on, of a trainer who left.
+    TServerStore::TQuery q(aStore,
+                           QStringLiteral("SELECT w.\"Kind\", w.\"Id\", e.\"Name\", w.\"At\", COUNT(*) OVER () FROM ("
+                                          "SELECT 'schedule' AS \"Kind\", s.\"Id\", s.\"TrainerId\", NULL AS \"At\" FROM \"SchClas\" s "
+                                          "WHERE s.\"Enabled\" <> 0 "
+                                          "UNION ALL SELECT 'daily class', d.\"Id\", d.\"TrainerId\", d.\"ClassStart\" FROM \"DaiCla\" d "
+                                          "WHERE COALESCE(d.\"Canceled\", 0) = 0 AND d.\"ClassStart\" >= ?) w "
+                                          "JOIN \"Entity\" e ON e.\"Id\" = w.\"TrainerId\" WHERE COALESCE(e.\"Disabled\", 0) <> 0 "
+                                          "ORDER BY w.\"Kind\" DESC, w.\"Id\" LIMIT 1"),
+                           {aNow.DatePart().Ms()});
+    if (!q.Next()) return std::nullopt;
+    const QString when = q.IsNull(3) ? QString() : QStringLiteral(" on %1").arg(DemoCheckDay(q.Int(3)));
+    return TFault{QStringLiteral("trainers who teach work here"),
+                  QStringLiteral("%1 #%2%3 is given by %4, who is inactive%5").arg(q.Text(0)).arg(q.Int(1)).arg(when, q.Text(2), DemoCheckCount(q.Int(4)))};
+}
+
+}  // namespace SeedCheck

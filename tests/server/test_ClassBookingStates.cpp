@@ -1,0 +1,281 @@
+// A member's state decides every booking, as it decides the door: each way
+// of booking a member into a class or a class group refuses a suspended
+// and a cancelled member with the state's reason and writes nothing, the
+// forced ways (called after the desk asked) book them, an active member is
+// booked everywhere; a class already over takes a member only when forced,
+// as a presence; a class group's members hold their places in each class.
+// Classes are found around today, so the cases hold on any day.
+
+#include "ServerTestEnv.h"
+
+#include "DB.Client.ClassTicket.h"
+#include "DB.Client.DaiCla.h"
+#include "DB.Client.Member.h"
+#include "DB.Client.SchCEnt.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Rest.Proxy.TSMClassTicket.h"
+#include "Server.AreaKit.h"
+#include "Server.ClassCalendar.h"
+#include "Server.MemberState.h"
+#include "Server.Store.h"
+#include "Sys.Response.Test.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+
+namespace {
+
+using namespace ServerTest;
+
+enum class TState { Active, Suspended, Cancelled };
+
+struct TAnswer {
+    bool Success = false;
+    QString Message;
+};
+
+TAnswer AnswerOf(const std::unique_ptr<TSysResponseTest>& r) { return r ? TAnswer{r->Success(), r->MessageX()} : TAnswer{false, QStringLiteral("<no answer>")}; }
+TAnswer AnswerOf(const TJSONValue& aJson) {
+    const QJsonObject o = QJsonDocument::fromJson(aJson.Text()).object();
+    return {o.value(QStringLiteral("FSuccess")).toBool(), o.value(QStringLiteral("FMessageX")).toString()};
+}
+
+class ClassBookingStates : public TSignedInFixture {
+protected:
+    static qint64 KeyOf(const char* aSql) { return Key(QString::fromUtf8(aSql)); }
+
+    // A schedule of the test's own, every day 06:00-06:50 in a season around
+    // today, of aPlaces places, in the first club.
+    static qint64 MakeSchedule(int aPlaces) {
+        qint64 id = 0;
+        Server().RunOnServer([&](TVantorService& s) {
+            using namespace ServerKit;
+            TServerStore& store = s.Store();
+            TObjectArena arena;
+            store.Begin();
+            auto* season = arena.Make<TSeason>();
+            season->SetDescription(QStringLiteral("Estados %1").arg(store.NextKey(TSeason::StaticMeta)));
+            season->SetSeasonStart(TDateTime::Today().AddDays(-60));
+            season->SetSeasonEnd(TDateTime::Today().AddDays(60));
+            store.Save(season);
+            auto ref = [&](const char* aSql) { return FirstKey(store, QString::fromUtf8(aSql)); };
+            auto* sc = arena.Make<TSchClas>();
+            sc->SetDayWkId(0);
+            sc->SetClassStart(TDateTime::FromTime(6, 0));
+            sc->SetClassEnd(TDateTime::FromTime(6, 50));
+            sc->SetAvailability(aPlaces);
+            sc->SetEnabled(1);
+            sc->SetTrainerId(Ref<TTrainer>(arena, ref("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = 'Bruno Treinador'")));
+            sc->SetStudioId(Ref<TStudio>(arena, ref("SELECT \"Id\" FROM \"Studio\" WHERE \"Description\" = 'Estúdio 1'")));
+            sc->SetSeasonId(season);
+            sc->SetClassXId(Ref<TClassX>(arena, ref("SELECT \"Id\" FROM \"ClassX\" WHERE \"Description\" = 'Pilates'")));
+            sc->SetClubId(Ref<TClub>(arena, ref("SELECT \"Id\" FROM \"Club\" WHERE \"Name\" = 'Clube Centro'")));
+            id = store.Save(sc);
+            store.Commit();
+        });
+        return id;
+    }
+    // The start of the schedule's nearest class after today (aStep 1) or
+    // before it (aStep -1): a closed day gives none.
+    static TDateTime ClassDay(qint64 aSchedule, int aStep) {
+        TDateTime found;
+        Server().RunOnServer([&](TVantorService& s) {
+            s.Store().Begin(false);
+            for (int d = 1; d <= 14 && found.IsZero(); ++d)
+                if (const auto c = ClassCalendar::ClassOn(s.Store(), aSchedule, TDateTime::Today().AddDays(aStep * d).Date())) found = c->Start;
+            s.Store().Rollback();
+        });
+        return found;
+    }
+    // A member subscribed three months ago, in aState since five days ago.
+    static qint64 NewMember(TState aState) {
+        static int n = 0;
+        TObjectArena arena;
+        auto ref = [&](auto* aObject, qint64 aId) {
+            aObject->SetId(aId);
+            return aObject;
+        };
+        auto* m = arena.Make<TMember>();
+        m->SetName(QStringLiteral("Estado de Marcação %1").arg(++n));
+        m->SetEntityTypeId(int(TEntityType::etMember));
+        m->SetClubId(ref(arena.Make<TClub>(), KeyOf("SELECT \"Id\" FROM \"Club\" WHERE \"Name\" = 'Clube Centro'")));
+        m->SetPayTermId(ref(arena.Make<TPayTerm>(), KeyOf("SELECT MIN(\"Id\") FROM \"PayTerm\"")));
+        m->SetPayMechId(ref(arena.Make<TPayMech>(), KeyOf("SELECT MIN(\"Id\") FROM \"PayMech\" WHERE \"Id\" > 0")));
+        m->SetCountryId(ref(arena.Make<TCountry>(), KeyOf("SELECT MIN(\"Id\") FROM \"Country\"")));
+        TDBList<TEnt_Pro> plans;
+        const auto answer = TDBClientMember().Subscribe(m, TDateTime::Today().AddDays(-90), plans,
+                                                         qint32(KeyOf("SELECT MIN(\"Id\") FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 0")), 0);
+        const qint64 id = answer && answer->Success() ? answer->Id() : 0;
+        if (id <= 0 || aState == TState::Active) return id;
+        bool done = false;
+        QString why;
+        Server().RunOnServer([&](TVantorService& s) {
+            TServerStore& store = s.Store();
+            store.Begin();
+            const TDateTime from = TDateTime::Today().AddDays(-5);
+            const ServerMemberState::TResult r =
+                aState == TState::Suspended
+                    ? ServerMemberState::StandBy(store, id, from, TDateTime::Today().AddDays(40),
+                                                 ServerKit::FirstKey(store, QStringLiteral("SELECT MIN(\"Id\") FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 2")), 0)
+                    : ServerMemberState::Cancel(store, id, from,
+                                                ServerKit::FirstKey(store, QStringLiteral("SELECT MIN(\"Id\") FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 1")), 0);
+            done = r.Success;
+            why = r.Message;
+            store.Commit();
+        });
+        EXPECT_TRUE(done) << why.toStdString();
+        return done ? id : 0;
+    }
+    static qint64 Bookings(qint64 aMember) {
+        return Key(QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" WHERE \"EntityId\" = ? AND \"Canceled\" = 0"), {aMember});
+    }
+    static qint64 Enrolments(qint64 aMember) { return Key(QStringLiteral("SELECT COUNT(*) FROM \"SchCEnt\" WHERE \"EntityId\" = ?"), {aMember}); }
+    static qint64 DailyClasses(qint64 aSchedule) { return Key(QStringLiteral("SELECT COUNT(*) FROM \"DaiCla\" WHERE \"SchClasId\" = ?"), {aSchedule}); }
+    // The day list's "Inscritos" of the schedule's class.
+    static qint64 Enrolled(qint64 aSchedule, TDateTime aDay) {
+        const auto list = TDBClientDaiCla().GetDailyClassesByTrainer2(aDay, -9999999, -9999999, -9999999);
+        if (list)
+            for (const TSchClaView* v : *list)
+                if (v->SchClasId() == aSchedule) return v->SubscriberCount();
+        return -1;
+    }
+    TSMClassTicketClient& Proxy() { return *FModule->SMClassTicketClient(); }
+};
+
+TEST_F(ClassBookingStates, EveryWayOfBookingAsksTheMembersState) {
+    const qint64 schedule = MakeSchedule(100);
+    const TDateTime day = ClassDay(schedule, 1);
+    ASSERT_FALSE(day.IsZero()) << "a class in the next two weeks";
+    const qint32 sch = qint32(schedule);
+    struct TWay {
+        const char* Name;
+        bool Forced;   // after the desk's question
+        bool Enrols;   // a class group, not one class
+        std::function<TAnswer(qint32 aMember)> Book;
+    };
+    const TWay ways[] = {
+        {"Take2 (the trainer's day)", false, false, [&](qint32 m) { return AnswerOf(TDBClientClassTicket().Take2(m, sch, day)); }},
+        {"Take", false, false, [&](qint32 m) { return AnswerOf(Proxy().Take(m, sch, day, false)); }},
+        {"TakeMember (the members' app)", false, false,
+         [&](qint32 m) { return AnswerOf(TDBClientClassTicket().TakeMember(m, sch, day, 2880, 0, 4320, 10)); }},
+        {"TakeWaitingList", false, false, [&](qint32 m) { return AnswerOf(Proxy().TakeWaitingList(m, sch, day, 2880, 0, 4320, 10)); }},
+        {"TakeForMobile (the trainers' app)", false, false,
+         [&](qint32 m) {
+             const auto r = TDBClientClassTicket().TakeForMobile(m, sch, day);
+             return r ? TAnswer{r->Success(), r->MessageX()} : TAnswer{false, QStringLiteral("<no answer>")};
+         }},
+        {"TakeBruteForce2", true, false, [&](qint32 m) { return AnswerOf(TDBClientClassTicket().TakeBruteForce2(m, sch, day)); }},
+        {"TakeBruteForce", true, false, [&](qint32 m) { return AnswerOf(Proxy().TakeBruteForce(m, sch, day, false)); }},
+        {"TakeBruteForceForMobile", true, false,
+         [&](qint32 m) {
+             const auto r = TDBClientClassTicket().TakeBruteForceForMobile(m, sch, day);
+             return r ? TAnswer{r->Success(), r->MessageX()} : TAnswer{false, QStringLiteral("<no answer>")};
+         }},
+        {"SubscribeScheduleClass (the member editor's Turmas)", false, true,
+         [&](qint32 m) { return AnswerOf(TDBClientSchCEnt().SubscribeScheduleClass(m, sch)); }},
+        {"TSMSchCEnt.SaveUpdate (an enrolment saved)", false, true,
+         [&](qint32 m) {
+             TObjectArena arena;
+             auto* e = arena.Make<TSchCEnt>();
+             e->SetStandBy(0);
+             e->SetStandByDate(TDateTime::Now());
+             auto* s = arena.Make<TSchClas>();
+             s->SetId(sch);
+             e->SetSchClasId(s);
+             auto* who = arena.Make<TEntity>();
+             who->SetId(m);
+             e->SetEntityId(who);
+             return AnswerOf(TDBClientSchCEnt().SaveUpdate(e));
+         }},
+    };
+    struct TCase {
+        TState State;
+        const char* Name;
+        const char* Word;  // the state as the refusal names it
+    };
+    const TCase cases[] = {{TState::Suspended, "suspended", "suspenso"}, {TState::Cancelled, "cancelled", "cancelado"}, {TState::Active, "active", nullptr}};
+    const qint64 dailiesBefore = DailyClasses(schedule);
+    for (const TWay& w : ways) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(w.Name) + ", " + c.Name);
+            const qint64 member = NewMember(c.State);
+            ASSERT_GT(member, 0);
+            const TAnswer a = w.Book(qint32(member));
+            const qint64 written = w.Enrols ? Enrolments(member) : Bookings(member);
+            const bool refused = c.State != TState::Active && !w.Forced;
+            if (refused) {
+                EXPECT_FALSE(a.Success);
+                EXPECT_EQ(a.Message, QStringLiteral("O cliente está %1: não pode ser inscrito em %2.")
+                                         .arg(QString::fromLatin1(c.Word), w.Enrols ? QStringLiteral("turmas") : QStringLiteral("aulas")));
+                EXPECT_EQ(written, 0) << "nothing written";
+            } else {
+                EXPECT_TRUE(a.Success) << a.Message.toStdString();
+                EXPECT_EQ(written, 1);
+            }
+        }
+    }
+    EXPECT_EQ(DailyClasses(schedule), dailiesBefore + 1) << "one daily class, made by the first booking taken, none by a refusal";
+}
+
+TEST_F(ClassBookingStates, AClassOverTakesAMemberOnlyAsAPresenceAfterTheQuestion) {
+    const qint64 schedule = MakeSchedule(10);
+    const TDateTime past = ClassDay(schedule, -1);
+    ASSERT_FALSE(past.IsZero()) << "a class in the last two weeks";
+    const qint64 active = NewMember(TState::Active), suspended = NewMember(TState::Suspended);
+    TDBClientClassTicket tickets;
+    const TAnswer asked = AnswerOf(tickets.Take2(qint32(active), qint32(schedule), past));
+    EXPECT_FALSE(asked.Success);
+    EXPECT_EQ(asked.Message, QStringLiteral("A aula já terminou: o cliente só pode ser registado como presença."));
+    EXPECT_EQ(DailyClasses(schedule), 0) << "a refusal makes no daily class";
+    // Every reason the desk must hear, in one answer.
+    EXPECT_EQ(AnswerOf(tickets.Take2(qint32(suspended), qint32(schedule), past)).Message,
+              QStringLiteral("O cliente está suspenso: não pode ser inscrito em aulas. "
+                             "A aula já terminou: o cliente só pode ser registado como presença."));
+    const TAnswer forced = AnswerOf(tickets.TakeBruteForce2(qint32(active), qint32(schedule), past));
+    ASSERT_TRUE(forced.Success) << forced.Message.toStdString();
+    EXPECT_EQ(forced.Message, QStringLiteral("A presença foi registada."));
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"ConfirmedTicket\" FROM \"DaiClaP\" WHERE \"EntityId\" = ?"), {active}), 2) << "present, confirmed by the staff";
+    // The members' app cannot force: a class over stays refused.
+    EXPECT_FALSE(AnswerOf(tickets.TakeMember(qint32(suspended), qint32(schedule), past, 0, 0, 0, 0)).Success);
+    EXPECT_EQ(Bookings(suspended), 0);
+}
+
+TEST_F(ClassBookingStates, AClassGroupsMembersHoldTheirPlacesInEachClass) {
+    const qint64 schedule = MakeSchedule(3);
+    const TDateTime day = ClassDay(schedule, 1);
+    ASSERT_FALSE(day.IsZero());
+    const qint64 g1 = NewMember(TState::Active), g2 = NewMember(TState::Active);
+    const qint64 o1 = NewMember(TState::Active), o2 = NewMember(TState::Active), o3 = NewMember(TState::Active);
+    TDBClientSchCEnt groups;
+    ASSERT_TRUE(AnswerOf(groups.SubscribeScheduleClass(g1, schedule)).Success);
+    ASSERT_TRUE(AnswerOf(groups.SubscribeScheduleClass(g2, schedule)).Success);
+    EXPECT_EQ(Enrolled(schedule, day), 2) << "the group's two, before anyone booked";
+    // The enrolments' count ("Vagas" is the places less it) is the same figure.
+    const auto counts = groups.GetSchClasEntSubscribers(-9999999, -9999999, -9999999, -9999999, -9999999, -9999999, -9999999, true);
+    ASSERT_TRUE(counts);
+    int counted = -1;
+    for (const TSchClasEntSubscribers* c : *counts)
+        if (c->SchClasId() == schedule) counted = c->NrOfSubscribers();
+    EXPECT_EQ(counted, 2);
+
+    TDBClientClassTicket tickets;
+    ASSERT_TRUE(AnswerOf(tickets.Take2(qint32(g1), qint32(schedule), day)).Success) << "a group member books the place it holds";
+    EXPECT_EQ(Enrolled(schedule, day), 2);
+    ASSERT_TRUE(AnswerOf(tickets.Take2(qint32(o1), qint32(schedule), day)).Success);
+    EXPECT_EQ(Enrolled(schedule, day), 3);
+    EXPECT_EQ(AnswerOf(tickets.Take2(qint32(o2), qint32(schedule), day)).Message, QStringLiteral("Aula completa."));
+    EXPECT_EQ(AnswerOf(tickets.TakeTicketGuest(qint32(schedule), day, QStringLiteral("Rui"))).Message, QStringLiteral("Aula completa."));
+    ASSERT_TRUE(AnswerOf(tickets.Take2(qint32(g2), qint32(schedule), day)).Success) << "full, but its place is its own";
+    // The members' app puts a member on the waiting list of a full class.
+    const TAnswer waiting = AnswerOf(Proxy().TakeWaitingList(qint32(o3), qint32(schedule), day, 0, 0, 0, 0));
+    EXPECT_TRUE(waiting.Success) << waiting.Message.toStdString();
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"DaiClaW\" WHERE \"EntityId\" = ?"), {o3}), 1);
+    EXPECT_EQ(Bookings(o3), 0);
+    ASSERT_TRUE(AnswerOf(tickets.TakeBruteForce2(qint32(o2), qint32(schedule), day)).Success);
+    EXPECT_EQ(Enrolled(schedule, day), 4) << "over its places, forced";
+}
+
+}  // namespace
