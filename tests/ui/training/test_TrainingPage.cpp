@@ -20,6 +20,7 @@
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SendMailing.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.WktPMbr.CRUD.h"
 #include "Shell.Openers.h"
 #include "TestSupport.h"
@@ -31,11 +32,14 @@
 #include "ViewModel.FAsst.CRUDV2.h"
 #include "ViewModel.MemberProfile.h"
 #include "ViewModel.Training.h"
+#include "ViewModel.WktPMbr.CRUD.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -231,6 +235,55 @@ TEST_F(TrainingPage, ChangesLockTheOtherTabsAndSaveAsksOnlyWhereItShould) {
     page->tcTraining()->setCurrentIndex(TVT::tabProfile);
     page->SaveOption();
     EXPECT_FALSE(page->IsNotifyQuestionOpen());
+}
+
+// "Guardar" on a plan that lacks a required field names it and gives its
+// box the focus before any "Guardar e notificar?": the title of the plan
+// shown, then the professor of a new one. With nothing missing the question
+// comes.
+TEST_F(TrainingPage, SaveNamesWhatIsMissingBeforeAskingToNotify) {
+    auto* page = OpenMember("S00004");
+    ASSERT_TRUE(page);
+    page->tcTraining()->setCurrentIndex(TVT::tabPlans);
+    ASSERT_TRUE(WaitForTasks(30000));
+    TFrameWktPMbrCRUD* plans = page->PlanEditor();
+    ASSERT_TRUE(plans);
+    const QString title = plans->edtTitle->text();
+    ASSERT_FALSE(title.isEmpty());
+    plans->edtTitle->setFocus();
+    plans->edtTitle->selectAll();
+    QTest::keyClick(plans->edtTitle, Qt::Key_Delete);
+    ASSERT_EQ(page->StateObj(), TStateObj::Modified);
+    page->OptionBar()->btnSave->setFocus();
+    page->OptionBar()->btnSave->click();
+    EXPECT_FALSE(page->IsNotifyQuestionOpen());
+    EXPECT_EQ(Info(*plans), QStringLiteral("Campos de preenchimento obrigatório: \r\n\r\n- Título\r\n"));
+    EXPECT_EQ(QApplication::focusWidget(), plans->edtTitle);
+    plans->AutoHideDialog();
+    QTest::keyClicks(plans->edtTitle, QStringLiteral("Forca III"));
+    page->OptionBar()->btnSave->click();
+    ASSERT_TRUE(page->IsNotifyQuestionOpen()) << "nothing missing: the question";
+    EXPECT_EQ(Info(*plans), QString());
+    page->NotifyDialog()->btnClose->click();
+
+    // A new member's first plan with its title: the professor is named.
+    TMemberView fresh;
+    fresh.SetId(DCTest::NewBareMember(QStringLiteral("Sem Professor")));
+    page = Open(&fresh);
+    ASSERT_TRUE(page);
+    page->tcTraining()->setCurrentIndex(TVT::tabPlans);
+    ASSERT_TRUE(WaitForTasks(30000));
+    plans = page->PlanEditor();
+    ASSERT_TRUE(plans);
+    plans->btnNewPlan->click();
+    plans->edtTitle->setFocus();
+    QTest::keyClicks(plans->edtTitle, QStringLiteral("Plano novo"));
+    ASSERT_EQ(plans->ViewModel()->FirstMissing(), TViewModelWktPMbrCRUD::TMissing::Trainer);
+    page->OptionBar()->btnSave->setFocus();
+    page->OptionBar()->btnSave->click();
+    EXPECT_FALSE(page->IsNotifyQuestionOpen());
+    EXPECT_EQ(Info(*plans), QStringLiteral("Campos de preenchimento obrigatório: \r\n\r\n- Professor\r\n- Treino c/ exercício(s)\r\n"));
+    EXPECT_EQ(QApplication::focusWidget(), plans->ffrmSmallSearchTrainer->btnObjctId);
 }
 
 TEST_F(TrainingPage, MenusWithAndWithoutTheNewAgendaAndTheirPermissions) {
