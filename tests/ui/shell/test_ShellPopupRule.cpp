@@ -49,6 +49,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -151,9 +152,10 @@ protected:
     static void ExpectWhole(const QWidget* aPopup, const char* aName) {
         const QWidget* window = aPopup->window();
         EXPECT_TRUE(window->rect().contains(QRect(aPopup->mapTo(window, QPoint(0, 0)), aPopup->size()))) << aName;
-        if (const QWidget* parent = aPopup->parentWidget())
+        if (const QWidget* parent = aPopup->parentWidget()) {
             EXPECT_TRUE(parent->rect().contains(aPopup->geometry()))
                 << aName << ": " << aPopup->geometry().height() << " high in a parent " << parent->height() << " high";
+        }
     }
 
     std::unique_ptr<TViewMainR7XOffice> FWindow;
