@@ -161,6 +161,11 @@ void PanelOpened(const QWidget* aPanel) {
         const QWidget* w = p->PopupWidget();
         if (!w || w == aPanel || !w->isVisible() || w->window() != window) continue;
         if (aPanel->isAncestorOf(w) || w->isAncestorOf(aPanel)) continue;
+        // A list of one of the panel's controls is the panel's (it lives on the window).
+        if (const QWidget* anchor = p->PopupAnchor(); anchor && (anchor == aPanel || aPanel->isAncestorOf(anchor))) continue;
+        // A notice that fades by itself, or a form with typing in it, is no
+        // choice a panel replaces.
+        if (!p->ClosesOnPressOutside()) continue;
         closing.push_back(p);
     }
     for (iPopup* p : closing) {
@@ -210,6 +215,7 @@ public:
         return Anchor && Anchor->isVisible() && Anchor->rect().contains(Anchor->mapFromGlobal(aGlobal));
     }
     bool ClosesOnPressOutside() const override { return !ClosesOnPress || ClosesOnPress(); }
+    const QWidget* PopupAnchor() const override { return Anchor; }
     void ClosePopup(TCloseReason) override { FPopup->hide(); }
 
 protected:

@@ -36,6 +36,8 @@ public:
     virtual bool ClosesOnEscape() const { return true; }
     virtual bool ClosesOnPressOutside() const { return true; }
     virtual void ClosePopup(TCloseReason aReason) = 0;
+    // The control it opened from (none: it stands alone).
+    virtual const QWidget* PopupAnchor() const { return nullptr; }
 };
 
 // A popup opened (it goes on top) and closed (or freed).
@@ -43,7 +45,8 @@ void Opened(iPopup* aPopup);
 void Closed(iPopup* aPopup);
 // A panel of a screen shown over the page (a form, the payment panel): the
 // popups of its window opened before it close, so that none covers it; the
-// popups inside it and the one that holds it stay.
+// popups inside it, the one that holds it, and those a press outside does not
+// close (a notice that fades, a form with typing) stay.
 void PanelOpened(const QWidget* aPanel);
 // The open popups of aWindow, newest first.
 int OpenCount(const QWidget* aWindow);
