@@ -59,9 +59,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-
 namespace {
 
 using FrameworkTest::WaitForTasks;
@@ -374,7 +371,8 @@ TEST_F(DocumenDetailFlows, ACashRefundThroughTheEditorsButtonsPrintsThePayout) {
     const QByteArray refund = TPrintBase::TextBytes(TPrintDocumentTicket::RefundLabel(QStringLiteral("Numerário")));
     const qsizetype at = ticket.indexOf(refund);
     ASSERT_GE(at, 0) << ticket.toStdString();
-    EXPECT_EQ(ticket.mid(at + refund.size()).left(ticket.indexOf('\r', at) - at - refund.size()).trimmed(), QByteArray("1.00"));
+    EXPECT_EQ(ticket.mid(at + refund.size()).left(ticket.indexOf('\r', at) - at - refund.size()).trimmed(), TFormatSettings::FixedText(1).toLatin1())
+        << "as the screens write it";
     EXPECT_FALSE(ticket.contains("Troco:"));
     EXPECT_EQ(ticket.count(TPrintBase::TextBytes(QStringLiteral("Numerário:"))), 1) << "the mechanism's only row is the refund";
 }
@@ -755,28 +753,26 @@ TEST_F(DocumenDetailFlows, APrintedDocumentReadsAsTheScreensAndIsSavedUnderItsNu
     QString text;
     for (int p = 0; p < pdf.pageCount(); ++p) text += pdf.getAllText(p).text();
     text.remove(QRegularExpression(QStringLiteral("\\s")));
+    ASSERT_EQ(TFormatSettings::FixedText(32.44), QStringLiteral("32,44")) << "a Portuguese desktop";
     EXPECT_TRUE(text.contains(QStringLiteral("TotaldoDocumento:32,44"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("32.44"))) << "no amount in C's notation";
 
     // "Guardar": the program's own dialog, read and cancelled.
     QString proposed, filter;
     QStringList filters;
-    QTimer::singleShot(0, preview, [&] {
-        const auto look = std::make_shared<std::function<void()>>();
-        *look = [&, look] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(20, preview, *look);
-                return;
-            }
-            filters = dialog->nameFilters();
-            filter = dialog->selectedNameFilter();
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) proposed = name->text();
-            dialog->reject();
-        };
-        (*look)();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, preview, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        look.stop();
+        filters = dialog->nameFilters();
+        filter = dialog->selectedNameFilter();
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) proposed = name->text();
+        dialog->reject();
     });
+    look.start(20);
     QTest::mouseClick(preview->btnSave(), Qt::LeftButton);
+    look.stop();
     EXPECT_EQ(proposed, QString(number).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf"));
     EXPECT_EQ(filters, QStringList{QStringLiteral("Documento PDF (*.pdf)")});
     EXPECT_EQ(filter, QStringLiteral("Documento PDF (*.pdf)"));

@@ -22,6 +22,7 @@
 #include "DB.Schema.Views.h"
 #include "Server.Service.h"
 #include "Server.Signing.h"
+#include "Sys.FormatSettings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -246,7 +247,7 @@ TEST_F(DocumentPrintStandIn, TicketsPerCopyWithHashAtcudAndIssues) {
         EXPECT_TRUE(b.contains(QByteArray::fromHex("1d763000"))) << "QR raster " << i;
         // The line with its quantity, the rate of its tax row and its amount.
         // The amounts as the screens write them; the QR code keeps its own notation.
-        EXPECT_TRUE(b.contains("Garrafa de \xe1gua" + QByteArray(16, ' ') + "2    23     24,60")) << i;
+        EXPECT_TRUE(b.contains("Garrafa de \xe1gua" + QByteArray(16, ' ') + "2    23     " + TFormatSettings::FixedText(24.6).toLatin1())) << i;
         EXPECT_TRUE(b.contains("Total do Documento:")) << i;
     }
     // The QR text names the stored document.
@@ -437,7 +438,7 @@ TEST_F(DocumentPrintStandIn, A4AndA5PdfsCopyByCopy) {
     EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
     // Saved from the preview under its number, never the temporary file's name.
     EXPECT_EQ(temp->SaveName(), TDocumentPrintTexts::SaveFileName(DocumentNo));
-    EXPECT_TRUE(PdfText(path).contains(QStringLiteral("TotaldoDocumento:24,60"))) << PdfText(path).left(600).toStdString();
+    EXPECT_TRUE(PdfText(path).contains(QStringLiteral("TotaldoDocumento:") + TFormatSettings::FixedText(24.6))) << PdfText(path).left(600).toStdString();
     temp.reset();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(print.PrintA4A5(preview, QString()));
