@@ -3,6 +3,7 @@
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.Views.h"
 #include "Server.Signing.h"
+#include "Sys.FormatSettings.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -20,8 +21,10 @@
 namespace {
 
 QString RepEsc(const QString& aText) { return aText.toHtmlEscaped(); }
-QString RepMoney(double aValue) { return QString::number(aValue, 'f', 2); }
-QString RepGeneral(double aValue) { return QString::number(aValue, 'g', 15); }
+// Amounts and quantities as the screens write them ("32,44"), not in C's
+// notation.
+QString RepMoney(double aValue) { return TFormatSettings::FixedText(aValue, 2); }
+QString RepGeneral(double aValue) { return TFormatSettings::FloatToStr(aValue); }
 QString RepDate(const TDateTime& aValue) {
     return aValue.IsZero() ? QString() : aValue.ToQDateTime().toString(QStringLiteral("dd-MM-yyyy"));
 }

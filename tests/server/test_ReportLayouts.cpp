@@ -86,6 +86,33 @@ TEST(ServerReportLayouts, SalesDocumentInA4AndA5) {
     EXPECT_EQ(ReportQrImage(sig->QrCode(), 240).size(), QSize(240, 240));
 }
 
+// Amounts, quantities and rates as the screens write them: the decimal comma
+// ("32,44", "1,5", "6,5%"), never C's point; whole numbers without decimals.
+TEST(ServerReportLayouts, AmountsReadWithTheScreensDecimalComma) {
+    TInvoiceView v;
+    v.SetDocumentName(QStringLiteral("Fatura-recibo"));
+    v.SetDocumentNo(QStringLiteral("FR C12026/40"));
+    auto* item = v.DocumentInvoiceItemList().Own(std::make_unique<TDocumentInvoiceItemView>());
+    item->SetDescription(QStringLiteral("Toalha"));
+    item->SetQuantity(1.5);
+    item->SetUnitPrice(21.63);
+    item->SetTaxPercent(6.5);
+    item->SetAmountTotal(32.44);
+    auto* tax = v.DocumentTaxList().Own(std::make_unique<TDocumentTaxView>());
+    tax->SetTaxPercent(23);
+    tax->SetTaxIncidence(26.37);
+    tax->SetTaxAmount(6.07);
+    auto* total = v.DocumentTotalLink().Own(std::make_unique<TDocumentTotalView>());
+    total->SetGrossTotal(32.44);
+    total->SetAmountPaid(32.44);
+    const auto pdf = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), LayoutJson(&v), 1, QString());
+    ASSERT_TRUE(pdf);
+    const TReadPdf r = ReadLaidOut(*pdf);
+    for (const char* shown : {"1,5", "21,63", "6,5%", "TotaldoDocumento:32,44", "TotalaPagar:32,44", "23%", "26,37", "6,07"})
+        EXPECT_TRUE(Has(r.Text, QString::fromUtf8(shown))) << shown << " in " << r.Text.toStdString();
+    for (const char* notShown : {"32.44", "21.63", "26.37", "6.07", "1.5"}) EXPECT_FALSE(Has(r.Text, QString::fromUtf8(notShown))) << notShown;
+}
+
 // The fiscal QR image: every module of the encoder's symbol a black or white
 // square of whole pixels, centred, white around (sides that are and are not
 // a multiple of the symbol's width).
@@ -164,10 +191,10 @@ TEST(ServerReportLayouts, ACashRefundReadsAsPaidOut) {
     const auto a4 = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), LayoutJson(&v), 1, QString());
     ASSERT_TRUE(a4);
     const TReadPdf r = ReadLaidOut(*a4);
-    EXPECT_TRUE(Has(r.Text, QStringLiteral("Devolução em Numerário:1.00"))) << r.Text.toStdString();
-    EXPECT_FALSE(Has(r.Text, QStringLiteral("Numerário:0.00"))) << r.Text.toStdString();
+    EXPECT_TRUE(Has(r.Text, QStringLiteral("Devolução em Numerário:1,00"))) << r.Text.toStdString();
+    EXPECT_FALSE(Has(r.Text, QStringLiteral("Numerário:0,00"))) << r.Text.toStdString();
     // A payment with change keeps its change row.
-    EXPECT_TRUE(Has(r.Text, QStringLiteral("Multibanco:5.00Troco:0.50"))) << r.Text.toStdString();
+    EXPECT_TRUE(Has(r.Text, QStringLiteral("Multibanco:5,00Troco:0,50"))) << r.Text.toStdString();
 }
 
 // A credit note names the documents it corrects, each once with its reason.
@@ -243,7 +270,7 @@ TEST(ServerReportLayouts, ReceiptAndCashReports) {
     ASSERT_TRUE(movement);
     const QString movementText = ReadLaidOut(*movement).Text;
     EXPECT_TRUE(Has(movementText, QStringLiteral("Ana Rececao")));
-    EXPECT_TRUE(Has(movementText, QStringLiteral("80.00")));
+    EXPECT_TRUE(Has(movementText, QStringLiteral("80,00")));
 
     const auto summary = LaidOutReportPdf(QStringLiteral("TSMReportAccMov"), QStringLiteral("GetAccMov"), "[" + one + "]", 1, QStringLiteral("EUR"));
     ASSERT_TRUE(summary);

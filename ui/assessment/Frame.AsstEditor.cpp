@@ -7,6 +7,7 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Screen.Open.h"
 #include "Ui.LevelChip.h"
+#include "Ui.NumberBox.h"
 #include "ViewModel.AsstEditor.h"
 
 #include <QDateEdit>
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,6 +64,10 @@ QDoubleSpinBox* TFrameAsstEditor::AddBox(QWidget* aParent, const char* aName, co
     FBoxes.push_back({b, aField});
     const TBox box = FBoxes.back();
     connect(b, &QDoubleSpinBox::valueChanged, this, [this, box] { BoxEdited(box); });
+    // A text the box refuses changes no value (the box says nothing of it)
+    // but takes the figures made from it away: its editor is heard.
+    if (auto* editor = b->findChild<QLineEdit*>())
+        connect(editor, &QLineEdit::textChanged, this, [this, box] { BoxEdited(box); });
     return b;
 }
 
@@ -249,7 +255,10 @@ bool TFrameAsstEditor::eventFilter(QObject* aWatched, QEvent* aEvent) {
 
 void TFrameAsstEditor::BoxEdited(const TBox& aBox) {
     if (FShowing) return;
-    FVM->SetMeasure(aBox.Field, aBox.Box->value());
+    const auto* guarded = dynamic_cast<const TNumberBox*>(aBox.Box);
+    const bool refused = guarded && guarded->IsRefused();
+    FVM->SetMeasureRefused(aBox.Field, refused);
+    if (!refused) FVM->SetMeasure(aBox.Field, aBox.Box->value());
     if (aBox.Field.startsWith(QLatin1String("FSkin"))) CalcSkinfoldComposition();
     else if (aBox.Field == QLatin1String("FWeight")) ShowComposition();
     ShowResults();
@@ -274,6 +283,7 @@ void TFrameAsstEditor::AutoHideDialog() {
 
 void TFrameAsstEditor::ShowRecord() {
     FShowing = true;
+    FVM->ClearRefusedMeasures();
     RefreshChips();
     for (const TBox& b : FBoxes) {
         const QSignalBlocker block(b.Box);
@@ -295,7 +305,7 @@ void TFrameAsstEditor::ShowRecord() {
 }
 
 void TFrameAsstEditor::ShowResults() {
-    const TAsstResults& c = FVM->Results();
+    const TAsstResults c = FVM->ShownResults();
     FBMIChip->SetLevel(c.BMIDesc, c.BMIColor);
     FSysChip->SetLevel(c.BloodPressureSysDesc, c.BloodPressureSysDescColor);
     FDiaChip->SetLevel(c.BloodPressureDiaDesc, c.BloodPressureDiaDescColor);

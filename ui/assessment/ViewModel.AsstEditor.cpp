@@ -16,6 +16,20 @@ TViewModelAsstEditor::TViewModelAsstEditor(QObject* aParent)
 
 TViewModelAsstEditor::~TViewModelAsstEditor() = default;
 
+void TViewModelAsstEditor::SetMeasureRefused(const QString& aField, bool aRefused) {
+    if (aRefused) FRefusedMeasures.insert(aField);
+    else FRefusedMeasures.remove(aField);
+}
+
+TAsstResults TViewModelAsstEditor::WithoutRefused(TAsstResults aResults, const QSet<QString>& aRefused) {
+    if (aRefused.contains(QStringLiteral("FWeight")) || aRefused.contains(QStringLiteral("FHeight"))) {
+        aResults.BMI = 0;
+        aResults.BMIDesc.clear();
+        aResults.BMIColor.clear();
+    }
+    return aResults;
+}
+
 void TViewModelAsstEditor::Refused(const QString& aError) {
     if (aError.isEmpty() || FRefusalShown) return;
     FRefusalShown = true;

@@ -22,6 +22,7 @@
 #include "Nullable.h"
 #include "Sys.DateTime.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -84,6 +85,16 @@ public:
     // The live results of the current record, made again on every change.
     virtual const TAsstResults& Results() const = 0;
     virtual void Recalculate() = 0;
+    // A measure whose box holds a text it refuses ("700" kg): what is made
+    // from it shows nothing until the box holds a value again, never the
+    // figure of a value typed on the way ("70"). Cleared for each record shown.
+    void SetMeasureRefused(const QString& aField, bool aRefused);
+    void ClearRefusedMeasures() { FRefusedMeasures.clear(); }
+    bool IsMeasureRefused(const QString& aField) const { return FRefusedMeasures.contains(aField); }
+    // The results as the screen shows them: Results() without the figures of
+    // a refused measure (the BMI without the weight or the height).
+    TAsstResults ShownResults() const { return WithoutRefused(Results(), FRefusedMeasures); }
+    static TAsstResults WithoutRefused(TAsstResults aResults, const QSet<QString>& aRefused);
     // The member's body-fat table on the assessment date (nullptr: none).
     virtual const TLevelList* FatTable() const = 0;
     // Who the skinfolds are measured on (none: nothing to compute).
@@ -119,6 +130,7 @@ protected:
 private:
     bool FRefusalShown = false;
     std::shared_ptr<TPrintedFile> FLastPrinted;
+    QSet<QString> FRefusedMeasures;
 };
 
 // One kind of assessment: its record and measures record, its data client,

@@ -421,6 +421,12 @@ void TFrameTrainerDailyClassesSearch::OpenPresences(qint64 aDaiClaId) {
         ffrmTrainerDailyClassesPresences->RefreshFrame(aDaiClaId);
     }
     gplPresences->setGeometry(rect().adjusted(24, 16, -24, -16));
+    // Escape and a press beside it close it, as any popup; not a press while
+    // a message to the participants is being written in it.
+    PopupRule::Follow(gplPresences);
+    PopupRule::SetClosesOnPressOutside(gplPresences, [presences = QPointer<TFrameTrainerDailyClassesPresences>(ffrmTrainerDailyClassesPresences)] {
+        return !presences || !presences->gplSendMailing->isVisible();
+    });
     gplPresences->show();
     gplPresences->raise();
 }

@@ -588,15 +588,20 @@ QWidget* TFrameDebitCRUD::BuildFileExportPage() {
     btnConfirmRequestedCollection = WzButton(box, "btnConfirmRequestedCollection", QStringLiteral("Criar ficheiro"));
     bl->addWidget(btnConfirmRequestedCollection, 0, Qt::AlignHCenter);
 
+    // Escape and a press on the shade beside the box close it, as any popup.
+    gplRequestedCollection->installEventFilter(this);
     connect(btnExportFile, &QAbstractButton::clicked, this, [this] {
-        deRequestedCollection->setDate(DebitWizard::ProposedCollectionDate(
+        OpenRequestedCollection(DebitWizard::ProposedCollectionDate(
             Now().date(), FVMDebitCRUD->DebitDecor() ? FVMDebitCRUD->DebitDecor()->RequestedCollection() : QDateTime()));
-        PlaceLayers();
-        gplRequestedCollection->show();
-        gplRequestedCollection->raise();
     });
     connect(btnCancelRequestedCollection, &QAbstractButton::clicked, gplRequestedCollection, &QWidget::hide);
     connect(btnConfirmRequestedCollection, &QAbstractButton::clicked, this, [this] {
+        // A date the rule refuses is said over the popup, which keeps it to mend.
+        if (const auto refusal = DebitWizard::CollectionDateRefusal(Now().date(), deRequestedCollection->date())) {
+            ShowBaseInfoMessage(*refusal);
+            deRequestedCollection->setFocus();
+            return;
+        }
         gplRequestedCollection->hide();
         ExportFile(QDateTime(deRequestedCollection->date(), QTime(0, 0)));
     });
@@ -613,12 +618,25 @@ QWidget* TFrameDebitCRUD::BuildFileExportPage() {
     return page;
 }
 
+void TFrameDebitCRUD::OpenRequestedCollection(const QDate& aDate) {
+    deRequestedCollection->setDate(aDate);
+    PlaceLayers();
+    PopupRule::Follow(gplRequestedCollection);
+    gplRequestedCollection->show();
+    gplRequestedCollection->raise();
+}
+
 void TFrameDebitCRUD::ExportFile(const QDateTime& aRequestedCollection) {
     TDebitOperation op;
     op.Area = pnlFileExport;
     op.WaitLayer = false;
     op.Poll = QStringLiteral("tmrFileExport");
     op.Call = [this, aRequestedCollection](auto aDone, auto aFailed) { FVMDebitCRUD->ExportRequestFile(aRequestedCollection, aDone, aFailed); };
+    // The server refusing the date (its clock decides): the popup again, with the date to mend.
+    op.Refused = [this, aRequestedCollection](const QString& aMessage) {
+        ShowBaseInfoMessage(aMessage);
+        if (aMessage == DebitWizard::CollectionDateRefused) OpenRequestedCollection(aRequestedCollection.date());
+    };
     op.Done = [this](const QString&) {
         const QDateTime date = FVMDebitCRUD->DebitDecor() ? FVMDebitCRUD->DebitDecor()->RequestedCollection() : QDateTime();
         const auto refresh = [this] {

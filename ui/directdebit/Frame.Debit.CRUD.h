@@ -280,6 +280,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* aEvent) override;
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
     void Build();
@@ -321,6 +322,8 @@ private:
     void DeleteDebit();
     // step 3 and 4
     void ExportFile(const QDateTime& aRequestedCollection);
+    // The collection-date popup, on aDate.
+    void OpenRequestedCollection(const QDate& aDate);
     void ImportNext(int aLoopStartedOn);
     void ImportFinished(int aStartedOn);
     void AskMoreFiles(std::function<void()> aThen);

@@ -210,6 +210,11 @@ QDate ProposedCollectionDate(const QDate& aToday, const QDateTime& aRequestedCol
     return SepaCalendar::CollectionDateAllowed(aToday, own) ? own : SepaCalendar::FirstCollectionDate(aToday);
 }
 
+std::optional<QString> CollectionDateRefusal(const QDate& aToday, const QDate& aCollection) {
+    if (SepaCalendar::CollectionDateAllowed(aToday, aCollection)) return std::nullopt;
+    return CollectionDateRefused;
+}
+
 QString RequestFileSuggestion(qint64 aDebitId, const QDateTime& aRequestedCollection) {
     return TViewModelDebitCRUD::RequestFileName(aDebitId, aRequestedCollection);
 }

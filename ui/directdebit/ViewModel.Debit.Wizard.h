@@ -118,6 +118,11 @@ int PageAfterImport(int aStartedOn);
 // The date the collection-date popup proposes: the run's own when the rule
 // ("mínimo 2 dias úteis") still allows it, else the first day it allows.
 QDate ProposedCollectionDate(const QDate& aToday, const QDateTime& aRequestedCollection);
+// The server's refusal of a collection date the rule does not allow (as the
+// server words it): the date popup says it and stays open; none for a date
+// it allows.
+inline const QString CollectionDateRefused = QStringLiteral("A data de cobrança tem de ser, no mínimo, 2 dias úteis após a data de hoje.");
+std::optional<QString> CollectionDateRefusal(const QDate& aToday, const QDate& aCollection);
 
 // File names.
 QString Step2ExportName(const QString& aDescription, qint64 aDebitId);

@@ -115,7 +115,10 @@ TFrameCreditNoteCRUD::TFrameCreditNoteCRUD(QWidget* aOwner, TClose aClose)
     lbiConfirmWithoutPrint = CreditNoteButton(QStringLiteral("lbiConfirmWithoutPrint"), QStringLiteral("Concluir sem imprimir"), pppOtherOptionsMenu);
     lbiConfirmAdvanced = CreditNoteButton(QStringLiteral("lbiConfirmAdvanced"), QStringLiteral("Alterar impressora"), pppOtherOptionsMenu);
     for (QPushButton* b : {lbiConfirmAndSendEmail, lbiConfirmWithoutPrint, lbiConfirmAdvanced}) menu->addWidget(b);
-    lay->addWidget(pppOtherOptionsMenu);
+    // A menu over the dialog, above its button: in the layout it took the
+    // lines' room.
+    pppOtherOptionsMenu->setAutoFillBackground(true);
+    pppOtherOptionsMenu->setFrameShape(QFrame::StyledPanel);
     pppOtherOptionsMenu->hide();
 
     gplPrintOptions = new QFrame(this);
@@ -176,7 +179,19 @@ TFrameCreditNoteCRUD::TFrameCreditNoteCRUD(QWidget* aOwner, TClose aClose)
         lbPayMech->hide();
     });
     PopupRule::Follow(pppOtherOptionsMenu, btnShortcut);
-    connect(btnShortcut, &QPushButton::clicked, this, [this] { pppOtherOptionsMenu->setVisible(!pppOtherOptionsMenu->isVisible()); });
+    connect(btnShortcut, &QPushButton::clicked, this, [this] {
+        if (pppOtherOptionsMenu->isVisible()) {
+            pppOtherOptionsMenu->hide();
+            return;
+        }
+        pppOtherOptionsMenu->adjustSize();
+        const QSize size = pppOtherOptionsMenu->sizeHint().expandedTo(pppOtherOptionsMenu->minimumSizeHint());
+        const QPoint corner = btnShortcut->mapTo(this, QPoint(btnShortcut->width(), 0));
+        pppOtherOptionsMenu->setGeometry(
+            PopupRule::Inside(QRect(QPoint(corner.x() - size.width(), corner.y() - size.height()), size), rect()));
+        pppOtherOptionsMenu->show();
+        pppOtherOptionsMenu->raise();
+    });
     connect(btnConfirm, &QPushButton::clicked, this, [this] { ConvertToCredit(true, std::nullopt); });
     connect(lbiConfirmWithoutPrint, &QPushButton::clicked, this, [this] { ConvertToCredit(false, std::nullopt); });
     connect(lbiConfirmAndSendEmail, &QPushButton::clicked, this, &TFrameCreditNoteCRUD::SendEmailClick);

@@ -23,6 +23,7 @@ TFrameDocumenSearch::TFrameDocumenSearch(QWidget* aParent, TFrameShortcut aFrame
     : TfrFrame(aParent), FVM(new TViewModelDocumenSearch(this)), FFrameShortcut(std::move(aFrameShortcut)) {
     setObjectName(QStringLiteral("TFrameDocumenSearch"));
     WatchTasks(&FVM->Tasks());
+    FVM->OpenOnUser(aLockUser);
     Build(aLockUser);
     const QDate today = QDate::currentDate();
     FBegin->setDate(aParams.StartDate.IsZero() ? today : aParams.StartDate.Date());
@@ -48,6 +49,17 @@ void TFrameDocumenSearch::Build(bool aLockUser) {
     header->addWidget(FFilterButton);
     header->addWidget(FExportButton);
     root->addLayout(header);
+
+    // The filter the list shows, each part with its clear button: the list
+    // is never narrowed out of sight.
+    FFilters = new QWidget(this);
+    FFilters->setObjectName(QStringLiteral("rcActiveFilters"));
+    auto* filters = new QHBoxLayout(FFilters);
+    filters->setContentsMargins(0, 0, 0, 4);
+    filters->setSpacing(6);
+    filters->addWidget(Label(FFilters, QStringLiteral("Filtros:"), true));
+    filters->addStretch(1);
+    root->addWidget(FFilters);
 
     FGrid = new TDataGrid(this);
     FGrid->setObjectName(QStringLiteral("grdData"));
@@ -143,11 +155,7 @@ void TFrameDocumenSearch::Build(bool aLockUser) {
     f->addStretch(1);
     FDrawer->btnResults()->setObjectName(QStringLiteral("btnSearch"));
 
-    FClubPicker->SetText(FVM->Club().Description);
-    FSeriesPicker->SetText(FVM->DocSct().Description);
-    FTypePicker->SetText(FVM->InvSeCu().Description);
-    FPayPicker->SetText(FVM->PaySett().Description);
-    FUserPicker->SetText(FVM->User().Description);
+    ShowPicks();
     FClubPicker->Picked = [this](qint32 aId, const QString& aText) { FVM->SetClub(aId, aText); };
     FSeriesPicker->Picked = [this](qint32 aId, const QString& aText) { FVM->SetDocSct(aId, aText); };
     FTypePicker->Picked = [this](qint32 aId, const QString& aText) { FVM->SetInvSeCu(aId, aText); };
@@ -206,6 +214,59 @@ void TFrameDocumenSearch::Refresh() {
         ShowTotals();
         if (!aOk) ShowBaseErrorMessage(aError);
     });
+    ShowFilters();
+}
+
+void TFrameDocumenSearch::ShowFilters() {
+    auto* row = static_cast<QHBoxLayout*>(FFilters->layout());
+    // The caption stays first and the stretch last; the parts go between.
+    while (row->count() > 2) {
+        QLayoutItem* item = row->takeAt(1);
+        delete item->widget();
+        delete item;
+    }
+    using TKind = TViewModelDocumenSearch::TFilterKind;
+    int at = 1;
+    for (const TViewModelDocumenSearch::TFilterChip& chip : FVM->ShownFilters()) {
+        const QString name = QStringLiteral("chipFilter%1").arg(int(chip.Kind));
+        QWidget* part = nullptr;
+        if (chip.Clearable) {
+            auto* b = ListsUi::MenuButton(FFilters, name, chip.Text + QStringLiteral("  ✕"));
+            b->setMinimumWidth(0);
+            b->setMinimumHeight(30);
+            b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            b->setToolTip(QStringLiteral("Limpar este filtro"));
+            const TKind kind = chip.Kind;
+            connect(b, &QAbstractButton::clicked, this, [this, kind] { ClearFilter(kind); });
+            part = b;
+        } else {
+            part = ListsUi::Label(FFilters, chip.Text);
+            part->setObjectName(name);
+        }
+        row->insertWidget(at++, part);
+    }
+}
+
+void TFrameDocumenSearch::ClearFilter(TViewModelDocumenSearch::TFilterKind aKind) {
+    using TKind = TViewModelDocumenSearch::TFilterKind;
+    switch (aKind) {
+    case TKind::Receipts: FDocuments->setChecked(true); break;
+    case TKind::Customer:
+        FName->clear();
+        if (auto* code = FDrawer->findChild<QRadioButton*>(QStringLiteral("rbCode"))) code->setChecked(true);
+        break;
+    default: FVM->ClearFilter(aKind); break;
+    }
+    ShowPicks();
+    Refresh();
+}
+
+void TFrameDocumenSearch::ShowPicks() {
+    FClubPicker->SetText(FVM->Club().Description);
+    FSeriesPicker->SetText(FVM->DocSct().Description);
+    FTypePicker->SetText(FVM->InvSeCu().Description);
+    FPayPicker->SetText(FVM->PaySett().Description);
+    FUserPicker->SetText(FVM->User().Description);
 }
 
 void TFrameDocumenSearch::Sort(const QString& aField) {

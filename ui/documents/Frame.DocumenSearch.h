@@ -6,6 +6,7 @@
 
 #include "Frame.FilterParams.h"
 #include "Frame.h"
+#include "ViewModel.DocumenSearch.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,6 @@ class TColorButton;
 class TDataGrid;
 class TDBObject;
 class TFilterDrawer;
-class TViewModelDocumenSearch;
 namespace ListsUi {
 class TPicker;
 }
@@ -53,10 +53,15 @@ public:
     ListsUi::TPicker* InvSeCuPicker() const { return FTypePicker.get(); }
     ListsUi::TPicker* PaySetPicker() const { return FPayPicker.get(); }
     int EntityFilterMode() const { return FMode; }
+    // The strip of the filter shown over the list.
+    QWidget* rcActiveFilters() const { return FFilters; }
 
 private:
     void Build(bool aLockUser);
     void SetMode(int aMode, const QString& aText);
+    void ShowFilters();
+    void ShowPicks();
+    void ClearFilter(TViewModelDocumenSearch::TFilterKind aKind);
     void ShowTotals();
     void OpenDocument(int aRow, const QString& aField);
     void Sort(const QString& aField);
@@ -67,6 +72,7 @@ private:
     int FMode = 1;
     TColorButton* FFilterButton = nullptr;
     TColorButton* FExportButton = nullptr;
+    QWidget* FFilters = nullptr;
     TDataGrid* FGrid = nullptr;
     TDataGrid* FSummary = nullptr;
     QLabel* FDenied = nullptr;

@@ -6,6 +6,7 @@
 #include "Sys.Connection.h"
 #include "Sys.Math.h"
 #include "Sys.TaskRunner.h"
+#include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <QThreadPool>
@@ -120,6 +121,59 @@ TViewModelDocumenSearch::TViewModelDocumenSearch(QObject* aParent)
     FFilter.SetUserXId(All);
     FFilter.SetCompanyId(settings.CompanyId());
     ShowTotals();
+}
+
+void TViewModelDocumenSearch::OpenOnUser(bool aLocked) {
+    FUserLocked = aLocked;
+    if (!aLocked && TSysVarPermissions::HasRolesUIPermission(EveryUserPermission)) FUser = {All, QStringLiteral("Todos")};
+    else FUser = {qint32(TSysConnection::GetInstance().UserXId()), TSysConnection::GetInstance().Name()};
+}
+
+void TViewModelDocumenSearch::ClearFilter(TFilterKind aKind) {
+    const TPick all{All, QStringLiteral("Todos")};
+    switch (aKind) {
+    case TFilterKind::Club: FClub = all; break;
+    case TFilterKind::Series: FDocSct = all; break;
+    case TFilterKind::DocumentType: FInvSeCu = all; break;
+    case TFilterKind::User:
+        if (!FUserLocked) FUser = all;
+        break;
+    case TFilterKind::Period:
+    case TFilterKind::Receipts:
+    case TFilterKind::Customer: break;
+    }
+}
+
+QList<TViewModelDocumenSearch::TFilterChip> TViewModelDocumenSearch::FilterChips(const TShownFilter& aFilter) {
+    const auto day = [](const TDateTime& aDate) { return aDate.Date().toString(QStringLiteral("dd-MM-yyyy")); };
+    QList<TFilterChip> chips;
+    const QString begin = day(aFilter.Begin), end = day(aFilter.End);
+    chips << TFilterChip{TFilterKind::Period, begin == end || aFilter.End.IsZero() ? QStringLiteral("Data: %1").arg(begin)
+                                                                                  : QStringLiteral("Data: %1 a %2").arg(begin, end),
+                         false};
+    const auto narrows = [](const TPick& aPick) { return aPick.Id != All; };
+    if (narrows(aFilter.Club)) chips << TFilterChip{TFilterKind::Club, QStringLiteral("Clube: ") + aFilter.Club.Description, true};
+    if (narrows(aFilter.DocSct)) chips << TFilterChip{TFilterKind::Series, QStringLiteral("Série: ") + aFilter.DocSct.Description, true};
+    if (aFilter.Receipts) chips << TFilterChip{TFilterKind::Receipts, QStringLiteral("Recibos"), true};
+    else if (narrows(aFilter.InvSeCu))
+        chips << TFilterChip{TFilterKind::DocumentType, QStringLiteral("Tipo: ") + aFilter.InvSeCu.Description, true};
+    const QString text = aFilter.EntityFilterText.trimmed();
+    switch (TEntityFilter(aFilter.EntityFilterId)) {
+    case TEntityFilter::efEntityCode:
+        if (!text.isEmpty()) chips << TFilterChip{TFilterKind::Customer, QStringLiteral("Código: ") + text, true};
+        break;
+    case TEntityFilter::efEntityName:
+        if (!text.isEmpty()) chips << TFilterChip{TFilterKind::Customer, QStringLiteral("Nome: ") + text, true};
+        break;
+    case TEntityFilter::efTaxRegistrationNr:
+        if (!text.isEmpty()) chips << TFilterChip{TFilterKind::Customer, QStringLiteral("Contribuinte: ") + text, true};
+        break;
+    case TEntityFilter::efEmptyTaxRegistrationNr: chips << TFilterChip{TFilterKind::Customer, QStringLiteral("Consumidor final"), true}; break;
+    default: break;
+    }
+    if (narrows(aFilter.User))
+        chips << TFilterChip{TFilterKind::User, QStringLiteral("Colaborador: ") + aFilter.User.Description, !aFilter.UserLocked};
+    return chips;
 }
 
 TViewModelDocumenSearch::~TViewModelDocumenSearch() {
@@ -249,6 +303,10 @@ void TViewModelDocumenSearch::SearchDocumen(bool aPaySett, TDone aDone) {
     const TDocumenFilter f = FFilter;
     const qint32 company = TSysVarSettingsVantor::GetInstance().CompanyId();
     FLastPaySett = aPaySett;
+    // What the strip says is what is asked: the picks as sent.
+    FShown = TShownFilter{f.BeginDate(), f.EndDate(), {f.ClubId(), FClub.Description}, {f.DocSctId(), FDocSct.Description},
+                          {f.DocSettId(), FInvSeCu.Description}, {f.UserXId(), FUser.Description}, aPaySett, f.EntityFilterId(),
+                          f.EntityFilterText(), FUserLocked};
     // The list shown now stays bound until the answer replaces it.
     Tasks().Run(
         QStringLiteral("list"),

@@ -46,8 +46,42 @@ public:
         qint64 GrossTotal = 0;
     };
 
+    // Who may see every user's documents opens the list on all of them (a
+    // manager looks for the day's sales); any other user on their own.
+    static constexpr quint16 EveryUserPermission = 501;
+
+    // What the list is filtered by, as the strip over it shows it: the
+    // period always, then each filter that narrows the list. All but the
+    // period can be cleared, the user too unless the screen locked it.
+    enum class TFilterKind { Period, Club, Series, DocumentType, Receipts, Customer, User };
+    struct TFilterChip {
+        TFilterKind Kind = TFilterKind::Period;
+        QString Text;
+        bool Clearable = false;
+        bool operator==(const TFilterChip&) const = default;
+    };
+    struct TShownFilter {
+        TDateTime Begin, End;
+        TPick Club, DocSct, InvSeCu, User;
+        bool Receipts = false;
+        int EntityFilterId = 1;  // TEntityFilter
+        QString EntityFilterText;
+        bool UserLocked = false;
+    };
+    static QList<TFilterChip> FilterChips(const TShownFilter& aFilter);
+
     explicit TViewModelDocumenSearch(QObject* aParent = nullptr);
     ~TViewModelDocumenSearch() override;
+
+    // The user the list opens on (EveryUserPermission); a locked screen
+    // (the sale's) stays on the signed-in user.
+    void OpenOnUser(bool aLocked);
+    bool IsUserLocked() const { return FUserLocked; }
+    // The filter of the last search, as the strip shows it.
+    QList<TFilterChip> ShownFilters() const { return FilterChips(FShown); }
+    // A filter back to all, for the next search (the customer's text is the
+    // screen's: it clears its own box). Nothing for the period or a locked user.
+    void ClearFilter(TFilterKind aKind);
 
     // --- rules (pure) ------------------------------------------------------
     static qint64 Cents(double aValue);  // half to even
@@ -109,5 +143,7 @@ private:
     QString FSortColumn;
     bool FSortAscending = false;
     bool FLastPaySett = false;
+    bool FUserLocked = false;
+    TShownFilter FShown;
     void ShowTotals();
 };

@@ -75,7 +75,7 @@ TFrameReportPreview::TFrameReportPreview(QWidget* aParent, TForm aForm) : TfrFra
     FSavePicker = [this](const QString& aProposed) {
         QFileDialog dialog(this, QStringLiteral("Guardar ficheiro"),
                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/' + aProposed,
-                           QStringLiteral("PDF File (*.pdf)"));
+                           SaveFilter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         // The dialog asks before an existing file is replaced.
@@ -179,7 +179,8 @@ bool TFrameReportPreview::CopyFile(const QString& aSource, const QString& aTarge
 
 void TFrameReportPreview::SaveClick() {
     const QString source = FFile ? FFile->Path() : QString();
-    const QString proposed = FFile && !FFile->SaveName().isEmpty() ? FFile->SaveName() : QFileInfo(source).fileName();
+    QString proposed = FFile ? FFile->SaveName() : QString();
+    if (proposed.isEmpty()) proposed = FFile && FFile->Removed() ? UnnamedSaveName : QFileInfo(source).fileName();
     const QString target = FSavePicker ? FSavePicker(proposed) : QString();
     if (target.isEmpty()) return;
     StartCursor();

@@ -35,6 +35,10 @@ public:
     static inline const QString DefaultTitle = QStringLiteral("IMPRESSÃO");
     static inline const QString SavedText = QStringLiteral("Ficheiro gravado com sucesso!");
     static inline const QString SaveErrorText = QStringLiteral("Ocorreu um erro na gravação do ficheiro!");
+    // The save dialog's filter, and the name it proposes for a private file
+    // that was given none (never the temporary file's own).
+    static inline const QString SaveFilter = QStringLiteral("Documento PDF (*.pdf)");
+    static inline const QString UnnamedSaveName = QStringLiteral("documento.pdf");
 
     explicit TFrameReportPreview(QWidget* aParent = nullptr, TForm aForm = TForm::WithHeader);
     ~TFrameReportPreview() override;

@@ -39,6 +39,7 @@ public:
     bool ClosesOnEscape() const override { return FClosesOnEscape; }
     bool ClosesOnPressOutside() const override { return FClosesOnPress; }
     void ClosePopup(PopupRule::TCloseReason aReason) override;
+    const QWidget* PopupAnchor() const override { return FAnchor; }
 
 signals:
     void Opened();

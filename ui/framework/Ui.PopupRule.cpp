@@ -153,6 +153,27 @@ void Closed(iPopup* aPopup) {
     open.erase(std::remove(open.begin(), open.end(), aPopup), open.end());
 }
 
+void PanelOpened(const QWidget* aPanel) {
+    if (!aPanel || !qApp) return;
+    const QWidget* window = aPanel->window();
+    std::vector<iPopup*> closing;
+    for (iPopup* p : Watch().Open) {
+        const QWidget* w = p->PopupWidget();
+        if (!w || w == aPanel || !w->isVisible() || w->window() != window) continue;
+        if (aPanel->isAncestorOf(w) || w->isAncestorOf(aPanel)) continue;
+        // A list of one of the panel's controls is the panel's (it lives on the window).
+        if (const QWidget* anchor = p->PopupAnchor(); anchor && (anchor == aPanel || aPanel->isAncestorOf(anchor))) continue;
+        // A notice that fades by itself, or a form with typing in it, is no
+        // choice a panel replaces.
+        if (!p->ClosesOnPressOutside()) continue;
+        closing.push_back(p);
+    }
+    for (iPopup* p : closing) {
+        const auto& open = Watch().Open;
+        if (std::find(open.begin(), open.end(), p) != open.end()) p->ClosePopup(TCloseReason::PressOutside);
+    }
+}
+
 int OpenCount(const QWidget* aWindow) {
     if (!qApp) return 0;
     const auto& open = Watch().Open;
@@ -185,6 +206,7 @@ public:
     }
     ~TFollowed() override { Closed(this); }
     QPointer<const QWidget> Anchor;
+    std::function<bool()> ClosesOnPress;
 
     QWidget* PopupWidget() const override { return FPopup; }
     bool OwnsPress(const QPoint& aGlobal) const override {
@@ -192,6 +214,8 @@ public:
         if (FPopup->rect().contains(FPopup->mapFromGlobal(aGlobal))) return true;
         return Anchor && Anchor->isVisible() && Anchor->rect().contains(Anchor->mapFromGlobal(aGlobal));
     }
+    bool ClosesOnPressOutside() const override { return !ClosesOnPress || ClosesOnPress(); }
+    const QWidget* PopupAnchor() const override { return Anchor; }
     void ClosePopup(TCloseReason) override { FPopup->hide(); }
 
 protected:
@@ -218,11 +242,23 @@ private:
 
 }  // namespace
 
+namespace {
+
+TFollowed* FollowedOf(QWidget* aPopup) {
+    auto* followed = dynamic_cast<TFollowed*>(aPopup->findChild<QObject*>(QString::fromLatin1(kFollowedName), Qt::FindDirectChildrenOnly));
+    return followed ? followed : new TFollowed(aPopup);
+}
+
+}  // namespace
+
 void Follow(QWidget* aPopup, const QWidget* aAnchor) {
     if (!aPopup || !qApp) return;
-    auto* followed = dynamic_cast<TFollowed*>(aPopup->findChild<QObject*>(QString::fromLatin1(kFollowedName), Qt::FindDirectChildrenOnly));
-    if (!followed) followed = new TFollowed(aPopup);
-    followed->Anchor = aAnchor;
+    FollowedOf(aPopup)->Anchor = aAnchor;
+}
+
+void SetClosesOnPressOutside(QWidget* aPopup, std::function<bool()> aCloses) {
+    if (!aPopup || !qApp) return;
+    FollowedOf(aPopup)->ClosesOnPress = std::move(aCloses);
 }
 
 void KeepListsInside(QWidget* aPanel) {

@@ -36,11 +36,18 @@ public:
     virtual bool ClosesOnEscape() const { return true; }
     virtual bool ClosesOnPressOutside() const { return true; }
     virtual void ClosePopup(TCloseReason aReason) = 0;
+    // The control it opened from (none: it stands alone).
+    virtual const QWidget* PopupAnchor() const { return nullptr; }
 };
 
 // A popup opened (it goes on top) and closed (or freed).
 void Opened(iPopup* aPopup);
 void Closed(iPopup* aPopup);
+// A panel of a screen shown over the page (a form, the payment panel): the
+// popups of its window opened before it close, so that none covers it; the
+// popups inside it, the one that holds it, and those a press outside does not
+// close (a notice that fades, a form with typing) stay.
+void PanelOpened(const QWidget* aPanel);
 // The open popups of aWindow, newest first.
 int OpenCount(const QWidget* aWindow);
 
@@ -59,6 +66,10 @@ void Install();
 // is never smaller than its layout needs nor past its parent's edges. Call
 // it again (before showing it) to change the anchor.
 void Follow(QWidget* aPopup, const QWidget* aAnchor = nullptr);
+// What a followed widget does on a press outside it, asked at the press (a
+// form keeps what was typed in it: Escape or its own buttons close it then).
+// Without one it closes.
+void SetClosesOnPressOutside(QWidget* aPopup, std::function<bool()> aCloses);
 
 // A panel over a page (a dialog) that keeps the lists its controls open
 // inside itself when they fit there, under the control or over it; a list

@@ -97,6 +97,16 @@ void TOverlayPopup::SetBodySize(const QSize& aSize) {
     Recentre();
 }
 
+void TOverlayPopup::SetHost(QWidget* aHost) {
+    if (!aHost || aHost == FHost || isVisible()) return;
+    if (FHost) FHost->removeEventFilter(this);
+    setParent(aHost);
+    hide();
+    FHost = aHost;
+    FHost->installEventFilter(this);
+    Recentre();
+}
+
 void TOverlayPopup::Open() {
     StopFade();
     Recentre();

@@ -67,6 +67,10 @@ public:
     qreal Opacity() const;
     void SetBodySize(const QSize& aSize);
     QSize BodySize() const { return FBody->size(); }
+    // The widget it is centred in and drawn over (its parent); changed only
+    // while it is closed.
+    QWidget* Host() const { return FHost; }
+    void SetHost(QWidget* aHost);
     // Corner radius of the white body (half the side makes a circle).
     void SetRadius(qreal aRadius) { FRadius = aRadius; update(); }
 

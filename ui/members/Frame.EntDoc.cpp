@@ -257,6 +257,21 @@ bool TFrameEntDoc::HasValidPaymentInfo() {
     return iban && bic;
 }
 
+QString TFrameEntDoc::PaymentProblem(bool aFocus) {
+    if (!edIBAN->isEnabled()) return QString();
+    using TField = TViewModelEntDoc::TPaymentField;
+    TViewModelEntDoc::TPaymentProblem problem = FVMEntDocV2->PaymentProblem(edIBAN->text(), edBICSWIFT->text());
+    // A BIC that cannot be typed is none.
+    if (problem.Field == TField::None && !edBICSWIFT->isEnabled())
+        problem = {TField::BIC, TViewModelEntDoc::PaymentProblemText(TField::BIC, QStringLiteral("O BIC está vazio."))};
+    if (aFocus && problem.Field == TField::IBAN) edIBAN->setFocus();
+    if (aFocus && problem.Field == TField::BIC) {
+        lblOpenDDDetailClick();
+        edBICSWIFT->setFocus();
+    }
+    return problem.Text;
+}
+
 void TFrameEntDoc::SetBankFieldsEnabled(bool aEnabled) {
     for (QWidget* w : {static_cast<QWidget*>(edIBAN), static_cast<QWidget*>(edBICSWIFT), static_cast<QWidget*>(edMandateIdentification),
                        static_cast<QWidget*>(lblOpenDDDetail), static_cast<QWidget*>(lblCheck), static_cast<QWidget*>(lblNewBicADD)})

@@ -49,6 +49,9 @@ public:
     // True when the bank fields are closed, or both the IBAN and the BIC
     // (checked again on the texts shown) are valid.
     bool HasValidPaymentInfo();
+    // Why HasValidPaymentInfo is false, the field named; with aFocus its box
+    // takes the focus (the BIC's in the direct-debit details, opened).
+    QString PaymentProblem(bool aFocus);
     bool IsLoaded() const { return FIsLoaded; }
     TViewModelEntDocV2* ViewModel() const { return FVMEntDocV2; }
 

@@ -65,6 +65,7 @@ QString MemberSaveCheckText(const TMemberSaveCheck& aCheck) {
     if (!paymentOk) {
         if (!text.isEmpty()) text += QStringLiteral("\r\n");
         text += QStringLiteral("Verifique a informação de pagamento.");
+        if (!aCheck.PaymentProblem.isEmpty()) text += QStringLiteral("\r\n") + aCheck.PaymentProblem;
     }
     return text;
 }

@@ -43,6 +43,8 @@ struct TMemberSaveCheck {
     // The billing data was opened (only then its payment data count).
     bool PaymentLoaded = false;
     bool PaymentValid = true;
+    // What is wrong with it, the field named (a line after that sentence).
+    QString PaymentProblem;
 };
 // The text of the information popup, empty when the member may be saved.
 QString MemberSaveCheckText(const TMemberSaveCheck& aCheck);

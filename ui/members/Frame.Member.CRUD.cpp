@@ -909,7 +909,19 @@ void TFrameMemberCRUD::NewOption() {
     FTabs->setEnabled(true);
 }
 
+bool TFrameMemberCRUD::StepRefused(int aTarget) {
+    // A step holding a value that cannot be saved (the IBAN) keeps the wizard on it.
+    if (!FWizard || FTabs->currentIndex() != tiFinancial || aTarget <= tiFinancial) return false;
+    auto* payment = dynamic_cast<TFrameEntDocV2*>(FSlots[sfEntDocV2].Frame);
+    if (!payment || !FSlots[sfEntDocV2].Loaded || !payment->IsLoaded()) return false;
+    const QString problem = payment->PaymentProblem(true);
+    if (problem.isEmpty()) return false;
+    ShowBaseInfoMessage(problem);
+    return true;
+}
+
 void TFrameMemberCRUD::NextOption() {
+    if (StepRefused(FTabs->currentIndex() + 1)) return;
     FMenuOptions->setEnabled(false);
     int next = FTabs->currentIndex() + 1;
     while (next < FTabs->count() && !FTabs->isTabVisible(next)) ++next;
@@ -935,6 +947,11 @@ void TFrameMemberCRUD::BackOption() {
 
 void TFrameMemberCRUD::NavigationClick(int aIndex) {
     if (aIndex < 0 || aIndex >= FTabs->count()) return;
+    if (StepRefused(aIndex)) {
+        // The steps bar marks the step the wizard stays on.
+        FNavigation->SetPositionValue(FMenuOptions->Position());
+        return;
+    }
     FTabs->setCurrentIndex(aIndex);
     FMenuOptions->SetPosition(FNavigation->PositionValue());
 }
@@ -979,6 +996,15 @@ void TFrameMemberCRUD::SaveOption() {
     auto* payment = dynamic_cast<TFrameEntDocV2*>(FSlots[sfEntDocV2].Frame);
     check.PaymentLoaded = FSlots[sfEntDocV2].Loaded && payment && payment->IsLoaded();
     check.PaymentValid = !check.PaymentLoaded || payment->HasValidPaymentInfo();
+    if (!check.PaymentValid) {
+        // Back on the step that holds it, its box with the focus.
+        for (int at = FTabs->currentIndex(); FWizard && at > tiFinancial; at = FTabs->currentIndex()) {
+            BackOption();
+            if (FTabs->currentIndex() == at) break;
+        }
+        if (!FWizard) FTabs->setCurrentIndex(tiFinancial);
+        check.PaymentProblem = payment->PaymentProblem(true);
+    }
     if (const QString text = MemberSaveCheckText(check); !text.isEmpty()) {
         ShowBaseInfoMessage(text);
         return;
@@ -1219,9 +1245,10 @@ void TFrameMemberCRUD::BuildStatusPanels() {
     FVMMemberCRUD->psbStatusRSuspense()->BindCustom(FStatusRSuspenseLookup->btnObjctId(), "Description",
         {QMetaType::fromType<QString>(), [b = FStatusRSuspenseLookup->btnObjctId()](const QVariant& v) { b->setText(v.toString()); }, {}},
         &QPushButton::clicked);
-    v->addWidget(WrappedLabel(QStringLiteral("O estado do/a cliente irá passar para o estado Suspenso e voltará, automaticamente, ao estado "
-                                             "Ativo no final da suspensão."),
-                              body, error));
+    // The state she returns to is her own (a pending member's is "Pendente"): set as the popup opens.
+    FStandByHint = WrappedLabel(TViewModelMemberCRUD::StandByHint(1), body, error);
+    FStandByHint->setObjectName(QStringLiteral("lblStandByHint"));
+    v->addWidget(FStandByHint);
     v->addWidget(WrappedLabel(QStringLiteral("<font color=\"#C70039\">Todas as quotas <b>pendentes</b> entre estas datas serão "
                                              "suspensas.</font>"),
                               body));
@@ -1362,6 +1389,7 @@ void TFrameMemberCRUD::btnConfirmChangeStatusClick() {
 }
 
 void TFrameMemberCRUD::OpenStandBy() {
+    FStandByHint->setText(TViewModelMemberCRUD::StandByHint(TViewModelMemberCRUD::StandByReturnState(*FVMMemberCRUD->Member(), TDateTime::Now())));
     FVMMemberCRUD->ResetStatusRSuspense();
     SetEmptyDate(FStartToSuspense);
     SetEmptyDate(FEndToSuspense);

@@ -266,6 +266,7 @@ public:
     QRadioButton* rbCancelContractNow() const { return FCancelNow; }
     QPushButton* btnConfirmChangeStatus() const { return FConfirmChangeStatus; }
     QPushButton* btnOption2() const { return FOption2; }
+    QLabel* lblStandByHint() const { return FStandByHint; }
     QDateEdit* dtpStartToSuspense() const { return FStartToSuspense; }
     QDateEdit* dtpEndToSuspense() const { return FEndToSuspense; }
     TLookupButton* ffrmSmallSearchStatusR() const { return FStatusRLookup; }
@@ -280,6 +281,9 @@ protected:
     void resizeEvent(QResizeEvent* aEvent) override;
 
 private:
+    // Moving on to aTarget from a step with a value that cannot be saved:
+    // refused, the value named and given the focus (true).
+    bool StepRefused(int aTarget);
     friend struct TMemberBuiltInSlots;
     struct TSlot {
         TfrFrame* Frame = nullptr;
@@ -384,6 +388,7 @@ private:
     TLookupButton* FStatusRLookup = nullptr;
 
     TOverlayPopup* FStandByPopup = nullptr;
+    QLabel* FStandByHint = nullptr;
     QDateEdit* FStartToSuspense = nullptr;
     QDateEdit* FEndToSuspense = nullptr;
     TLookupButton* FStatusRSuspenseLookup = nullptr;

@@ -188,6 +188,19 @@ bool TViewModelEntDoc::IsValidBICSWIFT(const QString& aIBAN, const QString& aBIC
     return IsValidBICSWIFT(aIBAN, aBICSWIFT, FBanks, aErroInfo);
 }
 
+QString TViewModelEntDoc::PaymentProblemText(TPaymentField aField, const QString& aReason) {
+    const QString label = aField == TPaymentField::IBAN ? QStringLiteral("IBAN") : QStringLiteral("BIC");
+    if (aReason.contains(label)) return aReason;
+    return (aField == TPaymentField::IBAN ? QStringLiteral("IBAN: ") : QStringLiteral("BIC/SWIFT: ")) + aReason;
+}
+
+TViewModelEntDoc::TPaymentProblem TViewModelEntDoc::PaymentProblem(const QString& aIBAN, const QString& aBICSWIFT) const {
+    QString reason;
+    if (!IsValidIBAN(aIBAN, reason)) return {TPaymentField::IBAN, PaymentProblemText(TPaymentField::IBAN, reason)};
+    if (!IsValidBICSWIFT(aIBAN, aBICSWIFT, reason)) return {TPaymentField::BIC, PaymentProblemText(TPaymentField::BIC, reason)};
+    return {};
+}
+
 bool TViewModelEntDoc::RefreshBICSWIFT(const QString& aIBAN, QString& aErroInfo) {
     if (!FEntDocDecor) return false;
     const QString iban = TSysMisc::RemoveCharsExceptDigitsAndLetters(aIBAN);

@@ -100,6 +100,17 @@ public:
                                 QString& aErroInfo);
     // Against the bank list read (see LoadBankList).
     bool IsValidBICSWIFT(const QString& aIBAN, const QString& aBICSWIFT, QString& aErroInfo) const;
+    // What keeps the bank data from being saved, the IBAN first, then the
+    // BIC, with the field named as the screen labels it (the reason alone
+    // when it names it already: "O IBAN de PT deve ter 25 caracteres e tem
+    // 9."); Field None when both are valid.
+    enum class TPaymentField { None, IBAN, BIC };
+    struct TPaymentProblem {
+        TPaymentField Field = TPaymentField::None;
+        QString Text;
+    };
+    TPaymentProblem PaymentProblem(const QString& aIBAN, const QString& aBICSWIFT) const;
+    static QString PaymentProblemText(TPaymentField aField, const QString& aReason);
     // The IBAN reduced to letters and digits into the wrapper, and the BIC of
     // its bank (by code and country) into the wrapper's BIC; an invalid IBAN
     // clears the BIC and answers false with the reason.

@@ -164,6 +164,11 @@ void TViewModelHeaderEntity::ScheduledStatus(TMember& m, const TDateTime& aNow) 
             e.SetFutureMemberStatus(QStringLiteral("Ativo desde %1").arg(DateText(start)));
             e.SetCancelFutureMemberStatus(QString());
             break;
+        case 2:
+            // Back to pending (after a suspension): nothing left to undo.
+            e.SetFutureMemberStatus(TEnumTranslator::Translate(TMemberStatus(status)));
+            e.SetCancelFutureMemberStatus(QString());
+            break;
         case 3: {
             // A suspension without an end has no date to show.
             const TDateTime end = s->EndStatus().ValueOrDefault();
@@ -180,11 +185,14 @@ void TViewModelHeaderEntity::ScheduledStatus(TMember& m, const TDateTime& aNow) 
         if (!(start > aNow)) continue;
         // The first change still to come decides.
         e.SetFutureMemberStatus(TEnumTranslator::Translate(TMemberStatus(status)));
-        const bool known = status == 1 || status == 3 || status == 4;
-        // A pending member's scheduled changes read as an active one's.
+        // A pending member reads as an active one: her scheduled changes, and
+        // the return to pending that ends her suspension.
+        const bool known = status == 1 || status == 2 || status == 3 || status == 4;
         if (current == 1 || current == 2) {
             if (status == 1) {
                 e.SetFutureMemberStatus(QStringLiteral("Ativo desde %1").arg(DateText(start)));
+                e.SetCancelFutureMemberStatus(QString());
+            } else if (status == 2) {
                 e.SetCancelFutureMemberStatus(QString());
             } else if (status == 3) {
                 e.SetFutureMemberStatus(QStringLiteral("Suspensão agendada para %1").arg(DateText(start)));

@@ -21,6 +21,7 @@
 #include "DB.Meta.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Enum.Translator.h"
 #include "Members.Records.h"
 #include "Sys.BindSource.h"
 #include "Sys.Connection.h"
@@ -883,6 +884,27 @@ void TViewModelMemberCRUD::Print(bool aContract, TReportPreview aPreview, bool a
         [aDone](const QString&) {
             if (aDone) aDone(false, PrintError);
         });
+}
+
+int TViewModelMemberCRUD::StandByReturnState(const TMember& aMember, const TDateTime& aToday) {
+    const TDateTime day = aToday.DatePart();
+    int state = aMember.MemberStatusId().ValueOrDefault();
+    TDateTime latest;
+    bool found = false;
+    for (const TMbrStat* s : aMember.MbrStatList()) {
+        const TDateTime start = s->StartStatus().DatePart();
+        if (start > day || (found && start < latest)) continue;
+        found = true;
+        latest = start;
+        state = s->MemberStatusId();
+    }
+    return state == 0 ? 1 : state;
+}
+
+QString TViewModelMemberCRUD::StandByHint(int aReturnState) {
+    return QStringLiteral("O estado do/a cliente irá passar para o estado Suspenso e voltará, automaticamente, ao estado %1 no final da "
+                          "suspensão.")
+        .arg(TEnumTranslator::Translate(TMemberStatus(quint8(aReturnState))));
 }
 
 TMemberStatusStep TViewModelMemberCRUD::StatusStep(TMemberStatusAction aAction, int aStatus, int aScheduled) {

@@ -145,6 +145,12 @@ public:
     // A member with no state (0) may be enrolled; a staff record (99) has
     // no registration to change.
     static TMemberStatusStep StatusStep(TMemberStatusAction aAction, int aStatus, int aScheduled);
+    // The state a suspension returns the member to, as her history holds it:
+    // the state in effect on aToday (its own column without a history; a
+    // member with no state yet returns as active), as the server does.
+    static int StandByReturnState(const TMember& aMember, const TDateTime& aToday);
+    // The suspension popup's warning, naming that state ("... ao estado Pendente ...").
+    static QString StandByHint(int aReturnState);
     void BatchSaveUpdateByMemberId(qint32 aMemberId, TDone aDone);
     void SendNPS(qint32 aMemberId, TDone aDone);
     // Reads the citizen card into the member; on success aDone's message is

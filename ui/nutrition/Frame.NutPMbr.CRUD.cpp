@@ -756,12 +756,21 @@ void TFrameNutPMbrCRUD::AskDeletePlan() {
         {}, 160);
 }
 
-void TFrameNutPMbrCRUD::SaveNutPMbr(bool aSendNotify) {
+bool TFrameNutPMbrCRUD::CheckBeforeSave() {
     const QString missing = FVMNutPMbr->MissingRequired();
-    if (!missing.isEmpty()) {
-        ShowBaseInfoMessage(missing);
-        return;
+    if (missing.isEmpty()) return true;
+    ShowBaseInfoMessage(missing);
+    using TMissing = TViewModelNutPMbrCRUD::TMissing;
+    switch (FVMNutPMbr->FirstMissing()) {
+    case TMissing::Nutritionist: ffrmSmallSearchNutrio->btnObjctId->setFocus(); break;
+    case TMissing::Title: edTitle->setFocus(); break;
+    case TMissing::None: break;
     }
+    return false;
+}
+
+void TFrameNutPMbrCRUD::SaveNutPMbr(bool aSendNotify) {
+    if (!CheckBeforeSave()) return;
     QPointer<TFrameNutPMbrCRUD> self(this);
     FVMNutPMbr->SaveUpdate(
         aSendNotify,

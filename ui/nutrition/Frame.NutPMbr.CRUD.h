@@ -52,6 +52,9 @@ public:
 
     void RefreshFrame(const TMember* aMember);
     void SaveNutPMbr(bool aSendNotify);
+    // Before the record asks whether to notify: a missing field is named and
+    // its box takes the focus (false).
+    bool CheckBeforeSave();
     void CancelChanges();
     bool HasMemberSet() const;
     TViewModelNutPMbrCRUD* ViewModel() const { return FVMNutPMbr; }

@@ -340,11 +340,15 @@ void TFrameNutritionCRUD::SaveOption() {
     switch (TViewModelNutrition::SaveActionOf(ActiveTab())) {
     case TViewModelNutrition::TSaveAction::None: break;
     case TViewModelNutrition::TSaveAction::Direct: SaveActive(false); break;
-    case TViewModelNutrition::TSaveAction::AskNotify:
+    case TViewModelNutrition::TSaveAction::AskNotify: {
+        // What is missing is said before the question, not after its answer.
+        const TNutritionTabEditor* e = Editor(ActiveTab());
+        if (e && e->CheckSave && !e->CheckSave()) break;
         FQuestion = ShowQuestion(
             TMyDialogType::mdtNoYesConfirm, SaveNotifyTitle, SaveNotifyText, QStringLiteral("Guardar apenas"),
             QStringLiteral("Guardar e notificar"), [this] { SaveActive(false); }, [this] { SaveActive(true); }, 160);
         break;
+    }
     }
 }
 

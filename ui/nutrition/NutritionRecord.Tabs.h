@@ -9,8 +9,8 @@
 // The record calls, per tab:
 // - on every visit: RefreshFrame(member) when HasMemberSet() is false;
 // - "Guardar": Save(aSendNotify) (the record asks "Guardar e notificar?" on
-//   "Plano Alimentar" and "Avaliação Nutricional"; the other editors are
-//   given false and save at once);
+//   "Plano Alimentar" and "Avaliação Nutricional", after CheckSave() when the
+//   editor gives one; the other editors are given false and save at once);
 // - "Cancelar" (after its confirmation): CancelChanges();
 // - "Tabelas" on "Avaliação Nutricional": SelectedDate();
 // - AutoHideDialog of the frame when the main window asks.
@@ -58,6 +58,9 @@ struct TNutritionTabEditor {
     std::function<void(const TMember* aMember)> RefreshFrame;
     std::function<bool()> HasMemberSet;
     std::function<void(bool aSendNotify)> Save;
+    // The editor's checks before the record asks whether to notify: false
+    // when it refused (and said why). None: nothing to check first.
+    std::function<bool()> CheckSave;
     std::function<void()> CancelChanges;
     // The date of the assessment the editor shows (zero: none); only the
     // assessment editor gives it.

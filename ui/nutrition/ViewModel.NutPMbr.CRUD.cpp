@@ -388,11 +388,18 @@ void TViewModelNutPMbrCRUD::SetStartValidity(const TDateTime& aStart) {
     emit PlansChanged();
 }
 
+TViewModelNutPMbrCRUD::TMissing TViewModelNutPMbrCRUD::FirstMissing() const {
+    if (!FNutPMbr) return TMissing::None;
+    if (!FNutPMbr->NutrioId() || FNutPMbr->NutrioId()->Id() <= 0) return TMissing::Nutritionist;
+    if (FNutPMbr->Title().trimmed().isEmpty()) return TMissing::Title;
+    return TMissing::None;
+}
+
 QString TViewModelNutPMbrCRUD::MissingRequired() const {
     if (!FNutPMbr) return QString();
     QString lines;
     if (!FNutPMbr->NutrioId() || FNutPMbr->NutrioId()->Id() <= 0) lines += QStringLiteral("\r\nNutricionista");
-    if (FNutPMbr->Title().trimmed().isEmpty()) lines += QStringLiteral("\r\nTítulo");
+    if (FNutPMbr->Title().trimmed().isEmpty()) lines += QStringLiteral("\r\nNome do plano");
     return lines.isEmpty() ? QString() : QStringLiteral("Campos de preenchimento obrigatório: ") + lines;
 }
 

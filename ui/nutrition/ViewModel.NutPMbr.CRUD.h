@@ -85,8 +85,12 @@ public:
     void SetStartValidity(const TDateTime& aStart);
 
     // The save's check: "Campos de preenchimento obrigatório: " with a line
-    // for the nutritionist and one for the title; empty when both are there.
+    // for the nutritionist and one for the plan's name, named as the screen
+    // labels it ("Nome do plano"); empty when both are there.
     QString MissingRequired() const;
+    // The first of them missing (its box takes the focus); None when both are there.
+    enum class TMissing { None, Nutritionist, Title };
+    TMissing FirstMissing() const;
     void SaveUpdate(bool aSendNotify, std::function<void(bool aSuccess, const QString& aMessage)> aDone,
                     std::function<void(const QString&)> aFailed);
     void Delete(std::function<void(bool aSuccess, const QString& aMessage)> aDone, std::function<void(const QString&)> aFailed);

@@ -11,6 +11,7 @@
 #include "Record.Follow.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.AnchoredPopup.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "ViewModel.CashMovements.h"
 #include "Ui.NumberBox.h"
@@ -443,6 +444,13 @@ void TFrameCashMovements::MovementMenuClick(TAccMovType aType) {
 void TFrameCashMovements::ShowForm(bool aShow) {
     if (aShow) {
         PlaceOverlays();
+        // A popup as any other: Escape closes it, and so does a press beside
+        // it while nothing is typed in it.
+        PopupRule::Follow(gplAccMovCrudBck);
+        PopupRule::SetClosesOnPressOutside(gplAccMovCrudBck, [this] {
+            return TViewModelCashMovements::IsFormBlank(edAccMovDescription->text(), nmbAccMovValue->value(),
+                                                        FVMCashMovements->GetPayMechId());
+        });
         gplAccMovCrudBck->show();
         gplAccMovCrudBck->raise();
         btnConfirm->setEnabled(true);
@@ -511,6 +519,7 @@ void TFrameCashMovements::lbiCashierResumeClick() {
 void TFrameCashMovements::ShowPrintOptions(bool aShow) {
     if (aShow) {
         PlaceOverlays();
+        PopupRule::Follow(gplPrintOpt);
         gplPrintOpt->show();
         gplPrintOpt->raise();
     } else {

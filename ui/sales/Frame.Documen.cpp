@@ -4,6 +4,7 @@
 #include "Frame.ChooseDocSettAndDocSct.h"
 #include "Sales.Frames.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "ViewModel.ChooseDocSettAndDocSct.h"
 #include "ViewModel.Documen.h"
@@ -115,17 +116,23 @@ void TFrameDocumen::ShowValues() {
 }
 
 void TFrameDocumen::SettingClick() {
+    if (IsPickerOpen()) {
+        ClosePicker();
+        return;
+    }
     if (!FVMDocumen->CanChangeDocSctOrDocSett()) {
         SalesMessageFrame(this)->ShowBaseInfoMessage(QStringLiteral("Documento iniciado. Não pode alterar a Série ou o Tipo de Documento"));
         return;
     }
-    // Over the placement target's window when one was given, else over the frame's.
-    QWidget* host = FPlacementTarget ? FPlacementTarget->window() : window();
+    // Over the placement target (the sales screen's page) when one was given,
+    // else over the frame's window: a panel the screen opens later goes over it.
+    QWidget* host = FPlacementTarget ? FPlacementTarget : window();
     if (FPopup->parentWidget() != host) FPopup->setParent(host);
     const QSize size(qMin(420, host->width()), qMin(520, host->height()));
-    const QWidget* centre = FPlacementTarget ? FPlacementTarget : host;
-    const QPoint middle = centre->mapTo(host, centre->rect().center());
+    const QPoint middle = host->rect().center();
     FPopup->setGeometry(QRect(QPoint(qMax(0, middle.x() - size.width() / 2), qMax(0, middle.y() - size.height() / 2)), size));
+    // Escape and a press beside it close it, as any popup.
+    PopupRule::Follow(FPopup, FSetting);
     FPopup->show();
     FPopup->raise();
 }

@@ -18,7 +18,7 @@ class TViewModelDocumen;
 class TFrameDocumen : public TfrFrame, public iObserver {
     Q_OBJECT
 public:
-    // aPopupPlacementTarget (may be none): the widget the popup centres on.
+    // aPopupPlacementTarget (may be none): the widget the popup shows over, centred.
     TFrameDocumen(QWidget* aParent, QWidget* aPopupPlacementTarget, iObserver* aObserver,
                   iSetDocumentSetting* aSetDocumentSetting, iDocumentPrint* aDocumentPrint);
     ~TFrameDocumen() override;

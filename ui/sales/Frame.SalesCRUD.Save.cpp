@@ -45,9 +45,7 @@ void TFrameSalesCRUD::HidePayment() {
 void TFrameSalesCRUD::OpenPaymentOn(int aTabIndex) {
     FVMInvoiceCRUD->ClearPayMech();
     FAccMov->RefreshFrame(FVMInvoiceCRUD->Invoice(), aTabIndex);
-    gplDocPayM->setGeometry(rect());
-    gplDocPayM->show();
-    gplDocPayM->raise();
+    ShowOverlay(gplDocPayM);
 }
 
 void TFrameSalesCRUD::btnSaveClick() {

@@ -896,6 +896,8 @@ void TFrameSalesCRUD::ShowOverlay(QWidget* aOverlay) {
     aOverlay->setGeometry(rect());
     aOverlay->show();
     aOverlay->raise();
+    // The series picker or a menu opened before it would cover it.
+    PopupRule::PanelOpened(aOverlay);
 }
 
 void TFrameSalesCRUD::lblCashMovementsClick() {

@@ -2,6 +2,7 @@
 
 #include "DB.Schema.Views.h"
 #include "Print.QrCode.h"
+#include "Sys.FormatSettings.h"
 
 #include <QStringList>
 
@@ -16,8 +17,9 @@ QByteArray DocLineEnd() { return QByteArrayLiteral("\r\n"); }
 QByteArray DocAlignCentre() { return QByteArrayLiteral("\x1B\x61\x01"); }
 QByteArray DocAlignLeft() { return QByteArray("\x1B\x61\x00", 3); }
 
-QString DocMoney(double aValue) { return QString::number(aValue, 'f', 2); }
-QString DocGeneral(double aValue) { return QString::number(aValue, 'g', 15); }
+// The desktop's decimal separator, as on every screen ("32,44").
+QString DocMoney(double aValue) { return TFormatSettings::FixedText(aValue, 2); }
+QString DocGeneral(double aValue) { return TFormatSettings::FloatToStr(aValue); }
 
 // A text cut into lines of at most aWidth characters (its own line breaks
 // kept), at a blank where there is one.

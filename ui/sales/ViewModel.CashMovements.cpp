@@ -221,6 +221,10 @@ QString TViewModelCashMovements::MissingFields(const QString& aDescription, qint
     return missing.isEmpty() ? QString() : QStringLiteral("Campos de preenchimento obrigatório: ") + missing;
 }
 
+bool TViewModelCashMovements::IsFormBlank(const QString& aDescription, double aValue, qint64 aPayMechId) {
+    return aDescription.trimmed().isEmpty() && aValue == 0 && aPayMechId == kCashNone;
+}
+
 TDocPrintModelType TViewModelCashMovements::PrintModel(const TPrinterFilter* aParameters, bool aActivePOSPrinter) {
     if (aParameters) return aParameters->DocPrintModelType();
     return aActivePOSPrinter ? TDocPrintModelType::dpmtPOS : TDocPrintModelType::dpmtA4;

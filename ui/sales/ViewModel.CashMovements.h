@@ -131,6 +131,10 @@ public:
     static double RoundAmount(double aAmount);
     // "Campos de preenchimento obrigatório: " and the missing fields, or empty.
     static QString MissingFields(const QString& aDescription, qint64 aPayMechId);
+    // Whether the movement form holds nothing typed or chosen yet: a press
+    // beside it closes it then; with something in it only its buttons or
+    // Escape do, so a stray press loses nothing.
+    static bool IsFormBlank(const QString& aDescription, double aValue, qint64 aPayMechId);
     // The print model: the options' when given, else by the receipt-printer switch.
     static TDocPrintModelType PrintModel(const TPrinterFilter* aParameters, bool aActivePOSPrinter);
 

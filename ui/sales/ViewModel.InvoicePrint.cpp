@@ -66,6 +66,15 @@ QString TDocumentPrintTexts::EmailFileName(const QString& aDocumentNo) {
     return QString(aDocumentNo).replace(QLatin1Char('/'), QLatin1Char('_')) + QStringLiteral(".pdf");
 }
 
+QString TDocumentPrintTexts::SaveFileName(const QString& aDocumentNo) {
+    QString name = aDocumentNo.trimmed();
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1F\\x7F]"));
+    name.replace(unsafe, QStringLiteral("-"));
+    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    if (name.isEmpty()) name = QStringLiteral("documento");
+    return name + QStringLiteral(".pdf");
+}
+
 QString TDocumentPrintTexts::FreePath(const QString& aFolder, const QString& aFileName) {
     const QDir dir(aFolder);
     QString path = dir.filePath(aFileName);
@@ -156,6 +165,7 @@ void TViewModelDocumentPrint<TTraits>::ProduceCopy(const TReportPreviewShortcut&
         } else {
             file = TPrintedFile::FromBytes(pdf);
             if (!file) throw EPrintError(TDocumentPrintTexts::PrintError);
+            file->SetSaveName(TDocumentPrintTexts::SaveFileName(view->DocumentNo()));
         }
         if (aReportPreviewShortcut) aReportPreviewShortcut(std::move(file));
     } catch (const std::exception& e) {

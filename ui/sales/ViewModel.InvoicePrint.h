@@ -48,6 +48,10 @@ struct TDocumentPrintTexts {
     static QString FolderFileName(const QString& aDocumentNo);
     // The name of the e-mailed file: "/" made "_", blanks kept, + ".pdf".
     static QString EmailFileName(const QString& aDocumentNo);
+    // The name the save dialog proposes for a printed document: its number
+    // as it reads, what a file name cannot hold made "-" ("FR C12026/40":
+    // "FR C12026-40.pdf").
+    static QString SaveFileName(const QString& aDocumentNo);
     // aFolder/aFileName, or "name (2).pdf", "name (3).pdf" ... when taken.
     static QString FreePath(const QString& aFolder, const QString& aFileName);
 };

@@ -467,6 +467,8 @@ void TFrameTrainingCRUD::SaveOption() {
     case TVT::TSaveAction::Nothing: return;
     case TVT::TSaveAction::SaveNow: FQuestEditor->SaveFaQuest(); return;
     case TVT::TSaveAction::AskNotify:
+        // What is missing is said before the question, not after its answer.
+        if (active == TVT::tabPlans && !FPlanEditor->CheckBeforeSave()) return;
         FNotifyDialog = ShowQuestion(TMyDialogType::mdtNoYesConfirm, NotifyTitle, NotifyText, QStringLiteral("Guardar apenas"),
                                      QStringLiteral("Guardar e notificar"), [this] { AnswerNotify(false); }, [this] { AnswerNotify(true); },
                                      160);

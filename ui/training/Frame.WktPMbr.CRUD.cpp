@@ -556,6 +556,27 @@ void TFrameWktPMbrCRUD::NewPlanClick() {
     Update(TStateObj::New);
 }
 
+bool TFrameWktPMbrCRUD::CheckBeforeSave() {
+    if (const QString refusal = TCrud::RefusalFor(TCrud::kEditPlans); !refusal.isEmpty()) {
+        ShowBaseInfoMessage(refusal);
+        return false;
+    }
+    if (!FVMWktPMbrCRUD->WktPMbr()) return false;
+    QString missing;
+    if (FVMWktPMbrCRUD->ValidateRequiredColunms(missing)) return true;
+    ShowBaseInfoMessage(missing);
+    using TMissing = TViewModelWktPMbrCRUD::TMissing;
+    switch (FVMWktPMbrCRUD->FirstMissing()) {
+    case TMissing::Title: edtTitle->setFocus(); break;
+    case TMissing::Trainer: ffrmSmallSearchTrainer->btnObjctId->setFocus(); break;
+    case TMissing::Training:
+        if (auto* trainings = frmStructure->findChild<QWidget*>(QStringLiteral("lvTrainings"))) trainings->setFocus();
+        break;
+    case TMissing::None: break;
+    }
+    return false;
+}
+
 void TFrameWktPMbrCRUD::SaveWktPMbr(bool aSendNotify) {
     const QString refusal = TCrud::RefusalFor(TCrud::kEditPlans);
     if (!refusal.isEmpty()) {

@@ -53,6 +53,9 @@ public:
     void RefreshFrame(TMember* aMember);
     // Saves the edited plan; the host asked whether the member is told.
     void SaveWktPMbr(bool aSendNotify);
+    // Before the host asks whether to notify: the permission and the required
+    // fields; a missing one is named and its box takes the focus (false).
+    bool CheckBeforeSave();
     void CancelChanges();
     bool HasMemberSet() const;
     // Shows a plan this view model holds (bound at once, state unchanged).

@@ -171,16 +171,31 @@ void TViewModelWktPMbrCRUD::Update(TStateObj aState) {
 
 // ------------------------------------------------------------------ validation and save
 
+namespace {
+
+bool WktPMbrLacksTraining(const TWktPMbr* aPlan) {
+    if (!aPlan || aPlan->WktWkPnList().IsEmpty()) return true;
+    for (const TWktWkPn* t : aPlan->WktWkPnList())
+        if (t->WktPnDtList().IsEmpty()) return true;
+    return false;
+}
+
+}  // namespace
+
+TViewModelWktPMbrCRUD::TMissing TViewModelWktPMbrCRUD::FirstMissing() const {
+    const TWktPMbr* p = FWktPMbr;
+    if (!p || p->Title().trimmed().isEmpty()) return TMissing::Title;
+    if (!p->TrainerId()) return TMissing::Trainer;
+    if (WktPMbrLacksTraining(p)) return TMissing::Training;
+    return TMissing::None;
+}
+
 bool TViewModelWktPMbrCRUD::ValidateRequiredColunms(QString& aErrorInfo) const {
     QString lines;
     const TWktPMbr* p = FWktPMbr;
     if (!p || p->Title().trimmed().isEmpty()) lines += QStringLiteral("- Título\r\n");
     if (!p || !p->TrainerId()) lines += QStringLiteral("- Professor\r\n");
-    bool emptyTraining = !p || p->WktWkPnList().IsEmpty();
-    if (p)
-        for (const TWktWkPn* t : p->WktWkPnList())
-            if (t->WktPnDtList().IsEmpty()) emptyTraining = true;
-    if (emptyTraining) lines += QStringLiteral("- Treino c/ exercício(s)\r\n");
+    if (WktPMbrLacksTraining(p)) lines += QStringLiteral("- Treino c/ exercício(s)\r\n");
     if (lines.isEmpty()) return true;
     aErrorInfo = QStringLiteral("Campos de preenchimento obrigatório: ") + QStringLiteral("\r\n\r\n") + lines;
     return false;

@@ -108,6 +108,10 @@ public:
 
     // --- validation and save -------------------------------------------
     bool ValidateRequiredColunms(QString& aErrorInfo) const;
+    // The first required item missing, in the order the message names them
+    // (its box takes the focus); None when the plan may be saved.
+    enum class TMissing { None, Title, Trainer, Training };
+    TMissing FirstMissing() const;
     // Validates and, when the plan passes, sets the back references through
     // the graph and gives the copy a worker sends; null with the text in
     // aErrorMsg when it fails (the failed save's end date applied).

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -162,6 +163,27 @@ TEST_F(DebitWizardFlow, FromSetUpToTheBanksAnswer) {
     EXPECT_FALSE(f->gplRequestedCollection->isHidden());
     // The wizard's clock is Saturday 14 June 2025: Monday and Tuesday are the two working days.
     EXPECT_EQ(f->deRequestedCollection->date(), QDate(2025, 6, 17)) << "the first day the rule allows, not today";
+    // A day the rule refuses (Monday, one working day away): said, and the
+    // popup stays open with it to mend; nothing is sent.
+    const qsizetype asked = Suggested.size();
+    f->deRequestedCollection->setDate(QDate(2025, 6, 16));
+    f->btnConfirmRequestedCollection->click();
+    ASSERT_TRUE(Settled(*f));
+    EXPECT_FALSE(f->gplRequestedCollection->isHidden());
+    EXPECT_EQ(Info(*f), QStringLiteral("A data de cobrança tem de ser, no mínimo, 2 dias úteis após a data de hoje."));
+    EXPECT_EQ(f->deRequestedCollection->date(), QDate(2025, 6, 16));
+    EXPECT_EQ(State(*f), TDebitState::dtsExportReady);
+    EXPECT_EQ(Suggested.size(), asked) << "no file asked for";
+    f->AutoHideDialog();
+    // As any popup: Escape closes it, and so does a press on the shade beside its box.
+    f->btnExportFile->click();
+    ASSERT_FALSE(f->gplRequestedCollection->isHidden());
+    QTest::keyClick(f->deRequestedCollection, Qt::Key_Escape);
+    EXPECT_TRUE(f->gplRequestedCollection->isHidden());
+    f->btnExportFile->click();
+    QTest::mouseClick(f->gplRequestedCollection, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(f->gplRequestedCollection->isHidden());
+    f->btnExportFile->click();
     f->deRequestedCollection->setDate(collection);
     SaveAs << QStringLiteral("pedido.xml");
     f->btnConfirmRequestedCollection->click();

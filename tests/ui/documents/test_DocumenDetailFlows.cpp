@@ -6,8 +6,9 @@
 // note of one line is issued from the detail, a cash refund through the
 // editor's own buttons prints as paid out, its e-mail's answer is told
 // before the editor closes, printing without a printer says so and counts
-// no issue, amounts read one way, the staff are saved and read back, and a
-// record of another kind opens nothing.
+// no issue, amounts read one way (on screen and printed), the printed
+// document is saved under its number, the staff are saved and read back, and
+// a record of another kind opens nothing.
 
 #include "../framework/FrameworkTestUtil.h"
 #include "../sales/PrintTestUtil.h"
@@ -24,11 +25,13 @@
 #include "Frame.MyDialog.h"
 #include "Frame.PaymentItem.h"
 #include "Frame.PaymentV2CRUD.h"
+#include "Frame.ReportPreview.h"
 #include "Grid.View.h"
 #include "Print.Documents.h"
 #include "PerPayDecor.h"
 #include "Print.Settlement.h"
 #include "Sys.FormatSettings.h"
+#include "Sys.PrintedFile.h"
 #include "Screen.Factory.h"
 #include "Server.AreaKit.h"
 #include "Server.Service.h"
@@ -40,14 +43,19 @@
 #include "ViewModel.PaymentV2CRUD.h"
 #include "ViewModel.PerPayV2.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPdfDocument>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -401,7 +409,8 @@ TEST_F(DocumenDetailFlows, ACashRefundThroughTheEditorsButtonsPrintsThePayout) {
     const QByteArray refund = TPrintBase::TextBytes(TPrintDocumentTicket::RefundLabel(QStringLiteral("Numerário")));
     const qsizetype at = ticket.indexOf(refund);
     ASSERT_GE(at, 0) << ticket.toStdString();
-    EXPECT_EQ(ticket.mid(at + refund.size()).left(ticket.indexOf('\r', at) - at - refund.size()).trimmed(), QByteArray("1.00"));
+    EXPECT_EQ(ticket.mid(at + refund.size()).left(ticket.indexOf('\r', at) - at - refund.size()).trimmed(), TFormatSettings::FixedText(1).toLatin1())
+        << "as the screens write it";
     EXPECT_FALSE(ticket.contains("Troco:"));
     EXPECT_EQ(ticket.count(TPrintBase::TextBytes(QStringLiteral("Numerário:"))), 1) << "the mechanism's only row is the refund";
 }
@@ -750,6 +759,61 @@ TEST_F(DocumenDetailFlows, AReceiptShowsItsDocumentsAndAConversionOpensTheCredit
     Click(*converting, "btnOptions");
     Click(*converting, "lbiPayment");
     EXPECT_FALSE(payment->isVisible());
+}
+
+// A document printed on A4 from its detail, as the user prints it: the
+// report writes its amounts as the screens do ("32,44"), and "Guardar" in
+// the preview proposes the document's own number as the file's name, with
+// a filter in Portuguese.
+TEST_F(DocumenDetailFlows, APrintedDocumentReadsAsTheScreensAndIsSavedUnderItsNumber) {
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const bool pos = settings.ActivePOSPrinter();
+    settings.SetActivePOSPrinter(false);
+    struct TPutBack {
+        bool Pos;
+        ~TPutBack() { TSysVarSettingsVantor::GetInstance().SetActivePOSPrinter(Pos); }
+    } putBack{pos};
+    auto detail = OpenInvoice(Invoice(QStringLiteral("Cliente Virgula"), {32.44}));
+    ASSERT_TRUE(detail);
+    const QString number = detail->ViewModel()->DocumentNo();
+    ASSERT_TRUE(number.contains(QLatin1Char('/'))) << number.toStdString();
+    Click(*detail, "btnOptions");
+    Click(*detail, "lbiPrint");
+    auto* preview = detail->findChild<TFrameReportPreview*>();
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(WaitUntil([preview] { return preview->isVisible(); }, 20000) && WaitForTasks(20000))
+        << InfoText(*detail).toStdString()
+        << (detail->IsPopupOpen(TfrFrame::TBasePopup::Error) ? detail->Dialog(TfrFrame::TBasePopup::Error)->MessageInfo().toStdString() : std::string());
+    ASSERT_TRUE(preview->File());
+
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(preview->File()->Path()), QPdfDocument::Error::None);
+    QString text;
+    for (int p = 0; p < pdf.pageCount(); ++p) text += pdf.getAllText(p).text();
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    ASSERT_EQ(TFormatSettings::FixedText(32.44), QStringLiteral("32,44")) << "a Portuguese desktop";
+    EXPECT_TRUE(text.contains(QStringLiteral("TotaldoDocumento:32,44"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("32.44"))) << "no amount in C's notation";
+
+    // "Guardar": the program's own dialog, read and cancelled.
+    QString proposed, filter;
+    QStringList filters;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, preview, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        look.stop();
+        filters = dialog->nameFilters();
+        filter = dialog->selectedNameFilter();
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) proposed = name->text();
+        dialog->reject();
+    });
+    look.start(20);
+    QTest::mouseClick(preview->btnSave(), Qt::LeftButton);
+    look.stop();
+    EXPECT_EQ(proposed, QString(number).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf"));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Documento PDF (*.pdf)")});
+    EXPECT_EQ(filter, QStringLiteral("Documento PDF (*.pdf)"));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "ViewModel.EntityDocumen.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -43,6 +44,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -526,5 +528,154 @@ TEST_F(DocumentListsStandIn, OpenedLockedFromTheSaleTheUserAndDatesCannotChange)
         EXPECT_EQ(f->UserPicker()->Button->isEnabled(), !locked);
         EXPECT_TRUE(f->InvSeCuPicker()->Button->isEnabled()) << "the other filters stay free";
         delete f;
+    }
+}
+
+// "Lista de Documentos" as the side menu opens it: a user who may see every
+// user's documents (a manager) opens on all of them, the month's documents
+// other users issued included; a user who may not opens on their own,
+// and the strip over the list says so, with a clear button that brings the
+// others' documents. Locked (the sale's), the user shows but cannot be
+// cleared.
+TEST_F(DocumentListsStandIn, TheListShowsItsFilterAndAManagerOpensOnEveryUser) {
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameDocumenSearch"));
+    ASSERT_NE(entry, nullptr);
+    const QDate month = TDateTime::FromMs(Scalar(QStringLiteral("SELECT min(\"DocumentDate\") FROM \"Documen\" WHERE \"EntityId\" = ?"), {Holder})
+                                              .toLongLong())
+                            .Date();
+    ASSERT_TRUE(month.isValid());
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(QDate(month.year(), month.month(), 1));
+    p.EndDate = TDateTime::FromDate(QDate(month.year(), month.month(), 1).addMonths(1).addDays(-1));
+    const QString period =
+        QStringLiteral("Data: %1 a %2").arg(p.StartDate.Date().toString(QStringLiteral("dd-MM-yyyy")), p.EndDate.Date().toString(QStringLiteral("dd-MM-yyyy")));
+    QWidget host;
+    host.resize(1300, 700);
+    host.show();
+    TScreenHost h;
+    h.Container = &host;
+    const auto open = [&](bool aLocked) {
+        TScreenArgs a;
+        a.SetParams(p).Set(QStringLiteral("LockedFilters"), aLocked);
+        std::unique_ptr<TFrameDocumenSearch> f(dynamic_cast<TFrameDocumenSearch*>(entry->Make(h, a)));
+        EXPECT_NE(f, nullptr);
+        if (f) {
+            f->resize(1300, 700);
+            f->show();
+        }
+        EXPECT_TRUE(WaitForTasks());
+        return f;
+    };
+    const auto chip = [](TFrameDocumenSearch& aList, TViewModelDocumenSearch::TFilterKind aKind) {
+        return aList.rcActiveFilters()->findChild<QWidget*>(QStringLiteral("chipFilter%1").arg(int(aKind)));
+    };
+    using TKind = TViewModelDocumenSearch::TFilterKind;
+    const QString me = TSysConnection::GetInstance().Name();
+    // One of the month's documents issued by another user (put back after).
+    const qint64 mine = qint64(TSysConnection::GetInstance().UserXId());
+    const qint64 other = Scalar(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"Id\" <> ? ORDER BY \"Id\" LIMIT 1"), {mine}).toLongLong();
+    const qint64 theirs =
+        Scalar(QStringLiteral("SELECT d.\"Id\" FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" WHERE d.\"DocumentDate\" BETWEEN ? AND ? "
+                              "AND d.\"UserXIdSource\" = ? AND d.\"ClubId\" = ? ORDER BY d.\"Id\" LIMIT 1"),
+               {p.StartDate.Ms(), p.EndDate.AddDays(1).Ms(), mine, TSysVarSettingsVantor::GetInstance().ClubId()})
+            .toLongLong();
+    ASSERT_GT(other, 0);
+    ASSERT_GT(theirs, 0);
+    Exec(QStringLiteral("UPDATE main.\"Documen\" SET \"UserXIdSource\" = ? WHERE \"Id\" = ?"), {other, theirs});
+    struct TPutBack {
+        qint64 Document, User;
+        ~TPutBack() { Exec(QStringLiteral("UPDATE main.\"Documen\" SET \"UserXIdSource\" = ? WHERE \"Id\" = ?"), {User, Document}); }
+    } putBack{theirs, mine};
+
+    // A manager: every user, the month's documents.
+    auto manager = open(false);
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->ViewModel()->GetUserXId(), TViewModelDocumenSearch::All);
+    const qsizetype everyone = manager->ViewModel()->DocumentList().size();
+    EXPECT_GT(everyone, 0);
+    ASSERT_TRUE(manager->rcActiveFilters()->isVisible());
+    auto* shownPeriod = qobject_cast<QLabel*>(chip(*manager, TKind::Period));
+    ASSERT_TRUE(shownPeriod);
+    EXPECT_EQ(shownPeriod->text(), period);
+    EXPECT_EQ(chip(*manager, TKind::User), nullptr) << "no user filter to show";
+    manager.reset();
+
+    // Without the permission to see everyone's: their own, said over the list.
+    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#%1;").arg(TViewModelDocumenSearch::EveryUserPermission));
+    auto own = open(false);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->ViewModel()->DocumentList().size(), everyone - 1) << "the other user's document is not listed";
+    auto* user = qobject_cast<QAbstractButton*>(chip(*own, TKind::User));
+    ASSERT_TRUE(user && user->isVisible());
+    EXPECT_EQ(user->text(), QStringLiteral("Colaborador: %1  ✕").arg(me));
+    QTest::mouseClick(user, Qt::LeftButton);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(own->ViewModel()->GetUserXId(), TViewModelDocumenSearch::All);
+    EXPECT_EQ(own->ViewModel()->DocumentList().size(), everyone) << "cleared: every user's";
+    EXPECT_EQ(chip(*own, TKind::User), nullptr);
+    EXPECT_EQ(own->UserPicker()->Text(), QStringLiteral("Todos"));
+    own.reset();
+
+    // Locked from the sale: the user shows, with no way to clear it.
+    auto locked = open(true);
+    ASSERT_TRUE(locked);
+    QWidget* lockedUser = chip(*locked, TKind::User);
+    ASSERT_TRUE(lockedUser);
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(lockedUser), nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(lockedUser)->text(), QStringLiteral("Colaborador: %1").arg(me));
+}
+
+TEST(DocumentListFilters, TheStripNamesWhatNarrowsTheList) {
+    using TVM = TViewModelDocumenSearch;
+    using TKind = TVM::TFilterKind;
+    const TDateTime day = TDateTime::FromDate(QDate(2026, 3, 5));
+    TVM::TShownFilter all;
+    all.Begin = day;
+    all.End = day.AddDays(1).AddMs(-1);
+    all.Club = all.DocSct = all.InvSeCu = all.User = {TVM::All, QStringLiteral("Todos")};
+    struct TCase {
+        const char* Name;
+        std::function<void(TVM::TShownFilter&)> Change;
+        QList<TVM::TFilterChip> Chips;
+    };
+    const TVM::TFilterChip dayChip{TKind::Period, QStringLiteral("Data: 05-03-2026"), false};
+    const TCase cases[] = {
+        {"nothing narrows: the day alone", [](TVM::TShownFilter&) {}, {dayChip}},
+        {"a month", [](TVM::TShownFilter& f) { f.End = TDateTime::FromDate(QDate(2026, 3, 31)); },
+         {{TKind::Period, QStringLiteral("Data: 05-03-2026 a 31-03-2026"), false}}},
+        {"club, series, type and user",
+         [](TVM::TShownFilter& f) {
+             f.Club = {1, QStringLiteral("Clube Centro")};
+             f.DocSct = {4, QStringLiteral("Série C1")};
+             f.InvSeCu = {2, QStringLiteral("Fatura-recibo")};
+             f.User = {7, QStringLiteral("Ana")};
+         },
+         {dayChip, {TKind::Club, QStringLiteral("Clube: Clube Centro"), true}, {TKind::Series, QStringLiteral("Série: Série C1"), true},
+          {TKind::DocumentType, QStringLiteral("Tipo: Fatura-recibo"), true}, {TKind::User, QStringLiteral("Colaborador: Ana"), true}}},
+        {"receipts: the type narrows nothing",
+         [](TVM::TShownFilter& f) {
+             f.Receipts = true;
+             f.InvSeCu = {2, QStringLiteral("Fatura-recibo")};
+         },
+         {dayChip, {TKind::Receipts, QStringLiteral("Recibos"), true}}},
+        {"a customer by name", [](TVM::TShownFilter& f) {
+             f.EntityFilterId = int(TEntityFilter::efEntityName);
+             f.EntityFilterText = QStringLiteral(" Rita ");
+         },
+         {dayChip, {TKind::Customer, QStringLiteral("Nome: Rita"), true}}},
+        {"a code left blank narrows nothing", [](TVM::TShownFilter& f) { f.EntityFilterText = QStringLiteral("  "); }, {dayChip}},
+        {"final consumers", [](TVM::TShownFilter& f) { f.EntityFilterId = int(TEntityFilter::efEmptyTaxRegistrationNr); },
+         {dayChip, {TKind::Customer, QStringLiteral("Consumidor final"), true}}},
+        {"a locked user",
+         [](TVM::TShownFilter& f) {
+             f.User = {7, QStringLiteral("Ana")};
+             f.UserLocked = true;
+         },
+         {dayChip, {TKind::User, QStringLiteral("Colaborador: Ana"), false}}},
+    };
+    for (const TCase& c : cases) {
+        TVM::TShownFilter f = all;
+        c.Change(f);
+        EXPECT_EQ(TVM::FilterChips(f), c.Chips) << c.Name;
     }
 }

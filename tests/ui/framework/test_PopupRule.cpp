@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -272,6 +274,72 @@ TEST_F(Popups, ADialogKeepsItsListsInside) {
     auto* plainList = new TAnchoredPopup(other);
     plainList->Open(other, QSize(300, 30), TAnchoredPopup::TPlacement::Below);
     EXPECT_EQ(plainList->geometry(), QRect(420, 680, 300, 30));
+}
+
+// A panel a screen opens over its page closes the popups opened before it
+// (a window-wide list, a menu of the page) but not those inside it, nor a
+// notice that fades by itself; a followed form says itself whether a press
+// beside it closes it.
+TEST_F(Popups, APanelClosesThePopupsOpenedBeforeItAndAFormKeepsItsTyping) {
+    TPopupScreen& s = *FScreen;
+    auto* panel = new QFrame(&s);
+    panel->setGeometry(0, 0, 1366, 768);
+    auto* inPanel = new QPushButton(QStringLiteral("Dentro"), panel);
+    auto* panelList = new TAnchoredPopup(inPanel);
+    s.List->Open(s.Foot, QSize(200, 300), TAnchoredPopup::TPlacement::Below);
+    s.ShowBaseSaveOkWithText(QStringLiteral("Gravado"));
+    panel->show();
+    panelList->Open(inPanel, QSize(200, 100), TAnchoredPopup::TPlacement::Below);
+    PopupRule::PanelOpened(panel);
+    EXPECT_FALSE(s.List->IsOpen()) << "opened before the panel: it would cover it";
+    EXPECT_TRUE(panelList->IsOpen()) << "the panel's own";
+    EXPECT_TRUE(s.IsPopupOpen(TfrFrame::TBasePopup::SaveOkWithText)) << "a notice ends by itself";
+    EXPECT_TRUE(FrameworkTest::WaitUntil([&s] { return !s.IsPopupOpen(TfrFrame::TBasePopup::SaveOkWithText); }));
+    panelList->Close();
+    panel->hide();
+
+    // A form: a press beside it closes it while it holds nothing.
+    auto* form = new QFrame(&s);
+    form->setGeometry(500, 200, 300, 200);
+    auto* typed = new QLineEdit(form);
+    PopupRule::Follow(form);
+    PopupRule::SetClosesOnPressOutside(form, [typed] { return typed->text().isEmpty(); });
+    form->show();
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    form->show();
+    QTest::keyClicks(typed, QStringLiteral("25"));
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_TRUE(form->isVisible()) << "what was typed stays";
+    QTest::keyClick(typed, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+}
+
+// A message of a frame too small to hold it (a header strip) shows whole
+// over the widget around the frame, and goes with the frame.
+TEST_F(Popups, AMessageOfAStripShowsOverTheScreenAroundIt) {
+    TPopupScreen& s = *FScreen;
+    auto* strip = new TfrFrame(&s);
+    strip->setGeometry(0, 0, 900, 84);
+    strip->show();
+    strip->ShowBaseInfoMessage(QStringLiteral("Não existem dados."));
+    ASSERT_TRUE(strip->IsPopupOpen(TfrFrame::TBasePopup::Info));
+    QPointer<TOverlayPopup> message = strip->Popup(TfrFrame::TBasePopup::Info);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->parentWidget(), &s);
+    EXPECT_TRUE(s.rect().contains(message->geometry()));
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_FALSE(strip->IsPopupOpen(TfrFrame::TBasePopup::Info));
+    // A frame that holds it keeps its messages over itself.
+    strip->setGeometry(0, 0, 900, 500);
+    strip->ShowBaseInfoMessage(QStringLiteral("Cabe."));
+    EXPECT_EQ(message->parentWidget(), strip);
+    strip->setGeometry(0, 0, 900, 84);
+    strip->AutoHideDialog();
+    strip->ShowBaseInfoMessage(QStringLiteral("Outra vez."));
+    ASSERT_EQ(message->parentWidget(), &s);
+    delete strip;
+    EXPECT_TRUE(message.isNull()) << "freed with its frame";
 }
 
 }  // namespace

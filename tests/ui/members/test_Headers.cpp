@@ -119,6 +119,16 @@ TEST(HeaderTexts, ScheduledChanges) {
          QStringLiteral("Cancelado desde 01-02-2025"), QStringLiteral("(anular)"), 4},
         {"active since", 1, [&](TSample& s) { s.Add(1, january); }, QStringLiteral("Ativo desde 06-01-2025"), QString(), 1},
         {"no history", 2, [](TSample&) {}, QStringLiteral("Pendente"), QString(), 2},
+        // A pending member's suspension returns her to pending: it reads as an active one's.
+        {"pending, suspended, back to pending on 10 April", 3,
+         [&](TSample& s) { s.Add(2, january); s.Add(3, TDateTime::FromDate(2025, 3, 18), april10); s.Add(2, april10); },
+         QStringLiteral("Suspenso até 09-04-2025"), QStringLiteral("(anular)"), 2},
+        {"pending, suspension next week", 2,
+         [&](TSample& s) { s.Add(2, january); s.Add(3, nextWeek, april10); s.Add(2, april10); },
+         QStringLiteral("Suspensão agendada para 27-03-2025"), QStringLiteral("(anular)"), 3},
+        {"pending again after a suspension that ended", 2,
+         [&](TSample& s) { s.Add(2, january); s.Add(3, TDateTime::FromDate(2025, 2, 1), TDateTime::FromDate(2025, 2, 10)); s.Add(2, TDateTime::FromDate(2025, 2, 11)); },
+         QStringLiteral("Pendente"), QString(), 2},
     };
     TViewModelHeaderEntity vm;
     for (const TCase& c : cases) {

@@ -90,15 +90,17 @@ TEST(MemberEditorRules, SaveChecksBuildOneText) {
         QString Expected;
     };
     const QString none = QStringLiteral("Não tem");
+    const QString iban = QStringLiteral("O IBAN de PT deve ter 25 caracteres e tem 9.");
     const TCase cases[] = {
-        {"has none for both", {none, none, false, true}, QString()},
-        {"valid with blanks", {QStringLiteral(" ana @ exemplo.pt "), QStringLiteral("912345678"), true, true}, QString()},
-        {"empty e-mail", {QString(), QStringLiteral("912345678"), false, true}, email},
-        {"bad mobile", {QStringLiteral("ana@exemplo.pt"), QStringLiteral("12"), false, true}, phone},
-        {"empty mobile", {QStringLiteral("ana@exemplo.pt"), QString(), false, true}, phone},
-        {"both and payment", {QStringLiteral("ana"), QStringLiteral("x"), true, false}, both + QStringLiteral("\r\n") + pay},
-        {"payment alone", {none, none, true, false}, pay},
-        {"billing never opened", {none, none, false, false}, QString()},
+        {"has none for both", {none, none, false, true, {}}, QString()},
+        {"valid with blanks", {QStringLiteral(" ana @ exemplo.pt "), QStringLiteral("912345678"), true, true, {}}, QString()},
+        {"empty e-mail", {QString(), QStringLiteral("912345678"), false, true, {}}, email},
+        {"bad mobile", {QStringLiteral("ana@exemplo.pt"), QStringLiteral("12"), false, true, {}}, phone},
+        {"empty mobile", {QStringLiteral("ana@exemplo.pt"), QString(), false, true, {}}, phone},
+        {"both and payment", {QStringLiteral("ana"), QStringLiteral("x"), true, false, {}}, both + QStringLiteral("\r\n") + pay},
+        {"payment alone", {none, none, true, false, {}}, pay},
+        {"payment with the field named", {none, none, true, false, iban}, pay + QStringLiteral("\r\n") + iban},
+        {"billing never opened", {none, none, false, false, iban}, QString()},
     };
     for (const TCase& c : cases) EXPECT_EQ(MemberSaveCheckText(c.Check), c.Expected) << c.Name;
     EXPECT_EQ(MemberEmailWithoutBlanks(QStringLiteral(" ana @exemplo .pt\t")), QStringLiteral("ana@exemplo.pt"));

@@ -1,7 +1,8 @@
 // The header's state menu: what each action does for each state and
 // scheduled change (the view model's table), and a pending member's menu
 // in the member editor the program builds, against the stand-in: told why
-// it is not active yet, suspended, the suspension undone, then cancelled.
+// it is not active yet, suspended (back to pending, as the popup says and
+// the header shows), the suspension undone, then cancelled.
 
 #include "../MemberStateTestSupport.h"
 #include "../ScreenStandIn.h"
@@ -161,6 +162,53 @@ TEST_F(MemberStateMenu, AnOpenPendingMemberShowsActiveOnceTheTillPaysItsFirstQuo
         << header->StateCaption().toStdString();
     ASSERT_TRUE(Idle(*e));
     EXPECT_EQ(e->ViewModel()->Member()->MemberStatusId().ValueOrDefault(), 1);
+}
+
+// The suspension popup names the state the member returns to, as her
+// history holds it: a pending member back to "Pendente", an active one to
+// "Ativo". Suspended from today, the pending member's header shows the
+// suspension and its end, with "(anular)"; suspended from a later day, the
+// suspension scheduled.
+TEST_F(MemberStateMenu, APendingMembersSuspensionReturnsHerToPendingAndTheHeaderShowsIt) {
+    const qint32 pending = NewMemberWithPlan(QStringLiteral("Pendente Suspensa"));
+    const qint32 active = MemberStateTest::NewMember(QStringLiteral("Ativa Suspensa"));
+    ASSERT_GT(pending, 0);
+    ASSERT_GT(active, 0);
+    const QString hint = QStringLiteral("O estado do/a cliente irá passar para o estado Suspenso e voltará, automaticamente, ao estado %1 no final "
+                                        "da suspensão.");
+    const struct {
+        qint32 Member;
+        const char* State;
+    } cases[] = {{pending, "Pendente"}, {active, "Ativo"}};
+    for (const auto& c : cases) {
+        TFrameMemberCRUD* e = Editor(c.Member);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->frmHeaderEntity()->StateCaption(), QString::fromUtf8(c.State));
+        e->frmHeaderEntity()->btnStandBy->click();
+        ASSERT_TRUE(e->gplChangeStatusToStandBy()->IsOpen()) << c.State;
+        EXPECT_EQ(e->lblStandByHint()->text(), hint.arg(QString::fromUtf8(c.State)));
+        e->AutoHideDialog();
+        e->gplChangeStatusToStandBy()->Close();
+    }
+
+    TFrameMemberCRUD* e = Editor(pending);
+    ASSERT_NE(e, nullptr);
+    TFrameHeaderMemberV2* header = e->frmHeaderEntity();
+    const QDate today = QDate::currentDate();
+    const auto day = [](const QDate& aDay) { return aDay.toString(QStringLiteral("dd-MM-yyyy")); };
+    MemberStateTest::Suspend(*e, today, today.addDays(6));
+    EXPECT_EQ(header->StateCaption(), QStringLiteral("Suspenso"));
+    EXPECT_EQ(header->lblStatus->text(), QStringLiteral("Suspenso até %1").arg(day(today.addDays(6))));
+    EXPECT_EQ(header->lblCancelFutureStatus->text(), QStringLiteral("(anular)"));
+    e->AutoHideDialog();
+    MemberStateTest::Undo(*e, QStringLiteral("Anular suspensão"));
+    ASSERT_EQ(header->StateCaption(), QStringLiteral("Pendente"));
+    e->AutoHideDialog();
+
+    MemberStateTest::Suspend(*e, today.addDays(3), today.addDays(10));
+    EXPECT_EQ(header->StateCaption(), QStringLiteral("Pendente"));
+    EXPECT_EQ(header->lblStatus->text(), QStringLiteral("Suspensão agendada para %1").arg(day(today.addDays(3))));
+    EXPECT_EQ(header->lblCancelFutureStatus->text(), QStringLiteral("(anular)"));
 }
 
 }  // namespace

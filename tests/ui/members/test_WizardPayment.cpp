@@ -2,7 +2,8 @@
 // against the stand-in server and with the editor the program's factory
 // makes: the payment mechanism's list (its place in the window, how it
 // closes), a direct debit with an IBAN and a new mandate before the first
-// save, kept by that save, and a direct debit without a valid IBAN refused.
+// save, kept by that save, and a direct debit without a valid IBAN refused
+// at its step and named.
 
 #include "../ScreenStandIn.h"
 #include "MembersTestUtil.h"
@@ -12,6 +13,7 @@
 #include "Frame.EntDocV2.h"
 #include "Frame.Member.CRUD.h"
 #include "Frame.MenuOptions.h"
+#include "Frame.Navigation.h"
 #include "IBAN.h"
 #include "Members.Widgets.h"
 #include "Sys.VarSettingsVantor.h"
@@ -20,6 +22,7 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.Member.CRUD.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -149,7 +152,10 @@ TEST_F(WizardPayment, DirectDebitWithAnIbanAndANewMandateIsSavedWithTheNewMember
     EXPECT_EQ(pay->edMandateIdentification->text(), QStringLiteral("890161777"));
 }
 
-TEST_F(WizardPayment, DirectDebitWithoutAValidIbanIsRefusedAndNothingIsSaved) {
+// An IBAN that is no IBAN keeps the wizard on its step, whether "Seguinte"
+// or the steps bar is asked to move on, and names it with the box given the
+// focus. Nothing is saved.
+TEST_F(WizardPayment, AnInvalidIbanKeepsTheWizardOnItsStepAndIsNamed) {
     TFrameMemberCRUD* e = PaymentStep();
     ASSERT_TRUE(e);
     TFrameEntDocV2* pay = Payment(e);
@@ -160,10 +166,63 @@ TEST_F(WizardPayment, DirectDebitWithoutAValidIbanIsRefusedAndNothingIsSaved) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(pay->edIBAN->property("Tag").toInt(), 0);
     FillPersonalData(e, QStringLiteral("Rui Sem IBAN"));
+    const QString reason = QStringLiteral("O IBAN de PT deve ter 25 caracteres e tem 8.");
+
+    e->frmMenuOptions()->btnNext->click();
+    EXPECT_EQ(e->tcClient()->currentIndex(), int(TFrameMemberCRUD::tiFinancial)) << "Seguinte";
+    EXPECT_EQ(InfoText(*e), reason);
+    EXPECT_EQ(QApplication::focusWidget(), pay->edIBAN);
+    e->AutoHideDialog();
+    e->NavigationClick(TFrameMemberCRUD::tiEntDoc);
+    EXPECT_EQ(e->tcClient()->currentIndex(), int(TFrameMemberCRUD::tiFinancial)) << "the steps bar";
+    EXPECT_EQ(e->frmNavigation()->PositionValue(), e->frmMenuOptions()->Position()) << "the bar marks the step it stays on";
+    EXPECT_EQ(InfoText(*e), reason);
+    e->AutoHideDialog();
+
+    // Mended, it moves on.
+    e->AutoHideDialog();
+    pay->edIBAN->clear();
+    QTest::keyClicks(pay->edIBAN, kWizardIban);
+    ASSERT_TRUE(WaitForTasks());
+    e->frmMenuOptions()->btnNext->click();
+    EXPECT_EQ(e->tcClient()->currentIndex(), int(TFrameMemberCRUD::tiEntDoc));
+}
+
+// A member's IBAN made invalid, "Guardar" pressed on another tab: the
+// editor comes back to the payment and names the IBAN; nothing is saved.
+TEST_F(WizardPayment, AnInvalidIbanSavedFromAnotherTabBringsThePaymentBack) {
+    TFrameMemberCRUD* e = PaymentStep();
+    ASSERT_TRUE(e);
+    TFrameEntDocV2* pay = Payment(e);
+    ASSERT_TRUE(pay);
+    ClickRow(OpenMechanisms(pay), QStringLiteral("Débito direto"));
+    pay->edIBAN->setFocus();
+    QTest::keyClicks(pay->edIBAN, kWizardIban);
+    ASSERT_TRUE(WaitForTasks());
+    FillPersonalData(e, QStringLiteral("Rita Muda de Banco"));
     ASSERT_TRUE(SaveFromTheLastStep(e));
-    EXPECT_EQ(InfoText(*e), QStringLiteral("Verifique a informação de pagamento."));
-    EXPECT_EQ(e->MemberId(), 0);
-    EXPECT_TRUE(e->IsWizard());
+    const qint32 id = qint32(e->MemberId());
+    ASSERT_NE(id, 0);
+    ASSERT_FALSE(e->IsWizard());
+
+    e->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiFinancial);
+    pay = Payment(e);
+    ASSERT_TRUE(pay && WaitUntil([pay] { return pay->IsLoaded(); }) && WaitForTasks());
+    pay->edIBAN->setFocus();
+    pay->edIBAN->selectAll();
+    QTest::keyClicks(pay->edIBAN, QStringLiteral("PT50 0035"));
+    ASSERT_TRUE(WaitForTasks());
+    e->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiEntity);
+    ASSERT_TRUE(e->frmMenuOptions()->btnSave->isVisible() && e->frmMenuOptions()->btnSave->isEnabled());
+    e->frmMenuOptions()->btnSave->click();
+    ASSERT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
+    EXPECT_EQ(InfoText(*e), QStringLiteral("Verifique a informação de pagamento.\r\nO IBAN de PT deve ter 25 caracteres e tem 8."));
+    EXPECT_EQ(e->tcClient()->currentIndex(), int(TFrameMemberCRUD::tiFinancial));
+    EXPECT_EQ(QApplication::focusWidget(), pay->edIBAN);
+    TDBClientMember client;
+    const TMember* stored = client.Get(id, true);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->IBAN().ValueOrDefault(), kWizardIban) << "nothing saved";
 }
 
 TEST_F(WizardPayment, TheMechanismListStaysInTheWindowAndCloses) {

@@ -334,7 +334,7 @@ TEST_F(MealPlanFlows, PageRefusals) {
     // Neither nutritionist nor title: both lines.
     if (page->ViewModel()->NutPMbr()->NutrioId()) page->ViewModel()->NutPMbr()->SetNutrioId(nullptr);
     page->SaveNutPMbr(false);
-    EXPECT_EQ(PopupText(*page, TPopup::Info), QStringLiteral("Campos de preenchimento obrigatório: \r\nNutricionista\r\nTítulo"));
+    EXPECT_EQ(PopupText(*page, TPopup::Info), QStringLiteral("Campos de preenchimento obrigatório: \r\nNutricionista\r\nNome do plano"));
 
     // "Alterar data": the new plan starts on the date confirmed.
     page->btnNutPMbrOptions->click();

@@ -1,10 +1,12 @@
 // A consultation from the members' meal-plans list, with the program's own
 // editors in the tabs: a row opens its member's record, every tab is
 // visited, the meal plan is edited (the other tabs locked meanwhile) and
-// saved with the member's notice, and the lists are told.
+// saved with the member's notice, and the lists are told; a plan without
+// its name is named before the question.
 
 #include "NutritionRecordTestSupport.h"
 
+#include "DB.Schema.Views.h"
 #include "Frame.Header.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
@@ -15,6 +17,7 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.NutPMbr.CRUD.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -101,6 +104,54 @@ TEST_F(NutritionRecordFlow, ConsultationFromTheMealPlansList) {
     EXPECT_TRUE(window.Notices.contains(QStringLiteral("TNutPMbr")));
     EXPECT_FALSE(f->HasUserChanges());
     for (int i = 0; i < TViewModelNutrition::TabCount; ++i) EXPECT_TRUE(f->tcNutrition->isTabEnabled(i)) << i;
+}
+
+// The plan's name cleared (as the AI's plan comes without one), "Guardar":
+// the name is asked for by its label and takes the focus before any
+// "Guardar e notificar?"; named, the question comes.
+TEST_F(NutritionRecordFlow, AMealPlanWithoutItsNameIsNamedBeforeTheQuestion) {
+    const qint64 member = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00002'")).toLongLong();
+    ASSERT_GT(member, 0);
+    TMemberView row;
+    row.SetId(member);
+    TNutritionRecordListWindow window;
+    TScreenHost h;
+    h.Container = &window;
+    h.DestroyFrame = &window;
+    h.SetTitle = [](const QString&) {};
+    TScreenArgs a;
+    a.SetRecord(&row);
+    std::unique_ptr<TfrFrame> made(TScreenFactory::Find(QStringLiteral("TFrameNutritionCRUD"))->Make(h, a));
+    auto* f = qobject_cast<TFrameNutritionCRUD*>(made.get());
+    ASSERT_NE(f, nullptr);
+    window.resize(1366, 740);
+    f->resize(1366, 740);
+    window.show();
+    ASSERT_TRUE(WaitForTasks());
+    f->SelectTab(TTab::MealPlan);
+    ASSERT_TRUE(WaitForTasks());
+    const TNutritionTabEditor* e = f->Editor(TTab::MealPlan);
+    ASSERT_NE(e, nullptr);
+    auto* plan = qobject_cast<TFrameNutPMbrCRUD*>(e->Frame);
+    ASSERT_TRUE(plan && plan->HasMemberSet() && plan->edTitle->isEnabled());
+
+    plan->edTitle->setFocus();
+    plan->edTitle->selectAll();
+    QTest::keyClick(plan->edTitle, Qt::Key_Delete);
+    ASSERT_TRUE(f->HasUserChanges());
+    f->frmMenuOptions->btnSave->setFocus();
+    f->frmMenuOptions->btnSave->click();
+    EXPECT_FALSE(f->IsQuestionOpen());
+    EXPECT_EQ(plan->IsPopupOpen(TfrFrame::TBasePopup::Info) ? plan->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo() : QString(),
+              QStringLiteral("Campos de preenchimento obrigatório: \r\nNome do plano"));
+    EXPECT_EQ(QApplication::focusWidget(), plan->edTitle);
+    plan->AutoHideDialog();
+
+    QTest::keyClicks(plan->edTitle, QStringLiteral("Plano com nome"));
+    f->frmMenuOptions->btnSave->click();
+    ASSERT_TRUE(f->IsQuestionOpen());
+    ASSERT_NE(f->LastQuestion(), nullptr);
+    EXPECT_EQ(f->LastQuestion()->Title(), TFrameNutritionCRUD::SaveNotifyTitle);
 }
 
 }  // namespace

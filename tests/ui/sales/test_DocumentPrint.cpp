@@ -22,6 +22,7 @@
 #include "DB.Schema.Views.h"
 #include "Server.Service.h"
 #include "Server.Signing.h"
+#include "Sys.FormatSettings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -40,17 +41,19 @@ using DCTest::Written;
 
 TEST(DocumentPrintTexts, FileNamesAndCopyLabels) {
     struct TName {
-        QString No, Folder, Email;
+        QString No, Folder, Email, Save;
     };
     const TName names[] = {
-        {QStringLiteral("FT A/12"), QStringLiteral("FT_A_12.pdf"), QStringLiteral("FT A_12.pdf")},
+        {QStringLiteral("FT A/12"), QStringLiteral("FT_A_12.pdf"), QStringLiteral("FT A_12.pdf"), QStringLiteral("FT A-12.pdf")},
+        {QStringLiteral("FR C12026/40"), QStringLiteral("FR_C12026_40.pdf"), QStringLiteral("FR C12026_40.pdf"), QStringLiteral("FR C12026-40.pdf")},
         // Nothing that leaves the folder or a file system refuses.
-        {QStringLiteral("../x\\y:z*?"), QStringLiteral("_._x_y_z__.pdf"), QStringLiteral(".._x\\y:z*?.pdf")},
-        {QString(), QStringLiteral("documento.pdf"), QStringLiteral(".pdf")},
+        {QStringLiteral("../x\\y:z*?"), QStringLiteral("_._x_y_z__.pdf"), QStringLiteral(".._x\\y:z*?.pdf"), QStringLiteral("-x-y-z--.pdf")},
+        {QString(), QStringLiteral("documento.pdf"), QStringLiteral(".pdf"), QStringLiteral("documento.pdf")},
     };
     for (const TName& n : names) {
         EXPECT_EQ(TDocumentPrintTexts::FolderFileName(n.No), n.Folder) << n.No.toStdString();
         EXPECT_EQ(TDocumentPrintTexts::EmailFileName(n.No), n.Email) << n.No.toStdString();
+        EXPECT_EQ(TDocumentPrintTexts::SaveFileName(n.No), n.Save) << n.No.toStdString();
     }
     const QStringList labels{QStringLiteral("Original"), QStringLiteral("Duplicado"), QStringLiteral("Triplicado"),
                              QStringLiteral("Quadriplicado")};
@@ -243,7 +246,8 @@ TEST_F(DocumentPrintStandIn, TicketsPerCopyWithHashAtcudAndIssues) {
         EXPECT_TRUE(b.contains("ATCUD: " + atcud.toLatin1())) << i;
         EXPECT_TRUE(b.contains(QByteArray::fromHex("1d763000"))) << "QR raster " << i;
         // The line with its quantity, the rate of its tax row and its amount.
-        EXPECT_TRUE(b.contains("Garrafa de \xe1gua" + QByteArray(16, ' ') + "2    23     24.60")) << i;
+        // The amounts as the screens write them; the QR code keeps its own notation.
+        EXPECT_TRUE(b.contains("Garrafa de \xe1gua" + QByteArray(16, ' ') + "2    23     " + TFormatSettings::FixedText(24.6).toLatin1())) << i;
         EXPECT_TRUE(b.contains("Total do Documento:")) << i;
     }
     // The QR text names the stored document.
@@ -432,6 +436,9 @@ TEST_F(DocumentPrintStandIn, A4AndA5PdfsCopyByCopy) {
     EXPECT_FALSE(path.startsWith(folder.path()));
     EXPECT_TRUE(PdfText(path).contains(Unblanked(DocumentNo)));
     EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
+    // Saved from the preview under its number, never the temporary file's name.
+    EXPECT_EQ(temp->SaveName(), TDocumentPrintTexts::SaveFileName(DocumentNo));
+    EXPECT_TRUE(PdfText(path).contains(QStringLiteral("TotaldoDocumento:") + TFormatSettings::FixedText(24.6))) << PdfText(path).left(600).toStdString();
     temp.reset();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(print.PrintA4A5(preview, QString()));

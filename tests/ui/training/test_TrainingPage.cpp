@@ -20,22 +20,28 @@
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SendMailing.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.WktPMbr.CRUD.h"
 #include "Shell.Openers.h"
+#include "Sys.FormatSettings.h"
 #include "TestSupport.h"
 #include "Ui.AnchoredPopup.h"
 #include "Ui.GlyphButton.h"
+#include "Ui.NumberBox.h"
 #include "Ui.Widgets.h"
 #include "Frame.AsstChart.h"
 #include "ViewModel.AsstChart.h"
 #include "ViewModel.FAsst.CRUDV2.h"
 #include "ViewModel.MemberProfile.h"
 #include "ViewModel.Training.h"
+#include "ViewModel.WktPMbr.CRUD.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -231,6 +237,92 @@ TEST_F(TrainingPage, ChangesLockTheOtherTabsAndSaveAsksOnlyWhereItShould) {
     page->tcTraining()->setCurrentIndex(TVT::tabProfile);
     page->SaveOption();
     EXPECT_FALSE(page->IsNotifyQuestionOpen());
+}
+
+// "Guardar" on a plan that lacks a required field names it and gives its
+// box the focus before any "Guardar e notificar?": the title of the plan
+// shown, then the professor of a new one. With nothing missing the question
+// comes.
+TEST_F(TrainingPage, SaveNamesWhatIsMissingBeforeAskingToNotify) {
+    auto* page = OpenMember("S00004");
+    ASSERT_TRUE(page);
+    page->tcTraining()->setCurrentIndex(TVT::tabPlans);
+    ASSERT_TRUE(WaitForTasks(30000));
+    TFrameWktPMbrCRUD* plans = page->PlanEditor();
+    ASSERT_TRUE(plans);
+    const QString title = plans->edtTitle->text();
+    ASSERT_FALSE(title.isEmpty());
+    plans->edtTitle->setFocus();
+    plans->edtTitle->selectAll();
+    QTest::keyClick(plans->edtTitle, Qt::Key_Delete);
+    ASSERT_EQ(page->StateObj(), TStateObj::Modified);
+    page->OptionBar()->btnSave->setFocus();
+    page->OptionBar()->btnSave->click();
+    EXPECT_FALSE(page->IsNotifyQuestionOpen());
+    EXPECT_EQ(Info(*plans), QStringLiteral("Campos de preenchimento obrigatório: \r\n\r\n- Título\r\n"));
+    EXPECT_EQ(QApplication::focusWidget(), plans->edtTitle);
+    plans->AutoHideDialog();
+    QTest::keyClicks(plans->edtTitle, QStringLiteral("Forca III"));
+    page->OptionBar()->btnSave->click();
+    ASSERT_TRUE(page->IsNotifyQuestionOpen()) << "nothing missing: the question";
+    EXPECT_EQ(Info(*plans), QString());
+    page->NotifyDialog()->btnClose->click();
+
+    // A new member's first plan with its title: the professor is named.
+    TMemberView fresh;
+    fresh.SetId(DCTest::NewBareMember(QStringLiteral("Sem Professor")));
+    page = Open(&fresh);
+    ASSERT_TRUE(page);
+    page->tcTraining()->setCurrentIndex(TVT::tabPlans);
+    ASSERT_TRUE(WaitForTasks(30000));
+    plans = page->PlanEditor();
+    ASSERT_TRUE(plans);
+    plans->btnNewPlan->click();
+    plans->edtTitle->setFocus();
+    QTest::keyClicks(plans->edtTitle, QStringLiteral("Plano novo"));
+    ASSERT_EQ(plans->ViewModel()->FirstMissing(), TViewModelWktPMbrCRUD::TMissing::Trainer);
+    page->OptionBar()->btnSave->setFocus();
+    page->OptionBar()->btnSave->click();
+    EXPECT_FALSE(page->IsNotifyQuestionOpen());
+    EXPECT_EQ(Info(*plans), QStringLiteral("Campos de preenchimento obrigatório: \r\n\r\n- Professor\r\n- Treino c/ exercício(s)\r\n"));
+    EXPECT_EQ(QApplication::focusWidget(), plans->ffrmSmallSearchTrainer->btnObjctId);
+}
+
+// The BMI beside the weight is made only from a weight the box accepts:
+// "700" typed after "70" (past the box's 500) shows none, never the BMI of
+// the "70" typed on the way; mended, it shows again.
+TEST_F(TrainingPage, TheBmiIsMadeOnlyFromAnAcceptedWeight) {
+    auto* page = OpenMember("S00004");
+    ASSERT_TRUE(page);
+    page->tcTraining()->setCurrentIndex(TVT::tabAssessments);
+    ASSERT_TRUE(WaitForTasks(30000));
+    TFrameFAsstCRUDV2* assessments = page->AssessmentEditor();
+    ASSERT_TRUE(assessments);
+    assessments->findChild<QAbstractButton*>(QStringLiteral("btnNewFAsst"))->click();
+    page->findChild<QPushButton*>(QStringLiteral("lbiNewAsst"))->click();
+    auto* height = assessments->findChild<TNumberBox*>(QStringLiteral("nmbHeight"));
+    auto* weight = assessments->findChild<TNumberBox*>(QStringLiteral("nmbWeight"));
+    auto* bmi = assessments->findChild<QLabel*>(QStringLiteral("lblBMIDescription"));
+    ASSERT_TRUE(height && weight && bmi);
+    height->setFocus();
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("1.75"));
+    weight->setFocus();
+    weight->selectAll();
+    QTest::keyClicks(weight, QStringLiteral("70"));
+    const QString of70 = bmi->text();
+    ASSERT_TRUE(of70.startsWith(TFormatSettings::FixedText(22.86) + QStringLiteral(" - "))) << of70.toStdString();
+    QTest::keyClicks(weight, QStringLiteral("0"));
+    ASSERT_TRUE(weight->IsRefused()) << "700 kg is past the box";
+    EXPECT_EQ(bmi->text(), QString()) << "no BMI of a weight the box refuses";
+    QTest::keyClick(weight, Qt::Key_Backspace);
+    EXPECT_FALSE(weight->IsRefused());
+    EXPECT_EQ(bmi->text(), of70);
+    QTest::keyClick(weight, Qt::Key_Backspace);
+    QTest::keyClicks(weight, QStringLiteral("5"));
+    EXPECT_TRUE(bmi->text().startsWith(TFormatSettings::FixedText(24.49) + QStringLiteral(" - "))) << bmi->text().toStdString();
+    assessments->CancelChanges();
+    ASSERT_TRUE(WaitForTasks(30000));
 }
 
 TEST_F(TrainingPage, MenusWithAndWithoutTheNewAgendaAndTheirPermissions) {

@@ -115,6 +115,14 @@ void BookingsAdd(QWidget* w) {
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-daily-classes-loaded"), [](TGalleryContext& c) { return DailyClasses(c); })
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-daily-classes-empty"), [](TGalleryContext& c) { return DailyClasses(c, QDate(2025, 8, 15)); })
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-daily-classes-add-participant"), [](TGalleryContext& c) { return DailyClasses(c); }, {}, &BookingsAdd)
+// "LISTA DE INSCRITOS" of a class with bookings, open over the day.
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-daily-classes-participants"), [](TGalleryContext& c) { return DailyClasses(c); }, {}, [](QWidget* w) {
+    auto* f = static_cast<TFrameTrainerDailyClassesSearch*>(w);
+    const int row = BookingsRow(f, true);
+    if (row < 0) return;
+    f->grdData->SelectSourceRow(row);
+    emit f->grdData->LinkClicked(row, QStringLiteral("IdLink"), QString());
+})
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-daily-classes-guest"), [](TGalleryContext& c) { return DailyClasses(c); }, {}, [](QWidget* w) {
     BookingsAdd(w);
     auto* f = static_cast<TFrameTrainerDailyClassesSearch*>(w);

@@ -12,6 +12,7 @@
 #include "Gallery.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Lists.Ui.h"
 #include "Sys.Connection.h"
 #include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
@@ -98,6 +99,28 @@ VANTOR_GALLERY_SHOT(QStringLiteral("documents-list-loaded"), [](TGalleryContext&
 VANTOR_GALLERY_SHOT(
     QStringLiteral("documents-list-filters"), [](TGalleryContext& c) -> QWidget* { return DocListsList(c); },
     [](QWidget* w) { return DocListsListOf(w)->grdData()->HasDataRows(); }, [](QWidget* w) { DocListsListOf(w)->mtvFilter()->Open(); })
+
+// The users' list at the foot of the drawer: inside the screen, scrolling.
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("documents-list-users"), [](TGalleryContext& c) -> QWidget* { return DocListsList(c); },
+    [](QWidget* w) { return DocListsListOf(w)->grdData()->HasDataRows(); },
+    [](QWidget* w) {
+        TFrameDocumenSearch* f = DocListsListOf(w);
+        f->mtvFilter()->Open();
+        f->UserPicker()->Button->btnObjctId->click();
+    })
+
+// The list narrowed to one user: the strip over it says so, with its clear button.
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("documents-list-one-user"),
+    [](TGalleryContext& c) -> QWidget* {
+        TFrameDocumenSearch* f = DocListsList(c);
+        if (!f) return nullptr;
+        f->ViewModel()->SetUser(qint32(TSysConnection::GetInstance().UserXId()), TSysConnection::GetInstance().Name());
+        f->Refresh();
+        return f;
+    },
+    [](QWidget* w) { return !DocListsListOf(w)->IsLoadingData(); })
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("documents-list-no-totals"),

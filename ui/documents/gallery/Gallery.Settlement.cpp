@@ -177,6 +177,15 @@ VANTOR_GALLERY_SHOT(
     [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); }, &DetailLoaded,
     [](QWidget* w) { SettleClick(w, "lbiCreditNote"); })
 
+// The print menu under "▾" open over the note, the lines in their room.
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("documents-creditnote-printmenu"),
+    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); }, &DetailLoaded,
+    [](QWidget* w) {
+        SettleClick(w, "lbiCreditNote");
+        if (auto* note = w->findChild<TFrameCreditNoteCRUD*>()) SettleClick(note, "btnShortcut");
+    })
+
 VANTOR_GALLERY_SHOT(
     QStringLiteral("documents-creditnote-credit"),
     [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); }, &DetailLoaded,

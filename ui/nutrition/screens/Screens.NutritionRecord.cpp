@@ -25,6 +25,7 @@ TNutritionTabEditor MakeNutPMbrTab(const TNutritionTabContext& aContext) {
     e.RefreshFrame = [f](const TMember* aMember) { f->RefreshFrame(aMember); };
     e.HasMemberSet = [f] { return f->HasMemberSet(); };
     e.Save = [f](bool aSendNotify) { f->SaveNutPMbr(aSendNotify); };
+    e.CheckSave = [f] { return f->CheckBeforeSave(); };
     e.CancelChanges = [f] { f->CancelChanges(); };
     return e;
 }

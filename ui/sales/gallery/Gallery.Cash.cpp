@@ -150,6 +150,11 @@ VANTOR_GALLERY_SHOT(
         f->edAccMovDescription->setText(QStringLiteral("Venda de garrafas de água"));
     })
 
+// "Saídas de Caixa" open, nothing typed yet.
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("sales-cashmovements-cashout"), [](TGalleryContext& c) -> QWidget* { return GalleryCashPanel(c, QDate()); }, {},
+    [](QWidget* w) { static_cast<TFrameCashMovements*>(w)->lbiCashOutflow->click(); })
+
 VANTOR_GALLERY_SHOT(
     QStringLiteral("sales-cashmovements-printoptions"), [](TGalleryContext& c) -> QWidget* { return GalleryCashPanel(c, QDate()); },
     {}, [](QWidget* w) { static_cast<TFrameCashMovements*>(w)->lbiCashierResume->click(); })

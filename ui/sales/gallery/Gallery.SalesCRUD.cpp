@@ -1,8 +1,9 @@
 // The sales screen in the gallery, in the states a sale goes through: no
 // sales document set on this computer (the club's one proposed), a walk-in sale, a customer's sale, a
-// billing group, lines, the payment panel (mechanisms, withholding, payment
-// terms, billing data, staff, the finishing options), the notice after a
-// save and the question after a failed print. Each shot plays its steps on
+// billing group, lines, the series picker, a customer search that finds
+// nobody, the payment panel (mechanisms, withholding, payment terms, billing
+// data, staff, the finishing options), the notice after a save and the
+// question after a failed print. Each shot plays its steps on
 // the real screen against the stand-in, one step after the screen settled.
 
 #include "DB.Client.Custom.h"
@@ -10,6 +11,8 @@
 #include "DB.Schema.h"
 #include "Frame.AccMov.h"
 #include "Frame.AccMovItem.h"
+#include "Frame.Documen.h"
+#include "Frame.HeaderEntity.h"
 #include "Frame.SalesCRUD.h"
 #include "Gallery.h"
 #include "Print.Queue.h"
@@ -164,6 +167,16 @@ static const bool gSalesCRUDShots = [] {
     SalesCRUDShot("sales-crud-walkin", false, SalesCRUDFresh, {});
     SalesCRUDShot("sales-crud-customer", false, [] { return SalesCRUDForCustomer("V00005"); }, {});
     SalesCRUDShot("sales-crud-group", false, [] { return SalesCRUDForCustomer("V00002"); }, {});
+    // The series and type picker open over the sale.
+    SalesCRUDShot("sales-crud-docsetting", false, SalesCRUDFresh, {[](S s) { SalesCRUDClick(s.frmDocumen(), "btnSetting"); }});
+    // A customer search that finds nobody: its message whole over the sale, not cut by the header.
+    SalesCRUDShot("sales-crud-nocustomer", false, SalesCRUDFresh,
+                  {[](S s) {
+                      TFrameHeaderEntity* h = s.frmHeaderEntity();
+                      h->btnSearchEntity2Click();
+                      h->edtSearchClient->setText(QStringLiteral("Nenhum cliente com este nome"));
+                      emit h->edtSearchClient->returnPressed();
+                  }});
     SalesCRUDShot("sales-crud-payterm", false, [] { return SalesCRUDForCustomer("V00005"); },
                   {[](S s) { SalesCRUDPick(s, "AGUA50"); }, [](S s) { s.OpenPaymentOn(int(TViewModelAccMov::TPanelTab::PayTerm)); },
                    [](S s) {
