@@ -66,7 +66,8 @@ VANTOR_SERVER_SEED(Staff) {
     const QString digest = TSysEncryptation::MD5(DemoCompanyPassword());
     auto login = [&](TEntity* aEntity, const QString& aEmail, const QString& aRole) {
         auto* u = arena.Make<TUserX>();
-        u->SetUserName(aEmail.section(QLatin1Char('@'), 0, 0).left(20));
+        // The person's name, as a login saved without one gets it (an e-mail is not everyone's to read).
+        u->SetUserName(aEntity->Name().left(20).trimmed());
         u->SetUserEmail(aEmail);
         u->SetUserPassword(digest);
         u->SetUserRole(aRole);
@@ -95,10 +96,10 @@ VANTOR_SERVER_SEED(Staff) {
         login(static_cast<TEntity*>(trainer), QStringLiteral("bruno.app@demo.vantor"), QStringLiteral("trainer"));
 
     // Stored permission lists: the salesman may not see the cash, the head trainer the documents.
-    aStore.Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
+    aStore.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
                {TSysVarPermissions::DeniedRoleUISaleman() + TSysVarPermissions::MakeToken(900), QStringLiteral("comercial@demo.vantor")})
         .finish();
-    aStore.Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
+    aStore.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
                {TSysVarPermissions::DeniedRoleUITrainerManager() + TSysVarPermissions::MakeToken(1010),
                 QStringLiteral("coordenador@demo.vantor")})
         .finish();
@@ -131,7 +132,7 @@ VANTOR_SERVER_SEED(Staff) {
         const qint64 id = aStore.Save(l);
         // Today's first, then one a few hours apart back over the days before.
         const qint64 at = now - qint64(i) * 5 * 3600000 - qint64(i % 3) * 60000;
-        aStore.Run(QStringLiteral("UPDATE \"ULogin\" SET \"RecVersion\" = ? WHERE \"Id\" = ?"), {at, id}).finish();
+        aStore.Run(QStringLiteral("UPDATE main.\"ULogin\" SET \"RecVersion\" = ? WHERE \"Id\" = ?"), {at, id}).finish();
         ++i;
     }
 }

@@ -286,7 +286,11 @@ TEST_F(ServerSignInLog, OneSaveForEveryKindOfPerson) {
 
     // A salesman edits members' logins, not their permissions, and no staff login.
     auto salesman = SignedIn(QStringLiteral("comercial@demo.vantor"));
-    TUserX* own = in.FromJson<TUserX>(salesman->SMUserXClient()->GetByUserEmail(QStringLiteral("socio@demo.vantor"), true));
+    // The member editor reads the person's logins (whether an e-mail has a
+    // login is the managers' question).
+    auto logins = in.FromJsonList<TUserX>(salesman->SMUserXClient()->GetByEntity(qint32(memberPerson->Id()), true));
+    ASSERT_TRUE(logins && !logins->IsEmpty());
+    TUserX* own = logins->At(0);
     ASSERT_NE(own, nullptr);
     own->SetDeniedRolesUI(QStringLiteral("#50;"));
     TSysResponseTest* refused = answer(salesman->SMUserXClient()->SaveUserXMember(out.ToJson(own)));
