@@ -379,7 +379,7 @@ void TFrameLoginV2::BuildSendEmail() {
     rows->addWidget(label(QStringLiteral("Ao avançar, ser-lhe-á enviado um email para este endereço, com um PIN de 6 dígitos."), page, 13));
     rows->addStretch(1);
     FSendEmail = MakeButton(QStringLiteral("AVANÇAR"), page);
-    FSendEmail->setObjectName(QStringLiteral("btnSendEmail"));
+    FSendEmail->setObjectName(QStringLiteral("btnSendPIN"));
     rows->addWidget(FSendEmail);
     connect(FSendEmail, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::SendPIN);
     connect(email, &QLineEdit::returnPressed, FViewModel, &TViewModelLoginV2::SendPIN);
