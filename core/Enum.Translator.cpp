@@ -1582,6 +1582,9 @@ QString TEnumTranslator::Translate(TULoginMessage aValue) {
         case TULoginMessage::ulmInvalidClassTypeStaff: return QStringLiteral("As credenciais inseridas não estão associadas a um perfil de funcionário");
         case TULoginMessage::ulmInvalidClassType: return QStringLiteral("As credenciais inseridas não permitem executar a aplicação");
         case TULoginMessage::ulmInvalidUserTermAndConditions: return QStringLiteral("Para utilizar esta aplicação deverá aceitar os termos");
+        case TULoginMessage::ulmTooManyFailedAttempts:
+            return QStringLiteral("Demasiadas tentativas falhadas: o acesso deste utilizador está temporariamente bloqueado.\n"
+                                  "Tente mais tarde ou recupere a senha em \"Esqueci-me da senha\".");
         default: break;
     }
     return QString();

@@ -1,6 +1,7 @@
 #include "Sys.Connection.h"
 
 #include "DB.Schema.h"
+#include "Enum.Translator.h"
 #include "Rest.Connection.h"
 #include "Sys.Deployment.h"
 #include "Sys.Exceptions.h"
@@ -231,6 +232,8 @@ QString TSysConnection::MessageOfCode(int aCode) {
         case 7: return QStringLiteral("As credenciais inseridas não permitem executar a aplicação");
         case 8: return QStringLiteral("Para utilizar esta aplicação deverá aceitar os termos");
         case 9: return QStringLiteral("Existe mais do que um dispositivo ativo");
+        // The server's lock after repeated failures, whatever the password.
+        case 10: return TEnumTranslator::Translate(TULoginMessage::ulmTooManyFailedAttempts);
         default:
             return QStringLiteral("Não existe ligação à rede de momento.\r\nTente novamente dentro de alguns minutos.");
     }

@@ -2,8 +2,13 @@
 
 #include "DB.Schema.Classes.h"
 #include "Server.Store.h"
+#include "Sys.PermissionCatalogue.h"
+#include "Sys.VarPermissions.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
+#include <QThread>
 
 TUserRow UserRow(TServerStore& aStore, const QString& aWhere, const QVariant& aValue) {
     TUserRow r;
@@ -38,14 +43,267 @@ bool SameDigest(const QString& a, const QString& b) {
     return diff == 0;
 }
 
-TDBObject* SignInLogRow(TObjectArena& aArena, const QString& aEmail, int aKind, int aModuleId, TDBObject* aUser) {
+TDBObject* SignInLogRow(TObjectArena& aArena, const TSignInRecord& aRecord, qint64 aRowId, TDBObject* aUser) {
     auto* row = static_cast<TDBObject*>(aArena.Adopt(Meta("TULogin").Create()));
     const TClassMeta& m = row->ClassMeta();
-    m.FindField("FUserEmail")->NText(row) = aEmail.left(128);
-    m.FindField("FMessageKind")->NInt32(row) = aKind;
-    if (aModuleId >= 0) m.FindField("FModuleId")->NInt32(row) = aModuleId;
+    m.KeyField()->Int64(row) = aRowId;
+    m.FindField("FUserEmail")->NText(row) = aRecord.Email.left(128);
+    m.FindField("FMessageKind")->NInt32(row) = aRecord.Kind;
+    if (aRecord.ModuleId >= 0) m.FindField("FModuleId")->NInt32(row) = aRecord.ModuleId;
+    auto setInt = [&](const char* aField, const std::optional<int>& aValue) {
+        if (aValue) m.FindField(aField)->NInt32(row) = *aValue;
+    };
+    const TClientVersion& v = aRecord.Version;
+    setInt("FOSArchitecture", v.OSArchitecture);
+    setInt("FOSBuild", v.OSBuild);
+    setInt("FOSMajor", v.OSMajor);
+    setInt("FOSMinor", v.OSMinor);
+    setInt("FOSPlatform", v.OSPlatform);
+    setInt("FOSServicePackMajor", v.OSServicePackMajor);
+    setInt("FOSServicePackMinor", v.OSServicePackMinor);
+    if (v.OSName) m.FindField("FOSName")->NText(row) = v.OSName->left(30);
+    setInt("FMajor", v.Major);
+    setInt("FMinor", v.Minor);
+    setInt("FReleaseX", v.ReleaseX);
+    m.FindField("FRecVersion")->DateTime(row) = aRecord.At;
     if (aUser) m.FindField("FUserXId")->Link(row).SetObject(aUser);
     return row;
+}
+
+namespace {
+
+QVariant OrNull(const std::optional<int>& aValue) { return aValue ? QVariant(*aValue) : QVariant(QMetaType(QMetaType::Int)); }
+
+void EnsureLogTables(TServerStore& aStore) {
+    aStore.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS main.\"ULoginRepeat\" (\"ULoginId\" INTEGER NOT NULL PRIMARY KEY, "
+                              "\"Attempts\" INTEGER NOT NULL)"))
+        .finish();
+    aStore.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS main.\"SignInTrust\" (\"Login\" TEXT NOT NULL, \"Source\" TEXT NOT NULL, "
+                              "\"At\" INTEGER NOT NULL, PRIMARY KEY (\"Login\", \"Source\")) WITHOUT ROWID"))
+        .finish();
+}
+
+qint64 InsertLogRow(TServerStore& aStore, const TSignInRecord& r) {
+    const qint64 id = aStore.NextKey(Meta("TULogin"));
+    const TClientVersion& v = r.Version;
+    aStore
+        .Run(QStringLiteral("INSERT INTO main.\"ULogin\" (\"Id\", \"UserEmail\", \"MessageKind\", \"ModuleId\", \"OSArchitecture\", "
+                            "\"OSBuild\", \"OSMajor\", \"OSMinor\", \"OSName\", \"OSPlatform\", \"OSServicePackMajor\", "
+                            "\"OSServicePackMinor\", \"Major\", \"Minor\", \"ReleaseX\", \"RecVersion\", \"UserXId\") "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {id, r.Email.left(128), r.Kind, r.ModuleId >= 0 ? QVariant(r.ModuleId) : QVariant(QMetaType(QMetaType::Int)),
+              OrNull(v.OSArchitecture), OrNull(v.OSBuild), OrNull(v.OSMajor), OrNull(v.OSMinor),
+              v.OSName ? QVariant(v.OSName->left(30)) : QVariant(QMetaType(QMetaType::QString)), OrNull(v.OSPlatform),
+              OrNull(v.OSServicePackMajor), OrNull(v.OSServicePackMinor), OrNull(v.Major), OrNull(v.Minor), OrNull(v.ReleaseX),
+              r.At.Ms(), r.UserXId > 0 ? QVariant(r.UserXId) : QVariant(QMetaType(QMetaType::LongLong))})
+        .finish();
+    return id;
+}
+
+}  // namespace
+
+TSignInLog::TSignInLog(const QString& aDatabase) {
+    FClock.start();
+    FThread.reset(QThread::create([this, aDatabase] { Loop(aDatabase); }));
+    FThread->setObjectName(QStringLiteral("sign-in log"));
+    FThread->start();
+    std::unique_lock lock(FJobsMutex);
+    FJobDone.wait(lock, [this] { return FStarted; });
+    if (FOpenError) {
+        lock.unlock();
+        FThread->wait();
+        std::rethrow_exception(FOpenError);
+    }
+}
+
+TSignInLog::~TSignInLog() {
+    try {
+        Flush();
+    } catch (...) {
+        // A count that cannot be written is lost with the process; the rows are there.
+    }
+    {
+        std::lock_guard lock(FJobsMutex);
+        FStop = true;
+    }
+    FJobsReady.notify_all();
+    FThread->wait();
+}
+
+void TSignInLog::Loop(const QString& aDatabase) {
+    std::unique_ptr<TServerStore> store;
+    try {
+        store = std::make_unique<TServerStore>(aDatabase, TServerStore::TOpen::Worker);
+        store->Begin(true);
+        try {
+            EnsureLogTables(*store);
+            store->Commit();
+        } catch (...) {
+            store->Rollback();
+            throw;
+        }
+    } catch (...) {
+        std::lock_guard lock(FJobsMutex);
+        FOpenError = std::current_exception();
+        FStarted = true;
+        FJobDone.notify_all();
+        return;
+    }
+    {
+        std::lock_guard lock(FJobsMutex);
+        FStarted = true;
+    }
+    FJobDone.notify_all();
+    for (;;) {
+        TJob* job = nullptr;
+        {
+            std::unique_lock lock(FJobsMutex);
+            FJobsReady.wait(lock, [this] { return FStop || !FJobs.empty(); });
+            if (FJobs.empty()) break;
+            job = FJobs.front();
+            FJobs.pop_front();
+        }
+        std::exception_ptr error;
+        // A job that may be put off does not wait for another writer.
+        if (!job->Wait) store->Run(QStringLiteral("PRAGMA busy_timeout = 0")).finish();
+        try {
+            store->Begin(true);
+            try {
+                (*job->Work)(*store);
+                store->Commit();
+            } catch (...) {
+                store->Rollback();
+                throw;
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!job->Wait) store->Run(QStringLiteral("PRAGMA busy_timeout = 15000")).finish();
+        {
+            std::lock_guard lock(FJobsMutex);
+            job->Error = error;
+            job->Done = true;
+        }
+        FJobDone.notify_all();
+    }
+}
+
+bool TSignInLog::Run(const std::function<void(TServerStore&)>& aJob, bool aWaitForLock) {
+    TJob job;
+    job.Work = &aJob;
+    job.Wait = aWaitForLock;
+    std::unique_lock lock(FJobsMutex);
+    FJobs.push_back(&job);
+    FJobsReady.notify_one();
+    FJobDone.wait(lock, [&job] { return job.Done; });
+    if (!job.Error) return true;
+    if (!aWaitForLock) return false;
+    std::rethrow_exception(job.Error);
+}
+
+void TSignInLog::WriteCount(TServerStore& aStore, const TLockedMinute& aRow) {
+    aStore
+        .Run(QStringLiteral("INSERT INTO main.\"ULoginRepeat\" (\"ULoginId\", \"Attempts\") VALUES (?, ?) "
+                            "ON CONFLICT (\"ULoginId\") DO UPDATE SET \"Attempts\" = excluded.\"Attempts\""),
+             {aRow.RowId, aRow.Count})
+        .finish();
+}
+
+std::vector<TSignInLog::TLockedMinute> TSignInLog::TakeFinishedCounts(qint64 aMinute) {
+    std::vector<TLockedMinute> out;
+    for (auto it = FLocked.begin(); it != FLocked.end();) {
+        if (it->Minute >= aMinute) {
+            ++it;
+            continue;
+        }
+        if (it->Count > it->Written) out.push_back(*it);
+        it = FLocked.erase(it);
+    }
+    return out;
+}
+
+qint64 TSignInLog::Write(const TSignInRecord& aRecord, const QString& aTrustLogin, const QString& aTrustSource) {
+    std::vector<TLockedMinute> counts;
+    {
+        QMutexLocker lock(&FLockedMutex);
+        counts = TakeFinishedCounts(aRecord.At.Ms() / 60000);
+    }
+    qint64 id = 0;
+    Run([&](TServerStore& aStore) {
+        for (const TLockedMinute& c : counts) WriteCount(aStore, c);
+        id = InsertLogRow(aStore, aRecord);
+        if (!aTrustLogin.isEmpty())
+            aStore
+                .Run(QStringLiteral("INSERT INTO main.\"SignInTrust\" (\"Login\", \"Source\", \"At\") VALUES (?, ?, ?) "
+                                    "ON CONFLICT (\"Login\", \"Source\") DO UPDATE SET \"At\" = MAX(\"At\", excluded.\"At\")"),
+                     {aTrustLogin, aTrustSource, aRecord.At.Ms()})
+                .finish();
+    });
+    return id;
+}
+
+qint64 TSignInLog::WriteLocked(const QString& aLock, const QString& aSource, const TSignInRecord& aRecord) {
+    const QString key = aLock + QChar(u'\n') + aSource;
+    const qint64 minute = aRecord.At.Ms() / 60000;
+    QMutexLocker lock(&FLockedMutex);
+    auto it = FLocked.find(key);
+    if (it != FLocked.end() && it->Minute == minute) {
+        ++it->Count;
+        // The count so far, now and then, never waiting for a writer: a
+        // flood of locked sign-ins holds nobody up.
+        if (FClock.elapsed() - it->WrittenAt >= CountEveryMs) {
+            const TLockedMinute row = *it;
+            if (Run([&](TServerStore& aStore) { WriteCount(aStore, row); }, false)) it->Written = row.Count;
+            it->WrittenAt = FClock.elapsed();
+        }
+        return it->RowId;
+    }
+    // A new minute of this lock: its row, and what the minutes before left to write.
+    if (it != FLocked.end()) it->Minute = -1;
+    const std::vector<TLockedMinute> counts = TakeFinishedCounts(minute);
+    qint64 id = 0;
+    Run([&](TServerStore& aStore) {
+        for (const TLockedMinute& c : counts) WriteCount(aStore, c);
+        id = InsertLogRow(aStore, aRecord);
+    });
+    TLockedMinute row;
+    row.RowId = id;
+    row.Minute = minute;
+    row.Count = row.Written = 1;
+    row.WrittenAt = FClock.elapsed();
+    FLocked.insert(key, row);
+    return id;
+}
+
+void TSignInLog::Flush() {
+    QMutexLocker lock(&FLockedMutex);
+    std::vector<TLockedMinute> counts;
+    for (TLockedMinute& row : FLocked)
+        if (row.Count > row.Written) {
+            counts.push_back(row);
+            row.Written = row.Count;
+            row.WrittenAt = FClock.elapsed();
+        }
+    if (counts.empty()) return;
+    Run([&](TServerStore& aStore) {
+        for (const TLockedMinute& c : counts) WriteCount(aStore, c);
+    });
+}
+
+void TSignInLog::Forget() {
+    QMutexLocker lock(&FLockedMutex);
+    FLocked.clear();
+}
+
+QList<TSignInLog::TTrustedSource> TSignInLog::TrustedSources(qint64 aSinceMs) {
+    QList<TTrustedSource> out;
+    Run([&](TServerStore& aStore) {
+        aStore.Run(QStringLiteral("DELETE FROM main.\"SignInTrust\" WHERE \"At\" < ?"), {aSinceMs}).finish();
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Login\", \"Source\", \"At\" FROM \"SignInTrust\""));
+        while (q.next()) out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong()});
+        q.finish();
+    });
+    return out;
 }
 
 // ---------------------------------------------------------------- bounds on guessing
@@ -58,10 +316,21 @@ void TGuessLimiter::DropOne(std::deque<qint64>& aTimes) {
     if (!aTimes.empty()) aTimes.pop_back();
 }
 
-void TGuessLimiter::PruneLogin(TLoginState& s, qint64 aNow) const {
-    Prune(s.SignInFailures, aNow - FLimits.SignInWindowMs);
+void TGuessLimiter::PruneFailures(TFailures& aFailures, qint64 aNow) const {
+    Prune(aFailures.Times, aNow - FLimits.SignInWindowMs);
     // A lock ends with a clean slate.
-    if (s.SignInLockedUntil && s.SignInLockedUntil <= aNow) s.SignInLockedUntil = 0;
+    if (aFailures.LockedUntil && aFailures.LockedUntil <= aNow) aFailures.LockedUntil = 0;
+}
+
+void TGuessLimiter::PruneLogin(TLoginState& s, qint64 aNow) const {
+    PruneFailures(s.SignIn, aNow);
+    for (auto it = s.TrustedAt.begin(); it != s.TrustedAt.end();)
+        it = aNow - it.value() >= FLimits.TrustMs ? s.TrustedAt.erase(it) : std::next(it);
+    for (auto it = s.AtTrusted.begin(); it != s.AtTrusted.end();) {
+        PruneFailures(it.value(), aNow);
+        const bool idle = it->Times.empty() && !it->LockedUntil;
+        it = idle ? s.AtTrusted.erase(it) : std::next(it);
+    }
     Prune(s.Pins, aNow - FLimits.PinWindowMs);
     Prune(s.WrongPins, aNow - FLimits.PinWindowMs);
     if (s.PinLockedUntil && s.PinLockedUntil <= aNow) s.PinLockedUntil = 0;
@@ -84,8 +353,8 @@ void TGuessLimiter::Sweep(qint64 aNow) {
     for (auto it = FLogins.begin(); it != FLogins.end();) {
         TLoginState& s = it.value();
         PruneLogin(s, aNow);
-        const bool empty = s.SignInFailures.empty() && !s.SignInLockedUntil && s.Pins.empty() && s.WrongPins.empty() && !s.PinLockedUntil &&
-                           !s.PinChecked;
+        const bool empty = s.SignIn.Times.empty() && !s.SignIn.LockedUntil && s.AtTrusted.isEmpty() && s.TrustedAt.isEmpty() &&
+                           s.Pins.empty() && s.WrongPins.empty() && !s.PinLockedUntil && !s.PinChecked;
         it = empty ? FLogins.erase(it) : std::next(it);
     }
     for (auto it = FSources.begin(); it != FSources.end();) {
@@ -96,49 +365,91 @@ void TGuessLimiter::Sweep(qint64 aNow) {
     }
 }
 
+bool TGuessLimiter::TrustedNow(const TLoginState& aState, const QString& aSource, qint64 aNow) const {
+    const auto it = aState.TrustedAt.constFind(aSource);
+    return it != aState.TrustedAt.cend() && aNow - it.value() < FLimits.TrustMs;
+}
+
+void TGuessLimiter::CountAttempt(TFailures& aFailures, TSignInAttempt& aAttempt, qint64 aNow) const {
+    PruneFailures(aFailures, aNow);
+    const int failures = int(aFailures.Times.size());
+    // Attempts under way count: side by side they cannot pass the lock.
+    if (aFailures.LockedUntil || failures >= FLimits.LockAfter) {
+        aAttempt.Refused = true;
+        aAttempt.Lock = TLock::Login;
+        return;
+    }
+    if (failures >= FLimits.SlowAfter)
+        aAttempt.DelayMs = qMin(FLimits.SlowMaxMs, FLimits.SlowFirstMs << qMin(failures - FLimits.SlowAfter, 20));
+    aFailures.Times.push_back(aNow);
+}
+
 TGuessLimiter::TSignInAttempt TGuessLimiter::BeginSignIn(const QString& aLogin, const QString& aSource, qint64 aNow) {
     QMutexLocker lock(&FMutex);
     Sweep(aNow);
     TSignInAttempt a;
+    a.Login = aLogin;
+    a.Source = aSource;
+    // Where the login signed in lately, only its own failures there count:
+    // guesses elsewhere, and guesses on other logins from the same address
+    // (a club's front desk behind one), leave it usable.
+    if (const auto known = FLogins.find(aLogin); known != FLogins.end()) {
+        PruneLogin(*known, aNow);
+        if (TrustedNow(*known, aSource, aNow)) {
+            a.Trusted = true;
+            CountAttempt(known->AtTrusted[aSource], a, aNow);
+            return a;
+        }
+    }
     if (auto src = FSources.find(aSource); src != FSources.end()) {
         PruneSource(*src, aNow);
         if (src->SignInLockedUntil) {
             a.Refused = true;
+            a.Lock = TLock::Source;
             return a;
         }
     }
-    TLoginState& s = FLogins[aLogin];
-    PruneLogin(s, aNow);
-    const int failures = int(s.SignInFailures.size());
-    // Attempts under way count: side by side they cannot pass the lock.
-    if (s.SignInLockedUntil || failures >= FLimits.LockAfter) {
-        a.Refused = true;
-        return a;
-    }
-    if (failures >= FLimits.SlowAfter)
-        a.DelayMs = qMin(FLimits.SlowMaxMs, FLimits.SlowFirstMs << qMin(failures - FLimits.SlowAfter, 20));
-    s.SignInFailures.push_back(aNow);
+    CountAttempt(FLogins[aLogin].SignIn, a, aNow);
     return a;
 }
 
-void TGuessLimiter::FinishSignIn(const QString& aLogin, const QString& aSource, bool aRight, qint64 aNow) {
+void TGuessLimiter::FinishSignIn(const TSignInAttempt& aAttempt, bool aRight, qint64 aNow) {
+    if (aAttempt.Refused) return;
     QMutexLocker lock(&FMutex);
-    TLoginState& s = FLogins[aLogin];
+    TLoginState& s = FLogins[aAttempt.Login];
+    TFailures& f = aAttempt.Trusted ? s.AtTrusted[aAttempt.Source] : s.SignIn;
     if (aRight) {
-        s.SignInFailures.clear();
-        s.SignInLockedUntil = 0;
+        f.Times.clear();
+        f.LockedUntil = 0;
         return;
     }
-    if (int(s.SignInFailures.size()) >= FLimits.LockAfter) {
-        s.SignInLockedUntil = aNow + FLimits.LockMs;
-        s.SignInFailures.clear();
+    if (int(f.Times.size()) >= FLimits.LockAfter) {
+        f.LockedUntil = aNow + FLimits.LockMs;
+        f.Times.clear();
     }
-    lock.unlock();
-    SourceFailure(aLogin, aSource, aNow);
+    // A known login's typos at its own desk are no spraying.
+    if (!aAttempt.Trusted) SourceFailureLocked(aAttempt.Login, aAttempt.Source, aNow);
+}
+
+void TGuessLimiter::Trust(const QString& aLogin, const QString& aSource, qint64 aAt) {
+    QMutexLocker lock(&FMutex);
+    TLoginState& s = FLogins[aLogin];
+    qint64& at = s.TrustedAt[aSource];
+    at = qMax(at, aAt);
+}
+
+bool TGuessLimiter::Trusted(const QString& aLogin, const QString& aSource, qint64 aNow) const {
+    QMutexLocker lock(&FMutex);
+    const auto it = FLogins.constFind(aLogin);
+    return it != FLogins.cend() && TrustedNow(*it, aSource, aNow);
 }
 
 void TGuessLimiter::SourceFailure(const QString& aLogin, const QString& aSource, qint64 aNow) {
     QMutexLocker lock(&FMutex);
+    SourceFailureLocked(aLogin, aSource, aNow);
+}
+
+void TGuessLimiter::SourceFailureLocked(const QString& aLogin, const QString& aSource, qint64 aNow) {
     TSourceState& src = FSources[aSource];
     PruneSource(src, aNow);
     if (src.SignInLockedUntil) return;
@@ -152,8 +463,8 @@ void TGuessLimiter::SourceFailure(const QString& aLogin, const QString& aSource,
 void TGuessLimiter::ClearSignIn(const QString& aLogin) {
     QMutexLocker lock(&FMutex);
     if (auto it = FLogins.find(aLogin); it != FLogins.end()) {
-        it->SignInFailures.clear();
-        it->SignInLockedUntil = 0;
+        it->SignIn = TFailures();
+        it->AtTrusted.clear();
     }
 }
 
@@ -234,4 +545,77 @@ void TGuessLimiter::Clear() {
     QMutexLocker lock(&FMutex);
     FLogins.clear();
     FSources.clear();
+}
+
+// ---------------------------------------------------------------- a login's rights
+
+namespace {
+
+// The ids of a list of tokens ("#12;#40;").
+QSet<qint64> TokenIds(const QString& aList) {
+    static const QRegularExpression token(QStringLiteral("#(\\d+);"));
+    QSet<qint64> ids;
+    for (auto it = token.globalMatch(aList); it.hasNext();) ids.insert(it.next().captured(1).toLongLong());
+    return ids;
+}
+
+}  // namespace
+
+QString LoginRightsRefusal(TCallContext& aCall, qint64 aStoredId, qint64 aEntityId, const QString& aRole, const QString& aDeniedRoles,
+                           const QString& aDeniedClubs) {
+    bool stored = false;
+    QString storedRole, storedRoles, storedClubs;
+    if (aStoredId > 0) {
+        QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT \"UserRole\", COALESCE(\"DeniedRolesUI\", ''), COALESCE(\"DeniedClubsUI\", '') "
+                                                      "FROM \"UserX\" WHERE \"Id\" = ?"),
+                                       {aStoredId});
+        if (q.next()) {
+            stored = true;
+            storedRole = q.value(0).toString();
+            storedRoles = q.value(1).toString();
+            storedClubs = q.value(2).toString();
+        }
+        q.finish();
+    }
+    // Screens as the sign-in gives them: an empty list is the role's own.
+    const QSet<qint64> deniedRoles = TokenIds(TSysVarPermissions::EffectiveDeniedRolesUI(aDeniedRoles, aRole));
+    const QSet<qint64> wereDenied = TokenIds(stored ? TSysVarPermissions::EffectiveDeniedRolesUI(storedRoles, storedRole)
+                                                    : TSysVarPermissions::DeniedRoleUIForRole(aRole));
+    const QSet<qint64> deniedClubs = TokenIds(aDeniedClubs);
+    const QSet<qint64> clubsWereDenied = TokenIds(storedClubs);
+
+    // One's own limits are another manager's to lift.
+    if (stored && aCall.Session && aStoredId == aCall.Session->UserXId) {
+        if (aRole != storedRole || deniedRoles != wereDenied || deniedClubs != clubsWereDenied)
+            return QStringLiteral("Não pode alterar o perfil, as permissões nem os clubes do seu próprio utilizador: peça-o a outro "
+                                  "gerente.");
+        return QString();
+    }
+
+    // What is granted now that was denied before must be the caller's own.
+    for (const TPermissionCatalogueItem& item : TPermissionCatalogue::Catalogue()) {
+        if (deniedRoles.contains(item.Id) || !wereDenied.contains(item.Id) || aCall.ScreenAllowed(item.Id)) continue;
+        return QStringLiteral("Não pode dar acesso a \"%1\" (%2): o seu utilizador não tem essa permissão.").arg(item.Caption).arg(item.Id);
+    }
+    qint64 company = 0;
+    {
+        QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT COALESCE(home.\"CompanyId\", 0) FROM \"Entity\" e "
+                                                      "JOIN \"Club\" home ON home.\"Id\" = e.\"ClubId\" WHERE e.\"Id\" = ?"),
+                                       {aEntityId});
+        if (q.next()) company = q.value(0).toLongLong();
+        q.finish();
+    }
+    QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT \"Id\", COALESCE(\"CompanyId\", 0), \"Name\" FROM \"Club\" ORDER BY \"Id\""));
+    QString refusal;
+    while (q.next()) {
+        const qint64 club = q.value(0).toLongLong();
+        // Another company's clubs are never the login's, whatever its list says.
+        if (company > 0 && q.value(1).toLongLong() != company) continue;
+        const bool granted = !deniedClubs.contains(club) && (!stored || clubsWereDenied.contains(club));
+        if (!granted || !aCall.ClubDenied(club)) continue;
+        refusal = QStringLiteral("Não pode dar acesso ao clube \"%1\": o seu utilizador não tem acesso a esse clube.").arg(q.value(2).toString());
+        break;
+    }
+    q.finish();
+    return refusal;
 }

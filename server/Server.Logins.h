@@ -1,16 +1,25 @@
 #pragma once
 // The login users as the sign-in and the login-user methods read them:
 // one row of "UserX" with its digest and recovery data, the checks on
-// digests, and the bounds on guessing a password or a recovery PIN.
+// digests, the bounds on guessing a password or a recovery PIN, the log of
+// sign-in attempts, and what a login may give or change of logins' rights.
 
 #include "Server.Call.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QVariant>
 
+#include <condition_variable>
 #include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class QThread;
 
 struct TUserRow {
     bool Found = false;
@@ -29,11 +38,108 @@ TUserRow UserRowById(TServerStore& aStore, qint64 aId);
 // matched), without regard to case; an empty digest matches nothing.
 bool SameDigest(const QString& a, const QString& b);
 
-// A row of the sign-in log (TULogin) for one attempt: the e-mail as typed
+// ---------------------------------------------------------------- the sign-in log
+
+// What a client said of itself at a sign-in: each value only when it was given.
+struct TClientVersion {
+    std::optional<int> OSArchitecture, OSBuild, OSMajor, OSMinor, OSPlatform, OSServicePackMajor, OSServicePackMinor;
+    std::optional<QString> OSName;
+    std::optional<int> Major, Minor, ReleaseX;
+};
+
+// One attempt as the sign-in log (TULogin) keeps it: the e-mail as typed
 // (its first 128 characters), the result kind, the program when known (-1:
-// not) and, when the e-mail names one, the login. The caller adds what
-// more it knows and saves it. The password is never kept.
-TDBObject* SignInLogRow(TObjectArena& aArena, const QString& aEmail, int aKind, int aModuleId, TDBObject* aUser);
+// not), the login when the answer may name it (0: none), the client's
+// version data and the moment. The password is never kept.
+struct TSignInRecord {
+    QString Email;
+    int Kind = 0;
+    int ModuleId = -1;
+    qint64 UserXId = 0;
+    TClientVersion Version;
+    TDateTime At;
+};
+
+// The record as a TULogin of the arena (the sign-in's answer); aUser, when
+// given, is the login it points at.
+TDBObject* SignInLogRow(TObjectArena& aArena, const TSignInRecord& aRecord, qint64 aRowId, TDBObject* aUser);
+
+// The sign-in log's writer. Sign-ins run in read transactions (a flood of
+// them must not queue behind the writers, nor writers behind them): their
+// rows are written here, on a connection of the log's own thread, each in a
+// short transaction of its own that the call waits for. An attempt refused
+// by a lock writes one row per lock and source and minute: the attempts
+// after the first only count, and the count (the table "ULoginRepeat": how
+// many attempts a row stands for) is written with the next row written, at
+// most every CountEveryMs meanwhile (put off while another connection
+// writes), or at Flush. The sources where a login signed in (the table "SignInTrust") are
+// kept here too, so that a restart still knows them.
+class TSignInLog {
+public:
+    static constexpr qint64 CountEveryMs = 5000;
+
+    explicit TSignInLog(const QString& aDatabase);
+    ~TSignInLog();
+    TSignInLog(const TSignInLog&) = delete;
+    TSignInLog& operator=(const TSignInLog&) = delete;
+
+    // The attempt's row, written before this returns: its key. With a login
+    // key and a source (a right password there), the source is kept as one
+    // where the login signed in, at the record's moment.
+    qint64 Write(const TSignInRecord& aRecord, const QString& aTrustLogin = QString(), const QString& aTrustSource = QString());
+    // An attempt refused by a lock (aLock names it: a login's, or a
+    // source's): the first of a minute for the lock and the source is
+    // written as a row, the next ones are counted on it. The row's key.
+    qint64 WriteLocked(const QString& aLock, const QString& aSource, const TSignInRecord& aRecord);
+    // The counts not written yet, written now.
+    void Flush();
+    // The lock rows forgotten (the database was put back from a copy).
+    void Forget();
+
+    struct TTrustedSource {
+        QString Login, Source;
+        qint64 AtMs = 0;  // the moment (TDateTime milliseconds) of the last sign-in there
+    };
+    // The sources kept since aSinceMs (older ones are removed).
+    QList<TTrustedSource> TrustedSources(qint64 aSinceMs);
+
+private:
+    struct TLockedMinute {
+        qint64 RowId = 0;
+        qint64 Minute = 0;
+        qint64 Count = 0;    // attempts the row stands for
+        qint64 Written = 0;  // of them, written
+        qint64 WrittenAt = 0;  // FClock's time of the last write of the count
+    };
+    // Runs on the log's thread, in one write transaction; waited for, and
+    // what it throws is thrown here. Without aWaitForLock a job that meets
+    // another writer is not done (false), and nothing is thrown.
+    bool Run(const std::function<void(TServerStore&)>& aJob, bool aWaitForLock = true);
+    // The counts of the lock rows of earlier minutes not written yet, as
+    // jobs of the next transaction (under FLockedMutex).
+    std::vector<TLockedMinute> TakeFinishedCounts(qint64 aMinute);
+    static void WriteCount(TServerStore& aStore, const TLockedMinute& aRow);
+    void Loop(const QString& aDatabase);
+
+    std::unique_ptr<QThread> FThread;
+    std::mutex FJobsMutex;
+    std::condition_variable FJobsReady;
+    struct TJob {
+        const std::function<void(TServerStore&)>* Work = nullptr;
+        bool Wait = true;
+        std::exception_ptr Error;
+        bool Done = false;
+    };
+    std::deque<TJob*> FJobs;
+    std::condition_variable FJobDone;
+    bool FStop = false;
+    bool FStarted = false;
+    std::exception_ptr FOpenError;
+
+    QMutex FLockedMutex;
+    QHash<QString, TLockedMinute> FLocked;
+    QElapsedTimer FClock;
+};
 
 // ---------------------------------------------------------------- bounds on guessing
 
@@ -52,6 +158,10 @@ struct TGuessLimits {
     int LockAfter = 10;
     qint64 LockMs = 15 * 60000;
     int SourceLogins = 20;
+    // A source where a login signed in within TrustMs counts that login's
+    // failures there apart (the same delays and lock, of that source alone):
+    // neither the login's failures elsewhere nor the source's lock refuse it.
+    qint64 TrustMs = 30LL * 24 * 60 * 60000;
     // Recovery by PIN, per hour: PINs sent to a login, PINs asked for by a
     // source; wrong PINs (checks and confirmations alike, across PINs) of a
     // login and of a source, the last of which locks recovery for an hour.
@@ -74,22 +184,33 @@ public:
     // (An address is at most 254 characters: a longer text counts as its start.)
     static QString LoginKey(const QString& aEmail) { return aEmail.trimmed().toLower().left(254); }
 
+    // Whose lock refused an attempt.
+    enum class TLock { None, Login, Source };
     // A sign-in about to check a password. Refused while the login or the
-    // source is locked (nothing is checked then). Otherwise the attempt
-    // counts as a failure until FinishSignIn says how it went, so that
-    // attempts side by side cannot pass the lock; DelayMs is how much later
-    // its answer goes.
+    // source is locked (nothing is checked then): at a source where the
+    // login signed in lately, only that source's own count of the login's
+    // failures locks it. Otherwise the attempt counts as a failure until
+    // FinishSignIn says how it went, so that attempts side by side cannot
+    // pass the lock; DelayMs is how much later its answer goes.
     struct TSignInAttempt {
+        QString Login, Source;
         bool Refused = false;
+        TLock Lock = TLock::None;
         qint64 DelayMs = 0;
+        bool Trusted = false;  // counted at a source where the login signed in
     };
     TSignInAttempt BeginSignIn(const QString& aLogin, const QString& aSource, qint64 aNow);
-    // A right password clears the login's failures; a wrong one stays
-    // counted (for the source too) and may lock.
-    void FinishSignIn(const QString& aLogin, const QString& aSource, bool aRight, qint64 aNow);
+    // A right password clears the failures it was counted with; a wrong one
+    // stays counted (away from a trusted source, for the source too) and may
+    // lock. A refused attempt changes nothing.
+    void FinishSignIn(const TSignInAttempt& aAttempt, bool aRight, qint64 aNow);
+    // The login signed in at the source at aAt: the source is trusted for it.
+    void Trust(const QString& aLogin, const QString& aSource, qint64 aAt);
+    bool Trusted(const QString& aLogin, const QString& aSource, qint64 aNow) const;
     // A refusal that checked no password still counts against the source.
     void SourceFailure(const QString& aLogin, const QString& aSource, qint64 aNow);
-    // The login's sign-in failures and lock forgotten (its password was set anew).
+    // The login's sign-in failures and locks forgotten (its password was set
+    // anew), at every source; the sources it is trusted at stay.
     void ClearSignIn(const QString& aLogin);
 
     enum class TPinRequest { Allowed, TooMany, Locked };
@@ -110,9 +231,15 @@ public:
     void Clear();
 
 private:
+    // Failures in the window (oldest first, the attempts under way included) and a lock.
+    struct TFailures {
+        std::deque<qint64> Times;
+        qint64 LockedUntil = 0;
+    };
     struct TLoginState {
-        std::deque<qint64> SignInFailures;  // oldest first, the attempts under way included
-        qint64 SignInLockedUntil = 0;
+        TFailures SignIn;                     // from sources the login is not trusted at
+        QHash<QString, TFailures> AtTrusted;  // per trusted source
+        QHash<QString, qint64> TrustedAt;     // source: its last sign-in there
         std::deque<qint64> Pins;
         std::deque<qint64> WrongPins;
         qint64 PinLockedUntil = 0;
@@ -136,8 +263,13 @@ private:
     static bool CountIfUnder(std::deque<qint64>& aLogin, int aLoginMax, std::deque<qint64>& aSource, int aSourceMax, qint64 aNow);
     static void Prune(std::deque<qint64>& aTimes, qint64 aSince);
     static void DropOne(std::deque<qint64>& aTimes);
+    void PruneFailures(TFailures& aFailures, qint64 aNow) const;
     void PruneLogin(TLoginState& aState, qint64 aNow) const;
     void PruneSource(TSourceState& aState, qint64 aNow) const;
+    bool TrustedNow(const TLoginState& aState, const QString& aSource, qint64 aNow) const;
+    // Counts the attempt in aFailures when it is not locked.
+    void CountAttempt(TFailures& aFailures, TSignInAttempt& aAttempt, qint64 aNow) const;
+    void SourceFailureLocked(const QString& aLogin, const QString& aSource, qint64 aNow);
     // Drops what holds nothing any more, now and then.
     void Sweep(qint64 aNow);
 
@@ -147,3 +279,13 @@ private:
     QHash<QString, TSourceState> FSources;
     int FSinceSweep = 0;
 };
+
+// ---------------------------------------------------------------- a login's rights
+
+// Why the caller may not give a login these rights; empty when she may.
+// Nobody changes the role, the denied screens or the denied clubs of their
+// own login; a manager grants another login only the screens and clubs she
+// holds herself (she may deny any). A new login (aStoredId 0) is compared
+// with its role's own list of screens and with every club allowed.
+QString LoginRightsRefusal(TCallContext& aCall, qint64 aStoredId, qint64 aEntityId, const QString& aRole, const QString& aDeniedRoles,
+                           const QString& aDeniedClubs);

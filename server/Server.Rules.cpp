@@ -1,6 +1,7 @@
 #include "Server.Rules.h"
 
 #include "Server.AreaKit.h"
+#include "Server.Logins.h"
 #include "Server.Permissions.h"
 #include "DB.Schema.h"
 #include "SysMisc.h"
@@ -313,9 +314,18 @@ void CheckSystemCategory(TServerStore& aStore, const TClassMeta& aClass, qint64 
 // are changed by a manager only, through any class: no one else raises a
 // login, their own included. A new login made by anyone else is a member's,
 // with the member's role and nothing of its own denied; a login removed by
-// anyone else is a member's.
+// anyone else is a member's. A manager changes no limit of her own login and
+// grants another only the screens and clubs she holds (LoginRightsRefusal).
 void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
-    if (!IsA(aClass, "TUserX") || !aCall.Session || aCall.IsManager()) return;
+    if (!IsA(aClass, "TUserX") || !aCall.Session) return;
+    if (aCall.IsManager()) {
+        const auto* sent = dynamic_cast<const TUserX*>(aObject);
+        if (!sent) return;
+        const QString refusal = LoginRightsRefusal(aCall, aStoredId, LinkOf(sent, "FEntityId"), sent->UserRole(),
+                                                   sent->DeniedRolesUI().ValueOr(QString()), sent->DeniedClubsUI().ValueOr(QString()));
+        if (!refusal.isEmpty()) throw EServerReply(403, QStringLiteral("Acesso negado: %1").arg(refusal));
+        return;
+    }
     const auto refuse = [] {
         throw EServerReply(403, QStringLiteral("Acesso negado: só um gerente pode alterar o perfil, a pessoa ou as permissões de um "
                                                "utilizador."));

@@ -251,6 +251,16 @@ TVantorService::TVantorService(const TServerOptions& aOptions) : FOptions(aOptio
     // The demo's photo archive, beside a new demo company.
     if (isNew && FOptions.Seed && FOptions.Demo) ServerPhotoArchive::SeedDemoFolder(FOptions.FilesFolder);
     ApplyDueMemberStates();
+    FSignInLog = std::make_unique<TSignInLog>(FOptions.Database);
+    LoadTrustedSources();
+}
+
+void TVantorService::LoadTrustedSources() {
+    // Kept as moments of the store's clock; the limiter counts on its own.
+    const qint64 wallNow = TDateTime::Now().Ms();
+    const qint64 now = GuessClock();
+    for (const TSignInLog::TTrustedSource& t : FSignInLog->TrustedSources(wallNow - FGuesses.Limits().TrustMs))
+        FGuesses.Trust(t.Login, t.Source, now - qMax<qint64>(0, wallNow - t.AtMs));
 }
 
 void TVantorService::ApplyDueMemberStates() {
@@ -337,6 +347,8 @@ void TVantorService::ForgetCalls() {
         FSessions.clear();
     }
     FGuesses.Clear();
+    FSignInLog->Forget();
+    LoadTrustedSources();
     FPageAnchors.Clear();
 }
 

@@ -106,17 +106,21 @@ public:
     void ExpireSessions();
     // For a database whose content was put back from a copy while the
     // service runs: ends every session and forgets what earlier calls left
-    // (sign-in failures and PINs, where pages of searches start).
+    // (sign-in failures and PINs, where pages of searches start); the
+    // sources where logins signed in are those the copy holds.
     void ForgetCalls();
     int SessionCount() const;
     // Ends one session; false when there is none of that id.
     bool EndSession(const QString& aId);
-    // Ends every session of a login but aKeep; how many ended.
+    // Ends every session of a login but aKeep; how many ended. A login's new
+    // password, set by any way, ends its other sessions.
     int EndSessionsOfUser(qint64 aUserXId, const QString& aKeep = QString());
     // Sign-in failures and recovery PINs of each login and source
     // (Server.Logins.h), and the steady clock they are counted on.
     TGuessLimiter& Guesses() { return FGuesses; }
     qint64 GuessClock() const { return FGuessClock.elapsed(); }
+    // The writer of the sign-in log (Server.Logins.h).
+    TSignInLog& SignInLog() { return *FSignInLog; }
 
     // "Class.Method" of every catalogue method not served yet.
     static QStringList UnservedMethods();
@@ -125,6 +129,9 @@ public:
     static QString DemoPassword();
 
 private:
+    // The sources where logins signed in lately, from the sign-in log's table.
+    void LoadTrustedSources();
+
     TServerOptions FOptions;
     std::atomic<quint16> FReportPort{0};
     TDateTime FSeededAt;
@@ -134,6 +141,7 @@ private:
     QElapsedTimer FSessionSweep;
     TGuessLimiter FGuesses;
     QElapsedTimer FGuessClock;
+    std::unique_ptr<TSignInLog> FSignInLog;
     TPageAnchors FPageAnchors;
     QMutex FDueStatesMutex;
     // The day whose due states are applied (QDate's Julian day; 0: none yet).

@@ -289,16 +289,18 @@ enum class TProductCategory : int {
 VANTOR_ENUM_INFO(TProductCategory, pcWorkInProgress,
     "pcGoods", "pcRawMaterials", "pcFinishedProducts", "pcWaste", "pcWorkInProgress")
 
-// Result kind of a login: success or one of nine refusals.
+// Result kind of a login: success or one of ten refusals. The last one is
+// the server's lock after repeated failures: it holds whatever the password.
 enum class TULoginMessage : int {
     ulmAuthOK, ulmWrongUserOrPass, ulmUnpaidMember, ulmUserDisabled, ulmInvalidClassTypeMember,
     ulmInvalidClassTypeTrainer, ulmInvalidClassTypeStaff, ulmInvalidClassType,
-    ulmInvalidUserTermAndConditions, ulmMoreThenOneDeviceActive,
+    ulmInvalidUserTermAndConditions, ulmMoreThenOneDeviceActive, ulmTooManyFailedAttempts,
 };
-VANTOR_ENUM_INFO(TULoginMessage, ulmMoreThenOneDeviceActive,
+VANTOR_ENUM_INFO(TULoginMessage, ulmTooManyFailedAttempts,
     "ulmAuthOK", "ulmWrongUserOrPass", "ulmUnpaidMember", "ulmUserDisabled",
     "ulmInvalidClassTypeMember", "ulmInvalidClassTypeTrainer", "ulmInvalidClassTypeStaff",
-    "ulmInvalidClassType", "ulmInvalidUserTermAndConditions", "ulmMoreThenOneDeviceActive")
+    "ulmInvalidClassType", "ulmInvalidUserTermAndConditions", "ulmMoreThenOneDeviceActive",
+    "ulmTooManyFailedAttempts")
 
 // Weekday; ordinal 0 stands for any day and Sunday is 1.
 enum class TDayOfWeekX : int {

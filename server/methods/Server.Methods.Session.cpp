@@ -19,23 +19,12 @@ namespace {
 
 // The refusal kinds of a sign-in (the login record's "MessageKind").
 enum TLoginKind { lkOK = 0, lkWrongUserOrPass = 1, lkUnpaidMember = 2, lkUserDisabled = 3, lkInvalidClassTypeMember = 4,
-                  lkInvalidClassType = 7, lkTermsAndConditions = 8, lkMoreThanOneDevice = 9 };
-// A login or a client locked after repeated failures is answered with the
-// disabled login's kind, whose text the client shows ("Utilizador inativo.
-// Contacte o ginásio."): a lock holds whatever the password, so it tells
-// nothing about one.
-constexpr int lkLocked = lkUserDisabled;
+                  lkInvalidClassType = 7, lkTermsAndConditions = 8, lkMoreThanOneDevice = 9, lkLocked = 10 };
+static_assert(lkLocked == int(TULoginMessage::ulmTooManyFailedAttempts));
 
 bool IsBackOffice(int aModule) {
     return aModule == int(TModuleId::R7X) || aModule == int(TModuleId::R7XOffice) || aModule == int(TModuleId::R7XVantor);
 }
-
-// What the client said of itself: each value only when it was given.
-struct TClientVersion {
-    std::optional<int> OSArchitecture, OSBuild, OSMajor, OSMinor, OSPlatform, OSServicePackMajor, OSServicePackMinor;
-    std::optional<QString> OSName;
-    std::optional<int> Major, Minor, ReleaseX;
-};
 
 struct TSignIn {
     QString Email, Password;
@@ -90,28 +79,6 @@ int ReadAppVersion(const QByteArray& aJson, TClientVersion& aOut) {
     return module;
 }
 
-// Every attempt is kept, refused ones too (Server.Logins.h), with the
-// client's version data.
-void KeepAttempt(TServerStore& aStore, TDBObject* aLogin, const TSignIn& aSignIn) {
-    const TClassMeta& lm = aLogin->ClassMeta();
-    auto setInt = [&](const char* aField, const std::optional<int>& aValue) {
-        if (aValue) lm.FindField(aField)->NInt32(aLogin) = *aValue;
-    };
-    const TClientVersion& v = aSignIn.Version;
-    setInt("FOSArchitecture", v.OSArchitecture);
-    setInt("FOSBuild", v.OSBuild);
-    setInt("FOSMajor", v.OSMajor);
-    setInt("FOSMinor", v.OSMinor);
-    setInt("FOSPlatform", v.OSPlatform);
-    setInt("FOSServicePackMajor", v.OSServicePackMajor);
-    setInt("FOSServicePackMinor", v.OSServicePackMinor);
-    if (v.OSName) lm.FindField("FOSName")->NText(aLogin) = *v.OSName;
-    setInt("FMajor", v.Major);
-    setInt("FMinor", v.Minor);
-    setInt("FReleaseX", v.ReleaseX);
-    aStore.Save(aLogin);
-}
-
 // A member whose account is in debt (the member app's sign-in refuses it).
 bool UnpaidMember(TServerStore& aStore, qint64 aEntityId) {
     const TClassMeta* entityClass = PartyClass(aStore, aEntityId);
@@ -125,30 +92,40 @@ bool UnpaidMember(TServerStore& aStore, qint64 aEntityId) {
 QByteArray SignInAnswer(TCallContext& c, const TSignIn& s) {
     TServerStore& store = c.Store;
     TGuessLimiter& guesses = c.Service.Guesses();
+    TSignInLog& log = c.Service.SignInLog();
     const QString key = TGuessLimiter::LoginKey(s.Email);
-    const TGuessLimiter::TSignInAttempt attempt = guesses.BeginSignIn(key, c.Source, c.Service.GuessClock());
-    int kind = lkOK;
-    bool rightPassword = false;
-    const TUserRow row = UserRowByEmail(store, s.Email);
+    const qint64 now = c.Service.GuessClock();
+    const TGuessLimiter::TSignInAttempt attempt = guesses.BeginSignIn(key, c.Source, now);
+    TSignInRecord record;
+    record.Email = s.Email;
+    record.ModuleId = s.ModuleId;
+    record.Version = s.Version;
+    record.At = store.Now();
+    TObjectArena arena;
     if (attempt.Refused) {
         // Locked after too many failures (of the login, or of the client
-        // across logins): nothing is checked, whatever was sent.
-        kind = lkLocked;
-    } else if (!row.Found) {
+        // across logins): nothing is checked or read, whatever was sent, and
+        // the answer is the lock's, the same for every password and e-mail.
+        record.Kind = lkLocked;
+        const QString lock = attempt.Lock == TGuessLimiter::TLock::Source ? QStringLiteral("source") : QStringLiteral("login ") + key;
+        const qint64 id = log.WriteLocked(lock, c.Source, record);
+        return JsonOf(SignInLogRow(arena, record, id, nullptr));
+    }
+    int kind = lkOK;
+    const TUserRow row = UserRowByEmail(store, s.Email);
+    if (!row.Found) {
         kind = lkWrongUserOrPass;
     } else {
         const QString expected = s.Hash ? TSysEncryptation::MD5WithPassForEncrypt(row.Digest) : row.Digest;
         const QString given = s.Hash ? s.Password : TSysEncryptation::MD5(s.Password);
         // A login made without a password cannot sign in until one is set.
-        rightPassword = !row.Digest.isEmpty() && SameDigest(expected, given);
+        const bool rightPassword = !row.Digest.isEmpty() && SameDigest(expected, given);
         // A disabled login and an unpaid member are told why, right password
         // or not: the answer never confirms a password.
         if (row.Disabled) kind = lkUserDisabled;
         else if (s.ModuleId == int(TModuleId::TovuMember) && UnpaidMember(store, row.EntityId)) kind = lkUnpaidMember;
         else if (!rightPassword) kind = lkWrongUserOrPass;
     }
-    TObjectArena arena;
-    TDBObject* user = row.Found ? store.Load(Meta("TUserX"), row.Id, arena) : nullptr;
     TCallerKind callerKind = TCallerKind::Other;
     if (kind == lkOK) {
         const TClassMeta* entityClass = PartyClass(store, row.EntityId);
@@ -166,39 +143,37 @@ QByteArray SignInAnswer(TCallContext& c, const TSignIn& s) {
             c.Service.OtherDeviceHoldsSession(row.Id, s.DeviceId))
             kind = lkMoreThanOneDevice;
     }
-    const int answered = attempt.Refused ? lkLocked : kind;
-    if (!attempt.Refused) {
-        // Only an answer given after a right password clears the failures:
-        // a disabled or unpaid login's answer, which holds for any password,
-        // counts as one (its lock is answered as a disabled login).
-        const bool right = kind != lkWrongUserOrPass && kind != lkUserDisabled && kind != lkUnpaidMember;
-        guesses.FinishSignIn(key, c.Source, right, c.Service.GuessClock());
-        c.Reply.DelayMs = attempt.DelayMs;
-    }
+    // Only an answer given after a right password clears the failures: a
+    // disabled or unpaid login's answer, which holds for any password,
+    // counts as one.
+    const bool right = kind != lkWrongUserOrPass && kind != lkUserDisabled && kind != lkUnpaidMember;
+    guesses.FinishSignIn(attempt, right, now);
+    c.Reply.DelayMs = attempt.DelayMs;
 
-    TDBObject* login = SignInLogRow(arena, s.Email, kind, s.ModuleId, user);
-    const TClassMeta& lm = login->ClassMeta();
-    KeepAttempt(store, login, s);
-    lm.FindField("FMessageKind")->NInt32(login) = answered;
-    // A refused answer does not tell whether the e-mail names a login.
-    if (kind != lkOK) lm.FindField("FUserXId")->Link(login).SetObject(nullptr);
-    if (kind == lkOK) {
-        TServerSession session;
-        session.UserXId = row.Id;
-        session.EntityId = row.EntityId;
-        session.Email = row.Email;
-        session.Kind = callerKind;
-        session.ModuleId = s.ModuleId;
-        session.DeviceId = s.DeviceId;
-        const auto started = c.Service.StartSession(session);
-        c.Reply.Pragma = QStringLiteral("dssession=%1,dssessionexpires=%2")
-                             .arg(started->Id)
-                             .arg(qint64(c.Service.Options().SessionMinutes) * 60000)
-                             .toLatin1();
-    }
-    return JsonOf(login);
+    // The log keeps the login the e-mail names and the real kind (the
+    // support reads it); a refused answer names no login.
+    record.Kind = kind;
+    record.UserXId = row.Found ? row.Id : 0;
+    if (kind != lkOK) return JsonOf(SignInLogRow(arena, record, log.Write(record), nullptr));
+
+    // Signed in: from now on this source keeps its own count for the login.
+    guesses.Trust(key, c.Source, now);
+    const qint64 id = log.Write(record, key, c.Source);
+    TDBObject* user = store.Load(Meta("TUserX"), row.Id, arena);
+    TServerSession session;
+    session.UserXId = row.Id;
+    session.EntityId = row.EntityId;
+    session.Email = row.Email;
+    session.Kind = callerKind;
+    session.ModuleId = s.ModuleId;
+    session.DeviceId = s.DeviceId;
+    const auto started = c.Service.StartSession(session);
+    c.Reply.Pragma = QStringLiteral("dssession=%1,dssessionexpires=%2")
+                         .arg(started->Id)
+                         .arg(qint64(c.Service.Options().SessionMinutes) * 60000)
+                         .toLatin1();
+    return JsonOf(SignInLogRow(arena, record, id, user));
 }
-
 QByteArray SignIn(TCallContext& c) {
     TSignIn s;
     const QByteArray method = c.Route.Method;
@@ -247,7 +222,10 @@ QByteArray SessionDateTime(TCallContext& c) { return DateTimeResult(c.Session->C
 VANTOR_SERVER_METHODS(Session) {
     using A = TAccessRule;
     for (const char* key : {"TSMAuth.Authentication", "TSMAuth.Authentication2", "TSMAuth.Authentication3", "TSMAuth.Authentication4"})
-        aMethods.Write(key, A::Anyone(), &SignIn);
+        // A sign-in only reads: its log row goes through the log's own
+        // connection (Server.Logins.h), so no flood of sign-ins holds the
+        // write lock from the writers.
+        aMethods.Read(key, A::Anyone(), &SignIn);
     aMethods.Read("TSMSession.Delete", A::AnySession(), &SessionDelete);
     aMethods.Read("TSMSession.GetThis", A::AnySession(), &SessionThis);
     aMethods.Read("TSMSession.GetAll", A::AnySession(), &SessionThis);

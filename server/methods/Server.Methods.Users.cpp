@@ -11,12 +11,15 @@
 #include "Server.Methods.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
+#include "Sys.PasswordRule.h"
 #include "SysEncryptation.h"
 #include "SysMisc.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 using namespace ServerKit;
 
@@ -83,19 +86,49 @@ QString UserXListText(const TFieldMeta& aField, const TDBObject* aObject) {
     return aField.NText(const_cast<TDBObject*>(aObject)).ValueOrDefault();
 }
 
-// A provisional password for the login, kept as its digest and e-mailed to
-// the login's own address only; changed at the next sign-in.
-void SendProvisionalPassword(TCallContext& c, qint64 aUserXId, const QString& aEmail) {
-    static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
-    QString password;
-    for (int i = 0; i < 10; ++i) password += QLatin1Char(kAlphabet[QRandomGenerator::system()->bounded(int(sizeof kAlphabet) - 1)]);
+// A new password's digest, as every way of setting one keeps it: the
+// password comes as typed (never a digest: the rule could not be asked).
+QString PasswordDigest(const QString& aPassword) { return TSysEncryptation::MD5(aPassword).toUpper(); }
+
+// A password the server chose for the login (its provisional one): changed
+// at the next sign-in; the login's sessions end but the caller's, and its
+// sign-in lock is lifted.
+void SetPasswordToChange(TCallContext& c, const TUserRow& aUser, const QString& aPassword) {
     c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 1, \"RecVersion\" = ? "
                                "WHERE \"Id\" = ?"),
-                {TSysEncryptation::MD5(password).toUpper(), c.Store.Now().Ms(), aUserXId})
+                {PasswordDigest(aPassword), c.Store.Now().Ms(), aUser.Id})
         .finish();
-    SendMail(c, TAccountMail::Credentials, aUserXId, aEmail, QStringLiteral("Credenciais de acesso"),
-             QStringLiteral("Utilizador: %1\r\nSenha provisória: %2\r\nTerá de a alterar na próxima entrada.").arg(aEmail, password),
+    c.Service.EndSessionsOfUser(aUser.Id, c.Session ? c.Session->Id : QString());
+    c.Service.Guesses().ClearSignIn(TGuessLimiter::LoginKey(aUser.Email));
+}
+
+// A provisional password for the login, held to the rule like any other
+// (ten letters and digits, a digit among them), kept as its digest and
+// e-mailed to the login's own address only; changed at the next sign-in.
+void SendProvisionalPassword(TCallContext& c, const TUserRow& aUser) {
+    static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    QString password;
+    const auto has = [&password](bool (QChar::*aKind)() const) {
+        return std::any_of(password.begin(), password.end(), [aKind](QChar ch) { return (ch.*aKind)(); });
+    };
+    while (!TSysPasswordRule::Refusal(password).isEmpty() || !has(&QChar::isDigit) || !has(&QChar::isLetter)) {
+        password.clear();
+        for (int i = 0; i < 10; ++i) password += QLatin1Char(kAlphabet[QRandomGenerator::system()->bounded(int(sizeof kAlphabet) - 1)]);
+    }
+    SetPasswordToChange(c, aUser, password);
+    SendMail(c, TAccountMail::Credentials, aUser.Id, aUser.Email, QStringLiteral("Credenciais de acesso"),
+             QStringLiteral("Utilizador: %1\r\nSenha provisória: %2\r\nTerá de a alterar na próxima entrada.").arg(aUser.Email, password),
              password);
+}
+
+// The name a login shows (the sign-in's list of users of the computer, the
+// lists of logins) when none was given: its person's, never a piece of its
+// e-mail, which only the login itself and the managers may read.
+QString PersonName(TServerStore& aStore, qint64 aEntityId) {
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {aEntityId});
+    const QString name = q.next() ? q.value(0).toString().simplified() : QString();
+    q.finish();
+    return name.left(20).trimmed();
 }
 
 // One save for every kind of person: the login must belong to a person of
@@ -148,28 +181,27 @@ QByteArray UserSaveOfKind(TCallContext& c) {
         if (changed)
             return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("Só um gerente pode alterar as permissões."));
     }
-    m.FindField("FUserEmail")->Text(o) = email;
-    if (m.FindField("FUserName")->Text(o).trimmed().isEmpty()) m.FindField("FUserName")->Text(o) = email.left(20);
     QString role = QLatin1String(kind->Role);
     if (role == QLatin1String("trainer")) {
         TObjectArena partyArena;
         const TDBObject* trainer = c.Store.Load(*party, entityId, partyArena);
         if (trainer && trainer->ClassMeta().FindField("FManager")->Int32(const_cast<TDBObject*>(trainer)) == 1) role = QStringLiteral("trainerman");
     }
+    // Nobody lifts their own limits, and a manager grants only what she holds.
+    if (manager) {
+        const QString refusal = LoginRightsRefusal(c, id, entityId, role, UserXListText(roles, o), UserXListText(clubs, o));
+        if (!refusal.isEmpty()) return ResponseRecord(false, TSysCRUDOperation::PNone, id, refusal);
+    }
+    m.FindField("FUserEmail")->Text(o) = email;
+    if (m.FindField("FUserName")->Text(o).trimmed().isEmpty()) m.FindField("FUserName")->Text(o) = PersonName(c.Store, entityId);
     m.FindField("FUserRole")->Text(o) = role;
     if (!stored) m.FindField("FChangePasswordNextLogin")->Int32(o) = 1;
+    // A save never writes a password, whatever it was sent (the panel sends
+    // none, and a digest of the client's choosing would pass no rule): a new
+    // login gets the server's provisional one.
     const QByteArray answer = SaveAndAnswer(c, o);
-    if (!stored) SendProvisionalPassword(c, m.KeyField()->Int64(o), email);
+    if (!stored) SendProvisionalPassword(c, UserRowById(c.Store, m.KeyField()->Int64(o)));
     return answer;
-}
-
-// A new password as a client sends it: its MD5 digest, or the password
-// itself (then kept as its digest). Empty when there is none.
-QString NewPasswordDigest(const QString& aGiven) {
-    static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{32}$"));
-    const QString t = aGiven.trimmed();
-    if (t.isEmpty()) return {};
-    return digest.match(t).hasMatch() ? t.toUpper() : TSysEncryptation::MD5(t).toUpper();
 }
 
 // Whether a password (its digest or itself) is the one stored.
@@ -181,27 +213,31 @@ QString SignInLockedText() {
     return QStringLiteral("Demasiadas tentativas falhadas. Tente novamente dentro de 15 minutos.");
 }
 
-// The signed-in user changes their own password. The current password is
-// a guess like a sign-in's: counted, slowed and locked the same way.
+// The signed-in user changes their own password. The new one is held to
+// the rule before anything else (a refusal then counts no guess); the
+// current password is a guess like a sign-in's: counted, slowed and locked
+// the same way. The change ends the login's other sessions: whoever held
+// the old password is out.
 QByteArray UserChangePassword(TCallContext& c) {
     const qint64 id = c.Arg(0).Int;
     if (c.Session->UserXId != id)
         throw EServerReply(403, QStringLiteral("Acesso negado: só pode alterar a sua própria palavra-passe."));
+    const QString fresh = c.Arg(2).Text;
+    if (const QString refusal = TSysPasswordRule::Refusal(fresh); !refusal.isEmpty())
+        return ResponseRecord(false, TSysCRUDOperation::PNone, id, refusal);
     const TUserRow u = UserRowById(c.Store, id);
-    const QString newDigest = NewPasswordDigest(c.Arg(2).Text);
     TGuessLimiter& guesses = c.Service.Guesses();
-    const QString key = TGuessLimiter::LoginKey(u.Email);
-    const TGuessLimiter::TSignInAttempt attempt = guesses.BeginSignIn(key, c.Source, c.Service.GuessClock());
+    const TGuessLimiter::TSignInAttempt attempt = guesses.BeginSignIn(TGuessLimiter::LoginKey(u.Email), c.Source, c.Service.GuessClock());
     if (attempt.Refused) return ResponseRecord(false, TSysCRUDOperation::PNone, id, SignInLockedText());
     const bool right = PasswordMatches(u.Digest, c.Arg(1).Text);
-    guesses.FinishSignIn(key, c.Source, right, c.Service.GuessClock());
+    guesses.FinishSignIn(attempt, right, c.Service.GuessClock());
     c.Reply.DelayMs = attempt.DelayMs;
     if (!right) return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("Palavra-passe atual errada."));
-    if (newDigest.isEmpty())
-        return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("A nova palavra-passe está vazia."));
     c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? "
-                                 "WHERE \"Id\" = ?"),
-                  {newDigest, c.Store.Now().Ms(), id}).finish();
+                               "WHERE \"Id\" = ?"),
+                {PasswordDigest(fresh), c.Store.Now().Ms(), id})
+        .finish();
+    c.Service.EndSessionsOfUser(id, c.Session->Id);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
 }
 
@@ -280,21 +316,23 @@ QByteArray UserCheckPin(TCallContext& c) {
 }
 
 // The new password takes effect once, with the live PIN that passed a
-// check; the PIN is spent, the login's sign-in failures are forgotten and
-// its sessions end.
+// check. It is held to the rule first: a refused password spends no PIN and
+// counts no guess. Then the PIN is spent, the login's sign-in failures are
+// forgotten and its sessions end.
 QByteArray UserConfirmPasswordChange(TCallContext& c) {
+    const QString fresh = c.Arg(2).Text;
+    if (const QString refusal = TSysPasswordRule::Refusal(fresh); !refusal.isEmpty())
+        return ResponseRecord(false, TSysCRUDOperation::PNone, 0, refusal);
     const TUserRow u = UserRowByEmail(c.Store, c.Arg(0).Text);
     switch (GuessPin(c, u, c.Arg(0).Text, c.Arg(1).Text, true)) {
     case TPinGuess::Locked: return ResponseRecord(false, TSysCRUDOperation::PNone, 0, RecoveryLockedText());
     case TPinGuess::Wrong: return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("O PIN inserido não é válido."));
     case TPinGuess::Right: break;
     }
-    const QString digest = NewPasswordDigest(c.Arg(2).Text);
-    if (digest.isEmpty())
-        return ResponseRecord(false, TSysCRUDOperation::PNone, u.Id, QStringLiteral("A nova palavra-passe está vazia."));
     c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL, "
-                                 "\"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? WHERE \"Id\" = ?"),
-                  {digest, c.Store.Now().Ms(), u.Id}).finish();
+                               "\"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                {PasswordDigest(fresh), c.Store.Now().Ms(), u.Id})
+        .finish();
     const QString key = TGuessLimiter::LoginKey(u.Email);
     c.Service.Guesses().EndRecovery(key, true);
     c.Service.Guesses().ClearSignIn(key);
@@ -303,14 +341,13 @@ QByteArray UserConfirmPasswordChange(TCallContext& c) {
 }
 
 // The credentials sent again: a new provisional password (a stored digest
-// cannot be sent), changed at the next sign-in.
+// cannot be sent), changed at the next sign-in; new credentials end the
+// login's sessions and lift a lock of its sign-in.
 QByteArray UserSendCredentials(TCallContext& c) {
     const TUserRow u = UserRowById(c.Store, c.Arg(0).Int);
     if (!u.Found) return ResponseRecord(false, TSysCRUDOperation::PNone, c.Arg(0).Int, QStringLiteral("O utilizador não existe."));
     RequireRightsOverLogin(c, u.EntityId);
-    SendProvisionalPassword(c, u.Id, u.Email);
-    // New credentials lift a lock of the login's sign-in.
-    c.Service.Guesses().ClearSignIn(TGuessLimiter::LoginKey(u.Email));
+    SendProvisionalPassword(c, u);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
 }
 
@@ -344,18 +381,24 @@ QByteArray CredentialCheck(TCallContext& c, const QString& aEmail, const QString
     const bool right = !attempt.Refused && !u.Digest.isEmpty() &&
                        (aHash ? SameDigest(TSysEncryptation::MD5WithPassForEncrypt(u.Digest), aPassword)
                               : SameDigest(u.Digest, TSysEncryptation::MD5(aPassword)));
-    if (!attempt.Refused) {
-        guesses.FinishSignIn(key, c.Source, right, c.Service.GuessClock());
-        c.Reply.DelayMs = attempt.DelayMs;
-    }
-    TObjectArena arena;
-    TDBObject* user = c.Store.Load(Meta("TUserX"), u.Id, arena);
-    const int kind = attempt.Refused ? int(TULoginMessage::ulmUserDisabled) : right ? int(TULoginMessage::ulmAuthOK)
-                                                                                   : int(TULoginMessage::ulmWrongUserOrPass);
-    c.Store.Save(SignInLogRow(arena, aEmail, kind, c.Session->ModuleId, user));
+    guesses.FinishSignIn(attempt, right, c.Service.GuessClock());
+    c.Reply.DelayMs = attempt.DelayMs;
+    TSignInRecord record;
+    record.Email = aEmail;
+    record.Kind = attempt.Refused ? int(TULoginMessage::ulmTooManyFailedAttempts)
+                  : right         ? int(TULoginMessage::ulmAuthOK)
+                                  : int(TULoginMessage::ulmWrongUserOrPass);
+    record.ModuleId = c.Session->ModuleId;
+    record.UserXId = u.Id;
+    record.At = c.Store.Now();
+    if (attempt.Refused)
+        c.Service.SignInLog().WriteLocked(QStringLiteral("login ") + key, c.Source, record);
+    else
+        c.Service.SignInLog().Write(record);
     if (!right) return QByteArrayLiteral("null");
     if (aEntityOnly) return u.EntityId > 0 ? QByteArray::number(u.EntityId) : QByteArrayLiteral("null");
-    return JsonOf(user);
+    TObjectArena arena;
+    return JsonOf(c.Store.Load(Meta("TUserX"), u.Id, arena));
 }
 
 QByteArray UserGetBy(TCallContext& c) { return CredentialCheck(c, c.Arg(0).Text, c.Arg(1).Text, c.Arg(3).Bool, false); }
@@ -397,7 +440,8 @@ VANTOR_SERVER_METHODS(Users) {
     // Staff logins and their rights are the manager's; a session reaches its own login.
     aMethods.Guard("TSMUserX.Get", A::BackOffice().OrOwn(A::TOwn::Login, 0));
     aMethods.Read("TSMUserX.GetByEntity", A::BackOffice().OrOwn(A::TOwn::Entity, 0), &UserByEntity);
-    aMethods.Read("TSMUserX.GetByUserEmail", A::BackOffice().OrOwn(A::TOwn::Email, 0), &UserByEmail);
+    // Whether an e-mail has a login is the managers' to ask (and a login's own).
+    aMethods.Read("TSMUserX.GetByUserEmail", A::Manager().OrOwn(A::TOwn::Email, 0), &UserByEmail);
     for (const TUserXKind& k : kUserXKinds) {
         const QByteArray key = QByteArray("TSMUserX.") + k.Method;
         const bool member = qstrcmp(k.PartyClass, "TMember") == 0;
@@ -416,8 +460,8 @@ VANTOR_SERVER_METHODS(Users) {
     aMethods.Write("TSMUserX.ConfirmPasswordChangeMultipleDev", A::Anyone(), &UserConfirmPasswordChange);
     aMethods.Write("TSMUserX.SendEmailWhithPassword", A::BackOffice(), &UserSendCredentials);
     aMethods.Write("TSMUserX.ResetUserLoginInfo", A::AnySession(), &UserResetLoginInfo);
-    // Credential checks are sign-in attempts (logged): their transaction writes.
-    aMethods.Write("TSMUserX.GetBy", A::AnySession(), &UserGetBy);
-    aMethods.Write("TSMUserX.GetUserEntityID", A::AnySession(), &UserEntityId);
+    // Credential checks are sign-in attempts, logged like them on the log's own connection.
+    aMethods.Read("TSMUserX.GetBy", A::AnySession(), &UserGetBy);
+    aMethods.Read("TSMUserX.GetUserEntityID", A::AnySession(), &UserEntityId);
     aMethods.Write("TSMUserX.CancelUserX", A::BackOffice(), &UserCancel);
 }

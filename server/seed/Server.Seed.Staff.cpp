@@ -66,7 +66,8 @@ VANTOR_SERVER_SEED(Staff) {
     const QString digest = TSysEncryptation::MD5(DemoCompanyPassword());
     auto login = [&](TEntity* aEntity, const QString& aEmail, const QString& aRole) {
         auto* u = arena.Make<TUserX>();
-        u->SetUserName(aEmail.section(QLatin1Char('@'), 0, 0).left(20));
+        // The person's name, as a login saved without one gets it (an e-mail is not everyone's to read).
+        u->SetUserName(aEntity->Name().left(20).trimmed());
         u->SetUserEmail(aEmail);
         u->SetUserPassword(digest);
         u->SetUserRole(aRole);

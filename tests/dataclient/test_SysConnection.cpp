@@ -33,7 +33,10 @@ TEST_F(SysConnection, ResultCodesReadAsTheirMessages) {
         {"5", QStringLiteral("As credenciais inseridas não estão associadas a um perfil de professor")},
         {"7", QStringLiteral("As credenciais inseridas não permitem executar a aplicação")},
         {"-1", noNetwork},
-        {"10", noNetwork},
+        // The server's lock after repeated failures.
+        {"10", QStringLiteral("Demasiadas tentativas falhadas: o acesso deste utilizador está temporariamente bloqueado.\n"
+                              "Tente mais tarde ou recupere a senha em \"Esqueci-me da senha\".")},
+        {"11", noNetwork},
     };
     auto& session = TSysConnection::GetInstance();
     for (const Case& c : cases) {

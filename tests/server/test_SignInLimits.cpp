@@ -1,6 +1,8 @@
 // Bounds on guessing a password: a login's failures slow its sign-ins and
 // then lock it, a client failing across many logins is locked too, every
-// attempt is in the sign-in log, and what succeeds never counts. The
+// attempt is in the sign-in log, and what succeeds never counts. A lock
+// holds only where the guesses are: a source where a login signed in keeps
+// its own count for it, and recovery's lock never stops a sign-in. The
 // counting itself is checked on its own clock; the server's answers over
 // HTTP, each client on a loopback address of its own.
 
@@ -11,6 +13,8 @@
 #include "TestSupport.h"
 
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +24,13 @@ namespace {
 using namespace ServerTest;
 
 constexpr qint64 kMinute = 60000;
+
+// One attempt counted and finished.
+TGuessLimiter::TSignInAttempt Try(TGuessLimiter& aLimiter, const QString& aLogin, const QString& aSource, bool aRight, qint64 aNow) {
+    const TGuessLimiter::TSignInAttempt a = aLimiter.BeginSignIn(aLogin, aSource, aNow);
+    aLimiter.FinishSignIn(a, aRight, aNow);
+    return a;
+}
 
 // ---------------------------------------------------------------- the counting, on its own clock
 
@@ -33,14 +44,14 @@ TEST(GuessLimiter, FailuresSlowThenLockALoginAndTheLockEndsWithACleanSlate) {
     static_assert(std::size(expected) == 10);
     ASSERT_EQ(l.LockAfter, 10);
     for (qint64 delay : expected) {
-        const auto a = limiter.BeginSignIn(login, source, now);
+        const auto a = Try(limiter, login, source, false, now);
         EXPECT_FALSE(a.Refused);
         EXPECT_EQ(a.DelayMs, delay);
-        limiter.FinishSignIn(login, source, false, now);
         now += 1000;
     }
     // Locked: refused whatever would be sent, for the lock's whole time.
     EXPECT_TRUE(limiter.BeginSignIn(login, source, now).Refused);
+    EXPECT_EQ(limiter.BeginSignIn(login, source, now).Lock, TGuessLimiter::TLock::Login);
     EXPECT_TRUE(limiter.BeginSignIn(login, source, now + l.LockMs - 2000).Refused);
     // Another login from the same client is not.
     EXPECT_FALSE(limiter.BeginSignIn(QStringLiteral("rui@club.pt"), source, now).Refused);
@@ -54,16 +65,11 @@ TEST(GuessLimiter, ARightPasswordClearsTheFailuresAndOldFailuresLeaveTheWindow) 
     TGuessLimiter limiter;
     const QString login = QStringLiteral("ana@club.pt"), source = QStringLiteral("10.0.0.1");
     auto fail = [&](int aTimes, qint64 aAt) {
-        for (int i = 0; i < aTimes; ++i) {
-            limiter.BeginSignIn(login, source, aAt);
-            limiter.FinishSignIn(login, source, false, aAt);
-        }
+        for (int i = 0; i < aTimes; ++i) Try(limiter, login, source, false, aAt);
     };
     fail(5, 0);
-    EXPECT_EQ(limiter.BeginSignIn(login, source, 10).DelayMs, 1000);
-    limiter.FinishSignIn(login, source, true, 10);
-    EXPECT_EQ(limiter.BeginSignIn(login, source, 20).DelayMs, 0) << "a right password starts the count again";
-    limiter.FinishSignIn(login, source, true, 20);
+    EXPECT_EQ(Try(limiter, login, source, true, 10).DelayMs, 1000);
+    EXPECT_EQ(Try(limiter, login, source, true, 20).DelayMs, 0) << "a right password starts the count again";
     // Nine failures, the first five of them more than the window ago: four count.
     fail(5, 0);
     fail(4, 15 * kMinute);
@@ -77,10 +83,14 @@ TEST(GuessLimiter, ARightPasswordClearsTheFailuresAndOldFailuresLeaveTheWindow) 
 TEST(GuessLimiter, AttemptsUnderWayCountTowardsTheLock) {
     TGuessLimiter limiter;
     const QString login = QStringLiteral("ana@club.pt"), source = QStringLiteral("10.0.0.1");
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(limiter.BeginSignIn(login, source, 0).Refused) << i;
+    std::vector<TGuessLimiter::TSignInAttempt> underWay;
+    for (int i = 0; i < 10; ++i) {
+        underWay.push_back(limiter.BeginSignIn(login, source, 0));
+        EXPECT_FALSE(underWay.back().Refused) << i;
+    }
     EXPECT_TRUE(limiter.BeginSignIn(login, source, 0).Refused);
     // One of them was right: the others are no longer counted against it.
-    limiter.FinishSignIn(login, source, true, 0);
+    limiter.FinishSignIn(underWay.front(), true, 0);
     EXPECT_FALSE(limiter.BeginSignIn(login, source, 0).Refused);
 }
 
@@ -88,18 +98,79 @@ TEST(GuessLimiter, AClientFailingOnManyLoginsIsLockedAndOthersAreNot) {
     TGuessLimiter limiter;
     const int logins = limiter.Limits().SourceLogins;
     const QString source = QStringLiteral("10.0.0.9");
-    for (int i = 0; i < logins; ++i) {
-        const QString login = QStringLiteral("u%1@club.pt").arg(i);
-        ASSERT_FALSE(limiter.BeginSignIn(login, source, 0).Refused) << i;
-        limiter.FinishSignIn(login, source, false, 0);
-    }
+    for (int i = 0; i < logins; ++i) ASSERT_FALSE(Try(limiter, QStringLiteral("u%1@club.pt").arg(i), source, false, 0).Refused) << i;
     EXPECT_TRUE(limiter.BeginSignIn(QStringLiteral("gestor@club.pt"), source, 1).Refused);
+    EXPECT_EQ(limiter.BeginSignIn(QStringLiteral("gestor@club.pt"), source, 1).Lock, TGuessLimiter::TLock::Source);
     EXPECT_FALSE(limiter.BeginSignIn(QStringLiteral("gestor@club.pt"), QStringLiteral("10.0.0.10"), 1).Refused);
     // Failing many times on one login is the login's lock, not the client's.
     TGuessLimiter other;
-    for (int i = 0; i < 30; ++i)
-        if (!other.BeginSignIn(QStringLiteral("ana@club.pt"), source, 0).Refused) other.FinishSignIn(QStringLiteral("ana@club.pt"), source, false, 0);
+    for (int i = 0; i < 30; ++i) Try(other, QStringLiteral("ana@club.pt"), source, false, 0);
     EXPECT_FALSE(other.BeginSignIn(QStringLiteral("rui@club.pt"), source, 0).Refused);
+}
+
+// Where the login signed in lately, the guesses from elsewhere do not lock
+// it: that source keeps its own count, with the same delays and lock, which
+// hold there alone. A right password there clears only its own count.
+TEST(GuessLimiter, ASourceWhereTheLoginSignedInKeepsItsOwnCount) {
+    TGuessLimiter limiter;
+    const TGuessLimits& l = limiter.Limits();
+    const QString login = QStringLiteral("ana@club.pt"), desk = QStringLiteral("10.0.0.1"), guesser = QStringLiteral("10.9.9.9");
+    limiter.Trust(login, desk, 0);
+    for (int i = 0; i < l.LockAfter; ++i) Try(limiter, login, guesser, false, 10);
+    EXPECT_TRUE(limiter.BeginSignIn(login, guesser, 20).Refused);
+    EXPECT_TRUE(limiter.BeginSignIn(login, QStringLiteral("10.9.9.8"), 20).Refused) << "the login's lock holds at any other source";
+    const auto atDesk = Try(limiter, login, desk, false, 20);
+    EXPECT_FALSE(atDesk.Refused);
+    EXPECT_TRUE(atDesk.Trusted);
+    EXPECT_EQ(atDesk.DelayMs, 0) << "the guesser's failures are not the desk's";
+    EXPECT_FALSE(Try(limiter, login, desk, true, 30).Refused);
+    EXPECT_TRUE(limiter.BeginSignIn(login, guesser, 40).Refused) << "a right password at the desk lifts no lock elsewhere";
+    // The desk's own failures slow and lock the login there, and there only.
+    qint64 delay = -1;
+    for (int i = 0; i < l.LockAfter; ++i) delay = Try(limiter, login, desk, false, 50).DelayMs;
+    EXPECT_EQ(delay, l.SlowMaxMs);
+    EXPECT_TRUE(limiter.BeginSignIn(login, desk, 60).Refused);
+    EXPECT_FALSE(limiter.BeginSignIn(QStringLiteral("rui@club.pt"), desk, 60).Refused);
+    // Trust lasts its window from the last sign-in.
+    TGuessLimiter later;
+    later.Trust(login, desk, 0);
+    EXPECT_TRUE(later.Trusted(login, desk, l.TrustMs - 1));
+    EXPECT_FALSE(later.Trusted(login, desk, l.TrustMs));
+    for (int i = 0; i < l.LockAfter; ++i) Try(later, login, guesser, false, l.TrustMs);
+    EXPECT_TRUE(later.BeginSignIn(login, desk, l.TrustMs).Refused) << "a source trusted no more is any source";
+}
+
+// A source locked for failing on many logins still lets in a login that
+// signed in there lately; its failures there are no spraying.
+TEST(GuessLimiter, ASourceLockLetsInALoginThatSignedInThere) {
+    TGuessLimiter limiter;
+    const TGuessLimits& l = limiter.Limits();
+    const QString desk = QStringLiteral("10.0.0.7"), known = QStringLiteral("rececao@club.pt");
+    limiter.Trust(known, desk, 0);
+    for (int i = 0; i < 3; ++i) Try(limiter, known, desk, false, 1);
+    for (int i = 0; i < l.SourceLogins - 1; ++i) Try(limiter, QStringLiteral("u%1@club.pt").arg(i), desk, false, 2);
+    EXPECT_FALSE(limiter.BeginSignIn(QStringLiteral("outro@club.pt"), desk, 3).Refused) << "the known login's typos did not count";
+    Try(limiter, QStringLiteral("outro@club.pt"), desk, false, 3);
+    const auto locked = limiter.BeginSignIn(QStringLiteral("novo@club.pt"), desk, 4);
+    EXPECT_TRUE(locked.Refused);
+    EXPECT_EQ(locked.Lock, TGuessLimiter::TLock::Source);
+    EXPECT_FALSE(Try(limiter, known, desk, true, 4).Refused);
+}
+
+// Five wrong PINs lock the recovery of the login, never its sign-in.
+TEST(GuessLimiter, RecoveryLockHoldsOnlyThePinPath) {
+    TGuessLimiter limiter;
+    const QString login = QStringLiteral("ana@club.pt"), source = QStringLiteral("10.0.0.1");
+    bool locked = false;
+    for (int i = 0; i < limiter.Limits().WrongPinsPerLogin; ++i) {
+        ASSERT_TRUE(limiter.BeginPinGuess(login, source, 0));
+        locked = limiter.FinishPinGuess(login, source, false, 0);
+    }
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(limiter.RequestPin(login, source, 1), TGuessLimiter::TPinRequest::Locked);
+    const auto a = Try(limiter, login, source, true, 1);
+    EXPECT_FALSE(a.Refused);
+    EXPECT_EQ(a.DelayMs, 0);
 }
 
 TEST(GuessLimiter, PinsAndWrongPinsPerHourAcrossPins) {
@@ -179,7 +250,31 @@ QList<int> LoggedKinds(const QString& aEmail, qint64 aAfterId) {
 
 qint64 LastLogId() { return ScalarOnServer(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"ULogin\"")).toLongLong(); }
 
-class ServerSignInLimits : public TServerFixture {};
+constexpr int kLocked = int(TULoginMessage::ulmTooManyFailedAttempts);
+
+// What a case locked is unlocked again: the suites after it sign these in.
+void ForgetFailures(const QStringList& aLogins) {
+    Server().RunOnServer([&](TVantorService& s) {
+        for (const QString& l : aLogins) {
+            s.Guesses().ClearSignIn(TGuessLimiter::LoginKey(l));
+            s.Guesses().EndRecovery(TGuessLimiter::LoginKey(l), true);
+        }
+    });
+}
+
+class ServerSignInLimits : public TServerFixture {
+protected:
+    void TearDown() override {
+        TDateTime::SetClock(nullptr);
+        TServerFixture::TearDown();
+    }
+    // The store's clock held at one moment (the lock's rows go by the minute).
+    void HoldClock() {
+        FNow = TDateTime::Now();
+        TDateTime::SetClock([this] { return FNow; });
+    }
+    TDateTime FNow;
+};
 
 TEST_F(ServerSignInLimits, RepeatedFailuresSlowThenLockTheLoginAndEveryAttemptIsLogged) {
     const QHostAddress from(QStringLiteral("127.0.0.21"));
@@ -190,23 +285,30 @@ TEST_F(ServerSignInLimits, RepeatedFailuresSlowThenLockTheLoginAndEveryAttemptIs
     EXPECT_EQ(Server().DelayedAnswers(), delayed) << "the first failures are answered at once";
     for (int i = 5; i < 10; ++i) EXPECT_EQ(Attempt(login, QStringLiteral("errada"), from).Kind, 1) << i;
     EXPECT_EQ(Server().DelayedAnswers(), delayed + 5) << "each further attempt is answered later";
-    // Locked: the right password is refused too, with the text the client shows.
+    // Locked: the right password is refused too, with the lock's own kind
+    // and text, the same as for a wrong one.
     const TAttemptAnswer locked = Attempt(login, TVantorService::DemoPassword(), from);
     EXPECT_EQ(locked.Status, 200);
-    EXPECT_EQ(locked.Kind, int(TULoginMessage::ulmUserDisabled));
+    EXPECT_EQ(locked.Kind, kLocked);
     EXPECT_FALSE(locked.Session);
-    EXPECT_EQ(TSysConnection::MessageOfCode(locked.Kind), QStringLiteral("Utilizador inativo. Contacte o ginásio."));
-    // The lock is the login's, from any client.
-    EXPECT_EQ(Attempt(login, TVantorService::DemoPassword(), QHostAddress(QStringLiteral("127.0.0.22"))).Kind, int(TULoginMessage::ulmUserDisabled));
+    EXPECT_EQ(Attempt(login, QStringLiteral("errada"), from).Kind, kLocked);
+    EXPECT_TRUE(TSysConnection::MessageOfCode(locked.Kind).startsWith(QStringLiteral("Demasiadas tentativas falhadas")))
+        << TSysConnection::MessageOfCode(locked.Kind).toStdString();
+    // The lock is the login's, from any client where it did not sign in.
+    EXPECT_EQ(Attempt(login, TVantorService::DemoPassword(), QHostAddress(QStringLiteral("127.0.0.22"))).Kind, kLocked);
     // Another login of the same client signs in.
     EXPECT_TRUE(Attempt(QStringLiteral("gestor@demo.vantor"), TVantorService::DemoPassword(), from).Session);
+    // One row for the lock at each client in the minute.
     QList<int> expected(10, int(TULoginMessage::ulmWrongUserOrPass));
-    expected << int(TULoginMessage::ulmUserDisabled) << int(TULoginMessage::ulmUserDisabled);
-    EXPECT_EQ(LoggedKinds(login, logged), expected);
+    const QList<int> logged10 = LoggedKinds(login, logged);
+    EXPECT_EQ(logged10.mid(0, 10), expected);
+    EXPECT_GE(logged10.size(), 12);
+    for (int kind : logged10.mid(10)) EXPECT_EQ(kind, kLocked);
     // The e-mail as typed counts, whatever its case, named login or not.
     const QString unknown = QStringLiteral("Ninguem.Aqui@demo.vantor");
     for (int i = 0; i < 10; ++i) Attempt(i % 2 ? unknown : unknown.toLower(), QStringLiteral("x"), from);
-    EXPECT_EQ(Attempt(unknown, QStringLiteral("x"), from).Kind, int(TULoginMessage::ulmUserDisabled));
+    EXPECT_EQ(Attempt(unknown, QStringLiteral("x"), from).Kind, kLocked);
+    ForgetFailures({login, unknown});
 }
 
 TEST_F(ServerSignInLimits, AClientFailingAcrossManyLoginsIsLockedAndOtherClientsAreNot) {
@@ -214,7 +316,7 @@ TEST_F(ServerSignInLimits, AClientFailingAcrossManyLoginsIsLockedAndOtherClients
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(Attempt(QStringLiteral("varrimento%1@demo.vantor").arg(i), QStringLiteral("x"), from).Kind, 1) << i;
     const TAttemptAnswer locked = Attempt(QStringLiteral("gestor@demo.vantor"), TVantorService::DemoPassword(), from);
-    EXPECT_EQ(locked.Kind, int(TULoginMessage::ulmUserDisabled));
+    EXPECT_EQ(locked.Kind, kLocked);
     EXPECT_FALSE(locked.Session);
     EXPECT_TRUE(Attempt(QStringLiteral("gestor@demo.vantor"), TVantorService::DemoPassword(), QHostAddress(QStringLiteral("127.0.0.24"))).Session);
 }
@@ -267,6 +369,118 @@ TEST_F(ServerSignInLimits, ADisabledOrUnpaidLoginAnswersAlikeWithARightOrAWrongP
         EXPECT_EQ(answers[1].value(QStringLiteral("FMessageKind")).toInt(), int(c.Logged));
         EXPECT_EQ(LoggedKinds(login, logged), QList<int>({int(c.Logged), int(c.Logged)}));
     }
+}
+
+// Ten guesses from one address lock a login everywhere but where it signed
+// in lately: there it signs in, also after the server forgot its counts
+// (the sources it signed in at are kept with the log).
+TEST_F(ServerSignInLimits, FailuresFromAnotherSourceLeaveTheLoginUsableWhereItSignedIn) {
+    const QHostAddress desk(QStringLiteral("127.0.0.41")), guesser(QStringLiteral("127.0.0.42")), elsewhere(QStringLiteral("127.0.0.43"));
+    const QString login = QStringLiteral("nutricionista@demo.vantor");
+    ASSERT_TRUE(Attempt(login, TVantorService::DemoPassword(), desk).Session);
+    const auto lockFrom = [&](const QHostAddress& aFrom) {
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(Attempt(login, QStringLiteral("errada%1").arg(i), aFrom).Kind, 1) << i;
+        EXPECT_EQ(Attempt(login, TVantorService::DemoPassword(), aFrom).Kind, kLocked);
+    };
+    lockFrom(guesser);
+    EXPECT_EQ(Attempt(login, TVantorService::DemoPassword(), elsewhere).Kind, kLocked);
+    const quint64 delayed = Server().DelayedAnswers();
+    EXPECT_TRUE(Attempt(login, TVantorService::DemoPassword(), desk).Session);
+    EXPECT_EQ(Server().DelayedAnswers(), delayed) << "the guesser's failures do not slow the desk";
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"SignInTrust\" WHERE \"Login\" = ? AND \"Source\" LIKE '%127.0.0.41'"), {login})
+                  .toInt(),
+              1);
+    Server().RunOnServer([](TVantorService& s) { s.ForgetCalls(); });
+    lockFrom(guesser);
+    EXPECT_TRUE(Attempt(login, TVantorService::DemoPassword(), desk).Session) << "the desk is known from the store";
+    ForgetFailures({login});
+}
+
+// A source locked after failing on twenty logins (a guesser behind the
+// club's address) still lets in a login that signed in there before.
+TEST_F(ServerSignInLimits, ASourceLockDoesNotRefuseALoginThatSignedInThere) {
+    const QHostAddress desk(QStringLiteral("127.0.0.44"));
+    const QString known = QStringLiteral("comercial@demo.vantor");
+    ASSERT_TRUE(Attempt(known, TVantorService::DemoPassword(), desk).Session);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Attempt(QStringLiteral("spray%1@demo.vantor").arg(i), QStringLiteral("x"), desk).Kind, 1) << i;
+    EXPECT_EQ(Attempt(QStringLiteral("spray99@demo.vantor"), QStringLiteral("x"), desk).Kind, kLocked);
+    EXPECT_EQ(Attempt(QStringLiteral("coordenador@demo.vantor"), TVantorService::DemoPassword(), desk).Kind, kLocked)
+        << "a login that never signed in here is refused";
+    EXPECT_TRUE(Attempt(known, TVantorService::DemoPassword(), desk).Session);
+}
+
+// Five wrong PINs lock the recovery of a login, and its sign-in goes on.
+TEST_F(ServerSignInLimits, RecoveryLockDoesNotBlockSignIn) {
+    const QHostAddress from(QStringLiteral("127.0.0.45"));
+    const QString login = QStringLiteral("coordenador@demo.vantor");
+    const auto call = [&](const QByteArray& aPath) {
+        TRawHttp http(Server().Port(), from);
+        return http.Call("GET", aPath);
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(call("TSMUserX/CheckValidationPIN/coordenador%40demo.vantor/00000" + QByteArray::number(i) + "/").Result(), "false");
+    EXPECT_TRUE(call("TSMUserX/SendValidationPIN/coordenador%40demo.vantor/").Body.contains("bloqueada"));
+    EXPECT_TRUE(Attempt(login, TVantorService::DemoPassword(), from).Session);
+    EXPECT_TRUE(Attempt(login, TVantorService::DemoPassword(), QHostAddress(QStringLiteral("127.0.0.46"))).Session);
+    ForgetFailures({login});
+}
+
+// A flood of locked sign-ins writes one row a minute for the lock and the
+// client, with how many attempts it stands for.
+TEST_F(ServerSignInLimits, LockedAttemptsWriteOneRowAMinuteWithTheirCount) {
+    HoldClock();
+    const QHostAddress from(QStringLiteral("127.0.0.47"));
+    const QString login = QStringLiteral("minuto.bloqueio@demo.vantor");
+    const qint64 logged = LastLogId();
+    for (int i = 0; i < 10; ++i) Attempt(login, QStringLiteral("x"), from);
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(Attempt(login, QStringLiteral("x"), from).Kind, kLocked) << i;
+    Server().RunOnServer([](TVantorService& s) { s.SignInLog().Flush(); });
+    const auto lockRows = [&] {
+        QList<qint64> rows;
+        Server().RunOnServer([&](TVantorService& s) {
+            QSqlQuery q(s.Store().Database());
+            q.prepare(QStringLiteral("SELECT l.\"Id\", COALESCE(r.\"Attempts\", 1) FROM \"ULogin\" l LEFT JOIN \"ULoginRepeat\" r ON r.\"ULoginId\" = l.\"Id\" "
+                                     "WHERE l.\"UserEmail\" = ? AND l.\"MessageKind\" = ? AND l.\"Id\" > ? ORDER BY l.\"Id\""));
+            q.addBindValue(login);
+            q.addBindValue(kLocked);
+            q.addBindValue(logged);
+            q.exec();
+            while (q.next()) rows << q.value(1).toLongLong();
+        });
+        return rows;
+    };
+    EXPECT_EQ(lockRows(), QList<qint64>{30});
+    EXPECT_EQ(LoggedKinds(login, logged).count(int(TULoginMessage::ulmWrongUserOrPass)), 10);
+    FNow = FNow.AddMinutes(1);
+    EXPECT_EQ(Attempt(login, QStringLiteral("x"), from).Kind, kLocked);
+    EXPECT_EQ(lockRows(), (QList<qint64>{30, 1}));
+    ForgetFailures({login});
+}
+
+// A locked sign-in writes nothing once its minute's row is there: it is
+// answered while another connection holds the write lock.
+TEST_F(ServerSignInLimits, ALockedSignInIsAnsweredWhileAWriterHoldsTheLock) {
+    HoldClock();
+    const QHostAddress from(QStringLiteral("127.0.0.48"));
+    const QString login = QStringLiteral("escritor.bloqueio@demo.vantor");
+    for (int i = 0; i < 11; ++i) Attempt(login, QStringLiteral("x"), from);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("signin-writer"));
+        db.setDatabaseName(DatabaseFile());
+        ASSERT_TRUE(db.open());
+        QSqlQuery hold(db);
+        ASSERT_TRUE(hold.exec(QStringLiteral("PRAGMA busy_timeout = 15000")));
+        ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        for (int i = 0; i < 5; ++i) {
+            const TAttemptAnswer a = Attempt(login, TVantorService::DemoPassword(), from);
+            EXPECT_EQ(a.Status, 200) << i;
+            EXPECT_EQ(a.Kind, kLocked) << i;
+        }
+        EXPECT_TRUE(hold.exec(QStringLiteral("ROLLBACK")));
+        hold.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("signin-writer"));
+    ForgetFailures({login});
 }
 
 // A slowed answer waits on the front's timers: with every worker free, a

@@ -227,6 +227,9 @@ TEST_F(ServerSignInLog, OneQueryAnswersAsTheGenericRead) {
 // permissions; staff logins stay the manager's.
 TEST_F(ServerSignInLog, OneSaveForEveryKindOfPerson) {
     auto module = SignedIn();
+    // The mail written before this case (an earlier run's) is not its own.
+    const QDir dir(OutboxFolder());
+    const QStringList earlier = dir.entryList({QStringLiteral("*.eml")}, QDir::Files);
     TDBJsonSerializer in(false), out(false), replies(false);
     const auto person = [&](const char* aEmail) {
         TUserX* u = in.FromJson<TUserX>(module->SMUserXClient()->GetByUserEmail(QString::fromLatin1(aEmail), true));
@@ -271,8 +274,8 @@ TEST_F(ServerSignInLog, OneSaveForEveryKindOfPerson) {
     EXPECT_FALSE(ScalarOnServer(QStringLiteral("SELECT \"UserPassword\" FROM \"UserX\" WHERE \"UserEmail\" = 'nova.venda@log.test'")).toString().isEmpty());
     // The credentials went to the login's own address, and to no other.
     int mails = 0;
-    const QDir dir(OutboxFolder());
     for (const QString& name : dir.entryList({QStringLiteral("*.eml")}, QDir::Files)) {
+        if (earlier.contains(name)) continue;
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(f.readAll());
@@ -286,7 +289,11 @@ TEST_F(ServerSignInLog, OneSaveForEveryKindOfPerson) {
 
     // A salesman edits members' logins, not their permissions, and no staff login.
     auto salesman = SignedIn(QStringLiteral("comercial@demo.vantor"));
-    TUserX* own = in.FromJson<TUserX>(salesman->SMUserXClient()->GetByUserEmail(QStringLiteral("socio@demo.vantor"), true));
+    // The member editor reads the person's logins (whether an e-mail has a
+    // login is the managers' question).
+    auto logins = in.FromJsonList<TUserX>(salesman->SMUserXClient()->GetByEntity(qint32(memberPerson->Id()), true));
+    ASSERT_TRUE(logins && !logins->IsEmpty());
+    TUserX* own = logins->At(0);
     ASSERT_NE(own, nullptr);
     own->SetDeniedRolesUI(QStringLiteral("#50;"));
     TSysResponseTest* refused = answer(salesman->SMUserXClient()->SaveUserXMember(out.ToJson(own)));

@@ -1,15 +1,21 @@
 // The login users' own calls: password recovery by PIN, credentials sent
-// again, credential checks and the removal of a login, through the real proxy.
+// again, credential checks and the removal of a login, through the real
+// proxy; the rule every new password is held to, the sessions a change of
+// password ends, and what no login may do with logins' rights.
 
 #include "ServerTestEnv.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
+#include "Rest.Routes.h"
+#include "Sys.PasswordRule.h"
 #include "Sys.Response.Test.h"
 #include "SysEncryptation.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace {
@@ -195,7 +201,7 @@ TEST_F(ServerUserX, WrongCredentialChecksLockTheLogin) {
     EXPECT_FALSE(http.SignIn(kTrainer, TModuleId::R7XVantor));
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"MessageKind\" FROM \"ULogin\" WHERE \"UserEmail\" = ? ORDER BY \"Id\" DESC LIMIT 1"), {kTrainer})
                   .toInt(),
-              int(TULoginMessage::ulmUserDisabled));
+              int(TULoginMessage::ulmTooManyFailedAttempts));
 }
 
 // The loop of the takeover: a new PIN, then guesses. Guesses count across
@@ -309,7 +315,6 @@ TEST_F(ServerUserX, CancelKeepsUsedLoginsAndRemovesUnusedOnes) {
     auto* fresh = arena.Make<TUserX>();
     fresh->SetUserName(QStringLiteral("novo"));
     fresh->SetUserEmail(QStringLiteral("novo@demo.vantor"));
-    fresh->SetUserPassword(TSysEncryptation::MD5(QStringLiteral("x")));
     fresh->SetUserRole(QStringLiteral("trainer"));
     fresh->SetEntityId(manager->EntityId());
     TSysResponseTest* saved = Answer(proxy->SaveUserXManager(out.ToJson(fresh)));
@@ -338,6 +343,266 @@ TEST_F(ServerUserX, CredentialsSentAgainAsAProvisionalPassword) {
     EXPECT_EQ(Stored(QStringLiteral("UserPassword"), kTrainer), TSysEncryptation::MD5(m.captured(1)).toUpper());
     EXPECT_EQ(Stored(QStringLiteral("ChangePasswordNextLogin"), kTrainer), QStringLiteral("1"));
     EXPECT_FALSE(Answer(proxy->SendEmailWhithPassword(987654))->Success());
+}
+
+// ---------------------------------------------------------------- passwords, sessions, rights
+
+
+// A login's record as its reader got it, changed by aChange, sent back with the save of its kind.
+QJsonObject SaveBack(TRawHttp& aSession, const char* aSave, const QByteArray& aRecord, const std::function<void(TUserX&)>& aChange) {
+    TDBJsonSerializer in(false), out(false);
+    TUserX* login = in.FromJson<TUserX>(TJSONValue(aRecord));
+    EXPECT_NE(login, nullptr) << aRecord.left(200).constData();
+    if (!login) return {};
+    aChange(*login);
+    const THttpAnswer a = aSession.Call("POST", "TSMUserX/%22" + QByteArray(aSave) + "%22/", out.ToJson(login).Text());
+    EXPECT_EQ(a.Status, 200) << a.Body.left(300).constData();
+    return QJsonDocument::fromJson(a.Result()).object();
+}
+
+QByteArray ReadLogin(TRawHttp& aSession, const QString& aEmail) {
+    const THttpAnswer a = aSession.Call("GET", "TSMUserX/GetByUserEmail/" + aEmail.toUtf8().toPercentEncoding() + "/True/");
+    EXPECT_EQ(a.Status, 200) << a.Body.left(300).constData();
+    return a.Result();
+}
+
+// Every way a password is set holds it to the rule the login screen shows,
+// in its words, and writes nothing when it refuses: the login's own change
+// (the forced one too) and the recovery's confirmation (the PIN is not
+// spent by a refusal). A manager's save of a login sets none, whatever it
+// carries: a new login gets the server's provisional one, held to the rule.
+TEST_F(ServerUserX, NewPasswordsAreHeldToTheRuleOnEveryPath) {
+    auto trainer = SignedIn(kTrainer);
+    auto* own = trainer->SMUserXClient();
+    const qint32 trainerId = Stored(QStringLiteral("Id"), kTrainer).toInt();
+    NewMail();
+    ASSERT_TRUE(Answer(own->SendValidationPIN(kTrainer))->Success());
+    const QString pin = PinOf(NewMail().value(0));
+    ASSERT_TRUE(own->CheckValidationPIN(kTrainer, pin));
+    TRawHttp manager(Server().Port());
+    ASSERT_TRUE(manager.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    const QByteArray record = ReadLogin(manager, kTrainer);
+    const QString demo = Stored(QStringLiteral("UserPassword"), kTrainer);
+
+    struct TPath {
+        const char* Name;
+        std::function<std::pair<bool, QString>(const QString&)> Set;
+    };
+    const auto answer = [&](const TJSONValue& aJson) {
+        TSysResponseTest* r = Answer(aJson);
+        return r ? std::pair<bool, QString>(r->Success(), r->MessageX()) : std::pair<bool, QString>(false, QStringLiteral("no answer"));
+    };
+    const TPath paths[] = {
+        {"own change", [&](const QString& p) { return answer(own->ChangePassword(trainerId, TVantorService::DemoPassword(), p)); }},
+        {"recovery", [&](const QString& p) { return answer(own->ConfirmPasswordChange(kTrainer, pin, p)); }},
+    };
+    const QString refused[] = {QStringLiteral("abc"), QStringLiteral("abcdefg"), QStringLiteral("abcd-fgh"), QStringLiteral("Senhaçã01"),
+                               QStringLiteral("senha 2026"), QString(33, QLatin1Char('a'))};
+    for (const TPath& path : paths) {
+        for (const QString& p : refused) {
+            SCOPED_TRACE(testing::Message() << path.Name << " " << p.toStdString());
+            const auto [success, text] = path.Set(p);
+            EXPECT_FALSE(success);
+            EXPECT_EQ(text, TSysPasswordRule::Refusal(p));
+            EXPECT_FALSE(text.isEmpty());
+            EXPECT_EQ(Stored(QStringLiteral("UserPassword"), kTrainer), demo);
+            EXPECT_EQ(Stored(QStringLiteral("ChangePasswordNextLogin"), kTrainer), QStringLiteral("0"));
+        }
+    }
+    // The manager's save takes the rest of the login and never a password.
+    for (const QString& p : refused) {
+        SCOPED_TRACE(p.toStdString());
+        const QJsonObject saved = SaveBack(manager, "SaveUserXTrainer", ReadLogin(manager, kTrainer), [&](TUserX& u) { u.SetUserPassword(p); });
+        EXPECT_TRUE(saved.value(QStringLiteral("FSuccess")).toBool()) << saved.value(QStringLiteral("FMessageX")).toString().toStdString();
+        EXPECT_EQ(Stored(QStringLiteral("UserPassword"), kTrainer), demo);
+    }
+    EXPECT_EQ(answer(own->ChangePassword(trainerId, TVantorService::DemoPassword(), QString())).second, TSysPasswordRule::TooShortText);
+    // The rule's passwords go through each way.
+    const auto digest = [](const char* aPassword) { return TSysEncryptation::MD5(QString::fromLatin1(aPassword)).toUpper(); };
+    EXPECT_TRUE(paths[0].Set(QStringLiteral("Propria2026")).first);
+    EXPECT_EQ(Stored(QStringLiteral("UserPassword"), kTrainer), digest("Propria2026"));
+    EXPECT_TRUE(paths[1].Set(QStringLiteral("Recuperada2026")).first) << "the refusals left the PIN";
+    EXPECT_EQ(Stored(QStringLiteral("UserPassword"), kTrainer), digest("Recuperada2026"));
+    // A new login's provisional password is one the rule takes.
+    NewMail();
+    const QJsonObject added = SaveBack(manager, "SaveUserXTrainer", record, [](TUserX& u) {
+        u.SetId(0);
+        u.SetUserEmail(QStringLiteral("provisoria@demo.vantor"));
+        u.SetUserPassword(QStringLiteral("abc"));
+    });
+    ASSERT_TRUE(added.value(QStringLiteral("FSuccess")).toBool()) << added.value(QStringLiteral("FMessageX")).toString().toStdString();
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Senha provisória: ([A-Za-z0-9]+)")).match(NewMail().value(0));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_TRUE(TSysPasswordRule::Refusal(m.captured(1)).isEmpty()) << m.captured(1).toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("UserPassword"), QStringLiteral("provisoria@demo.vantor")), TSysEncryptation::MD5(m.captured(1)).toUpper());
+}
+
+// A change of password ends the login's other sessions at once; the one
+// that changed it goes on, and the old password opens nothing.
+TEST_F(ServerUserX, APasswordChangeEndsTheOtherSessionsAtOnce) {
+    TRawHttp desk(Server().Port()), phone(Server().Port()), other(Server().Port());
+    ASSERT_TRUE(desk.SignIn(kTrainer, TModuleId::R7XVantor));
+    ASSERT_TRUE(phone.SignIn(kTrainer, TModuleId::TovuTrainer));
+    ASSERT_TRUE(other.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    for (TRawHttp* s : {&desk, &phone, &other}) ASSERT_EQ(s->Call("GET", "TSMSession/GetThis/").Status, 200);
+    const QByteArray id = QByteArray::number(Stored(QStringLiteral("Id"), kTrainer).toLongLong());
+    const THttpAnswer changed = desk.Call("GET", "TSMUserX/ChangePassword/" + id + "/" +
+                                                     TVantorService::DemoPassword().toUtf8().toPercentEncoding() + "/Mudada2026/");
+    ASSERT_TRUE(changed.Body.contains("\"FSuccess\":true")) << changed.Body.constData();
+    const THttpAnswer ended = phone.Call("GET", "TSMSession/GetThis/");
+    EXPECT_EQ(ended.Status, 403);
+    EXPECT_TRUE(ended.Body.contains("SessionExpired")) << ended.Body.constData();
+    EXPECT_EQ(desk.Call("GET", "TSMSession/GetThis/").Status, 200);
+    EXPECT_EQ(other.Call("GET", "TSMSession/GetThis/").Status, 200) << "another login's session is not touched";
+    TRawHttp again(Server().Port());
+    EXPECT_FALSE(again.SignIn(kTrainer, TModuleId::TovuTrainer));
+    EXPECT_TRUE(again.SignIn(kTrainer, TModuleId::TovuTrainer,
+                             TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(QStringLiteral("Mudada2026")))));
+}
+
+// A manager kept from a club and denied a screen cannot lift either on her
+// own login (nor with the e-mail's case changed): the save is refused with
+// the reason, nothing is written, and the club and the screen stay closed.
+// Another manager may change them.
+TEST_F(ServerUserX, NoLoginLiftsItsOwnLimits) {
+    const QString rececao = QStringLiteral("rececao@demo.vantor");
+    const qint64 denied = ScalarOnServer(QStringLiteral("SELECT MAX(\"Id\") FROM \"Club\"")).toLongLong();
+    ASSERT_EQ(Stored(QStringLiteral("DeniedClubsUI"), rececao), QStringLiteral("#%1;").arg(denied));
+    TRawHttp gestor(Server().Port()), own(Server().Port());
+    ASSERT_TRUE(gestor.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    // Another manager denies her the tables.
+    QJsonObject a = SaveBack(gestor, "SaveUserXManager", ReadLogin(gestor, rececao), [](TUserX& u) { u.SetDeniedRolesUI(QStringLiteral("#1010;")); });
+    ASSERT_TRUE(a.value(QStringLiteral("FSuccess")).toBool()) << a.value(QStringLiteral("FMessageX")).toString().toStdString();
+    ASSERT_TRUE(own.SignIn(rececao, TModuleId::R7XVantor));
+    const QByteArray mine = ReadLogin(own, rececao);
+    const QByteArray club = "TSMClub/Get/" + QByteArray::number(denied) + "/True/";
+    const qint64 tax = ScalarOnServer(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23")).toLongLong();
+    const TRestRoute* taxGet = FindRestRoute("TSMTax", "Get");
+    ASSERT_NE(taxGet, nullptr);
+    const QByteArray taxRecord =
+        gestor.Call("GET", "TSMTax/Get/" + QByteArray::number(tax) + (taxGet->ParamCount > 1 ? "/true/" : "/")).Result();
+    ASSERT_TRUE(taxRecord.startsWith('{')) << taxRecord.left(200).constData();
+    struct TCase {
+        const char* Lift;
+        std::function<void(TUserX&)> Change;
+    };
+    const TCase cases[] = {
+        {"the denied club", [](TUserX& u) { u.SetDeniedClubsUI(QString()); }},
+        {"the denied screen", [](TUserX& u) { u.SetDeniedRolesUI(QString()); }},
+        {"both, the e-mail in capitals", [](TUserX& u) {
+             u.SetDeniedClubsUI(QString());
+             u.SetDeniedRolesUI(QStringLiteral("#401;"));
+             u.SetUserEmail(u.UserEmail().toUpper());
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Lift);
+        const QJsonObject refused = SaveBack(own, "SaveUserXManager", mine, c.Change);
+        EXPECT_FALSE(refused.value(QStringLiteral("FSuccess")).toBool(true));
+        EXPECT_TRUE(refused.value(QStringLiteral("FMessageX")).toString().contains(QStringLiteral("seu próprio utilizador")))
+            << refused.value(QStringLiteral("FMessageX")).toString().toStdString();
+        EXPECT_EQ(Stored(QStringLiteral("DeniedClubsUI"), rececao), QStringLiteral("#%1;").arg(denied));
+        EXPECT_EQ(Stored(QStringLiteral("DeniedRolesUI"), rececao), QStringLiteral("#1010;"));
+        EXPECT_EQ(own.Call("GET", club).Status, 403);
+        EXPECT_EQ(own.Call("POST", "TSMTax/SaveUpdate/", taxRecord).Status, 403);
+    }
+    // Her own login saved as it is goes through.
+    a = SaveBack(own, "SaveUserXManager", mine, [](TUserX&) {});
+    EXPECT_TRUE(a.value(QStringLiteral("FSuccess")).toBool()) << a.value(QStringLiteral("FMessageX")).toString().toStdString();
+    // Another manager lifts them.
+    a = SaveBack(gestor, "SaveUserXManager", ReadLogin(gestor, rececao), [](TUserX& u) {
+        u.SetDeniedRolesUI(QString());
+        u.SetDeniedClubsUI(QString());
+    });
+    ASSERT_TRUE(a.value(QStringLiteral("FSuccess")).toBool()) << a.value(QStringLiteral("FMessageX")).toString().toStdString();
+    EXPECT_EQ(own.Call("GET", club).Status, 200);
+}
+
+// A manager grants another login only the clubs and the screens she holds
+// herself; she may deny it more. The generic write of the login is held to
+// the same rule.
+TEST_F(ServerUserX, AManagerGrantsNoMoreThanSheHolds) {
+    const QString rececao = QStringLiteral("rececao@demo.vantor");
+    const qint64 denied = ScalarOnServer(QStringLiteral("SELECT MAX(\"Id\") FROM \"Club\"")).toLongLong();
+    const qint64 open = ScalarOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\"")).toLongLong();
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = '#1010;' WHERE \"UserEmail\" = ?"), {rececao});
+    // The trainer is kept from that club too: to let him in would be a grant.
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedClubsUI\" = ? WHERE \"UserEmail\" = ?"),
+                   {QStringLiteral("#%1;").arg(denied), kTrainer});
+    TRawHttp own(Server().Port());
+    ASSERT_TRUE(own.SignIn(rececao, TModuleId::R7XVantor));
+    const QByteArray trainer = ReadLogin(own, kTrainer);
+    const QString before = Stored(QStringLiteral("DeniedRolesUI"), kTrainer) + QLatin1Char('|') + Stored(QStringLiteral("DeniedClubsUI"), kTrainer);
+    const auto stored = [&] { return Stored(QStringLiteral("DeniedRolesUI"), kTrainer) + QLatin1Char('|') + Stored(QStringLiteral("DeniedClubsUI"), kTrainer); };
+    struct TCase {
+        const char* Grant;
+        std::function<void(TUserX&)> Change;
+        bool Allowed;
+        QString Text;
+    };
+    const TCase cases[] = {
+        {"the club she is kept from", [&](TUserX& u) { u.SetDeniedClubsUI(QString()); }, false, QStringLiteral("clube")},
+        {"the tables she is denied", [](TUserX& u) { u.SetDeniedRolesUI(QStringLiteral("#401;")); }, false, QStringLiteral("(1010)")},
+        {"less: her club denied too",
+         [&](TUserX& u) { u.SetDeniedClubsUI(QStringLiteral("#%1;#%2;").arg(open).arg(denied)); }, true, QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Grant);
+        const QJsonObject a = SaveBack(own, "SaveUserXTrainer", trainer, [&](TUserX& u) {
+            u.SetDeniedClubsUI(QStringLiteral("#%1;").arg(denied));
+            c.Change(u);
+        });
+        const QString text = a.value(QStringLiteral("FMessageX")).toString();
+        EXPECT_EQ(a.value(QStringLiteral("FSuccess")).toBool(), c.Allowed) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.Text)) << text.toStdString();
+        if (!c.Allowed) {
+            EXPECT_EQ(stored(), before);
+        }
+    }
+    EXPECT_EQ(Stored(QStringLiteral("DeniedClubsUI"), kTrainer), QStringLiteral("#%1;#%2;").arg(open).arg(denied));
+}
+
+// Whether an e-mail has a login is told to the managers and to the login
+// itself; anyone else is refused alike for a taken and a free e-mail.
+TEST_F(ServerUserX, OnlyManagersAskWhetherAnEmailHasALogin) {
+    TRawHttp trainer(Server().Port()), manager(Server().Port());
+    ASSERT_TRUE(trainer.SignIn(kTrainer, TModuleId::R7XVantor));
+    ASSERT_TRUE(manager.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    const auto ask = [](TRawHttp& aSession, const char* aEmail) {
+        return aSession.Call("GET", "TSMUserX/GetByUserEmail/" + QByteArray(aEmail).replace("@", "%40") + "/True/");
+    };
+    const THttpAnswer taken = ask(trainer, "comercial@demo.vantor"), free = ask(trainer, "ninguem@demo.vantor");
+    EXPECT_EQ(taken.Status, 403);
+    EXPECT_EQ(free.Status, taken.Status);
+    EXPECT_EQ(free.Body, taken.Body);
+    EXPECT_TRUE(ask(trainer, "treinador@demo.vantor").Result().startsWith('{')) << "its own";
+    EXPECT_TRUE(ask(manager, "comercial@demo.vantor").Result().startsWith('{'));
+    EXPECT_EQ(ask(manager, "ninguem@demo.vantor").Result(), QByteArray("null"));
+}
+
+// A login saved without a user name shows its person's name, never a piece
+// of its e-mail (which only managers and the login itself read).
+TEST_F(ServerUserX, ALoginWithoutAUserNameTakesItsPersonsName) {
+    TRawHttp manager(Server().Port());
+    ASSERT_TRUE(manager.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    const QJsonObject a = SaveBack(manager, "SaveUserXTrainer", ReadLogin(manager, kTrainer), [](TUserX& u) {
+        u.SetId(0);
+        u.SetUserName(QString());
+        u.SetUserEmail(QStringLiteral("segundo.acesso@demo.vantor"));
+        u.SetDeniedRolesUI(QString());
+    });
+    ASSERT_TRUE(a.value(QStringLiteral("FSuccess")).toBool()) << a.value(QStringLiteral("FMessageX")).toString().toStdString();
+    const QString person = ScalarOnServer(QStringLiteral("SELECT e.\"Name\" FROM \"UserX\" u JOIN \"Entity\" e ON e.\"Id\" = u.\"EntityId\" "
+                                                         "WHERE u.\"UserEmail\" = ?"),
+                                          {QStringLiteral("segundo.acesso@demo.vantor")})
+                               .toString();
+    ASSERT_FALSE(person.isEmpty());
+    EXPECT_EQ(Stored(QStringLiteral("UserName"), QStringLiteral("segundo.acesso@demo.vantor")), person.left(20).trimmed());
+    // Nor do the demo's own logins carry their e-mail's start.
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"UserX\" WHERE \"UserEmail\" IN ('limpeza@demo.vantor', 'bruno.app@demo.vantor') "
+                                            "AND \"UserName\" = substr(\"UserEmail\", 1, instr(\"UserEmail\", '@') - 1)"))
+                  .toInt(),
+              0);
 }
 
 }  // namespace

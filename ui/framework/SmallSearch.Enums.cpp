@@ -116,7 +116,7 @@ const std::vector<TEnumListDef>& Lists() {
         add({"TEntityTypeForAccess"}, EntityTypes({0, 4, 5, 6, 7, 8}));
         add({"TMemberStatus"}, Tr<TMemberStatus>({1, 3, 4}));
         add({"TModuleId"}, Tr<TModuleId>({0, 2, 6, 10, 16, 17, 18, 19, 20}));
-        add({"TULoginMessage"}, Tr<TULoginMessage>({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        add({"TULoginMessage"}, Tr<TULoginMessage>({0, 1, 2, 3, 4, 5, 6, 7, 8, 10}));
         add({"TTaskType"}, Tr<TTaskType>({0, 12, 1, 2, 13, 3, 15, 14, 5, 6, 7, 8, 10, 11}));
         add({"TTaskStatusX"}, Tr<TTaskStatusX>({0, 1}));
         add({"TTaskXStatus"}, Tr<TTaskXStatus>({0, 3, 2, 1}));

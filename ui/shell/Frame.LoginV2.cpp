@@ -58,6 +58,34 @@ TLoginPage pageOf(TLoginField aField) {
     return TLoginPage::GymID;
 }
 
+// The names of the pages' parts, as the spec's form names them (tests find them so).
+QString fieldName(TLoginField aField) {
+    switch (aField) {
+    case TLoginField::GymID: return QStringLiteral("edtGymID");
+    case TLoginField::UserPassword: return QStringLiteral("edUserPassword");
+    case TLoginField::NewUser: return QStringLiteral("edtNewUser");
+    case TLoginField::NewUserPassword: return QStringLiteral("edtPasswordNewUser");
+    case TLoginField::SendEmail: return QStringLiteral("edtSendEmail");
+    case TLoginField::PIN: return QStringLiteral("edtPIN");
+    case TLoginField::NewPass: return QStringLiteral("edtNewPass");
+    case TLoginField::ConfirmNewPass: return QStringLiteral("edtConfirmNewPass");
+    }
+    return QString();
+}
+
+QString pageName(TLoginPage aPage) {
+    switch (aPage) {
+    case TLoginPage::GymID: return QStringLiteral("tbiGymID");
+    case TLoginPage::AccountSelect: return QStringLiteral("tbiAccountSelect");
+    case TLoginPage::Login: return QStringLiteral("tbiLogin");
+    case TLoginPage::NewLogin: return QStringLiteral("tbiNewLogin");
+    case TLoginPage::SendEmail: return QStringLiteral("tbiSendEmail");
+    case TLoginPage::PIN: return QStringLiteral("tbiPIN");
+    case TLoginPage::ChangePassword: return QStringLiteral("tbiChangePassword");
+    }
+    return QString();
+}
+
 constexpr int FieldCount = int(TLoginField::ConfirmNewPass) + 1;
 // The club list's place in the focus chain: after every page.
 constexpr int ClubListSlot = int(TLoginPage::ChangePassword) + 1;
@@ -178,6 +206,7 @@ void TFrameLoginV2::PlaceInTabOrder(int aSlot, const QList<QWidget*>& aWidgets) 
 
 QWidget* TFrameLoginV2::MakePage(TLoginPage aPage, const QString& aTitle, QVBoxLayout*& aRows) {
     auto* page = new QWidget(FPages);
+    page->setObjectName(pageName(aPage));
     aRows = new QVBoxLayout(page);
     aRows->setContentsMargins(36, 12, 36, 12);
     aRows->setSpacing(10);
@@ -198,6 +227,7 @@ QWidget* TFrameLoginV2::MakePage(TLoginPage aPage, const QString& aTitle, QVBoxL
 
 QLineEdit* TFrameLoginV2::MakeEdit(TLoginField aField, QWidget* aParent, const QString& aPrompt, bool aPassword, int aMaxLength) {
     auto* edit = new QLineEdit(aParent);
+    edit->setObjectName(fieldName(aField));
     edit->setPlaceholderText(aPrompt);
     edit->setMinimumHeight(36);
     if (aPassword) edit->setEchoMode(QLineEdit::Password);
@@ -225,6 +255,7 @@ void TFrameLoginV2::BuildGymID() {
     QLineEdit* edit = MakeEdit(TLoginField::GymID, page, QStringLiteral("ID CLUBE"), false, 0);
     rows->addWidget(edit);
     FAdvanceGymID = MakeButton(QStringLiteral("AVANÇAR"), page);
+    FAdvanceGymID->setObjectName(QStringLiteral("btnGymIDNext"));
     rows->addWidget(FAdvanceGymID);
     rows->addStretch(2);
     connect(FAdvanceGymID, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::AdvanceGymID);
@@ -257,8 +288,10 @@ void TFrameLoginV2::BuildAccountSelect() {
     FUserScroll->setWidget(FUserList);
     rows->addWidget(FUserScroll, 1);
     FOtherUser = MakeButton(QStringLiteral("Entrar com outro utilizador"), page);
+    FOtherUser->setObjectName(QStringLiteral("btnOtherUser"));
     rows->addWidget(FOtherUser);
     FChangeGymID = linkButton(QStringLiteral("Alterar ID do Clube"), page);
+    FChangeGymID->setObjectName(QStringLiteral("btnChangeGymID"));
     rows->addWidget(FChangeGymID, 0, Qt::AlignHCenter);
     connect(FClubButton, &QPushButton::clicked, this, &TFrameLoginV2::OpenClubList);
     connect(FOtherUser, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::OtherUser);
@@ -312,6 +345,7 @@ void TFrameLoginV2::BuildLogin() {
     rows->addWidget(forgot, 0, Qt::AlignRight);
     rows->addStretch(1);
     FEnter = MakeButton(QStringLiteral("ENTRAR"), page);
+    FEnter->setObjectName(QStringLiteral("btnLogin"));
     rows->addWidget(FEnter);
     connect(FEnter, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::EnterLogin);
     connect(password, &QLineEdit::returnPressed, FViewModel, &TViewModelLoginV2::EnterLogin);
@@ -329,6 +363,7 @@ void TFrameLoginV2::BuildNewLogin() {
     rows->addWidget(forgot, 0, Qt::AlignRight);
     rows->addStretch(2);
     FEnterNew = MakeButton(QStringLiteral("ENTRAR"), page);
+    FEnterNew->setObjectName(QStringLiteral("btnNewLogin"));
     rows->addWidget(FEnterNew);
     connect(FEnterNew, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::EnterNewLogin);
     connect(password, &QLineEdit::returnPressed, FViewModel, &TViewModelLoginV2::EnterNewLogin);
@@ -344,6 +379,7 @@ void TFrameLoginV2::BuildSendEmail() {
     rows->addWidget(label(QStringLiteral("Ao avançar, ser-lhe-á enviado um email para este endereço, com um PIN de 6 dígitos."), page, 13));
     rows->addStretch(1);
     FSendEmail = MakeButton(QStringLiteral("AVANÇAR"), page);
+    FSendEmail->setObjectName(QStringLiteral("btnSendPIN"));
     rows->addWidget(FSendEmail);
     connect(FSendEmail, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::SendPIN);
     connect(email, &QLineEdit::returnPressed, FViewModel, &TViewModelLoginV2::SendPIN);
@@ -360,6 +396,7 @@ void TFrameLoginV2::BuildPIN() {
     rows->addWidget(FPINNote);
     rows->addStretch(1);
     FCheckPIN = MakeButton(QStringLiteral("AVANÇAR"), page);
+    FCheckPIN->setObjectName(QStringLiteral("btnCheckPIN"));
     rows->addWidget(FCheckPIN);
     connect(FCheckPIN, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::CheckPIN);
     connect(pin, &QLineEdit::returnPressed, FViewModel, &TViewModelLoginV2::CheckPIN);
@@ -377,6 +414,7 @@ void TFrameLoginV2::BuildChangePassword() {
     rows->addWidget(FInvalidChars);
     rows->addStretch(1);
     FChangePassword = MakeButton(QStringLiteral("ALTERAR SENHA"), page);
+    FChangePassword->setObjectName(QStringLiteral("btnChangePassword"));
     rows->addWidget(FChangePassword);
     connect(FChangePassword, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::ChangePassword);
 }

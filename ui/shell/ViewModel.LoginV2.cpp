@@ -1,13 +1,16 @@
 #include "ViewModel.LoginV2.h"
 
 #include "DB.Client.Club.h"
+#include "DB.Client.h"
 #include "DB.Client.UserX.h"
 #include "Rest.Connection.h"
+#include "Rest.Proxy.TSMSession.h"
 #include "Shell.Photos.h"
 #include "Shell.Settings.h"
 #include "Sys.AppException.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
+#include "Sys.PasswordRule.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
@@ -17,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMutex>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -29,6 +33,8 @@ std::atomic<quint64> gGymIdStep{0};
 QMutex gGymIdStepMutex;
 
 const QString kChanged = QStringLiteral("Senha alterada com sucesso.");
+// The pending sign-in's session ended before its new password was sent.
+const QString kSessionEnded = QStringLiteral("A sessão terminou. Entre novamente para alterar a senha.");
 const QString kDifferent = QStringLiteral("Senhas diferentes.");
 
 bool blank(const QString& aText) { return aText.trimmed().isEmpty(); }
@@ -76,6 +82,7 @@ struct TViewModelLoginV2::TLoginOutcome {
     enum TKind { NoNetwork, Refused, ClubDenied, MustChangePassword, Ok, Failed } Kind = Failed;
     QString Text;
     int Code = -1;  // a refusal's kind, as the server answered it
+    qint64 UserXId = 0;  // the login signed in
     QStringList Notes;  // errors met on the way, shown and gone past
     TClubOutcome Club;
 };
@@ -188,6 +195,9 @@ void TViewModelLoginV2::ClearClub() {
 }
 
 void TViewModelLoginV2::Init(const QString& aParamsString, int aParamsShow) {
+    // The layer shown again for whatever purpose: a sign-in left waiting for
+    // its new password is over.
+    DropPendingSignIn();
     FParamsString = aParamsString;
     FParamsShow = aParamsShow;
     FFirstLogin = aParamsString == QLatin1String("FirstLogin");
@@ -436,17 +446,12 @@ void TViewModelLoginV2::EnterNewLogin() {
 }
 
 void TViewModelLoginV2::Login(const QString& aUserEmail, const QString& aUserPassword) {
-    TSysVarSettingsVantor::GetInstance().ClearDocSctAndDocSett();
-    if (FRedefinePassword) {
-        if (Field(TLoginField::NewPass) != Field(TLoginField::ConfirmNewPass)) {
-            emit Message(kDifferent);
-            return;
-        }
-        ChangePasswordWithOld();
-        return;
-    }
+    // Copies: the arguments may be the view model's own fields.
     const QString email = aUserEmail;
     const QString password = aUserPassword;
+    TSysVarSettingsVantor::GetInstance().ClearDocSctAndDocSett();
+    // Whatever waited before is given up: this sign-in is of the login typed now.
+    DropPendingSignIn();
     Tasks().Run(
         QStringLiteral("login"),
         [email, password] {
@@ -456,15 +461,20 @@ void TViewModelLoginV2::Login(const QString& aUserEmail, const QString& aUserPas
                     out.Kind = TLoginOutcome::NoNetwork;
                     return out;
                 }
+                // The typed credentials and nothing of an earlier sign-in: a
+                // session id or a login left in the session would sign in
+                // someone else.
                 auto& session = TSysConnection::GetInstance();
-                if (session.TestConnection()) {
-                    session.SetRestSessionId(QString());
-                    session.SetLogin(email.toLower());
-                    session.SetPassword(password);
-                    session.SetIsLogged(false);
-                    session.SetEntityType(nullptr);
-                } else {
-                    session.SetIsLogged(false);
+                session.SetRestSessionId(QString());
+                session.SetIsLogged(false);
+                session.SetEntityType(nullptr);
+                session.SetLogin(email.toLower());
+                session.SetPassword(password);
+                if (!session.TestConnection()) {
+                    session.SetPasswordNoEncript(QString());
+                    out.Kind = TLoginOutcome::Failed;
+                    out.Text = QStringLiteral("Serviço temporariamente indisponível.\nTente novamente dentro de alguns minutos.");
+                    return out;
                 }
                 {
                     // Making the connection signs the user in.
@@ -496,6 +506,7 @@ void TViewModelLoginV2::Login(const QString& aUserEmail, const QString& aUserPas
                     }
                 } else if (TSysVarPermissions::HasClubsUIPermission(TSysVarSettingsVantor::GetInstance().ClubId())) {
                     out.Kind = session.ChangePasswordNextLogin() ? TLoginOutcome::MustChangePassword : TLoginOutcome::Ok;
+                    out.UserXId = session.UserXId();
                 } else {
                     out.Kind = TLoginOutcome::ClubDenied;
                 }
@@ -512,18 +523,14 @@ void TViewModelLoginV2::Login(const QString& aUserEmail, const QString& aUserPas
             }
             return out;
         },
-        [this, email](TLoginOutcome&& aOut) {
+        [this, email, password](TLoginOutcome&& aOut) {
             ApplyClub(aOut.Club);
             const QString key = email.trimmed().toLower();
-            if (aOut.Kind == TLoginOutcome::Refused) {
-                constexpr int kWrong = 1, kInactive = 3, kSlowAfter = 5;
-                const int before = FWrongInARow.value(key);
-                if (aOut.Code == kWrong) {
-                    FWrongInARow[key] = before + 1;
-                    if (before + 1 > kSlowAfter) aOut.Text += QLatin1Char('\n') + SlowedText;
-                } else if (aOut.Code == kInactive && before > 0) {
-                    aOut.Text = LockedText;
-                }
+            if (aOut.Kind == TLoginOutcome::Refused && aOut.Code == int(TULoginMessage::ulmWrongUserOrPass)) {
+                constexpr int kSlowAfter = 5;
+                const int wrong = FWrongInARow.value(key) + 1;
+                FWrongInARow[key] = wrong;
+                if (wrong > kSlowAfter) aOut.Text += QLatin1Char('\n') + SlowedText;
             } else if (aOut.Kind != TLoginOutcome::NoNetwork && aOut.Kind != TLoginOutcome::Failed) {
                 FWrongInARow.remove(key);
             }
@@ -537,10 +544,12 @@ void TViewModelLoginV2::Login(const QString& aUserEmail, const QString& aUserPas
                 emit Message(aOut.Text);
                 break;
             case TLoginOutcome::ClubDenied:
+                // Signed in, but not for this club: nobody stays signed in.
+                SignOutSession();
                 emit Message(NoPermissionClubText);
                 break;
             case TLoginOutcome::MustChangePassword:
-                FRedefinePassword = true;
+                FPendingChange = {aOut.UserXId, key, password};
                 SetField(TLoginField::NewPass, QString());
                 SetField(TLoginField::ConfirmNewPass, QString());
                 FChangePasswordTag = 0;
@@ -555,34 +564,54 @@ void TViewModelLoginV2::Login(const QString& aUserEmail, const QString& aUserPas
         });
 }
 
-void TViewModelLoginV2::ChangePasswordWithOld() {
-    const qint32 userId = qint32(TSysConnection::GetInstance().UserXId());
-    const QString old = Field(TLoginField::UserPassword);
-    const QString fresh = Field(TLoginField::NewPass);
-    struct TOutcome {
-        bool Success = false;
-        QString Text;
-    };
-    Tasks().Run(
-        QStringLiteral("login"),
-        [userId, old, fresh] {
-            TOutcome out;
-            TDBClientUserX users;
-            const auto response = users.ChangePassword(userId, old, fresh);
-            out.Success = response && response->Success();
-            out.Text = response ? response->MessageX() : QString();
-            return out;
-        },
-        [this](TOutcome&& aOut) {
-            if (!aOut.Success) {
-                emit Message(aOut.Text);
-                return;
-            }
-            FRedefinePassword = false;
-            emit Message(kChanged);
-            if (FCloseLogin) FCloseLogin();
-        },
-        [this](const QString& aText) { emit Message(aText); });
+void TViewModelLoginV2::SignOutSession() {
+    auto& session = TSysConnection::GetInstance();
+    const QString ended = session.RestSessionId();
+    session.SetRestSessionId(QString());
+    session.SetIsLogged(false);
+    session.SetPasswordNoEncript(QString());
+    session.SetEntityId(TSysConnection::NoEntityId);
+    session.SetUserXId(-1);
+    session.SetName(QString());
+    session.SetUserXName(QString());
+    session.SetEntityType(nullptr);
+    session.SetUserXRole(QString());
+    session.SetUserXDeniedClubsUI(QString());
+    session.SetDeniedRolesUI(QString());
+    session.SetDeniedClubsUI(QString(), TSysConnection::NoCompanyId);
+    session.SetChangePasswordNextLogin(false);
+    if (ended.isEmpty()) return;
+    // The server's session ends in the background, on a connection that
+    // carries it (not a new sign-in).
+    QThreadPool::globalInstance()->start([ended] {
+        try {
+            auto connection = TSysConnection::GetInstance().RestInitialize(false);
+            connection->DSRestConnection1()->SetSessionID(ended);
+            connection->Proxy<TSMSessionClient>()->Delete(TDBClient::EncodeStringParameter(ended));
+        } catch (...) {
+            // An unreachable server ends it by itself after its idle time.
+        }
+    });
+}
+
+void TViewModelLoginV2::DropPendingSignIn() {
+    if (!RedefinePassword()) return;
+    // The session is the pending login's only while nothing signed in since.
+    auto& session = TSysConnection::GetInstance();
+    if (session.UserXId() == FPendingChange.UserXId) SignOutSession();
+    FPendingChange = {};
+    SetField(TLoginField::NewPass, QString());
+    SetField(TLoginField::ConfirmNewPass, QString());
+    SetField(TLoginField::UserPassword, QString());
+    SetField(TLoginField::NewUserPassword, QString());
+    // Its page has no login to change any more: back where a sign-in starts.
+    if (FPage == TLoginPage::ChangePassword && FChangePasswordTag == 0) {
+        FHistory.clear();
+        FHistory.append(TLoginPage::GymID);
+        FPage = TLoginPage::AccountSelect;
+        emit PageChanged(FPage);
+    }
+    emit StateChanged();
 }
 
 void TViewModelLoginV2::ForgotPassword() {
@@ -658,16 +687,27 @@ void TViewModelLoginV2::ChangePassword() {
         emit Message(kDifferent);
         return;
     }
-    if (TSysMisc::PasswordHasInvalidChars(confirm) || confirm.size() < 8) {
-        emit Message(confirm.size() > 7 ? QStringLiteral("Senha com carateres inválidos. Use apenas letras ou números.")
-                                        : QStringLiteral("Senha deve ter pelo menos 8 carateres"));
+    // The server holds every new password to the same rule.
+    if (const QString refusal = TSysPasswordRule::Refusal(confirm); !refusal.isEmpty()) {
+        emit Message(refusal);
         return;
     }
     const int tag = FChangePasswordTag;
     const QString email = Field(TLoginField::SendEmail).trimmed();
     const QString pin = Field(TLoginField::PIN).trimmed();
-    const QString old = Field(TLoginField::UserPassword);
-    const qint32 userId = qint32(TSysConnection::GetInstance().UserXId());
+    auto& session = TSysConnection::GetInstance();
+    // The login whose password changes: the pending sign-in's, with the
+    // password typed for it; else (the user menu) the signed-in one's.
+    const bool pending = RedefinePassword();
+    if (tag == 0 && pending && (!session.IsLogged() || session.UserXId() != FPendingChange.UserXId)) {
+        DropPendingSignIn();
+        ShowPage(TLoginPage::AccountSelect);
+        emit Message(kSessionEnded);
+        return;
+    }
+    const QString old = pending ? FPendingChange.Password : Field(TLoginField::UserPassword);
+    const qint32 userId = qint32(pending ? FPendingChange.UserXId : session.UserXId());
+    const QString login = pending ? FPendingChange.Email : session.Login();
     struct TOutcome {
         bool NoNetwork = false;
         bool Success = false;
@@ -688,7 +728,7 @@ void TViewModelLoginV2::ChangePassword() {
             out.Text = response ? response->MessageX() : QString();
             return out;
         },
-        [this](TOutcome&& aOut) {
+        [this, tag, login, email](TOutcome&& aOut) {
             if (aOut.NoNetwork) {
                 emit Message(NoNetworkText);
                 return;
@@ -697,37 +737,51 @@ void TViewModelLoginV2::ChangePassword() {
                 emit Message(aOut.Text);
                 return;
             }
-            FRedefinePassword = false;
+            // Signed in anew with the new password: the session that changed it is over.
+            if (RedefinePassword()) DropPendingSignIn();
             emit Message(kChanged);
-            SetField(TLoginField::NewUser, TSysConnection::GetInstance().Login());
+            SetField(TLoginField::NewUser, tag == 1 ? email : login);
             SetField(TLoginField::NewUserPassword, QString());
             ShowPage(TLoginPage::NewLogin);
         },
         [this](const QString& aText) { emit Message(aText); });
 }
 
-void TViewModelLoginV2::Back() {
-    switch (FPage) {
-    case TLoginPage::GymID:
-        return;
+TViewModelLoginV2::TBackStep TViewModelLoginV2::BackStepOf(TLoginPage aPage, int aParamsShow) {
+    switch (aPage) {
+    case TLoginPage::GymID: return TBackStep::None;
     case TLoginPage::NewLogin:
     case TLoginPage::ChangePassword:
     case TLoginPage::PIN:
-    case TLoginPage::SendEmail:
+    case TLoginPage::SendEmail: return TBackStep::ToAccountSelect;
+    case TLoginPage::Login: return aParamsShow == 1 ? TBackStep::AskEndSession : TBackStep::PreviousPage;
+    case TLoginPage::AccountSelect: return TBackStep::ClearClubAndPrevious;
+    }
+    return TBackStep::None;
+}
+
+void TViewModelLoginV2::Back() {
+    if (!BackEnabled()) return;
+    const TBackStep step = BackStepOf(FPage, FParamsShow);
+    // Leaving the new password's page gives up the sign-in that waited for it.
+    if (FPage == TLoginPage::ChangePassword) DropPendingSignIn();
+    switch (step) {
+    case TBackStep::None:
+        return;
+    case TBackStep::ToAccountSelect:
         FHistory.clear();
         FHistory.append(TLoginPage::GymID);
         FPage = TLoginPage::AccountSelect;
         emit PageChanged(FPage);
         emit StateChanged();
         return;
-    case TLoginPage::Login:
-        if (FParamsShow == 1) {
-            emit AskEndSession();
-            return;
-        }
+    case TBackStep::AskEndSession:
+        emit AskEndSession();
+        return;
+    case TBackStep::PreviousPage:
         PreviousPage();
         return;
-    case TLoginPage::AccountSelect:
+    case TBackStep::ClearClubAndPrevious:
         ClearClub();
         PreviousPage();
         return;

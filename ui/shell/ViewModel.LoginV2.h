@@ -5,6 +5,12 @@
 // forgotten password through a PIN, and the change of password. Server work
 // runs in the view model's tasks (one at a time: the frame is disabled while
 // one runs); messages go to the frame's information popup.
+//
+// A sign-in signs in exactly the login whose e-mail and password were typed,
+// or fails and leaves nobody signed in. A sign-in whose password must change
+// first is pending: its session serves the change of that login's password
+// and nothing else, and leaving the page (back, the layer shown again) signs
+// it out. Nothing typed for one login is ever sent for another.
 
 #include "Shell.UserCache.h"
 #include "ViewModel.Base.h"
@@ -29,12 +35,8 @@ public:
         QStringLiteral("Não existe ligação à rede de momento.\nTente novamente dentro de alguns minutos.");
     static inline const QString NoPermissionClubText = QStringLiteral("Não tem permissões para aceder ao clube selecionado.");
     static inline const QString SelectClubText = QStringLiteral("Para continuar deve selecionar um clube.");
-    // A login that failed here before and is now answered "inactive" was
-    // locked by those failures (a disabled one is answered so from the first
-    // attempt); from the sixth failure each attempt is answered later.
-    static inline const QString LockedText = QStringLiteral(
-        "Demasiadas tentativas falhadas: o acesso deste utilizador está temporariamente bloqueado.\n"
-        "Tente mais tarde ou recupere a senha em \"Esqueci-me da senha\".");
+    // From the sixth wrong password in a row each attempt is answered later
+    // (the server's lock after the tenth has an answer of its own).
     static inline const QString SlowedText =
         QStringLiteral("Após várias tentativas falhadas, cada nova tentativa demora mais e o utilizador acaba por ser bloqueado.");
 
@@ -65,7 +67,10 @@ public:
     bool InvalidCharsWarning() const;
     bool BackEnabled() const;
     bool LoginOk() const { return FLoginOk; }
-    bool RedefinePassword() const { return FRedefinePassword; }
+    // A sign-in waits for its login's new password (the forced change).
+    bool RedefinePassword() const { return FPendingChange.UserXId != 0; }
+    // The login of that sign-in (empty when none waits).
+    QString PendingLogin() const { return FPendingChange.Email; }
     int ParamsShow() const { return FParamsShow; }
     int ChangePasswordTag() const { return FChangePasswordTag; }
     bool LoginFromHistoryList() const { return FLoginFromHistoryList; }
@@ -86,6 +91,11 @@ public:
     QByteArray SavedUserPhoto(qint64 aId) const { return FSavedPhotos.value(aId); }
     const TSavedUser& SelectedUser() const { return FSelectedUser; }
     QString AccountCode() const;
+
+    // What the header's back button does on a page (the layer opened with
+    // aParamsShow).
+    enum class TBackStep { None, ToAccountSelect, AskEndSession, PreviousPage, ClearClubAndPrevious };
+    static TBackStep BackStepOf(TLoginPage aPage, int aParamsShow);
 
     // The pages' actions.
     void AdvanceGymID();
@@ -133,7 +143,11 @@ private:
     void RefreshClub();
     void ApplyClub(const TClubOutcome& aOutcome);
     void Login(const QString& aUserEmail, const QString& aUserPassword);
-    void ChangePasswordWithOld();
+    // The session signed in without opening the workspace (a pending or a
+    // refused sign-in) ends, here and on the server.
+    void SignOutSession();
+    // The pending sign-in is given up: signed out, its fields cleared.
+    void DropPendingSignIn();
 
     TProc FDestroyMainTabs;
     TProc FCloseLogin;
@@ -141,7 +155,13 @@ private:
 
     QString FParamsString;
     int FParamsShow = -1;
-    bool FRedefinePassword = false;
+    // The sign-in that waits for a new password: its login and the password
+    // typed for it (the current one the change sends).
+    struct TPendingChange {
+        qint64 UserXId = 0;
+        QString Email;
+        QString Password;
+    } FPendingChange;
     bool FLoginOk = false;
     bool FFirstLogin = true;
     bool FLoginFromHistoryList = false;

@@ -168,7 +168,8 @@ TEST_F(ShellLogin, EachRefusalSaysWhyAndKeepsTheLayer) {
 
 // Wrong passwords one after another: told so, from the sixth that each
 // attempt takes longer, and once the server locks the login, that it is
-// locked for a while (not that it is inactive), whatever the password.
+// locked for a while (the server's own answer, not that it is inactive),
+// whatever the password.
 TEST_F(ShellLogin, RepeatedWrongPasswordsAreToldTheSlowDownAndThenTheLock) {
     Start();
     PickClub(QStringLiteral("Clube Centro"));
@@ -182,7 +183,7 @@ TEST_F(ShellLogin, RepeatedWrongPasswordsAreToldTheSlowDownAndThenTheLock) {
     }
     for (const QString& password : {QStringLiteral("errada"), TVantorService::DemoPassword()}) {
         SignIn(email, password);
-        EXPECT_EQ(FMessages, QStringList{TViewModelLoginV2::LockedText});
+        EXPECT_EQ(FMessages, QStringList{TSysConnection::MessageOfCode(int(TULoginMessage::ulmTooManyFailedAttempts))});
         EXPECT_FALSE(FVm->LoginOk());
         FVm->Back();
     }

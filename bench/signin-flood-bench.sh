@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A manager's member save alone and under a flood of locked sign-ins (24
+# clients, each on its own loopback address, signing a locked login in as
+# fast as the server answers), on the stand-in with a demo of 2,000 members.
+# Goal: the save's median under the flood within 3 times its median alone;
+# the script exits non-zero on a miss (bench/signin_flood.py). Not run by CI;
+# build a release tree first (any tree with vantor-server will do):
+#   bench/signin-flood-bench.sh [build-dir=build-rel]
+# BENCH_SAVES (default 200) and BENCH_FLOODERS (default 24) change the sizes.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$here/build-rel}"
+bin="$build/bin"
+work="${VANTOR_BENCH_DIR:-$build/bench-signin-flood}"
+port="${VANTOR_BENCH_PORT:-8411}"
+[ -x "$bin/vantor-server" ] || { echo "no $bin/vantor-server: build the tree first" >&2; exit 1; }
+if ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" 2>/dev/null; then
+  echo "note: $build is not a release build; the figures are not the ones to write down" >&2
+fi
+mkdir -p "$work"
+deploy="$work/deployment.ini"
+if [ ! -f "$deploy" ]; then
+  (umask 077
+   printf '[Deployment]\nTransportPasswordPrefix=Bench_\nPasswordSalt=BenchSaltBenchSaltBenchSaltBench\nDefaultApiHost=api.vantor.invalid\n' >"$deploy")
+fi
+# A fresh database each run: the flood's rows and the save's versions start from the demo.
+database="$work/signin-flood.db"
+rm -f "$database" "$database-wal" "$database-shm"
+"$bin/vantor-server" --database "$database" --demo-members 2000 --port "$port" --account bench --deployment "$deploy" \
+  >"$work/server.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 1 600); do
+  if python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', int(sys.argv[1])), 1).close()" "$port" 2>/dev/null; then
+    break
+  fi
+  kill -0 "$server" 2>/dev/null || { cat "$work/server.log"; exit 1; }
+  sleep 1
+done
+echo "sign-in flood benchmark, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 "$here/bench/signin_flood.py" --port "$port" --account bench --deployment "$deploy" --database "$database" \
+  --saves "${BENCH_SAVES:-200}" --flooders "${BENCH_FLOODERS:-24}"
