@@ -2,6 +2,7 @@
 
 #include "Server.AreaKit.h"
 #include "Server.Call.h"
+#include "Server.MemberFigures.h"
 #include "Server.Store.h"
 
 #include "DB.Schema.h"
@@ -15,18 +16,6 @@ namespace {
 
 constexpr int kCardUnpaid = int(TPPState::ppsUnpaid);
 constexpr int kCardStandby = int(TPPState::ppsStandby);
-
-// The latest check-in up to now: the entries, or the member's own mark when
-// the entries were purged. A check-in dated later is no entry yet.
-TDateTime LastEntry(TServerStore& aStore, const TMember& aMember) {
-    const TDateTime now = ServerKit::NowOf(aStore);
-    const qint64 latest = ServerKit::FirstKey(
-        aStore, QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" <= ?"), {aMember.Id(), now.Ms()});
-    TDateTime last = TDateTime::FromMs(latest);
-    if (aMember.LastCheckIn().HasValue() && aMember.LastCheckIn().Value() > last && aMember.LastCheckIn().Value() <= now)
-        last = aMember.LastCheckIn().Value();
-    return last;
-}
 
 }  // namespace
 
@@ -69,7 +58,8 @@ TMemberDetailView* MemberCard(TServerStore& aStore, qint64 aMemberId, TObjectAre
     auto* v = aArena.Make<TMemberDetailView>();
     CopyMemberFacts(*m, *v);
     v->SetCancellationRisk(m->CancellationRiskId().ValueOr(0));
-    v->SetLastEntryDate(LastEntry(aStore, *m));
+    // The one last entry every screen shows (the wallets' too).
+    v->SetLastEntryDate(MemberFigures::LastEntry(aStore, m->Id()));
     v->SetPaymentOk(PaymentOk(aStore, m->Id()));
     v->SetGenderId(m->GenderId().HasValue() ? qint32(m->GenderId().Value()) : kNoGender);
     v->SetRegistrationDate(m->EntityCreatedDate());

@@ -1,8 +1,11 @@
 // The club-wide lists of physical assessments, members' meal plans and
 // nutritional assessments: a page of rows with the due state of each row
 // (from the next assessment date or the end of validity, by the rule of the
-// workout plans) and the assessment's place among the member's, and the
-// count over all pages. The filter itself is shared with the workout-plan
+// workout plans; a physical assessment replaced by a later one of the
+// member's is expired, and the state filters keep each member's latest
+// physical assessment only)
+// and the assessment's place among the member's, and the count over all
+// pages. The filter itself is shared with the workout-plan
 // list (ServerRecordList). Rules: docs/server.md.
 
 #include "Server.Methods.AssessmentLists.h"
@@ -66,6 +69,7 @@ TRecordListWhere WhereOf(const TSpec& aSpec, const TQuery& q) {
         const QString c = ServerPlanStatus::Condition(QStringLiteral("r.") + Quoted(aSpec.DueColumn), TWorkoutAssigned(q.Status),
                                                       q.Now.Ms(), values);
         w.Add(c, values);
+        if (aSpec.Latest) w.Add(MemberFigures::IsLatestSql(*aSpec.Latest, QStringLiteral("r")));
     }
     QVariantList tagValues;
     const QString tags = TagFilterCondition(QStringLiteral("e.\"TagNames\""), q.TagNames, q.TagOperator, q.TagExclude, tagValues);
@@ -158,9 +162,21 @@ QString KeyList(const QList<qint64>& aKeys) {
 
 namespace {
 
-const ServerRecordList::TSpec kAlsFAsst{"FAsst", "NextFitAsstDate", "FitAsstDate", "TrainerId"};
+const ServerRecordList::TSpec kAlsFAsst{"FAsst", "NextFitAsstDate", "FitAsstDate", "TrainerId", &MemberFigures::kPhysicalAssessment};
 const ServerRecordList::TSpec kAlsNutPMbr{"NutPMbr", "EndValidity", "NutriotionPlanDate", "NutrioId"};
 const ServerRecordList::TSpec kAlsNutAsst{"NutAsst", "NextNutAsstDate", "NutAsstDate", "NutrioId"};
+
+// A row's state: from its next date when it is the member's latest
+// assessment; a replaced one is expired, whatever its next date said.
+qint64 AlsAssessmentState(bool aLatest, qint64 aDueMs, qint64 aNowMs) {
+    if (!aLatest) return qint64(TAssessmentAssigned::aaExpiredAssessment);
+    return qint64(ServerPlanStatus::StatusOf(aDueMs, aNowMs));
+}
+
+// 1 when the row "r" is its member's latest assessment.
+QString AlsLatestColumn(const ServerRecordList::TSpec& aSpec) {
+    return QStringLiteral(", ") + MemberFigures::IsLatestSql(*aSpec.Latest, QStringLiteral("r"));
+}
 
 // The member's columns every row carries, after the record's own.
 const QString& AlsMemberColumns() {
@@ -194,7 +210,7 @@ QByteArray AlsFAsstPage(TCallContext& c) {
     TServerStore::TQuery r(c.Store,
                            QStringLiteral("SELECT r.\"Id\", r.\"FitAsstDate\", r.\"NextFitAsstDate\", r.\"TrainerId\"") + AlsMemberColumns() +
                                QStringLiteral(", m.\"NoWorkout\", m.\"NoAssessment\", e.\"EntityCreatedDate\"") + AlsOrderColumn(kAlsFAsst) +
-                               AlsFrom(kAlsFAsst) + QStringLiteral(" WHERE r.\"Id\" IN ") + ServerRecordList::KeyList(keys) +
+                               AlsLatestColumn(kAlsFAsst) + AlsFrom(kAlsFAsst) + QStringLiteral(" WHERE r.\"Id\" IN ") + ServerRecordList::KeyList(keys) +
                                AlsOrderBy(kAlsFAsst));
     while (r.Next()) {
         auto* v = arena.Make<TFAsstView>();
@@ -213,7 +229,7 @@ QByteArray AlsFAsstPage(TCallContext& c) {
         v->SetNoAssessment(r.Int(12));
         v->SetEntityCreatedDate(TDateTime::FromMs(r.Int(13)));
         v->SetFAsstOrder(r.Int(14));
-        v->SetAssessmentAssigned(qint64(ServerPlanStatus::StatusOf(r.Int(2), q.Now.Ms())));
+        v->SetAssessmentAssigned(AlsAssessmentState(r.Int(15) != 0, r.Int(2), q.Now.Ms()));
         rows << v;
     }
     return JsonOfList(rows);

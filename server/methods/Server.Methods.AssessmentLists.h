@@ -6,6 +6,7 @@
 // tags with include or exclude. A page is the keys in due-date order, then
 // the rows of those keys. Rules: docs/server.md.
 
+#include "Server.MemberFigures.h"
 #include "Server.Methods.h"
 #include "Sys.DateTime.h"
 
@@ -24,6 +25,10 @@ struct TSpec {
     const char* DueColumn;     // the date the state comes from ("NextFitAsstDate")
     const char* InsertColumn;  // the insertion date ("FitAsstDate")
     const char* StaffColumn;   // "TrainerId", "NutrioId"
+    // Set for physical assessments: the state a filter asks for is the
+    // member's, from the member's latest assessment; an earlier one,
+    // replaced, is in no state but expired.
+    const MemberFigures::TDatedRecord* Latest = nullptr;
 };
 
 // The inputs of GetAll... and GetCountAll...: member text, member, staff,

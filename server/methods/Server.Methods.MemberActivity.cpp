@@ -6,7 +6,7 @@
 
 #include "Server.Methods.MemberActivity.h"
 #include "Server.AreaKit.h"
-#include "Server.ClassDashboard.h"
+#include "Server.MemberFigures.h"
 
 #include "Server.Methods.h"
 #include "Server.PlanStatus.h"
@@ -38,7 +38,7 @@ qint64 Scalar(TServerStore& aStore, const QString& aSql, const QVariantList& aVa
     return v;
 }
 
-// A plan or assessment of the member not yet expired (the lists' rule).
+// A plan of the member not yet expired (the lists' rule).
 bool ValidNow(TServerStore& aStore, const char* aTable, const char* aEnd, qint64 aMemberId, qint64 aNow) {
     QVariantList values{aMemberId};
     const QString notExpired = ServerPlanStatus::NotExpiredCondition(QStringLiteral("\"%1\"").arg(QLatin1String(aEnd)), aNow, values);
@@ -54,10 +54,9 @@ QByteArray MemberDashboard(TCallContext& c) {
     auto count = [&](const QString& aSql) { return qint32(Scalar(c.Store, aSql, {member, from, to})); };
     TObjectArena arena;
     auto* d = arena.Make<TMemberDashboardView>();
-    d->SetAccReqCount(count(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" BETWEEN ? AND ?")));
-    d->SetLastAccReq(TDateTime::FromMs(Scalar(c.Store, QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ?"), {member})));
-    // The bookings its "Aulas de Grupo" opens: that list's own rule.
-    d->SetDaiClaPCount(qint32(ClassDashboard::MemberMadeBookings(c.Store, member, c.Arg(1).Dt, c.Arg(2).Dt)));
+    // Entries, group classes and the last of each: the figures the trainer's
+    // page shows too, and the rows of the lists the counters open.
+    MemberFigures::FillActivity(c.Store, member, c.Arg(1).Dt, c.Arg(2).Dt, *d);
     d->SetSessioXCount(count(QStringLiteral("SELECT COUNT(*) FROM \"SessioX\" WHERE \"MemberId\" = ? AND \"DoneDate\" BETWEEN ? AND ?")));
     d->SetAppAcessCount(count(QStringLiteral("SELECT COUNT(*) FROM \"Notify\" WHERE \"EntityId\" = ? AND \"NotifyDate\" BETWEEN ? AND ?")));
     d->SetDirectDebitCount(count(QStringLiteral("SELECT COUNT(*) FROM \"DebItmD\" d JOIN \"Debit\" b ON b.\"Id\" = d.\"DebitId\" "
@@ -65,7 +64,8 @@ QByteArray MemberDashboard(TCallContext& c) {
     d->SetSMSCount(count(QStringLiteral("SELECT COUNT(*) FROM \"Event\" e JOIN \"Sms\" s ON s.\"EventId\" = e.\"Id\" "
                                         "WHERE e.\"MemberId\" = ? AND e.\"StartEvent\" BETWEEN ? AND ?")));
     d->SetWktPMbrOk(ValidNow(c.Store, "WktPMbr", "EndValidity", member, now));
-    d->SetFAsstOk(ValidNow(c.Store, "FAsst", "NextFitAsstDate", member, now));
+    // The latest assessment decides, as in the assessment list and the wallet.
+    d->SetFAsstOk(MemberFigures::LatestValid(c.Store, MemberFigures::kPhysicalAssessment, member, now));
     d->SetNutPMbrOk(ValidNow(c.Store, "NutPMbr", "EndValidity", member, now));
     return JsonOf(d);
 }

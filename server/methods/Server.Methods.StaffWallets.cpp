@@ -7,6 +7,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Filter.h"
 #include "Server.Generic.h"
+#include "Server.MemberFigures.h"
 #include "Server.Methods.MemberActivity.h"
 #include "Server.Methods.Parties.h"
 #include "Server.Methods.h"
@@ -52,6 +53,10 @@ struct TWalletItem {
     const char* Table;
     const char* End;
     const char* NoInterest;  // the member's "no interest" flag
+    // A physical assessment: the member's latest one decides (its next
+    // date), as in the assessment list and the member's page. The others:
+    // the one that runs longest.
+    const MemberFigures::TDatedRecord* Latest = nullptr;
 };
 
 struct TWalletSpec {
@@ -68,7 +73,7 @@ struct TWalletSpec {
 };
 
 const TWalletSpec kTrainerWallet{"TrainerId", "TTrainer", {"WktPMbr", "EndValidity", "NoWorkout"},
-                                 {"FAsst", "NextFitAsstDate", "NoAssessment"}, true, "NutAsst", "NutAsstDate",
+                                 {"FAsst", "NextFitAsstDate", "NoAssessment", &MemberFigures::kPhysicalAssessment}, true, "NutAsst", "NutAsstDate",
                                  "Selecione um professor.", "O professor não existe.", "%1 cliente(s) associado(s) ao professor %2."};
 const TWalletSpec kNutrioWallet{"NutrioId", "TNutrio", {"NutPMbr", "EndValidity", "NoNutritionPlan"},
                                 {"NutAsst", "NextNutAsstDate", "NoAssessment"}, false, "FAsst", "FitAsstDate",
@@ -134,6 +139,7 @@ QString WalletQuoted(const char* aName) { return QStringLiteral("\"%1\"").arg(QL
 
 // The end of validity of the member's latest record of an item.
 QString LatestEnd(const TWalletItem& aItem) {
+    if (aItem.Latest) return MemberFigures::LatestDueSql(*aItem.Latest, QStringLiteral("e.\"Id\""));
     return QStringLiteral("(SELECT MAX(i.%2) FROM %1 i WHERE i.\"MemberId\" = e.\"Id\")").arg(WalletQuoted(aItem.Table), WalletQuoted(aItem.End));
 }
 
@@ -148,9 +154,16 @@ QString StateCondition(const TWalletItem& aItem, qint64 aState, qint64 aDays, TD
     const QString flag = QStringLiteral("COALESCE(m.%1, 0)").arg(WalletQuoted(aItem.NoInterest));
     if (aState == qint64(TWorkoutAssigned::waSIT)) return flag + QStringLiteral(" <> 0");
     const QString interested = flag + QStringLiteral(" = 0 AND ");
-    const QString latest = aPerMember ? LatestEnd(aItem) : QStringLiteral("MAX(i.%1)").arg(WalletQuoted(aItem.End));
+    // Grouped, an assessment's members are those whose latest one (a row
+    // with no newer one) meets the condition.
+    const QString latest = aPerMember   ? LatestEnd(aItem)
+                           : aItem.Latest ? QStringLiteral("i.%1").arg(WalletQuoted(aItem.End))
+                                          : QStringLiteral("MAX(i.%1)").arg(WalletQuoted(aItem.End));
     const auto having = [&aItem, aPerMember](const QString& aCondition) {
         if (aPerMember) return QLatin1Char('(') + aCondition + QLatin1Char(')');
+        if (aItem.Latest)
+            return QStringLiteral("m.\"Id\" IN (SELECT i.\"MemberId\" FROM %1 i WHERE %2 AND %3)")
+                .arg(WalletQuoted(aItem.Table), MemberFigures::IsLatestSql(*aItem.Latest, QStringLiteral("i")), aCondition);
         return QStringLiteral("m.\"Id\" IN (SELECT i.\"MemberId\" FROM %1 i GROUP BY i.\"MemberId\" HAVING %2)")
             .arg(WalletQuoted(aItem.Table), aCondition);
     };
@@ -307,7 +320,7 @@ QList<TWalletRow> WalletRows(TServerStore& aStore, const TWalletSpec& aSpec, con
         QStringLiteral("SELECT e.\"Id\", cu.\"CustomCod\", e.\"Name\", m.\"MemberStatusId\", %1, %2, "
                        "(SELECT COUNT(*) FROM %3 i WHERE i.\"MemberId\" = e.\"Id\"), (SELECT COUNT(*) FROM %4 i WHERE i.\"MemberId\" = e.\"Id\"), %5, "
                        "e.\"CellPhone\", e.\"Phone\", e.\"Phone2\", d.\"TaxPayerNumber\", m.%6, s.\"Name\", m.\"GenderId\", m.\"Birthday\", "
-                       "e.\"EntityCreatedDate\", e.\"LastCheckIn\", m.\"PhotoId\", (SELECT MAX(o.%8) FROM %7 o WHERE o.\"MemberId\" = e.\"Id\"), "
+                       "e.\"EntityCreatedDate\", %12, m.\"PhotoId\", (SELECT MAX(o.%8) FROM %7 o WHERE o.\"MemberId\" = e.\"Id\"), "
                        "e.\"ClubId\", c.\"Name\", e.\"MarketingPromotionsAuth\", e.\"Email\", COALESCE(m.%9, 0), COALESCE(m.%10, 0) "
                        "FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" "
                        "LEFT JOIN \"EntDoc\" d ON d.\"Id\" = m.\"Id\" LEFT JOIN \"Entity\" s ON s.\"Id\" = m.%6 "
@@ -315,7 +328,9 @@ QList<TWalletRow> WalletRows(TServerStore& aStore, const TWalletSpec& aSpec, con
             .arg(LatestEnd(aSpec.First), LatestEnd(aSpec.Second), WalletQuoted(aSpec.First.Table), WalletQuoted(aSpec.Second.Table),
                  aSpec.SessioX ? QStringLiteral("(SELECT COUNT(*) FROM \"SessioX\" x WHERE x.\"MemberId\" = e.\"Id\")") : QStringLiteral("0"),
                  WalletQuoted(aSpec.StaffColumn), WalletQuoted(aSpec.OtherTable), WalletQuoted(aSpec.OtherDate), WalletQuoted(aSpec.First.NoInterest),
-                 WalletQuoted(aSpec.Second.NoInterest), KeyList(keys));
+                 WalletQuoted(aSpec.Second.NoInterest), KeyList(keys),
+                 // The member's page reads the same last entry.
+                 MemberFigures::LastEntrySql(QStringLiteral("e.\"Id\""), q.Now));
     TServerStore::TQuery r(aStore, sql);
     while (r.Next()) {
         TWalletRow w;

@@ -1,8 +1,10 @@
 // What the trainer's page of a member reads: the member card and the club
-// entries and group-class participations of a period.
+// entries and group-class participations of a period (the figures of
+// Server.MemberFigures, which the member editor reads too).
 
 #include "Server.AreaKit.h"
 #include "Server.MemberCard.h"
+#include "Server.MemberFigures.h"
 #include "Server.Methods.h"
 
 #include "DB.Schema.Views.h"
@@ -11,27 +13,13 @@ using namespace ServerKit;
 
 namespace {
 
-qint32 trainingPageCount(TServerStore& aStore, const QString& aSql, const QVariantList& aValues) {
-    return qint32(FirstKey(aStore, aSql, aValues));
-}
-
 QByteArray TrainingPageMemberDetail(TCallContext& c) { return ServerMemberCard::MemberCardJson(c.Store, c.Arg(0).Int); }
 
-// Entries and participations between the two dates, both ends included, with
-// the latest of each ever made.
+// The period's counters, as the member editor's activity tab reads them.
 QByteArray TrainingPageWalletView(TCallContext& c) {
-    const qint64 member = c.Arg(0).Int;
-    const QVariantList period{member, c.Arg(1).Dt.Ms(), c.Arg(2).Dt.Ms()};
     TObjectArena arena;
     auto* v = arena.Make<TMemberDashboardView>();
-    v->SetAccReqCount(trainingPageCount(c.Store, QStringLiteral("SELECT COUNT(*) FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" BETWEEN ? AND ?"),
-                                        period));
-    v->SetDaiClaPCount(trainingPageCount(
-        c.Store, QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" WHERE \"EntityId\" = ? AND \"TicketDate\" BETWEEN ? AND ?"), period));
-    v->SetLastAccReq(TDateTime::FromMs(FirstKey(c.Store, QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ?"), {member})));
-    v->SetLastDaiClaP(
-        TDateTime::FromMs(FirstKey(c.Store, QStringLiteral("SELECT MAX(\"TicketDate\") FROM \"DaiClaP\" WHERE \"EntityId\" = ?"), {member})));
-    v->SetPaymentOk(ServerMemberCard::PaymentOk(c.Store, member));
+    MemberFigures::FillActivity(c.Store, c.Arg(0).Int, c.Arg(1).Dt, c.Arg(2).Dt, *v);
     return JsonOf(v);
 }
 

@@ -3,8 +3,13 @@
 // history other screens show), one record of each kind in each due state
 // (expired, about to expire, valid). The due dates count from the day the
 // server starts, not from the seed's day, so a demo opened any day shows
-// every state (the rows' state is worked out at the server's own clock);
-// the records are the members' oldest, so their latest stay as they were.
+// every state (the rows' state is worked out at the server's own clock).
+// A member's latest physical assessment is the member's state: the first
+// member's expired one, the second's about to expire and the third's valid
+// are made at the seed's time, the member's latest; the others are the
+// member's oldest, replaced. The nutritional assessments and the meal plans
+// (each row in its own state) are all the members' oldest, so what other
+// screens show as their latest is unchanged.
 
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
@@ -42,12 +47,14 @@ VANTOR_SERVER_SEED(AssessmentLists) {
         for (int s = 0; s < 3; ++s) {
             const TDateTime due = today.AddDays(dueInDays[s]).AddHours(21);
             // Inserted three years before the seed's day: the members' first
-            // records, so what other screens show as their latest is unchanged.
+            // records.
             const TDateTime inserted = seedDay.AddDays(-1100 + 10 * s + i).AddHours(10);
+            // The member's own state: its latest assessment, made as the seed runs.
+            const TDateTime assessed = s == i % 3 ? rec.AddMs(-60000LL * (3 - i)) : inserted;
             const int salt = i * 10 + s;
 
             auto* a = arena.Make<TFAsst>();
-            a->SetFitAsstDate(inserted);
+            a->SetFitAsstDate(assessed);
             a->SetNextFitAsstDate(due);
             a->SetGuid(QStringLiteral("{5EED0120-0000-4000-8000-%1}").arg(salt, 12, 10, QLatin1Char('0')));
             a->SetRecVersion(rec);

@@ -1,13 +1,17 @@
 // The club-wide lists of physical assessments, meal plans and nutritional
 // assessments on the stand-in: the indexes a page needs come with the
 // store's schema (no demo data needed), the demo shows every state of each
-// list for tagged members, and a page and its count agree with each state.
+// list for tagged members, a page and its count agree with each state, and
+// a state is the member's, from the latest assessment, as the trainers'
+// wallet shows it.
 
 #include "ServerTestEnv.h"
 
 #include "DB.Client.FAsst.h"
 #include "DB.Client.NutAsst.h"
 #include "DB.Client.NutPMbr.h"
+#include "DB.Client.TrainerMemberWallet.h"
+#include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Server.Store.h"
 #include "TestSupport.h"
@@ -90,6 +94,44 @@ TEST_F(ServerAssessmentLists, TheDemoShowsEveryStateOfEachList) {
             members << r->MemberId();
         }
         EXPECT_TRUE(members.intersects(taggedMembers));
+    }
+}
+
+// A state filter keeps each member's latest assessment only, so a member is
+// at most once in a state, and the members of the list's state are the
+// ones the trainers' wallet shows in it (the wallet's warning window of 7
+// days is the list's 168 hours).
+TEST_F(ServerAssessmentLists, AStateIsTheMembersStateAsTheWalletShowsIt) {
+    const qint32 all = -9999999;
+    TDBClientTrainerMemberWallet wallet;
+    TDBList<TId> anyStatus;
+    auto rows = wallet.GetTrainerMemberWallet(QString(), 0, all, all, all, all, 7, 7, all, all, 0, TDateTime(), TDateTime(), TDateTime(),
+                                              TDateTime(), false, anyStatus, 100000, 0, QString(), 1, false);
+    ASSERT_TRUE(rows);
+    QHash<qint64, qint64> walletState;
+    // (A member without interest shows "SIT", the state kept underneath.)
+    for (const TTrainerMemberWalletView* r : *rows) walletState.insert(r->Id(), r->AssessmentAssigned());
+    for (qint32 state : {1, 2, 3}) {
+        SCOPED_TRACE(state);
+        TDBClientFAsst fasst;
+        auto a = fasst.GetAllFAsst(QString(), all, all, all, 0, TDateTime(), TDateTime(), 0, state, 100000, 0, QString(), 1, false);
+        ASSERT_TRUE(a);
+        QSet<qint64> listed;
+        for (const TFAsstView* r : *a) {
+            EXPECT_FALSE(listed.contains(r->MemberId())) << "member " << r->MemberId() << " twice";
+            listed << r->MemberId();
+            // The member's latest: no assessment of the member made after it.
+            EXPECT_EQ(KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"FAsst\" WHERE \"MemberId\" = ? AND (\"FitAsstDate\" > ? OR "
+                                                 "(\"FitAsstDate\" = ? AND \"Id\" > ?))"),
+                                  {r->MemberId(), r->FitAsstDate().Ms(), r->FitAsstDate().Ms(), r->Id()}),
+                      0)
+                << r->Id();
+        }
+        QSet<qint64> inWallet;
+        for (auto it = walletState.cbegin(); it != walletState.cend(); ++it)
+            if (it.value() == state) inWallet << it.key();
+        EXPECT_EQ(listed, inWallet);
+        EXPECT_FALSE(listed.isEmpty());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "ServerTestEnv.h"
 
+#include "DB.Client.AccReq.h"
 #include "DB.Client.Ent_Pro.h"
 #include "DB.Client.Member.h"
 #include "DB.Client.TrainerMemberWallet.h"
@@ -106,35 +107,67 @@ TEST_F(ServerTrainingPage, PaymentIsOkOnlyWithoutOpenQuotasBegunByToday) {
     EXPECT_TRUE(wallet->PaymentOk());
 }
 
-TEST_F(ServerTrainingPage, TheWalletViewCountsEntriesAndClassesOfThePeriodBothEndsIncluded) {
+// The counters of a period are the rows of the lists they open, for the
+// trainer's page and the member editor's activity tab alike: the member's
+// effective entries of the period's days, both whole (what the access list
+// shows on "Acessos efetivos" for those days; a passage refused at the door
+// is none), and the same group classes; the last entry is the card's.
+TEST_F(ServerTrainingPage, TheCountersOfAPeriodAreTheRowsOfTheListsTheyOpen) {
     const qint64 id = Member("S00004");
-    const qint64 last = Key(QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ?"), {id});
+    const qint64 now = TDateTime::Now().Ms();
+    const qint64 last = Key(QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"ValidAccess\" = 1 "
+                                           "AND \"CheckIn\" <= ?"),
+                            {id, now});
     ASSERT_GT(last, 0);
-    const qint64 sameInstant = Key(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" = ?"), {id, last});
+    const TDateTime at = TDateTime::FromMs(last);
+    // A passage refused at the door on the day of the last entry, after it.
+    qint64 refused = 0;
+    Server().RunOnServer([&](TVantorService& s) {
+        TObjectArena arena;
+        auto* a = arena.Make<TAccReq>();
+        a->SetCheckIn(at.AddMs(60000));
+        a->SetValidAccess(0);
+        a->SetBlockCheckIn(1);
+        a->SetEntityId(Ref<TEntity>(arena, id));
+        refused = s.Store().Save(a);
+    });
+    ASSERT_GT(refused, 0);
     TDBClientMember client;
+    TDBClientAccReq passages;
+    TDBClientTrainerMemberWallet cards;
+    const TDateTime lastEntry = cards.GetMemberDetail(qint32(id))->LastEntryDate();
     struct TCase {
         const char* Name;
         TDateTime From, To;
-        qint32 Entries;
     };
-    const TDateTime at = TDateTime::FromMs(last);
     const TCase cases[] = {
-        {"the instant of the last entry", at, at, qint32(sameInstant)},
-        {"the day after it", at.AddMs(1), at.AddDays(1), 0},
-        {"a period that ends before it begins", at, at.AddDays(-1), 0},
+        {"the instant of the last entry: its whole day", at, at},
+        {"the 30 days up to it", at.AddHours(-720), at},
+        {"the day after it", at.AddDays(1), at.AddDays(1)},
+        {"a period that ends before it begins", at, at.AddDays(-1)},
     };
+    int counted = 0;
     for (const TCase& c : cases) {
-        const TMemberDashboardView* v = client.GetMemberWalletView(qint32(id), c.From, c.To);
-        ASSERT_TRUE(v) << c.Name;
-        EXPECT_EQ(v->AccReqCount(), c.Entries) << c.Name;
-        EXPECT_EQ(v->LastAccReq().Ms(), last) << c.Name;
+        SCOPED_TRACE(c.Name);
+        const TDateTime first = c.From.DatePart(), lastMoment = c.To.DatePart().AddMs(TDateTime::MsPerDay - 1);
+        const auto listed = passages.GetAllForDashBoard(-9999999, -9999999, -9999999, qint32(id), first, lastMoment, 1, -1, QString(), 1, false);
+        const int rows = lastMoment < first || !listed ? 0 : int(listed->Count());
+        const TMemberDashboardView* page = client.GetMemberWalletView(qint32(id), c.From, c.To);
+        const TMemberDashboardView* editor = client.GetVantorMemberDashBoard(qint32(id), c.From, c.To);
+        ASSERT_TRUE(page && editor);
+        EXPECT_EQ(page->AccReqCount(), rows);
+        EXPECT_EQ(editor->AccReqCount(), rows);
+        EXPECT_EQ(page->DaiClaPCount(), editor->DaiClaPCount());
+        EXPECT_EQ(page->LastAccReq(), lastEntry);
+        EXPECT_EQ(editor->LastAccReq(), lastEntry);
+        if (listed) {
+            for (const TAccReq* r : *listed) EXPECT_NE(r->Id(), refused);
+        }
+        counted += rows;
     }
-    // The last 30 days of the demo hold entries.
-    const TMemberDashboardView* month = client.GetMemberWalletView(qint32(id), at.AddHours(-720), at);
-    ASSERT_TRUE(month);
-    EXPECT_GT(month->AccReqCount(), 1);
-    EXPECT_EQ(month->DaiClaPCount(), Key(QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" WHERE \"EntityId\" = ? AND \"TicketDate\" BETWEEN ? AND ?"),
-                                         {id, at.AddHours(-720).Ms(), at.Ms()}));
+    Exec(QStringLiteral("DELETE FROM main.\"AccReq\" WHERE \"Id\" = ?"), {refused});
+    EXPECT_GT(counted, 1) << "the demo's entries of the member";
+    EXPECT_EQ(lastEntry.Ms(), last);
 }
 
 TEST_F(ServerTrainingPage, TheDemoGivesAppointmentsOfEachKindTasksAndAnOpenEndedPlan) {

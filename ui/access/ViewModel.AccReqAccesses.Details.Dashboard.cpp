@@ -292,6 +292,9 @@ TViewModelAccReqAccessesDetailsDashboard::TViewModelAccReqAccessesDetailsDashboa
     SetBinding(EntityType, DashboardList::kAll, QStringLiteral("Todas"), QStringLiteral("TEntityTypeForAccess"));
     SetTagsEnumBinding(0);
     SetSortTable(AccReqSortTable());
+    // Passages read newest first: the second call turns the order (a click
+    // on the caption turns it again).
+    SortByColumn(QStringLiteral("CheckIn"));
     SortByColumn(QStringLiteral("CheckIn"));
 }
 

@@ -47,22 +47,6 @@ QColor AsstChartColor(const QString& aText, const QColor& aFallback) {
     return c.isValid() ? c : aFallback;
 }
 
-// The label step: the form's step, grown while it would crowd the axis;
-// a step wider than the whole axis becomes a fifth of it.
-double AsstChartTickInterval(double aStep, double aSpan) {
-    if (aSpan <= 0) return 1;
-    if (aStep <= 0 || aStep > aSpan) {
-        const double raw = aSpan / 5;
-        const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-        for (double f : {1.0, 2.0, 5.0, 10.0})
-            if (f * magnitude >= raw) return f * magnitude;
-        return raw;
-    }
-    double interval = aStep;
-    while (aSpan / interval > 8) interval *= 2;
-    return interval;
-}
-
 }  // namespace
 
 TFrameAsstChart::TFrameAsstChart(QWidget* aOwner, iDestroyFrame* aDestroyFrame)
@@ -284,12 +268,14 @@ void TFrameAsstChart::FillChart(iLineChart& aChart, const TAsstChart& aData) {
     const int n = aData.PointCount();
     plot.XMin = -0.5;
     plot.XMax = std::max(n - 1, 1) + 0.5;
+    // The value axis: the view model's round ticks, every one labelled.
     plot.YMin = aData.AxisMin;
-    plot.YMax = aData.AxisMax;
-    plot.TickAnchor = aData.LeastMin;
-    plot.TickInterval = AsstChartTickInterval(aData.Step, aData.AxisMax - aData.AxisMin);
-    plot.YLabelFormat = aData.Step >= 1 && aData.AxisMax - aData.AxisMin >= 5 ? QStringLiteral("%.0f")
-                                                                               : QStringLiteral("%.2f");
+    // The chart adds the step up from the first tick: a hair over the last
+    // one keeps it on the axis (0.8 + 0.05 + 0.05 lands past 0.9).
+    plot.YMax = aData.AxisMax + aData.AxisStep * 1e-9;
+    plot.TickAnchor = aData.AxisMin;
+    plot.TickInterval = aData.AxisStep;
+    plot.YLabelFormat = QStringLiteral("%.%1f").arg(aData.AxisDecimals);
     const QColor c1 = AsstChartColor(TViewModelAsstChart::GraphColor1(), QColor(0x23, 0x2B, 0x31));
     const QColor c2 = AsstChartColor(TViewModelAsstChart::GraphColor2(), QColor(0xB7, 0xB7, 0xB7));
     for (const TAsstChartSeries& s : aData.Series) {

@@ -174,10 +174,8 @@ const std::vector<TAsstChartDef>& AsstChartDefs() {
     return defs;
 }
 
-// The least span, widened past the lowest and highest point by a twentieth
-// of the span (never below 0 for points that are not negative), so that no
-// point is clipped.
-void AsstChartWiden(TAsstChart& aChart) {
+// The axis around the chart's points, or its table's span without any.
+void AsstChartScaleToPoints(TAsstChart& aChart) {
     double low = std::numeric_limits<double>::infinity();
     double high = -std::numeric_limits<double>::infinity();
     for (const TAsstChartSeries& s : aChart.Series)
@@ -185,21 +183,24 @@ void AsstChartWiden(TAsstChart& aChart) {
             low = std::min(low, p.Y);
             high = std::max(high, p.Y);
         }
-    aChart.AxisMin = aChart.LeastMin;
-    aChart.AxisMax = aChart.LeastMax;
-    if (!std::isfinite(low)) return;
-    const double span = std::max(aChart.LeastMax, high) - std::min(aChart.LeastMin, low);
-    const double margin = span / 20;
-    const bool whole = aChart.Step >= 1;
-    if (low < aChart.LeastMin) {
-        double m = low - margin;
-        if (low >= 0 && m < 0) m = 0;
-        aChart.AxisMin = whole ? std::floor(m) : m;
+    if (!std::isfinite(low)) {
+        low = aChart.LeastMin;
+        high = aChart.LeastMax;
     }
-    if (high > aChart.LeastMax) {
-        const double m = high + margin;
-        aChart.AxisMax = whole ? std::ceil(m) : m;
+    const TAsstChartScale scale = TViewModelAsstChart::AxisScale(low, high);
+    aChart.AxisMin = scale.Min;
+    aChart.AxisMax = scale.Max;
+    aChart.AxisStep = scale.Step;
+    aChart.AxisDecimals = scale.Decimals;
+}
+
+// The decimals a round value needs (none past six).
+int AsstChartDecimals(double aValue) {
+    for (int d = 0; d < 6; ++d) {
+        const double scaled = aValue * std::pow(10.0, d);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6) return d;
     }
+    return 6;
 }
 
 }  // namespace
@@ -266,6 +267,44 @@ QString TViewModelAsstChart::PointLabel(const TDBObject* aAsst) {
                                                                 : QString();
     if (kind.isEmpty()) return {};
     return AsstChartDate(aAsst).Date().toString(QStringLiteral("dd-MM-yyyy")) + kind;
+}
+
+int TAsstChartScale::TickCount() const { return Step > 0 ? int(std::lround((Max - Min) / Step)) + 1 : 0; }
+
+TAsstChartScale TViewModelAsstChart::AxisScale(double aLow, double aHigh, int aMaxTicks) {
+    if (!std::isfinite(aLow) || !std::isfinite(aHigh)) return {};
+    if (aLow > aHigh) std::swap(aLow, aHigh);
+    const int maxTicks = std::max(aMaxTicks, 3);
+    const bool notNegative = aLow >= 0;
+    // Room beside the points (their value marks), a tenth of one value alone.
+    const double span = aHigh - aLow;
+    const double room = span > 0 ? span / 20 : std::max(std::abs(aHigh) / 10, 1.0);
+    double low = aLow - room;
+    const double high = aHigh + room;
+    if (notNegative && low < 0) low = 0;
+    // The smallest round step that covers the span in the ticks allowed.
+    static constexpr double kFactors[] = {1, 2, 2.5, 5};
+    double magnitude = std::pow(10.0, std::floor(std::log10((high - low) / (maxTicks - 1))));
+    for (int guard = 0; guard < 40; ++guard, magnitude *= 10)
+        for (double f : kFactors) {
+            const double step = f * magnitude;
+            const double first = std::floor(low / step + 1e-9) * step;
+            const double last = std::ceil(high / step - 1e-9) * step;
+            TAsstChartScale s;
+            s.Step = step;
+            s.Decimals = AsstChartDecimals(step);
+            const double unit = std::pow(10.0, s.Decimals);
+            s.Min = std::round(first * unit) / unit;
+            s.Max = std::round(last * unit) / unit;
+            if (s.TickCount() > maxTicks) continue;
+            // The two ends alone: the tick halfway between them too.
+            if (s.TickCount() == 2) {
+                s.Step = step / 2;
+                s.Decimals = AsstChartDecimals(s.Step);
+            }
+            return s;
+        }
+    return {};
 }
 
 std::pair<double, double> TViewModelAsstChart::BMIAxisSpan(const TLevelList& aBMIRefTable) {
@@ -337,7 +376,7 @@ std::vector<TAsstChart> TViewModelAsstChart::BuildCharts(const std::vector<TDBOb
             }
         }
         chart.Visible = !chart.HiddenWhenEmpty || chart.PointCount() > 0;
-        AsstChartWiden(chart);
+        AsstChartScaleToPoints(chart);
         charts.push_back(std::move(chart));
     }
     return charts;

@@ -50,10 +50,12 @@ struct TAsstChart {
     QString Name;  // "chrtWeight"
     TAsstChartTab Tab = TAsstChartTab::Composition;
     std::vector<TAsstChartSeries> Series;  // in the order filled (the first carries the labels)
-    // The left axis: at least the span of the chart's table, widened so
-    // that every point shows; Step is the label step.
+    // The left axis: round ticks around the chart's points (AxisScale);
+    // the chart's table span (LeastMin..LeastMax) while it has none. Step
+    // is the table's label step.
     double LeastMin = 0, LeastMax = 0, Step = 0;
-    double AxisMin = 0, AxisMax = 0;
+    double AxisMin = 0, AxisMax = 0, AxisStep = 1;
+    int AxisDecimals = 0;  // of the axis labels
     bool HiddenWhenEmpty = false;
     bool Visible = true;
 
@@ -61,6 +63,14 @@ struct TAsstChart {
     int PointCount() const { return Series.empty() ? 0 : int(Series.front().Points.size()); }
     QStringList Labels() const;
     const TAsstChartSeries* FindSeries(const QString& aName) const;
+};
+
+// A value axis with round ticks: Min, Min + Step, ... Max.
+struct TAsstChartScale {
+    double Min = 0, Max = 1, Step = 1;
+    int Decimals = 0;  // what the step needs to be written
+    int TickCount() const;
+    bool operator==(const TAsstChartScale&) const = default;
 };
 
 // What one load brought: the clients own the entities the lists show.
@@ -97,6 +107,16 @@ public:
     // merged list. aColor1 and aColor2 are the settings' graph colours.
     static std::vector<TAsstChart> BuildCharts(const std::vector<TDBObject*>& aAsstList, const TLevelList& aBMIRefTable,
                                                const QString& aColor1, const QString& aColor2);
+    // The scale of an axis showing aLow..aHigh: at least three ticks and at
+    // most aMaxTicks, a step of 1, 2, 2.5 or 5 times a power of ten apart
+    // (two ends alone get the half step between them), the first at or under
+    // aLow, the last at or over aHigh with a little room beside the points;
+    // never under 0 for values that are not negative. One value gets a tick
+    // on each side of it.
+    static TAsstChartScale AxisScale(double aLow, double aHigh, int aMaxTicks = MaxAxisTicks);
+    // The ticks a 220-high chart has room to write, under its legend and
+    // over its dates (more would have the chart drop every other label).
+    static constexpr int MaxAxisTicks = 3;
     // The least span of the body-mass-index axis: the first real level's
     // minimum to the last level's maximum.
     static std::pair<double, double> BMIAxisSpan(const TLevelList& aBMIRefTable);

@@ -370,8 +370,9 @@ void TFrameMemberDashboardV2::ShowLast30Days() {
 
 void TFrameMemberDashboardV2::OpenDetail(int aOpenType) {
     if (!FOpenDashboarDetail) return;
-    const TDateTime now = TDateTime::Now();
-    FOpenDashboarDetail(FMember, now.AddHours(-TViewModelMemberDashBoardV2::PeriodHours), now, aOpenType);
+    // The days the counters counted: the list opens with their rows.
+    const TMemberActivityPeriod period = FVM->Period();
+    FOpenDashboarDetail(FMember, period.Start, period.End, aOpenType);
 }
 
 void TFrameMemberDashboardV2::OpenInterestDialog(int aTag) {

@@ -8,6 +8,7 @@
 #include "Sys.VarSettingsVantor.h"
 
 struct TViewModelMemberDashBoardV2::TData {
+    TMemberActivityPeriod Period;
     std::unique_ptr<TDBClientMember> MemberClient;
     TMemberDashboardView* Dashboard = nullptr;
     TMemberEventsRead Events;
@@ -36,6 +37,10 @@ void TViewModelMemberDashBoardV2::SetMember(const TMember* aMember) { FMember = 
 
 const TMemberDashboardView* TViewModelMemberDashBoardV2::MemberDashboardView() const { return FData ? FData->Dashboard : nullptr; }
 
+TMemberActivityPeriod TViewModelMemberDashBoardV2::Period() const {
+    return FData && FData->Dashboard ? FData->Period : TMemberActivityPeriod::EndingAt(TDateTime::Now());
+}
+
 QList<const TEventView*> TViewModelMemberDashBoardV2::EventViewList() const { return FData ? FData->Events.Sorted : QList<const TEventView*>(); }
 
 QList<const TTaskXShortView*> TViewModelMemberDashBoardV2::TaskXList() const {
@@ -55,9 +60,9 @@ void TViewModelMemberDashBoardV2::LoadAll(std::function<void(const QString&)> aD
         QStringLiteral("load"),
         [id, newCalendar] {
             auto d = std::make_shared<TData>();
-            const TDateTime now = TDateTime::Now();
+            d->Period = TMemberActivityPeriod::EndingAt(TDateTime::Now());
             d->MemberClient = std::make_unique<TDBClientMember>();
-            d->Dashboard = d->MemberClient->GetVantorMemberDashBoard(id, now.AddHours(-PeriodHours), now);
+            d->Dashboard = d->MemberClient->GetVantorMemberDashBoard(id, d->Period.Start, d->Period.End);
             d->Events = TMemberEventsRead::Read(id, newCalendar);
             d->OpenTasks = TMemberTasksRead::Read(id, MaxTasks);
             d->StatClient = std::make_unique<TDBClientMbrStat>();

@@ -5,6 +5,7 @@
 // the editor may replace or free its member meanwhile; a newer refresh drops
 // the result of an older one.
 
+#include "Member.ActivityPeriod.h"
 #include "Sys.DateTime.h"
 #include "ViewModel.Base.h"
 
@@ -36,7 +37,6 @@ struct TDashboardMember {
 class TViewModelMemberDashBoardV2 : public TViewModelBase {
     Q_OBJECT
 public:
-    static constexpr int PeriodHours = 720;
     // The open types of the member's own records (the program's opener
     // lists them with the counters'): workout plans, physical assessments,
     // meal plans, in the order of the "Treino / Nutrição" lines.
@@ -53,6 +53,9 @@ public:
     const TDashboardMember& Member() const { return FMember; }
     // The last 30 days' record; null before the first successful read.
     const TMemberDashboardView* MemberDashboardView() const;
+    // The days the counters were read for (ending now before any read): the
+    // lists the counters open take the same.
+    TMemberActivityPeriod Period() const;
     QList<const TEventView*> EventViewList() const;
     QList<const TTaskXShortView*> TaskXList() const;
     const TDBList<TMbrStat>* MbrStatList() const;

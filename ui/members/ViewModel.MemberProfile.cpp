@@ -15,6 +15,7 @@
 
 struct TViewModelMemberProfile::TData {
     qint32 MemberId = 0;
+    TMemberActivityPeriod Period;
     std::unique_ptr<TDBClientTrainerMemberWallet> TrainerClient;
     std::unique_ptr<TDBClientNutrioMemberWallet> NutrioClient;
     TDBOwned<TMemberDetailView> OwnedCard;
@@ -113,9 +114,9 @@ void TViewModelMemberProfile::Load(qint32 aMemberId, std::function<void(const QS
             d->Member = profileMemberOf(*d->Card, d->Arena);
             d->Events = TMemberEventsRead::Read(aMemberId, newCalendar);
             d->OpenTasks = TMemberTasksRead::Read(aMemberId, MaxTasks);
-            const TDateTime now = TDateTime::Now();
+            d->Period = TMemberActivityPeriod::EndingAt(TDateTime::Now());
             d->MemberClient = std::make_unique<TDBClientMember>();
-            d->Dashboard = d->MemberClient->GetMemberWalletView(aMemberId, now.AddHours(-PeriodHours), now);
+            d->Dashboard = d->MemberClient->GetMemberWalletView(aMemberId, d->Period.Start, d->Period.End);
             return d;
         },
         [this, aDone](std::shared_ptr<TData>&& aData) {
@@ -203,6 +204,10 @@ const TMemberDetailView* TViewModelMemberProfile::Card() const { return FData ? 
 TMember* TViewModelMemberProfile::Member() const { return FData ? FData->Member : nullptr; }
 
 const TMemberDashboardView* TViewModelMemberProfile::Dashboard() const { return FData ? FData->Dashboard : nullptr; }
+
+TMemberActivityPeriod TViewModelMemberProfile::Period() const {
+    return FData && FData->Dashboard ? FData->Period : TMemberActivityPeriod::EndingAt(TDateTime::Now());
+}
 
 QList<const TEventView*> TViewModelMemberProfile::EventViewList() const { return FData ? FData->Events.Sorted : QList<const TEventView*>(); }
 

@@ -6,6 +6,7 @@
 // class; the one thing the two pages differ in, which appointment types get
 // which colour while the new agenda is off, is an option.
 
+#include "Member.ActivityPeriod.h"
 #include "Sys.DateTime.h"
 #include "ViewModel.Base.h"
 
@@ -55,7 +56,6 @@ enum class TMemberCardRefusal { None, NotFound, MissingFacts };
 class TViewModelMemberProfile : public TViewModelBase {
     Q_OBJECT
 public:
-    static constexpr int PeriodHours = 720;
     static constexpr int MaxTasks = 100;
     static constexpr int NoFilter = -9999999;
     static constexpr int NoGender = -1;
@@ -91,6 +91,9 @@ public:
     // The member entity made from the card for the editors; null without a card.
     TMember* Member() const;
     const TMemberDashboardView* Dashboard() const;
+    // The days the counters were read for (ending now before any read): the
+    // lists the counters open take the same.
+    TMemberActivityPeriod Period() const;
     QList<const TEventView*> EventViewList() const;
     QList<const TTaskXShortView*> TaskXList() const;
     // The contracted plans in force now, by their product's description.

@@ -449,8 +449,9 @@ void TFrameNutritionCRUD::ShowRefTables() {
 void TFrameNutritionCRUD::OpenDashboardDetail(int aOpenType) {
     TMember* member = FVMNutrition->Member();
     if (!member || !FOpenDashboarDetail) return;
-    const TDateTime now = TDateTime::Now();
-    FOpenDashboarDetail(member, now.AddHours(-TViewModelMemberProfile::PeriodHours), now, aOpenType);
+    // The days the profile's counters counted: the list opens with their rows.
+    const TMemberActivityPeriod period = FVMNutrition->Profile()->Period();
+    FOpenDashboarDetail(member, period.Start, period.End, aOpenType);
 }
 
 void TFrameNutritionCRUD::RefreshEventList() { frmProfile->RefreshEventList(); }

@@ -1385,9 +1385,7 @@ void TFramePerpayV2::SelectPerProd(const QList<TPerPayOp>& aOps) {
         aOps,
         [this](const TPerPayBatch& b) {
             SetBusy(false);
-            QStringList lines = b.Refusals;
-            if (!b.Answers.isEmpty() && b.Answers.last().Success && !b.Answers.last().Message.trimmed().isEmpty())
-                lines << b.Answers.last().Message;
+            const QStringList lines = TViewModelPerPayV2::AddedPlansLines(b);
             if (!lines.isEmpty()) Info(lines.join(QLatin1Char('\n')));
             FVMPerPay->LoadFavorite(FVMPerPay->EntityId(), [this] {
                 const TMemberFavoritePerProdView* v = FVMPerPay->Favorite();

@@ -2,6 +2,7 @@
 
 #include "Record.Changes.h"
 #include "Sys.FormatSettings.h"
+#include "Sys.IdArgument.h"
 
 #include "DB.Client.Ent_Pro.h"
 #include "DB.Client.MBPay.h"
@@ -41,7 +42,7 @@ T* PerPayStub(TObjectArena& aArena, qint64 aId) {
 
 TPerPayAnswer PerPayAnswerOf(const TSysResponseTest* aResponse) {
     if (!aResponse) return {false, QString()};
-    return {aResponse->Success(), aResponse->MessageX()};
+    return {aResponse->Success(), aResponse->MessageX(), aResponse->Id()};
 }
 
 struct TPerPayLoadResult {
@@ -682,6 +683,34 @@ std::optional<TRecordChange> TViewModelPerPayV2::ChangeOf(const QList<TPerPayOp>
     return change;
 }
 
+QString TViewModelPerPayV2::QuotasMadeText(int aCount) {
+    return aCount == 1 ? QStringLiteral("Foi gerada 1 quota.") : QStringLiteral("Foram geradas %1 quotas.").arg(aCount);
+}
+
+int TViewModelPerPayV2::QuotasOfPlans(qint64 aMemberId, const QList<qint64>& aEntProIds, const TDateTime& aFrom) {
+    if (aEntProIds.isEmpty()) return 0;
+    // A new plan's quotas run from its start to today at most (or its one
+    // first quota): a year past either end holds them all.
+    const TDateTime from = aFrom.DatePart();
+    const TDateTime until = std::max(from, TDateTime::Today()).AddDays(366);
+    // The client keeps what it decoded: it lives while the quotas are read.
+    TDBClientPerPay client;
+    const std::unique_ptr<TDBList<TPerPay>> quotas = client.GetBetween(IdArgument32(aMemberId), from, until, false, false, true);
+    int count = 0;
+    if (quotas)
+        for (const TPerPay* q : *quotas)
+            if (q && q->Ent_ProId() && aEntProIds.contains(q->Ent_ProId()->Id())) ++count;
+    return count;
+}
+
+QStringList TViewModelPerPayV2::AddedPlansLines(const TPerPayBatch& aBatch) {
+    QStringList lines = aBatch.Refusals;
+    if (aBatch.QuotasMade >= 0) lines << QuotasMadeText(aBatch.QuotasMade);
+    else if (!aBatch.Answers.isEmpty() && aBatch.Answers.last().Success && !aBatch.Answers.last().Message.trimmed().isEmpty())
+        lines << aBatch.Answers.last().Message;
+    return lines;
+}
+
 void TViewModelPerPayV2::Run(QList<TPerPayOp> aOps, std::function<void(const TPerPayBatch&)> aDone,
                              std::function<void(const QString&)> aFailed) {
     QList<int> shown = ShownEntities();
@@ -690,12 +719,29 @@ void TViewModelPerPayV2::Run(QList<TPerPayOp> aOps, std::function<void(const TPe
         QString(),
         [ops = std::move(aOps)] {
             TPerPayBatch b;
+            QList<qint64> added;
+            qint64 member = 0;
+            TDateTime from;
             for (const TPerPayOp& op : ops) {
                 const TPerPayAnswer a = RunOp(op);
                 b.Answers << a;
                 if (!a.Success) {
                     const QString text = a.Message.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : a.Message;
                     b.Refusals << (op.PerPay.Caption.isEmpty() ? text : op.PerPay.Caption + QStringLiteral(": ") + text);
+                } else if (op.Kind == TPerPayOpKind::AddEntPro && a.Id > 0) {
+                    added << a.Id;
+                    member = op.MemberId;
+                    if (from.IsZero() || op.Date < from) from = op.Date;
+                }
+            }
+            // The quotas the new plans have now, as the planner reads them:
+            // one count for a pack, whatever each plan's answer said. The
+            // plans are added by then: a failed count leaves the answers' text.
+            if (!added.isEmpty()) {
+                try {
+                    b.QuotasMade = QuotasOfPlans(member, added, from.IsZero() ? TDateTime::Today() : from);
+                } catch (const std::exception&) {
+                    b.QuotasMade = -1;
                 }
             }
             return b;

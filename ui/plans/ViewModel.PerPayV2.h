@@ -123,12 +123,16 @@ struct TPerPayOp {
 struct TPerPayAnswer {
     bool Success = false;
     QString Message;
+    qint64 Id = 0;  // the record the server answered for (a new member plan's)
 };
 
-// What a batch did: the answers in order, the refusals gathered (one line each).
+// What a batch did: the answers in order, the refusals gathered (one line
+// each), and, when it added member plans (a plan or a pack's), the quotas
+// those plans have once it ended, counted on the server (-1: none added).
 struct TPerPayBatch {
     QList<TPerPayAnswer> Answers;
     QStringList Refusals;
+    int QuotasMade = -1;
     bool AllSucceeded() const { return Refusals.isEmpty(); }
 };
 
@@ -214,6 +218,14 @@ public:
                                                  const QList<int>& aShownEntities);
     // One operation against the server (on the calling thread).
     static TPerPayAnswer RunOp(const TPerPayOp& aOp);
+    // "Foi gerada 1 quota." / "Foram geradas %d quotas.".
+    static QString QuotasMadeText(int aCount);
+    // The quotas the member plans aEntProIds of aMemberId have, from the
+    // earliest of their starts (on the calling thread).
+    static int QuotasOfPlans(qint64 aMemberId, const QList<qint64>& aEntProIds, const TDateTime& aFrom);
+    // What the planner says once plans were added: each refusal, then the
+    // quotas the added plans made (one text for the whole pack).
+    static QStringList AddedPlansLines(const TPerPayBatch& aBatch);
     // The SMS credits text for a link, or false with "Serviço indisponível".
     static std::function<QString(int aClubId)>& SmsCredits();
 

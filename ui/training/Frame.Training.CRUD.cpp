@@ -767,8 +767,9 @@ void TFrameTrainingCRUD::ProfileShortcut(int aOpenType) {
     // The shortcuts need the new agenda.
     if (!TSysVarSettingsVantor::GetInstance().NewCalendarEnabled() || !FVMTraining->HasMember()) return;
     if (aOpenType == TFrameMemberProfile::otEntries || aOpenType == TFrameMemberProfile::otGroupClasses) {
-        const TDateTime now = TDateTime::Now();
-        if (FOpenDashboarDetail) FOpenDashboarDetail(FVMTraining->Member(), now.AddHours(-TViewModelMemberProfile::PeriodHours), now, aOpenType);
+        // The days the profile's counters counted: the list opens with their rows.
+        const TMemberActivityPeriod period = FVMTraining->Profile()->Period();
+        if (FOpenDashboarDetail) FOpenDashboarDetail(FVMTraining->Member(), period.Start, period.End, aOpenType);
         return;
     }
     const auto& settings = TSysVarSettingsVantor::GetInstance();

@@ -154,6 +154,9 @@ TEST(AccReqRules, TheTextFilterMatchesNormalisedNamesAndMemberCodes) {
 TEST(AccReqRules, SortKeysPutMissingValuesLastAndASecondClickReverses) {
     AccReqRows f;
     TAccVM vm;
+    // A list of passages opens newest first.
+    EXPECT_EQ(vm.SortField(), QStringLiteral("CheckIn"));
+    EXPECT_TRUE(vm.SortDescending());
     QAbstractItemModelTester tester(vm.Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     TClub* faro = f.Club(QStringLiteral("Faro"));
     TClub* evora = f.Club(QStringLiteral("Évora"));
@@ -179,7 +182,8 @@ TEST(AccReqRules, SortKeysPutMissingValuesLastAndASecondClickReverses) {
     };
     for (const TCase& k : cases) {
         vm.Rows()->SetRows({a, b, c, d});
-        if (vm.SortField() == QLatin1String(k.Field)) vm.SortByColumn(QString::fromLatin1(k.Field));  // a new column starts ascending
+        // A new column starts ascending; the column sorted now, descending, turns to it.
+        if (vm.SortField() == QLatin1String(k.Field) && !vm.SortDescending()) vm.SortByColumn(QString::fromLatin1(k.Field));
         ASSERT_TRUE(vm.SortByColumn(QString::fromLatin1(k.Field))) << k.Field;
         EXPECT_FALSE(vm.SortDescending()) << k.Field;
         EXPECT_EQ(Ids(vm), k.Ascending) << k.Field;

@@ -505,7 +505,9 @@ TEST_F(AccReqStandIn, ABlockAtTheDoor) {
     f->RefreshFrame(f->FrameFilterParams());
     ASSERT_TRUE(Loaded(f));
     ASSERT_EQ(f->ViewModel()->RowCount(), 2);
-    EXPECT_EQ(f->ViewModel()->Decor(1)->ValidAccess(), QStringLiteral("Sim"));
+    // Newest first: the entry let in above the refused one.
+    EXPECT_EQ(f->ViewModel()->Decor(0)->ValidAccess(), QStringLiteral("Sim"));
+    EXPECT_EQ(f->ViewModel()->Decor(1)->ValidAccess(), QStringLiteral("Não"));
 
     // The code link opens the member.
     const int code = f->ViewModel()->Rows()->FieldIndex(QStringLiteral("CustomCod"));

@@ -1,8 +1,8 @@
 // The evolution charts' rules, headless on assessments made in the test:
 // the merge by date with its labels, the points each chart leaves out and
-// the charts that hide without any, the lean-mass methods, the axes (the
-// body-mass-index span from its table; any axis widened to show every
-// point), and the colours of series and points.
+// the charts that hide without any, the lean-mass methods, the value axes
+// (round ticks around each chart's points, its table's span without any),
+// and the colours of series and points.
 
 #include "DB.Schema.h"
 #include "Sys.DateTime.h"
@@ -229,48 +229,85 @@ TEST_F(AssessmentChartsRules, LeanMassComesFromTheFatMassForTheSkinfoldMethodsOn
     }
 }
 
-TEST_F(AssessmentChartsRules, AxesKeepTheirLeastSpanAndWidenToShowEveryPoint) {
+// A value axis: round ticks (1, 2, 2.5 or 5 times a power of ten), three
+// (all a 220-high chart writes), from at or under the lowest value to at or over
+// the highest, never under 0 for values that are not negative.
+TEST(AssessmentChartScale, RoundTicksAroundTheValues) {
+    struct TCase {
+        const char* Name;
+        double Low, High;
+        TAsstChartScale Scale;
+    };
+    const TCase cases[] = {
+        {"weights of a year", 78.4, 81.3, {78, 82, 2, 0}},
+        {"the same, given the other way round", 81.3, 78.4, {78, 82, 2, 0}},
+        {"one weight alone", 80, 80, {70, 90, 10, 0}},
+        {"a waist-hip index", 0.85, 0.9, {0.8, 1, 0.1, 1}},
+        {"a single zero", 0, 0, {0, 1, 0.5, 1}},
+        {"values across zero", -3, 5, {-10, 10, 10, 0}},
+        {"an empty weight chart's table span", 1, 160, {0, 200, 100, 0}},
+        {"basal rates", 1500, 1800, {1000, 2000, 500, 0}},
+        {"a year's weights of another member", 78.8, 86, {70, 90, 10, 0}},
+        {"a body-mass index and a missing weight", 0, 27.76, {0, 40, 20, 0}},
+    };
+    for (const TCase& c : cases) {
+        const TAsstChartScale s = TViewModelAsstChart::AxisScale(c.Low, c.High);
+        EXPECT_EQ(s, c.Scale) << c.Name << ": " << s.Min << ".." << s.Max << " by " << s.Step << ", " << s.Decimals << " decimals";
+        EXPECT_GE(s.TickCount(), 3) << c.Name;
+        EXPECT_LE(s.TickCount(), TViewModelAsstChart::MaxAxisTicks) << c.Name;
+        EXPECT_LE(s.Min, std::min(c.Low, c.High)) << c.Name;
+        EXPECT_GE(s.Max, std::max(c.Low, c.High)) << c.Name;
+    }
+    // More ticks allowed (a taller chart): a finer step over the same values.
+    EXPECT_EQ(TViewModelAsstChart::AxisScale(78.4, 81.3, 6), (TAsstChartScale{78, 82, 1, 0}));
+    EXPECT_EQ(TViewModelAsstChart::AxisScale(1500, 1800, 6), (TAsstChartScale{1400, 1900, 100, 0}));
+}
+
+// Every chart's axis is the scale of its own points, so a change of a few
+// kilos shows; a chart without points keeps its table's span.
+TEST_F(AssessmentChartsRules, EachAxisIsTheScaleOfItsPointsOrOfItsTableWithoutThem) {
     const auto span = TViewModelAsstChart::BMIAxisSpan(BMITable());
     EXPECT_EQ(span, (std::pair<double, double>{11, 48}));
     {
         const auto charts = Build();
         const TAsstChart& bmi = Find(charts, "chrtBMI");
-        EXPECT_EQ(bmi.AxisMin, 11);
-        EXPECT_EQ(bmi.AxisMax, 48);
-        EXPECT_EQ(bmi.Step, 10);
+        EXPECT_EQ(bmi.LeastMin, 11);
+        EXPECT_EQ(bmi.LeastMax, 48);
+        EXPECT_EQ((TAsstChartScale{bmi.AxisMin, bmi.AxisMax, bmi.AxisStep, bmi.AxisDecimals}), TViewModelAsstChart::AxisScale(11, 48));
         const TAsstChart& weight = Find(charts, "chrtWeight");
-        EXPECT_EQ(weight.AxisMin, 1);
-        EXPECT_EQ(weight.AxisMax, 160);
-        EXPECT_EQ(Find(charts, "chrtWHR").AxisMax, 1.15);
+        EXPECT_EQ(weight.AxisMin, 0);
+        EXPECT_EQ(weight.AxisMax, 200);
+        EXPECT_EQ(weight.AxisStep, 100);
     }
-    // Values past both ends of several axes.
-    auto* big = Physical(QDate(2024, 1, 1));
-    big->FaMeasuId()->SetWeight(182);       // weight 1..160; BMI 56.17 past 48
-    big->FaMeasuId()->SetPerimWaist(120);   // WHR 1.2 past 1.15
-    big->FaMeasuId()->SetBodyBoneMass(12);  // bone 1..10
-    auto* small = Physical(QDate(2024, 2, 1));
-    small->FaMeasuId()->SetWeight(0);       // BMI 0 under 11, never below 0
-    small->FaMeasuId()->SetPerimNeck(12);   // neck 20..60
+    Physical(QDate(2024, 1, 1))->FaMeasuId()->SetWeight(81.3);
+    Physical(QDate(2024, 2, 1))->FaMeasuId()->SetWeight(78.4);
+    auto* big = Physical(QDate(2024, 3, 1));
+    big->FaMeasuId()->SetWeight(79.9);
+    big->FaMeasuId()->SetPerimWaist(120);  // WHR 1.2, past the table's 1.15
+    // No systolic pressure measured: that chart has no point.
+    for (TDBObject* a : FList) static_cast<TFAsst*>(a)->FaMeasuId()->SetBloodPressureSys(0);
     const auto charts = Build();
+    const TAsstChart& weight = Find(charts, "chrtWeight");
+    EXPECT_EQ(weight.AxisMin, 78);
+    EXPECT_EQ(weight.AxisMax, 82);
+    EXPECT_EQ(weight.AxisStep, 2);
+    EXPECT_EQ(weight.AxisDecimals, 0);
     for (const TAsstChart& c : charts) {
-        EXPECT_LE(c.AxisMin, c.LeastMin) << c.Name.toStdString();
-        EXPECT_GE(c.AxisMax, c.LeastMax) << c.Name.toStdString();
+        const TAsstChartScale scale{c.AxisMin, c.AxisMax, c.AxisStep, c.AxisDecimals};
+        EXPECT_GE(scale.TickCount(), 3) << c.Name.toStdString();
+        EXPECT_LE(scale.TickCount(), TViewModelAsstChart::MaxAxisTicks) << c.Name.toStdString();
         for (const TAsstChartSeries& s : c.Series)
             for (const TAsstChartPoint& p : s.Points) {
                 EXPECT_GE(p.Y, c.AxisMin) << s.Name.toStdString();
                 EXPECT_LE(p.Y, c.AxisMax) << s.Name.toStdString();
             }
     }
-    const TAsstChart& bmi = Find(charts, "chrtBMI");
-    EXPECT_EQ(bmi.AxisMin, 0);
-    EXPECT_GT(bmi.AxisMax, 56.17);
-    EXPECT_GT(Find(charts, "chrtWeight").AxisMax, 182);
     EXPECT_GT(Find(charts, "chrtWHR").AxisMax, 1.2);
-    EXPECT_LT(Find(charts, "chrtNeck").AxisMin, 12);
-    EXPECT_GE(Find(charts, "chrtNeck").AxisMin, 0);
-    // An axis nobody passed keeps its span.
-    EXPECT_EQ(Find(charts, "chrtBloodPressureSys").AxisMin, 1);
-    EXPECT_EQ(Find(charts, "chrtBloodPressureSys").AxisMax, 300);
+    // A chart whose points are all left out keeps its table's span.
+    const TAsstChart& empty = Find(charts, "chrtBloodPressureSys");
+    EXPECT_EQ(empty.PointCount(), 0);
+    EXPECT_EQ((TAsstChartScale{empty.AxisMin, empty.AxisMax, empty.AxisStep, empty.AxisDecimals}),
+              TViewModelAsstChart::AxisScale(empty.LeastMin, empty.LeastMax));
 }
 
 TEST_F(AssessmentChartsRules, SeriesAndPointsTakeTheGraphColoursByTheirSide) {

@@ -1,8 +1,9 @@
 // The panel "Medições" offscreen against the stand-in, as a host uses it:
 // made idle with the last twelve months, loaded for the seeded member whose
 // physical and nutrition assessments take turns, "Atualizar" with another
-// kind, a second load while one runs, a lost connection, and the close
-// request passed on to the host.
+// kind, a second load while one runs, a lost connection, the close request
+// passed on to the host, and every chart's value axis with round ticks
+// around its points.
 
 #include "AssessmentsTestSupport.h"
 
@@ -15,6 +16,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLegend>
@@ -22,7 +24,11 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QXYSeries>
+
+#include <cmath>
+#include <limits>
 
 #include "SysVarRestConnection.h"
 
@@ -146,6 +152,71 @@ TEST_F(AssessmentChartsFrame, LoadsTheMembersTurnsOfBothKindsAndShowsTheTabAsked
     Child<QDateEdit>("dteStart")->setDate(QDate(2025, 1, 5));
     Load(0);
     EXPECT_EQ(Series("chrtBMI", "srBMI")->count(), 3);
+}
+
+// Every evolution chart of the panel labels its value axis with round
+// ticks around its own points (a weight line of a few kilos is no flat line
+// between "1" and "81"): three of them, every one written, each a
+// whole number of steps of 1, 2, 2.5 or 5 times a power of ten.
+TEST_F(AssessmentChartsFrame, EveryValueAxisShowsRoundTicksAroundItsPoints) {
+    // Shown as its host shows it, at the workspace's size.
+    FFrame->resize(1200, 700);
+    FOwner->show();
+    Child<QDateEdit>("dteStart")->setDate(QDate(2023, 6, 1));
+    Load(0);
+    int withPoints = 0;
+    auto* tabs = Child<QTabWidget>("tcFassChart");
+    ASSERT_TRUE(tabs);
+    // Each tab looked at, as a person chooses its kind: its charts laid out at their size.
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+    tabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    for (QChartView* view : tabs->widget(tab)->findChildren<QChartView*>()) {
+        const std::string name = view->objectName().toStdString();
+        const auto axes = view->chart()->axes(Qt::Vertical);
+        auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
+        ASSERT_TRUE(axis) << name;
+        double low = std::numeric_limits<double>::infinity(), high = -low;
+        for (QAbstractSeries* s : view->chart()->series())
+            if (auto* xy = qobject_cast<QXYSeries*>(s))
+                for (const QPointF& p : xy->points()) {
+                    low = std::min(low, p.y());
+                    high = std::max(high, p.y());
+                }
+        if (!std::isfinite(low)) continue;
+        ++withPoints;
+        const double step = axis->tickInterval();
+        ASSERT_GT(step, 0) << name;
+        EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic) << name;
+        EXPECT_DOUBLE_EQ(axis->tickAnchor(), axis->min()) << name;
+        const double ticks = (axis->max() - axis->min()) / step + 1;
+        EXPECT_NEAR(ticks, std::round(ticks), 1e-6) << name << ": the last tick is the axis' end";
+        // The ticks the chart writes, added up from the first as it adds them.
+        int written = 0;
+        for (double v = axis->tickAnchor(); v <= axis->max(); v += step) ++written;
+        EXPECT_EQ(written, std::lround(ticks)) << name << ": a tick left off";
+        EXPECT_GE(std::lround(ticks), 3) << name;
+        EXPECT_LE(std::lround(ticks), TViewModelAsstChart::MaxAxisTicks) << name;
+        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 || std::abs(mantissa - 2.5) < 1e-6 ||
+                    std::abs(mantissa - 5) < 1e-6)
+            << name << ": step " << step;
+        EXPECT_NEAR(std::remainder(axis->min(), step), 0, step * 1e-6) << name;
+        EXPECT_LE(axis->min(), low) << name;
+        EXPECT_GE(axis->max(), high) << name;
+        // The ticks the view model chose, none dropped for want of room.
+        const TAsstChart* chart = FFrame->ViewModel()->Chart(view->objectName());
+        ASSERT_TRUE(chart) << name;
+        EXPECT_DOUBLE_EQ(step, chart->AxisStep) << name;
+        // Around the points: neither end two steps or more beyond them.
+        EXPECT_GT(axis->min(), low - 2 * step) << name;
+        EXPECT_LT(axis->max(), high + 2 * step) << name;
+    }
+    }
+    EXPECT_GT(withPoints, 10) << "the seeded member's charts";
+    // The weights of the seeded member, a few kilos apart: several labels, none of them 1.
+    auto* weight = qobject_cast<QValueAxis*>(FFrame->ChartView(QStringLiteral("chrtWeight"))->chart()->axes(Qt::Vertical).front());
+    EXPECT_GT(weight->min(), 1);
 }
 
 TEST_F(AssessmentChartsFrame, AtualizarReloadsWithTheKindChosenAndASecondLoadWhileOneRunsIsDropped) {

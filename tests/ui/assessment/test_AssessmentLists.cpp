@@ -1,7 +1,7 @@
 // The physical assessment list: the status windows and date kinds a load
 // sends, the cells (link to the member, "3ª", state pictures), the trainer's
-// first filter, and against the stand-in the rows of each state with their
-// ordinal, the frame opened from a trainer-wallet row, the delete of the
+// first filter, and against the stand-in the rows of each state (the
+// member's latest assessment decides) with their ordinal, the frame opened from a trainer-wallet row, the delete of the
 // ticked row and the row a link hands to the opener.
 
 #include "ClubListsTestSupport.h"
@@ -112,34 +112,61 @@ TEST_F(AssessmentLists, CellsAndFirstFilters) {
     EXPECT_EQ(TVM().Staff().Id, TVM::kAll);
 }
 
-TEST_F(AssessmentLists, RowsOfEachStateWithTheirOrdinalAndCount) {
+// The member's latest assessment is the member's state: a state filter
+// lists it alone, and an earlier one, replaced, is expired whatever its
+// next date (the member's page and wallet read the same latest).
+TEST_F(AssessmentLists, TheLatestAssessmentDecidesTheStateOfEachRowAndFilter) {
     const qint64 member = MemberIdOf("S00002");
     ASSERT_GT(member, 0);
     const TDateTime now = TDateTime::Now();
     const qint64 expired = SaveFAsst(member, now.AddDays(-400), now.AddDays(-10));
     const qint64 expiring = SaveFAsst(member, now.AddDays(-333), now.AddHours(120));
     const qint64 valid = SaveFAsst(member, now.AddDays(-30), now.AddDays(60));
+    // The member's latest ones go with the test: the next test's are the latest then.
+    QList<qint64> made{expired, expiring, valid};
+    struct TDrop {
+        QList<qint64>& Ids;
+        ~TDrop() {
+            for (qint64 id : Ids) Exec(QStringLiteral("DELETE FROM main.\"FAsst\" WHERE \"Id\" = ?"), {id});
+        }
+    } drop{made};
 
     TVM vm;
     QAbstractItemModelTester tester(vm.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     vm.SetMemberId(member);
     vm.SetClub(TVM::kAll, QStringLiteral("Todos"));
-    const struct {
-        qint64 State;
-        qint64 Mine;
-    } states[] = {{1, expired}, {3, expiring}, {2, valid}};
-    for (const auto& s : states) {
-        vm.SetStatus(s.State);
+    auto rowsOf = [&](qint64 aState) {
+        vm.SetStatus(aState);
         vm.SetPage(TVM::GetList(vm.BuildQuery(TMode::State, {}, {}, QString(), 50, 1, QString(), 0)));
-        QList<qint64> ids;
+        EXPECT_EQ(vm.Total(), vm.Rows().size()) << aState;
+        QHash<qint64, qint64> states;
         for (const TFAsstView* r : vm.Rows()) {
-            ids << r->Id();
-            EXPECT_EQ(r->AssessmentAssigned(), s.State) << r->Id();
             EXPECT_EQ(r->MemberId(), member);
+            states.insert(r->Id(), r->AssessmentAssigned());
         }
-        EXPECT_TRUE(ids.contains(s.Mine)) << s.State;
-        EXPECT_EQ(vm.Total(), vm.Rows().size());
-    }
+        return states;
+    };
+    // Valid to a date two months on: the one about to expire and the
+    // expired one are history.
+    EXPECT_EQ(rowsOf(2), (QHash<qint64, qint64>{{valid, 2}}));
+    EXPECT_TRUE(rowsOf(3).isEmpty()) << "a replaced assessment is not about to expire";
+    EXPECT_TRUE(rowsOf(1).isEmpty()) << "the member's assessment has not expired";
+    const QHash<qint64, qint64> all = rowsOf(TVM::kAll);
+    EXPECT_EQ(all.value(valid), 2);
+    EXPECT_EQ(all.value(expiring), 1);
+    EXPECT_EQ(all.value(expired), 1);
+    // A newer one due in two days: now the member's is about to expire.
+    const qint64 newest = SaveFAsst(member, now.AddMs(-3600000), now.AddHours(48));
+    made << newest;
+    EXPECT_EQ(rowsOf(3), (QHash<qint64, qint64>{{newest, 3}}));
+    EXPECT_TRUE(rowsOf(2).isEmpty());
+    EXPECT_EQ(rowsOf(TVM::kAll).value(valid), 1);
+    // Two made at the same moment: the later key is the latest.
+    const qint64 twin = SaveFAsst(member, now.AddMs(-3600000), now.AddDays(-1));
+    made << twin;
+    EXPECT_EQ(rowsOf(1), (QHash<qint64, qint64>{{twin, 1}}));
+    EXPECT_TRUE(rowsOf(3).isEmpty());
+
     // "Todos": by next assessment date; each row's place among the member's
     // assessments by date.
     vm.SetStatus(TVM::kAll);
@@ -224,17 +251,25 @@ TEST_F(AssessmentLists, OpenedFromATrainerWalletRowThenResults) {
 }
 
 TEST_F(AssessmentLists, DeletesTheTickedRowAndSelectsTheOneAbove) {
-    const qint64 member = MemberIdOf("S00001");
     const TDateTime now = TDateTime::Now();
-    // Three of the member's, next dates apart, all about to expire.
-    QList<qint64> mine;
-    for (int d : {1, 2, 3}) mine << SaveFAsst(member, now.AddDays(-90 - d), now.AddHours(24 * d));
+    // Three members' latest, next dates apart, all about to expire (gone
+    // with the test, the one the test deletes included).
+    QList<qint64> made;
+    for (int d : {1, 2, 3})
+        made << SaveFAsst(MemberIdOf(QStringLiteral("S0000%1").arg(d).toLatin1().constData()), now.AddMs(-3600000LL * d),
+                          now.AddHours(24 * d));
+    struct TDrop {
+        QList<qint64>& Ids;
+        ~TDrop() {
+            for (qint64 id : Ids) Exec(QStringLiteral("DELETE FROM main.\"FAsst\" WHERE \"Id\" = ?"), {id});
+        }
+    } drop{made};
     QList<TDBObject*> opened;
     auto list = Open(nullptr, &opened);
     ASSERT_TRUE(list);
     auto* vm = list->ViewModel();
     vm->SetClub(TVM::kAll, QStringLiteral("Todos"));
-    list->edtMember->setText(QStringLiteral("S00001"));
+    list->edtMember->setText(QStringLiteral("S0000"));
     list->mtvFilter->btnResults()->click();
     ASSERT_TRUE(WaitForTasks());
     ASSERT_GE(vm->Rows().size(), 3);
@@ -274,7 +309,7 @@ TEST_F(AssessmentLists, DeletesTheTickedRowAndSelectsTheOneAbove) {
     ASSERT_EQ(opened.size(), 1);
     auto* row = dynamic_cast<TFAsstView*>(opened.front());
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->MemberId(), member);
+    EXPECT_EQ(row->MemberId(), vm->Rows()[1]->MemberId());
     EXPECT_EQ(row->Id(), vm->Rows()[1]->Id());
     EXPECT_EQ(list->grdData->CurrentSourceRow(), 1);
 }

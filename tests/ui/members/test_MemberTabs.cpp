@@ -517,7 +517,9 @@ TEST_F(MemberTabsStandIn, TheActivityTabShowsTheSeededMember) {
     EXPECT_TRUE(frame.Counter(0)->text().contains(QStringLiteral("Acessos ao clube")));
     frame.btnOpenEvent()->click();
     EXPECT_EQ(opened, 3);
-    EXPECT_EQ(from.AddHours(720), to);
+    // The counters' own days: from 30 days ago, its whole day, to now.
+    EXPECT_EQ(from, to.DatePart().AddDays(-30));
+    EXPECT_LE(to, TDateTime::Now());
 
     // Appointments at the same time come in title order.
     const QList<const TEventView*> events = frame.ViewModel()->EventViewList();

@@ -52,7 +52,7 @@ TEST_F(NutritionRecordProfile, TheThirtyDayShortcutsGoToTheMainWindow) {
     TFrameNutritionCRUD* f = Open("S00002");
     ASSERT_NE(f, nullptr);
     TFrameMemberProfile* block = f->Profile()->frmMemberProfile;
-    // "Entradas" and "Aulas de Grupo": the main window's detail of the member's last 720 hours.
+    // "Entradas" and "Aulas de Grupo": the main window's detail of the days the counters counted.
     for (int type : {TFrameMemberProfile::otEntries, TFrameMemberProfile::otGroupClasses}) {
         SCOPED_TRACE(type);
         FHost.Requests.clear();
@@ -60,7 +60,7 @@ TEST_F(NutritionRecordProfile, TheThirtyDayShortcutsGoToTheMainWindow) {
         ASSERT_EQ(FHost.Requests.size(), 1);
         const TFrameFilterParams p = FHost.Requests.first().Args.Params();
         EXPECT_EQ(p.MemberId, f->MemberId());
-        EXPECT_EQ(p.EndDate.Ms() - p.StartDate.Ms(), 720LL * 3600 * 1000);
+        EXPECT_EQ(p.StartDate, p.EndDate.DatePart().AddDays(-30));
         EXPECT_LE(qAbs(p.EndDate.Ms() - TDateTime::Now().Ms()), 60000);
     }
 }

@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 

@@ -1,0 +1,190 @@
+// A pack added from the member's quota planner, as the program builds the
+// member editor against the stand-in: the message counts the quotas the
+// pack's plans made, all of them (one text for the whole pack), and the
+// planner shows those quotas; one plan making one quota keeps its text.
+
+#include "PlansTestSupport.h"
+
+#include "DB.Schema.h"
+#include "Frame.Member.CRUD.h"
+#include "Frame.MenuOptions.h"
+#include "Frame.PerProdWizard.SearchV2.h"
+#include "Frame.PerpayV2.h"
+#include "Screen.Factory.h"
+#include "Screen.Open.h"
+#include "ViewModel.PerPayV2.h"
+
+#include <QListView>
+#include <QToolButton>
+
+namespace {
+
+using namespace PlansTest;
+
+class TPackOpener : public iScreenOpener {
+public:
+    TfrFrame* OpenScreen(const TScreenRequest&) override { return nullptr; }
+    void OpenRecord(TDBObject*, bool) override {}
+    void ShowInfo(const QString&) override {}
+};
+
+class TPackDestroy : public iDestroyFrame {
+public:
+    void DestroyFrame(QWidget*) override {}
+};
+
+class PackFigures : public TPlansStandIn {
+protected:
+    void TearDown() override {
+        FContainers.clear();
+        EXPECT_TRUE(WaitForTasks());
+        TPlansStandIn::TearDown();
+    }
+    TFrameMemberCRUD* Editor(qint64 aId) {
+        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameMemberCRUD"));
+        EXPECT_NE(entry, nullptr);
+        if (!entry) return nullptr;
+        auto container = std::make_unique<QWidget>();
+        container->resize(1366, 768);
+        TScreenHost host;
+        host.Container = container.get();
+        host.DestroyFrame = &FDestroy;
+        host.Opener = &FOpener;
+        host.SetTitle = [](const QString&) {};
+        TMember record;
+        record.SetId(aId);
+        TScreenArgs args;
+        args.SetRecord(&record);
+        auto* e = dynamic_cast<TFrameMemberCRUD*>(entry->Make(host, args));
+        EXPECT_NE(e, nullptr);
+        container->show();
+        FContainers.push_back(std::move(container));
+        if (e) {
+            EXPECT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }, 20000) && WaitForTasks());
+        }
+        return e;
+    }
+    static TFramePerpayV2* Planner(TFrameMemberCRUD& aEditor) {
+        aEditor.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiAgreement);
+        auto* p = dynamic_cast<TFramePerpayV2*>(aEditor.SubFrame(TFrameMemberCRUD::sfPerPay));
+        EXPECT_NE(p, nullptr);
+        if (p) {
+            EXPECT_TRUE(WaitUntil([p] { return !p->IsLoadingData(); }) && WaitForTasks());
+        }
+        return p;
+    }
+    static void Pick(QListView* aList, const QString& aStartsWith) {
+        for (int r = 0; r < aList->model()->rowCount(); ++r)
+            if (aList->model()->index(r, 0).data().toString().startsWith(aStartsWith)) {
+                aList->setCurrentIndex(aList->model()->index(r, 0));
+                return;
+            }
+        QStringList offered;
+        for (int r = 0; r < aList->model()->rowCount(); ++r) offered << aList->model()->index(r, 0).data().toString();
+        ADD_FAILURE() << aStartsWith.toStdString() << " not among " << offered.join(QStringLiteral(" | ")).toStdString();
+    }
+    // Adds a pack (or a plan) through the planner's wizard, as a
+    // receptionist does; the planner's information text after it.
+    static QString AddThroughTheWizard(TFrameMemberCRUD& aEditor, TFramePerpayV2& aPlanner, bool aPack, const QString& aName) {
+        if (aPack) {
+            aPlanner.findChild<QToolButton*>(QStringLiteral("btnShortcutAdd"))->click();
+            aPlanner.findChild<QPushButton*>(QStringLiteral("lbiPack"))->click();
+        } else {
+            aPlanner.findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+        }
+        // The planner's wizard, shown over the editor (the new member's plans tab has one of its own).
+        TFramePerProdWizardSearchV2* w = nullptr;
+        for (auto* candidate : aEditor.findChildren<TFramePerProdWizardSearchV2*>(QStringLiteral("frmPerProdWizardSearch")))
+            if (candidate->isVisible()) w = candidate;
+        EXPECT_NE(w, nullptr);
+        if (!w) return QString();
+        EXPECT_TRUE(WaitUntil([w] { return !w->IsLoadingData(); }) && WaitForTasks());
+        Pick(aPack ? w->lbPack : w->lbPerProd, aName);
+        w->frmMenuOptions()->btnNext->click();
+        EXPECT_TRUE(WaitUntil([w] { return w->CurrentTab() == TFramePerProdWizardSearchV2::tbiEntPro; }));
+        w->frmMenuOptions()->btnSave->click();
+        EXPECT_TRUE(WaitUntil([&aPlanner] { return !aPlanner.IsLoadingData(); }, 20000) && WaitForTasks());
+        return PopupText(aPlanner, TfrFrame::TBasePopup::Info);
+    }
+    // The quotas the planner shows of the member's plans made after aAfter (a plan key).
+    static QList<const TPerPay*> ShownQuotasOfPlansAfter(const TFramePerpayV2& aPlanner, qint64 aAfter) {
+        QList<const TPerPay*> out;
+        for (const TPerPay* q : aPlanner.ViewModel()->PerPayList())
+            if (q->Ent_ProId() && q->Ent_ProId()->Id() > aAfter) out << q;
+        return out;
+    }
+
+    std::vector<std::unique_ptr<QWidget>> FContainers;
+    TPackOpener FOpener;
+    TPackDestroy FDestroy;
+};
+
+TEST_F(PackFigures, APacksMessageCountsTheQuotasItsPlansMade) {
+    const qint64 member = NewMember(QStringLiteral("Marta Pack Manhãs"));
+    ASSERT_GT(member, 0);
+    // The demo's desk pack of two plans.
+    ASSERT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"PackItm\" i JOIN \"Pack\" p ON p.\"Id\" = i.\"PackId\" WHERE "
+                                    "p.\"Description\" = ?"),
+                     {QStringLiteral("Pack Manhãs com PT")})
+                  .toInt(),
+              2);
+    TFrameMemberCRUD* e = Editor(member);
+    ASSERT_NE(e, nullptr);
+    TFramePerpayV2* planner = Planner(*e);
+    ASSERT_NE(planner, nullptr);
+    const qint64 before = Scalar(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Ent_Pro\"")).toLongLong();
+
+    const QString said = AddThroughTheWizard(*e, *planner, true, QStringLiteral("Pack Manhãs com PT"));
+    // Two plans, each with its first quota.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND \"Id\" > ?"), {member, before}).toInt(), 2);
+    const int made = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" q JOIN \"Ent_Pro\" e ON e.\"Id\" = q.\"Ent_ProId\" "
+                                           "WHERE e.\"MemberId\" = ? AND e.\"Id\" > ?"),
+                            {member, before})
+                         .toInt();
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(said, TViewModelPerPayV2::QuotasMadeText(made));
+    EXPECT_EQ(said, QStringLiteral("Foram geradas 2 quotas."));
+    // The planner shows those quotas, one of each plan.
+    const QList<const TPerPay*> shown = ShownQuotasOfPlansAfter(*planner, before);
+    ASSERT_EQ(shown.size(), made);
+    EXPECT_NE(shown[0]->Ent_ProId()->Id(), shown[1]->Ent_ProId()->Id());
+
+    // One plan, one quota: the one-quota text.
+    const qint64 beforePlan = Scalar(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Ent_Pro\"")).toLongLong();
+    EXPECT_EQ(AddThroughTheWizard(*e, *planner, false, QStringLiteral("Mensalidade manhãs")), QStringLiteral("Foi gerada 1 quota."));
+    EXPECT_EQ(ShownQuotasOfPlansAfter(*planner, beforePlan).size(), 1);
+}
+
+TEST(PackFiguresText, QuotasMadeAndTheLinesAfterAddingPlans) {
+    EXPECT_EQ(TViewModelPerPayV2::QuotasMadeText(0), QStringLiteral("Foram geradas 0 quotas."));
+    EXPECT_EQ(TViewModelPerPayV2::QuotasMadeText(1), QStringLiteral("Foi gerada 1 quota."));
+    EXPECT_EQ(TViewModelPerPayV2::QuotasMadeText(12), QStringLiteral("Foram geradas 12 quotas."));
+    struct TCase {
+        const char* Name;
+        TPerPayBatch Batch;
+        QStringList Lines;
+    };
+    auto batch = [](QList<TPerPayAnswer> aAnswers, QStringList aRefusals, int aMade) {
+        TPerPayBatch b;
+        b.Answers = std::move(aAnswers);
+        b.Refusals = std::move(aRefusals);
+        b.QuotasMade = aMade;
+        return b;
+    };
+    const TCase cases[] = {
+        {"a pack of two plans, each answered for its own quota",
+         batch({{true, QStringLiteral("Foi gerada 1 quota."), 7}, {true, QStringLiteral("Foi gerada 1 quota."), 8}}, {}, 2),
+         {QStringLiteral("Foram geradas 2 quotas.")}},
+        {"one plan refused: its line, then the other's quotas",
+         batch({{false, QStringLiteral("O plano não existe."), 0}, {true, QStringLiteral("Foram geradas 3 quotas."), 9}},
+               {QStringLiteral("Plano X: O plano não existe.")}, 3),
+         {QStringLiteral("Plano X: O plano não existe."), QStringLiteral("Foram geradas 3 quotas.")}},
+        {"every plan refused: their lines only", batch({{false, QStringLiteral("Não."), 0}}, {QStringLiteral("Não.")}, -1),
+         {QStringLiteral("Não.")}},
+        {"no plan added (another operation): the server's text", batch({{true, QStringLiteral("Foi criada 1 quota."), 3}}, {}, -1),
+         {QStringLiteral("Foi criada 1 quota.")}},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(TViewModelPerPayV2::AddedPlansLines(c.Batch), c.Lines) << c.Name;
+}
+
+}  // namespace
