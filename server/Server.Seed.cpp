@@ -578,6 +578,14 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
         // The pending members whose first quota an area's sales settled are
         // active, as the program makes them after each write.
         ServerMemberState::ActivatePaidMembers(aStore);
+        // Each person's last entry is at least their latest entry through a
+        // door, as the door marks it (the areas write their passages whole).
+        aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"LastCheckIn\" = (SELECT MAX(a.\"CheckIn\") FROM \"AccReq\" a WHERE "
+                                  "a.\"EntityId\" = \"Entity\".\"Id\" AND a.\"ValidAccess\" = 1 AND a.\"CheckIn\" <= ?) WHERE "
+                                  "(SELECT MAX(a.\"CheckIn\") FROM \"AccReq\" a WHERE a.\"EntityId\" = \"Entity\".\"Id\" AND a.\"ValidAccess\" = 1 "
+                                  "AND a.\"CheckIn\" <= ?) > COALESCE(\"LastCheckIn\", 0)"),
+                   {aStore.Now().Ms(), aStore.Now().Ms()})
+            .finish();
         aStore.Commit();
     } catch (...) {
         aStore.Rollback();
