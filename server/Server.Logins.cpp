@@ -236,7 +236,8 @@ qint64 TSignInLog::Write(const TSignInRecord& aRecord, const QString& aTrustLogi
             aStore
                 .Run(QStringLiteral("INSERT INTO main.\"SignInTrust\" (\"Login\", \"Source\", \"At\") VALUES (?, ?, ?) "
                                     "ON CONFLICT (\"Login\", \"Source\") DO UPDATE SET \"At\" = MAX(\"At\", excluded.\"At\")"),
-                     {aTrustLogin, aTrustSource, aRecord.At.Ms()})
+                     // A call made in-process has no address: its own empty one.
+                     {aTrustLogin, aTrustSource.isNull() ? QStringLiteral("") : aTrustSource, aRecord.At.Ms()})
                 .finish();
     });
     return id;
@@ -563,6 +564,8 @@ QSet<qint64> TokenIds(const QString& aList) {
 
 QString LoginRightsRefusal(TCallContext& aCall, qint64 aStoredId, qint64 aEntityId, const QString& aRole, const QString& aDeniedRoles,
                            const QString& aDeniedClubs) {
+    // The rule reads what is stored as it is: the clubs the caller is denied among them.
+    TServerStore::TTrusted trusted(aCall.Store);
     bool stored = false;
     QString storedRole, storedRoles, storedClubs;
     if (aStoredId > 0) {
