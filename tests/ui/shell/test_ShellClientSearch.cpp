@@ -365,6 +365,43 @@ TEST_F(ShellClientSearchPermission, AUserWithoutPermission50SeesNoClientSearch) 
     EXPECT_TRUE(SearchOffered());
 }
 
+// The receptionist's login denies club 2: the top bar's search finds none of
+// its members, by code or by name, an empty search lists every customer but
+// club 2's, and her own club's members open as before.
+TEST_F(ShellClientSearchPermission, AClubTheLoginMayNotOpenHasNoMembersToFind) {
+    const auto code = [this](int aClub) {
+        return Scalar(QStringLiteral("SELECT MIN(c.\"CustomCod\") FROM \"Custom\" c JOIN \"Member\" m ON m.\"Id\" = c.\"Id\" "
+                                     "JOIN \"Entity\" e ON e.\"Id\" = c.\"Id\" WHERE e.\"ClubId\" = ? AND e.\"Disabled\" = 0"),
+                      {aClub})
+            .toString();
+    };
+    const QString ours = code(1), theirs = code(2);
+    ASSERT_FALSE(ours.isEmpty());
+    ASSERT_FALSE(theirs.isEmpty());
+    SignIn(QStringLiteral("rececao@demo.vantor"));
+    ASSERT_TRUE(SearchOffered());
+
+    Search(theirs);
+    EXPECT_TRUE(FWindow->IsInfoShown());
+    EXPECT_EQ(FWindow->InfoDialog()->MessageInfo(), QStringLiteral("Não existem dados."));
+    EXPECT_EQ(FWindow->Workspace()->count(), 0);
+    FWindow->InfoDialog()->btn1->click();
+
+    Search(QString());
+    ASSERT_TRUE(FWindow->IsSelectClientShown());
+    EXPECT_EQ(Picker()->ViewModel()->ListTotal(),
+              Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Custom\" c JOIN \"Entity\" e ON e.\"Id\" = c.\"Id\" WHERE e.\"Disabled\" = 0 "
+                                    "AND COALESCE(e.\"ClubId\", 0) <> 2"))
+                  .toInt());
+    FWindow->SelectClient()->btnCancelSelectClient()->click();
+
+    Search(ours);
+    auto* editor = ActiveEditor<TFrameMemberCRUD>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->ViewModel()->Member(), nullptr);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {editor->MemberId()}).toString(), ours);
+}
+
 // The club's photo welcomes a signed-in user; behind the login layer it
 // would show beside the layer's card, so it waits for the sign-in.
 using ShellLoginLayerPhoto = ShellClientSearchPermission;
