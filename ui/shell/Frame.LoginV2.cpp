@@ -58,7 +58,7 @@ TLoginPage pageOf(TLoginField aField) {
     return TLoginPage::GymID;
 }
 
-// The names of the pages' parts, as the spec's form names them (tests find them so).
+// The names of the pages' parts, as the form names them (tests find them so).
 QString fieldName(TLoginField aField) {
     switch (aField) {
     case TLoginField::GymID: return QStringLiteral("edtGymID");

@@ -31,7 +31,7 @@ TFrameUserX::TFrameUserX(QWidget* aParent, TUserX* aUserX)
     for (const auto& b : buttons) {
         b.Button->setObjectName(QString::fromLatin1(b.Name));
         b.Button->setFixedWidth(ButtonWidth);
-        // The captions fit the Part's 74 pixels only without the style's side padding.
+        // The captions fit their 74 pixels only without the style's side padding.
         b.Button->setStyleSheet(QStringLiteral("padding-left: 0px; padding-right: 0px; font-size: 11px;"));
         b.Button->setCursor(Qt::PointingHandCursor);
         row->addWidget(b.Button);
