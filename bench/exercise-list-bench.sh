@@ -11,6 +11,7 @@
 #   bench/exercise-list-bench.sh [build-dir=build-rel] [runs=15]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+source "$here/bench/standin-server.sh"
 build="${1:-$here/build-rel}"
 runs="${2:-15}"
 [ "$runs" -ge 5 ] || runs=5
@@ -20,10 +21,7 @@ port="${VANTOR_BENCH_PORT:-8331}"
 [ -x "$bin/vantor-server" ] || cmake --build "$build" --target vantor-server >/dev/null
 mkdir -p "$work"
 deploy="$work/deployment.ini"
-if [ ! -f "$deploy" ]; then
-  (umask 077
-   printf '[Deployment]\nTransportPasswordPrefix=Bench_\nPasswordSalt=BenchSaltBenchSaltBenchSaltBench\nDefaultApiHost=api.vantor.invalid\n' >"$deploy")
-fi
+standin_deployment "$deploy"
 db="$work/exercises.db"
 
 server=""
@@ -39,15 +37,7 @@ start_server() {
   "$bin/vantor-server" --database "$db" --demo-members 20 --port "$port" --account bench --deployment "$deploy" \
     >"$work/server.log" 2>&1 &
   server=$!
-  for _ in $(seq 1 600); do
-    if python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', int(sys.argv[1])), 1).close()" "$port" 2>/dev/null; then
-      return 0
-    fi
-    kill -0 "$server" 2>/dev/null || { cat "$work/server.log"; exit 1; }
-    sleep 0.2
-  done
-  echo "the server did not start" >&2
-  exit 1
+  standin_wait "$server" "$port" "$work/server.log" 600 0.2
 }
 
 # The database: the demo company (made by a first start), then exercises up

@@ -17,6 +17,7 @@
 # VANTOR_BENCH_SECONDS (default 2) is the length of each measure.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+source "$here/bench/standin-server.sh"
 build="${1:-$here/build-rel}"
 bin="$build/bin"
 work="${VANTOR_BENCH_DIR:-$build/bench-server}"
@@ -26,10 +27,7 @@ failed=0
 port="${VANTOR_BENCH_PORT:-8311}"
 mkdir -p "$work"
 deploy="$work/deployment.ini"
-if [ ! -f "$deploy" ]; then
-  (umask 077
-   printf '[Deployment]\nTransportPasswordPrefix=Bench_\nPasswordSalt=BenchSaltBenchSaltBenchSaltBench\nDefaultApiHost=api.vantor.invalid\n' >"$deploy")
-fi
+standin_deployment "$deploy"
 
 server=""
 stop_server() {
@@ -48,15 +46,7 @@ start_server() {
   taskset -c "$cores" "$bin/vantor-server" --database "$work/bench-$members.db" --demo-members "$members" \
     --port "$port" --account bench --deployment "$deploy" >"$work/server.log" 2>&1 &
   server=$!
-  for _ in $(seq 1 3600); do
-    if python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', int(sys.argv[1])), 1).close()" "$port" 2>/dev/null; then
-      return 0
-    fi
-    kill -0 "$server" 2>/dev/null || { cat "$work/server.log"; exit 1; }
-    sleep 1
-  done
-  echo "the server did not start" >&2
-  exit 1
+  standin_wait "$server" "$port" "$work/server.log" 3600
 }
 
 # The clients keep off the server's cores when there are enough.

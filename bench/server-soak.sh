@@ -8,23 +8,19 @@
 # VANTOR_SOAK_CLIENTS (default 24), VANTOR_SOAK_MINUTES (default 30).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+source "$here/bench/standin-server.sh"
 build="${1:-$here/build-rel}"
 work="${VANTOR_SOAK_DIR:-$build/soak-server}"
 port="${VANTOR_SOAK_PORT:-8321}"
 rm -rf "$work"
 mkdir -p "$work"
 deploy="$work/deployment.ini"
-(umask 077
- printf '[Deployment]\nTransportPasswordPrefix=Bench_\nPasswordSalt=BenchSaltBenchSaltBenchSaltBench\nDefaultApiHost=api.vantor.invalid\n' >"$deploy")
+standin_deployment "$deploy"
 db="$work/soak.db"
 "$build/bin/vantor-server" --database "$db" --port "$port" --account bench --deployment "$deploy" >"$work/server.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 1 600); do
-  python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', int(sys.argv[1])), 1).close()" "$port" 2>/dev/null && break
-  kill -0 "$server" 2>/dev/null || { cat "$work/server.log"; exit 1; }
-  sleep 1
-done
+standin_wait "$server" "$port" "$work/server.log"
 echo "vantor-server soak, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 status=0
 python3 "$here/bench/server_soak.py" --port "$port" --deployment "$deploy" --server-pid "$server" --database "$db" \

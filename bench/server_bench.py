@@ -29,27 +29,32 @@ def md5(text):
 
 class Client:
     """One keep-alive connection speaking HTTP/1.1 over a plain socket (the
-    standard library's client costs more than the server does per call)."""
+    standard library's client costs more than the server does per call), from
+    a loopback address of its own when given. The other benches use it too."""
 
-    def __init__(self, a, port=None):
+    def __init__(self, a, port=None, source=None):
         ini = configparser.ConfigParser()
         ini.optionxform = str
         ini.read(a.deployment)
         prefix = ini["Deployment"]["TransportPasswordPrefix"]
         self.salt = ini["Deployment"]["PasswordSalt"]
         self.a = a
-        self.sock = socket.create_connection(("127.0.0.1", port or a.port))
+        self.sock = socket.create_connection(("127.0.0.1", port or a.port), source_address=(source, 0) if source else None)
         self.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         self.pending = b""
         auth = "Basic " + base64.b64encode(f"{a.account}:{prefix}{a.account}".encode()).decode()
         self.headers = f"Host: 127.0.0.1\r\nAuthorization: {auth}\r\nContent-Type: text/plain;charset=UTF-8\r\n"
 
-    def call(self, verb, path, body=None):
+    def exchange(self, verb, path, body=None):
+        """The status, the header fields (lower-case names) and the body of one call."""
         data = body.encode() if isinstance(body, str) else (body or b"")
         self.sock.sendall(f"{verb} /datasnap/rest/{path} HTTP/1.1\r\n{self.headers}Content-Length: {len(data)}\r\n\r\n".encode() + data)
         buf = self.pending
         while b"\r\n\r\n" not in buf:
-            buf += self.sock.recv(65536)
+            chunk = self.sock.recv(65536)
+            if not chunk:
+                raise SystemExit(f"{path}: the connection closed")
+            buf += chunk
         head, rest = buf.split(b"\r\n\r\n", 1)
         lines = head.split(b"\r\n")
         status = int(lines[0].split()[1])
@@ -58,16 +63,24 @@ class Client:
         while len(rest) < length:
             rest += self.sock.recv(max(65536, length - len(rest)))
         self.pending = rest[length:]
+        return status, fields, rest[:length]
+
+    def call(self, verb, path, body=None):
+        """The header fields and the body of a call answered 200; any other status stops the bench."""
+        status, fields, data = self.exchange(verb, path, body)
         if status != 200:
-            raise SystemExit(f"{path}: {status} {rest[:200]!r}")
-        return fields, rest[:length]
+            raise SystemExit(f"{path}: {status} {data[:200]!r}")
+        return fields, data
+
+    def sign_in_request(self, login, password):
+        """The path and body of a sign-in, the login as it stands in the path."""
+        digest = md5(md5(password) + self.salt)
+        body = json.dumps({"_parameters": [{"$type": "DB.Schema.View.TOSVer", "FId": 0},
+                                           {"$type": "DB.Schema.View.TAppVer", "FId": 0, "FModuleId": 16}]})
+        return f"TSMAuth/%22Authentication2%22/{login}/{digest}/True/True/", body
 
     def sign_in(self):
-        digest = md5(md5(self.a.password) + self.salt)
-        login = self.a.login.replace(".", "%2E")
-        fields, _ = self.call("POST", f"TSMAuth/%22Authentication2%22/{login}/{digest}/True/True/",
-                              json.dumps({"_parameters": [{"$type": "DB.Schema.View.TOSVer", "FId": 0},
-                                                          {"$type": "DB.Schema.View.TAppVer", "FId": 0, "FModuleId": 16}]}))
+        fields, _ = self.call("POST", *self.sign_in_request(self.a.login.replace(".", "%2E"), self.a.password))
         self.headers += "Pragma: " + fields.get(b"pragma", b"").decode().split(",")[0] + "\r\n"
         return self
 

@@ -9,6 +9,7 @@
 # BENCH_SAVES (default 200) and BENCH_FLOODERS (default 24) change the sizes.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+source "$here/bench/standin-server.sh"
 build="${1:-$here/build-rel}"
 bin="$build/bin"
 work="${VANTOR_BENCH_DIR:-$build/bench-signin-flood}"
@@ -19,10 +20,7 @@ if ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" 2>/dev/n
 fi
 mkdir -p "$work"
 deploy="$work/deployment.ini"
-if [ ! -f "$deploy" ]; then
-  (umask 077
-   printf '[Deployment]\nTransportPasswordPrefix=Bench_\nPasswordSalt=BenchSaltBenchSaltBenchSaltBench\nDefaultApiHost=api.vantor.invalid\n' >"$deploy")
-fi
+standin_deployment "$deploy"
 # A fresh database each run: the flood's rows and the save's versions start from the demo.
 database="$work/signin-flood.db"
 rm -f "$database" "$database-wal" "$database-shm"
@@ -30,13 +28,7 @@ rm -f "$database" "$database-wal" "$database-shm"
   >"$work/server.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 1 600); do
-  if python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', int(sys.argv[1])), 1).close()" "$port" 2>/dev/null; then
-    break
-  fi
-  kill -0 "$server" 2>/dev/null || { cat "$work/server.log"; exit 1; }
-  sleep 1
-done
+standin_wait "$server" "$port" "$work/server.log"
 echo "sign-in flood benchmark, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 "$here/bench/signin_flood.py" --port "$port" --account bench --deployment "$deploy" --database "$database" \
   --saves "${BENCH_SAVES:-200}" --flooders "${BENCH_FLOODERS:-24}"

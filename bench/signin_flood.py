@@ -16,66 +16,27 @@ non-zero.
 
 Not run by CI. Start the server first (see signin-flood-bench.sh).
 """
-import argparse, base64, configparser, hashlib, json, multiprocessing, socket, sqlite3, statistics, sys, threading, time
+import argparse, json, multiprocessing, os, sqlite3, statistics, sys, threading, time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from server_bench import Client  # noqa: E402
 
 LOCKED_KIND = 10  # ulmTooManyFailedAttempts
 
 
-def md5(text):
-    # One byte per character, "?" for anything outside ASCII, as the clients do.
-    data = bytes(ord(c) if ord(c) < 128 else 63 for c in text)
-    return hashlib.md5(data).hexdigest().upper()
+def path_login(login):
+    return login.replace("@", "%40")
 
 
-class Client:
-    """One keep-alive connection speaking HTTP/1.1 over a plain socket, from a
-    loopback address of its own when given."""
-
-    def __init__(self, a, source=None):
-        ini = configparser.ConfigParser()
-        ini.optionxform = str
-        ini.read(a.deployment)
-        prefix = ini["Deployment"]["TransportPasswordPrefix"]
-        self.salt = ini["Deployment"]["PasswordSalt"]
-        self.sock = socket.create_connection(("127.0.0.1", a.port), source_address=(source, 0) if source else None)
-        self.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-        self.pending = b""
-        auth = "Basic " + base64.b64encode(f"{a.account}:{prefix}{a.account}".encode()).decode()
-        self.headers = f"Host: 127.0.0.1\r\nAuthorization: {auth}\r\nContent-Type: text/plain;charset=UTF-8\r\n"
-
-    def call(self, verb, path, body=b""):
-        data = body.encode() if isinstance(body, str) else body
-        self.sock.sendall(f"{verb} /datasnap/rest/{path} HTTP/1.1\r\n{self.headers}Content-Length: {len(data)}\r\n\r\n".encode() + data)
-        buf = self.pending
-        while b"\r\n\r\n" not in buf:
-            chunk = self.sock.recv(65536)
-            if not chunk:
-                raise SystemExit(f"{path}: the connection closed")
-            buf += chunk
-        head, rest = buf.split(b"\r\n\r\n", 1)
-        lines = head.split(b"\r\n")
-        status = int(lines[0].split()[1])
-        fields = {k.strip().lower(): v.strip() for k, v in (l.split(b":", 1) for l in lines[1:])}
-        length = int(fields.get(b"content-length", b"0"))
-        while len(rest) < length:
-            rest += self.sock.recv(max(65536, length - len(rest)))
-        self.pending = rest[length:]
-        return status, fields, rest[:length]
-
-    def sign_in_request(self, login, password):
-        digest = md5(md5(password) + self.salt)
-        path = f"TSMAuth/%22Authentication2%22/{login.replace('@', '%40')}/{digest}/True/True/"
-        body = json.dumps({"_parameters": [{"$type": "DB.Schema.View.TOSVer", "FId": 0},
-                                           {"$type": "DB.Schema.View.TAppVer", "FId": 0, "FModuleId": 16}]})
-        return path, body
-
-    def sign_in(self, login, password):
-        status, fields, _ = self.call("POST", *self.sign_in_request(login, password))
-        pragma = fields.get(b"pragma", b"").decode().split(",")[0]
-        if status != 200 or "dssession=" not in pragma:
-            raise SystemExit(f"the sign-in of {login} was refused")
-        self.headers += "Pragma: " + pragma + "\r\n"
-        return self
+def signed_in(a, login, password):
+    """A connection signed in as the login; a refusal stops the bench."""
+    c = Client(a)
+    status, fields, _ = c.exchange("POST", *c.sign_in_request(path_login(login), password))
+    pragma = fields.get(b"pragma", b"").decode().split(",")[0]
+    if status != 200 or "dssession=" not in pragma:
+        raise SystemExit(f"the sign-in of {login} was refused")
+    c.headers += "Pragma: " + pragma + "\r\n"
+    return c
 
 
 def result_of(body):
@@ -89,26 +50,26 @@ def result_of(body):
 def lock(a):
     """Ten wrong passwords side by side from an address of their own."""
     def wrong(i):
-        c = Client(a, "127.0.0.250")
-        c.call("POST", *c.sign_in_request(a.locked, f"errada{i}"))
+        c = Client(a, source="127.0.0.250")
+        c.exchange("POST", *c.sign_in_request(path_login(a.locked), f"errada{i}"))
     threads = [threading.Thread(target=wrong, args=(i,)) for i in range(10)]
     for t in threads:
         t.start()
     for t in threads:
         t.join()
-    c = Client(a, "127.0.0.251")
-    _, _, body = c.call("POST", *c.sign_in_request(a.locked, a.password))
+    c = Client(a, source="127.0.0.251")
+    _, _, body = c.exchange("POST", *c.sign_in_request(path_login(a.locked), a.password))
     if json.loads(result_of(body)).get("FMessageKind") != LOCKED_KIND:
         raise SystemExit(f"{a.locked} is not locked: {body[:200]!r}")
 
 
 def flooder(args):
     a, index, stop, counts = args
-    c = Client(a, f"127.0.0.{20 + index}")
-    path, body = c.sign_in_request(a.locked, a.password)
+    c = Client(a, source=f"127.0.0.{20 + index}")
+    path, body = c.sign_in_request(path_login(a.locked), a.password)
     answered = others = 0
     while not stop.is_set():
-        status, _, data = c.call("POST", path, body)
+        status, _, data = c.exchange("POST", path, body)
         if status == 200 and json.loads(result_of(data)).get("FMessageKind") == LOCKED_KIND:
             answered += 1
         else:
@@ -120,13 +81,13 @@ def saves(c, member, n):
     """The times (ms) of n saves of the member, each of it read just before."""
     times = []
     for _ in range(n):
-        status, _, body = c.call("GET", f"TSMMember/Get/{member}/True/")
+        status, _, body = c.exchange("GET", f"TSMMember/Get/{member}/True/")
         if status != 200:
             raise SystemExit(f"the member's read: {status} {body[:200]!r}")
         record = result_of(body)
         start = time.perf_counter()
         # The record and "aUpdatePhoto" (false: the photo stays).
-        status, _, answer = c.call("POST", "TSMMember/%22SaveUpdate%22/", b'{"_parameters":[' + record + b",false]}")
+        status, _, answer = c.exchange("POST", "TSMMember/%22SaveUpdate%22/", b'{"_parameters":[' + record + b",false]}")
         times.append((time.perf_counter() - start) * 1000)
         if status != 200 or b'"FSuccess":true' not in answer:
             raise SystemExit(f"a save was refused: {status} {answer[:300]!r}")
@@ -161,8 +122,8 @@ def main():
     p.add_argument("--goal", type=float, default=3.0)
     a = p.parse_args()
 
-    saver = Client(a).sign_in(a.login, a.password)
-    status, _, body = saver.call("POST", "TSMMember/%22GetAllByGenericFilter%22/%20/0/0/False/1/0/", "[]")
+    saver = signed_in(a, a.login, a.password)
+    status, _, body = saver.exchange("POST", "TSMMember/%22GetAllByGenericFilter%22/%20/0/0/False/1/0/", "[]")
     member = json.loads(result_of(body))[0]["FId"] if status == 200 else None
     if not member:
         raise SystemExit(f"no member to save: {status} {body[:200]!r}")

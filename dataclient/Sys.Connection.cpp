@@ -10,13 +10,19 @@
 #include "SysEncryptation.h"
 
 #include <QMutexLocker>
+#include <QThreadPool>
 
 #include "DB.Client.Session.h"
+#include "DB.Client.h"
 #include "DB.JsonSerializer.h"
 
 #if __has_include("Rest.Proxy.TSMClub.h")
 #include "Rest.Proxy.TSMClub.h"
 #define VANTOR_HAS_CLUB_PROXY 1
+#endif
+#if __has_include("Rest.Proxy.TSMSession.h")
+#include "Rest.Proxy.TSMSession.h"
+#define VANTOR_HAS_SESSION_PROXY 1
 #endif
 
 namespace {
@@ -325,6 +331,35 @@ bool TSysConnection::TestConnection() {
 
 bool TSysConnection::TestConnection(const QString& AHostName, int APort) {
     return TSysNet::TcpConnects(AHostName, APort, 3000);
+}
+
+void TSysConnection::SignOut() {
+    const QString ended = RestSessionId();
+    SetRestSessionId(QString());
+    SetIsLogged(false);
+    SetPasswordNoEncript(QString());
+    SetEntityId(NoEntityId);
+    SetUserXId(-1);
+    SetName(QString());
+    SetUserXName(QString());
+    SetEntityType(nullptr);
+    SetUserXRole(QString());
+    SetUserXDeniedClubsUI(QString());
+    SetDeniedRolesUI(QString());
+    SetDeniedClubsUI(QString(), NoCompanyId);
+    SetChangePasswordNextLogin(false);
+    if (ended.isEmpty()) return;
+#ifdef VANTOR_HAS_SESSION_PROXY
+    QThreadPool::globalInstance()->start([ended] {
+        try {
+            auto connection = TSysConnection::GetInstance().RestInitialize(false);
+            connection->DSRestConnection1()->SetSessionID(ended);
+            connection->Proxy<TSMSessionClient>()->Delete(TDBClient::EncodeStringParameter(ended));
+        } catch (...) {
+            // An unreachable server ends it by itself after its idle time.
+        }
+    });
+#endif
 }
 
 void TSysConnection::DeleteSession(std::unique_ptr<TRestConnection>& PRestInstance) {

@@ -120,6 +120,10 @@ public:
 
     // Ends the server session; any error is swallowed.
     void DeleteSession(std::unique_ptr<TRestConnection>& PRestInstance);
+    // Signs the login out at once: nothing of it stays in the session but
+    // the login's name. Its server session ends in the background, on a
+    // connection that carries it (not a new sign-in).
+    void SignOut();
 
     // Tests: back to the state of a fresh process (settings file left alone).
     void ResetForTests();

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <QtGlobal>
@@ -84,6 +85,8 @@ struct TNewPlan {
     QString Guid;         // empty: a new one
 };
 TOutcome LaunchMemberPlan(TServerStore& aStore, const TNewPlan& aPlan);
+// A member plan's quotas, in the order they begin.
+QList<qint64> QuotasOfMemberPlan(TServerStore& aStore, qint64 aEntPro);
 // Cancels a member plan; its unpaid quotas from aFrom go (all of them for a
 // zero date).
 TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom);

@@ -6,6 +6,7 @@
 
 #include "Server.AreaKit.h"
 #include "Server.PerPayRules.h"
+#include "Server.SeedCheck.Tally.h"
 #include "Server.Store.h"
 
 #include <QDate>
@@ -14,10 +15,6 @@
 namespace SeedCheck {
 
 namespace {
-
-QString DemoCheckDay(qint64 aMs) { return TDateTime::FromMs(aMs).Date().toString(QStringLiteral("dd-MM-yyyy")); }
-
-QString DemoCheckCount(qint64 aCount) { return aCount > 1 ? QStringLiteral(" (%1 such)").arg(aCount) : QString(); }
 
 // The names a table holds more than once (trimmed, case and accents as
 // typed): the first of them, its rows, and how many names repeat.
@@ -30,7 +27,7 @@ std::optional<TFault> DemoCheckOnce(TServerStore& aStore, const QString& aInvari
     return TFault{aInvariant, QStringLiteral("%1 \"%2\" is %3 #%4 (%5 times)%6")
                                   .arg(aWhat, q.Text(0), aTable, q.Text(2))
                                   .arg(q.Int(1))
-                                  .arg(DemoCheckCount(q.Int(3)))};
+                                  .arg(CountText(q.Int(3)))};
 }
 
 }  // namespace
@@ -44,8 +41,7 @@ std::optional<TFault> QuotasSpanTheirPeriods(TServerStore& aStore) {
                                                       "GROUP BY \"Ent_ProId\""));
         while (q.Next()) firstBegin.insert(q.Int(0), q.Int(1));
     }
-    std::optional<TFault> first;
-    int count = 0;
+    TFaultTally faults(QStringLiteral("quotas span their plans' periods"));
     TServerStore::TQuery q(aStore, QStringLiteral("SELECT q.\"Id\", q.\"PerProdId\", q.\"BeginDate\", q.\"EndDate\", COALESCE(q.\"Ent_ProId\", 0), "
                                                   "COALESCE(c.\"CustomCod\", ''), COALESCE(p.\"ProductCode\", ''), q.\"Debit\" FROM \"PerPay\" q "
                                                   "LEFT JOIN \"Custom\" c ON c.\"Id\" = COALESCE(q.\"MemberId\", q.\"EntityId\") "
@@ -63,17 +59,15 @@ std::optional<TFault> QuotasSpanTheirPeriods(TServerStore& aStore) {
         // Pro rata: the plan's first quota, shorter and cheaper than a whole period.
         const bool proRata = entPro > 0 && firstBegin.value(entPro) == q.Int(2) && end >= begin && end < last && q.Value(7).toDouble() + 0.005 < it->Price;
         if (proRata) continue;
-        if (!first)
-            first = TFault{QStringLiteral("quotas span their plans' periods"),
-                           QStringLiteral("quota #%1 of %2 (%3) from %4 to %5 spans %6 days; its plan bills %7, to %8")
-                               .arg(q.Int(0))
-                               .arg(q.Text(5), q.Text(6), DemoCheckDay(q.Int(2)), DemoCheckDay(q.Int(3)))
-                               .arg(begin.daysTo(end) + 1)
-                               .arg(it->Text(), last.toString(QStringLiteral("dd-MM-yyyy")))};
-        ++count;
+        faults.Offends([&] {
+            return QStringLiteral("quota #%1 of %2 (%3) from %4 to %5 spans %6 days; its plan bills %7, to %8")
+                .arg(q.Int(0))
+                .arg(q.Text(5), q.Text(6), DayText(q.Int(2)), DayText(q.Int(3)))
+                .arg(begin.daysTo(end) + 1)
+                .arg(it->Text(), DayText(last));
+        });
     }
-    if (first) first->Record += DemoCheckCount(count);
-    return first;
+    return faults.Result();
 }
 
 std::optional<TFault> AgendaCategoriesOnce(TServerStore& aStore) {
@@ -98,9 +92,9 @@ std::optional<TFault> TrainersWhoTeachWork(TServerStore& aStore, const TDateTime
                                           "ORDER BY w.\"Kind\" DESC, w.\"Id\" LIMIT 1"),
                            {aNow.DatePart().Ms()});
     if (!q.Next()) return std::nullopt;
-    const QString when = q.IsNull(3) ? QString() : QStringLiteral(" on %1").arg(DemoCheckDay(q.Int(3)));
+    const QString when = q.IsNull(3) ? QString() : QStringLiteral(" on %1").arg(DayText(q.Int(3)));
     return TFault{QStringLiteral("trainers who teach work here"),
-                  QStringLiteral("%1 #%2%3 is given by %4, who is inactive%5").arg(q.Text(0)).arg(q.Int(1)).arg(when, q.Text(2), DemoCheckCount(q.Int(4)))};
+                  QStringLiteral("%1 #%2%3 is given by %4, who is inactive%5").arg(q.Text(0)).arg(q.Int(1)).arg(when, q.Text(2), CountText(q.Int(4)))};
 }
 
 }  // namespace SeedCheck

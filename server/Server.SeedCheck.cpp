@@ -2,6 +2,7 @@
 
 #include "Server.AreaKit.h"
 #include "Server.MemberState.h"
+#include "Server.SeedCheck.Tally.h"
 #include "Server.Signing.h"
 #include "Server.Store.h"
 #include "methods/Server.Methods.Saft.h"
@@ -31,8 +32,6 @@ constexpr int kStaffMember = 99;
 QString SeedCheckMoment(qint64 aMs) { return TDateTime::FromMs(aMs).ToQDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm")); }
 
 qint64 SeedCheckCents(double aValue) { return std::llround(aValue * 100.0); }
-
-QString SeedCheckCount(qint64 aCount) { return aCount > 1 ? QStringLiteral(" (%1 such)").arg(aCount) : QString(); }
 
 // The columns of a table; empty when it does not exist.
 QSet<QString> SeedCheckColumns(TServerStore& aStore, const QString& aTable) {
@@ -128,7 +127,7 @@ std::optional<TFault> SeedCheckAfterNow(TServerStore& aStore, const QString& aTa
                   QStringLiteral("%1 #%2%3: %4 on %5, after now (%6)%7")
                       .arg(aTable)
                       .arg(q.Int(0))
-                      .arg(who, aWhat, SeedCheckMoment(q.Int(1)), SeedCheckMoment(aNow.Ms()), SeedCheckCount(q.Int(3)))};
+                      .arg(who, aWhat, SeedCheckMoment(q.Int(1)), SeedCheckMoment(aNow.Ms()), CountText(q.Int(3)))};
 }
 
 }  // namespace
@@ -174,21 +173,23 @@ std::optional<TFault> StatusColumnIsHistory(TServerStore& aStore, const TDateTim
                                                      "LEFT JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" ORDER BY m.\"Id\""));
         while (q.Next()) members << TMember{q.Int(0), int(q.Int(1)), q.Text(2)};
     }
-    std::optional<TFault> first;
-    int count = 0;
+    TFaultTally faults(QStringLiteral("status column is the history"));
     for (const TMember& m : members) {
         // No period, no state: every state a member is in was entered. A
         // member of the staff is marked so on its record, not by a history.
         if (m.Column == kStaffMember) continue;
         const int periods = ServerMemberState::StateAt(aStore, m.Id, aNow, 0);
         if (periods == m.Column) continue;
-        if (!first)
-            first = TFault{QStringLiteral("status column is the history"),
-                           QStringLiteral("member #%1 %2: its column says %3, its status periods %4 on %5").arg(m.Id).arg(m.Code).arg(m.Column).arg(periods).arg(SeedCheckMoment(aNow.Ms()))};
-        ++count;
+        faults.Offends([&] {
+            return QStringLiteral("member #%1 %2: its column says %3, its status periods %4 on %5")
+                .arg(m.Id)
+                .arg(m.Code)
+                .arg(m.Column)
+                .arg(periods)
+                .arg(SeedCheckMoment(aNow.Ms()));
+        });
     }
-    if (first) first->Record += SeedCheckCount(count);
-    return first;
+    return faults.Result();
 }
 
 std::optional<TFault> StatesFollowPayments(TServerStore& aStore, const TDateTime& aNow) {
@@ -216,9 +217,8 @@ std::optional<TFault> StatesFollowPayments(TServerStore& aStore, const TDateTime
                                                      "FROM \"Member\" m LEFT JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" ORDER BY m.\"Id\""));
         while (q.Next()) members << TMember{q.Int(0), int(q.Int(1)), q.Text(2), q.Int(3)};
     }
-    auto day = [](const TDateTime& aDay) { return aDay.Date().toString(QStringLiteral("dd-MM-yyyy")); };
-    std::optional<TFault> first;
-    int count = 0;
+    auto day = [](const TDateTime& aDay) { return DayText(aDay.Date()); };
+    TFaultTally faults(QStringLiteral("states follow plans and payments"));
     for (const TMember& m : members) {
         const QList<TRow> history = histories.value(m.Id);
         const bool subscribedWithPlan = !history.isEmpty() && history.first().State == kStatePending;
@@ -241,11 +241,9 @@ std::optional<TFault> StatesFollowPayments(TServerStore& aStore, const TDateTime
             }
         }
         if (why.isEmpty()) continue;
-        if (!first) first = TFault{QStringLiteral("states follow plans and payments"), QStringLiteral("member #%1 %2: %3").arg(m.Id).arg(m.Code, why)};
-        ++count;
+        faults.Offends([&] { return QStringLiteral("member #%1 %2: %3").arg(m.Id).arg(m.Code, why); });
     }
-    if (first) first->Record += SeedCheckCount(count);
-    return first;
+    return faults.Result();
 }
 
 std::optional<TFault> StockIsDocuments(TServerStore& aStore) {
@@ -265,26 +263,22 @@ std::optional<TFault> StockIsDocuments(TServerStore& aStore) {
                                {int(TDocumentStatus::dsCanceled)});
         while (q.Next()) stock[{q.Int(0), q.Int(1)}].second += units(q.Value(2).toDouble());
     }
-    std::optional<TFault> first;
-    int count = 0;
+    TFaultTally faults(QStringLiteral("stock is its documents"));
     for (const auto& [key, figures] : stock) {
         if (figures.first == figures.second) continue;
-        if (!first) {
+        faults.Offends([&, &key = key, &figures = figures] {
             QString code;
             TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"ProductCode\" FROM \"Product\" WHERE \"Id\" = ?"), {key.first});
             if (q.Next()) code = q.Text(0);
-            first = TFault{QStringLiteral("stock is its documents"),
-                           QStringLiteral("product #%1 %2 in warehouse #%3: %4 in stock, its documents %5")
-                               .arg(key.first)
-                               .arg(code)
-                               .arg(key.second)
-                               .arg(double(figures.first) / 1000.0)
-                               .arg(double(figures.second) / 1000.0)};
-        }
-        ++count;
+            return QStringLiteral("product #%1 %2 in warehouse #%3: %4 in stock, its documents %5")
+                .arg(key.first)
+                .arg(code)
+                .arg(key.second)
+                .arg(double(figures.first) / 1000.0)
+                .arg(double(figures.second) / 1000.0);
+        });
     }
-    if (first) first->Record += SeedCheckCount(count);
-    return first;
+    return faults.Result();
 }
 
 std::optional<TFault> DocumentsAddUp(TServerStore& aStore) {
@@ -319,19 +313,16 @@ std::optional<TFault> DocumentsAddUp(TServerStore& aStore) {
         }
     }
     auto money = [](qint64 aCents) { return QString::number(double(aCents) / 100.0, 'f', 2); };
-    std::optional<TFault> first;
-    int count = 0;
+    TFaultTally faults(QStringLiteral("documents add up"));
     for (const auto& [id, d] : docs) {
         QString why;
         if (d.Lines != d.Net) why = QStringLiteral("its lines sum to %1, its net total is %2").arg(money(d.Lines), money(d.Net));
         else if (d.HasTaxRows && d.TaxRows != d.Tax) why = QStringLiteral("its tax rows sum to %1, its tax is %2").arg(money(d.TaxRows), money(d.Tax));
         else if (d.Net + d.Tax != d.Gross) why = QStringLiteral("net %1 and tax %2 against a gross total of %3").arg(money(d.Net), money(d.Tax), money(d.Gross));
         if (why.isEmpty()) continue;
-        if (!first) first = TFault{QStringLiteral("documents add up"), QStringLiteral("document #%1 %2: %3").arg(id).arg(d.No, why)};
-        ++count;
+        faults.Offends([&, &id = id, &d = d] { return QStringLiteral("document #%1 %2: %3").arg(id).arg(d.No, why); });
     }
-    if (first) first->Record += SeedCheckCount(count);
-    return first;
+    return faults.Result();
 }
 
 std::optional<TFault> SignaturesVerify(TServerStore& aStore) {
@@ -355,28 +346,25 @@ std::optional<TFault> SignaturesVerify(TServerStore& aStore) {
             numberings[{q.Int(6), q.Int(7), int(q.Int(8))}][int(q.Int(9))] =
                 TSigned{q.Int(0), q.Text(1), TDateTime::FromMs(q.Int(2)), TDateTime::FromMs(q.Int(3)), q.Value(4).toDouble(), q.Text(5)};
     }
-    std::optional<TFault> first;
-    int count = 0;
+    TFaultTally faults(QStringLiteral("signatures verify"));
     for (const auto& [numbering, documents] : numberings) {
         QString previous;
         for (const auto& [number, d] : documents) {
             const bool verifies = !key.isEmpty() && ServerSigning::Verify(key, ServerSigning::SignedText(d.Date, d.Entry, d.No, d.Gross, previous), d.Hash);
             previous = d.Hash;
             if (verifies) continue;
-            if (!first)
-                first = TFault{QStringLiteral("signatures verify"), key.isEmpty() ? QStringLiteral("document #%1 %2: the database has no signing key").arg(d.Id).arg(d.No)
-                                                                                  : QStringLiteral("document #%1 %2: its signature does not verify").arg(d.Id).arg(d.No)};
-            ++count;
+            faults.Offends([&, &d = d] {
+                return key.isEmpty() ? QStringLiteral("document #%1 %2: the database has no signing key").arg(d.Id).arg(d.No)
+                                     : QStringLiteral("document #%1 %2: its signature does not verify").arg(d.Id).arg(d.No);
+            });
         }
     }
-    if (first) first->Record += SeedCheckCount(count);
-    return first;
+    return faults.Result();
 }
 
 std::optional<TFault> RunsMatchTheirFiles(TServerStore& aStore) {
     using S = TDebitState;
-    std::optional<TFault> first;
-    int count = 0;
+    TFaultTally faults(QStringLiteral("runs match their files"));
     TServerStore::TQuery q(aStore, QStringLiteral("SELECT b.\"Id\", COALESCE(b.\"Description\", ''), b.\"DebitStateId\", COALESCE(b.\"RequestFile\", ''), "
                                                  "(SELECT COUNT(*) FROM \"DebItmD\" l WHERE l.\"DebitId\" = b.\"Id\"), "
                                                  "(SELECT COUNT(*) FROM \"DebItem\" i WHERE i.\"DebitId\" = b.\"Id\"), "
@@ -401,13 +389,9 @@ std::optional<TFault> RunsMatchTheirFiles(TServerStore& aStore) {
         else if (answered && answers == 0) why = QStringLiteral("it was answered with no answer file");
         else if (!answered && answers > 0) why = QStringLiteral("it holds an answer file while it waits for one");
         if (why.isEmpty()) continue;
-        if (!first)
-            first = TFault{QStringLiteral("runs match their files"),
-                           QStringLiteral("direct-debit run #%1 \"%2\" in state %3: %4").arg(q.Int(0)).arg(q.Text(1)).arg(int(state)).arg(why)};
-        ++count;
+        faults.Offends([&] { return QStringLiteral("direct-debit run #%1 \"%2\" in state %3: %4").arg(q.Int(0)).arg(q.Text(1)).arg(int(state)).arg(why); });
     }
-    if (first) first->Record += SeedCheckCount(count);
-    return first;
+    return faults.Result();
 }
 
 std::optional<TFault> TaxNumbersAreValid(TServerStore& aStore) {
@@ -435,28 +419,23 @@ std::optional<TFault> TaxNumbersAreValid(TServerStore& aStore) {
                         "LEFT JOIN \"Company\" o ON o.\"Id\" = d.\"CompanyId\" LEFT JOIN \"Country\" c ON c.\"Id\" = o.\"CountryId\" "
                         "ORDER BY d.\"Id\"")},
     };
-    std::optional<TFault> first;
-    int count = 0;
+    TFaultTally faults(QStringLiteral("tax numbers are valid"));
     for (const TKept& k : kept) {
         TServerStore::TQuery q(aStore, k.Sql);
         while (q.Next()) {
             const QString refusal = TSysMisc::TaxNumberRefusal(q.Text(1), q.Text(2), k.Holder);
             if (refusal.isEmpty()) continue;
-            if (!first)
-                first = TFault{QStringLiteral("tax numbers are valid"), QString::fromLatin1(k.What).arg(q.Int(0)) + QStringLiteral(": ") + refusal};
-            ++count;
+            faults.Offends([&] { return QString::fromLatin1(k.What).arg(q.Int(0)) + QStringLiteral(": ") + refusal; });
         }
     }
-    if (first) first->Record += SeedCheckCount(count);
-    return first;
+    return faults.Result();
 }
 
 std::optional<TFault> ArchiveLinksAnswer(TServerStore& aStore, const TContext& aContext) {
     const QUrl server(aContext.ReportBaseUrl);
     const QString folder =
         aContext.FilesFolder.isEmpty() ? QString() : QDir(aContext.FilesFolder).filePath(ServerSaft::ArchiveFolderName);
-    std::optional<TFault> first;
-    int count = 0;
+    TFaultTally faults(QStringLiteral("archive links answer"));
     TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"Id\", COALESCE(\"ArchiveLink\", '') FROM \"Saft\" WHERE \"ArchiveStateId\" = 2 ORDER BY \"Id\""));
     while (q.Next()) {
         const QString link = q.Text(1);
@@ -475,11 +454,9 @@ std::optional<TFault> ArchiveLinksAnswer(TServerStore& aStore, const TContext& a
                 why = QStringLiteral("its link %1 answers %2 without a session (not 401)").arg(link).arg(status);
         }
         if (why.isEmpty()) continue;
-        if (!first) first = TFault{QStringLiteral("archive links answer"), QStringLiteral("digital archive of SAF-T #%1: %2").arg(q.Int(0)).arg(why)};
-        ++count;
+        faults.Offends([&] { return QStringLiteral("digital archive of SAF-T #%1: %2").arg(q.Int(0)).arg(why); });
     }
-    if (first) first->Record += SeedCheckCount(count);
-    return first;
+    return faults.Result();
 }
 
 QList<TFault> Run(TServerStore& aStore, const TContext& aContext) {

@@ -940,6 +940,10 @@ TOutcome LaunchMemberPlan(TServerStore& aStore, const TNewPlan& aPlan) {
     return TOutcome{true, id, QuotasMade(made)};
 }
 
+QList<qint64> QuotasOfMemberPlan(TServerStore& aStore, qint64 aEntPro) {
+    return AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = ? ORDER BY \"BeginDate\""), {aEntPro});
+}
+
 TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom) { return CancelStoredEntPro(c, aEntPro, aFrom); }
 
 int DropPendingQuotas(TCallContext& c, const QString& aOwner, const QVariantList& aOwnerValues, TDateTime aFrom) {

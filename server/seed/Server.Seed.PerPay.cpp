@@ -92,19 +92,18 @@ struct TSeedPerPayKit {
         QList<qint64> Quotas;
     };
     TGiven Give(qint64 aMember, qint64 aPlan, QDate aStart, QDate aUntil, int aExcluded = 0) {
-        ServerPerPay::TNewPlan plan;
-        plan.Member = aMember;
-        plan.Plan = aPlan;
-        plan.Start = aStart;
-        plan.Until = aUntil;
-        plan.Excluded = aExcluded;
-        plan.UserXId = User;
-        // Given when it starts, or now for one that starts later.
-        plan.Given = std::min(TDateTime::FromDate(aStart), TDateTime::Now());
-        plan.Guid = QStringLiteral("{5EED0051-0000-4000-8000-%1}").arg(aMember * 1000 + aPlan, 12, 10, QLatin1Char('0'));
-        const ServerPerPay::TOutcome o = ServerPerPay::LaunchMemberPlan(Store, plan);
+        const ServerPerPay::TOutcome o = ServerPerPay::LaunchMemberPlan(
+            Store, {.Member = aMember,
+                    .Plan = aPlan,
+                    .Start = aStart,
+                    .Until = aUntil,
+                    .Excluded = aExcluded,
+                    .UserXId = User,
+                    // Given when it starts, or now for one that starts later.
+                    .Given = std::min(TDateTime::FromDate(aStart), TDateTime::Now()),
+                    .Guid = QStringLiteral("{5EED0051-0000-4000-8000-%1}").arg(aMember * 1000 + aPlan, 12, 10, QLatin1Char('0'))});
         if (!o.Success) return {};
-        return {o.Id, AllKeys(Store, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = ? ORDER BY \"BeginDate\""), {o.Id})};
+        return {o.Id, ServerPerPay::QuotasOfMemberPlan(Store, o.Id)};
     }
     // What happened to a quota the plan made: its state (paid settles it
     // less its discount), remarks, the agreement's end.

@@ -40,19 +40,17 @@ VANTOR_SERVER_SEED(QuotaDashboard) {
     for (qint64 member : members) {
         const qint64 plan = plans.at(n % plans.size());
         // Given as the plans tab gives one: a quota per period of the plan.
-        ServerPerPay::TNewPlan given;
-        given.Member = member;
-        given.Plan = plan;
-        given.Start = first;
-        given.Until = today;
-        given.UserXId = user;
-        given.Given = TDateTime::FromDate(first);
-        given.Guid = QStringLiteral("{5EED0116-0000-4000-8000-%1}").arg(member, 12, 10, QLatin1Char('0'));
-        const ServerPerPay::TOutcome o = ServerPerPay::LaunchMemberPlan(aStore, given);
+        const ServerPerPay::TOutcome o = ServerPerPay::LaunchMemberPlan(
+            aStore, {.Member = member,
+                     .Plan = plan,
+                     .Start = first,
+                     .Until = today,
+                     .UserXId = user,
+                     .Given = TDateTime::FromDate(first),
+                     .Guid = QStringLiteral("{5EED0116-0000-4000-8000-%1}").arg(member, 12, 10, QLatin1Char('0'))});
         if (!o.Success) continue;
         TObjectArena arena;
-        const QList<qint64> quotas =
-            AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = %1 ORDER BY \"BeginDate\"").arg(o.Id));
+        const QList<qint64> quotas = ServerPerPay::QuotasOfMemberPlan(aStore, o.Id);
         for (int i = 0; i < quotas.size(); ++i) {
             auto* p = LoadAs<TPerPay>(aStore, quotas.at(i), arena);
             if (!p) continue;

@@ -9,10 +9,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(WRITE "${WORK}/good/area/Frame.Good.cpp"
   "// A tab whose frame is not built yet.\n"
   "    page->layout()->addWidget(TUnbuilt::MakePlaceholder(page, Place(), QStringLiteral(\"As notas.\")));\n")
-run_check("${WORK}/good" result out)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "a screen that asks the framework was refused:\n${out}")
-endif()
+expect_passes("${WORK}/good" "a screen that asks the framework")
 
 file(WRITE "${WORK}/bad/area/Frame.Good.cpp" "    page->layout()->addWidget(TUnbuilt::MakePlaceholder(page, Place()));\n")
 file(WRITE "${WORK}/bad/area/Frame.Bad.cpp"
@@ -20,15 +17,7 @@ file(WRITE "${WORK}/bad/area/Frame.Bad.cpp"
   "    auto* notes = new QLabel(QStringLiteral(\"As notas estarão disponíveis numa próxima versão.\"), page);\n"
   "    label->setObjectName(QStringLiteral(\"lblNotesPlaceholder\"));\n"
   "    auto* product = new QLabel(ProductTab::PlaceholderName);\n")
-run_check("${WORK}/bad" result out)
-if(result EQUAL 0)
-  message(FATAL_ERROR "a placeholder made by hand passed:\n${out}")
-endif()
-foreach(line 2 3 4)
-  if(NOT out MATCHES "area/Frame\\.Bad\\.cpp:${line}:")
-    message(FATAL_ERROR "line ${line} of the hand-made placeholder is not named:\n${out}")
-  endif()
-endforeach()
-if(out MATCHES "Frame\\.Good\\.cpp")
-  message(FATAL_ERROR "the framework's placeholder was named:\n${out}")
+expect_named("${WORK}/bad" "the hand-made placeholder" "area/Frame\\.Bad\\.cpp" 2 3 4)
+if(CHECK_OUTPUT MATCHES "Frame\\.Good\\.cpp")
+  message(FATAL_ERROR "the framework's placeholder was named:\n${CHECK_OUTPUT}")
 endif()

@@ -10,22 +10,11 @@ file(WRITE "${WORK}/good/area/Good.cpp"
   "    aStore.Run(QStringLiteral(\"UPDATE main.\\\"Member\\\" SET \\\"Phone\\\" = ? WHERE \\\"Id\\\" = ?\"), {p, id});\n"
   "    aStore.Run(QStringLiteral(\"SELECT \\\"Id\\\" FROM \\\"Member\\\" WHERE \\\"Id\\\" = ?\"), {id});\n"
   "    aStore.Run(QStringLiteral(\"INSERT OR IGNORE INTO main.\\\"Tag\\\" VALUES (?)\"), {id});\n")
-run_check("${WORK}/good" result out)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "writes to the stored tables were refused:\n${out}")
-endif()
+expect_passes("${WORK}/good" "writes to the stored tables")
 
 file(WRITE "${WORK}/bad/area/Bad.cpp"
   "// a read\n"
   "    aStore.Run(QStringLiteral(\"UPDATE \\\"Member\\\" SET \\\"Phone\\\" = ?\"), {p});\n"
   "    aStore.Run(QStringLiteral(\"DELETE FROM \\\"Ident\\\" WHERE \\\"Id\\\" = ?\"), {id});\n"
   "    aStore.Run(QStringLiteral(\"INSERT OR REPLACE INTO \\\"PerPay\\\" VALUES (?)\"), {id});\n")
-run_check("${WORK}/bad" result out)
-if(result EQUAL 0)
-  message(FATAL_ERROR "writes that name no schema passed:\n${out}")
-endif()
-foreach(line 2 3 4)
-  if(NOT out MATCHES "Bad\\.cpp:${line}:")
-    message(FATAL_ERROR "line ${line} of the unqualified writes is not named:\n${out}")
-  endif()
-endforeach()
+expect_named("${WORK}/bad" "the writes that name no schema" "Bad\\.cpp" 2 3 4)

@@ -231,6 +231,44 @@ TEST_F(SignIn, AnExpiredSessionSignsOutAndTheNextCallSignsInSilently) {
     EXPECT_TRUE(session.IsLogged());
 }
 
+// A sign-out leaves nothing of the login but its name, at once; the server's
+// session ends afterwards, on a connection that carries it (no sign-in is
+// made for it). Signed out already, nothing goes to the server.
+TEST_F(SignIn, ASignOutLeavesNothingOfTheLoginAndEndsItsServerSession) {
+    auto& session = TSysConnection::GetInstance();
+    session.RestInitialize();
+    ASSERT_TRUE(session.IsLogged());
+    session.SetUserXDeniedClubsUI(QStringLiteral("#2;"));
+    Fake.Server().ClearRequests();
+
+    session.SignOut();
+    EXPECT_FALSE(session.IsLogged());
+    EXPECT_EQ(session.RestSessionId(), "");
+    EXPECT_EQ(session.Password(), "");
+    EXPECT_EQ(session.EntityId(), TSysConnection::NoEntityId);
+    EXPECT_EQ(session.UserXId(), -1);
+    EXPECT_EQ(session.Name(), "");
+    EXPECT_EQ(session.UserXName(), "");
+    EXPECT_EQ(session.EntityType(), nullptr);
+    EXPECT_EQ(session.UserXRole(), "");
+    EXPECT_EQ(session.UserXDeniedClubsUI(), "");
+    EXPECT_EQ(session.DeniedClubsUI(), "");
+    EXPECT_FALSE(session.ChangePasswordNextLogin());
+    EXPECT_EQ(session.Login(), "ana@club.pt");
+
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+    const auto requests = Fake.Requests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_TRUE(requests[0].Target.contains("SESS-NEW-1")) << requests[0].Target.constData();
+    EXPECT_EQ(requests[0].Header("Pragma"), "dssession=SESS-NEW-1");
+    EXPECT_EQ(session.RestSessionId(), "");
+
+    Fake.Server().ClearRequests();
+    session.SignOut();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+    EXPECT_TRUE(Fake.Requests().isEmpty());
+}
+
 TEST_F(SignIn, OnUserLoginAndTheUpdateCheckRunAfterASuccess) {
     QString seenUser;
     std::atomic<int> offered{0};

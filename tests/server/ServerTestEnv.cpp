@@ -5,6 +5,8 @@
 #include "DB.Client.Invoice.h"
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
+#include "Server.AreaKit.h"
+#include "Server.Store.h"
 #include "Sys.Response.Test.h"
 #include "SysEncryptation.h"
 #include "Sys.Deployment.h"
@@ -212,9 +214,13 @@ QByteArray ServerDigest() {
 }
 
 TIssued IssueDocument(qint64 aCompany, const TInvoice* aInvoice, bool aSign) {
+    return IssuedBy([&] { return TDBClientInvoice().SaveInvoice(qint32(aCompany), aInvoice, aSign, true); });
+}
+
+TIssued IssuedBy(const std::function<std::unique_ptr<TSysResponseTest>()>& aCall) {
     TIssued r;
     try {
-        const auto answer = TDBClientInvoice().SaveInvoice(qint32(aCompany), aInvoice, aSign, true);
+        const auto answer = aCall();
         r.Text = answer ? answer->MessageX() : QString();
         r.Id = answer && answer->Success() ? answer->Id() : 0;
         if (!answer || !answer->Success()) r.Status = 0;
@@ -223,6 +229,29 @@ TIssued IssueDocument(qint64 aCompany, const TInvoice* aInvoice, bool aSign) {
         r.Text = e.Message() + QLatin1Char(' ') + e.ResponseText();
     }
     return r;
+}
+
+TSchClas* SavePilatesSchedule(TServerStore& aStore, TObjectArena& aArena, const TScheduleOf& aOf) {
+    using namespace ServerKit;
+    auto* season = aArena.Make<TSeason>();
+    season->SetDescription(QStringLiteral("%1 %2").arg(QString::fromUtf8(aOf.Season)).arg(aStore.NextKey(TSeason::StaticMeta)));
+    season->SetSeasonStart(aOf.SeasonStart);
+    season->SetSeasonEnd(aOf.SeasonEnd);
+    aStore.Save(season);
+    auto ref = [&](const char* aSql) { return FirstKey(aStore, QString::fromUtf8(aSql)); };
+    auto* sc = aArena.Make<TSchClas>();
+    sc->SetDayWkId(aOf.DayWkId);
+    sc->SetClassStart(aOf.Start);
+    sc->SetClassEnd(aOf.End);
+    sc->SetAvailability(aOf.Places);
+    sc->SetEnabled(1);
+    sc->SetTrainerId(Ref<TTrainer>(aArena, ref("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = 'Bruno Treinador'")));
+    sc->SetStudioId(Ref<TStudio>(aArena, ref("SELECT \"Id\" FROM \"Studio\" WHERE \"Description\" = 'Estúdio 1'")));
+    sc->SetSeasonId(season);
+    sc->SetClassXId(Ref<TClassX>(aArena, ref("SELECT \"Id\" FROM \"ClassX\" WHERE \"Description\" = 'Pilates'")));
+    sc->SetClubId(Ref<TClub>(aArena, ref("SELECT \"Id\" FROM \"Club\" WHERE \"Name\" = 'Clube Centro'")));
+    aStore.Save(sc);
+    return sc;
 }
 
 QByteArray THttpAnswer::Header(const QByteArray& aName) const {

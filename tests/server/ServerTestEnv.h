@@ -17,9 +17,14 @@
 
 #include <QTcpSocket>
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 class TInvoice;
+class TSchClas;
+class TSysResponseTest;
 
 namespace ServerTest {
 
@@ -47,15 +52,29 @@ qint64 DataVersion();
 QByteArray StoreDigest(TServerStore& aStore);
 QByteArray ServerDigest();
 
-// The answer of TSMInvoice.SaveInvoice for a document: the response
-// record's key and message, or the HTTP status and text of a refusal
-// (Status 0: a response record that says no).
+// The answer of a call that issues a document: the response record's key
+// and message, or the HTTP status and text of a refusal (Status 0: a
+// response record that says no).
 struct TIssued {
     int Status = 200;
     QString Text;
     qint64 Id = 0;
 };
+TIssued IssuedBy(const std::function<std::unique_ptr<TSysResponseTest>()>& aCall);
+// TSMInvoice.SaveInvoice's.
 TIssued IssueDocument(qint64 aCompany, const TInvoice* aInvoice, bool aSign = true);
+
+// A Pilates schedule of Bruno Treinador in Estúdio 1 of Clube Centro, in a
+// season of its own: saved in the store's open transaction (the season's
+// in its SeasonId()).
+struct TScheduleOf {
+    const char* Season;  // the season's name, before its key
+    TDateTime SeasonStart, SeasonEnd;
+    int DayWkId = 0;     // 0: every day
+    TDateTime Start, End;  // times of the day
+    int Places = 10;
+};
+TSchClas* SavePilatesSchedule(TServerStore& aStore, TObjectArena& aArena, const TScheduleOf& aOf);
 
 // One answer read off the wire.
 struct THttpAnswer {

@@ -6,6 +6,7 @@
 // as a presence; a class group's members hold their places in each class.
 // Classes are found around today, so the cases hold on any day.
 
+#include "MemberTestSupport.h"
 #include "ServerTestEnv.h"
 
 #include "DB.Client.ClassTicket.h"
@@ -56,24 +57,10 @@ protected:
             TServerStore& store = s.Store();
             TObjectArena arena;
             store.Begin();
-            auto* season = arena.Make<TSeason>();
-            season->SetDescription(QStringLiteral("Estados %1").arg(store.NextKey(TSeason::StaticMeta)));
-            season->SetSeasonStart(TDateTime::Today().AddDays(-60));
-            season->SetSeasonEnd(TDateTime::Today().AddDays(60));
-            store.Save(season);
-            auto ref = [&](const char* aSql) { return FirstKey(store, QString::fromUtf8(aSql)); };
-            auto* sc = arena.Make<TSchClas>();
-            sc->SetDayWkId(0);
-            sc->SetClassStart(TDateTime::FromTime(6, 0));
-            sc->SetClassEnd(TDateTime::FromTime(6, 50));
-            sc->SetAvailability(aPlaces);
-            sc->SetEnabled(1);
-            sc->SetTrainerId(Ref<TTrainer>(arena, ref("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = 'Bruno Treinador'")));
-            sc->SetStudioId(Ref<TStudio>(arena, ref("SELECT \"Id\" FROM \"Studio\" WHERE \"Description\" = 'Estúdio 1'")));
-            sc->SetSeasonId(season);
-            sc->SetClassXId(Ref<TClassX>(arena, ref("SELECT \"Id\" FROM \"ClassX\" WHERE \"Description\" = 'Pilates'")));
-            sc->SetClubId(Ref<TClub>(arena, ref("SELECT \"Id\" FROM \"Club\" WHERE \"Name\" = 'Clube Centro'")));
-            id = store.Save(sc);
+            id = SavePilatesSchedule(store, arena,
+                                     {"Estados", TDateTime::Today().AddDays(-60), TDateTime::Today().AddDays(60), 0, TDateTime::FromTime(6, 0),
+                                      TDateTime::FromTime(6, 50), aPlaces})
+                     ->Id();
             store.Commit();
         });
         return id;
@@ -94,17 +81,9 @@ protected:
     static qint64 NewMember(TState aState) {
         static int n = 0;
         TObjectArena arena;
-        auto ref = [&](auto* aObject, qint64 aId) {
-            aObject->SetId(aId);
-            return aObject;
-        };
-        auto* m = arena.Make<TMember>();
-        m->SetName(QStringLiteral("Estado de Marcação %1").arg(++n));
-        m->SetEntityTypeId(int(TEntityType::etMember));
-        m->SetClubId(ref(arena.Make<TClub>(), KeyOf("SELECT \"Id\" FROM \"Club\" WHERE \"Name\" = 'Clube Centro'")));
-        m->SetPayTermId(ref(arena.Make<TPayTerm>(), KeyOf("SELECT MIN(\"Id\") FROM \"PayTerm\"")));
-        m->SetPayMechId(ref(arena.Make<TPayMech>(), KeyOf("SELECT MIN(\"Id\") FROM \"PayMech\" WHERE \"Id\" > 0")));
-        m->SetCountryId(ref(arena.Make<TCountry>(), KeyOf("SELECT MIN(\"Id\") FROM \"Country\"")));
+        TMember* m = TestSupport::NewMemberRecord(arena, QStringLiteral("Estado de Marcação %1").arg(++n),
+                                                  KeyOf("SELECT \"Id\" FROM \"Club\" WHERE \"Name\" = 'Clube Centro'"),
+                                                  [](const QString& aSql) { return Key(aSql); });
         TDBList<TEnt_Pro> plans;
         const auto answer = TDBClientMember().Subscribe(m, TDateTime::Today().AddDays(-90), plans,
                                                          qint32(KeyOf("SELECT MIN(\"Id\") FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 0")), 0);

@@ -5,6 +5,7 @@
 // holds her name, contacts or card, save the fiscal documents' own copy.
 // Another member who shares her phone keeps his.
 
+#include "MemberTestSupport.h"
 #include "ServerTestEnv.h"
 
 #include "DB.Client.GDPRExport.h"
@@ -30,19 +31,10 @@ protected:
     // A member of the first club through the new-member call; its key.
     static qint64 NewMember(const QString& aName, const QString& aEmail, const QString& aPhone, const QString& aCard, qint64 aProspect = 0) {
         TObjectArena arena;
-        auto* m = arena.Make<TMember>();
-        auto ref = [&](auto* aObject, qint64 aId) {
-            aObject->SetId(aId);
-            return aObject;
-        };
-        m->SetName(aName);
-        m->SetEntityTypeId(int(TEntityType::etMember));
+        TMember* m = TestSupport::NewMemberRecord(arena, aName, Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\"")),
+                                                  [](const QString& aSql) { return Key(aSql); });
         m->SetEmail(aEmail);
         m->SetCellPhone(aPhone);
-        m->SetClubId(ref(arena.Make<TClub>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""))));
-        m->SetPayTermId(ref(arena.Make<TPayTerm>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayTerm\""))));
-        m->SetPayMechId(ref(arena.Make<TPayMech>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayMech\" WHERE \"Id\" > 0"))));
-        m->SetCountryId(ref(arena.Make<TCountry>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Country\""))));
         if (!aCard.isEmpty()) {
             auto* card = arena.Make<TIdent>();
             card->SetCardNumber(aCard);

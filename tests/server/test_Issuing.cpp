@@ -504,23 +504,13 @@ TEST_F(ServerIssuingGate, TheTaxNumberADocumentNamesPassesItsCheckDigit) {
     };
     // As the till sends it: the document and the cash that pays it.
     const auto issuePaid = [&](const TInvoice* aInvoice) {
-        TIssued r;
         TDBList<TAccMov> paid;
         auto* cash = FArena.Make<TAccMov>();
         cash->SetCredit(aInvoice->GrossTotal());
         cash->SetAccountId(Stub<TAccount>(account));
         cash->SetPayMechId(Stub<TPayMech>(mechanism));
         paid.Add(cash);
-        try {
-            const auto answer = TDBClientInvoice().SaveInvoiceAndPayment(qint32(FCompany), aInvoice, paid, true, true);
-            r.Text = answer ? answer->MessageX() : QString();
-            r.Id = answer && answer->Success() ? answer->Id() : 0;
-            if (!answer || !answer->Success()) r.Status = 0;
-        } catch (const TDSRestProtocolException& e) {
-            r.Status = e.Status();
-            r.Text = e.Message() + QLatin1Char(' ') + e.ResponseText();
-        }
-        return r;
+        return IssuedBy([&] { return TDBClientInvoice().SaveInvoiceAndPayment(qint32(FCompany), aInvoice, paid, true, true); });
     };
     struct TCase {
         const char* What;

@@ -7,6 +7,7 @@
 // programs call: the member's subscription and states, the plans, the
 // sale, the dashboard's count, and the door as the access program asks it.
 
+#include "MemberTestSupport.h"
 #include "ServerTestEnv.h"
 
 #include "DB.Client.DashBoard.h"
@@ -67,17 +68,11 @@ protected:
     };
     qint64 Subscribe(const TNew& aNew, QString* aRefusal = nullptr) {
         TObjectArena arena;
-        auto* m = arena.Make<TMember>();
-        m->SetName(aNew.Name);
-        m->SetEntityTypeId(int(TEntityType::etMember));
+        TMember* m = TestSupport::NewMemberRecord(arena, aNew.Name, Club(aNew.ClubName), [](const QString& aSql) { return Key(aSql); });
         auto ref = [&](auto* aObject, qint64 aId) {
             aObject->SetId(aId);
             return aObject;
         };
-        m->SetClubId(ref(arena.Make<TClub>(), Club(aNew.ClubName)));
-        m->SetPayTermId(ref(arena.Make<TPayTerm>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayTerm\""))));
-        m->SetPayMechId(ref(arena.Make<TPayMech>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayMech\" WHERE \"Id\" > 0"))));
-        m->SetCountryId(ref(arena.Make<TCountry>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Country\""))));
         if (!aNew.Card.isEmpty()) {
             auto* card = arena.Make<TIdent>();
             card->SetCardNumber(aNew.Card);

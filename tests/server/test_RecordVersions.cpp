@@ -9,6 +9,7 @@
 // the quota's own refusal keeps its words; two saves within one
 // millisecond still stamp different versions.
 
+#include "MemberTestSupport.h"
 #include "ServerTestEnv.h"
 
 #include "DB.Client.Member.h"
@@ -94,29 +95,17 @@ protected:
     // call, with an address of hers; its key.
     static qint64 NewMember(const QString& aName) {
         TObjectArena arena;
-        auto ref = [](auto* aObject, qint64 aId) {
-            aObject->SetId(aId);
-            return aObject;
-        };
-        auto* m = arena.Make<TMember>();
-        m->SetName(aName);
-        m->SetEntityTypeId(int(TEntityType::etMember));
+        TMember* m = TestSupport::NewMemberRecord(arena, aName, VersionsKey(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\"")),
+                                                  [](const QString& aSql) { return VersionsKey(aSql); });
         m->SetCellPhone(QStringLiteral("910000000"));
         m->SetPhone(QStringLiteral("210000000"));
-        m->SetClubId(ref(arena.Make<TClub>(), VersionsKey(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""))));
-        m->SetPayTermId(ref(arena.Make<TPayTerm>(), VersionsKey(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayTerm\""))));
-        m->SetPayMechId(ref(arena.Make<TPayMech>(), VersionsKey(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayMech\" WHERE \"Id\" > 0"))));
-        auto* country = ref(arena.Make<TCountry>(), VersionsKey(QStringLiteral("SELECT MIN(\"Id\") FROM \"Country\"")));
-        m->SetCountryId(country);
         auto* address = arena.Make<TAddress>();
         address->SetAddressDetail(QStringLiteral("Rua das Versões, 1"));
         address->SetCity(QStringLiteral("Lisboa"));
         address->SetPostalCode(QStringLiteral("1000-001"));
-        address->SetCountryId(country);
+        address->SetCountryId(m->CountryId());
         m->SetAddressIdBi(address);
-        const auto answer = TDBClientMember().Subscribe(m, TDateTime::Today(), TDBList<TEnt_Pro>(), 0, 0);
-        EXPECT_TRUE(answer && answer->Success()) << (answer ? answer->MessageX().toStdString() : std::string());
-        return answer && answer->Success() ? answer->Id() : 0;
+        return TestSupport::SubscribeToday(m);
     }
 };
 

@@ -39,24 +39,10 @@ TSchFixture MakeSchFixture(bool aWithDaily = true) {
         TServerStore& store = s.Store();
         TObjectArena arena;
         store.Begin();
-        auto* season = arena.Make<TSeason>();
-        season->SetDescription(QStringLiteral("Teste %1").arg(store.NextKey(TSeason::StaticMeta)));
-        season->SetSeasonStart(TDateTime::FromDate(2030, 1, 1));
-        season->SetSeasonEnd(TDateTime::FromDate(2030, 12, 31));
-        store.Save(season);
+        TSchClas* sc = SavePilatesSchedule(
+            store, arena, {"Teste", TDateTime::FromDate(2030, 1, 1), TDateTime::FromDate(2030, 12, 31), 2, TDateTime::FromTime(7, 0), TDateTime::FromTime(7, 50), 10});
         auto ref = [&](const char* aSql) { return FirstKey(store, QString::fromUtf8(aSql)); };
-        auto* sc = arena.Make<TSchClas>();
-        sc->SetDayWkId(2);
-        sc->SetClassStart(TDateTime::FromTime(7, 0));
-        sc->SetClassEnd(TDateTime::FromTime(7, 50));
-        sc->SetAvailability(10);
-        sc->SetEnabled(1);
-        sc->SetTrainerId(Ref<TTrainer>(arena, ref("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = 'Bruno Treinador'")));
-        sc->SetStudioId(Ref<TStudio>(arena, ref("SELECT \"Id\" FROM \"Studio\" WHERE \"Description\" = 'Estúdio 1'")));
-        sc->SetSeasonId(season);
-        sc->SetClassXId(Ref<TClassX>(arena, ref("SELECT \"Id\" FROM \"ClassX\" WHERE \"Description\" = 'Pilates'")));
-        sc->SetClubId(Ref<TClub>(arena, ref("SELECT \"Id\" FROM \"Club\" WHERE \"Name\" = 'Clube Centro'")));
-        store.Save(sc);
+        TSeason* season = sc->SeasonId();
         f.Season = season->Id();
         f.Schedule = sc->Id();
         if (aWithDaily) {

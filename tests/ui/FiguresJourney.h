@@ -29,18 +29,7 @@ namespace FiguresJourney {
 using FrameworkTest::WaitForTasks;
 using FrameworkTest::WaitUntil;
 
-// What a screen asked the main window for.
-class TRecordingOpener : public iScreenOpener {
-public:
-    TfrFrame* OpenScreen(const TScreenRequest& aRequest) override {
-        Requests << aRequest;
-        return nullptr;
-    }
-    void OpenRecord(TDBObject*, bool) override {}
-    void ShowInfo(const QString& aText) override { Infos << aText; }
-    QList<TScreenRequest> Requests;
-    QStringList Infos;
-};
+using ScreenTest::TRecordingOpener;
 
 class TFiguresStandIn : public ScreenTest::TScreenStandIn {
 protected:

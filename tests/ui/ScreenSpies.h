@@ -1,11 +1,14 @@
 #pragma once
 // Test doubles of a screen's host that many screen suites need: a list that
-// records the refresh broadcasts and a closer that counts.
+// records the refresh broadcasts, a closer that counts and an opener that
+// takes down what a screen asks the main window for.
 
+#include "Screen.Open.h"
 #include "iView.Refresh.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace ScreenTest {
@@ -30,6 +33,19 @@ class TCloser : public iDestroyFrame {
 public:
     int Count = 0;
     void DestroyFrame(QWidget*) override { ++Count; }
+};
+
+// The main window's opener: what a screen asked it to open, and its notes.
+class TRecordingOpener : public iScreenOpener {
+public:
+    TfrFrame* OpenScreen(const TScreenRequest& aRequest) override {
+        Requests << aRequest;
+        return nullptr;
+    }
+    void OpenRecord(TDBObject*, bool) override {}
+    void ShowInfo(const QString& aText) override { Infos << aText; }
+    QList<TScreenRequest> Requests;
+    QStringList Infos;
 };
 
 }  // namespace ScreenTest

@@ -2,7 +2,8 @@
 // What the screen suites against the stand-in server share: a fixture that
 // opens screens as the program's factory makes them, keeps them until the
 // test ends, hears the broadcasts and counts the closes (ScreenSpies.h), and
-// resets the session's permissions after each test.
+// resets the session's permissions after each test; and a screen made in a
+// container as the main window's tabs hold one.
 
 #include "ScreenSpies.h"
 #include "framework/FrameworkTestUtil.h"
@@ -23,6 +24,23 @@
 #include <vector>
 
 namespace ScreenTest {
+
+// A screen as the factory makes it for a tab of the main window: inside
+// aContainer, both at 1366 x 768, the container shown. Null, with a failure,
+// when the factory has no such screen or makes another class.
+template <typename TFrame>
+TFrame* MakeInContainer(const QString& aScreen, TScreenHost aHost, const TScreenArgs& aArgs, QWidget& aContainer) {
+    const TScreenEntry* entry = TScreenFactory::Find(aScreen);
+    EXPECT_NE(entry, nullptr) << aScreen.toStdString();
+    if (!entry) return nullptr;
+    aContainer.resize(1366, 768);
+    aHost.Container = &aContainer;
+    auto* f = dynamic_cast<TFrame*>(entry->Make(aHost, aArgs));
+    EXPECT_NE(f, nullptr) << aScreen.toStdString();
+    if (f) f->resize(1366, 768);
+    aContainer.show();
+    return f;
+}
 
 class TScreenStandIn : public DCTest::TStandInFixture {
 protected:

@@ -3,7 +3,6 @@
 
 #include "DB.Client.Engine.h"
 #include "DB.Client.h"
-#include "Rest.Proxy.TSMSession.h"
 #include "Frame.LoginV2.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Placeholder.h"
@@ -39,7 +38,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStackedWidget>
-#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -1180,31 +1178,8 @@ void TViewMainR7XOffice::ConfirmEndSession() {
             DestroyMainTabs();
         } catch (...) {
         }
-        auto& session = TSysConnection::GetInstance();
-        const QString ended = session.RestSessionId();
         // The server's session ends in the background; here nothing of it stays.
-        session.SetRestSessionId(QString());
-        session.SetIsLogged(false);
-        session.SetPasswordNoEncript(QString());
-        session.SetEntityId(TSysConnection::NoEntityId);
-        session.SetUserXId(-1);
-        session.SetName(QString());
-        session.SetUserXName(QString());
-        session.SetEntityType(nullptr);
-        session.SetUserXRole(QString());
-        session.SetUserXDeniedClubsUI(QString());
-        session.SetDeniedRolesUI(QString());
-        session.SetDeniedClubsUI(QString(), TSysConnection::NoCompanyId);
-        if (!ended.isEmpty())
-            QThreadPool::globalInstance()->start([ended] {
-                try {
-                    // A connection of its own that carries the ended session, not a new sign-in.
-                    auto connection = TSysConnection::GetInstance().RestInitialize(false);
-                    connection->DSRestConnection1()->SetSessionID(ended);
-                    connection->Proxy<TSMSessionClient>()->Delete(TDBClient::EncodeStringParameter(ended));
-                } catch (...) {
-                }
-            });
+        TSysConnection::GetInstance().SignOut();
         int option = 1;
         if (FEndSessionTag == 1) {
             auto& s = TSysVarSettingsVantor::GetInstance();

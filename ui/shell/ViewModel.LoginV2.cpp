@@ -4,7 +4,6 @@
 #include "DB.Client.h"
 #include "DB.Client.UserX.h"
 #include "Rest.Connection.h"
-#include "Rest.Proxy.TSMSession.h"
 #include "Shell.Photos.h"
 #include "Shell.Settings.h"
 #include "Sys.AppException.h"
@@ -20,7 +19,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMutex>
-#include <QThreadPool>
 
 #include <atomic>
 
@@ -545,7 +543,7 @@ void TViewModelLoginV2::Login(const QString& aUserEmail, const QString& aUserPas
                 break;
             case TLoginOutcome::ClubDenied:
                 // Signed in, but not for this club: nobody stays signed in.
-                SignOutSession();
+                TSysConnection::GetInstance().SignOut();
                 emit Message(NoPermissionClubText);
                 break;
             case TLoginOutcome::MustChangePassword:
@@ -564,41 +562,11 @@ void TViewModelLoginV2::Login(const QString& aUserEmail, const QString& aUserPas
         });
 }
 
-void TViewModelLoginV2::SignOutSession() {
-    auto& session = TSysConnection::GetInstance();
-    const QString ended = session.RestSessionId();
-    session.SetRestSessionId(QString());
-    session.SetIsLogged(false);
-    session.SetPasswordNoEncript(QString());
-    session.SetEntityId(TSysConnection::NoEntityId);
-    session.SetUserXId(-1);
-    session.SetName(QString());
-    session.SetUserXName(QString());
-    session.SetEntityType(nullptr);
-    session.SetUserXRole(QString());
-    session.SetUserXDeniedClubsUI(QString());
-    session.SetDeniedRolesUI(QString());
-    session.SetDeniedClubsUI(QString(), TSysConnection::NoCompanyId);
-    session.SetChangePasswordNextLogin(false);
-    if (ended.isEmpty()) return;
-    // The server's session ends in the background, on a connection that
-    // carries it (not a new sign-in).
-    QThreadPool::globalInstance()->start([ended] {
-        try {
-            auto connection = TSysConnection::GetInstance().RestInitialize(false);
-            connection->DSRestConnection1()->SetSessionID(ended);
-            connection->Proxy<TSMSessionClient>()->Delete(TDBClient::EncodeStringParameter(ended));
-        } catch (...) {
-            // An unreachable server ends it by itself after its idle time.
-        }
-    });
-}
-
 void TViewModelLoginV2::DropPendingSignIn() {
     if (!RedefinePassword()) return;
     // The session is the pending login's only while nothing signed in since.
     auto& session = TSysConnection::GetInstance();
-    if (session.UserXId() == FPendingChange.UserXId) SignOutSession();
+    if (session.UserXId() == FPendingChange.UserXId) session.SignOut();
     FPendingChange = {};
     SetField(TLoginField::NewPass, QString());
     SetField(TLoginField::ConfirmNewPass, QString());

@@ -143,9 +143,6 @@ private:
     void RefreshClub();
     void ApplyClub(const TClubOutcome& aOutcome);
     void Login(const QString& aUserEmail, const QString& aUserPassword);
-    // The session signed in without opening the workspace (a pending or a
-    // refused sign-in) ends, here and on the server.
-    void SignOutSession();
     // The pending sign-in is given up: signed out, its fields cleared.
     void DropPendingSignIn();
 

@@ -30,6 +30,29 @@ namespace ClubListsTest {
 using FrameworkTest::PopupText;
 using FrameworkTest::WaitForTasks;
 
+// A member's physical assessment as the store keeps one, made at aDate and
+// next due at aNext by the trainer, with its questionnaire (stored first:
+// an assessment links a stored one, aQuest) and an empty set of measures.
+inline TDBObject* MakeFaQuest(TObjectArena& aArena, qint64 aMember, qint64 aTrainer, TDateTime aDate) {
+    auto* q = aArena.Make<TFaQuest>();
+    q->SetCreated(aDate);
+    q->SetRecVersion(aDate);
+    q->SetMemberId(ServerKit::Ref<TMember>(aArena, aMember));
+    q->SetTrainerId(ServerKit::Ref<TTrainer>(aArena, aTrainer));
+    return q;
+}
+inline TDBObject* MakeFAsst(TObjectArena& aArena, qint64 aMember, qint64 aTrainer, qint64 aQuest, TDateTime aDate, TDateTime aNext) {
+    auto* a = aArena.Make<TFAsst>();
+    a->SetFitAsstDate(aDate);
+    a->SetNextFitAsstDate(aNext);
+    a->SetRecVersion(aDate);
+    a->SetMemberId(ServerKit::Ref<TMember>(aArena, aMember));
+    a->SetTrainerId(ServerKit::Ref<TTrainer>(aArena, aTrainer));
+    a->SetFaQuestId(ServerKit::Ref<TFaQuest>(aArena, aQuest));
+    a->SetFaMeasuId(aArena.Make<TFaMeasu>());
+    return a;
+}
+
 class TClubListsStandIn : public DCTest::TStandInFixture {
 protected:
     void SetUp() override {
@@ -101,26 +124,8 @@ protected:
     // Records saved in the store as they are, with the dates given.
     static qint64 SaveFAsst(qint64 aMember, TDateTime aDate, TDateTime aNext) {
         const qint64 trainer = AnyTrainer();  // read before the store's thread runs the save
-        // The member's questionnaire, stored first (an assessment links a stored one).
-        const qint64 quest = Save([&](TObjectArena& arena) -> TDBObject* {
-            auto* q = arena.Make<TFaQuest>();
-            q->SetCreated(aDate);
-            q->SetRecVersion(aDate);
-            q->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
-            q->SetTrainerId(ServerKit::Ref<TTrainer>(arena, trainer));
-            return q;
-        });
-        return Save([&](TObjectArena& arena) -> TDBObject* {
-            auto* a = arena.Make<TFAsst>();
-            a->SetFitAsstDate(aDate);
-            a->SetNextFitAsstDate(aNext);
-            a->SetRecVersion(aDate);
-            a->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
-            a->SetTrainerId(ServerKit::Ref<TTrainer>(arena, trainer));
-            a->SetFaQuestId(ServerKit::Ref<TFaQuest>(arena, quest));
-            a->SetFaMeasuId(arena.Make<TFaMeasu>());
-            return a;
-        });
+        const qint64 quest = Save([&](TObjectArena& arena) { return MakeFaQuest(arena, aMember, trainer, aDate); });
+        return Save([&](TObjectArena& arena) { return MakeFAsst(arena, aMember, trainer, quest, aDate, aNext); });
     }
     static qint64 SaveNutAsst(qint64 aMember, TDateTime aDate, TDateTime aNext) {
         const qint64 nutrio = AnyNutritionist();

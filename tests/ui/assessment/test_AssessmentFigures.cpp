@@ -7,6 +7,7 @@
 // due in two days is, on the list and in the wallet alike.
 
 #include "../FiguresJourney.h"
+#include "ClubListsTestSupport.h"
 
 #include "DB.Schema.Views.h"
 #include "EnumHelper.h"
@@ -32,25 +33,10 @@ protected:
     // An assessment of the member made at aDate, next due at aNext.
     qint64 Assessment(qint64 aMember, const TDateTime& aDate, const TDateTime& aNext) {
         const qint64 trainer = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Trainer\"")).toLongLong();
-        const qint64 quest = Add(TFaQuest::StaticMeta, [&](TObjectArena& arena) -> TDBObject* {
-            auto* q = arena.Make<TFaQuest>();
-            q->SetCreated(aDate);
-            q->SetRecVersion(aDate);
-            q->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
-            q->SetTrainerId(ServerKit::Ref<TTrainer>(arena, trainer));
-            return q;
-        });
-        return Add(TFAsst::StaticMeta, [&](TObjectArena& arena) -> TDBObject* {
-            auto* a = arena.Make<TFAsst>();
-            a->SetFitAsstDate(aDate);
-            a->SetNextFitAsstDate(aNext);
-            a->SetRecVersion(aDate);
-            a->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
-            a->SetTrainerId(ServerKit::Ref<TTrainer>(arena, trainer));
-            a->SetFaQuestId(ServerKit::Ref<TFaQuest>(arena, quest));
-            a->SetFaMeasuId(arena.Make<TFaMeasu>());
-            return a;
-        });
+        const qint64 quest =
+            Add(TFaQuest::StaticMeta, [&](TObjectArena& arena) { return ClubListsTest::MakeFaQuest(arena, aMember, trainer, aDate); });
+        return Add(TFAsst::StaticMeta,
+                   [&](TObjectArena& arena) { return ClubListsTest::MakeFAsst(arena, aMember, trainer, quest, aDate, aNext); });
     }
     // The list's rows of the member after "Ver resultados", by key with their state.
     static QHash<qint64, qint64> ListRows(TFrameFAsstSearch& aList, const QString& aCode, qint64 aMember) {

@@ -4,6 +4,7 @@
 // shown; the seed's appointments found by their titles.
 
 #include "ClassesTestSupport.h"
+#include "../ScreenStandIn.h"
 
 #include "Frame.CalendarV2.h"
 #include "Frame.FilterParams.h"
@@ -33,6 +34,13 @@ protected:
     void SetUp() override {
         TClassesStandIn::SetUp();
         HoldSeedClock();
+    }
+    void TearDown() override {
+        if (FHost) {
+            EXPECT_TRUE(WaitForTasks(20000));
+            FHost.reset();
+        }
+        TClassesStandIn::TearDown();
     }
 
     // The seed's week, every staff member, the club of the settings.
@@ -85,6 +93,19 @@ protected:
         return f;
     }
 
+    // The agenda as the screen factory makes it for a tab of the main window
+    // (in FHost), opened with aParams, shown and loaded.
+    TFrameCalendarV2* MakeAgenda(const TFrameFilterParams& aParams) {
+        FHost = std::make_unique<QWidget>();
+        TScreenArgs args;
+        args.SetParams(aParams);
+        auto* agenda = ScreenTest::MakeInContainer<TFrameCalendarV2>(QStringLiteral("TFrameCalendarV2"), TScreenHost(), args, *FHost);
+        if (agenda) {
+            EXPECT_TRUE(WaitForTasks(20000));
+        }
+        return agenda;
+    }
+
     // Opens a filter button's choice list and clicks the row of that text.
     static void PickChoice(QWidget& aParent, const QString& aButton, const QString& aText) {
         Click(aParent, aButton);
@@ -121,6 +142,7 @@ protected:
         b->click();
     }
 
+    std::unique_ptr<QWidget> FHost;
 };
 
 }  // namespace AgendaTest

@@ -11,11 +11,14 @@
 
 #include "DB.Schema.Views.h"
 #include "DB.Schema.h"
+#include "Frame.Event.CRUDV2.h"
 #include "Frame.MyDialog.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
+
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,19 @@ namespace EventCRUDTest {
 using FrameworkTest::WaitForTasks;
 using FrameworkTest::WaitUntil;
 using TPopup = TfrFrame::TBasePopup;
+
+// The agenda's member search answers with member S00003 ("Cliente Dois")
+// (kept in aArena while the editor holds it), then the editor's session
+// search is opened; whether its jobs came back.
+inline bool SearchSessionsOf(TObjectArena& aArena, TFrameEventCRUDV2& aEditor, qint64 aMember) {
+    auto* m = aArena.Make<TMemberView>();
+    m->SetId(aMember);
+    m->SetName(QStringLiteral("Cliente Dois"));
+    m->SetCustomCod(QStringLiteral("S00003"));
+    aEditor.SetEntityRBOnEvent(m);
+    aEditor.sebSearchSessioX2->click();
+    return WaitForTasks();
+}
 
 inline QString InfoText(const TfrFrame& aFrame) {
     return aFrame.IsPopupOpen(TPopup::Info) ? aFrame.Dialog(TPopup::Info)->MessageInfo() : QString();

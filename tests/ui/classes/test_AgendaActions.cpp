@@ -100,19 +100,6 @@ protected:
         return -1;
     }
 
-    // The agenda's member search answers with member S00003 ("Cliente Dois")
-    // (kept in aArena while the editor holds it), then the editor's session
-    // search is opened.
-    static void SearchSessionsOf(TObjectArena& aArena, TFrameEventCRUDV2& aEditor, qint64 aMember) {
-        auto* m = aArena.Make<TMemberView>();
-        m->SetId(aMember);
-        m->SetName(QStringLiteral("Cliente Dois"));
-        m->SetCustomCod(QStringLiteral("S00003"));
-        aEditor.SetEntityRBOnEvent(m);
-        aEditor.sebSearchSessioX2->click();
-        ASSERT_TRUE(WaitForTasks());
-    }
-
     std::unique_ptr<QWidget> FHost;
     TFrameCalendarV2* FAgenda = nullptr;
 };
@@ -207,7 +194,7 @@ TEST_F(AgendaActions, PTAppointmentWithItsSessionSavedAndGiven) {
     EXPECT_EQ(e->EntityIdOw()->Name(), "Bruno Treinador") << "the filter's prefix goes";
 
     TObjectArena arena;
-    SearchSessionsOf(arena, *editor, member);
+    ASSERT_TRUE(SearchSessionsOf(arena, *editor, member));
     EXPECT_TRUE(FAgenda->Overlays().IsVisible(TCalendarOverlay::SelectSessioX)) << "the picker shows in the agenda's layer";
     TFramePTSessionsSearch* picker = editor->ffrmPTSessionsSearch;
     ASSERT_GE(picker->ViewModel()->SessionTotal(), 1);
@@ -407,7 +394,7 @@ TEST_F(AgendaActions, APTSessionSavedByAManagerIsInTheChosenTrainersAgenda) {
     EXPECT_EQ(e->EntityIdOw()->Id(), trainer);
 
     TObjectArena arena;
-    SearchSessionsOf(arena, *editor, member);
+    ASSERT_TRUE(SearchSessionsOf(arena, *editor, member));
     TFramePTSessionsSearch* picker = editor->ffrmPTSessionsSearch;
     ASSERT_GE(picker->ViewModel()->SessionTotal(), 1) << InfoText(*editor).toStdString();
     // The member's open sessions with the chosen trainer, or with nobody yet.

@@ -38,28 +38,10 @@ using namespace AgendaTest;
 
 class AgendaOpens : public TAgendaStandIn {
 protected:
-    void TearDown() override {
-        EXPECT_TRUE(WaitForTasks(20000));
-        FHost.reset();
-        TAgendaStandIn::TearDown();
-    }
     // The agenda as the program opens it on a view of the seed's week, every staff member shown.
     TFrameCalendarV2* Open(int aCalendarViewId) {
-        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameCalendarV2"));
-        EXPECT_NE(entry, nullptr);
-        if (!entry) return nullptr;
-        FHost = std::make_unique<QWidget>();
-        FHost->resize(1366, 768);
-        TScreenHost host;
-        host.Container = FHost.get();
-        TScreenArgs args;
-        args.SetParams(WeekParams(aCalendarViewId));
-        auto* f = dynamic_cast<TFrameCalendarV2*>(entry->Make(host, args));
-        EXPECT_NE(f, nullptr);
+        TFrameCalendarV2* f = MakeAgenda(WeekParams(aCalendarViewId));
         if (!f) return nullptr;
-        f->resize(1366, 768);
-        FHost->show();
-        EXPECT_TRUE(WaitForTasks(20000));
         f->ViewModel()->SetStaffEntityFilterTypeEnumBinding(CalendarIds::All, QStringLiteral("Todos"));
         f->LoadData();
         EXPECT_TRUE(WaitForTasks(20000));
@@ -101,8 +83,6 @@ protected:
         });
         return id;
     }
-
-    std::unique_ptr<QWidget> FHost;
 };
 
 TEST_F(AgendaOpens, ADoubleClickOnAnAppointmentOpensItInEachPlanner) {
@@ -240,13 +220,7 @@ TEST_F(AgendaOpens, APTSessionTakesItsLengthRefusesAnEndBeforeItsStartAndNamesIt
 
     // The member, then the session of 45 minutes from the picker.
     TObjectArena arena;
-    auto* m = arena.Make<TMemberView>();
-    m->SetId(member);
-    m->SetName(QStringLiteral("Cliente Dois"));
-    m->SetCustomCod(QStringLiteral("S00003"));
-    editor->SetEntityRBOnEvent(m);
-    editor->sebSearchSessioX2->click();
-    ASSERT_TRUE(WaitForTasks(20000));
+    ASSERT_TRUE(EventCRUDTest::SearchSessionsOf(arena, *editor, member));
     TFramePTSessionsSearch* picker = editor->ffrmPTSessionsSearch;
     int row = -1;
     for (int i = 0; i < picker->ViewModel()->SessionTotal(); ++i)

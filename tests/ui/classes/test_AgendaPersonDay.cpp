@@ -38,36 +38,13 @@ using EventCRUDTest::InfoText;
 
 class AgendaPersonDay : public TAgendaStandIn {
 protected:
-    void TearDown() override {
-        if (FHost) {
-            EXPECT_TRUE(WaitForTasks(20000));
-            FHost.reset();
-        }
-        TAgendaStandIn::TearDown();
-    }
     // The agenda as the top bar's "Agenda" opens it for the signed-in person:
     // this week (the seed's), the settings' club, the person's own agenda.
     TFrameCalendarV2* OpenAsTheTopBarDoes() {
         const auto& session = TSysConnection::GetInstance();
         const auto& settings = TSysVarSettingsVantor::GetInstance();
-        const TFrameFilterParams week = AgendaOverlay::CurrentWeek(TDateTime::Now(), settings.ClubId(), settings.ClubName(),
-                                                                   session.EntityId(), session.Name(), session.EntityTypeId());
-        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameCalendarV2"));
-        EXPECT_NE(entry, nullptr);
-        if (!entry) return nullptr;
-        FHost = std::make_unique<QWidget>();
-        FHost->resize(1366, 768);
-        TScreenHost h;
-        h.Container = FHost.get();
-        TScreenArgs args;
-        args.SetParams(week);
-        auto* agenda = dynamic_cast<TFrameCalendarV2*>(entry->Make(h, args));
-        EXPECT_NE(agenda, nullptr);
-        if (!agenda) return nullptr;
-        agenda->resize(1366, 768);
-        FHost->show();
-        EXPECT_TRUE(WaitForTasks(20000));
-        return agenda;
+        return MakeAgenda(AgendaOverlay::CurrentWeek(TDateTime::Now(), settings.ClubId(), settings.ClubName(), session.EntityId(), session.Name(),
+                                                     session.EntityTypeId()));
     }
     // The seed's week at a day (0 Monday) and time.
     static TDateTime At(int aDay, int aHour, int aMinute = 0) { return SeedMonday().AddDays(aDay).AddHours(aHour).AddMinutes(aMinute); }
@@ -128,8 +105,6 @@ protected:
     static qint64 StoredId(const QString& aColumn, qint64 aEventId) {
         return Scalar(QStringLiteral("SELECT COALESCE(\"%1\", 0) FROM \"Event\" WHERE \"Id\" = ?").arg(aColumn), {aEventId}).toLongLong();
     }
-
-    std::unique_ptr<QWidget> FHost;
 };
 
 TEST_F(AgendaPersonDay, ATrainersWeekHoldsHisGroupClassesBesideHisSessionsAndTasks) {
@@ -215,13 +190,7 @@ TEST_F(AgendaPersonDay, APTSessionSavedForAnotherTrainerSaysWhereItWent) {
     ASSERT_EQ(editor->ViewModel()->EventView()->EntityIdOw()->Id(), bruno);
     // The member, as the agenda's member search hands it over, and one of the member's open sessions.
     TObjectArena arena;
-    auto* m = arena.Make<TMemberView>();
-    m->SetId(member);
-    m->SetName(QStringLiteral("Cliente Dois"));
-    m->SetCustomCod(QStringLiteral("S00003"));
-    editor->SetEntityRBOnEvent(m);
-    editor->sebSearchSessioX2->click();
-    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(EventCRUDTest::SearchSessionsOf(arena, *editor, member));
     TFramePTSessionsSearch* picker = editor->ffrmPTSessionsSearch;
     ASSERT_GE(picker->ViewModel()->SessionTotal(), 1);
     const qint64 session = picker->ViewModel()->Session(0)->Id();

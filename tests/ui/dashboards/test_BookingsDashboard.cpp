@@ -497,28 +497,12 @@ TEST_F(BookingsDashboard, TheMemberBoxFindsOneSeveralOrNoMember) {
     EXPECT_TRUE(f->edtEntityNameCode->text().isEmpty());
 }
 
-namespace {
-
-class TBookingsRecordingOpener : public iScreenOpener {
-public:
-    TfrFrame* OpenScreen(const TScreenRequest& aRequest) override {
-        Requests << aRequest;
-        return nullptr;
-    }
-    void OpenRecord(TDBObject*, bool) override {}
-    void ShowInfo(const QString& aText) override { Infos << aText; }
-    QList<TScreenRequest> Requests;
-    QStringList Infos;
-};
-
-}  // namespace
-
 TEST_F(BookingsDashboard, AMembersClassBookingsFromTheMemberEditorsActivityTab) {
     const qint64 member = Id(QStringLiteral("SELECT p.\"EntityId\" FROM \"DaiClaP\" p JOIN \"Custom\" c ON c.\"Id\" = p.\"EntityId\" "
                                            "WHERE COALESCE(p.\"GuestName\", '') = '' AND p.\"Canceled\" = 0 AND p.\"ValidTicket\" <> 0 "
                                            "GROUP BY p.\"EntityId\" ORDER BY COUNT(*) DESC LIMIT 1"));
     ASSERT_GT(member, 0);
-    TBookingsRecordingOpener opener;
+    ScreenTest::TRecordingOpener opener;
     TScreenHost host;
     host.Opener = &opener;
     const TMemberEditorCallbacks callbacks = MemberEditorCallbacks(host);

@@ -1,10 +1,12 @@
 #pragma once
 // Waiting in the framework's tests: the event loop runs until a condition
 // holds (or a generous limit passes, which fails the caller's check);
-// and the text of a frame's popup.
+// the demo's company, club and counter series in the settings; and the
+// text of a frame's popup.
 
 #include "Frame.h"
 #include "Frame.MyDialog.h"
+#include "DB.Client.DocSct.h"
 #include "DB.Client.Engine.h"
 #include "DB.Schema.Company.h"
 #include "Sys.TaskRunner.h"
@@ -55,6 +57,18 @@ inline void UseDemoCompanyAndClub() {
     TSysVarSettingsVantor& settings = TSysVarSettingsVantor::GetInstance();
     settings.SetClubId(int(DBObjectId(first)));
     if (company) settings.SetCompanyId(int(DBObjectId(company)));
+}
+
+// The settings' club's enabled counter series ("C1", registered with the tax
+// authority), the one the till sells through; 0 when it has none.
+inline qint32 ClubCounterSeries() {
+    const qint32 club = TSysVarSettingsVantor::GetInstance().ClubId();
+    TDBClientDocSct series;
+    const auto all = series.GetAll(-1);
+    qint32 counter = 0;
+    for (TDocSct* s : *all)
+        if (s->ClubId() && s->ClubId()->Id() == club && s->Enabled() == 1 && s->SectionCode() == QStringLiteral("C1")) counter = qint32(s->Id());
+    return counter;
 }
 
 // The text of a frame's popup, empty when none is open.

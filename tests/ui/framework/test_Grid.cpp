@@ -58,6 +58,18 @@ QList<QVariantList> Sales() {
             Sale(4, "=SOMA(A1)", "Évora", -2.25)};
 }
 
+// The sales in a grid aWidth wide and 400 high, shown.
+struct TShownSales {
+    explicit TShownSales(int aWidth) : Model(SaleFields()) {
+        Model.SetRows(Sales());
+        Grid.resize(aWidth, 400);
+        Grid.SetGridModel(&Model);
+        Grid.show();
+    }
+    TGridTableModel Model;
+    TDataGrid Grid;
+};
+
 // One entry of a zip file (stored or deflated); empty when missing.
 QByteArray ZipEntry(const QString& aFile, const QString& aName) {
     QFile f(aFile);
@@ -372,12 +384,9 @@ TEST(GridModel, CalculationFormats) {
 // --- The view ---------------------------------------------------------------------------------
 
 TEST(DataGrid, WidthsComeFromTheFieldsFitTheRoomAndTheStretchFieldTakesTheRest) {
-    TGridTableModel model(SaleFields());
-    model.SetRows(Sales());
-    TDataGrid grid;
-    grid.resize(900, 400);
-    grid.SetGridModel(&model);
-    grid.show();
+    TShownSales shown(900);
+    TGridTableModel& model = shown.Model;
+    TDataGrid& grid = shown.Grid;
     QCoreApplication::processEvents();
     for (int c = 0; c < model.ColumnCount(); ++c)
         EXPECT_EQ(grid.header()->sectionSize(c), model.Field(model.FieldOfColumn(c)).Width) << c;
@@ -759,12 +768,9 @@ TEST(DataGrid, AClickOnAGroupRowsBoxTicksTheGroupAndElsewhereDoesNot) {
 }
 
 TEST(DataGrid, LinksInMarkupCellsAreFoundUnderThePointerAndReported) {
-    TGridTableModel model(SaleFields());
-    model.SetRows(Sales());
-    TDataGrid grid;
-    grid.resize(800, 400);
-    grid.SetGridModel(&model);
-    grid.show();
+    TShownSales shown(800);
+    TGridTableModel& model = shown.Model;
+    TDataGrid& grid = shown.Grid;
     QList<std::pair<int, QString>> clicked;
     QObject::connect(&grid, &TDataGrid::LinkClicked,
                      [&clicked](int aRow, const QString& aField, const QString& aHref) { clicked.append({aRow, aField + '=' + aHref}); });
@@ -801,12 +807,9 @@ void DoubleClick(QWidget* aViewport, const QPoint& aAt) {
 // double click on the link itself was answered by its first click), never
 // on a group row, and not at all in a list that names no opening link.
 TEST(DataGrid, ADoubleClickOrEnterOnARowOpensItsLinkOnce) {
-    TGridTableModel model(SaleFields());
-    model.SetRows(Sales());
-    TDataGrid grid;
-    grid.resize(800, 400);
-    grid.SetGridModel(&model);
-    grid.show();
+    TShownSales shown(800);
+    TGridTableModel& model = shown.Model;
+    TDataGrid& grid = shown.Grid;
     QStringList opened;
     QObject::connect(&grid, &TDataGrid::LinkClicked,
                      [&opened](int aRow, const QString& aField, const QString& aHref) { opened << QStringLiteral("%1:%2=%3").arg(aRow).arg(aField, aHref); });

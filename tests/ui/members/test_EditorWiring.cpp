@@ -3,6 +3,7 @@
 // makers the program installs, against the stand-in server. What they ask
 // of the main window is taken down by a recording opener.
 
+#include "../ScreenStandIn.h"
 #include "DataClientStandIn.h"
 #include "MembersTestUtil.h"
 #include "TestSupport.h"
@@ -99,23 +100,12 @@ protected:
     // The screen as the program makes it, in a container of its own.
     template <typename T>
     T* Make(const QString& aScreen, TScreenArgs aArgs) {
-        const TScreenEntry* entry = TScreenFactory::Find(aScreen);
-        EXPECT_NE(entry, nullptr) << aScreen.toStdString();
-        if (!entry) return nullptr;
-        auto container = std::make_unique<QWidget>();
-        container->resize(1366, 768);
         TScreenHost host;
-        host.Container = container.get();
         host.DestroyFrame = &FDestroy;
         host.Opener = &FOpener;
         host.SetTitle = [this](const QString& aTitle) { FTitles << aTitle; };
-        TfrFrame* frame = entry->Make(host, aArgs);
-        auto* typed = dynamic_cast<T*>(frame);
-        EXPECT_NE(typed, nullptr) << aScreen.toStdString();
-        if (frame) frame->resize(1366, 768);
-        container->show();
-        FContainers.push_back(std::move(container));
-        return typed;
+        FContainers.push_back(std::make_unique<QWidget>());
+        return ScreenTest::MakeInContainer<T>(aScreen, host, aArgs, *FContainers.back());
     }
     TFrameMemberCRUD* MemberEditor(qint64 aId) {
         TMember record;

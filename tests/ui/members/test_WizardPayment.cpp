@@ -80,6 +80,12 @@ protected:
         aList->scrollToItem(found.front());
         QTest::mouseClick(aList->viewport(), Qt::LeftButton, {}, aList->visualItemRect(found.front()).center());
     }
+    // "Débito direto" picked, then aIban typed into the IBAN box, as a person types.
+    static void TypeDirectDebitIban(TFrameEntDocV2* aPay, const QString& aIban) {
+        ClickRow(OpenMechanisms(aPay), QStringLiteral("Débito direto"));
+        aPay->edIBAN->setFocus();
+        QTest::keyClicks(aPay->edIBAN, aIban);
+    }
     // Name, e-mail and phone, as the personal data step asks.
     static void FillPersonalData(TFrameMemberCRUD* aEditor, const QString& aName) {
         TMember* m = aEditor->ViewModel()->Member();
@@ -160,9 +166,7 @@ TEST_F(WizardPayment, AnInvalidIbanKeepsTheWizardOnItsStepAndIsNamed) {
     ASSERT_TRUE(e);
     TFrameEntDocV2* pay = Payment(e);
     ASSERT_TRUE(pay);
-    ClickRow(OpenMechanisms(pay), QStringLiteral("Débito direto"));
-    pay->edIBAN->setFocus();
-    QTest::keyClicks(pay->edIBAN, QStringLiteral("PT50 0035"));
+    TypeDirectDebitIban(pay, QStringLiteral("PT50 0035"));
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(pay->edIBAN->property("Tag").toInt(), 0);
     FillPersonalData(e, QStringLiteral("Rui Sem IBAN"));
@@ -195,9 +199,7 @@ TEST_F(WizardPayment, AnInvalidIbanSavedFromAnotherTabBringsThePaymentBack) {
     ASSERT_TRUE(e);
     TFrameEntDocV2* pay = Payment(e);
     ASSERT_TRUE(pay);
-    ClickRow(OpenMechanisms(pay), QStringLiteral("Débito direto"));
-    pay->edIBAN->setFocus();
-    QTest::keyClicks(pay->edIBAN, kWizardIban);
+    TypeDirectDebitIban(pay, kWizardIban);
     ASSERT_TRUE(WaitForTasks());
     FillPersonalData(e, QStringLiteral("Rita Muda de Banco"));
     ASSERT_TRUE(SaveFromTheLastStep(e));

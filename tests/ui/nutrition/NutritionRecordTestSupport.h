@@ -5,6 +5,7 @@
 
 #include "DB.Schema.h"
 
+#include "../ScreenSpies.h"
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 
@@ -117,17 +118,9 @@ private:
 };
 
 // The main window as the record sees it: it takes down what it is asked to open.
-class TRecordOpener : public QWidget, public iScreenOpener, public iDestroyFrame {
+class TRecordOpener : public QWidget, public ScreenTest::TRecordingOpener, public iDestroyFrame {
 public:
-    TfrFrame* OpenScreen(const TScreenRequest& aRequest) override {
-        Requests << aRequest;
-        return nullptr;
-    }
-    void OpenRecord(TDBObject*, bool) override {}
-    void ShowInfo(const QString& aText) override { Infos << aText; }
     void DestroyFrame(QWidget*) override {}
-    QList<TScreenRequest> Requests;
-    QStringList Infos;
 };
 
 // A demo member's record as the program's factory makes it, in a host of

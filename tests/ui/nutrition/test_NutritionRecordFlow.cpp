@@ -37,7 +37,25 @@ public:
     QString Title;
 };
 
-class NutritionRecordFlow : public TRecordStandIn {};
+class NutritionRecordFlow : public TRecordStandIn {
+protected:
+    // The nutrition record as a list's row opens it, in aWindow (1366 x 740,
+    // shown), its first jobs back.
+    static std::unique_ptr<TfrFrame> OpenIn(TNutritionRecordListWindow& aWindow, TDBObject* aRow) {
+        TScreenHost h;
+        h.Container = &aWindow;
+        h.DestroyFrame = &aWindow;
+        h.SetTitle = [&aWindow](const QString& aTitle) { aWindow.Title = aTitle; };
+        TScreenArgs a;
+        a.SetRecord(aRow);
+        std::unique_ptr<TfrFrame> made(TScreenFactory::Find(QStringLiteral("TFrameNutritionCRUD"))->Make(h, a));
+        aWindow.resize(1366, 740);
+        if (made) made->resize(1366, 740);
+        aWindow.show();
+        EXPECT_TRUE(WaitForTasks());
+        return made;
+    }
+};
 
 TEST_F(NutritionRecordFlow, ConsultationFromTheMealPlansList) {
     const qint64 member =
@@ -52,19 +70,9 @@ TEST_F(NutritionRecordFlow, ConsultationFromTheMealPlansList) {
     row.SetId(planId);
     row.SetMemberId(member);
     TNutritionRecordListWindow window;
-    TScreenHost h;
-    h.Container = &window;
-    h.DestroyFrame = &window;
-    h.SetTitle = [&window](const QString& aTitle) { window.Title = aTitle; };
-    TScreenArgs a;
-    a.SetRecord(&row);
-    std::unique_ptr<TfrFrame> made(TScreenFactory::Find(QStringLiteral("TFrameNutritionCRUD"))->Make(h, a));
+    const std::unique_ptr<TfrFrame> made = OpenIn(window, &row);
     auto* f = qobject_cast<TFrameNutritionCRUD*>(made.get());
     ASSERT_NE(f, nullptr);
-    window.resize(1366, 740);
-    f->resize(1366, 740);
-    window.show();
-    ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(f->MemberId(), member);
     EXPECT_EQ(window.Title, QStringLiteral("N-Cliente: S00002"));
     EXPECT_TRUE(f->tcNutrition->isEnabled());
@@ -115,19 +123,9 @@ TEST_F(NutritionRecordFlow, AMealPlanWithoutItsNameIsNamedBeforeTheQuestion) {
     TMemberView row;
     row.SetId(member);
     TNutritionRecordListWindow window;
-    TScreenHost h;
-    h.Container = &window;
-    h.DestroyFrame = &window;
-    h.SetTitle = [](const QString&) {};
-    TScreenArgs a;
-    a.SetRecord(&row);
-    std::unique_ptr<TfrFrame> made(TScreenFactory::Find(QStringLiteral("TFrameNutritionCRUD"))->Make(h, a));
+    const std::unique_ptr<TfrFrame> made = OpenIn(window, &row);
     auto* f = qobject_cast<TFrameNutritionCRUD*>(made.get());
     ASSERT_NE(f, nullptr);
-    window.resize(1366, 740);
-    f->resize(1366, 740);
-    window.show();
-    ASSERT_TRUE(WaitForTasks());
     f->SelectTab(TTab::MealPlan);
     ASSERT_TRUE(WaitForTasks());
     const TNutritionTabEditor* e = f->Editor(TTab::MealPlan);

@@ -2,12 +2,15 @@
 // The plans suites against the stand-in server: the settings point at the
 // demo company's first club; members, products and plans are found by
 // their codes; SQL runs on the server's own connection where a test needs a
-// state the screens cannot make (a row changed by someone else).
+// state the screens cannot make (a row changed by someone else); the member
+// editor as the program builds it, with the plans area's tabs.
 
+#include "../ScreenStandIn.h"
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Schema.h"
+#include "Frame.Member.CRUD.h"
 #include "Frame.MyDialog.h"
 #include "Frame.h"
 #include "Server.Service.h"
@@ -15,8 +18,13 @@
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.Member.CRUD.h"
 
+#include <QListView>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +88,52 @@ protected:
     int FClubId = 0;
     int FCompanyId = 0;
     bool FAllClubs = false;
+};
+
+// The member editor made by the screen factory in a container of its own,
+// as a tab of the main window holds it: what it asks the main window for is
+// taken down, its closes counted.
+class TMemberEditorStandIn : public TPlansStandIn {
+protected:
+    void TearDown() override {
+        CloseEditors();
+        TPlansStandIn::TearDown();
+    }
+    void CloseEditors() { FContainers.clear(); }
+    // The editor of the member (of a new one for 0), loaded.
+    TFrameMemberCRUD* Editor(qint64 aId) {
+        TScreenHost host;
+        host.DestroyFrame = &FDestroy;
+        host.Opener = &FOpener;
+        host.SetTitle = [](const QString&) {};
+        TMember record;
+        record.SetId(aId);
+        TScreenArgs args;
+        if (aId != 0) args.SetRecord(&record);
+        FContainers.push_back(std::make_unique<QWidget>());
+        auto* e = ScreenTest::MakeInContainer<TFrameMemberCRUD>(QStringLiteral("TFrameMemberCRUD"), host, args, *FContainers.back());
+        if (e) {
+            EXPECT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
+        }
+        return e;
+    }
+    // Makes current the first row of the list that starts with aStartsWith.
+    static void Pick(QListView* aList, const QString& aStartsWith) {
+        for (int r = 0; r < aList->model()->rowCount(); ++r)
+            if (aList->model()->index(r, 0).data().toString().startsWith(aStartsWith)) {
+                aList->setCurrentIndex(aList->model()->index(r, 0));
+                return;
+            }
+        QStringList offered;
+        for (int r = 0; r < aList->model()->rowCount(); ++r) offered << aList->model()->index(r, 0).data().toString();
+        ADD_FAILURE() << aStartsWith.toStdString() << " not among " << offered.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    ScreenTest::TRecordingOpener FOpener;
+    ScreenTest::TCloser FDestroy;
+
+private:
+    std::vector<std::unique_ptr<QWidget>> FContainers;
 };
 
 // The text of a frame's popup, empty when none is open.

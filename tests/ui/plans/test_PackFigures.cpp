@@ -12,6 +12,7 @@
 #include "Frame.PerpayV2.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Ui.GlyphButton.h"
 #include "ViewModel.PerPayV2.h"
 
 #include <QListView>
@@ -21,49 +22,8 @@ namespace {
 
 using namespace PlansTest;
 
-class TPackOpener : public iScreenOpener {
-public:
-    TfrFrame* OpenScreen(const TScreenRequest&) override { return nullptr; }
-    void OpenRecord(TDBObject*, bool) override {}
-    void ShowInfo(const QString&) override {}
-};
-
-class TPackDestroy : public iDestroyFrame {
-public:
-    void DestroyFrame(QWidget*) override {}
-};
-
-class PackFigures : public TPlansStandIn {
+class PackFigures : public TMemberEditorStandIn {
 protected:
-    void TearDown() override {
-        FContainers.clear();
-        EXPECT_TRUE(WaitForTasks());
-        TPlansStandIn::TearDown();
-    }
-    TFrameMemberCRUD* Editor(qint64 aId) {
-        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameMemberCRUD"));
-        EXPECT_NE(entry, nullptr);
-        if (!entry) return nullptr;
-        auto container = std::make_unique<QWidget>();
-        container->resize(1366, 768);
-        TScreenHost host;
-        host.Container = container.get();
-        host.DestroyFrame = &FDestroy;
-        host.Opener = &FOpener;
-        host.SetTitle = [](const QString&) {};
-        TMember record;
-        record.SetId(aId);
-        TScreenArgs args;
-        args.SetRecord(&record);
-        auto* e = dynamic_cast<TFrameMemberCRUD*>(entry->Make(host, args));
-        EXPECT_NE(e, nullptr);
-        container->show();
-        FContainers.push_back(std::move(container));
-        if (e) {
-            EXPECT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }, 20000) && WaitForTasks());
-        }
-        return e;
-    }
     static TFramePerpayV2* Planner(TFrameMemberCRUD& aEditor) {
         aEditor.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiAgreement);
         auto* p = dynamic_cast<TFramePerpayV2*>(aEditor.SubFrame(TFrameMemberCRUD::sfPerPay));
@@ -72,16 +32,6 @@ protected:
             EXPECT_TRUE(WaitUntil([p] { return !p->IsLoadingData(); }) && WaitForTasks());
         }
         return p;
-    }
-    static void Pick(QListView* aList, const QString& aStartsWith) {
-        for (int r = 0; r < aList->model()->rowCount(); ++r)
-            if (aList->model()->index(r, 0).data().toString().startsWith(aStartsWith)) {
-                aList->setCurrentIndex(aList->model()->index(r, 0));
-                return;
-            }
-        QStringList offered;
-        for (int r = 0; r < aList->model()->rowCount(); ++r) offered << aList->model()->index(r, 0).data().toString();
-        ADD_FAILURE() << aStartsWith.toStdString() << " not among " << offered.join(QStringLiteral(" | ")).toStdString();
     }
     // Adds a pack (or a plan) through the planner's wizard, as a
     // receptionist does; the planner's information text after it.
@@ -113,10 +63,6 @@ protected:
             if (q->Ent_ProId() && q->Ent_ProId()->Id() > aAfter) out << q;
         return out;
     }
-
-    std::vector<std::unique_ptr<QWidget>> FContainers;
-    TPackOpener FOpener;
-    TPackDestroy FDestroy;
 };
 
 TEST_F(PackFigures, APacksMessageCountsTheQuotasItsPlansMade) {

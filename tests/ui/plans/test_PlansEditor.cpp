@@ -38,58 +38,17 @@ namespace {
 using PlansTest::WaitForTasks;
 using PlansTest::WaitUntil;
 
-class TPlansOpener : public iScreenOpener {
-public:
-    TfrFrame* OpenScreen(const TScreenRequest& aRequest) override {
-        Requests << aRequest;
-        return nullptr;
-    }
-    void OpenRecord(TDBObject*, bool) override {}
-    void ShowInfo(const QString&) override {}
-    QList<TScreenRequest> Requests;
-};
-
-class TPlansDestroy : public iDestroyFrame {
-public:
-    void DestroyFrame(QWidget*) override {}
-};
-
-class PlansEditor : public PlansTest::TPlansStandIn {
+class PlansEditor : public PlansTest::TMemberEditorStandIn {
 protected:
     void SetUp() override {
-        PlansTest::TPlansStandIn::SetUp();
+        TMemberEditorStandIn::SetUp();
         FPenProd = TSysVarSettingsVantor::GetInstance().EnablePenProd();
         TSysVarSettingsVantor::GetInstance().SetEnablePenProd(true);
     }
     void TearDown() override {
-        FContainers.clear();
+        CloseEditors();
         TSysVarSettingsVantor::GetInstance().SetEnablePenProd(FPenProd);
-        PlansTest::TPlansStandIn::TearDown();
-    }
-    TFrameMemberCRUD* Editor(qint64 aId) {
-        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameMemberCRUD"));
-        EXPECT_NE(entry, nullptr);
-        if (!entry) return nullptr;
-        auto container = std::make_unique<QWidget>();
-        container->resize(1366, 768);
-        TScreenHost host;
-        host.Container = container.get();
-        host.DestroyFrame = &FDestroy;
-        host.Opener = &FOpener;
-        host.SetTitle = [](const QString&) {};
-        TMember record;
-        record.SetId(aId);
-        TScreenArgs args;
-        if (aId != 0) args.SetRecord(&record);
-        auto* e = dynamic_cast<TFrameMemberCRUD*>(entry->Make(host, args));
-        EXPECT_NE(e, nullptr);
-        if (e) e->resize(1366, 768);
-        container->show();
-        FContainers.push_back(std::move(container));
-        if (e) {
-            EXPECT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
-        }
-        return e;
+        TMemberEditorStandIn::TearDown();
     }
     static TFramePerpayV2* Planner(TFrameMemberCRUD* aEditor) {
         auto* p = dynamic_cast<TFramePerpayV2*>(aEditor->SubFrame(TFrameMemberCRUD::sfPerPay));
@@ -105,17 +64,6 @@ protected:
             if (p->IsOpen()) return true;
         return false;
     }
-    static void Pick(QListView* aList, const QString& aStartsWith) {
-        for (int r = 0; r < aList->model()->rowCount(); ++r)
-            if (aList->model()->index(r, 0).data().toString().startsWith(aStartsWith)) {
-                aList->setCurrentIndex(aList->model()->index(r, 0));
-                return;
-            }
-        ADD_FAILURE() << aStartsWith.toStdString();
-    }
-    std::vector<std::unique_ptr<QWidget>> FContainers;
-    TPlansOpener FOpener;
-    TPlansDestroy FDestroy;
     bool FPenProd = false;
 };
 

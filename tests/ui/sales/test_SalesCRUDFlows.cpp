@@ -109,12 +109,8 @@ protected:
         auto& settings = TSysVarSettingsVantor::GetInstance();
         FOldSector = settings.DocumenSector();
         FOldSetting = settings.DocumenSetting();
-        TDBClientDocSct series;
-        const auto all = series.GetAll(-1);
-        // The club's series that offers the sales types (registered with the tax authority).
-        for (TDocSct* s : *all)
-            if (s->ClubId() && s->ClubId()->Id() == settings.ClubId() && s->Enabled() == 1 && s->SectionCode() == QStringLiteral("C1"))
-                SeriesId = qint32(s->Id());
+        // The club's series that offers the sales types.
+        SeriesId = FrameworkTest::ClubCounterSeries();
         ASSERT_NE(SeriesId, 0);
         settings.SetDocumenSector(SeriesId);
         settings.SetDocumenSetting(-1);

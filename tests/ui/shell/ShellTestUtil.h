@@ -1,20 +1,25 @@
 #pragma once
 // What the shell's suites share: the stand-in server signed in as the demo
 // manager, the tab settings put back after each test, signing in as another
-// demo login, and waiting for the screens' jobs and the sign-in's posts.
+// demo login, the login layer's start (nobody signed in), and waiting for
+// the screens' jobs and the sign-in's posts.
 
 #include "DataClientStandIn.h"
 #include "Frame.LoginV2.h"
 #include "Rest.Connection.h"
+#include "Server.Options.h"
 #include "Server.Service.h"
+#include "Shell.UserCache.h"
 #include "Sys.Connection.h"
 #include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
+#include "SysVarRestConnection.h"
 #include "View.Main.R7XOffice.h"
 #include "ViewModel.LoginV2.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -43,6 +48,20 @@ inline bool Settle() {
     });
 }
 
+// The login page's user and password typed, then "ENTRAR", its posts back.
+inline void EnterNewLogin(TViewModelLoginV2& aVm, const QString& aEmail, const QString& aPassword) {
+    aVm.SetField(TLoginField::NewUser, aEmail);
+    aVm.SetField(TLoginField::NewUserPassword, aPassword);
+    aVm.EnterNewLogin();
+    ASSERT_TRUE(Settle());
+}
+
+// "Entrar com outro utilizador" and its "ENTRAR".
+inline void EnterAsOtherUser(TViewModelLoginV2& aVm, const QString& aEmail, const QString& aPassword) {
+    aVm.OtherUser();
+    EnterNewLogin(aVm, aEmail, aPassword);
+}
+
 // Signs in through the window's login layer, as a person would: the first
 // club when none is chosen yet, then the login with the demo password.
 inline void SignInThroughLayer(TViewMainR7XOffice& aWindow, const QString& aEmail) {
@@ -55,10 +74,7 @@ inline void SignInThroughLayer(TViewMainR7XOffice& aWindow, const QString& aEmai
         ASSERT_TRUE(Settle());
     }
     if (vm.Page() != TLoginPage::NewLogin) vm.OtherUser();
-    vm.SetField(TLoginField::NewUser, aEmail);
-    vm.SetField(TLoginField::NewUserPassword, TVantorService::DemoPassword());
-    vm.EnterNewLogin();
-    ASSERT_TRUE(Settle());
+    EnterNewLogin(vm, aEmail, TVantorService::DemoPassword());
 }
 
 class ShellStandIn : public DCTest::TStandInFixture {
@@ -97,6 +113,33 @@ private:
     bool FMultiTab = true;
     bool FJustOne = true;
     int FIdle = 0;
+};
+
+// What a suite of the login layer needs: the server's slow-down after
+// repeated failures in tens of milliseconds rather than seconds (the lock
+// walks go through it), and each test starting as the login layer does:
+// nobody signed in, no club, no users saved on this computer.
+class SignedOutStandIn : public ShellStandIn {
+public:
+    static void SetUpTestSuite() {
+        gExtraOptions = [](TServerOptions& o) { o.SignInSlowMs = 20; };
+        ShellStandIn::SetUpTestSuite();
+        gExtraOptions = {};
+    }
+
+protected:
+    void SetUp() override {
+        ShellStandIn::SetUp();
+        auto& session = TSysConnection::GetInstance();
+        session.SetIsLogged(false);
+        session.SetRestSessionId(QString());
+        session.SetLogin(QString());
+        session.SetPasswordNoEncript(QString());
+        auto& s = TSysVarSettingsVantor::GetInstance();
+        s.SetClubId(0);
+        s.SetClubName(QStringLiteral("Selecione um clube"));
+        QFile::remove(TUserCache::FileName(TSysVarRestConnection::GetInstance().UserNameGymId()));
+    }
 };
 
 }  // namespace ShellTest

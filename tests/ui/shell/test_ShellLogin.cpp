@@ -30,31 +30,12 @@
 
 namespace {
 
-class ShellLogin : public ShellTest::ShellStandIn {
-public:
-    // The server's slow-down after repeated failures in tens of
-    // milliseconds rather than seconds: the lock walk goes through it.
-    static void SetUpTestSuite() {
-        gExtraOptions = [](TServerOptions& o) { o.SignInSlowMs = 20; };
-        ShellStandIn::SetUpTestSuite();
-        gExtraOptions = {};
-    }
-
+class ShellLogin : public ShellTest::SignedOutStandIn {
 protected:
     void SetUp() override {
-        ShellStandIn::SetUp();
-        // Start as the login layer does: nobody signed in.
-        auto& session = TSysConnection::GetInstance();
-        session.SetIsLogged(false);
-        session.SetRestSessionId(QString());
-        session.SetLogin(QString());
-        session.SetPasswordNoEncript(QString());
-        auto& s = TSysVarSettingsVantor::GetInstance();
-        s.SetClubId(0);
-        s.SetClubName(QStringLiteral("Selecione um clube"));
+        SignedOutStandIn::SetUp();
         FSignIn = std::make_unique<TShellSignIn>();
         FSignIn->Install();
-        QFile::remove(CacheFile());
         FVm = std::make_unique<TViewModelLoginV2>(nullptr, [this] { ++FDestroyed; }, [this] { ++FClosed; },
                                                   [this](const QString& aColor, const QByteArray&) { FColors << aColor; });
         QObject::connect(FVm.get(), &TViewModelLoginV2::Message, FVm.get(), [this](const QString& aText) { FMessages << aText; });
@@ -63,7 +44,7 @@ protected:
         ShellTest::Settle();
         FVm.reset();
         FSignIn.reset();
-        ShellStandIn::TearDown();
+        SignedOutStandIn::TearDown();
     }
 
     static QString CacheFile() { return TUserCache::FileName(TSysVarRestConnection::GetInstance().UserNameGymId()); }
@@ -85,14 +66,9 @@ protected:
             }
         FAIL() << "no club " << aName.toStdString();
     }
-    // "Entrar com outro utilizador" and its "ENTRAR".
     void SignIn(const QString& aEmail, const QString& aPassword) {
         FMessages.clear();
-        FVm->OtherUser();
-        FVm->SetField(TLoginField::NewUser, aEmail);
-        FVm->SetField(TLoginField::NewUserPassword, aPassword);
-        FVm->EnterNewLogin();
-        ASSERT_TRUE(ShellTest::Settle());
+        ShellTest::EnterAsOtherUser(*FVm, aEmail, aPassword);
     }
 
     std::unique_ptr<TShellSignIn> FSignIn;

@@ -10,7 +10,6 @@
 
 #include "../framework/FrameworkTestUtil.h"
 
-#include "DB.Client.DocSct.h"
 #include "DB.Client.Documen.h"
 #include "DB.Client.Member.h"
 #include "DB.Schema.Views.h"
@@ -30,6 +29,7 @@
 #include "Grid.View.h"
 #include "Lists.Ui.h"
 #include "Screen.Factory.h"
+#include "CounterDeskTestSupport.h"
 #include "ShellTestUtil.h"
 #include "Ui.AnchoredPopup.h"
 #include "Ui.Widgets.h"
@@ -61,34 +61,8 @@ namespace {
 
 using FrameworkTest::WaitUntil;
 
-class ShellPopupRule : public ShellTest::ShellStandIn {
+class ShellPopupRule : public ShellTest::CounterDesk {
 protected:
-    void SetUp() override {
-        ShellStandIn::SetUp();
-        FrameworkTest::UseDemoCompanyAndClub();
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        FOldSector = settings.DocumenSector();
-        FOldSetting = settings.DocumenSetting();
-        TDBClientDocSct series;
-        const auto all = series.GetAll(-1);
-        for (TDocSct* s : *all)
-            if (s->ClubId() && s->ClubId()->Id() == settings.ClubId() && s->Enabled() == 1 && s->SectionCode() == QStringLiteral("C1"))
-                settings.SetDocumenSector(qint32(s->Id()));
-        settings.SetDocumenSetting(-1);
-        FWindow = std::make_unique<TViewMainR7XOffice>();
-        FWindow->resize(1366, 768);
-        FWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FWindow.get()));
-    }
-    void TearDown() override {
-        FScreens.clear();
-        FWindow.reset();
-        TDateTime::SetClock(nullptr);
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        settings.SetDocumenSector(FOldSector);
-        settings.SetDocumenSetting(FOldSetting);
-        ShellStandIn::TearDown();
-    }
     static bool Settled() { return ShellTest::Settle(); }
     // A bottle of water sold at the counter, paid in cash, issued without a print: its document.
     static qint64 SellWater(TFrameSalesCRUD& aSale) {
@@ -96,22 +70,7 @@ protected:
         EXPECT_GT(product, 0);
         aSale.frmProduct()->ViewModel()->PickProductOnly(product);
         EXPECT_TRUE(WaitUntil([&] { return aSale.frmProduct()->ViewModel()->PendingPicks() == 0 && aSale.LineFrames().size() == 1; }) && Settled());
-        qint64 id = -1;
-        const auto saved = QObject::connect(&aSale, &TFrameSalesCRUD::SaveFinished, &aSale, [&id](qint32 aId, bool) { id = aId; });
-        Click(&aSale, "btnSave");
-        EXPECT_TRUE(Settled() && aSale.IsPaymentOpen());
-        Click(aSale.frmAccMov(), "btnMoney");
-        EXPECT_TRUE(Settled());
-        const QList<TFrameAccMovItem*> lines = aSale.frmAccMov()->Lines();
-        if (lines.size() != 1) return 0;
-        lines.first()->AmountBox()->selectAll();
-        QTest::keyClicks(lines.first()->AmountBox(),
-                         QString::asprintf("%.2f", aSale.ViewModel()->Invoice()->GrossTotal()).replace(QLatin1Char('.'), QLocale().decimalPoint()));
-        Click(aSale.frmAccMov(), "btnEndAction");
-        Click(aSale.frmAccMov(), "btnEndWithoutPrint");
-        EXPECT_TRUE(WaitUntil([&id] { return id >= 0; }) && Settled());
-        QObject::disconnect(saved);
-        return id;
+        return PayInCash(aSale);
     }
 
     template <class T>
@@ -125,27 +84,9 @@ protected:
     // A screen as the program builds it, in a window of its own at the program's size.
     template <class T>
     T* Make(const char* aName, const TScreenArgs& aArgs = {}) {
-        const TScreenEntry* entry = TScreenFactory::Find(QString::fromLatin1(aName));
-        EXPECT_NE(entry, nullptr) << aName;
-        if (!entry) return nullptr;
-        TScreenHost host;
-        host.SetTitle = [](const QString&) {};
-        host.FrameShortcut = [](TDBObject*) {};
-        FScreens.emplace_back(entry->Make(host, aArgs));
-        auto* screen = dynamic_cast<T*>(FScreens.back().get());
-        EXPECT_NE(screen, nullptr) << aName;
-        if (screen) {
-            screen->resize(1366, 768);
-            screen->show();
-        }
+        T* screen = MakeApart<T>(aName, aArgs, QSize(1366, 768));
         EXPECT_TRUE(Settled());
         return screen;
-    }
-    static void Click(QWidget* aParent, const char* aName) {
-        auto* b = aParent->findChild<QAbstractButton*>(QString::fromLatin1(aName));
-        ASSERT_NE(b, nullptr) << aName;
-        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << aName;
-        QTest::mouseClick(b, Qt::LeftButton);
     }
     // The popup whole inside its window and inside the widget it is drawn
     // over (a popup cut by a small parent is no popup a user can read).
@@ -158,9 +99,6 @@ protected:
         }
     }
 
-    std::unique_ptr<TViewMainR7XOffice> FWindow;
-    std::vector<std::unique_ptr<TfrFrame>> FScreens;
-    qint32 FOldSector = 0, FOldSetting = 0;
 };
 
 // One popup of the table: how a user opens it (the popup shown), and what
@@ -207,7 +145,7 @@ TEST_F(ShellPopupRule, TheDaysPopupsCloseOnEscapeAndOnAPressBesideThem) {
     const TPopupCase cases[] = {
         {"Alterar Série/Documento",
          [&]() -> QWidget* {
-             Click(sale->frmDocumen(), "btnSetting");
+             Press(sale->frmDocumen(), "btnSetting");
              QWidget* picker = sale->findChild<QWidget*>(QStringLiteral("pppDocSetting"));
              if (picker) ExpectWhole(picker, "the series picker");
              return picker;
@@ -217,7 +155,7 @@ TEST_F(ShellPopupRule, TheDaysPopupsCloseOnEscapeAndOnAPressBesideThem) {
          [&]() -> QWidget* {
              auto* cash = sale->findChild<TFrameCashMovements*>();
              if (!cash || !cash->isVisible()) {
-                 Click(sale, "lblCashMovements");
+                 Press(sale, "lblCashMovements");
                  EXPECT_TRUE(Settled());
                  cash = sale->findChild<TFrameCashMovements*>();
              }
@@ -250,7 +188,7 @@ TEST_F(ShellPopupRule, TheDaysPopupsCloseOnEscapeAndOnAPressBesideThem) {
          [&]() -> QWidget* {
              if (!list) list = OpenFromMenu<TFrameDocumenSearch>("lbiDocumenShort");
              if (!list) return nullptr;
-             if (!list->mtvFilter()->IsOpen()) Click(list, "btnFilterMaster");
+             if (!list->mtvFilter()->IsOpen()) Press(list, "btnFilterMaster");
              QTest::mouseClick(list->UserPicker()->Button->btnObjctId, Qt::LeftButton);
              EXPECT_TRUE(Settled());
              TAnchoredPopup* users = list->UserPicker()->Button->pppObjectSearch();
@@ -269,8 +207,8 @@ TEST_F(ShellPopupRule, TheDaysPopupsCloseOnEscapeAndOnAPressBesideThem) {
                  auto* detail = Make<TFrameDocumenDetail>("TFrameDocumenDetail", args);
                  if (!detail) return nullptr;
                  EXPECT_TRUE(WaitUntil([detail] { return detail->ViewModel()->Kind() == TDocumenDetailKind::Invoice; }) && Settled());
-                 Click(detail, "btnOptions");
-                 Click(detail, "lbiCreditNote");
+                 Press(detail, "btnOptions");
+                 Press(detail, "lbiCreditNote");
                  EXPECT_TRUE(Settled());
                  note = detail->findChild<TFrameCreditNoteCRUD*>();
                  EXPECT_TRUE(note && note->isVisible()) << "the credit note of invoice " << invoice << ": "
@@ -279,7 +217,7 @@ TEST_F(ShellPopupRule, TheDaysPopupsCloseOnEscapeAndOnAPressBesideThem) {
              }
              QWidget* lines = note->findChild<QWidget*>(QStringLiteral("grdData"));
              const int room = lines->height();
-             Click(note, "btnShortcut");
+             Press(note, "btnShortcut");
              QWidget* menu = note->findChild<QWidget*>(QStringLiteral("pppOtherOptionsMenu"));
              ExpectWhole(menu, "the print menu");
              EXPECT_EQ(lines->height(), room) << "the lines keep their room";
@@ -322,12 +260,12 @@ TEST_F(ShellPopupRule, APanelOpenedAfterAPopupIsNeverCoveredByIt) {
     QWidget* picker = nullptr;
     for (const bool fromMenu : {true, false}) {
         SCOPED_TRACE(fromMenu ? "from the menu" : "opened by the screen");
-        Click(sale->frmDocumen(), "btnSetting");
+        Press(sale->frmDocumen(), "btnSetting");
         picker = sale->findChild<QWidget*>(QStringLiteral("pppDocSetting"));
         ASSERT_TRUE(picker && picker->isVisible());
         if (fromMenu) {
-            Click(sale, "btnSaveOpt");
-            Click(sale, "lbiSaveOptClient");
+            Press(sale, "btnSaveOpt");
+            Press(sale, "lbiSaveOptClient");
         } else {
             sale->OpenPaymentOn(int(TViewModelAccMov::TPanelTab::Client));
         }
@@ -341,8 +279,8 @@ TEST_F(ShellPopupRule, APanelOpenedAfterAPopupIsNeverCoveredByIt) {
         EXPECT_TRUE(top && (top == panel || panel->isAncestorOf(top) || top->isAncestorOf(panel)))
             << (top ? top->objectName().toStdString() : std::string("nothing"));
         // Its menu's entry again closes it.
-        Click(sale, "btnSaveOpt");
-        Click(sale, "lbiSaveOptClient");
+        Press(sale, "btnSaveOpt");
+        Press(sale, "lbiSaveOptClient");
         ASSERT_FALSE(sale->IsPaymentOpen());
     }
 }
@@ -352,7 +290,7 @@ TEST_F(ShellPopupRule, APanelOpenedAfterAPopupIsNeverCoveredByIt) {
 TEST_F(ShellPopupRule, AFormWithSomethingTypedIsNotLostToAStrayPress) {
     auto* sale = OpenFromMenu<TFrameSalesCRUD>("lbiSalesShort");
     ASSERT_TRUE(sale);
-    Click(sale, "lblCashMovements");
+    Press(sale, "lblCashMovements");
     ASSERT_TRUE(Settled());
     auto* cash = sale->findChild<TFrameCashMovements*>();
     ASSERT_TRUE(cash);

@@ -17,8 +17,9 @@
 // reloads on.
 
 #include "../framework/FrameworkTestUtil.h"
+#include "CounterDeskTestSupport.h"
+#include "MemberTestSupport.h"
 
-#include "DB.Client.DocSct.h"
 #include "DB.Client.GDPRExport.h"
 #include "DB.Client.Job.h"
 #include "DB.Client.Member.h"
@@ -113,36 +114,8 @@ struct TDeskMember {
     double Debit = 0;
 };
 
-class ShellRecordChanges : public ShellTest::ShellStandIn {
+class ShellRecordChanges : public ShellTest::CounterDesk {
 protected:
-    void SetUp() override {
-        ShellStandIn::SetUp();
-        FrameworkTest::UseDemoCompanyAndClub();
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        FOldSector = settings.DocumenSector();
-        FOldSetting = settings.DocumenSetting();
-        // The club's counter series (registered with the tax authority).
-        TDBClientDocSct series;
-        const auto all = series.GetAll(-1);
-        qint32 counter = 0;
-        for (TDocSct* s : *all)
-            if (s->ClubId() && s->ClubId()->Id() == settings.ClubId() && s->Enabled() == 1 && s->SectionCode() == QStringLiteral("C1"))
-                counter = qint32(s->Id());
-        ASSERT_NE(counter, 0);
-        settings.SetDocumenSector(counter);
-        settings.SetDocumenSetting(-1);
-        FWindow = std::make_unique<TViewMainR7XOffice>();
-        FWindow->resize(1366, 768);
-        FWindow->show();
-    }
-    void TearDown() override {
-        FScreens.clear();
-        FWindow.reset();
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        settings.SetDocumenSector(FOldSector);
-        settings.SetDocumenSetting(FOldSetting);
-        ShellStandIn::TearDown();
-    }
 
     static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return Scalar(aSql, aValues).toLongLong(); }
     static bool Settled() { return ShellTest::Settle(); }
@@ -213,46 +186,10 @@ protected:
         ASSERT_TRUE(b->isEnabled() && b->isVisible()) << aName;
         b->click();
     }
-    // RECEBER, Numerário with the sale's total, FINALIZAR without a print: the document's id.
-    static qint64 PayInCash(TFrameSalesCRUD& aSale) {
-        qint64 id = -1;
-        QObject::connect(&aSale, &TFrameSalesCRUD::SaveFinished, &aSale, [&id](qint32 aId, bool) { id = aId; });
-        Click(&aSale, "btnSave");
-        EXPECT_TRUE(Settled());
-        EXPECT_TRUE(aSale.IsPaymentOpen());
-        Click(aSale.frmAccMov(), "btnMoney");
-        EXPECT_TRUE(Settled());
-        const QList<TFrameAccMovItem*> lines = aSale.frmAccMov()->Lines();
-        EXPECT_EQ(lines.size(), 1);
-        if (lines.size() != 1) return 0;
-        const double total = aSale.ViewModel()->Invoice()->GrossTotal();
-        lines.first()->AmountBox()->selectAll();
-        QTest::keyClicks(lines.first()->AmountBox(), QString::asprintf("%.2f", total).replace(QLatin1Char('.'), QLocale().decimalPoint()));
-        Click(aSale.frmAccMov(), "btnEndAction");
-        Click(aSale.frmAccMov(), "btnEndWithoutPrint");
-        EXPECT_TRUE(WaitUntil([&id] { return id >= 0; }));
-        EXPECT_TRUE(Settled());
-        return id;
-    }
     // A screen as the program builds it, outside the window's tabs (a window of its own).
     template <class TScreen>
     TScreen* Make(const char* aName, const TScreenArgs& aArgs) {
-        const TScreenEntry* entry = TScreenFactory::Find(QString::fromLatin1(aName));
-        EXPECT_NE(entry, nullptr) << aName;
-        if (!entry) return nullptr;
-        TScreenHost host;
-        host.SetTitle = [](const QString&) {};
-        host.FrameShortcut = [](TDBObject*) {};
-        host.DashboardCenter = FWindow->DashboardCenterCallbacks();
-        host.Sales = FWindow->SalesCallbacks();
-        FScreens.emplace_back(entry->Make(host, aArgs));
-        auto* screen = dynamic_cast<TScreen*>(FScreens.back().get());
-        EXPECT_NE(screen, nullptr) << aName;
-        if (screen) {
-            screen->resize(1366, 720);
-            screen->show();
-        }
-        return screen;
+        return MakeApart<TScreen>(aName, aArgs, QSize(1366, 720));
     }
 
     // The member's editor opened, its Quotas tab: the quota's bar, "Remover",
@@ -321,22 +258,11 @@ protected:
     // A new active member of the desk's club, of the test's own; its key.
     static qint64 NewMember(const QString& aName, const QString& aEmail, const QString& aCellPhone) {
         TObjectArena arena;
-        auto ref = [](auto* aObject, qint64 aId) {
-            aObject->SetId(aId);
-            return aObject;
-        };
-        auto* m = arena.Make<TMember>();
-        m->SetName(aName);
-        m->SetEntityTypeId(int(TEntityType::etMember));
+        TMember* m = TestSupport::NewMemberRecord(arena, aName, TSysVarSettingsVantor::GetInstance().ClubId(),
+                                                  [](const QString& aSql) { return Key(aSql); });
         m->SetEmail(aEmail);
         m->SetCellPhone(aCellPhone);
-        m->SetClubId(ref(arena.Make<TClub>(), TSysVarSettingsVantor::GetInstance().ClubId()));
-        m->SetPayTermId(ref(arena.Make<TPayTerm>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayTerm\""))));
-        m->SetPayMechId(ref(arena.Make<TPayMech>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayMech\" WHERE \"Id\" > 0"))));
-        m->SetCountryId(ref(arena.Make<TCountry>(), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Country\""))));
-        const auto answer = TDBClientMember().Subscribe(m, TDateTime::Today(), TDBList<TEnt_Pro>(), 0, 0);
-        EXPECT_TRUE(answer && answer->Success()) << (answer ? answer->MessageX().toStdString() : std::string());
-        return answer && answer->Success() ? answer->Id() : 0;
+        return TestSupport::SubscribeToday(m);
     }
     // The text of whichever of the frame's popups shows one.
     static QString ShownText(const TfrFrame& aFrame) {
@@ -356,9 +282,6 @@ protected:
                WaitUntil([&aEditor] { return !aEditor.IsLoadingData(); });
     }
 
-    std::unique_ptr<TViewMainR7XOffice> FWindow;
-    std::vector<std::unique_ptr<QWidget>> FScreens;
-    int FOldSector = 0, FOldSetting = 0;
 };
 
 TEST_F(ShellRecordChanges, AQuotaPaidAtTheCounterThenCreditedShowsInTheOpenMemberEachTime) {

@@ -64,29 +64,8 @@ TEST(ShellSignInSteps, TheBackButtonOfEachPage) {
     for (const TCase& c : cases) EXPECT_EQ(TViewModelLoginV2::BackStepOf(c.Page, c.Show), c.Step) << int(c.Page) << " " << c.Show;
 }
 
-// What a suite of the login layer needs: nobody signed in, no club, no
-// users saved on this computer, the server's slow-down in milliseconds.
-class TSignInFixture : public ShellTest::ShellStandIn {
-public:
-    static void SetUpTestSuite() {
-        gExtraOptions = [](TServerOptions& o) { o.SignInSlowMs = 20; };
-        ShellStandIn::SetUpTestSuite();
-        gExtraOptions = {};
-    }
-
+class TSignInFixture : public ShellTest::SignedOutStandIn {
 protected:
-    void SetUp() override {
-        ShellStandIn::SetUp();
-        auto& session = TSysConnection::GetInstance();
-        session.SetIsLogged(false);
-        session.SetRestSessionId(QString());
-        session.SetLogin(QString());
-        session.SetPasswordNoEncript(QString());
-        auto& s = TSysVarSettingsVantor::GetInstance();
-        s.SetClubId(0);
-        s.SetClubName(QStringLiteral("Selecione um clube"));
-        QFile::remove(TUserCache::FileName(TSysVarRestConnection::GetInstance().UserNameGymId()));
-    }
     static QVariant Stored(const char* aColumn, const QString& aEmail) {
         return Scalar(QStringLiteral("SELECT \"%1\" FROM \"UserX\" WHERE \"UserEmail\" = ?").arg(QLatin1String(aColumn)), {aEmail});
     }
@@ -130,14 +109,9 @@ protected:
              {DemoDigest(), kRenovar});
         TSignInFixture::TearDown();
     }
-    // "Entrar com outro utilizador" and its "ENTRAR".
     void SignIn(const QString& aEmail, const QString& aPassword) {
         FMessages.clear();
-        FVm->OtherUser();
-        FVm->SetField(TLoginField::NewUser, aEmail);
-        FVm->SetField(TLoginField::NewUserPassword, aPassword);
-        FVm->EnterNewLogin();
-        ASSERT_TRUE(ShellTest::Settle());
+        ShellTest::EnterAsOtherUser(*FVm, aEmail, aPassword);
     }
     std::unique_ptr<TShellSignIn> FSignIn;
     std::unique_ptr<TViewModelLoginV2> FVm;

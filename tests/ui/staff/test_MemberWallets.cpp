@@ -6,6 +6,7 @@
 // picked in the training page's and the nutrition record's wallet.
 
 #include "StaffTestSupport.h"
+#include "../ScreenStandIn.h"
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -231,22 +232,16 @@ protected:
     public:
         void DestroyFrame(QWidget*) override {}
     };
+    // The screen as the program makes it, in a container of its own; what
+    // it asks the main window for goes to aOpener when given.
     template <typename T>
-    T* Make(const QString& aScreen, const TScreenArgs& aArgs) {
-        const TScreenEntry* entry = TScreenFactory::Find(aScreen);
-        EXPECT_NE(entry, nullptr) << aScreen.toStdString();
-        if (!entry) return nullptr;
-        auto container = std::make_unique<QWidget>();
-        container->resize(1366, 768);
+    T* Make(const QString& aScreen, const TScreenArgs& aArgs, iScreenOpener* aOpener = nullptr) {
         TScreenHost host;
-        host.Container = container.get();
         host.DestroyFrame = &FDestroy;
+        host.Opener = aOpener;
         host.SetTitle = [](const QString&) {};
-        auto* f = dynamic_cast<T*>(entry->Make(host, aArgs));
-        EXPECT_NE(f, nullptr);
-        if (f) f->resize(1366, 768);
-        container->show();
-        FContainers.push_back(std::move(container));
+        FContainers.push_back(std::make_unique<QWidget>());
+        T* f = ScreenTest::MakeInContainer<T>(aScreen, host, aArgs, *FContainers.back());
         EXPECT_TRUE(WaitForTasks());
         return f;
     }
@@ -281,6 +276,8 @@ protected:
         return out;
     }
     TNoDestroy FDestroy;
+    // The screens "Novo Treino/AF" asks the program for.
+    ScreenTest::TRecordingOpener FOpener;
     std::vector<std::unique_ptr<QWidget>> FContainers;
     TSendMailingPanelMaker FPanelBefore;
     TRecordingPanel* FPanel = nullptr;
@@ -437,19 +434,6 @@ TEST_F(MemberWallets, HandOverAndSendAnSMS) {
     EXPECT_EQ(w->btnSelected->text(), QStringLiteral("(0) Selecionados"));
 }
 
-// The screens "Novo Treino/AF" asks the program for.
-class TWalletOpener : public iScreenOpener {
-public:
-    TfrFrame* OpenScreen(const TScreenRequest& aRequest) override {
-        Requests << aRequest;
-        return nullptr;
-    }
-    void OpenRecord(TDBObject*, bool) override {}
-    void ShowInfo(const QString& aText) override { Infos << aText; }
-    QList<TScreenRequest> Requests;
-    QStringList Infos;
-};
-
 TEST(MemberWalletRules, TheAddButtonIsForTheTickedMember) {
     using MemberWallet::AddTargetOf;
     EXPECT_EQ(AddTargetOf({}).MemberId, 0) << "none ticked: the page asks for the member";
@@ -464,21 +448,10 @@ TEST(MemberWalletRules, TheAddButtonIsForTheTickedMember) {
 // the program opens it; without one the page that asks; with two, a word.
 TEST_F(MemberWallets, NovoTreinoIsForTheTickedClient) {
     const qint64 trainer = PersonOf(QStringLiteral("treinador@demo.vantor"));
-    TWalletOpener opener;
     TScreenArgs args;
     args.SetParams(MenuParams(trainer, QStringLiteral("Bruno Treinador")));
-    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameTrainerMemberWallet"));
-    ASSERT_NE(entry, nullptr);
-    auto container = std::make_unique<QWidget>();
-    container->resize(1366, 768);
-    TScreenHost host;
-    host.Container = container.get();
-    host.DestroyFrame = &FDestroy;
-    host.Opener = &opener;
-    host.SetTitle = [](const QString&) {};
-    auto* w = dynamic_cast<TFrameTrainerMemberWallet*>(entry->Make(host, args));
+    auto* w = Make<TFrameTrainerMemberWallet>(QStringLiteral("TFrameTrainerMemberWallet"), args, &FOpener);
     ASSERT_NE(w, nullptr);
-    container->show();
     ASSERT_TRUE(WaitForTasks());
     w->edtMember->setText(QStringLiteral("W00"));
     w->ShowResults();
@@ -490,26 +463,25 @@ TEST_F(MemberWallets, NovoTreinoIsForTheTickedClient) {
     m->SetChecked(2, 0, true);
     emit w->grdData->CheckChanged();
     w->btnAdd->click();
-    ASSERT_EQ(opener.Requests.size(), 1);
-    EXPECT_EQ(opener.Requests[0].Screen, QStringLiteral("TFrameTrainingCRUD"));
-    EXPECT_EQ(opener.Requests[0].RecordId, ticked) << "the ticked client, not asked again";
-    EXPECT_EQ(opener.Requests[0].Args.Value(QStringLiteral("MemberId")).toLongLong(), ticked);
+    ASSERT_EQ(FOpener.Requests.size(), 1);
+    EXPECT_EQ(FOpener.Requests[0].Screen, QStringLiteral("TFrameTrainingCRUD"));
+    EXPECT_EQ(FOpener.Requests[0].RecordId, ticked) << "the ticked client, not asked again";
+    EXPECT_EQ(FOpener.Requests[0].Args.Value(QStringLiteral("MemberId")).toLongLong(), ticked);
 
     m->SetChecked(2, 0, false);
     emit w->grdData->CheckChanged();
     w->btnAdd->click();
-    ASSERT_EQ(opener.Requests.size(), 2);
-    EXPECT_EQ(opener.Requests[1].RecordId, 0) << "none ticked: the page asks for the client";
+    ASSERT_EQ(FOpener.Requests.size(), 2);
+    EXPECT_EQ(FOpener.Requests[1].RecordId, 0) << "none ticked: the page asks for the client";
 
     m->SetChecked(0, 0, true);
     m->SetChecked(1, 0, true);
     emit w->grdData->CheckChanged();
     w->btnAdd->click();
-    EXPECT_EQ(opener.Requests.size(), 2) << "two ticked open nothing";
+    EXPECT_EQ(FOpener.Requests.size(), 2) << "two ticked open nothing";
     EXPECT_TRUE(w->IsPopupOpen(TfrFrame::TBasePopup::Info));
     EXPECT_EQ(w->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), QStringLiteral("Selecione apenas 1 cliente para aplicar esta ação."));
     ASSERT_TRUE(WaitForTasks());
-    container.reset();
 }
 
 // "Associar professor" needs 702.

@@ -5,6 +5,7 @@
 // broadcasts Add then Update, and the header search's replacement.
 
 #include "StaffTestSupport.h"
+#include "../ScreenStandIn.h"
 
 #include "DB.Schema.h"
 #include "Frame.Entity.h"
@@ -230,21 +231,12 @@ protected:
         int Count = 0;
     };
     TFrameStaffKindCRUD* Open(const char* aScreen, TDBObject* aRecord) {
-        const TScreenEntry* entry = TScreenFactory::Find(QString::fromLatin1(aScreen));
-        EXPECT_NE(entry, nullptr) << aScreen;
-        if (!entry) return nullptr;
-        auto container = std::make_unique<QWidget>();
-        container->resize(1366, 768);
         TScreenHost host;
-        host.Container = container.get();
         host.DestroyFrame = &FDestroy;
         TScreenArgs args;
         args.SetRecord(aRecord);
-        auto* f = dynamic_cast<TFrameStaffKindCRUD*>(entry->Make(host, args));
-        EXPECT_NE(f, nullptr);
-        if (f) f->resize(1366, 768);
-        container->show();
-        FContainers.push_back(std::move(container));
+        FContainers.push_back(std::make_unique<QWidget>());
+        auto* f = ScreenTest::MakeInContainer<TFrameStaffKindCRUD>(QString::fromLatin1(aScreen), host, args, *FContainers.back());
         EXPECT_TRUE(WaitForTasks());
         EXPECT_TRUE(WaitUntil([f] { return f && !f->IsLoadingData(); }));
         return f;

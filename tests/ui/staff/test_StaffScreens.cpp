@@ -3,6 +3,7 @@
 // the member editor hosts it in "Dados de Acesso".
 
 #include "StaffTestSupport.h"
+#include "../ScreenStandIn.h"
 
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
@@ -214,20 +215,11 @@ protected:
     };
     template <typename T>
     T* Make(const QString& aScreen, const TScreenArgs& aArgs) {
-        const TScreenEntry* entry = TScreenFactory::Find(aScreen);
-        EXPECT_NE(entry, nullptr) << aScreen.toStdString();
-        if (!entry) return nullptr;
-        auto container = std::make_unique<QWidget>();
-        container->resize(1366, 768);
         TScreenHost host;
-        host.Container = container.get();
         host.DestroyFrame = &FDestroy;
         host.SetTitle = [](const QString&) {};
-        auto* f = dynamic_cast<T*>(entry->Make(host, aArgs));
-        EXPECT_NE(f, nullptr);
-        if (f) f->resize(1366, 768);
-        container->show();
-        FContainers.push_back(std::move(container));
+        FContainers.push_back(std::make_unique<QWidget>());
+        T* f = ScreenTest::MakeInContainer<T>(aScreen, host, aArgs, *FContainers.back());
         EXPECT_TRUE(WaitForTasks());
         return f;
     }

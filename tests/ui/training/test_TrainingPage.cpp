@@ -59,6 +59,12 @@ protected:
         return Open(FRow.get());
     }
     static QPushButton* Item(TFrameTrainingCRUD* aPage, const char* aName) { return aPage->findChild<QPushButton*>(QLatin1String(aName)); }
+    // The plans tab chosen; its editor once the tab's jobs are back.
+    static TFrameWktPMbrCRUD* OpenPlans(TFrameTrainingCRUD& aPage) {
+        aPage.tcTraining()->setCurrentIndex(TVT::tabPlans);
+        EXPECT_TRUE(WaitForTasks(30000));
+        return aPage.PlanEditor();
+    }
     std::unique_ptr<TMemberView> FRow;
 };
 
@@ -131,9 +137,7 @@ TEST_F(TrainingPage, MembersThePageCannotWorkWith) {
 TEST_F(TrainingPage, TabsAreMadeOnTheFirstVisitAndFollowTheirPermissions) {
     auto* page = OpenMember("S00004");
     ASSERT_TRUE(page);
-    page->tcTraining()->setCurrentIndex(TVT::tabPlans);
-    ASSERT_TRUE(WaitForTasks(30000));
-    TFrameWktPMbrCRUD* plans = page->PlanEditor();
+    TFrameWktPMbrCRUD* plans = OpenPlans(*page);
     ASSERT_TRUE(plans);
     EXPECT_TRUE(plans->HasMemberSet());
     EXPECT_TRUE(plans->isEnabled());
@@ -173,9 +177,7 @@ TEST_F(TrainingPage, NotesNeed720AndTheNotInterestedNotice) {
 TEST_F(TrainingPage, ChangesLockTheOtherTabsAndSaveAsksOnlyWhereItShould) {
     auto* page = OpenMember("S00004");
     ASSERT_TRUE(page);
-    page->tcTraining()->setCurrentIndex(TVT::tabPlans);
-    ASSERT_TRUE(WaitForTasks(30000));
-    TFrameWktPMbrCRUD* plans = page->PlanEditor();
+    TFrameWktPMbrCRUD* plans = OpenPlans(*page);
     ASSERT_TRUE(plans);
     EXPECT_FALSE(page->OptionBar()->btnSave->isEnabled());
     EXPECT_FALSE(page->OptionBar()->btnCancel->isVisible());
@@ -246,9 +248,7 @@ TEST_F(TrainingPage, ChangesLockTheOtherTabsAndSaveAsksOnlyWhereItShould) {
 TEST_F(TrainingPage, SaveNamesWhatIsMissingBeforeAskingToNotify) {
     auto* page = OpenMember("S00004");
     ASSERT_TRUE(page);
-    page->tcTraining()->setCurrentIndex(TVT::tabPlans);
-    ASSERT_TRUE(WaitForTasks(30000));
-    TFrameWktPMbrCRUD* plans = page->PlanEditor();
+    TFrameWktPMbrCRUD* plans = OpenPlans(*page);
     ASSERT_TRUE(plans);
     const QString title = plans->edtTitle->text();
     ASSERT_FALSE(title.isEmpty());
@@ -494,9 +494,7 @@ TEST_F(TrainingPage, TheTrainersDay) {
     EXPECT_FALSE(page->ProfileFrame()->ValueLabel(QStringLiteral("txtBirthday"))->text().isEmpty());
 
     // The plan, edited and saved with a notification.
-    page->tcTraining()->setCurrentIndex(TVT::tabPlans);
-    ASSERT_TRUE(WaitForTasks(30000));
-    TFrameWktPMbrCRUD* plans = page->PlanEditor();
+    TFrameWktPMbrCRUD* plans = OpenPlans(*page);
     ASSERT_TRUE(plans);
     QLineEdit* title = plans->edtTitle;
     const QString before = title->text();
