@@ -369,7 +369,7 @@ TEST_F(ShellClientSearchPermission, AUserWithoutPermission50SeesNoClientSearch) 
 // its members, by code or by name, an empty search lists every customer but
 // club 2's, and her own club's members open as before.
 TEST_F(ShellClientSearchPermission, AClubTheLoginMayNotOpenHasNoMembersToFind) {
-    const auto code = [this](int aClub) {
+    const auto code = [](int aClub) {
         return Scalar(QStringLiteral("SELECT MIN(c.\"CustomCod\") FROM \"Custom\" c JOIN \"Member\" m ON m.\"Id\" = c.\"Id\" "
                                      "JOIN \"Entity\" e ON e.\"Id\" = c.\"Id\" WHERE e.\"ClubId\" = ? AND e.\"Disabled\" = 0"),
                       {aClub})
