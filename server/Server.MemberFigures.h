@@ -14,9 +14,10 @@
 //   access list shows when the member's counter opens it.
 // - The group classes of a period are the bookings the bookings analysis
 //   lists for the member over the same days.
-// - A member's physical assessment is the latest one made (by date, then
-//   key): its next date decides whether the member's assessment is valid,
-//   about to expire or expired; an earlier one, replaced, decides nothing.
+// - A member's physical assessment, and a member's nutritional assessment,
+//   is the latest one of its kind made (by date, then key): its next date
+//   decides whether the member's assessment is valid, about to expire or
+//   expired; an earlier one, replaced, decides nothing.
 
 #include "Sys.DateTime.h"
 
@@ -50,6 +51,7 @@ struct TDatedRecord {
     const char* Due;    // "NextFitAsstDate"
 };
 inline constexpr TDatedRecord kPhysicalAssessment{"FAsst", "FitAsstDate", "NextFitAsstDate"};
+inline constexpr TDatedRecord kNutritionAssessment{"NutAsst", "NutAsstDate", "NextNutAsstDate"};
 
 // SQL: the due date of the member's latest record (NULL without one).
 // aMember is an SQL expression of the member's id.

@@ -1,9 +1,9 @@
 // The club-wide lists of physical assessments, members' meal plans and
 // nutritional assessments: a page of rows with the due state of each row
 // (from the next assessment date or the end of validity, by the rule of the
-// workout plans; a physical assessment replaced by a later one of the
-// member's is expired, and the state filters keep each member's latest
-// physical assessment only)
+// workout plans; an assessment, physical or nutritional, replaced by a
+// later one of the member's is expired, and the state filters keep each
+// member's latest assessment only)
 // and the assessment's place among the member's, and the count over all
 // pages. The filter itself is shared with the workout-plan
 // list (ServerRecordList). Rules: docs/server.md.
@@ -164,7 +164,7 @@ namespace {
 
 const ServerRecordList::TSpec kAlsFAsst{"FAsst", "NextFitAsstDate", "FitAsstDate", "TrainerId", &MemberFigures::kPhysicalAssessment};
 const ServerRecordList::TSpec kAlsNutPMbr{"NutPMbr", "EndValidity", "NutriotionPlanDate", "NutrioId"};
-const ServerRecordList::TSpec kAlsNutAsst{"NutAsst", "NextNutAsstDate", "NutAsstDate", "NutrioId"};
+const ServerRecordList::TSpec kAlsNutAsst{"NutAsst", "NextNutAsstDate", "NutAsstDate", "NutrioId", &MemberFigures::kNutritionAssessment};
 
 // A row's state: from its next date when it is the member's latest
 // assessment; a replaced one is expired, whatever its next date said.
@@ -276,7 +276,8 @@ QByteArray AlsNutAsstPage(TCallContext& c) {
     QList<TDBObject*> rows;
     TServerStore::TQuery r(c.Store,
                            QStringLiteral("SELECT r.\"Id\", r.\"NutAsstDate\", r.\"NextNutAsstDate\", r.\"NutrioId\"") + AlsMemberColumns() +
-                               AlsOrderColumn(kAlsNutAsst) + AlsFrom(kAlsNutAsst) + QStringLiteral(" WHERE r.\"Id\" IN ") +
+                               AlsOrderColumn(kAlsNutAsst) + AlsLatestColumn(kAlsNutAsst) + AlsFrom(kAlsNutAsst) +
+                               QStringLiteral(" WHERE r.\"Id\" IN ") +
                                ServerRecordList::KeyList(keys) + AlsOrderBy(kAlsNutAsst));
     while (r.Next()) {
         auto* v = arena.Make<TNutAsstView>();
@@ -292,7 +293,7 @@ QByteArray AlsNutAsstPage(TCallContext& c) {
         v->SetMemberBirthday(TDateTime::FromMs(r.Int(9)));
         v->SetPhotoId(r.Int(10));
         v->SetNutAsstOrder(r.Int(11));
-        v->SetAssessmentAssigned(qint64(ServerPlanStatus::StatusOf(r.Int(2), q.Now.Ms())));
+        v->SetAssessmentAssigned(AlsAssessmentState(r.Int(12) != 0, r.Int(2), q.Now.Ms()));
         rows << v;
     }
     return JsonOfList(rows);

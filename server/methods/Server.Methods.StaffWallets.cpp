@@ -53,9 +53,9 @@ struct TWalletItem {
     const char* Table;
     const char* End;
     const char* NoInterest;  // the member's "no interest" flag
-    // A physical assessment: the member's latest one decides (its next
-    // date), as in the assessment list and the member's page. The others:
-    // the one that runs longest.
+    // An assessment (physical or nutritional): the member's latest one
+    // decides (its next date), as in the assessment lists and the member's
+    // page. The plans: the one that runs longest.
     const MemberFigures::TDatedRecord* Latest = nullptr;
 };
 
@@ -76,7 +76,7 @@ const TWalletSpec kTrainerWallet{"TrainerId", "TTrainer", {"WktPMbr", "EndValidi
                                  {"FAsst", "NextFitAsstDate", "NoAssessment", &MemberFigures::kPhysicalAssessment}, true, "NutAsst", "NutAsstDate",
                                  "Selecione um professor.", "O professor não existe.", "%1 cliente(s) associado(s) ao professor %2."};
 const TWalletSpec kNutrioWallet{"NutrioId", "TNutrio", {"NutPMbr", "EndValidity", "NoNutritionPlan"},
-                                {"NutAsst", "NextNutAsstDate", "NoAssessment"}, false, "FAsst", "FitAsstDate",
+                                {"NutAsst", "NextNutAsstDate", "NoAssessment", &MemberFigures::kNutritionAssessment}, false, "FAsst", "FitAsstDate",
                                 "Selecione um nutricionista.", "O nutricionista não existe.",
                                 "%1 cliente(s) associado(s) ao nutricionista %2."};
 

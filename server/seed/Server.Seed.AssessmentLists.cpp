@@ -4,16 +4,19 @@
 // (expired, about to expire, valid). The due dates count from the day the
 // server starts, not from the seed's day, so a demo opened any day shows
 // every state (the rows' state is worked out at the server's own clock).
-// A member's latest physical assessment is the member's state: the first
-// member's expired one, the second's about to expire and the third's valid
-// are made at the seed's time, the member's latest; the others are the
-// member's oldest, replaced. The nutritional assessments and the meal plans
-// (each row in its own state) are all the members' oldest, so what other
-// screens show as their latest is unchanged.
+// A member's latest assessment, physical or nutritional, is the member's
+// state: the first member's expired one, the second's about to expire and
+// the third's valid are made at the seed's time, the member's latest; the
+// others are the member's oldest, replaced. A latest nutritional assessment
+// holds the measures of the nutrition demo's visits (lipids among them), as
+// a member's latest one always does. The meal plans (each row in its own
+// state) are all the members' oldest, so what other screens show as their
+// latest plan is unchanged.
 
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
 #include "Server.Seed.h"
+#include "Server.Seed.NutritionMeasures.h"
 #include "Server.Store.h"
 
 #include <QSqlQuery>
@@ -67,8 +70,9 @@ VANTOR_SERVER_SEED(AssessmentLists) {
             a->SetFaMeasuId(fm);
             aStore.Save(a);
 
+            const bool latest = s == i % 3;
             auto* n = arena.Make<TNutAsst>();
-            n->SetNutAsstDate(inserted.AddHours(1));
+            n->SetNutAsstDate(latest ? assessed : inserted.AddHours(1));
             n->SetNextNutAsstDate(due);
             n->SetFBMMethId(1);
             n->SetRecVersion(rec);
@@ -76,8 +80,12 @@ VANTOR_SERVER_SEED(AssessmentLists) {
             n->SetNutrioId(Ref<TNutrio>(arena, nutrio));
             n->SetMemberId(Ref<TMember>(arena, member));
             auto* nm = arena.Make<TNutMeas>();
-            nm->SetWeight(68 + i * 4 + s);
-            nm->SetHeight(1.62 + i * 0.05);
+            if (latest) {
+                seed_nutrition_assessments::SeedNutAsstMeasures(nm, 20 + i, 0, i % 2 == 1);
+            } else {
+                nm->SetWeight(68 + i * 4 + s);
+                nm->SetHeight(1.62 + i * 0.05);
+            }
             n->SetNutMeasId(nm);
             aStore.Save(n);
 

@@ -4,6 +4,7 @@
 // the nutritionist S00004 follows, every fat-mass method among them.
 
 #include "Server.Seed.h"
+#include "Server.Seed.NutritionMeasures.h"
 #include "Server.AreaKit.h"
 #include "Server.Store.h"
 
@@ -15,8 +16,7 @@ using namespace ServerKit;
 
 namespace seed_nutrition_assessments {
 
-// Measures of person i at visit k (k = 0 the newest): weight and fat going
-// down, cholesterol improving.
+// Weight and fat going down with the visits, cholesterol improving.
 void SeedNutAsstMeasures(TNutMeas* m, int i, int k, bool aFemale) {
     const double weight = (aFemale ? 62.0 : 80.0) + (i % 8) * 2.0 + k * 1.5;
     m->SetHeight(aFemale ? 1.58 + (i % 6) * 0.02 : 1.70 + (i % 7) * 0.02);

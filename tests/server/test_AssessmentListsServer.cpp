@@ -3,13 +3,15 @@
 // store's schema (no demo data needed), the demo shows every state of each
 // list for tagged members, a page and its count agree with each state, and
 // a state is the member's, from the latest assessment, as the trainers'
-// wallet shows it.
+// wallet shows it for physical assessments and the nutritionists' for
+// nutritional ones.
 
 #include "ServerTestEnv.h"
 
 #include "DB.Client.FAsst.h"
 #include "DB.Client.NutAsst.h"
 #include "DB.Client.NutPMbr.h"
+#include "DB.Client.NutrioMemberWallet.h"
 #include "DB.Client.TrainerMemberWallet.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -17,6 +19,8 @@
 #include "TestSupport.h"
 
 #include <QSet>
+
+#include <functional>
 
 namespace {
 
@@ -99,39 +103,99 @@ TEST_F(ServerAssessmentLists, TheDemoShowsEveryStateOfEachList) {
 
 // A state filter keeps each member's latest assessment only, so a member is
 // at most once in a state, and the members of the list's state are the
-// ones the trainers' wallet shows in it (the wallet's warning window of 7
-// days is the list's 168 hours).
-TEST_F(ServerAssessmentLists, AStateIsTheMembersStateAsTheWalletShowsIt) {
-    const qint32 all = -9999999;
-    TDBClientTrainerMemberWallet wallet;
-    TDBList<TId> anyStatus;
-    auto rows = wallet.GetTrainerMemberWallet(QString(), 0, all, all, all, all, 7, 7, all, all, 0, TDateTime(), TDateTime(), TDateTime(),
-                                              TDateTime(), false, anyStatus, 100000, 0, QString(), 1, false);
-    ASSERT_TRUE(rows);
-    QHash<qint64, qint64> walletState;
+// ones the professionals' wallet shows in it (the wallet's warning window
+// of 7 days is the list's 168 hours): the physical assessments and the
+// trainers' wallet, the nutritional ones and the nutritionists' wallet.
+// A list's row: its key, its member and its assessment's date.
+struct TAlsListedRow {
+    qint64 Id, MemberId, DateMs;
+};
+
+// The state of each member among a wallet's rows.
+template <typename TRows>
+QHash<qint64, qint64> AlsWalletStates(const TRows& aRows) {
+    QHash<qint64, qint64> states;
     // (A member without interest shows "SIT", the state kept underneath.)
-    for (const TTrainerMemberWalletView* r : *rows) walletState.insert(r->Id(), r->AssessmentAssigned());
-    for (qint32 state : {1, 2, 3}) {
-        SCOPED_TRACE(state);
-        TDBClientFAsst fasst;
-        auto a = fasst.GetAllFAsst(QString(), all, all, all, 0, TDateTime(), TDateTime(), 0, state, 100000, 0, QString(), 1, false);
-        ASSERT_TRUE(a);
-        QSet<qint64> listed;
-        for (const TFAsstView* r : *a) {
-            EXPECT_FALSE(listed.contains(r->MemberId())) << "member " << r->MemberId() << " twice";
-            listed << r->MemberId();
-            // The member's latest: no assessment of the member made after it.
-            EXPECT_EQ(KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"FAsst\" WHERE \"MemberId\" = ? AND (\"FitAsstDate\" > ? OR "
-                                                 "(\"FitAsstDate\" = ? AND \"Id\" > ?))"),
-                                  {r->MemberId(), r->FitAsstDate().Ms(), r->FitAsstDate().Ms(), r->Id()}),
-                      0)
-                << r->Id();
+    if (aRows)
+        for (const auto* r : *aRows) states.insert(r->Id(), r->AssessmentAssigned());
+    return states;
+}
+
+// A list's rows of the state aState, each checked to be of it (aDate: a
+// row's assessment date).
+template <typename TRows, typename TDate>
+QList<TAlsListedRow> AlsListedRows(const TRows& aRows, qint32 aState, TDate aDate) {
+    QList<TAlsListedRow> out;
+    if (aRows)
+        for (const auto* r : *aRows) {
+            EXPECT_EQ(r->AssessmentAssigned(), aState);
+            out << TAlsListedRow{r->Id(), r->MemberId(), aDate(*r).Ms()};
         }
-        QSet<qint64> inWallet;
-        for (auto it = walletState.cbegin(); it != walletState.cend(); ++it)
-            if (it.value() == state) inWallet << it.key();
-        EXPECT_EQ(listed, inWallet);
-        EXPECT_FALSE(listed.isEmpty());
+    return out;
+}
+
+TEST_F(ServerAssessmentLists, AStateIsTheMembersStateAsTheWalletShowsIt) {
+    constexpr qint32 all = -9999999;
+    struct TKind {
+        const char* Name;
+        const char* Table;
+        const char* DateColumn;
+        // The wallet's state of each member.
+        std::function<QHash<qint64, qint64>()> Wallet;
+        // The list's rows of a state.
+        std::function<QList<TAlsListedRow>(qint32)> List;
+    };
+    const TKind kinds[] = {
+        {"physical", "FAsst", "FitAsstDate",
+         [] {
+             TDBList<TId> anyStatus;
+             return AlsWalletStates(TDBClientTrainerMemberWallet().GetTrainerMemberWallet(
+                 QString(), 0, all, all, all, all, 7, 7, all, all, 0, TDateTime(), TDateTime(), TDateTime(), TDateTime(), false, anyStatus,
+                 100000, 0, QString(), 1, false));
+         },
+         [](qint32 aState) {
+             return AlsListedRows(
+                 TDBClientFAsst().GetAllFAsst(QString(), all, all, all, 0, TDateTime(), TDateTime(), 0, aState, 100000, 0, QString(), 1, false),
+                 aState, [](const TFAsstView& r) { return r.FitAsstDate(); });
+         }},
+        {"nutritional", "NutAsst", "NutAsstDate",
+         [] {
+             TDBList<TId> anyStatus;
+             return AlsWalletStates(TDBClientNutrioMemberWallet().GetNutrioMemberWallet(
+                 QString(), 0, all, all, all, 7, 7, all, all, 0, TDateTime(), TDateTime(), TDateTime(), TDateTime(), false, anyStatus, 100000,
+                 0, QString(), 1, false));
+         },
+         [](qint32 aState) {
+             return AlsListedRows(
+                 TDBClientNutAsst().GetAllNutAsst(QString(), all, all, all, 0, TDateTime(), TDateTime(), 0, aState, 100000, 0, QString(), 1,
+                                                  false),
+                 aState, [](const TNutAsstView& r) { return r.NutAsstDate(); });
+         }},
+    };
+    for (const TKind& k : kinds) {
+        SCOPED_TRACE(k.Name);
+        const QHash<qint64, qint64> walletState = k.Wallet();
+        ASSERT_FALSE(walletState.isEmpty());
+        for (qint32 state : {1, 2, 3}) {
+            SCOPED_TRACE(state);
+            QSet<qint64> listed;
+            for (const TAlsListedRow& r : k.List(state)) {
+                EXPECT_FALSE(listed.contains(r.MemberId)) << "member " << r.MemberId << " twice";
+                listed << r.MemberId;
+                // The member's latest: no assessment of the member made after it.
+                EXPECT_EQ(KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"MemberId\" = ? AND (\"%2\" > ? OR "
+                                                     "(\"%2\" = ? AND \"Id\" > ?))")
+                                          .arg(QLatin1String(k.Table), QLatin1String(k.DateColumn)),
+                                      {r.MemberId, r.DateMs, r.DateMs, r.Id}),
+                          0)
+                    << r.Id;
+            }
+            QSet<qint64> inWallet;
+            for (auto it = walletState.cbegin(); it != walletState.cend(); ++it)
+                if (it.value() == state) inWallet << it.key();
+            EXPECT_EQ(listed, inWallet);
+            EXPECT_FALSE(listed.isEmpty());
+        }
     }
 }
 

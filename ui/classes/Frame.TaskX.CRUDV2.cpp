@@ -1,6 +1,7 @@
 #include "Frame.TaskX.CRUDV2.h"
 
 #include "Frame.DateBox.h"
+#include "Record.RefusedSave.h"
 
 #include "Sys.IdArgument.h"
 #include "TaskXDecor.h"
@@ -616,23 +617,32 @@ void TFrameTaskXCRUDV2::btnSaveClick() {
     }
     StartCursor();
     setEnabled(false);
+    // A task changed elsewhere meanwhile is read again once the save has ended.
+    const qint64 id = FVMTaskXCRUD->TaskX()->Id();
+    auto reopen = std::make_shared<bool>(false);
+    auto refused = [id, reopen](const QString& aText, const std::function<void(const QString&)>& aShow) {
+        *reopen = RefusedSave::Answer(id, aText, aShow, {}) == RefusedSave::TAfter::Reopen;
+    };
     FTasks->Run(
         QStringLiteral("save"),
         [copy] { return TDBClientTaskX().SaveUpdateV2(copy.Task); },
-        [this](std::unique_ptr<TSysResponseTest>&& aResponse) {
+        [this, refused](std::unique_ptr<TSysResponseTest>&& aResponse) {
             if (aResponse && aResponse->Success()) {
                 Update(TStateObj::Unchanged);
                 if (FHost.Saved) FHost.Saved(aResponse->Id());
                 if (FHost.ReloadAfterSave) FHost.ReloadAfterSave();
                 return;
             }
-            const QString message = aResponse ? aResponse->MessageX() : QString();
-            ShowBaseInfoMessage(message.isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : message);
+            refused(aResponse ? aResponse->MessageX() : QString(), [this](const QString& aShown) { ShowBaseInfoMessage(aShown); });
         },
-        [this](const QString& aError) { ShowBaseErrorMessage(aError); },
-        [this] {
+        [this, refused](const QString& aError) { refused(aError, [this](const QString& aShown) { ShowBaseErrorMessage(aShown); }); },
+        [this, id, reopen] {
             StopCursor();
             setEnabled(true);
+            if (!*reopen) return;
+            TTaskX stored;
+            stored.SetId(id);
+            RefreshFrame(&stored, FVMTaskXCRUD->LockEntityRB(), FOpenFromProspectCRUD);
         });
 }
 

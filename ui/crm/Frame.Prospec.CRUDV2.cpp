@@ -11,6 +11,7 @@
 #include "Frame.HeaderProspecV2.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.Navigation.h"
+#include "Record.RefusedSave.h"
 #include "Ui.GlyphButton.h"
 #include "Sys.BindSource.h"
 #include "Sys.VarPermissions.h"
@@ -355,7 +356,7 @@ void TFrameProspecCRUDV2::SaveOption() {
         [this](const TViewModelProspecCRUDV2::TOutcome& aOutcome) {
             EndWrite();
             if (!aOutcome.Success) {
-                ShowWriteMessage(false, aOutcome.Message);
+                AnswerRefusedSave(aOutcome.Message, [this](const QString& aText) { ShowBaseInfoMessage(aText); });
                 return;
             }
             ShowWriteMessage(true, aOutcome.Message);
@@ -373,8 +374,12 @@ void TFrameProspecCRUDV2::SaveOption() {
         },
         [this](const QString& aText) {
             EndWrite();
-            ShowBaseErrorMessage(aText);
+            AnswerRefusedSave(aText, [this](const QString& aShown) { ShowBaseErrorMessage(aShown); });
         });
+}
+
+void TFrameProspecCRUDV2::AnswerRefusedSave(const QString& aText, const std::function<void(const QString&)>& aShow) {
+    RefusedSave::AnswerAndRead(EntityId(), aText, aShow, frmMenuOptions->btnSave, [this](qint64 aId) { Load(aId); });
 }
 
 void TFrameProspecCRUDV2::RefreshProspec(int aProspecId) { RefreshProspecId(aProspecId); }

@@ -211,6 +211,8 @@ private:
     void Broadcast(TSearchUpdateType aUpdateType);
     // A write's answer: the message (the fixed text for a blank refusal).
     void ShowWriteMessage(bool aSuccess, const QString& aMessage);
+    // A refused save shown by aShow; a prospect changed elsewhere meanwhile is read again.
+    void AnswerRefusedSave(const QString& aText, const std::function<void(const QString&)>& aShow);
     void SetProspectWin();
     void SetProspectLost();
     void SetProspectReOPen();

@@ -117,6 +117,7 @@ TCrmPersonalData::TCrmPersonalData(QWidget* aOwner, iObserver* aObserver)
       FObserver(aObserver),
       FBind(new TBindSource(this)),
       FForm(new QWidget(this)) {
+    edName->setObjectName(QStringLiteral("edName"));
     edName->setMaxLength(60);
     edEmail->setMaxLength(128);
     edCellPhone->setMaxLength(20);

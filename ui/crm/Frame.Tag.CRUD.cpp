@@ -5,6 +5,7 @@
 #include "Frame.Color.h"
 #include "Frame.ProspecSearchV2.h"
 #include "Frame.TagNames.h"
+#include "Record.RefusedSave.h"
 #include "TagDecor.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Tag.CRUD.h"
@@ -86,11 +87,20 @@ TFrameTagCRUD::TFrameTagCRUD(QWidget* aOwner, const TTag* aTag, iDestroyFrame* a
         FVMTagCRUD->SetTag(aTag);
         lblTitle->setText(aTag->TagName());
         Update(TStateObj::Unchanged);
-        QPointer<TFrameTagCRUD> self(this);
-        FVMTagCRUD->GetTagID(
-            aTag->Id(), [self] { if (self) self->Update(TStateObj::Unchanged); },
-            [self](const QString& aText) { if (self) self->ShowBaseErrorMessage(aText); });
+        ReadTag(aTag->Id());
     }
+}
+
+void TFrameTagCRUD::ReadTag(qint64 aId) {
+    QPointer<TFrameTagCRUD> self(this);
+    FVMTagCRUD->GetTagID(
+        aId, [self] { if (self) self->Update(TStateObj::Unchanged); },
+        [self](const QString& aText) { if (self) self->ShowBaseErrorMessage(aText); });
+}
+
+void TFrameTagCRUD::AnswerRefusedSave(const QString& aText, const std::function<void(const QString&)>& aShow) {
+    const TTagDecor* d = FVMTagCRUD->TagDecor();
+    RefusedSave::AnswerAndRead(d ? d->Id() : 0, aText, aShow, btnSave, [this](qint64 aId) { ReadTag(aId); });
 }
 
 void TFrameTagCRUD::ShowTag() {
@@ -148,7 +158,7 @@ void TFrameTagCRUD::SaveOption() {
             if (!self) return;
             self->setEnabled(true);
             if (!aSuccess) {
-                self->ShowBaseInfoMessage(aMessage.isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aMessage);
+                self->AnswerRefusedSave(aMessage, [self](const QString& aText) { self->ShowBaseInfoMessage(aText); });
                 return;
             }
             self->Update(TStateObj::Unchanged);
@@ -158,7 +168,7 @@ void TFrameTagCRUD::SaveOption() {
         [self](const QString& aText) {
             if (!self) return;
             self->setEnabled(true);
-            self->ShowBaseErrorMessage(aText);
+            self->AnswerRefusedSave(aText, [self](const QString& aShown) { self->ShowBaseErrorMessage(aShown); });
         });
 }
 

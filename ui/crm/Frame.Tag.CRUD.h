@@ -47,6 +47,10 @@ public:
 
 private:
     void ShowTag();
+    // The stored tag read and shown.
+    void ReadTag(qint64 aId);
+    // A refused save shown by aShow; a tag changed elsewhere meanwhile is read again.
+    void AnswerRefusedSave(const QString& aText, const std::function<void(const QString&)>& aShow);
     void RestyleSample();
     TViewModelTagCRUD* FVMTagCRUD;
     iDestroyFrame* FDestroyFrame;

@@ -3,6 +3,7 @@
 #include "Frame.Header.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.Navigation.h"
+#include "Record.RefusedSave.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Screen.Open.h"
@@ -348,12 +349,19 @@ void TDocEditorSkeleton::SaveOption() {
     const bool wasNew = RecordId() == 0;
     gplBackground->setEnabled(false);
     StartCursor();
+    // A record changed elsewhere meanwhile is read again.
+    const qint64 id = RecordId();
+    const auto reopen = [this, id] {
+        frmMenuOptions->btnSave->setEnabled(false);
+        LoadRecord(id);
+    };
     FRecordVM->SaveUpdateAndReload(
-        [this, wasNew](bool aSuccess, const QString& aMessage) {
+        [this, wasNew, id, reopen](bool aSuccess, const QString& aMessage) {
             gplBackground->setEnabled(true);
             StopCursor();
             if (!aSuccess) {
-                ShowBaseInfoMessage(TViewModelDocRecordCRUD::RefusalText(aMessage));
+                RefusedSave::Answer(RefusedSave::AfterOf(id, aMessage), TViewModelDocRecordCRUD::RefusalText(aMessage),
+                                    [this](const QString& aText) { ShowBaseInfoMessage(aText); }, reopen);
                 return;
             }
             if (wasNew) TabsOnTop();
@@ -364,13 +372,17 @@ void TDocEditorSkeleton::SaveOption() {
                                           wasNew ? TSearchUpdateType::Add : TSearchUpdateType::Update);
             emit Saved(id);
         },
-        [this](const QString& aText) {
+        [this, id, reopen](const QString& aText) {
             gplBackground->setEnabled(true);
             StopCursor();
-            if (FTraits.SaveException == TDocEditorTraits::TSaveException::ErrorPopup)
-                ShowBaseErrorMessage(aText);
-            else
-                ShowBaseInfoMessage(aText);
+            RefusedSave::Answer(RefusedSave::AfterOf(id, aText), aText,
+                                [this](const QString& aShown) {
+                                    if (FTraits.SaveException == TDocEditorTraits::TSaveException::ErrorPopup)
+                                        ShowBaseErrorMessage(aShown);
+                                    else
+                                        ShowBaseInfoMessage(aShown);
+                                },
+                                reopen);
         });
 }
 

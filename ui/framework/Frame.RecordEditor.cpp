@@ -5,10 +5,10 @@
 #include "Frame.Header.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.Navigation.h"
+#include "Record.RefusedSave.h"
 #include "Screen.Open.h"
 #include "Sys.Exceptions.h"
 #include "Sys.IdArgument.h"
-#include "Sys.RecordVersion.h"
 #include "Sys.TaskRunner.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
@@ -225,8 +225,7 @@ void TFrameRecordEditor::SaveFinished(bool aSuccess, const QString& aMessage) {
     rcBackground->setEnabled(true);
     UpdateEffects(rcBackground);
     if (!aSuccess) {
-        ShowSaveRefusal(aMessage);
-        ReopenIfStale(aMessage);
+        AnswerRefusal(aMessage, [this](const QString& aText) { ShowSaveRefusal(aText); });
         return;
     }
     if (wasNew) {
@@ -246,17 +245,20 @@ void TFrameRecordEditor::SaveFailed(const QString& aErrorText) {
     if (FClosing) return;
     rcBackground->setEnabled(true);
     UpdateEffects(rcBackground);
-    if (FSetup.SaveFailure == TRecordEditorSetup::TRefusal::Info) ShowBaseInfoMessage(aErrorText);
-    else ShowBaseErrorMessage(aErrorText);
-    ReopenIfStale(aErrorText);
+    AnswerRefusal(aErrorText, [this](const QString& aText) {
+        if (FSetup.SaveFailure == TRecordEditorSetup::TRefusal::Info) ShowBaseInfoMessage(aText);
+        else ShowBaseErrorMessage(aText);
+    });
 }
 
-void TFrameRecordEditor::ReopenIfStale(const QString& aRefusal) {
+void TFrameRecordEditor::AnswerRefusal(const QString& aRefusal, const std::function<void(const QString&)>& aShow) {
     const qint64 id = RecordId();
-    if (id == 0 || !RecordVersion::IsStale(aRefusal)) return;
-    // The edits held are of a copy that is no longer the record.
-    frmMenuOptions->btnSave->setEnabled(false);
-    LoadRecord(id);
+    // The text as given: ShowSaveRefusal words a blank one itself.
+    RefusedSave::Answer(RefusedSave::AfterOf(id, aRefusal), aRefusal, aShow, [this, id] {
+        // The edits held are of a copy that is no longer the record.
+        frmMenuOptions->btnSave->setEnabled(false);
+        LoadRecord(id);
+    });
 }
 
 void TFrameRecordEditor::ShowLoadFailure(const QString& aErrorText) {
@@ -267,7 +269,7 @@ void TFrameRecordEditor::ShowLoadFailure(const QString& aErrorText) {
 }
 
 void TFrameRecordEditor::ShowSaveRefusal(const QString& aMessage) {
-    const QString text = aMessage.trimmed().isEmpty() ? SaveError : aMessage;
+    const QString text = RefusedSave::TextOf(aMessage);
     if (FSetup.Refusal == TRecordEditorSetup::TRefusal::Error) ShowBaseErrorMessage(text);
     else ShowBaseInfoMessage(text);
 }

@@ -17,6 +17,7 @@
 // Permissions, checks and a question before the save are optional hooks.
 
 #include "Frame.h"
+#include "Record.RefusedSave.h"
 #include "Sys.WidgetLogic.h"
 #include "iView.Refresh.h"
 
@@ -74,7 +75,7 @@ class TFrameRecordEditor : public TfrFrame,
                            public iDestroyFrame {
     Q_OBJECT
 public:
-    static inline const QString SaveError = QStringLiteral("Ocorreu um erro na gravação!");
+    static inline const QString SaveError = RefusedSave::SaveError;
     static inline const QString NoPermission = QStringLiteral("Utilizador sem permissões para esta operação.");
     static inline const QString LoadChannel = QStringLiteral("load");
     static inline const QString SaveChannel = QStringLiteral("save");
@@ -177,9 +178,9 @@ protected:
 private:
     void StartSave();
     void Broadcast(bool aWasNew);
-    // A save refused because another save changed the record since it was
-    // read: the stored record is read again (the text is shown already).
-    void ReopenIfStale(const QString& aRefusal);
+    // A refused save shown by aShow; when another save changed the record
+    // since it was read, the stored record is read again.
+    void AnswerRefusal(const QString& aRefusal, const std::function<void(const QString&)>& aShow);
     TRecordEditorSetup FSetup;
     iDestroyFrame* FDestroyFrame;
     TTaskRunner* FTasks = nullptr;

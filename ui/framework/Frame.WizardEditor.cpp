@@ -2,6 +2,7 @@
 
 #include "Frame.MenuOptions.h"
 #include "Frame.Navigation.h"
+#include "Record.RefusedSave.h"
 #include "Screen.Open.h"
 #include "Ui.GlyphButton.h"
 
@@ -124,6 +125,10 @@ bool TFrameWizardEditor::ReadFinished(bool aOk, const QString& aMessage) {
     }
     Update(TStateObj::Unchanged);
     return true;
+}
+
+void TFrameWizardEditor::AnswerRefusedSave(const QString& aRefusal, const std::function<void(const QString&)>& aShow) {
+    RefusedSave::AnswerAndRead(RecordId(), aRefusal, aShow, FMenu->btnSave, [this](qint64 aId) { ReadRecord(qint32(aId)); });
 }
 
 void TFrameWizardEditor::ShowRecordMode() {

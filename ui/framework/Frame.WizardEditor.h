@@ -9,9 +9,9 @@
 //
 // A derived editor builds, in this order: BuildHeaderRow() and its header
 // in HeaderLayout(), BuildSteps(tabs' name), its tabs on Tabs(), then
-// FinishBuild(). It answers NewRecord() (a new record, shown) and
-// RefreshFrame(), and calls StartNew(), ReadFinished() and ShowSavedRecord()
-// from its load and save.
+// FinishBuild(). It answers NewRecord() (a new record, shown),
+// ReadRecord(id) and RefreshFrame(), and calls StartNew(), ReadFinished(),
+// ShowSavedRecord() and AnswerRefusedSave() from its load and save.
 
 #include "Frame.h"
 #include "iView.Refresh.h"
@@ -88,9 +88,15 @@ protected:
 
     // A new record in the wizard, the edits marked, the editor usable.
     void StartNew();
+    // Reads the stored record aId and shows it (ReadFinished when it ends),
+    // the editor disabled meanwhile.
+    virtual void ReadRecord(qint32 aId) = 0;
     // A read ended: the editor usable; a failure in the error popup; true
     // when the record shows.
     bool ReadFinished(bool aOk, const QString& aMessage);
+    // A refused save (Record.RefusedSave.h): its text by aShow; a copy that
+    // another save made outdated gives way to the stored record (ReadRecord).
+    void AnswerRefusedSave(const QString& aRefusal, const std::function<void(const QString&)>& aShow);
     // The mode of the record shown: the wizard while it is new.
     void ShowRecordMode();
     // A saved record: the header and every tab back, the record shown unchanged.

@@ -166,8 +166,17 @@ void TViewModelMemberRecordsOf<T, TClient, TStaff, TBase>::SaveCurrent(TSend aSe
         m->SetId(this->FMember->Id());
         r->SetMemberId(m);
     }
+    // Refused as an outdated copy: the record being edited shown as stored.
+    auto reopened = [this, id = qint64(r->Id())](std::shared_ptr<TLoaded>&& aLoaded) {
+        Apply(std::move(aLoaded));
+        for (int i = 0; i < Count(); ++i)
+            if (const T* stored = At(i); stored && qint64(stored->Id()) == id) {
+                if (i != CurrentIndex()) Select(i);
+                break;
+            }
+    };
     MemberJobs::SaveAndTell<T, TClient, TLoaded>(this, this->SaveChannel, r, this->FMember ? this->FMember->Id() : 0, std::move(aSend),
-                                                 Fetch(), Applier(), FSetup.FailedFlag);
+                                                 Fetch(), Applier(), FSetup.FailedFlag, std::move(reopened));
 }
 
 template <typename T, typename TClient, typename TStaff, typename TBase>

@@ -217,7 +217,12 @@ void TFrameEnterprCRUD::Load(TDBObject* aEntity) {
         StartNew();
         return;
     }
-    FVMEnterprCRUD->GetEnterpr(id, [this](bool aOk, const QString& aMessage) { ReadFinished(aOk, aMessage); });
+    ReadRecord(id);
+}
+
+void TFrameEnterprCRUD::ReadRecord(qint32 aId) {
+    FBackground->setEnabled(false);
+    FVMEnterprCRUD->GetEnterpr(aId, [this](bool aOk, const QString& aMessage) { ReadFinished(aOk, aMessage); });
 }
 
 qint32 TFrameEnterprCRUD::EnterprId() const {
@@ -315,7 +320,7 @@ void TFrameEnterprCRUD::SaveEnterpr() {
     FVMEnterprCRUD->SaveUpdateAndReload([this, wasNew](bool aOk, const QString& aMessage) {
         FBackground->setEnabled(true);
         if (!aOk) {
-            ShowBaseErrorMessage(aMessage.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aMessage);
+            AnswerRefusedSave(aMessage, [this](const QString& aText) { ShowBaseErrorMessage(aText); });
             return;
         }
         ShowSavedRecord();

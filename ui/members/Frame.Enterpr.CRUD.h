@@ -101,6 +101,7 @@ public:
 protected:
     qint32 RecordId() const override { return EnterprId(); }
     void NewRecord() override;
+    void ReadRecord(qint32 aId) override;
 
 private:
     void Build();

@@ -1054,16 +1054,18 @@ void TFrameMemberCRUD::EndWrite() {
 void TFrameMemberCRUD::AfterSave(bool aNew, qint32 aProspecId, bool aSuccess, const QString& aMessage) {
     EndWrite();
     if (!aSuccess) {
-        ShowBaseInfoMessage(AnswerText(false, aMessage));
-        if (!aNew && TViewModelMemberCRUD::AfterRefusedSave(aMessage) == TViewModelMemberCRUD::TRefusedSave::Reopen) {
-            // The copy edited is no longer the record: the stored one is shown.
-            FMemberStale = false;
-            FMemberAnonymised = false;
-            FStaleSlots.fill(false);
-            LoadMember(MemberId(), true);
-            return;
-        }
-        ApplyRecordChanges();
+        const qint32 id = aNew ? 0 : MemberId();
+        const auto after = RefusedSave::Answer(
+            TViewModelMemberCRUD::AfterRefusedSave(id, aMessage), AnswerText(false, aMessage),
+            [this](const QString& aText) { ShowBaseInfoMessage(aText); },
+            [this, id] {
+                // The copy edited is no longer the record: the stored one is shown.
+                FMemberStale = false;
+                FMemberAnonymised = false;
+                FStaleSlots.fill(false);
+                LoadMember(id, true);
+            });
+        if (after == RefusedSave::TAfter::KeepEdits) ApplyRecordChanges();
         return;
     }
     if (!IsBlank(aMessage)) ShowBaseInfoMessage(aMessage);

@@ -26,7 +26,6 @@
 #include "Sys.BindSource.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
-#include "Sys.RecordVersion.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
@@ -345,9 +344,10 @@ QList<TRecordChange> TViewModelMemberCRUD::SaveChanges(bool aSubscribe, qint64 a
     return changes;
 }
 
-TViewModelMemberCRUD::TRefusedSave TViewModelMemberCRUD::AfterRefusedSave(const QString& aMessage) {
-    if (RecordVersion::IsStale(aMessage) || aMessage.contains(AnonymisedRefusal)) return TRefusedSave::Reopen;
-    return TRefusedSave::KeepEdits;
+TViewModelMemberCRUD::TRefusedSave TViewModelMemberCRUD::AfterRefusedSave(qint64 aMemberId, const QString& aMessage) {
+    // An anonymised member's copy is as outdated as one another save changed.
+    if (aMemberId != 0 && aMessage.contains(AnonymisedRefusal)) return TRefusedSave::Reopen;
+    return RefusedSave::AfterOf(aMemberId, aMessage);
 }
 
 // A write on a worker; on success (and when asked) the member read again by

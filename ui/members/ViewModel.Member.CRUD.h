@@ -15,6 +15,7 @@
 // (which binds its frames to the new one) before the old member is freed.
 
 #include "Record.Changes.h"
+#include "Record.RefusedSave.h"
 #include "Sys.DateTime.h"
 #include "Sys.PrintedFile.h"
 #include "ViewModel.Base.h"
@@ -130,8 +131,8 @@ public:
     // or read the stored member again, because the copy edited is no longer
     // the record (another save changed it since it was read, or the member
     // was anonymised meanwhile).
-    enum class TRefusedSave { KeepEdits, Reopen };
-    static TRefusedSave AfterRefusedSave(const QString& aMessage);
+    using TRefusedSave = RefusedSave::TAfter;
+    static TRefusedSave AfterRefusedSave(qint64 aMemberId, const QString& aMessage);
     // How the server's refusal of an anonymised member's personal data begins.
     static inline const QString AnonymisedRefusal = QStringLiteral("O cliente foi anonimizado");
     static void Normalise(TMember* aMember);

@@ -10,6 +10,7 @@
 #include "Frame.NutPStd.Search.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
+#include "Record.RefusedSave.h"
 #include "NutPlan.Days.h"
 #include "NutPlan.Pickers.h"
 #include "Screen.Open.h"
@@ -772,12 +773,23 @@ bool TFrameNutPMbrCRUD::CheckBeforeSave() {
 void TFrameNutPMbrCRUD::SaveNutPMbr(bool aSendNotify) {
     if (!CheckBeforeSave()) return;
     QPointer<TFrameNutPMbrCRUD> self(this);
+    const qint64 id = FVMNutPMbr->NutPMbr() ? FVMNutPMbr->NutPMbr()->Id() : 0;
+    // A plan changed elsewhere meanwhile: the member's plans read again, that one shown as stored.
+    auto refused = [self, id](const QString& aText, const std::function<void(const QString&)>& aShow) {
+        return RefusedSave::Answer(id, aText, aShow, [self, id] {
+                   self->FVMNutPMbr->CancelChanges(
+                       [self] {
+                           if (self) emit self->Finished();
+                       },
+                       id);
+               }) == RefusedSave::TAfter::Reopen;
+    };
     FVMNutPMbr->SaveUpdate(
         aSendNotify,
-        [self](bool aOk, const QString& aMessage) {
+        [self, refused](bool aOk, const QString& aMessage) {
             if (!self) return;
             if (!aOk) {
-                self->ShowBaseErrorMessage(aMessage.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aMessage);
+                if (refused(aMessage, [self](const QString& aShown) { self->ShowBaseErrorMessage(aShown); })) return;
             } else {
                 self->btnOptPrint->setEnabled(true);
                 self->btnOptEmail->setEnabled(true);
@@ -787,9 +799,9 @@ void TFrameNutPMbrCRUD::SaveNutPMbr(bool aSendNotify) {
             }
             emit self->Finished();
         },
-        [self](const QString& aText) {
+        [self, refused](const QString& aText) {
             if (!self) return;
-            self->ShowBaseInfoMessage(aText);
+            if (refused(aText, [self](const QString& aShown) { self->ShowBaseInfoMessage(aShown); })) return;
             emit self->Finished();
         });
 }

@@ -6,6 +6,7 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "NutritionTips.Rows.h"
 #include "NutritionTips.Widgets.h"
+#include "Record.RefusedSave.h"
 #include "Sys.Connection.h"
 #include "Sys.PrintedFile.h"
 #include "ViewModel.NutTMbr.CRUD.h"
@@ -370,16 +371,21 @@ void TFrameNutTMbrCRUD::SaveNutTMbr() {
     }
     SetBusy(true);
     QPointer<TFrameNutTMbrCRUD> self(this);
+    const qint64 id = FVMNutTMbr->Current()->Id();
+    // A recommendation changed elsewhere meanwhile: the member's read again, as a cancel does.
+    auto refused = [self, id](const QString& aText) {
+        if (RefusedSave::Answer(id, aText, [self](const QString& aShown) { self->ShowBaseErrorMessage(aShown); },
+                                [self] { self->CancelChanges(); }) == RefusedSave::TAfter::KeepEdits)
+            self->Finished();
+    };
     FVMNutTMbr->SaveUpdate(
-        [self](bool aSuccess, const QString& aMessage) {
+        [self, refused](bool aSuccess, const QString& aMessage) {
             if (!self) return;
-            if (!aSuccess) self->ShowBaseErrorMessage(aMessage.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aMessage);
-            self->Finished();
+            if (aSuccess) self->Finished();
+            else refused(aMessage);
         },
-        [self](const QString& aError) {
-            if (!self) return;
-            self->ShowBaseErrorMessage(aError);
-            self->Finished();
+        [self, refused](const QString& aError) {
+            if (self) refused(aError);
         });
 }
 

@@ -483,12 +483,14 @@ void TViewModelNutPMbrCRUD::Delete(std::function<void(bool, const QString&)> aDo
         });
 }
 
-void TViewModelNutPMbrCRUD::CancelChanges(std::function<void()> aDone) {
+void TViewModelNutPMbrCRUD::CancelChanges(std::function<void()> aDone, qint64 aShowId) {
     const qint64 member = MemberId();
     Tasks().Run(
         QStringLiteral("load"), [member] { return NutPMbrReadPlans(member); },
-        [this, aDone](std::shared_ptr<TPlans>&& aPlans) {
+        [this, aDone, aShowId](std::shared_ptr<TPlans>&& aPlans) {
             TakePlans(aPlans);
+            for (TNutPMbr* p : FNutPMbrList)
+                if (aShowId != 0 && p->Id() == aShowId) FNutPMbr = p;
             Tell(TStateObj::Unchanged);
             emit PlansChanged();
             if (aDone) aDone();

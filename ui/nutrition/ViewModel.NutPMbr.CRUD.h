@@ -94,7 +94,9 @@ public:
     void SaveUpdate(bool aSendNotify, std::function<void(bool aSuccess, const QString& aMessage)> aDone,
                     std::function<void(const QString&)> aFailed);
     void Delete(std::function<void(bool aSuccess, const QString& aMessage)> aDone, std::function<void(const QString&)> aFailed);
-    void CancelChanges(std::function<void()> aDone);
+    // The member's plans read again; the plan aShowId, when it is among
+    // them, shown (else the newest).
+    void CancelChanges(std::function<void()> aDone, qint64 aShowId = 0);
 
     // The newest of the member's last 12 assessments with weight and height
     // above 0 (examined from the list's end).

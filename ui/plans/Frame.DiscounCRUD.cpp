@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "Frame.Header.h"
 #include "Frame.MenuOptions.h"
+#include "Record.RefusedSave.h"
 #include "Screen.Open.h"
 #include "Sys.BindSource.h"
 #include "Ui.GlyphButton.h"
@@ -154,8 +155,12 @@ void TFrameDiscounCRUD::Load(const TDBObject* aDiscoun) {
         Update(TStateObj::New);
         return;
     }
+    ReadDiscoun(given->Id());
+}
+
+void TFrameDiscounCRUD::ReadDiscoun(qint64 aId) {
     gplBackground->setEnabled(false);
-    FVMDiscounCRUD->GetDiscoun(given->Id(), [this](bool aOk, const QString& aText) {
+    FVMDiscounCRUD->GetDiscoun(aId, [this](bool aOk, const QString& aText) {
         gplBackground->setEnabled(true);
         if (!aOk) {
             frmMenuOptions->ChangeModeAndState(TMenuState::Empty, TMode::Normal);
@@ -207,9 +212,13 @@ void TFrameDiscounCRUD::EditOption() {
 }
 
 void TFrameDiscounCRUD::ShowFailure(const QString& aText) {
-    const QString text = aText.trimmed().isEmpty() ? SaveError : aText;
-    if (FKind == TKind::Single) ShowBaseErrorMessage(text);
-    else ShowBaseInfoMessage(text);
+    RefusedSave::AnswerAndRead(
+        DiscounId(), aText,
+        [this](const QString& aShown) {
+            if (FKind == TKind::Single) ShowBaseErrorMessage(aShown);
+            else ShowBaseInfoMessage(aShown);
+        },
+        frmMenuOptions->btnSave, [this](qint64 aId) { ReadDiscoun(aId); });
 }
 
 void TFrameDiscounCRUD::SaveOption() {

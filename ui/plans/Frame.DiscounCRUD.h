@@ -70,6 +70,9 @@ protected:
 private:
     void Build();
     void Load(const TDBObject* aDiscoun);
+    // The stored discount read and shown.
+    void ReadDiscoun(qint64 aId);
+    // A refused save: its text; a discount changed elsewhere meanwhile is read again.
     void ShowFailure(const QString& aText);
     TKind FKind;
     TViewModelDiscounCRUD* FVMDiscounCRUD;

@@ -7,6 +7,7 @@
 #include "Frame.MyDialog.h"
 #include "Frame.PerProd.Search.h"
 #include "Frame.PerProdTabs.h"
+#include "Record.RefusedSave.h"
 #include "Screen.Open.h"
 #include "Sys.BindSource.h"
 #include "Ui.GlyphButton.h"
@@ -138,9 +139,13 @@ void TFramePackCRUD::Load(const TDBObject* aPack) {
         NewOption();
         return;
     }
+    ReadPack(given->Id());
+}
+
+void TFramePackCRUD::ReadPack(qint64 aId) {
     Busy(true);
     FVMPackCRUD->GetPack(
-        given->Id(),
+        aId,
         [this] {
             Busy(false);
             tcPack->setCurrentIndex(0);
@@ -265,7 +270,7 @@ void TFramePackCRUD::SaveOption() {
         [this](bool aOk, const QString& aText, bool aWasNew) {
             Busy(false);
             if (!aOk) {
-                if (!aText.isEmpty()) ShowBaseInfoMessage(aText);
+                AnswerRefusal(aText, [this](const QString& aShown) { ShowBaseInfoMessage(aShown); });
                 return;
             }
             RefreshFrame();
@@ -280,8 +285,12 @@ void TFramePackCRUD::SaveOption() {
         },
         [this](const QString& aText) {
             Busy(false);
-            ShowFailure(aText);
+            AnswerRefusal(aText, [this](const QString& aShown) { ShowFailure(aShown); });
         });
+}
+
+void TFramePackCRUD::AnswerRefusal(const QString& aText, const std::function<void(const QString&)>& aShow) {
+    RefusedSave::AnswerAndRead(PackId(), aText, aShow, frmMenuOptions->btnSave, [this](qint64 aId) { ReadPack(aId); });
 }
 
 void TFramePackCRUD::DeleteOption() {

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -88,6 +90,10 @@ protected:
 private:
     void FillItems();
     void Busy(bool aBusy);
+    // The stored pack read and shown.
+    void ReadPack(qint64 aId);
+    // A refused save shown by aShow; a pack changed elsewhere meanwhile is read again.
+    void AnswerRefusal(const QString& aText, const std::function<void(const QString&)>& aShow);
     TViewModelPackCRUD* FVMPackCRUD;
     iDestroyFrame* FDestroyFrame;
     TStateObj FStateObj = TStateObj::Unchanged;

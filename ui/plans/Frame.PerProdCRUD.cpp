@@ -9,6 +9,7 @@
 #include "Frame.Navigation.h"
 #include "Frame.PerProdTabs.h"
 #include "Plans.Widgets.h"
+#include "Record.RefusedSave.h"
 #include "Screen.Open.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
@@ -344,19 +345,22 @@ void TFramePerProdCRUD::SaveOption() {
     const bool wasNew = p->Id() == 0;
     FVMPerProdCRUD->SaveUpdateAndReload(
         wasNew, [this](bool aOk, const QString& aText, bool aWasNew) { SaveDone(aOk, aText, aWasNew); },
-        [this](const QString& aText) { Failed(aText); });
+        [this](const QString& aText) {
+            Busy(false);
+            AnswerRefusal(aText, [this](const QString& aShown) { ShowBaseErrorMessage(aShown); });
+        });
+}
+
+void TFramePerProdCRUD::AnswerRefusal(const QString& aText, const std::function<void(const QString&)>& aShow) {
+    RefusedSave::AnswerAndRead(PerProdId(), aText, aShow, frmMenuOptions->btnSave, [this](qint64 aId) { ReadAgain(aId); });
 }
 
 void TFramePerProdCRUD::ShowSaveFailure(const QString& aText, bool aWasNew) {
-    if (aText.trimmed().isEmpty()) {
-        ShowBaseInfoMessage(TViewModelPerProdCRUD::SaveError);
-        return;
-    }
     if (!aWasNew && aText == TViewModelPerProdCRUD::PriceLocked) {
         OpenPriceChange();
         return;
     }
-    ShowBaseInfoMessage(aText);
+    AnswerRefusal(aText, [this](const QString& aShown) { ShowBaseInfoMessage(aShown); });
 }
 
 void TFramePerProdCRUD::SaveDone(bool aOk, const QString& aText, bool aWasNew) {
@@ -402,13 +406,17 @@ void TFramePerProdCRUD::btnConfirmChangePerPayPriceDateClick() {
     pppChangePerPayPriceDate->Close();
     Busy(true);
     FVMPerProdCRUD->SaveUpdateBatchUpdatePerPay(
-        from, [this](bool aOk, const QString& aText, bool) { BatchDone(aOk, aText); }, [this](const QString& aText) { Failed(aText); });
+        from, [this](bool aOk, const QString& aText, bool) { BatchDone(aOk, aText); },
+        [this](const QString& aText) {
+            Busy(false);
+            AnswerRefusal(aText, [this](const QString& aShown) { ShowBaseErrorMessage(aShown); });
+        });
 }
 
 void TFramePerProdCRUD::BatchDone(bool aOk, const QString& aText) {
     Busy(false);
     if (!aOk) {
-        ShowBaseInfoMessage(aText.trimmed().isEmpty() ? TViewModelPerProdCRUD::SaveError : aText);
+        AnswerRefusal(aText, [this](const QString& aShown) { ShowBaseInfoMessage(aShown); });
         return;
     }
     RefreshFrame();

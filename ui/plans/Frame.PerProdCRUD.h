@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -103,6 +105,8 @@ private:
     void ShowPlan();
     void LeaveWizard();
     void ShowSaveFailure(const QString& aText, bool aWasNew);
+    // A refused save shown by aShow; a plan changed elsewhere meanwhile is read again.
+    void AnswerRefusal(const QString& aText, const std::function<void(const QString&)>& aShow);
     void SaveDone(bool aOk, const QString& aText, bool aWasNew);
     void BatchDone(bool aOk, const QString& aText);
     void Failed(const QString& aText);

@@ -122,7 +122,12 @@ void TFrameSupplieCRUD::Load(TDBObject* aEntity) {
         StartNew();
         return;
     }
-    FVM->GetSupplie(id, [this](bool aOk, const QString& aMessage) {
+    ReadRecord(id);
+}
+
+void TFrameSupplieCRUD::ReadRecord(qint32 aId) {
+    FBackground->setEnabled(false);
+    FVM->GetSupplie(aId, [this](bool aOk, const QString& aMessage) {
         if (ReadFinished(aOk, aMessage)) LoadDocuments();
     });
 }
@@ -184,8 +189,7 @@ void TFrameSupplieCRUD::SaveOption() {
     FVM->SaveUpdateAndReload([this, wasNew](bool aOk, const QString& aMessage) {
         FBackground->setEnabled(true);
         if (!aOk) {
-            ShowBaseInfoMessage(aMessage.trimmed().isEmpty() ? QString::fromUtf8("Ocorreu um erro na gravação!") : aMessage,
-                                QString::fromUtf8("Informação"));
+            AnswerRefusedSave(aMessage, [this](const QString& aText) { ShowBaseInfoMessage(aText, QString::fromUtf8("Informação")); });
             return;
         }
         ShowSavedRecord();

@@ -56,6 +56,7 @@ public:
 protected:
     qint32 RecordId() const override { return SupplieId(); }
     void NewRecord() override;
+    void ReadRecord(qint32 aId) override;
 
 private:
     void Build();

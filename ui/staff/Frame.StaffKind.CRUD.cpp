@@ -11,6 +11,7 @@
 #include "Frame.UserX.CRUD.h"
 #include "Members.Layout.h"
 #include "Members.Records.h"
+#include "Record.RefusedSave.h"
 #include "Screen.Open.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
@@ -174,7 +175,6 @@ void TFrameStaffKindCRUD::PaintTabs() {
 }
 
 void TFrameStaffKindCRUD::Load(TDBObject* aEntity) {
-    StartCursor();
     FEntity->InitFrame(this, true, false, true, false, false);
     FEntityDisabled->InitFrame(this);
     FCalendarAvailable->InitFrame(this);
@@ -184,11 +184,16 @@ void TFrameStaffKindCRUD::Load(TDBObject* aEntity) {
         NewOption();
         Update(TStateObj::New);
         FBackground->setEnabled(true);
-        StopCursor();
         return;
     }
+    ReadRecord(id);
+}
+
+void TFrameStaffKindCRUD::ReadRecord(qint32 aId) {
+    StartCursor();
+    FBackground->setEnabled(false);
     QPointer<TFrameStaffKindCRUD> self(this);
-    FVM->GetRecord(id, FUserX ? FUserX->LoadDataWork() : TViewModelStaffKindCRUD::TPanelWork(),
+    FVM->GetRecord(aId, FUserX ? FUserX->LoadDataWork() : TViewModelStaffKindCRUD::TPanelWork(),
                    [self](bool aOk, const QString& aMessage, const QString& aPanelText) {
                        if (!self) return;
                        self->FBackground->setEnabled(true);
@@ -328,7 +333,9 @@ void TFrameStaffKindCRUD::Save() {
         self->StopCursor();
         self->FBackground->setEnabled(true);
         if (!aOk) {
-            self->ShowBaseErrorMessage(aMessage.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aMessage);
+            RefusedSave::AnswerAndRead(
+                self->RecordId(), aMessage, [self](const QString& aText) { self->ShowBaseErrorMessage(aText); }, self->FMenu->btnSave,
+                [self](qint64 aId) { self->ReadRecord(qint32(aId)); });
             return;
         }
         self->ShowSaved(wasNew, aPanelText);

@@ -93,6 +93,8 @@ public:
 private:
     void Build(TFrameShortcut aFrameShortcut);
     void Load(TDBObject* aEntity);
+    // The stored record read and shown (the login panel with it).
+    void ReadRecord(qint32 aId);
     void Save();
     void ShowSaved(bool aWasNew, const QString& aPanelText);
     void ReplaceRecord(TEntity* aRecord, std::shared_ptr<void> aOwner);

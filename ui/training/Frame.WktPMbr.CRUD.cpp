@@ -9,6 +9,7 @@
 #include "Frame.SmallSearchForPopup.h"
 #include "Frame.WktPMbr.AI.h"
 #include "Frame.WktPlan.Structure.h"
+#include "Record.RefusedSave.h"
 #include "Frame.WktPMbr.Search.h"
 #include "Screen.Open.h"
 #include "Sys.Connection.h"
@@ -596,13 +597,26 @@ void TFrameWktPMbrCRUD::SaveWktPMbr(bool aSendNotify) {
         return;
     }
     SetBusy(true);
+    const qint64 id = p->Id();
+    // A plan changed elsewhere meanwhile: the stored plan read again.
+    auto refused = [this, id](const QString& aText, const std::function<void(const QString&)>& aShow) {
+        RefusedSave::Answer(id, aText, aShow, [this, id] {
+            const auto& plans = FVMWktPMbrCRUD->WktPMbrList();
+            for (int i = 0; i < plans.size(); ++i)
+                if (plans[i]->Id() == id) {
+                    OpenHistoryPlan(i);
+                    return;
+                }
+            RefreshFrame(nullptr);
+        });
+    };
     FVMWktPMbrCRUD->Tasks().Run(
         QStringLiteral("save"), [sent, aSendNotify] { return TCrud::SavePlan(sent, aSendNotify); },
-        [this, isNew](TCrud::TSaveResult&& aResult) {
+        [this, isNew, refused](TCrud::TSaveResult&& aResult) {
             QString message;
             if (!FVMWktPMbrCRUD->FinishSave(std::move(aResult), message)) {
                 BindPlan();
-                ShowBaseInfoMessage(message);
+                refused(message, [this](const QString& aShown) { ShowBaseInfoMessage(aShown); });
                 return;
             }
             FVMWktPMbrCRUD->SetWktPMbr(FVMWktPMbrCRUD->WktPMbr(), false);
@@ -614,7 +628,11 @@ void TFrameWktPMbrCRUD::SaveWktPMbr(bool aSendNotify) {
             BroadcastRefreshGenericSearch(TSearchType::WktPMbr, 0, QStringLiteral("TWktPMbr"), kind);
             BroadcastRefreshGenericSearch(TSearchType::TrainerMemberWallet, 0, QStringLiteral("TTrainerMemberWalletView"), kind);
         },
-        [this](const QString& aText) { ShowBaseErrorMessage(aText); }, [this] { SetBusy(false); });
+        [this, refused](const QString& aText) { refused(aText, [this](const QString& aShown) { ShowBaseErrorMessage(aShown); }); },
+        [this] {
+            // A plan read again keeps the editor busy until it shows.
+            if (!FNavigating && !FLoading) SetBusy(false);
+        });
 }
 
 void TFrameWktPMbrCRUD::CancelChanges() {

@@ -26,7 +26,6 @@
 namespace {
 
 using namespace FiguresJourney;
-using TVM = TViewModelFAsstSearch;
 
 class AssessmentFigures : public TFiguresStandIn {
 protected:
@@ -38,76 +37,23 @@ protected:
         return Add(TFAsst::StaticMeta,
                    [&](TObjectArena& arena) { return ClubListsTest::MakeFAsst(arena, aMember, trainer, quest, aDate, aNext); });
     }
-    // The list's rows of the member after "Ver resultados", by key with their state.
-    static QHash<qint64, qint64> ListRows(TFrameFAsstSearch& aList, const QString& aCode, qint64 aMember) {
-        aList.edtMember->setText(aCode);
-        aList.mtvFilter->btnResults()->click();
-        EXPECT_TRUE(WaitForTasks());
-        QHash<qint64, qint64> rows;
-        for (const TFAsstView* r : aList.ViewModel()->Rows())
-            if (r->MemberId() == aMember) rows.insert(r->Id(), r->AssessmentAssigned());
-        return rows;
-    }
-    // The assessment badge of the member's row in the trainers' wallet.
-    QString WalletBadge(const QString& aCode) {
-        TFrameFilterParams p;
-        p.TrainerId = int(MemberWallet::kAll);
-        p.TrainerName = QStringLiteral("Todos");
-        p.WorkoutAssignedId = p.AssessmentAssignedId = int(MemberWallet::kAll);
-        p.ClubId = int(MemberWallet::kAll);
-        p.ClubName = QStringLiteral("Todos");
-        p.TagOperator = 1;
-        TScreenArgs args;
-        args.SetParams(p);
-        auto* w = Open<TFrameMemberWallet>(QStringLiteral("TFrameTrainerMemberWallet"), args);
-        if (!w) return QString();
-        w->edtMember->setText(aCode);
-        w->ShowResults();
-        EXPECT_TRUE(WaitForTasks());
-        const TGridModel* m = w->ViewModel()->Model();
-        EXPECT_EQ(m->RowCount(), 1);
-        return m->RowCount() == 1 ? TGridModel::PlainText(m->DisplayText(0, m->FieldIndex(QStringLiteral("AssessmentAssignedTag"))))
-                                  : QString();
-    }
 };
 
 TEST_F(AssessmentFigures, TheLatestAssessmentDecidesAExpirarOnTheListAndTheMembersScreens) {
     const QString code = QStringLiteral("S00004");
     const qint64 member = MemberIdOf(code);
-    ASSERT_GT(member, 0);
     const TDateTime now = TDateTime::Now();
-    // This morning, due again in three days; replaced an hour later by one
-    // valid for two months (both after the demo's own).
-    const qint64 earlier = Assessment(member, now.AddMs(-2 * 3600000LL), now.AddDays(3));
-    const qint64 latest = Assessment(member, now.AddMs(-3600000LL), now.AddDays(60));
-
-    auto* list = Open<TFrameFAsstSearch>(QStringLiteral("TFrameFAsstSearch"));
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->ViewModel()->Status().Description, QStringLiteral("A expirar")) << "the side menu's list";
-    list->ViewModel()->SetClub(TVM::kAll, QStringLiteral("Todos"));
-    EXPECT_TRUE(ListRows(*list, code, member).isEmpty()) << "the member's assessment is valid";
-    EXPECT_EQ(WalletBadge(code), QStringLiteral("Válida"));
-    TFrameMemberCRUD* editor = MemberEditor(member);
-    ASSERT_NE(editor, nullptr);
-    TFrameMemberDashboardV2* activity = Activity(*editor);
-    ASSERT_NE(activity, nullptr);
-    EXPECT_EQ(activity->TrainingDetail(1)->text(), QStringLiteral("Válida"));
-    // Every assessment of the member: the replaced one is expired.
-    list->ViewModel()->SetStatus(TVM::kAll);
-    const QHash<qint64, qint64> all = ListRows(*list, code, member);
-    EXPECT_EQ(all.value(latest), qint64(TAssessmentAssigned::aaValidAssessment));
-    EXPECT_EQ(all.value(earlier), qint64(TAssessmentAssigned::aaExpiredAssessment));
-
-    // A newer one due in two days: the member is about to expire, everywhere.
-    const qint64 newest = Assessment(member, now.AddMs(-1800000LL), now.AddDays(2));
-    list->ViewModel()->SetStatus(qint64(TAssessmentAssigned::aaWillExpireAssessment));
-    EXPECT_EQ(ListRows(*list, code, member), (QHash<qint64, qint64>{{newest, qint64(TAssessmentAssigned::aaWillExpireAssessment)}}));
-    EXPECT_EQ(WalletBadge(code), QStringLiteral("A expirar"));
-    TFrameMemberCRUD* again = MemberEditor(member);
-    ASSERT_NE(again, nullptr);
-    TFrameMemberDashboardV2* still = Activity(*again);
-    ASSERT_NE(still, nullptr);
-    EXPECT_EQ(still->TrainingDetail(1)->text(), QStringLiteral("Válida")) << "about to expire is still valid";
+    // From this morning, half an hour apart (all after the demo's own).
+    LatestAssessmentJourney<TFrameFAsstSearch>(
+        "TFrameFAsstSearch", "TFrameTrainerMemberWallet", code,
+        [&](int aK, const TDateTime& aNext) { return Assessment(member, now.AddMs(-7200000LL + aK * 1800000LL), aNext); },
+        [&](bool aExpiring) {
+            TFrameMemberCRUD* editor = MemberEditor(member);
+            ASSERT_NE(editor, nullptr);
+            TFrameMemberDashboardV2* activity = Activity(*editor);
+            ASSERT_NE(activity, nullptr);
+            EXPECT_EQ(activity->TrainingDetail(1)->text(), QStringLiteral("Válida")) << (aExpiring ? "about to expire is still valid" : "");
+        });
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The member-records jobs: a copy goes to the worker, the member's records
 // are read again only after a success, the set read is applied before the
-// outcome is told, and refusals and failures reach the right step.
+// outcome is told, and refusals and failures reach the right step; a save
+// refused as an outdated copy is told, then undone as a cancel is.
 
 #include "FrameworkTestUtil.h"
 
 #include "DB.Schema.h"
 #include "Record.MemberJobs.h"
+#include "Record.MemberOutcomes.h"
+#include "Sys.RecordVersion.h"
 #include "Sys.Exceptions.h"
 #include "Sys.TaskRunner.h"
 
@@ -27,6 +30,7 @@ struct TMemberJobsServer {
     std::mutex Lock;
     enum class TAnswer { Success, Refusal, Nothing, Throw } Answer = TAnswer::Success;
     QString Message = QStringLiteral("Gravado");
+    QString ThrowText = QStringLiteral("Servidor em baixo");
     QStringList Calls;          // "SaveUpdate", "SaveUpdate notify=1", "Delete", "Read 7"
     const TTrainer* Sent = nullptr;
     QString SentName;
@@ -68,7 +72,7 @@ private:
         s.Sent = aRecord;
         s.SentName = aRecord ? aRecord->Name() : QString();
         switch (s.Answer) {
-            case TMemberJobsServer::TAnswer::Throw: throw ESysError(QStringLiteral("Servidor em baixo"));
+            case TMemberJobsServer::TAnswer::Throw: throw ESysError(s.ThrowText);
             case TMemberJobsServer::TAnswer::Nothing: return nullptr;
             default: break;
         }
@@ -104,6 +108,7 @@ protected:
         TMemberJobsServer& s = MemberJobsServer();
         s.Answer = TMemberJobsServer::TAnswer::Success;
         s.Message = QStringLiteral("Gravado");
+        s.ThrowText = QStringLiteral("Servidor em baixo");
         s.Calls.clear();
         s.Sent = nullptr;
         s.SentName.clear();
@@ -209,4 +214,70 @@ TEST_F(MemberJobsTest, ALoadAppliesTheRecordsThenTellsAndAFailedLoadAppliesNothi
     ASSERT_EQ(Seen.Steps.size(), 1);
     EXPECT_TRUE(Seen.Steps.at(0).startsWith(QStringLiteral("done 0 "))) << Seen.Steps.at(0).toStdString();
     EXPECT_TRUE(MemberJobsServer().Calls.isEmpty());
+}
+
+namespace {
+
+// A member-record view model as SaveAndTell sees it: its runner, its load
+// channel and the outcomes it tells (written down in order).
+struct TOutcomesViewModel {
+    static inline const QString LoadChannel = QStringLiteral("load");
+    TTaskRunner& Tasks() { return Runner; }
+    void Saved(bool aOk, const QString& aMessage, bool aFlag) {
+        Seen->Steps << QStringLiteral("saved %1 %2 %3").arg(int(aOk)).arg(aMessage).arg(int(aFlag));
+    }
+    void Cancelled(bool aOk, const QString& aError) { Seen->Steps << QStringLiteral("cancelled %1 %2").arg(int(aOk)).arg(aError); }
+    TTaskRunner Runner;
+    TSeen* Seen = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MemberJobsTest, ASaveRefusedAsAnOutdatedCopyIsToldThenTheMembersRecordsAreReadAgain) {
+    using A = TMemberJobsServer::TAnswer;
+    const QString stale = RecordVersion::StaleText;
+    const QString failedStale = TTaskRunner::ErrorText(ESysError(stale));
+    const struct {
+        const char* Name;
+        A Answer;
+        QString Text;
+        qint64 Id;
+        QStringList Steps;
+    } cases[] = {
+        {"refused as stale", A::Refusal, stale, 3,
+         {QStringLiteral("saved 0 %1 0").arg(stale), QStringLiteral("reopened"), QStringLiteral("cancelled 1 ")}},
+        {"failed as stale", A::Throw, stale, 3,
+         {QStringLiteral("saved 0 %1 1").arg(failedStale), QStringLiteral("reopened"), QStringLiteral("cancelled 1 ")}},
+        // Any other refusal keeps the edits: nothing is read.
+        {"another refusal", A::Refusal, QStringLiteral("Falta o nutricionista."), 3, {QStringLiteral("saved 0 Falta o nutricionista. 0")}},
+        // A new record has no stored copy to read.
+        {"a new record", A::Refusal, stale, 0, {QStringLiteral("saved 0 %1 0").arg(stale)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        MemberJobsServer().Answer = c.Answer;
+        MemberJobsServer().Message = c.Text;
+        MemberJobsServer().ThrowText = c.Text;
+        Seen = {};
+        TOutcomesViewModel vm;
+        vm.Seen = &Seen;
+        Record.SetId(c.Id);
+        MemberJobs::SaveAndTell<TTrainer, TMemberJobsClient, TLoadedTrainers>(
+            &vm, QStringLiteral("save"), &Record, 7, MemberJobs::SaveUpdate<TTrainer, TMemberJobsClient>(), ReadTrainers(),
+            [this](std::shared_ptr<TLoadedTrainers>&& aLoaded) { Seen.Apply(std::move(aLoaded)); }, true,
+            [this](std::shared_ptr<TLoadedTrainers>&& aLoaded) {
+                Seen.Steps << QStringLiteral("reopened");
+                if (aLoaded && aLoaded->List)
+                    for (const TTrainer* t : *aLoaded->List) Seen.AppliedIds.push_back(t->Id());
+            });
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_EQ(Seen.Steps, c.Steps);
+        const bool reads = c.Steps.contains(QStringLiteral("reopened"));
+        const QStringList calls = reads ? QStringList({QStringLiteral("SaveUpdate"), QStringLiteral("Read 7")})
+                                        : QStringList({QStringLiteral("SaveUpdate")});
+        const std::vector<qint64> applied = reads ? std::vector<qint64>{71, 72} : std::vector<qint64>{};
+        EXPECT_EQ(MemberJobsServer().Calls, calls);
+        EXPECT_EQ(Seen.AppliedIds, applied);
+    }
 }

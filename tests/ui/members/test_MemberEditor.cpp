@@ -140,7 +140,10 @@ TEST(MemberEditorRules, ARefusedSaveReopensOnlyAnOutdatedCopy) {
         {QStringLiteral("O registo foi alterado"), R::KeepEdits},
         {QString(), R::KeepEdits},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(TViewModelMemberCRUD::AfterRefusedSave(text), expected) << text.toStdString();
+    for (const auto& [text, expected] : cases) EXPECT_EQ(TViewModelMemberCRUD::AfterRefusedSave(7, text), expected) << text.toStdString();
+    // A new member has no stored copy to read.
+    EXPECT_EQ(TViewModelMemberCRUD::AfterRefusedSave(0, RecordVersion::StaleText), R::KeepEdits);
+    EXPECT_EQ(TViewModelMemberCRUD::AfterRefusedSave(0, cases[1].first), R::KeepEdits);
 }
 
 TEST(MemberEditorRules, RecordsNameTheirMember) {

@@ -1,6 +1,7 @@
 // The lists of members' meal plans and nutritional assessments: cells and
 // titles, the nutritionist's first filter and its right, against the
-// stand-in the rows of each state (with the assessment's ordinal), the
+// stand-in the rows of each state (with the assessment's ordinal; an
+// assessment's state is its member's latest assessment's), the
 // frames opened from a nutritionist-wallet row, the tag chips a refresh
 // keeps or clears, the delete of the ticked row and the row a link hands to
 // the opener.
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -94,9 +97,12 @@ TEST_F(NutritionLists, RowsOfEachStateOrdinalsAndOrder) {
     const qint64 planExpired = SaveNutPMbr(member, QStringLiteral("Antigo"), now.AddDays(-60), now.AddDays(-1));
     const qint64 planExpiring = SaveNutPMbr(member, QStringLiteral("Quase"), now.AddDays(-25), now.AddDays(2));
     const qint64 planValid = SaveNutPMbr(member, QStringLiteral("Novo"), now.AddDays(-5), now.AddDays(40));
-    const qint64 asstExpired = SaveNutAsst(member, now.AddDays(-500), now.AddDays(-3));
-    const qint64 asstExpiring = SaveNutAsst(member, now.AddDays(-444), now.AddDays(5));
-    const qint64 asstValid = SaveNutAsst(member, now.AddDays(-40), now.AddDays(50));
+    // Each assessment made after every other of the member's: the member's
+    // latest, whose state is the member's.
+    const TDateTime before = TDateTime::FromMs(
+        std::max(now.Ms(), Key(QStringLiteral("SELECT MAX(\"NutAsstDate\") FROM \"NutAsst\" WHERE \"MemberId\" = ?"), {member})));
+    int made = 0;
+    auto latestAssessment = [&](TDateTime aNext) { return SaveNutAsst(member, before.AddMs(60000LL * ++made), aNext); };
 
     TPlans plans;
     TAssessments assessments;
@@ -109,8 +115,9 @@ TEST_F(NutritionLists, RowsOfEachStateOrdinalsAndOrder) {
     const struct {
         qint64 State;
         qint64 Plan;
-        qint64 Assessment;
-    } states[] = {{1, planExpired, asstExpired}, {3, planExpiring, asstExpiring}, {2, planValid, asstValid}};
+        TDateTime AssessmentDue;
+    } states[] = {{1, planExpired, now.AddDays(-3)}, {3, planExpiring, now.AddDays(5)}, {2, planValid, now.AddDays(50)}};
+    QList<qint64> assessmentsMade;
     for (const auto& s : states) {
         plans.SetStatus(s.State);
         plans.SetPage(TPlans::GetList(plans.BuildQuery(TListFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0)));
@@ -122,6 +129,8 @@ TEST_F(NutritionLists, RowsOfEachStateOrdinalsAndOrder) {
         EXPECT_TRUE(ids.contains(s.Plan)) << s.State;
         EXPECT_EQ(plans.Total(), plans.Rows().size());
 
+        const qint64 assessment = latestAssessment(s.AssessmentDue);
+        assessmentsMade << assessment;
         assessments.SetStatus(s.State);
         assessments.SetPage(TAssessments::GetList(assessments.BuildQuery(TListFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0)));
         ids.clear();
@@ -129,8 +138,12 @@ TEST_F(NutritionLists, RowsOfEachStateOrdinalsAndOrder) {
             ids << r->Id();
             EXPECT_EQ(r->AssessmentAssigned(), s.State);
         }
-        EXPECT_TRUE(ids.contains(s.Assessment)) << s.State;
+        // The member once, with its latest.
+        EXPECT_EQ(ids, QList<qint64>{assessment}) << s.State;
     }
+    const qint64 asstExpired = assessmentsMade[0];
+    const qint64 asstExpiring = assessmentsMade[1];
+    const qint64 asstValid = assessmentsMade[2];
     // Every state: by due date; the assessments' ordinals by their own date.
     assessments.SetStatus(TAssessments::kAll);
     assessments.SetPage(TAssessments::GetList(assessments.BuildQuery(TListFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0)));
@@ -148,6 +161,12 @@ TEST_F(NutritionLists, RowsOfEachStateOrdinalsAndOrder) {
     // The later of the two comes later among the member's (other areas' demo
     // rows may fall between them).
     EXPECT_GT(order.value(asstExpiring), order.value(asstExpired));
+    // Replaced by the valid one, the other two are expired, whatever their due dates.
+    QMap<qint64, qint64> state;
+    for (const TNutAsstView* r : assessments.Rows()) state[r->Id()] = r->AssessmentAssigned();
+    EXPECT_EQ(state.value(asstExpired), 1);
+    EXPECT_EQ(state.value(asstExpiring), 1);
+    EXPECT_EQ(state.value(asstValid), 2);
     plans.SetStatus(TPlans::kAll);
     plans.SetPage(TPlans::GetList(plans.BuildQuery(TListFilterMode::InsertDate, now.AddDays(-26), now.AddDays(-24), QString(), 50, 1, QString(), 0)));
     QList<qint64> inserted;
@@ -229,6 +248,8 @@ TEST_F(NutritionLists, AnAssessmentDeletedFromItsListAndALinkOpened) {
     ASSERT_TRUE(list);
     auto* vm = list->ViewModel();
     vm->SetClub(TAssessments::kAll, QStringLiteral("Todos"));
+    // Every state: "A expirar" holds the member's latest only.
+    vm->SetStatus(TAssessments::kAll);
     list->edtMember->setText(QStringLiteral("S00001"));
     list->mtvFilter->btnResults()->click();
     ASSERT_TRUE(WaitForTasks());

@@ -27,24 +27,6 @@ using namespace FiguresJourney;
 
 class WalletFigures : public TFiguresStandIn {
 protected:
-    // A wallet of every professional and state, on the member's code.
-    TFrameMemberWallet* Wallet(const char* aScreen, const QString& aCode) {
-        TFrameFilterParams p;
-        p.TrainerId = p.NutrioId = int(MemberWallet::kAll);
-        p.TrainerName = p.NutrioName = QStringLiteral("Todos");
-        p.WorkoutAssignedId = p.AssessmentAssignedId = p.NutPlanAssignedId = p.NutAsstAssignedId = int(MemberWallet::kAll);
-        p.ClubId = int(MemberWallet::kAll);
-        p.ClubName = QStringLiteral("Todos");
-        p.TagOperator = 1;
-        TScreenArgs args;
-        args.SetParams(p);
-        auto* w = Open<TFrameMemberWallet>(QString::fromLatin1(aScreen), args);
-        if (!w) return nullptr;
-        w->edtMember->setText(aCode);
-        w->ShowResults();
-        EXPECT_TRUE(WaitForTasks());
-        return w;
-    }
     // The row of the member's code, -1 when the page has none.
     static int RowOf(const TFrameMemberWallet& aWallet, const QString& aCode) {
         const TGridModel* m = aWallet.ViewModel()->Model();
