@@ -1,5 +1,7 @@
 #include "Frame.OccupatCRUD.h"
 
+#include "Sys.RecordVersion.h"
+
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.OccupatCRUD.h"
@@ -181,7 +183,8 @@ void TFrameOccupatCRUD::btnSaveClick() {
             return;
         }
         ShowBaseInfoMessage(aMessage);
-        // A row refused after others were written: show what the server now holds.
-        if (aMessage.endsWith(QStringLiteral("Os níveis seguintes não foram gravados."))) Refresh();
+        // A row refused after others were written, or levels another desk
+        // saved since these were read: show what the server now holds.
+        if (aMessage.endsWith(QStringLiteral("Os níveis seguintes não foram gravados.")) || RecordVersion::IsStale(aMessage)) Refresh();
     });
 }

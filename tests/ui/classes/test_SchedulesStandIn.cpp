@@ -18,6 +18,7 @@
 #include "SchClasPicker.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Sys.RecordVersion.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.OccupatCRUD.h"
 #include "ViewModel.SchClasCRUDV2.h"
@@ -361,6 +362,42 @@ TEST_F(SchedulesStandIn, OccupationLevelsAreSavedAndAnOrderThatFallsIsRefused) {
     EXPECT_EQ(frame.Dialog(TPopup::Info)->MessageInfo(), QStringLiteral("Os níveis de ocupação têm de estar por ordem crescente, entre 0 e 100."));
     EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT \"EndOccupationPerc\" FROM \"Occupat\" WHERE \"OccupationId\" = 1")).toDouble(), 80);
     // Put the demo's levels back for the other tests.
+    for (const auto& [level, from, to] : std::initializer_list<std::tuple<int, double, double>>{{3, 20, 40}, {2, 40, 60}})
+        Exec(QStringLiteral("UPDATE main.\"Occupat\" SET \"StartOccupationPerc\" = ?, \"EndOccupationPerc\" = ? WHERE \"OccupationId\" = ?"), {from, to, level});
+}
+
+// Two desks read the levels; the second saves first. The first desk's save,
+// made on what it read, is refused in the server's words and the screen
+// shows the levels as stored; what is then typed is saved.
+TEST_F(SchedulesStandIn, OccupationLevelsSavedElsewhereAreShownNotOverwritten) {
+    const auto storedLowMax = [] {
+        return Scalar(QStringLiteral("SELECT \"EndOccupationPerc\" FROM \"Occupat\" WHERE \"OccupationId\" = 3")).toDouble();
+    };
+    TFrameOccupatCRUD first(nullptr, nullptr), second(nullptr, nullptr);
+    for (TFrameOccupatCRUD* f : {&first, &second}) {
+        f->resize(900, 600);
+        f->show();
+    }
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_DOUBLE_EQ(first.MaxBox(TViewModelOccupatCRUD::Low)->value(), 40);
+    second.MaxBox(TViewModelOccupatCRUD::Low)->setValue(30);
+    second.btnSave()->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_DOUBLE_EQ(storedLowMax(), 30);
+
+    first.MaxBox(TViewModelOccupatCRUD::Low)->setValue(35);
+    first.btnSave()->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(first.IsPopupOpen(TPopup::Info));
+    EXPECT_TRUE(RecordVersion::IsStale(first.Dialog(TPopup::Info)->MessageInfo())) << first.Dialog(TPopup::Info)->MessageInfo().toStdString();
+    EXPECT_DOUBLE_EQ(storedLowMax(), 30) << "nothing of the old copy written";
+    EXPECT_DOUBLE_EQ(first.MaxBox(TViewModelOccupatCRUD::Low)->value(), 30) << "the levels as stored";
+    EXPECT_FALSE(first.HasUserChanges());
+
+    first.MaxBox(TViewModelOccupatCRUD::Low)->setValue(35);
+    first.btnSave()->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_DOUBLE_EQ(storedLowMax(), 35);
     for (const auto& [level, from, to] : std::initializer_list<std::tuple<int, double, double>>{{3, 20, 40}, {2, 40, 60}})
         Exec(QStringLiteral("UPDATE main.\"Occupat\" SET \"StartOccupationPerc\" = ?, \"EndOccupationPerc\" = ? WHERE \"OccupationId\" = ?"), {from, to, level});
 }
