@@ -4,6 +4,7 @@
 #include "Frame.DeniedRoleUI.h"
 #include "Frame.MyDialog.h"
 #include "Frame.UserX.h"
+#include "Record.RefusedSave.h"
 #include "Sys.Style.Vantor.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysVarRestConnection.h"
@@ -264,6 +265,34 @@ void TFrameUserXCRUD::ShowOutcome(const TViewModelUserXCRUD::TOutcome& aOutcome,
     else if (!aDone.isEmpty()) ShowBaseSaveOkWithText(aDone);
 }
 
+void TFrameUserXCRUD::ShowSaveOutcome(const TViewModelUserXCRUD::TOutcome& aOutcome, const QString& aDone, qint64 aUserXId) {
+    if (aOutcome.Success) {
+        ShowOutcome(aOutcome, aDone);
+        return;
+    }
+    StopCursor();
+    // A stale save comes back as a failed call (409): its words count alike.
+    const bool failed = aOutcome.Failed;
+    RefusedSave::Answer(
+        aUserXId, aOutcome.Text,
+        [this, failed](const QString& aText) {
+            if (failed) ShowBaseErrorMessage(aText);
+            else ShowBaseInfoMessage(aText);
+        },
+        [this] { ReadAgain(); });
+}
+
+void TFrameUserXCRUD::ReadAgain() {
+    // The rows show logins about to go: nothing is done on them until the list comes.
+    setEnabled(false);
+    QPointer<TFrameUserXCRUD> self(this);
+    FVMUserXCRUD->ReadAgain([self](const TViewModelUserXCRUD::TOutcome& o) {
+        if (!self) return;
+        if (o.Failed) self->ShowBaseErrorMessage(o.Text);
+        self->RefreshFrame();
+    });
+}
+
 void TFrameUserXCRUD::btnAddUserXClick() {
     if (FUserXPopup->IsOpen()) {
         FUserXPopup->Close();
@@ -292,7 +321,7 @@ void TFrameUserXCRUD::btnConfirmClick() {
     QPointer<TFrameUserXCRUD> self(this);
     FVMUserXCRUD->SaveUserX(email, [self](const TViewModelUserXCRUD::TOutcome& o) {
         if (!self) return;
-        self->ShowOutcome(o, Scheduled);
+        self->ShowSaveOutcome(o, Scheduled, 0);
         if (o.Success) self->RefreshFrame();
     });
 }
@@ -389,7 +418,8 @@ void TFrameUserXCRUD::btnConfirmPermissionClick() {
     if (FDeniedClubUI->HasUserChanges()) u->SetDeniedClubsUI(FDeniedClubUI->GetDeniedClubUIString());
     StartCursor();
     QPointer<TFrameUserXCRUD> self(this);
-    FVMUserXCRUD->SaveUserX(u->UserEmail(), [self](const TViewModelUserXCRUD::TOutcome& o) {
-        if (self) self->ShowOutcome(o, PermissionsSaved);
+    const qint64 id = u->Id();
+    FVMUserXCRUD->SaveUserX(u->UserEmail(), [self, id](const TViewModelUserXCRUD::TOutcome& o) {
+        if (self) self->ShowSaveOutcome(o, PermissionsSaved, id);
     });
 }

@@ -94,6 +94,10 @@ private:
     void BuildPermissionPopup(QWidget* aHost);
     // The outcome of an action as the user reads it; aDone: the success's notice.
     void ShowOutcome(const TViewModelUserXCRUD::TOutcome& aOutcome, const QString& aDone);
+    // The outcome of the save of the login aUserXId as read (0: a new one):
+    // a stale refusal reads the person's logins again.
+    void ShowSaveOutcome(const TViewModelUserXCRUD::TOutcome& aOutcome, const QString& aDone, qint64 aUserXId);
+    void ReadAgain();
     bool PassesTests();
     void tcPermissionsChange();
 

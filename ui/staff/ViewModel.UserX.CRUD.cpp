@@ -281,6 +281,19 @@ void TViewModelUserXCRUD::SendEmailWhithPassword(qint32 aUserId, TDone aDone) {
         });
 }
 
+void TViewModelUserXCRUD::ReadAgain(TDone aDone) {
+    const qint32 id = FEntity ? qint32(FEntity->Id()) : 0;
+    Tasks().Run(
+        QStringLiteral("userx"), [id] { return ReadUserX(id); },
+        [this, aDone](TLoaded&& aLoaded) {
+            ShowUserX(std::move(aLoaded));
+            if (aDone) aDone(TOutcome{true, false, QString()});
+        },
+        [aDone](const QString& aError) {
+            if (aDone) aDone(TOutcome{false, true, aError});
+        });
+}
+
 QList<TViewModelUserXCRUD::TPending> TViewModelUserXCRUD::PendingUserX() const {
     QList<TPending> out;
     for (const TUserX* u : FUserXList) {

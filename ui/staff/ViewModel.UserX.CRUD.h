@@ -6,6 +6,7 @@
 // model's task runner.
 
 #include "Decor.h"
+#include "Record.RefusedSave.h"
 #include "ViewModel.Base.h"
 
 #include <QList>
@@ -54,7 +55,7 @@ public:
     // "Guardar" of the permissions: the list to keep for a person's kind.
     static QString DeniedRolesToSave(TPersonKind aKind, const QString& aTokens);
     // The text a user reads of a refusal ("" when none was given).
-    static QString ShownRefusal(const QString& aText) { return aText.trimmed().isEmpty() ? SaveError : aText; }
+    static QString ShownRefusal(const QString& aText) { return RefusedSave::TextOf(aText); }
 
     TEntity* Entity() const { return FEntity; }
     TPersonKind Kind() const { return KindOf(FEntity); }
@@ -106,6 +107,8 @@ public:
     // Deletes UserX (a pending one leaves the list without a server call).
     void Delete(TDone aDone);
     void SendEmailWhithPassword(qint32 aUserId, TDone aDone);
+    // Reads the person's logins again (the list held goes when they come).
+    void ReadAgain(TDone aDone);
 
     // The pending logins for a now saved person (worker part of the host's
     // job: nothing here is touched; what to save is copied now).

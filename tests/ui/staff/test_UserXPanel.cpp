@@ -11,6 +11,7 @@
 #include "Frame.UserX.h"
 #include "Rest.Connection.h"
 #include "Server.Service.h"
+#include "Sys.RecordVersion.h"
 #include "Sys.SignIn.h"
 #include "Sys.VarPermissions.h"
 #include "Ui.Widgets.h"
@@ -108,6 +109,11 @@ protected:
     }
     static QString Info(const TFrameUserXCRUD& aPanel) {
         return aPanel.IsPopupOpen(TfrFrame::TBasePopup::Info) ? aPanel.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo() : QString();
+    }
+    // The notice or the error open over the panel.
+    static QString Shown(const TFrameUserXCRUD& aPanel) {
+        if (aPanel.IsPopupOpen(TfrFrame::TBasePopup::Error)) return aPanel.Dialog(TfrFrame::TBasePopup::Error)->MessageInfo();
+        return Info(aPanel);
     }
     static void Add(TFrameUserXCRUD& aPanel, const QString& aEmail) {
         aPanel.btnAddUserX->click();
@@ -407,6 +413,59 @@ TEST_F(UserXPanel, PermissionsPopupCopyPasteAndSave) {
     const std::unique_ptr<TRestConnection> signedIn = session.RestInitialize();
     ASSERT_TRUE(session.IsLogged());
     EXPECT_EQ(session.DeniedRolesUI(), copied);
+}
+
+// Two desks show one trainer's logins. The second saves a login's
+// permissions first; the first desk's save, made on the login as it read
+// it, is refused in the server's words and its rows are read again: the
+// login shows what is stored. A change made on that then goes through.
+TEST_F(UserXPanel, PermissionsSavedElsewhereAreShownNotOverwritten) {
+    const QString login = QStringLiteral("bruno.app@demo.vantor");
+    // Screens denied and allowed, so a box is there to tick and one to clear.
+    Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
+         {TSysVarPermissions::DeniedRoleUITrainer(), login});
+    FTrainer.SetId(PersonOf(login));
+    TTrainer same;
+    same.SetId(FTrainer.Id());
+    auto first = Panel(&FTrainer);
+    auto second = Panel(&same);
+    // The login's first screen of aFrom turned over and "Guardar": the list saved.
+    const auto turnOverAndSave = [&login](TFrameUserXCRUD& aPanel, Qt::CheckState aFrom) -> QString {
+        TFrameUserX* row = Row(aPanel, login);
+        EXPECT_NE(row, nullptr);
+        if (!row) return {};
+        row->btnPermission->click();
+        EXPECT_TRUE(aPanel.pppPermission()->IsOpen());
+        TFrameDeniedRoleUI* roles = aPanel.ffrmDeniedRoleUI();
+        QListWidgetItem* item = nullptr;
+        for (int i = 0; i < roles->lbList()->count() && !item; ++i)
+            if (QListWidgetItem* it = roles->ItemOfRow(i); it && it->checkState() == aFrom) item = it;
+        EXPECT_NE(item, nullptr);
+        if (!item) return {};
+        item->setCheckState(aFrom == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        const QString list = roles->GetDeniedRoleUIString();
+        aPanel.btnConfirmPermission()->click();
+        EXPECT_TRUE(WaitForTasks());
+        return list;
+    };
+
+    const QString theirs = turnOverAndSave(*second, Qt::Unchecked);
+    ASSERT_EQ(Stored("DeniedRolesUI", login), theirs) << Shown(*second).toStdString();
+    const QString mine = turnOverAndSave(*first, Qt::Checked);
+    ASSERT_NE(mine, theirs);
+    EXPECT_EQ(Shown(*first), RecordVersion::StaleText);
+    EXPECT_EQ(Stored("DeniedRolesUI", login), theirs) << "nothing of the old copy written";
+    TFrameUserX* row = Row(*first, login);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->UserX()->DeniedRolesUI().ValueOrDefault(), theirs) << "the login as stored";
+    EXPECT_TRUE(first->isEnabled());
+
+    first->AutoHideDialog();
+    const QString again = turnOverAndSave(*first, Qt::Checked);
+    EXPECT_TRUE(Shown(*first).isEmpty()) << Shown(*first).toStdString();
+    ASSERT_NE(first->lblBaseSaveOkWithText(), nullptr);
+    EXPECT_EQ(first->lblBaseSaveOkWithText()->text(), TFrameUserXCRUD::PermissionsSaved);
+    EXPECT_EQ(Stored("DeniedRolesUI", login), again);
 }
 
 TEST_F(UserXPanel, EveryBoxTickedKeepsOnlyTheManagersScreenForASalesman) {
