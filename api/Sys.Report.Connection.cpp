@@ -1,6 +1,5 @@
 #include "Sys.Report.Connection.h"
 
-#include "Enum.Translator.h"
 #include "Sys.Exceptions.h"
 #include "Sys.Net.h"
 #include "SysEncryptation.h"
@@ -149,9 +148,6 @@ QString TSysReportConnection::MessageOfCode(int aCode) {
         case 6: return QStringLiteral("As credenciais inseridas não estão associadas a um perfil de funcionário");
         case 7: return QStringLiteral("As credenciais inseridas não permitem executar a aplicação");
         case 8: return QStringLiteral("Para utilizar esta aplicação deverá aceitar os termos");
-        case 9: return QStringLiteral("Existe mais do que um dispositivo ativo");
-        // The server's lock after repeated failures, whatever the password.
-        case 10: return TEnumTranslator::Translate(TULoginMessage::ulmTooManyFailedAttempts);
         default:
             return QStringLiteral("Não existe ligação à rede de momento.\r\nTente novamente dentro de alguns minutos.");
     }

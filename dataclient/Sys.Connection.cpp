@@ -6,7 +6,6 @@
 #include "Sys.Deployment.h"
 #include "Sys.Exceptions.h"
 #include "Sys.Net.h"
-#include "Sys.Report.Connection.h"
 #include "Sys.VarPermissions.h"
 #include "SysEncryptation.h"
 
@@ -227,8 +226,24 @@ QString TSysConnection::ErrorMessage() const {
     return MessageOfCode(value);
 }
 
-// The sign-in's result kinds read alike on both connections.
-QString TSysConnection::MessageOfCode(int aCode) { return TSysReportConnection::MessageOfCode(aCode); }
+QString TSysConnection::MessageOfCode(int aCode) {
+    switch (aCode) {
+        case 0: return QString();
+        case 1: return QStringLiteral("Utilizador e/ou senha errados.");
+        case 2: return QStringLiteral("Situação irregular. Contacte o ginásio.");
+        case 3: return QStringLiteral("Utilizador inativo. Contacte o ginásio.");
+        case 4: return QStringLiteral("As credenciais inseridas não estão associadas a um perfil de cliente");
+        case 5: return QStringLiteral("As credenciais inseridas não estão associadas a um perfil de professor");
+        case 6: return QStringLiteral("As credenciais inseridas não estão associadas a um perfil de funcionário");
+        case 7: return QStringLiteral("As credenciais inseridas não permitem executar a aplicação");
+        case 8: return QStringLiteral("Para utilizar esta aplicação deverá aceitar os termos");
+        case 9: return QStringLiteral("Existe mais do que um dispositivo ativo");
+        // The server's lock after repeated failures, whatever the password.
+        case 10: return TEnumTranslator::Translate(TULoginMessage::ulmTooManyFailedAttempts);
+        default:
+            return QStringLiteral("Não existe ligação à rede de momento.\r\nTente novamente dentro de alguns minutos.");
+    }
+}
 
 // ---- clubs ------------------------------------------------------------------
 

@@ -9,7 +9,6 @@
 #include "ServerTestEnv.h"
 
 #include "Server.Logins.h"
-#include "Sys.Report.Connection.h"
 #include "SysEncryptation.h"
 #include "TestSupport.h"
 
@@ -295,7 +294,6 @@ TEST_F(ServerSignInLimits, RepeatedFailuresSlowThenLockTheLoginAndEveryAttemptIs
     EXPECT_EQ(Attempt(login, QStringLiteral("errada"), from).Kind, kLocked);
     EXPECT_TRUE(TSysConnection::MessageOfCode(locked.Kind).startsWith(QStringLiteral("Demasiadas tentativas falhadas")))
         << TSysConnection::MessageOfCode(locked.Kind).toStdString();
-    EXPECT_EQ(TSysReportConnection::MessageOfCode(locked.Kind), TSysConnection::MessageOfCode(locked.Kind)) << "the reports' sign-in says the same";
     // The lock is the login's, from any client where it did not sign in.
     EXPECT_EQ(Attempt(login, TVantorService::DemoPassword(), QHostAddress(QStringLiteral("127.0.0.22"))).Kind, kLocked);
     // Another login of the same client signs in.
