@@ -25,8 +25,9 @@ struct TSpec {
     const char* DueColumn;     // the date the state comes from ("NextFitAsstDate")
     const char* InsertColumn;  // the insertion date ("FitAsstDate")
     const char* StaffColumn;   // "TrainerId", "NutrioId"
-    // Set for physical assessments: the state a filter asks for is the
-    // member's, from the member's latest assessment; an earlier one,
+    // Set for the assessments of a member (physical and nutritional): the
+    // state a filter asks for is the member's, from the member's latest
+    // assessment; an earlier one,
     // replaced, is in no state but expired.
     const MemberFigures::TDatedRecord* Latest = nullptr;
 };

@@ -298,8 +298,9 @@ QByteArray SubscribeScheduleClass(TCallContext& c) {
 }
 
 // A saved enrolment is held to the same rules as SubscribeScheduleClass: a
-// new one, or one moved to another member or schedule, must be allowed; a
-// change to the waiting list alone is not an enrolment.
+// new one, one moved to another member or schedule, or one taken off the
+// waiting list into a place must be allowed; a move onto the waiting list
+// alone is not an enrolment.
 QByteArray SchCEntSaveUpdate(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     auto* sent = dynamic_cast<TSchCEnt*>(DecodeEntity(c.Arg(0), TSchCEnt::StaticMeta, serializer));
@@ -308,8 +309,9 @@ QByteArray SchCEntSaveUpdate(TCallContext& c) {
     const qint64 schId = sent->SchClasId() ? sent->SchClasId()->Id() : 0;
     bool changes = true;
     if (sent->Id() > 0) {
-        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"EntityId\", \"SchClasId\" FROM \"SchCEnt\" WHERE \"Id\" = ?"), {sent->Id()});
-        if (q.Next()) changes = q.Int(0) != entity || q.Int(1) != schId;
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"EntityId\", \"SchClasId\", \"StandBy\" FROM \"SchCEnt\" WHERE \"Id\" = ?"),
+                               {sent->Id()});
+        if (q.Next()) changes = q.Int(0) != entity || q.Int(1) != schId || q.Int(2) != 0;
     }
     if (changes && sent->StandBy() == 0)
         if (const QString refusal = EnrolmentRefusal(c.Store, entity, schId, sent->Id()); !refusal.isEmpty()) return Refused(refusal, sent->Id());

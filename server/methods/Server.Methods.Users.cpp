@@ -94,7 +94,7 @@ QString PasswordDigest(const QString& aPassword) { return TSysEncryptation::MD5(
 // at the next sign-in; the login's sessions end but the caller's, and its
 // sign-in lock is lifted.
 void SetPasswordToChange(TCallContext& c, const TUserRow& aUser, const QString& aPassword) {
-    c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 1, \"RecVersion\" = ? "
+    c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 1, \"RecVersion\" = MAX(?, \"RecVersion\" + 1) "
                                "WHERE \"Id\" = ?"),
                 {PasswordDigest(aPassword), c.Store.Now().Ms(), aUser.Id})
         .finish();
@@ -233,7 +233,7 @@ QByteArray UserChangePassword(TCallContext& c) {
     guesses.FinishSignIn(attempt, right, c.Service.GuessClock());
     c.Reply.DelayMs = attempt.DelayMs;
     if (!right) return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("Palavra-passe atual errada."));
-    c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? "
+    c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0, \"RecVersion\" = MAX(?, \"RecVersion\" + 1) "
                                "WHERE \"Id\" = ?"),
                 {PasswordDigest(fresh), c.Store.Now().Ms(), id})
         .finish();
@@ -330,7 +330,7 @@ QByteArray UserConfirmPasswordChange(TCallContext& c) {
     case TPinGuess::Right: break;
     }
     c.Store.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL, "
-                               "\"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                               "\"ChangePasswordNextLogin\" = 0, \"RecVersion\" = MAX(?, \"RecVersion\" + 1) WHERE \"Id\" = ?"),
                 {PasswordDigest(fresh), c.Store.Now().Ms(), u.Id})
         .finish();
     const QString key = TGuessLimiter::LoginKey(u.Email);

@@ -199,6 +199,56 @@ TEST_F(ClassBookingStates, EveryWayOfBookingAsksTheMembersState) {
     EXPECT_EQ(DailyClasses(schedule), dailiesBefore + 1) << "one daily class, made by the first booking taken, none by a refusal";
 }
 
+// An enrolment on the waiting list saved back into a place is an enrolment:
+// the member's state and the schedule's places decide it, as a new one.
+TEST_F(ClassBookingStates, AnEnrolmentTakenOffTheWaitingListIsHeldToTheRules) {
+    const qint64 schedule = MakeSchedule(1);
+    const qint64 seated = NewMember(TState::Active);
+    ASSERT_TRUE(AnswerOf(TDBClientSchCEnt().SubscribeScheduleClass(qint32(seated), qint32(schedule))).Success);
+    const auto promote = [&](qint64 aMember) {
+        // On the waiting list, as the class's list keeps it.
+        const qint64 id = Key(QStringLiteral("INSERT INTO main.\"SchCEnt\" (\"EntityId\", \"SchClasId\", \"StandBy\", \"StandByDate\", \"RecVersion\") "
+                                             "SELECT ?, ?, 1, \"StandByDate\", \"RecVersion\" FROM \"SchCEnt\" LIMIT 1 RETURNING \"Id\""),
+                              {aMember, schedule});
+        EXPECT_GT(id, 0);
+        TObjectArena arena;
+        auto* e = arena.Make<TSchCEnt>();
+        e->SetId(id);
+        e->SetStandBy(0);
+        e->SetStandByDate(TDateTime::Now());
+        auto* s = arena.Make<TSchClas>();
+        s->SetId(schedule);
+        e->SetSchClasId(s);
+        auto* who = arena.Make<TEntity>();
+        who->SetId(aMember);
+        e->SetEntityId(who);
+        const TAnswer a = AnswerOf(TDBClientSchCEnt().SaveUpdate(e));
+        return std::make_pair(a, Key(QStringLiteral("SELECT \"StandBy\" FROM \"SchCEnt\" WHERE \"Id\" = ?"), {id}));
+    };
+    const struct {
+        const char* Name;
+        TState State;
+        const char* Refusal;
+    } cases[] = {
+        {"a suspended member", TState::Suspended, "O cliente está suspenso: não pode ser inscrito em turmas."},
+        {"an active member, the one place taken", TState::Active, "Não existem vagas neste horário."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const qint64 member = NewMember(c.State);
+        ASSERT_GT(member, 0);
+        const auto [answer, standBy] = promote(member);
+        EXPECT_FALSE(answer.Success);
+        EXPECT_EQ(answer.Message, QString::fromUtf8(c.Refusal));
+        EXPECT_EQ(standBy, 1) << "still waiting";
+    }
+    // With the place free again, the active member's promotion goes through.
+    ScalarOnServer(QStringLiteral("DELETE FROM main.\"SchCEnt\" WHERE \"EntityId\" = ?"), {seated});
+    const auto [answer, standBy] = promote(NewMember(TState::Active));
+    EXPECT_TRUE(answer.Success) << answer.Message.toStdString();
+    EXPECT_EQ(standBy, 0);
+}
+
 TEST_F(ClassBookingStates, AClassOverTakesAMemberOnlyAsAPresenceAfterTheQuestion) {
     const qint64 schedule = MakeSchedule(10);
     const TDateTime past = ClassDay(schedule, -1);
