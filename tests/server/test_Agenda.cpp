@@ -557,10 +557,9 @@ TEST_F(ServerAgendaMethods, GroupClassesOfTheTimetableAreListedAsReadOnlyAppoint
             << r.Title.toStdString() << " is a class of the member's";
     const qint64 cancelled = bookedIn("p.\"Canceled\" = 1 AND p.\"EntityId\" NOT IN (SELECT q.\"EntityId\" FROM \"DaiClaP\" q WHERE "
                                       "q.\"DaiClaId\" = p.\"DaiClaId\" AND q.\"Canceled\" = 0)");
-    if (cancelled > 0) {
-        member.Member = cancelled;
-        EXPECT_FALSE(titles(classes(monday, member)).contains(QStringLiteral("18:00 Cycling"))) << "a cancelled booking is no class of the member's";
-    }
+    ASSERT_GT(cancelled, 0) << "the demo has a member whose booking of a class is cancelled";
+    member.Member = cancelled;
+    EXPECT_FALSE(titles(classes(monday, member)).contains(QStringLiteral("18:00 Cycling"))) << "a cancelled booking is no class of the member's";
     // Thursday the club is closed: no class that day.
     EXPECT_TRUE(classes(QDate(2026, 1, 8), his).isEmpty());
     // And a class is never saved as an appointment.

@@ -26,12 +26,21 @@ const QString kTrainer = QStringLiteral("treinador@demo.vantor");
 
 class ServerUserX : public TServerFixture {
 protected:
+    void SetUp() override {
+        TServerFixture::SetUp();
+        FLimits = ScalarOnServer(QStringLiteral("SELECT json_group_array(json_array(\"Id\", \"DeniedClubsUI\", \"DeniedRolesUI\")) FROM \"UserX\""));
+    }
     void TearDown() override {
-        // The demo password again, for the tests after this one.
+        // The demo password and every login's limits again, for the tests after this one.
         ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0"),
                        {TSysEncryptation::MD5(TVantorService::DemoPassword()).toUpper()});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" AS u SET \"DeniedClubsUI\" = json_extract(j.value, '$[1]'), "
+                                      "\"DeniedRolesUI\" = json_extract(j.value, '$[2]') FROM json_each(?) AS j "
+                                      "WHERE u.\"Id\" = json_extract(j.value, '$[0]')"),
+                       {FLimits});
         TServerFixture::TearDown();
     }
+    QVariant FLimits;
     TSysResponseTest* Answer(const TJSONValue& aJson) {
         auto* r = FReplies.FromJson<TSysResponseTest>(aJson);
         EXPECT_NE(r, nullptr);
@@ -446,9 +455,14 @@ TEST_F(ServerUserX, APasswordChangeEndsTheOtherSessionsAtOnce) {
     ASSERT_TRUE(other.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
     for (TRawHttp* s : {&desk, &phone, &other}) ASSERT_EQ(s->Call("GET", "TSMSession/GetThis/").Status, 200);
     const QByteArray id = QByteArray::number(Stored(QStringLiteral("Id"), kTrainer).toLongLong());
+    // Its version as another save left it, ahead of the server's clock: the
+    // change still moves it on, so a desk that read the login before is told.
+    const qint64 ahead = TDateTime::Now().Ms() + 60'000;
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"RecVersion\" = ? WHERE \"UserEmail\" = ?"), {ahead, kTrainer});
     const THttpAnswer changed = desk.Call("GET", "TSMUserX/ChangePassword/" + id + "/" +
                                                      TVantorService::DemoPassword().toUtf8().toPercentEncoding() + "/Mudada2026/");
     ASSERT_TRUE(changed.Body.contains("\"FSuccess\":true")) << changed.Body.constData();
+    EXPECT_GT(Stored(QStringLiteral("RecVersion"), kTrainer).toLongLong(), ahead);
     const THttpAnswer ended = phone.Call("GET", "TSMSession/GetThis/");
     EXPECT_EQ(ended.Status, 403);
     EXPECT_TRUE(ended.Body.contains("SessionExpired")) << ended.Body.constData();
