@@ -236,9 +236,7 @@ TBookingStep TViewModelTrainerDailyClassesSearch::MemberBookingStep(bool aSucces
 }
 
 QString TViewModelTrainerDailyClassesSearch::GuestOrForcedText(bool aSuccess, const QString& aMessage) {
-    if (aSuccess) return Booked;
-    const QString message = aMessage.trimmed();
-    return message.isEmpty() ? NotBooked : message;
+    return aSuccess ? Booked : ForcedBookingText(false, aMessage);
 }
 
 QString TViewModelTrainerDailyClassesSearch::ForcedBookingText(bool aSuccess, const QString& aMessage) {

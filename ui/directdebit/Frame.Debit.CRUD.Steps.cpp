@@ -589,7 +589,7 @@ QWidget* TFrameDebitCRUD::BuildFileExportPage() {
     bl->addWidget(btnConfirmRequestedCollection, 0, Qt::AlignHCenter);
 
     // Escape and a press on the shade beside the box close it, as any popup.
-    gplRequestedCollection->installEventFilter(this);
+    PopupRule::FollowShade(gplRequestedCollection, box);
     connect(btnExportFile, &QAbstractButton::clicked, this, [this] {
         OpenRequestedCollection(DebitWizard::ProposedCollectionDate(
             Now().date(), FVMDebitCRUD->DebitDecor() ? FVMDebitCRUD->DebitDecor()->RequestedCollection() : QDateTime()));

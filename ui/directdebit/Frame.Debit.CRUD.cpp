@@ -416,18 +416,6 @@ void TFrameDebitCRUD::DestroyFrame(QWidget* aContainer) {
     if (FDestroyFrame) FDestroyFrame->DestroyFrame(parentWidget());
 }
 
-bool TFrameDebitCRUD::eventFilter(QObject* aWatched, QEvent* aEvent) {
-    // A press on a layer's shade, beside its box, closes it.
-    if (aWatched == gplRequestedCollection && aEvent->type() == QEvent::MouseButtonPress) {
-        const auto* press = static_cast<QMouseEvent*>(aEvent);
-        if (!gplRequestedCollection->childAt(press->position().toPoint())) {
-            gplRequestedCollection->hide();
-            return true;
-        }
-    }
-    return TfrFrame::eventFilter(aWatched, aEvent);
-}
-
 void TFrameDebitCRUD::AutoHideDialog() {
     TfrFrame::AutoHideDialog();
     pppPerPayStatus->hide();

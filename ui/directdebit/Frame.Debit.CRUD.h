@@ -280,7 +280,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* aEvent) override;
-    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
     void Build();

@@ -351,10 +351,7 @@ void TDocEditorSkeleton::SaveOption() {
     StartCursor();
     // A record changed elsewhere meanwhile is read again.
     const qint64 id = RecordId();
-    const auto reopen = [this, id] {
-        frmMenuOptions->btnSave->setEnabled(false);
-        LoadRecord(id);
-    };
+    const auto reopen = RefusedSave::ReadAgain(id, frmMenuOptions->btnSave, [this](qint64 aId) { LoadRecord(aId); });
     FRecordVM->SaveUpdateAndReload(
         [this, wasNew, id, reopen](bool aSuccess, const QString& aMessage) {
             gplBackground->setEnabled(true);

@@ -254,11 +254,8 @@ void TFrameRecordEditor::SaveFailed(const QString& aErrorText) {
 void TFrameRecordEditor::AnswerRefusal(const QString& aRefusal, const std::function<void(const QString&)>& aShow) {
     const qint64 id = RecordId();
     // The text as given: ShowSaveRefusal words a blank one itself.
-    RefusedSave::Answer(RefusedSave::AfterOf(id, aRefusal), aRefusal, aShow, [this, id] {
-        // The edits held are of a copy that is no longer the record.
-        frmMenuOptions->btnSave->setEnabled(false);
-        LoadRecord(id);
-    });
+    RefusedSave::Answer(RefusedSave::AfterOf(id, aRefusal), aRefusal, aShow,
+                        RefusedSave::ReadAgain(id, frmMenuOptions->btnSave, [this](qint64 aId) { LoadRecord(aId); }));
 }
 
 void TFrameRecordEditor::ShowLoadFailure(const QString& aErrorText) {

@@ -31,15 +31,20 @@ TAfter Answer(TAfter aAfter, const QString& aText, const std::function<void(cons
 // The same, of the record aRecordId's refusal aRefusal.
 TAfter Answer(qint64 aRecordId, const QString& aRefusal, const std::function<void(const QString&)>& aShow,
               const std::function<void()>& aReopen);
-// An editor's answer: the record read again is aRead(aRecordId), with the
-// editor's save button aSave disabled until the read shows the record.
+// An editor's reading again: the editor's save button aSave disabled until
+// aRead(aRecordId) shows the record.
+template <typename TButton>
+std::function<void()> ReadAgain(qint64 aRecordId, TButton* aSave, std::function<void(qint64)> aRead) {
+    return [aRecordId, aSave, aRead = std::move(aRead)] {
+        if (aSave) aSave->setEnabled(false);
+        if (aRead) aRead(aRecordId);
+    };
+}
+// An editor's answer, with ReadAgain as the reading.
 template <typename TButton>
 TAfter AnswerAndRead(qint64 aRecordId, const QString& aRefusal, const std::function<void(const QString&)>& aShow, TButton* aSave,
                      const std::function<void(qint64)>& aRead) {
-    return Answer(aRecordId, aRefusal, aShow, [aRecordId, aSave, &aRead] {
-        if (aSave) aSave->setEnabled(false);
-        if (aRead) aRead(aRecordId);
-    });
+    return Answer(aRecordId, aRefusal, aShow, ReadAgain(aRecordId, aSave, aRead));
 }
 
 }  // namespace RefusedSave

@@ -206,12 +206,15 @@ public:
     }
     ~TFollowed() override { Closed(this); }
     QPointer<const QWidget> Anchor;
+    // A shade's box: a press on the shade beside it is outside.
+    QPointer<const QWidget> Box;
     std::function<bool()> ClosesOnPress;
 
     QWidget* PopupWidget() const override { return FPopup; }
     bool OwnsPress(const QPoint& aGlobal) const override {
+        const QWidget* own = Box ? Box.data() : FPopup;
+        if (own->rect().contains(own->mapFromGlobal(aGlobal))) return true;
         // A press on its button is the button's: it toggles the widget.
-        if (FPopup->rect().contains(FPopup->mapFromGlobal(aGlobal))) return true;
         return Anchor && Anchor->isVisible() && Anchor->rect().contains(Anchor->mapFromGlobal(aGlobal));
     }
     bool ClosesOnPressOutside() const override { return !ClosesOnPress || ClosesOnPress(); }
@@ -254,6 +257,11 @@ TFollowed* FollowedOf(QWidget* aPopup) {
 void Follow(QWidget* aPopup, const QWidget* aAnchor) {
     if (!aPopup || !qApp) return;
     FollowedOf(aPopup)->Anchor = aAnchor;
+}
+
+void FollowShade(QWidget* aShade, const QWidget* aBox) {
+    if (!aShade || !qApp) return;
+    FollowedOf(aShade)->Box = aBox;
 }
 
 void SetClosesOnPressOutside(QWidget* aPopup, std::function<bool()> aCloses) {

@@ -66,6 +66,9 @@ void Install();
 // is never smaller than its layout needs nor past its parent's edges. Call
 // it again (before showing it) to change the anchor.
 void Follow(QWidget* aPopup, const QWidget* aAnchor = nullptr);
+// A shade over a page with a box in it (a small form): followed as above,
+// with a press on the shade beside aBox counting as outside.
+void FollowShade(QWidget* aShade, const QWidget* aBox);
 // What a followed widget does on a press outside it, asked at the press (a
 // form keeps what was typed in it: Escape or its own buttons close it then).
 // Without one it closes.

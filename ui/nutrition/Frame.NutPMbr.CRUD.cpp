@@ -781,7 +781,10 @@ void TFrameNutPMbrCRUD::SaveNutPMbr(bool aSendNotify) {
                        [self] {
                            if (self) emit self->Finished();
                        },
-                       id);
+                       id,
+                       [self](const QString& aError) {
+                           if (self) self->ShowBaseErrorMessage(aError);
+                       });
                }) == RefusedSave::TAfter::Reopen;
     };
     FVMNutPMbr->SaveUpdate(

@@ -388,18 +388,23 @@ void TViewModelNutPMbrCRUD::SetStartValidity(const TDateTime& aStart) {
     emit PlansChanged();
 }
 
+QList<TViewModelNutPMbrCRUD::TMissing> TViewModelNutPMbrCRUD::AllMissing() const {
+    QList<TMissing> out;
+    if (!FNutPMbr) return out;
+    if (!FNutPMbr->NutrioId() || FNutPMbr->NutrioId()->Id() <= 0) out << TMissing::Nutritionist;
+    if (FNutPMbr->Title().trimmed().isEmpty()) out << TMissing::Title;
+    return out;
+}
+
 TViewModelNutPMbrCRUD::TMissing TViewModelNutPMbrCRUD::FirstMissing() const {
-    if (!FNutPMbr) return TMissing::None;
-    if (!FNutPMbr->NutrioId() || FNutPMbr->NutrioId()->Id() <= 0) return TMissing::Nutritionist;
-    if (FNutPMbr->Title().trimmed().isEmpty()) return TMissing::Title;
-    return TMissing::None;
+    const QList<TMissing> missing = AllMissing();
+    return missing.isEmpty() ? TMissing::None : missing.first();
 }
 
 QString TViewModelNutPMbrCRUD::MissingRequired() const {
-    if (!FNutPMbr) return QString();
     QString lines;
-    if (!FNutPMbr->NutrioId() || FNutPMbr->NutrioId()->Id() <= 0) lines += QStringLiteral("\r\nNutricionista");
-    if (FNutPMbr->Title().trimmed().isEmpty()) lines += QStringLiteral("\r\nNome do plano");
+    for (TMissing m : AllMissing())
+        lines += m == TMissing::Nutritionist ? QStringLiteral("\r\nNutricionista") : QStringLiteral("\r\nNome do plano");
     return lines.isEmpty() ? QString() : QStringLiteral("Campos de preenchimento obrigatório: ") + lines;
 }
 
@@ -483,7 +488,7 @@ void TViewModelNutPMbrCRUD::Delete(std::function<void(bool, const QString&)> aDo
         });
 }
 
-void TViewModelNutPMbrCRUD::CancelChanges(std::function<void()> aDone, qint64 aShowId) {
+void TViewModelNutPMbrCRUD::CancelChanges(std::function<void()> aDone, qint64 aShowId, std::function<void(const QString&)> aFailed) {
     const qint64 member = MemberId();
     Tasks().Run(
         QStringLiteral("load"), [member] { return NutPMbrReadPlans(member); },
@@ -493,6 +498,10 @@ void TViewModelNutPMbrCRUD::CancelChanges(std::function<void()> aDone, qint64 aS
                 if (aShowId != 0 && p->Id() == aShowId) FNutPMbr = p;
             Tell(TStateObj::Unchanged);
             emit PlansChanged();
+            if (aDone) aDone();
+        },
+        [aDone, aFailed](const QString& aText) {
+            if (aFailed) aFailed(aText);
             if (aDone) aDone();
         });
 }

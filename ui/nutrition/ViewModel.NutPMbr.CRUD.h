@@ -91,12 +91,15 @@ public:
     // The first of them missing (its box takes the focus); None when both are there.
     enum class TMissing { None, Nutritionist, Title };
     TMissing FirstMissing() const;
+    // Every required field missing, in the order the save names them.
+    QList<TMissing> AllMissing() const;
     void SaveUpdate(bool aSendNotify, std::function<void(bool aSuccess, const QString& aMessage)> aDone,
                     std::function<void(const QString&)> aFailed);
     void Delete(std::function<void(bool aSuccess, const QString& aMessage)> aDone, std::function<void(const QString&)> aFailed);
     // The member's plans read again; the plan aShowId, when it is among
-    // them, shown (else the newest).
-    void CancelChanges(std::function<void()> aDone, qint64 aShowId = 0);
+    // them, shown (else the newest); aFailed(text) when they cannot be
+    // read, then aDone either way.
+    void CancelChanges(std::function<void()> aDone, qint64 aShowId = 0, std::function<void(const QString&)> aFailed = {});
 
     // The newest of the member's last 12 assessments with weight and height
     // above 0 (examined from the list's end).

@@ -182,20 +182,27 @@ bool WktPMbrLacksTraining(const TWktPMbr* aPlan) {
 
 }  // namespace
 
-TViewModelWktPMbrCRUD::TMissing TViewModelWktPMbrCRUD::FirstMissing() const {
+QList<TViewModelWktPMbrCRUD::TMissing> TViewModelWktPMbrCRUD::AllMissing() const {
+    QList<TMissing> out;
     const TWktPMbr* p = FWktPMbr;
-    if (!p || p->Title().trimmed().isEmpty()) return TMissing::Title;
-    if (!p->TrainerId()) return TMissing::Trainer;
-    if (WktPMbrLacksTraining(p)) return TMissing::Training;
-    return TMissing::None;
+    if (!p || p->Title().trimmed().isEmpty()) out << TMissing::Title;
+    if (!p || !p->TrainerId()) out << TMissing::Trainer;
+    if (WktPMbrLacksTraining(p)) out << TMissing::Training;
+    return out;
+}
+
+TViewModelWktPMbrCRUD::TMissing TViewModelWktPMbrCRUD::FirstMissing() const {
+    const QList<TMissing> missing = AllMissing();
+    return missing.isEmpty() ? TMissing::None : missing.first();
 }
 
 bool TViewModelWktPMbrCRUD::ValidateRequiredColunms(QString& aErrorInfo) const {
     QString lines;
-    const TWktPMbr* p = FWktPMbr;
-    if (!p || p->Title().trimmed().isEmpty()) lines += QStringLiteral("- Título\r\n");
-    if (!p || !p->TrainerId()) lines += QStringLiteral("- Professor\r\n");
-    if (WktPMbrLacksTraining(p)) lines += QStringLiteral("- Treino c/ exercício(s)\r\n");
+    for (TMissing m : AllMissing()) {
+        if (m == TMissing::Title) lines += QStringLiteral("- Título\r\n");
+        else if (m == TMissing::Trainer) lines += QStringLiteral("- Professor\r\n");
+        else if (m == TMissing::Training) lines += QStringLiteral("- Treino c/ exercício(s)\r\n");
+    }
     if (lines.isEmpty()) return true;
     aErrorInfo = QStringLiteral("Campos de preenchimento obrigatório: ") + QStringLiteral("\r\n\r\n") + lines;
     return false;

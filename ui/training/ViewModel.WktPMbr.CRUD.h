@@ -112,6 +112,8 @@ public:
     // (its box takes the focus); None when the plan may be saved.
     enum class TMissing { None, Title, Trainer, Training };
     TMissing FirstMissing() const;
+    // Every required field missing, in the order the save names them.
+    QList<TMissing> AllMissing() const;
     // Validates and, when the plan passes, sets the back references through
     // the graph and gives the copy a worker sends; null with the text in
     // aErrorMsg when it fails (the failed save's end date applied).
