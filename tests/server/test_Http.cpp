@@ -333,7 +333,9 @@ TEST_F(ServerHttpIdleSoak, ThousandsOfIdleConnectionsKeepACallsMedian) {
     // Without the cap, 5,000 idle connections made a call 12 times slower (and 10,000 25 times).
     // A time is a bench's goal (bench/idle-connections-bench.sh), not the suite's: a loaded machine is no fault.
     std::cout << "median " << before << " ms alone, " << after << " ms beside " << count << " idle connections\n";
-    if (qEnvironmentVariableIsSet("VANTOR_BENCH_GOALS")) EXPECT_LE(after, 8 * before + 2.0) << "the median's goal";
+    if (qEnvironmentVariableIsSet("VANTOR_BENCH_GOALS")) {
+        EXPECT_LE(after, 8 * before + 2.0) << "the median's goal";
+    }
 }
 
 // What the request log keeps of a path: the values of secret and guarded
