@@ -27,9 +27,67 @@ bool isBlank(const QString& s) {
 
 QString TSysVarPermissions::MakeToken(qint64 aId) { return QStringLiteral("#%1;").arg(aId); }
 
-bool TSysVarPermissions::IsDenied(const QString& aDenyList, qint64 aId) {
-    if (isBlank(aDenyList)) return false;
-    return aDenyList.contains(MakeToken(aId), Qt::CaseSensitive);
+namespace {
+// One token at aAt as a list is kept: "#", a positive id without leading
+// zeros, ";". The id, and in aEnd where the token ends; 0 when no token
+// starts there.
+qint64 tokenAt(const QString& aList, qsizetype aAt, qsizetype& aEnd) {
+    const qsizetype n = aList.size();
+    if (aAt >= n || aList.at(aAt) != QLatin1Char('#')) return 0;
+    qsizetype i = aAt + 1;
+    if (i >= n || aList.at(i) < QLatin1Char('1') || aList.at(i) > QLatin1Char('9')) return 0;
+    qint64 id = 0;
+    for (; i < n && aList.at(i) >= QLatin1Char('0') && aList.at(i) <= QLatin1Char('9'); ++i) {
+        // An id past what a key holds is no token.
+        if (i - aAt > 18) return 0;
+        id = id * 10 + (aList.at(i).unicode() - '0');
+    }
+    if (i >= n || aList.at(i) != QLatin1Char(';')) return 0;
+    aEnd = i + 1;
+    return id;
+}
+}  // namespace
+
+QSet<qint64> TSysVarPermissions::DeniedIds(const QString& aDenyList) {
+    QSet<qint64> ids;
+    if (isBlank(aDenyList)) return ids;
+    // Every number of the text, however it is spelt ("#02;", "#2" and "#2;"
+    // alike): a list written otherwise than it is kept denies at least what
+    // any reading of it would, never less. A kept list reads as its tokens.
+    for (qsizetype i = 0; i < aDenyList.size();) {
+        if (aDenyList.at(i) < QLatin1Char('0') || aDenyList.at(i) > QLatin1Char('9')) {
+            ++i;
+            continue;
+        }
+        qint64 id = 0;
+        int digits = 0;
+        for (; i < aDenyList.size() && aDenyList.at(i) >= QLatin1Char('0') && aDenyList.at(i) <= QLatin1Char('9'); ++i) {
+            if (id == 0 && aDenyList.at(i) == QLatin1Char('0')) continue;
+            // A number past what a key holds names no record.
+            if (++digits <= 18) id = id * 10 + (aDenyList.at(i).unicode() - '0');
+        }
+        if (id > 0 && digits <= 18) ids.insert(id);
+    }
+    return ids;
+}
+
+bool TSysVarPermissions::IsDenied(const QString& aDenyList, qint64 aId) { return DeniedIds(aDenyList).contains(aId); }
+
+std::optional<QString> TSysVarPermissions::CanonicalDenyList(const QString& aDenyList) {
+    if (isBlank(aDenyList)) return QString();
+    QList<qint64> ids;
+    for (qsizetype at = 0; at < aDenyList.size();) {
+        qsizetype end = 0;
+        const qint64 id = tokenAt(aDenyList, at, end);
+        if (!id) return std::nullopt;
+        ids.append(id);
+        at = end;
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    QString list;
+    for (const qint64 id : ids) list += MakeToken(id);
+    return list;
 }
 
 QString TSysVarPermissions::DeniedRoleUITrainer() {

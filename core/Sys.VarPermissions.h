@@ -1,13 +1,17 @@
 #pragma once
 // Permission tokens and the fixed deny lists of the staff roles. A deny list is
 // a run of tokens "#<id>;" without separators; an id is denied exactly when its
-// token occurs in the list, so #5; never matches inside #50;.
+// token occurs in the list, so #5; never matches inside #50;. A text spelt
+// otherwise is never kept (CanonicalDenyList), and is read safe: every number
+// in it is denied.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 // What the permission checks need to know about one club.
@@ -109,6 +113,15 @@ public:
 
     // "#<id>;" with the id in decimal.
     static QString MakeToken(qint64 aId);
-    // True when the id's token occurs in the list; a blank list denies nothing.
+    // The ids a list denies (a blank list none; one spelt otherwise than it
+    // is kept, every number in it): the one reading of a list, by every check
+    // of the program and the server.
+    static QSet<qint64> DeniedIds(const QString& aDenyList);
+    // Whether the list denies the id (DeniedIds).
     static bool IsDenied(const QString& aDenyList, qint64 aId);
+    // A list as it is kept: its ids ascending, each once, as tokens; a blank
+    // list is empty. Nullopt when the text is anything but tokens one after
+    // the other (a leading zero, a blank, a sign, a piece without "#" or ";"),
+    // for such a text would be read otherwise by someone.
+    static std::optional<QString> CanonicalDenyList(const QString& aDenyList);
 };

@@ -89,6 +89,7 @@ void TCallContext::ReadLogin() {
         FDeniedRolesUI = q.value(1).toString();
     }
     q.finish();
+    FDeniedScreens = TSysVarPermissions::DeniedIds(TSysVarPermissions::EffectiveDeniedRolesUI(FDeniedRolesUI, FRole));
 }
 
 QString TCallContext::Role() {
@@ -115,10 +116,8 @@ bool TCallContext::IsAccessGateway() const {
 
 bool TCallContext::ScreenAllowed(quint16 aPermission) {
     if (!IsStaff()) return false;
-    if (const auto it = FScreens.constFind(aPermission); it != FScreens.cend()) return *it;
-    const bool allowed = !TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(DeniedRolesUI(), Role()), aPermission);
-    FScreens.insert(aPermission, allowed);
-    return allowed;
+    ReadLogin();
+    return !FDeniedScreens.contains(aPermission);
 }
 
 const TClassMeta* TCallContext::PartyClassOf(qint64 aEntityId) {
@@ -132,10 +131,10 @@ const TClassMeta* TCallContext::PartyClassOf(qint64 aEntityId) {
 
 bool TCallContext::HoldsAnyScreen() {
     if (!IsStaff()) return false;
-    const QString denied = TSysVarPermissions::EffectiveDeniedRolesUI(DeniedRolesUI(), Role());
+    ReadLogin();
     static const auto catalogue = TPermissionCatalogue::Catalogue();
     for (const auto& item : catalogue)
-        if (!TSysVarPermissions::IsDenied(denied, item.Id)) return true;
+        if (!FDeniedScreens.contains(item.Id)) return true;
     return false;
 }
 
@@ -157,10 +156,11 @@ void TCallContext::ReadClubs() {
         }
         q.finish();
     }
+    const QSet<qint64> deniedIds = TSysVarPermissions::DeniedIds(denied);
     QSqlQuery& q = Store.Run(QStringLiteral("SELECT \"Id\", COALESCE(\"CompanyId\", 0) FROM \"Club\" ORDER BY \"Id\""));
     while (q.next()) {
         const qint64 club = q.value(0).toLongLong();
-        if (TSysVarPermissions::IsDenied(denied, club) || (company > 0 && q.value(1).toLongLong() != company)) FDeniedClubs << club;
+        if (deniedIds.contains(club) || (company > 0 && q.value(1).toLongLong() != company)) FDeniedClubs << club;
     }
     q.finish();
 }

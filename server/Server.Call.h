@@ -20,6 +20,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -176,7 +177,7 @@ private:
     bool FLoginRead = false, FClubsRead = false;
     QString FRole, FDeniedRolesUI;
     QList<qint64> FDeniedClubs;
-    QHash<quint16, bool> FScreens;
+    QSet<qint64> FDeniedScreens;  // the effective list's ids, read with the login
     QHash<qint64, const TClassMeta*> FParties;
 };
 

@@ -30,7 +30,8 @@ TUserRow UserRow(TServerStore& aStore, const QString& aWhere, const QVariant& aV
 }
 
 TUserRow UserRowByEmail(TServerStore& aStore, const QString& aEmail) {
-    return UserRow(aStore, QStringLiteral("lower(\"UserEmail\") = lower(?)"), aEmail.trimmed());
+    // Kept folded; lower() finds an older row kept as it was typed.
+    return UserRow(aStore, QStringLiteral("lower(\"UserEmail\") = ?"), FoldedLoginEmail(aEmail));
 }
 
 TUserRow UserRowById(TServerStore& aStore, qint64 aId) { return UserRow(aStore, QStringLiteral("\"Id\" = ?"), aId); }
@@ -550,75 +551,123 @@ void TGuessLimiter::Clear() {
 
 // ---------------------------------------------------------------- a login's rights
 
-namespace {
+QString FoldedLoginEmail(const QString& aEmail) { return aEmail.trimmed().toCaseFolded(); }
 
-// The ids of a list of tokens ("#12;#40;").
-QSet<qint64> TokenIds(const QString& aList) {
-    static const QRegularExpression token(QStringLiteral("#(\\d+);"));
-    QSet<qint64> ids;
-    for (auto it = token.globalMatch(aList); it.hasNext();) ids.insert(it.next().captured(1).toLongLong());
-    return ids;
+QString CanonicalLoginList(const QString& aList, const QString& aWhat) {
+    if (const std::optional<QString> kept = TSysVarPermissions::CanonicalDenyList(aList)) return *kept;
+    throw EServerReply(400, QStringLiteral("A lista de %1 negados não é válida: escreva cada número entre # e ;, sem zeros à esquerda nem "
+                                           "espaços (por exemplo #2;#5;).")
+                                .arg(aWhat));
 }
 
-}  // namespace
+namespace {
 
-QString LoginRightsRefusal(TCallContext& aCall, qint64 aStoredId, qint64 aEntityId, const QString& aRole, const QString& aDeniedRoles,
-                           const QString& aDeniedClubs) {
-    // The rule reads what is stored as it is: the clubs the caller is denied among them.
-    TServerStore::TTrusted trusted(aCall.Store);
-    bool stored = false;
-    QString storedRole, storedRoles, storedClubs;
-    if (aStoredId > 0) {
-        QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT \"UserRole\", COALESCE(\"DeniedRolesUI\", ''), COALESCE(\"DeniedClubsUI\", '') "
-                                                      "FROM \"UserX\" WHERE \"Id\" = ?"),
-                                       {aStoredId});
+// What a login may open: the screens of the catalogue and the clubs it may
+// work on (a staff member's: those of its company it is not denied; anyone
+// else's: its person's own club).
+struct THoldings {
+    QString Role;
+    QList<qint64> Screens;
+    QList<qint64> Clubs;
+};
+
+THoldings HoldingsOf(TCallContext& aCall, const TLoginRights& aRights) {
+    THoldings h;
+    h.Role = aRights.Role;
+    const QSet<qint64> deniedScreens = TSysVarPermissions::DeniedIds(TSysVarPermissions::EffectiveDeniedRolesUI(aRights.DeniedRoles, aRights.Role));
+    for (const TPermissionCatalogueItem& item : TPermissionCatalogue::Catalogue())
+        if (!deniedScreens.contains(item.Id) && !h.Screens.contains(item.Id)) h.Screens << item.Id;
+    qint64 home = 0, company = 0;
+    {
+        QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT COALESCE(e.\"ClubId\", 0), COALESCE(home.\"CompanyId\", 0) FROM \"Entity\" e "
+                                                      "LEFT JOIN \"Club\" home ON home.\"Id\" = e.\"ClubId\" WHERE e.\"Id\" = ?"),
+                                       {aRights.EntityId});
         if (q.next()) {
-            stored = true;
-            storedRole = q.value(0).toString();
-            storedRoles = q.value(1).toString();
-            storedClubs = q.value(2).toString();
+            home = q.value(0).toLongLong();
+            company = q.value(1).toLongLong();
         }
         q.finish();
     }
-    // Screens as the sign-in gives them: an empty list is the role's own.
-    const QSet<qint64> deniedRoles = TokenIds(TSysVarPermissions::EffectiveDeniedRolesUI(aDeniedRoles, aRole));
-    const QSet<qint64> wereDenied = TokenIds(stored ? TSysVarPermissions::EffectiveDeniedRolesUI(storedRoles, storedRole)
-                                                    : TSysVarPermissions::DeniedRoleUIForRole(aRole));
-    const QSet<qint64> deniedClubs = TokenIds(aDeniedClubs);
-    const QSet<qint64> clubsWereDenied = TokenIds(storedClubs);
-
-    // One's own limits are another manager's to lift.
-    if (stored && aCall.Session && aStoredId == aCall.Session->UserXId) {
-        if (aRole != storedRole || deniedRoles != wereDenied || deniedClubs != clubsWereDenied)
-            return QStringLiteral("Não pode alterar o perfil, as permissões nem os clubes do seu próprio utilizador: peça-o a outro "
-                                  "gerente.");
-        return QString();
+    const TClassMeta* party = PartyClass(aCall.Store, aRights.EntityId);
+    if (!party || !IsStaffClass(*party)) {
+        if (home > 0) h.Clubs << home;
+        return h;
     }
-
-    // What is granted now that was denied before must be the caller's own.
-    for (const TPermissionCatalogueItem& item : TPermissionCatalogue::Catalogue()) {
-        if (deniedRoles.contains(item.Id) || !wereDenied.contains(item.Id) || aCall.ScreenAllowed(item.Id)) continue;
-        return QStringLiteral("Não pode dar acesso a \"%1\" (%2): o seu utilizador não tem essa permissão.").arg(item.Caption).arg(item.Id);
-    }
-    qint64 company = 0;
-    {
-        QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT COALESCE(home.\"CompanyId\", 0) FROM \"Entity\" e "
-                                                      "JOIN \"Club\" home ON home.\"Id\" = e.\"ClubId\" WHERE e.\"Id\" = ?"),
-                                       {aEntityId});
-        if (q.next()) company = q.value(0).toLongLong();
-        q.finish();
-    }
-    QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT \"Id\", COALESCE(\"CompanyId\", 0), \"Name\" FROM \"Club\" ORDER BY \"Id\""));
-    QString refusal;
+    const QSet<qint64> deniedClubs = TSysVarPermissions::DeniedIds(aRights.DeniedClubs);
+    QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT \"Id\", COALESCE(\"CompanyId\", 0) FROM \"Club\" ORDER BY \"Id\""));
     while (q.next()) {
         const qint64 club = q.value(0).toLongLong();
         // Another company's clubs are never the login's, whatever its list says.
         if (company > 0 && q.value(1).toLongLong() != company) continue;
-        const bool granted = !deniedClubs.contains(club) && (!stored || clubsWereDenied.contains(club));
-        if (!granted || !aCall.ClubDenied(club)) continue;
-        refusal = QStringLiteral("Não pode dar acesso ao clube \"%1\": o seu utilizador não tem acesso a esse clube.").arg(q.value(2).toString());
-        break;
+        if (!deniedClubs.contains(club)) h.Clubs << club;
     }
     q.finish();
-    return refusal;
+    return h;
+}
+
+QString ClubName(TServerStore& aStore, qint64 aClub) {
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {aClub});
+    const QString name = q.next() ? q.value(0).toString() : QString::number(aClub);
+    q.finish();
+    return name;
+}
+
+// What of aOther the caller does not hold herself; empty when she holds it
+// all. aGranted: aOther is what a save is to give.
+QString MissingFrom(TCallContext& aCall, const THoldings& aOther, bool aGranted) {
+    const bool mayRole = aCall.IsManager() || aOther.Role == aCall.Role() || aOther.Role == QLatin1String("member");
+    if (!mayRole)
+        return QStringLiteral("o utilizador tem o perfil \"%1\" e o seu não: só um gerente o pode alterar.").arg(aOther.Role);
+    for (const qint64 screen : aOther.Screens) {
+        if (aCall.ScreenAllowed(quint16(screen))) continue;
+        const QString caption = TPermissionCatalogue::Caption(quint16(screen));
+        return aGranted ? QStringLiteral("não pode dar acesso a \"%1\" (%2): o seu utilizador não tem essa permissão.").arg(caption).arg(screen)
+                        : QStringLiteral("o utilizador tem acesso a \"%1\" (%2), que o seu não tem: só quem tem tudo o que ele tem o pode "
+                                         "alterar.")
+                              .arg(caption)
+                              .arg(screen);
+    }
+    for (const qint64 club : aOther.Clubs) {
+        if (!aCall.ClubDenied(club)) continue;
+        const QString name = ClubName(aCall.Store, club);
+        return aGranted ? QStringLiteral("não pode dar acesso ao clube \"%1\": o seu utilizador não tem acesso a esse clube.").arg(name)
+                        : QStringLiteral("o utilizador tem acesso ao clube \"%1\", que o seu não tem: só quem tem tudo o que ele tem o pode "
+                                         "alterar.")
+                              .arg(name);
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString LoginRightsRefusal(TCallContext& aCall, qint64 aStoredId, const TLoginRights* aNew) {
+    if (!aCall.Session) return QString();
+    // The rule reads what is stored as it is: the clubs the caller is denied among them.
+    TServerStore::TTrusted trusted(aCall.Store);
+    std::optional<TLoginRights> stored;
+    if (aStoredId > 0) {
+        QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT COALESCE(\"UserRole\", ''), COALESCE(\"EntityId\", 0), COALESCE(\"DeniedRolesUI\", ''), "
+                                                      "COALESCE(\"DeniedClubsUI\", '') FROM \"UserX\" WHERE \"Id\" = ?"),
+                                       {aStoredId});
+        if (q.next()) stored = TLoginRights{q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toString(), q.value(3).toString()};
+        q.finish();
+    }
+    // One's own limits are another's to lift.
+    if (stored && aStoredId == aCall.Session->UserXId) {
+        if (!aNew) return QString();
+        const auto screens = [](const TLoginRights& r) {
+            return TSysVarPermissions::DeniedIds(TSysVarPermissions::EffectiveDeniedRolesUI(r.DeniedRoles, r.Role));
+        };
+        if (aNew->Role != stored->Role || screens(*aNew) != screens(*stored) ||
+            TSysVarPermissions::DeniedIds(aNew->DeniedClubs) != TSysVarPermissions::DeniedIds(stored->DeniedClubs))
+            return QStringLiteral("Não pode alterar o perfil, as permissões nem os clubes do seu próprio utilizador: peça-o a outro "
+                                  "gerente.");
+        return QString();
+    }
+    QString missing;
+    if (stored) missing = MissingFrom(aCall, HoldingsOf(aCall, *stored), false);
+    if (missing.isEmpty() && aNew) missing = MissingFrom(aCall, HoldingsOf(aCall, *aNew), true);
+    if (missing.isEmpty()) return QString();
+    missing[0] = missing[0].toUpper();
+    return missing;
 }

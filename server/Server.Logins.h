@@ -282,10 +282,27 @@ private:
 
 // ---------------------------------------------------------------- a login's rights
 
-// Why the caller may not give a login these rights; empty when she may.
-// Nobody changes the role, the denied screens or the denied clubs of their
-// own login; a manager grants another login only the screens and clubs she
-// holds herself (she may deny any). A new login (aStoredId 0) is compared
-// with its role's own list of screens and with every club allowed.
-QString LoginRightsRefusal(TCallContext& aCall, qint64 aStoredId, qint64 aEntityId, const QString& aRole, const QString& aDeniedRoles,
-                           const QString& aDeniedClubs);
+// A login's e-mail as it is kept and looked up: trimmed, its case folded (an
+// address is one login in any case).
+QString FoldedLoginEmail(const QString& aEmail);
+
+// A list of denied screens or clubs a save sends (aWhat: how the refusal
+// names it), as it is kept; a text that is not tokens one after the other is
+// refused (EServerReply 400).
+QString CanonicalLoginList(const QString& aList, const QString& aWhat);
+
+// What a login is, or is to be, given: its role, its person and its lists.
+struct TLoginRights {
+    QString Role;
+    qint64 EntityId = 0;
+    QString DeniedRoles, DeniedClubs;
+};
+
+// Why the caller may not save a login (aStoredId, 0 for a new one) with the
+// rights aNew, or, without aNew, act on it (remove it, send it credentials);
+// empty when she may. Nobody changes the role, the denied screens or the
+// denied clubs of their own login. Anyone else's login is the caller's only
+// when she holds everything it holds (its role, its screens, its clubs: a
+// member's login holds its person's club) and everything it is to hold: she
+// may deny any, grant none she lacks.
+QString LoginRightsRefusal(TCallContext& aCall, qint64 aStoredId, const TLoginRights* aNew);

@@ -5,6 +5,7 @@
 #include "Server.Permissions.h"
 #include "DB.Schema.h"
 #include "SysMisc.h"
+#include "Sys.VarPermissions.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -314,18 +315,11 @@ void CheckSystemCategory(TServerStore& aStore, const TClassMeta& aClass, qint64 
 // are changed by a manager only, through any class: no one else raises a
 // login, their own included. A new login made by anyone else is a member's,
 // with the member's role and nothing of its own denied; a login removed by
-// anyone else is a member's. A manager changes no limit of her own login and
-// grants another only the screens and clubs she holds (LoginRightsRefusal).
+// anyone else is a member's. Lists are kept in one form (a text read
+// otherwise is refused), and whoever saves or removes another login holds
+// everything it holds and is to hold (LoginRightsRefusal).
 void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
     if (!IsA(aClass, "TUserX") || !aCall.Session) return;
-    if (aCall.IsManager()) {
-        const auto* sent = dynamic_cast<const TUserX*>(aObject);
-        if (!sent) return;
-        const QString refusal = LoginRightsRefusal(aCall, aStoredId, LinkOf(sent, "FEntityId"), sent->UserRole(),
-                                                   sent->DeniedRolesUI().ValueOr(QString()), sent->DeniedClubsUI().ValueOr(QString()));
-        if (!refusal.isEmpty()) throw EServerReply(403, QStringLiteral("Acesso negado: %1").arg(refusal));
-        return;
-    }
     const auto refuse = [] {
         throw EServerReply(403, QStringLiteral("Acesso negado: só um gerente pode alterar o perfil, a pessoa ou as permissões de um "
                                                "utilizador."));
@@ -335,37 +329,51 @@ void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMet
         return party && party->InheritsFrom(QLatin1String("TMember"));
     };
     const auto* sent = dynamic_cast<const TUserX*>(aObject);
-    if (aStoredId == 0) {
-        if (!sent) return;
-        if (!isMember(LinkOf(sent, "FEntityId")) || sent->UserRole() != QLatin1String("member") ||
-            !sent->DeniedRolesUI().ValueOr(QString()).trimmed().isEmpty())
-            refuse();
-        return;
-    }
-    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"UserRole\", \"EntityId\", \"DeniedRolesUI\", \"DeniedClubsUI\" FROM \"UserX\" "
-                                             "WHERE \"Id\" = ?"),
-                              {aStoredId});
-    if (!q.next()) {
+    bool stored = false;
+    QString role, roles, clubs;
+    qint64 entity = 0;
+    if (aStoredId != 0) {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"UserRole\", \"EntityId\", \"DeniedRolesUI\", \"DeniedClubsUI\" FROM \"UserX\" "
+                                                 "WHERE \"Id\" = ?"),
+                                  {aStoredId});
+        if (q.next()) {
+            stored = true;
+            role = q.value(0).toString();
+            entity = q.value(1).toLongLong();
+            roles = q.value(2).toString();
+            clubs = q.value(3).toString();
+        }
         q.finish();
-        return;
-    }
-    const QString role = q.value(0).toString();
-    const qint64 entity = q.value(1).toLongLong();
-    const QString roles = q.value(2).toString(), clubs = q.value(3).toString();
-    q.finish();
-    if (!sent) {
-        if (!isMember(entity)) refuse();
-        return;
     }
     // A field the caller may not read came empty and keeps what is stored.
-    const auto changed = [&](const char* aField, const QString& aSent, const QString& aStored) {
+    const auto readable = [&](const char* aField) {
         const TFieldMeta* f = Meta("TUserX").FindField(QLatin1String(aField));
-        return aSent != aStored && (!f || ServerPermissions::FieldReadable(aCall, Meta("TUserX"), *f, aObject));
+        return !f || ServerPermissions::FieldReadable(aCall, Meta("TUserX"), *f, aObject);
     };
-    if (changed("FUserRole", sent->UserRole(), role) || LinkOf(sent, "FEntityId") != entity ||
-        changed("FDeniedRolesUI", sent->DeniedRolesUI().ValueOr(QString()), roles) ||
-        changed("FDeniedClubsUI", sent->DeniedClubsUI().ValueOr(QString()), clubs))
-        refuse();
+    std::optional<TLoginRights> next;
+    if (sent) {
+        next = TLoginRights{sent->UserRole(), LinkOf(sent, "FEntityId"), sent->DeniedRolesUI().ValueOr(QString()),
+                            sent->DeniedClubsUI().ValueOr(QString())};
+        if (stored && !readable("FUserRole")) next->Role = role;
+        if (stored && !readable("FDeniedRolesUI")) next->DeniedRoles = roles;
+        if (stored && !readable("FDeniedClubsUI")) next->DeniedClubs = clubs;
+        next->DeniedRoles = CanonicalLoginList(next->DeniedRoles, QStringLiteral("ecrãs"));
+        next->DeniedClubs = CanonicalLoginList(next->DeniedClubs, QStringLiteral("clubes"));
+    }
+    if (!aCall.IsManager()) {
+        if (!stored && (aStoredId != 0 || !sent)) return;
+        if (!sent) {
+            if (!isMember(entity)) refuse();
+        } else if (!stored) {
+            if (!isMember(next->EntityId) || next->Role != QLatin1String("member") || !next->DeniedRoles.isEmpty()) refuse();
+        } else if (next->Role != role || next->EntityId != entity ||
+                   TSysVarPermissions::DeniedIds(next->DeniedRoles) != TSysVarPermissions::DeniedIds(roles) ||
+                   TSysVarPermissions::DeniedIds(next->DeniedClubs) != TSysVarPermissions::DeniedIds(clubs)) {
+            refuse();
+        }
+    }
+    const QString refusal = LoginRightsRefusal(aCall, stored ? aStoredId : 0, next ? &*next : nullptr);
+    if (!refusal.isEmpty()) throw EServerReply(403, QStringLiteral("Acesso negado: %1").arg(refusal));
 }
 
 // ---------------------------------------------------------------- e-mail fields

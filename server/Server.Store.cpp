@@ -880,24 +880,29 @@ void TServerStore::Rollback() {
 void TServerStore::Fail(const QSqlQuery& aQuery) const { FailWith(aQuery.lastError().databaseText()); }
 
 void TServerStore::FailWith(const QString& text) const {
+    // The one translation of the database's errors: the caller reads
+    // Portuguese only, and the database's own words go to the log.
     if (text.contains(QLatin1String(ServerReadGuard::kDeniedWrite))) throw EStoreDeniedError(DeniedText());
+    qWarning("vantor-server: database error: %s", qUtf8Printable(text));
     // "UNIQUE constraint failed: UserX.UserEmail, ..."
+    const QString where = text.section(QLatin1Char(':'), 1).trimmed();
+    QStringList labels;
+    for (const QString& c : where.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString column = c.trimmed().section(QLatin1Char('.'), 1);
+        if (!column.isEmpty()) labels << TSysValidation::GetErrorMessage(column);
+    }
+    const QString named = labels.isEmpty() ? QString() : QStringLiteral(": %1").arg(labels.join(QStringLiteral(", ")));
     if (text.startsWith(QLatin1String("UNIQUE constraint failed"))) {
-        const QString cols = text.section(QLatin1Char(':'), 1).trimmed();
-        const QString table = cols.section(QLatin1Char('.'), 0, 0);
-        QStringList names;
-        for (const QString& c : cols.split(QLatin1Char(','))) names << c.trimmed().section(QLatin1Char('.'), 1);
-        throw EStoreUniqueError(
-            QStringLiteral("Já existe um registo com o mesmo valor (violation of UNIQUE KEY constraint \"UQ_%1_%2\" on table \"%1\").")
-                .arg(table, names.join(QLatin1Char('_'))));
+        if (where == QLatin1String("UserX.UserEmail")) throw EStoreUniqueError(EmailTakenText());
+        throw EStoreUniqueError(QStringLiteral("Já existe um registo com o mesmo valor%1.").arg(named));
     }
     if (text.startsWith(QLatin1String("NOT NULL constraint failed")))
-        throw EStoreInputError(QStringLiteral("Campo obrigatório em falta: %1.").arg(text.section(QLatin1Char(':'), 1).trimmed()));
+        throw EStoreInputError(QStringLiteral("Campo obrigatório em falta%1.").arg(named));
     if (text.startsWith(QLatin1String("CHECK constraint failed")))
-        throw EStoreInputError(QStringLiteral("Texto demasiado longo: %1.").arg(text.section(QLatin1Char(':'), 1).trimmed()));
+        throw EStoreInputError(QStringLiteral("Texto demasiado longo%1.").arg(named));
     if (text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
         throw EStoreForeignKeyError(QStringLiteral("Não é possível gravar ou remover o registo: existem registos associados."));
-    throw EStoreError(QStringLiteral("Erro da base de dados: %1").arg(text));
+    throw EStoreError(QStringLiteral("Erro da base de dados: a operação não foi concluída."));
 }
 
 QSqlQuery& TServerStore::Run(const QString& aSql, const QVariantList& aValues) {
@@ -1063,7 +1068,7 @@ sqlite3_stmt* TServerStore::RawStatement(const QString& aSql) {
         if (sqlite3_prepare_v3(FRaw, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &slot, nullptr) != SQLITE_OK) {
             const QString error = QString::fromUtf8(sqlite3_errmsg(FRaw));
             FRawStatements.remove(aSql);
-            throw EStoreError(QStringLiteral("Erro da base de dados: %1").arg(error));
+            FailWith(error);
         }
     }
     return slot;

@@ -124,6 +124,8 @@ public:
     };
     // The refusal of a denied club's row.
     QString DeniedText() const;
+    // A login's e-mail another login has (the login panel's words).
+    static QString EmailTakenText() { return QStringLiteral("Este eMail já foi registado."); }
 
     // The next key of a class's sequence.
     qint64 NextKey(const TClassMeta& aClass);

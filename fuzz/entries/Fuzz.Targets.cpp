@@ -21,6 +21,7 @@ std::span<const TTarget> Targets() {
         {"smsstandin", &SmsStandIn},
         {"smsanswer", &SmsAnswer},
         {"httphead", &HttpHead},
+        {"denylist", &DenyList},
     };
     return kTargets;
 }

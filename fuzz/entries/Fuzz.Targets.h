@@ -43,6 +43,7 @@ int AIKeyAnswer(const uint8_t* aData, size_t aSize);
 int SmsStandIn(const uint8_t* aData, size_t aSize);
 int SmsAnswer(const uint8_t* aData, size_t aSize);
 int HttpHead(const uint8_t* aData, size_t aSize);
+int DenyList(const uint8_t* aData, size_t aSize);
 
 // Every target, by name.
 std::span<const TTarget> Targets();

@@ -14,6 +14,7 @@
 #include "Sys.PasswordRule.h"
 #include "SysEncryptation.h"
 #include "SysMisc.h"
+#include "Sys.VarPermissions.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -31,8 +32,7 @@ QByteArray UserByEntity(TCallContext& c) {
 }
 
 QByteArray UserByEmail(TCallContext& c) {
-    const QList<qint64> keys =
-        c.Store.Keys(Meta("TUserX"), QStringLiteral("lower(\"UserEmail\") = lower(?)"), {c.Arg(0).Text.trimmed()});
+    const QList<qint64> keys = c.Store.Keys(Meta("TUserX"), QStringLiteral("lower(\"UserEmail\") = ?"), {FoldedLoginEmail(c.Arg(0).Text)});
     TObjectArena arena;
     return JsonOf(keys.isEmpty() ? nullptr : c.Store.Load(Meta("TUserX"), keys.first(), arena));
 }
@@ -47,10 +47,13 @@ QByteArray UserManagersAndStaff(TCallContext& c) {
     return JsonOfList(out);
 }
 
-void RequireRightsOverLogin(TCallContext& c, qint64 aEntityId) {
-    const TClassMeta* party = PartyClass(c.Store, aEntityId);
+// Who acts on a login (removes it, sends it credentials) holds everything it holds.
+void RequireRightsOverLogin(TCallContext& c, const TUserRow& aUser) {
+    const TClassMeta* party = PartyClass(c.Store, aUser.EntityId);
     if (party && party->InheritsFrom(QLatin1String("TMember"))) RequireScreen(c, kEditMembers);
     else RequireManager(c);
+    if (const QString refusal = LoginRightsRefusal(c, aUser.Id, nullptr); !refusal.isEmpty())
+        throw EServerReply(403, QStringLiteral("Acesso negado: %1").arg(refusal));
 }
 
 void SendMail(TCallContext& c, TAccountMail aKind, qint64 aUserX, const QString& aTo, const QString& aSubject, const QString& aBody,
@@ -84,6 +87,24 @@ bool UserXEmailForm(const QString& aEmail) {
 
 QString UserXListText(const TFieldMeta& aField, const TDBObject* aObject) {
     return aField.NText(const_cast<TDBObject*>(aObject)).ValueOrDefault();
+}
+
+// Whether another login than aId has the e-mail, in any case, whoever asks
+// (a login the caller may not read is still taken).
+bool LoginEmailTaken(TCallContext& c, const QString& aEmail, qint64 aId) {
+    TServerStore::TTrusted trusted(c.Store);
+    const TUserRow same = UserRowByEmail(c.Store, aEmail);
+    return same.Found && same.Id != aId;
+}
+
+// The lists as they are kept (a text read otherwise is refused).
+void KeepListsCanonical(TDBObject* aLogin, const TFieldMeta& aRoles, const TFieldMeta& aClubs) {
+    const auto keep = [aLogin](const TFieldMeta& aList, const QString& aWhat) {
+        TNullable<QString>& value = aList.NText(aLogin);
+        if (!value.IsNull()) value = CanonicalLoginList(value.ValueOrDefault(), aWhat);
+    };
+    keep(aRoles, QStringLiteral("ecrãs"));
+    keep(aClubs, QStringLiteral("clubes"));
 }
 
 // A new password's digest, as every way of setting one keeps it: the
@@ -152,20 +173,18 @@ QByteArray UserSaveOfKind(TCallContext& c) {
         throw EServerReply(403, QStringLiteral("Acesso negado: só pode gravar credenciais de sócios."));
     if (!manager && id) {
         const TUserRow storedRow = UserRowById(c.Store, id);
-        if (storedRow.Found) RequireRightsOverLogin(c, storedRow.EntityId);
+        if (storedRow.Found) RequireRightsOverLogin(c, storedRow);
     }
     if (!party || !party->InheritsFrom(QLatin1String(kind->PartyClass)))
         return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("A pessoa indicada não é do tipo deste utilizador."));
 
-    const QString email = m.FindField("FUserEmail")->Text(o).trimmed();
+    const QString email = FoldedLoginEmail(m.FindField("FUserEmail")->Text(o));
     if (!UserXEmailForm(email)) return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("O email indicado não é válido."));
-    const TUserRow sameEmail = UserRowByEmail(c.Store, email);
-    if (sameEmail.Found && sameEmail.Id != id)
-        return ResponseRecord(false, TSysCRUDOperation::PNone, id,
-                              QStringLiteral("Este email já está em uso (violation of PRIMARY or UNIQUE KEY constraint)."));
+    if (LoginEmailTaken(c, email, id)) return ResponseRecord(false, TSysCRUDOperation::PNone, id, TServerStore::EmailTakenText());
 
     const TFieldMeta& roles = *m.FindField("FDeniedRolesUI");
     const TFieldMeta& clubs = *m.FindField("FDeniedClubsUI");
+    KeepListsCanonical(o, roles, clubs);
     TObjectArena arena;
     const TDBObject* stored = id ? c.Store.Load(Meta("TUserX"), id, arena) : nullptr;
     if (id && !stored) return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("O utilizador não existe."));
@@ -176,7 +195,8 @@ QByteArray UserSaveOfKind(TCallContext& c) {
         m.FindField("FDisabled")->Int32(o) = m.FindField("FDisabled")->Int32(const_cast<TDBObject*>(stored));
     }
     if (!manager) {
-        const bool changed = stored ? UserXListText(roles, o) != UserXListText(roles, stored) || UserXListText(clubs, o) != UserXListText(clubs, stored)
+        const auto ids = [](const TFieldMeta& aList, const TDBObject* aLogin) { return TSysVarPermissions::DeniedIds(UserXListText(aList, aLogin)); };
+        const bool changed = stored ? ids(roles, o) != ids(roles, stored) || ids(clubs, o) != ids(clubs, stored)
                                     : !UserXListText(roles, o).isEmpty();
         if (changed)
             return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("Só um gerente pode alterar as permissões."));
@@ -187,11 +207,8 @@ QByteArray UserSaveOfKind(TCallContext& c) {
         const TDBObject* trainer = c.Store.Load(*party, entityId, partyArena);
         if (trainer && trainer->ClassMeta().FindField("FManager")->Int32(const_cast<TDBObject*>(trainer)) == 1) role = QStringLiteral("trainerman");
     }
-    // Nobody lifts their own limits, and a manager grants only what she holds.
-    if (manager) {
-        const QString refusal = LoginRightsRefusal(c, id, entityId, role, UserXListText(roles, o), UserXListText(clubs, o));
-        if (!refusal.isEmpty()) return ResponseRecord(false, TSysCRUDOperation::PNone, id, refusal);
-    }
+    // Nobody lifts their own limits, and only who holds all the login holds
+    // saves it: the write rule of every login asks it (LoginRightsRefusal).
     m.FindField("FUserEmail")->Text(o) = email;
     if (m.FindField("FUserName")->Text(o).trimmed().isEmpty()) m.FindField("FUserName")->Text(o) = PersonName(c.Store, entityId);
     m.FindField("FUserRole")->Text(o) = role;
@@ -346,7 +363,7 @@ QByteArray UserConfirmPasswordChange(TCallContext& c) {
 QByteArray UserSendCredentials(TCallContext& c) {
     const TUserRow u = UserRowById(c.Store, c.Arg(0).Int);
     if (!u.Found) return ResponseRecord(false, TSysCRUDOperation::PNone, c.Arg(0).Int, QStringLiteral("O utilizador não existe."));
-    RequireRightsOverLogin(c, u.EntityId);
+    RequireRightsOverLogin(c, u);
     SendProvisionalPassword(c, u);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
 }
@@ -356,7 +373,7 @@ QByteArray UserSendCredentials(TCallContext& c) {
 QByteArray UserResetLoginInfo(TCallContext& c) {
     const TUserRow u = UserRowByEmail(c.Store, c.Arg(0).Text);
     const bool self = u.Found && c.Session->UserXId == u.Id;
-    if (!self) RequireRightsOverLogin(c, u.EntityId);
+    if (!self) RequireRightsOverLogin(c, u);
     if (!u.Found) return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("O utilizador não existe."));
     VoidPin(c, u.Id);
     c.Service.Guesses().EndRecovery(TGuessLimiter::LoginKey(u.Email), false);
@@ -412,7 +429,7 @@ QByteArray UserCancel(TCallContext& c) {
     TDBObject* o = DecodeEntity(c.Arg(0), Meta("TUserX"), serializer);
     const qint64 id = o->ClassMeta().KeyField()->Int64(o);
     const TUserRow stored = UserRowById(c.Store, id);
-    if (stored.Found) RequireRightsOverLogin(c, stored.EntityId);
+    if (stored.Found) RequireRightsOverLogin(c, stored);
     for (const TClassMeta* cls : SchemaEntityClasses()) {
         for (int i = 0; i < cls->FieldCount; ++i) {
             const TFieldMeta& f = cls->Fields[i];
@@ -423,8 +440,7 @@ QByteArray UserCancel(TCallContext& c) {
             q.finish();
             if (used)
                 return ResponseRecord(false, TSysCRUDOperation::PNone, id,
-                                      QStringLiteral("As credenciais estão em uso (violation of FOREIGN KEY constraint on table \"%1\").")
-                                          .arg(QString::fromLatin1(cls->Table)));
+                                      QStringLiteral("Estas credenciais já foram utilizadas, não é possível eliminar."));
         }
     }
     if (!c.Store.Delete(Meta("TUserX"), id))

@@ -95,12 +95,14 @@ VANTOR_SERVER_SEED(Staff) {
     if (TDBObject* trainer = trainerId ? aStore.Load(TEntity::StaticMeta, trainerId, arena) : nullptr)
         login(static_cast<TEntity*>(trainer), QStringLiteral("bruno.app@demo.vantor"), QStringLiteral("trainer"));
 
-    // Stored permission lists: the salesman may not see the cash, the head trainer the documents.
+    // Stored permission lists (in the form a save keeps them): the salesman
+    // may not see the cash, the head trainer the documents.
+    const auto kept = [](const QString& aList) { return TSysVarPermissions::CanonicalDenyList(aList).value_or(QString()); };
     aStore.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
-               {TSysVarPermissions::DeniedRoleUISaleman() + TSysVarPermissions::MakeToken(900), QStringLiteral("comercial@demo.vantor")})
+               {kept(TSysVarPermissions::DeniedRoleUISaleman() + TSysVarPermissions::MakeToken(900)), QStringLiteral("comercial@demo.vantor")})
         .finish();
     aStore.Run(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
-               {TSysVarPermissions::DeniedRoleUITrainerManager() + TSysVarPermissions::MakeToken(1010),
+               {kept(TSysVarPermissions::DeniedRoleUITrainerManager() + TSysVarPermissions::MakeToken(1010)),
                 QStringLiteral("coordenador@demo.vantor")})
         .finish();
 

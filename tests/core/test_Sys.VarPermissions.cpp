@@ -24,11 +24,57 @@ TEST(SysVarPermissions, TokenAndDeniedTest) {
         {"#5;#50;", 5, true},
         {"", 5, false},
         {"   \t ", 5, false},
-        {"#5", 5, false},          // a token needs its terminator
+        // Spelt otherwise than a list is kept: every number is denied.
+        {"#5", 5, true},
+        {"#05;", 5, true},
+        {" #5; ", 5, true},
+        {"#1#2;", 1, true},
+        {"#1#2;", 2, true},
+        {"#1#2;", 12, false},
         {"#123456789012;", 123456789012LL, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TSysVarPermissions::IsDenied(QString::fromLatin1(c.List), c.Id), c.Denied) << c.List << " " << c.Id;
+}
+
+// A list is kept as its tokens, ids ascending and each once; any other
+// spelling is refused (nullopt), for it would be read otherwise somewhere.
+TEST(SysVarPermissions, AListIsKeptInOneForm) {
+    struct Case {
+        const char* List;
+        const char* Kept;  // null: refused
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"  \t", ""},
+        {"#2;", "#2;"},
+        {"#5;#2;#5;", "#2;#5;"},
+        {"#123456789012;#50;", "#50;#123456789012;"},
+        {"#02;", nullptr},
+        {"#0;", nullptr},
+        {"#2", nullptr},
+        {"2;", nullptr},
+        {" #2;", nullptr},
+        {"#2; ", nullptr},
+        {"#2;;", nullptr},
+        {"# 2;", nullptr},
+        {"#+2;", nullptr},
+        {"#-2;", nullptr},
+        {"#2;x", nullptr},
+        {"#2,#5;", nullptr},
+        {"#1234567890123456789;", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QString> kept = TSysVarPermissions::CanonicalDenyList(QString::fromLatin1(c.List));
+        if (!c.Kept) {
+            EXPECT_FALSE(kept.has_value()) << c.List;
+            continue;
+        }
+        ASSERT_TRUE(kept.has_value()) << c.List;
+        EXPECT_EQ(*kept, QString::fromLatin1(c.Kept)) << c.List;
+        // A kept list reads as the list it was made from.
+        EXPECT_EQ(TSysVarPermissions::DeniedIds(*kept), TSysVarPermissions::DeniedIds(QString::fromLatin1(c.List))) << c.List;
+    }
 }
 
 TEST(SysVarPermissions, RoleListsHaveTheirTokensInOrder) {

@@ -143,7 +143,7 @@ TEST_F(ServerData, ClubsCarryCompanyAndSettingsWithoutSecrets) {
 }
 
 // A second login with an e-mail already in use (whatever its case) is
-// refused as a whole, in the words the login panel looks for.
+// refused as a whole, in the words the login panel shows.
 TEST_F(ServerData, UniqueKeyViolationIsRefused) {
     auto module = SignedIn();
     const int before = ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"UserX\"")).toInt();
@@ -161,8 +161,7 @@ TEST_F(ServerData, UniqueKeyViolationIsRefused) {
     auto* response = reply.FromJson<TSysResponseTest>(module->SMUserXClient()->SaveUserXManager(out.ToJson(u)));
     ASSERT_NE(response, nullptr);
     EXPECT_FALSE(response->Success());
-    EXPECT_TRUE(response->MessageX().toLower().contains(QLatin1String("violation of primary or unique key constraint")))
-        << response->MessageX().toStdString();
+    EXPECT_EQ(response->MessageX(), QStringLiteral("Este eMail já foi registado."));
     EXPECT_TRUE(TSysConnection::GetInstance().IsLogged());
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"UserX\"")).toInt(), before);
 }

@@ -312,6 +312,73 @@ TEST_F(ServerReadGuardWalk, NoSaveOrRemovalTouchesADeniedClub) {
     EXPECT_EQ(Text(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {theirs.Card}), theirs.CardNumber);
 }
 
+// The receptionist's lists spelt otherwise than a save keeps them (as an
+// older store may hold them) still keep her from club 2 and from the
+// archive, both in a record read alone and in a list the store's guard
+// narrows, while club 1's records and the screens she holds still answer.
+// And a login she does not hold all of (the manager's) is not hers to save,
+// while the manager saves hers.
+TEST_F(ServerReadGuardWalk, ALoginsListsHoldHoweverSpeltAndAHigherLoginIsNotSaved) {
+    const qint64 first = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    const qint64 denied = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {first});
+    const qint64 company = KeyOnServer(QStringLiteral("SELECT \"CompanyId\" FROM \"Club\" WHERE \"Id\" = ?"), {first});
+    const TClubRows theirs = ClubSample(denied), ours = ClubSample(first);
+    const QString email = QString::fromLatin1(kReception);
+    const QString clubs = Text(QStringLiteral("SELECT \"DeniedClubsUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {email});
+    const QVariant roles = ScalarOnServer(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {email});
+    struct TPutBack {
+        QString Email, Clubs;
+        QVariant Roles;
+        ~TPutBack() {
+            ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedClubsUI\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
+                           {Clubs, Roles, Email});
+        }
+    } putBack{email, clubs, roles};
+    const QByteArray archives = "TSMSaft/GetAllArchivesByState/" + PathKey(company) + "/-9999999/False/";
+    const QByteArray search = "TSMMember/%22GetAllByGenericFilter%22/%20/0/0/True/500/0/";
+    struct TCase {
+        const char* Spelling;
+        QString Clubs, Roles;
+        bool ArchiveOpen;
+    };
+    // What the check looks for is there for the manager.
+    ASSERT_TRUE(Session(kManager)->Call("POST", search, "[]").Body.contains(theirs.Code.toUtf8()));
+    const QString n = QString::number(denied);
+    const TCase cases[] = {
+        {"a leading zero", QStringLiteral("#0%1;").arg(n), QStringLiteral("#01040;"), false},
+        {"no terminator", QStringLiteral("#%1").arg(n), QStringLiteral("#1040"), false},
+        {"blanks and no marks", QStringLiteral(" %1; ").arg(n), QStringLiteral(" 1040 "), false},
+        {"twice, another screen", QStringLiteral("#%1;#%1;").arg(n), QStringLiteral("#1041;"), true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Spelling);
+        ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedClubsUI\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
+                       {c.Clubs, c.Roles, email});
+        std::unique_ptr<TRawHttp> reception = Session(kReception);
+        EXPECT_EQ(reception->Call("GET", "TSMMember/Get/" + PathKey(theirs.Member) + "/true/").Status, 403);
+        EXPECT_EQ(reception->Call("GET", "TSMMember/Get/" + PathKey(ours.Member) + "/true/").Status, 200);
+        const THttpAnswer listed = reception->Call("POST", search, "[]");
+        EXPECT_EQ(listed.Status, 200) << listed.Body.left(200).constData();
+        EXPECT_FALSE(listed.Body.contains(theirs.Code.toUtf8())) << "club 2's member listed";
+        EXPECT_EQ(reception->Call("GET", archives).Status, c.ArchiveOpen ? 200 : 403);
+    }
+
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedClubsUI\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
+                   {clubs, roles, email});
+    std::unique_ptr<TRawHttp> manager = Session(kManager), reception = Session(kReception);
+    const auto saveBack = [](TRawHttp& aSession, const char* aLogin, const char* aNewEmail) {
+        QByteArray record = aSession.Call("GET", "TSMUserX/GetByUserEmail/" + QByteArray(aLogin).replace("@", "%40") + "/True/").Result();
+        record.replace(QByteArray(aLogin), QByteArray(aNewEmail));
+        return aSession.Call("POST", "TSMUserX/%22SaveUserXManager%22/", record);
+    };
+    const THttpAnswer higher = saveBack(*reception, kManager, "tomada@demo.vantor");
+    EXPECT_EQ(higher.Status, 403) << higher.Body.constData();
+    EXPECT_EQ(Text(QStringLiteral("SELECT COUNT(*) FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(kManager)}), QStringLiteral("1"));
+    const THttpAnswer lower = saveBack(*manager, kReception, kReception);
+    EXPECT_EQ(lower.Status, 200) << lower.Body.constData();
+    EXPECT_TRUE(lower.Body.contains("\"FSuccess\":true")) << lower.Body.constData();
+}
+
 // Each guarded value the trainer (who views no member) and the cleaner may
 // not read, sent to every reading method with text parameters (and every
 // search column of the generic searches): a real value and a wrong one of

@@ -259,7 +259,7 @@ TEST_F(ServerSignInLog, OneSaveForEveryKindOfPerson) {
         {"not an e-mail", users->SaveUserXTrainer(out.ToJson(login(QStringLiteral("sem-arroba"), trainer))), false,
          QStringLiteral("O email indicado não é válido.")},
         {"taken", users->SaveUserXTrainer(out.ToJson(login(QStringLiteral(" Gestor@demo.vantor"), trainer))), false,
-         QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint")},
+         QStringLiteral("Este eMail já foi registado.")},
         {"new", users->SaveUserXSaleMan(out.ToJson(login(QStringLiteral("  nova.venda@log.test "), sale))), true, QString()},
     };
     for (const auto& c : cases) {

@@ -307,7 +307,7 @@ TEST_F(ServerUserX, AClientIsBoundedAcrossEmails) {
 }
 
 // A login that has signed in is kept (its sign-ins refer to it) and the
-// answer carries the words the client looks for; an unused login goes.
+// answer says so in the panel's words; an unused login goes.
 TEST_F(ServerUserX, CancelKeepsUsedLoginsAndRemovesUnusedOnes) {
     auto module = SignedIn();
     auto* proxy = module->SMUserXClient();
@@ -316,8 +316,7 @@ TEST_F(ServerUserX, CancelKeepsUsedLoginsAndRemovesUnusedOnes) {
     ASSERT_NE(manager, nullptr);
     TSysResponseTest* refused = Answer(proxy->CancelUserX(out.ToJson(manager)));
     EXPECT_FALSE(refused->Success());
-    EXPECT_TRUE(refused->MessageX().toLower().contains(QStringLiteral("violation of foreign key constraint")))
-        << refused->MessageX().toStdString();
+    EXPECT_EQ(refused->MessageX(), QStringLiteral("Estas credenciais já foram utilizadas, não é possível eliminar."));
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"UserX\" WHERE \"Id\" = ?"), {manager->Id()}).toInt(), 1);
 
     TObjectArena arena;
@@ -367,6 +366,23 @@ QJsonObject SaveBack(TRawHttp& aSession, const char* aSave, const QByteArray& aR
     const THttpAnswer a = aSession.Call("POST", "TSMUserX/%22" + QByteArray(aSave) + "%22/", out.ToJson(login).Text());
     EXPECT_EQ(a.Status, 200) << a.Body.left(300).constData();
     return QJsonDocument::fromJson(a.Result()).object();
+}
+
+// The reason of a refusal (its "error"), or the response record's text.
+QString ReasonOf(const THttpAnswer& a) {
+    const QJsonObject error = QJsonDocument::fromJson(a.Body).object();
+    if (error.contains(QStringLiteral("error"))) return error.value(QStringLiteral("error")).toString();
+    return QJsonDocument::fromJson(a.Result()).object().value(QStringLiteral("FMessageX")).toString();
+}
+
+// A save refused: its status and reason.
+THttpAnswer RefusedSave(TRawHttp& aSession, const char* aSave, const QByteArray& aRecord, const std::function<void(TUserX&)>& aChange) {
+    TDBJsonSerializer in(false), out(false);
+    TUserX* login = in.FromJson<TUserX>(TJSONValue(aRecord));
+    EXPECT_NE(login, nullptr) << aRecord.left(200).constData();
+    if (!login) return {};
+    aChange(*login);
+    return aSession.Call("POST", "TSMUserX/%22" + QByteArray(aSave) + "%22/", out.ToJson(login).Text());
 }
 
 QByteArray ReadLogin(TRawHttp& aSession, const QString& aEmail) {
@@ -511,10 +527,9 @@ TEST_F(ServerUserX, NoLoginLiftsItsOwnLimits) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Lift);
-        const QJsonObject refused = SaveBack(own, "SaveUserXManager", mine, c.Change);
-        EXPECT_FALSE(refused.value(QStringLiteral("FSuccess")).toBool(true));
-        EXPECT_TRUE(refused.value(QStringLiteral("FMessageX")).toString().contains(QStringLiteral("seu próprio utilizador")))
-            << refused.value(QStringLiteral("FMessageX")).toString().toStdString();
+        const THttpAnswer refused = RefusedSave(own, "SaveUserXManager", mine, c.Change);
+        EXPECT_EQ(refused.Status, 403) << refused.Body.constData();
+        EXPECT_TRUE(ReasonOf(refused).contains(QStringLiteral("seu próprio utilizador"))) << refused.Body.constData();
         EXPECT_EQ(Stored(QStringLiteral("DeniedClubsUI"), rececao), QStringLiteral("#%1;").arg(denied));
         EXPECT_EQ(Stored(QStringLiteral("DeniedRolesUI"), rececao), QStringLiteral("#1010;"));
         EXPECT_EQ(own.Call("GET", club).Status, 403);
@@ -562,12 +577,13 @@ TEST_F(ServerUserX, AManagerGrantsNoMoreThanSheHolds) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Grant);
-        const QJsonObject a = SaveBack(own, "SaveUserXTrainer", trainer, [&](TUserX& u) {
+        const THttpAnswer a = RefusedSave(own, "SaveUserXTrainer", trainer, [&](TUserX& u) {
             u.SetDeniedClubsUI(QStringLiteral("#%1;").arg(denied));
             c.Change(u);
         });
-        const QString text = a.value(QStringLiteral("FMessageX")).toString();
-        EXPECT_EQ(a.value(QStringLiteral("FSuccess")).toBool(), c.Allowed) << text.toStdString();
+        const QString text = ReasonOf(a);
+        EXPECT_EQ(a.Status, c.Allowed ? 200 : 403) << text.toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(a.Result()).object().value(QStringLiteral("FSuccess")).toBool(), c.Allowed) << text.toStdString();
         EXPECT_TRUE(text.contains(c.Text)) << text.toStdString();
         if (!c.Allowed) {
             EXPECT_EQ(stored(), before);

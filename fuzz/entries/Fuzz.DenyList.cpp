@@ -1,0 +1,40 @@
+// A login's list of denied screens or clubs as a save sends it, read as the
+// checks and the save read it. Input: the text (UTF-8). A list kept reads
+// as the text it came from, is kept again unchanged, and is its ids' tokens;
+// a list refused still denies every number in it.
+
+#include "Fuzz.Targets.h"
+
+#include "Sys.VarPermissions.h"
+
+#include <QRegularExpression>
+
+namespace Fuzz {
+
+int DenyList(const uint8_t* aData, size_t aSize) {
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(aData), qsizetype(aSize));
+    const QSet<qint64> ids = TSysVarPermissions::DeniedIds(text);
+    for (const qint64 id : ids) Require(id > 0 && TSysVarPermissions::IsDenied(text, id), "an id read is positive and denied", text);
+    const std::optional<QString> kept = TSysVarPermissions::CanonicalDenyList(text);
+    if (!kept) {
+        static const QRegularExpression number(QStringLiteral("[0-9]+"));
+        for (auto it = number.globalMatch(text); it.hasNext();) {
+            QString digits = it.next().captured();
+            while (digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
+            // A number past what a key holds names no record.
+            if (digits.isEmpty() || digits.size() > 18) continue;
+            Require(ids.contains(digits.toLongLong()), "a list refused denies every number in it", text);
+        }
+        return 0;
+    }
+    Require(TSysVarPermissions::DeniedIds(*kept) == ids, "a kept list reads as its text", text);
+    Require(TSysVarPermissions::CanonicalDenyList(*kept) == kept, "a kept list is kept unchanged", *kept);
+    QList<qint64> sorted(ids.cbegin(), ids.cend());
+    std::sort(sorted.begin(), sorted.end());
+    QString tokens;
+    for (const qint64 id : sorted) tokens += TSysVarPermissions::MakeToken(id);
+    Require(*kept == tokens, "a kept list is its ids' tokens, ascending", *kept);
+    return 0;
+}
+
+}  // namespace Fuzz
