@@ -75,18 +75,17 @@ bool TSysVarPermissions::IsDenied(const QString& aDenyList, qint64 aId) { return
 
 std::optional<QString> TSysVarPermissions::CanonicalDenyList(const QString& aDenyList) {
     if (isBlank(aDenyList)) return QString();
-    QList<qint64> ids;
+    QString list;
+    QSet<qint64> seen;
     for (qsizetype at = 0; at < aDenyList.size();) {
         qsizetype end = 0;
         const qint64 id = tokenAt(aDenyList, at, end);
         if (!id) return std::nullopt;
-        ids.append(id);
+        // The order is the editor's (its rows'); an id said twice is said once.
+        if (!seen.contains(id)) list += MakeToken(id);
+        seen.insert(id);
         at = end;
     }
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    QString list;
-    for (const qint64 id : ids) list += MakeToken(id);
     return list;
 }
 

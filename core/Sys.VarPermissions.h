@@ -119,8 +119,8 @@ public:
     static QSet<qint64> DeniedIds(const QString& aDenyList);
     // Whether the list denies the id (DeniedIds).
     static bool IsDenied(const QString& aDenyList, qint64 aId);
-    // A list as it is kept: its ids ascending, each once, as tokens; a blank
-    // list is empty. Nullopt when the text is anything but tokens one after
+    // A list as it is kept: its tokens in the order given, each id once; a
+    // blank list is empty. Nullopt when the text is anything but tokens one after
     // the other (a leading zero, a blank, a sign, a piece without "#" or ";"),
     // for such a text would be read otherwise by someone.
     static std::optional<QString> CanonicalDenyList(const QString& aDenyList);

@@ -1,6 +1,6 @@
 // A login's list of denied screens or clubs as a save sends it, read as the
 // checks and the save read it. Input: the text (UTF-8). A list kept reads
-// as the text it came from, is kept again unchanged, and is its ids' tokens;
+// as the text it came from, is kept again unchanged, and holds each id once;
 // a list refused still denies every number in it.
 
 #include "Fuzz.Targets.h"
@@ -29,11 +29,7 @@ int DenyList(const uint8_t* aData, size_t aSize) {
     }
     Require(TSysVarPermissions::DeniedIds(*kept) == ids, "a kept list reads as its text", text);
     Require(TSysVarPermissions::CanonicalDenyList(*kept) == kept, "a kept list is kept unchanged", *kept);
-    QList<qint64> sorted(ids.cbegin(), ids.cend());
-    std::sort(sorted.begin(), sorted.end());
-    QString tokens;
-    for (const qint64 id : sorted) tokens += TSysVarPermissions::MakeToken(id);
-    Require(*kept == tokens, "a kept list is its ids' tokens, ascending", *kept);
+    Require(kept->count(QLatin1Char('#')) == ids.size(), "a kept list holds each id once", *kept);
     return 0;
 }
 

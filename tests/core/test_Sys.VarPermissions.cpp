@@ -37,7 +37,7 @@ TEST(SysVarPermissions, TokenAndDeniedTest) {
         EXPECT_EQ(TSysVarPermissions::IsDenied(QString::fromLatin1(c.List), c.Id), c.Denied) << c.List << " " << c.Id;
 }
 
-// A list is kept as its tokens, ids ascending and each once; any other
+// A list is kept as its tokens, in their order and each id once; any other
 // spelling is refused (nullopt), for it would be read otherwise somewhere.
 TEST(SysVarPermissions, AListIsKeptInOneForm) {
     struct Case {
@@ -48,8 +48,8 @@ TEST(SysVarPermissions, AListIsKeptInOneForm) {
         {"", ""},
         {"  \t", ""},
         {"#2;", "#2;"},
-        {"#5;#2;#5;", "#2;#5;"},
-        {"#123456789012;#50;", "#50;#123456789012;"},
+        {"#5;#2;#5;", "#5;#2;"},
+        {"#123456789012;#50;", "#123456789012;#50;"},
         {"#02;", nullptr},
         {"#0;", nullptr},
         {"#2", nullptr},

@@ -5,6 +5,8 @@
 
 #include "ServerTestEnv.h"
 
+#include "DB.JsonSerializer.h"
+#include "DB.Schema.h"
 #include "Rest.Routes.h"
 
 #include <functional>
@@ -47,6 +49,24 @@ inline std::unique_ptr<ServerTest::TRawHttp> Session(const char* aLogin) {
     const bool member = QByteArray(aLogin).startsWith("socio");
     EXPECT_TRUE(s->SignIn(QString::fromLatin1(aLogin), member ? TModuleId::TovuMember : TModuleId::R7XVantor)) << aLogin;
     return s;
+}
+
+// A login as the session reads it by its e-mail.
+inline QByteArray ReadLogin(ServerTest::TRawHttp& aSession, const QString& aEmail) {
+    const ServerTest::THttpAnswer a = aSession.Call("GET", "TSMUserX/GetByUserEmail/" + aEmail.toUtf8().toPercentEncoding() + "/True/");
+    EXPECT_EQ(a.Status, 200) << a.Body.left(300).constData();
+    return a.Result();
+}
+
+// A login read, changed and sent to one of the saves of logins ("SaveUserXTrainer"): the answer.
+inline ServerTest::THttpAnswer SaveLogin(ServerTest::TRawHttp& aSession, const char* aSave, const QByteArray& aRecord,
+                                         const std::function<void(TUserX&)>& aChange) {
+    TDBJsonSerializer in(false), out(false);
+    TUserX* login = in.FromJson<TUserX>(TJSONValue(aRecord));
+    EXPECT_NE(login, nullptr) << aRecord.left(200).constData();
+    if (!login) return {};
+    aChange(*login);
+    return aSession.Call("POST", "TSMUserX/%22" + QByteArray(aSave) + "%22/", out.ToJson(login).Text());
 }
 
 }  // namespace PermissionsTest

@@ -15,8 +15,6 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <functional>
 
@@ -44,22 +42,6 @@ qint64 OpenClub() { return KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \
 qint64 MemberOfClub(qint64 aClub) {
     return KeyOnServer(QStringLiteral("SELECT MIN(m.\"Id\") FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE e.\"ClubId\" = ?"),
                        {aClub});
-}
-
-QByteArray ReadLogin(TRawHttp& aSession, const QString& aEmail) {
-    const THttpAnswer a = aSession.Call("GET", "TSMUserX/GetByUserEmail/" + aEmail.toUtf8().toPercentEncoding() + "/True/");
-    EXPECT_EQ(a.Status, 200) << a.Body.left(300).constData();
-    return a.Result();
-}
-
-// A login read, changed and sent to a save method: the raw answer.
-THttpAnswer Save(TRawHttp& aSession, const char* aSave, const QByteArray& aRecord, const std::function<void(TUserX&)>& aChange) {
-    TDBJsonSerializer in(false), out(false);
-    TUserX* login = in.FromJson<TUserX>(TJSONValue(aRecord));
-    EXPECT_NE(login, nullptr) << aRecord.left(200).constData();
-    if (!login) return {};
-    aChange(*login);
-    return aSession.Call("POST", "TSMUserX/%22" + QByteArray(aSave) + "%22/", out.ToJson(login).Text());
 }
 
 QJsonObject Record(const THttpAnswer& a) { return QJsonDocument::fromJson(a.Result()).object(); }
@@ -98,8 +80,8 @@ protected:
 
 // The receptionist's own login, and a new one she makes, sent with a list
 // spelt otherwise than it is kept: refused in Portuguese, nothing written,
-// no mail sent, and the club and the screen stay closed to her. The same ids
-// in another order, or twice, are kept in the one form.
+// no mail sent, and the club and the screen stay closed to her. An id said
+// twice is kept once.
 TEST_F(ServerLoginRights, AListSpeltOtherwiseIsRefusedAndTheLimitHolds) {
     const qint64 denied = DeniedClub();
     const QString token = QStringLiteral("#%1;").arg(denied);
@@ -127,7 +109,7 @@ TEST_F(ServerLoginRights, AListSpeltOtherwiseIsRefusedAndTheLimitHolds) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Spelling);
-        const THttpAnswer a = Save(*own, "SaveUserXManager", mine, [&](TUserX& u) {
+        const THttpAnswer a = SaveLogin(*own, "SaveUserXManager", mine, [&](TUserX& u) {
             u.SetDeniedClubsUI(c.Clubs);
             u.SetDeniedRolesUI(c.Screens);
         });
@@ -140,7 +122,7 @@ TEST_F(ServerLoginRights, AListSpeltOtherwiseIsRefusedAndTheLimitHolds) {
     }
     // A new trainer's login with the club spelt so: nothing made, nothing mailed.
     const qint64 logins = KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"UserX\""));
-    const THttpAnswer fresh = Save(*own, "SaveUserXTrainer", ReadLogin(*own, kTrainer), [&](TUserX& u) {
+    const THttpAnswer fresh = SaveLogin(*own, "SaveUserXTrainer", ReadLogin(*own, kTrainer), [&](TUserX& u) {
         u.SetId(0);
         u.SetUserEmail(QStringLiteral("escolhido@demo.vantor"));
         u.SetDeniedClubsUI(zero);
@@ -148,8 +130,8 @@ TEST_F(ServerLoginRights, AListSpeltOtherwiseIsRefusedAndTheLimitHolds) {
     EXPECT_EQ(fresh.Status, 400) << fresh.Body.constData();
     EXPECT_EQ(KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"UserX\"")), logins);
     EXPECT_EQ(NewMail(), 0);
-    // The same ids twice and in another order: her own limits unchanged, kept in the one form.
-    const THttpAnswer same = Save(*own, "SaveUserXManager", mine, [&](TUserX& u) {
+    // The same ids twice: her own limits unchanged, kept once.
+    const THttpAnswer same = SaveLogin(*own, "SaveUserXManager", mine, [&](TUserX& u) {
         u.SetDeniedClubsUI(token + token);
         u.SetDeniedRolesUI(QStringLiteral("#1040;#1040;"));
     });
@@ -157,11 +139,11 @@ TEST_F(ServerLoginRights, AListSpeltOtherwiseIsRefusedAndTheLimitHolds) {
     EXPECT_TRUE(Record(same).value(QStringLiteral("FSuccess")).toBool()) << same.Body.constData();
     EXPECT_EQ(Stored(QStringLiteral("DeniedRolesUI"), kReception), QStringLiteral("#1040;"));
     auto manager = Session("gestor@demo.vantor");
-    const THttpAnswer sorted = Save(*manager, "SaveUserXTrainer", ReadLogin(*manager, kTrainer), [&](TUserX& u) {
+    const THttpAnswer sorted = SaveLogin(*manager, "SaveUserXTrainer", ReadLogin(*manager, kTrainer), [&](TUserX& u) {
         u.SetDeniedClubsUI(QStringLiteral("%1#%2;%1").arg(token).arg(OpenClub()));
     });
     ASSERT_TRUE(Record(sorted).value(QStringLiteral("FSuccess")).toBool()) << sorted.Body.constData();
-    EXPECT_EQ(Stored(QStringLiteral("DeniedClubsUI"), kTrainer), QStringLiteral("#%1;#%2;").arg(OpenClub()).arg(denied));
+    EXPECT_EQ(Stored(QStringLiteral("DeniedClubsUI"), kTrainer), QStringLiteral("%1#%2;").arg(token).arg(OpenClub()));
 }
 
 // The receptionist (kept from club 2, and from a screen) may not save, send
@@ -203,7 +185,7 @@ TEST_F(ServerLoginRights, OnlyWhoHoldsEverythingALoginHoldsActsOnIt) {
         c.Arrange();
         const qint64 id = LoginId(c.Login);
         const QString roles = Stored(QStringLiteral("DeniedRolesUI"), c.Login);
-        const THttpAnswer saved = Save(*own, c.Save, ReadLogin(*own, c.Login), [](TUserX& u) { u.SetUserEmail(QStringLiteral("tomada@demo.vantor")); });
+        const THttpAnswer saved = SaveLogin(*own, c.Save, ReadLogin(*own, c.Login), [](TUserX& u) { u.SetUserEmail(QStringLiteral("tomada@demo.vantor")); });
         EXPECT_EQ(saved.Status, 403) << saved.Body.constData();
         EXPECT_TRUE(ErrorOf(saved).contains(c.Why)) << saved.Body.constData();
         EXPECT_EQ(Stored(QStringLiteral("Id"), c.Login).toLongLong(), id) << "the e-mail stays";
@@ -241,13 +223,13 @@ TEST_F(ServerLoginRights, OnlyWhoHoldsEverythingALoginHoldsActsOnIt) {
     // What she holds all of: the trainer kept from club 2, his role's screens; e-mail and all.
     ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedClubsUI\" = ?, \"DeniedRolesUI\" = NULL WHERE \"UserEmail\" = ?"),
                    {token, kTrainer});
-    const THttpAnswer held = Save(*own, "SaveUserXTrainer", ReadLogin(*own, kTrainer), [](TUserX& u) { u.SetUserEmail(QStringLiteral("bruno.novo@demo.vantor")); });
+    const THttpAnswer held = SaveLogin(*own, "SaveUserXTrainer", ReadLogin(*own, kTrainer), [](TUserX& u) { u.SetUserEmail(QStringLiteral("bruno.novo@demo.vantor")); });
     EXPECT_TRUE(Record(held).value(QStringLiteral("FSuccess")).toBool()) << held.Body.constData();
     EXPECT_FALSE(Stored(QStringLiteral("Id"), QStringLiteral("bruno.novo@demo.vantor")).isEmpty());
     // Her own e-mail is hers to change; the manager changes it too.
-    const THttpAnswer mine = Save(*own, "SaveUserXManager", ReadLogin(*own, kReception), [](TUserX& u) { u.SetUserEmail(QStringLiteral("rececao2@demo.vantor")); });
+    const THttpAnswer mine = SaveLogin(*own, "SaveUserXManager", ReadLogin(*own, kReception), [](TUserX& u) { u.SetUserEmail(QStringLiteral("rececao2@demo.vantor")); });
     EXPECT_TRUE(Record(mine).value(QStringLiteral("FSuccess")).toBool()) << mine.Body.constData();
-    const THttpAnswer byManager = Save(*manager, "SaveUserXManager", ReadLogin(*manager, QStringLiteral("rececao2@demo.vantor")),
+    const THttpAnswer byManager = SaveLogin(*manager, "SaveUserXManager", ReadLogin(*manager, QStringLiteral("rececao2@demo.vantor")),
                                        [](TUserX& u) { u.SetUserEmail(QStringLiteral("rececao3@demo.vantor")); });
     EXPECT_TRUE(Record(byManager).value(QStringLiteral("FSuccess")).toBool()) << byManager.Body.constData();
     EXPECT_EQ(Stored(QStringLiteral("DeniedClubsUI"), QStringLiteral("rececao3@demo.vantor")), token);
@@ -310,35 +292,33 @@ TEST_F(ServerLoginRights, AnEmailIsOneLoginInAnyCase) {
 
 // The store's own refusals reach no caller in the database's words.
 TEST(ServerStoreErrors, AreAnsweredInPortugueseOnly) {
-    const QString folder = TestSupport::MakeTempDir(QStringLiteral("store-errors"));
-    const QString file = folder + QStringLiteral("/demo.db");
-    Server();
-    {
-        const QString name = QStringLiteral("store-errors-copy");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(DatabaseFile());
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("VACUUM INTO '%1'").arg(file)));
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    TServerStore store(file, TServerStore::TOpen::Worker);
-    const qint64 trainer = [&] {
-        TServerStore::TQuery q(store, QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'treinador@demo.vantor'"));
-        return q.Next() ? q.Int(0) : 0;
-    }();
-    ASSERT_GT(trainer, 0);
+    TServerStore store(TestSupport::MakeTempDir(QStringLiteral("store-errors")) + QStringLiteral("/new.db"));
+    TObjectArena arena;
+    const auto login = [&](const char* aEmail) {
+        auto* u = arena.Make<TUserX>();
+        u->SetUserName(QStringLiteral("acesso"));
+        u->SetUserEmail(QString::fromLatin1(aEmail));
+        u->SetUserRole(QStringLiteral("manager"));
+        u->SetUserPassword(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+        u->SetDisabled(0);
+        return u;
+    };
+    store.Begin();
+    store.Save(login("gestor@demo.vantor"));
+    TUserX* trainer = login("treinador@demo.vantor");
+    store.Save(trainer);
+    store.Commit();
+    const qint64 trainerId = trainer->Id();
+    ASSERT_GT(trainerId, 0);
     struct TCase {
         const char* What;
         QString Sql;
         QString Text;
     };
     const TCase cases[] = {
-        {"a taken e-mail", QStringLiteral("UPDATE main.\"UserX\" SET \"UserEmail\" = 'gestor@demo.vantor' WHERE \"Id\" = %1").arg(trainer),
+        {"a taken e-mail", QStringLiteral("UPDATE main.\"UserX\" SET \"UserEmail\" = 'gestor@demo.vantor' WHERE \"Id\" = %1").arg(trainerId),
          QStringLiteral("Este eMail já foi registado.")},
-        {"another unique key", QStringLiteral("INSERT INTO main.\"UserX\" SELECT * FROM main.\"UserX\" WHERE \"Id\" = %1").arg(trainer),
+        {"another unique key", QStringLiteral("INSERT INTO main.\"UserX\" SELECT * FROM main.\"UserX\" WHERE \"Id\" = %1").arg(trainerId),
          QStringLiteral("Já existe um registo com o mesmo valor")},
         {"a statement the database refuses", QStringLiteral("SELECT * FROM \"NoSuchTable\""), QStringLiteral("Erro da base de dados")},
     };

@@ -367,9 +367,8 @@ TEST_F(ServerReadGuardWalk, ALoginsListsHoldHoweverSpeltAndAHigherLoginIsNotSave
                    {clubs, roles, email});
     std::unique_ptr<TRawHttp> manager = Session(kManager), reception = Session(kReception);
     const auto saveBack = [](TRawHttp& aSession, const char* aLogin, const char* aNewEmail) {
-        QByteArray record = aSession.Call("GET", "TSMUserX/GetByUserEmail/" + QByteArray(aLogin).replace("@", "%40") + "/True/").Result();
-        record.replace(QByteArray(aLogin), QByteArray(aNewEmail));
-        return aSession.Call("POST", "TSMUserX/%22SaveUserXManager%22/", record);
+        return SaveLogin(aSession, "SaveUserXManager", ReadLogin(aSession, QString::fromLatin1(aLogin)),
+                         [aNewEmail](TUserX& u) { u.SetUserEmail(QString::fromLatin1(aNewEmail)); });
     };
     const THttpAnswer higher = saveBack(*reception, kManager, "tomada@demo.vantor");
     EXPECT_EQ(higher.Status, 403) << higher.Body.constData();

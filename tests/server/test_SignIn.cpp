@@ -133,7 +133,7 @@ TEST_F(ServerSignIn, SavingAUserWithoutPasswordKeepsTheStoredOne) {
     TUserX* user = in.FromJson<TUserX>(module->SMUserXClient()->GetByUserEmail(QStringLiteral("treinador@demo.vantor"), true));
     ASSERT_NE(user, nullptr);
     ASSERT_TRUE(user->UserPassword().isEmpty());
-    user->SetDeniedClubsUI(QStringLiteral("2"));
+    user->SetDeniedClubsUI(QStringLiteral("#999999;"));
     TDBJsonSerializer out(false);
     TDBJsonSerializer reply(false);
     auto* response = reply.FromJson<TSysResponseTest>(module->SMUserXClient()->SaveUserXTrainer(out.ToJson(user)));

@@ -3,7 +3,7 @@
 // proxy; the rule every new password is held to, the sessions a change of
 // password ends, and what no login may do with logins' rights.
 
-#include "ServerTestEnv.h"
+#include "PermissionsTestSupport.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -21,6 +21,8 @@
 namespace {
 
 using namespace ServerTest;
+using PermissionsTest::ReadLogin;
+using PermissionsTest::SaveLogin;
 
 const QString kTrainer = QStringLiteral("treinador@demo.vantor");
 
@@ -355,15 +357,9 @@ TEST_F(ServerUserX, CredentialsSentAgainAsAProvisionalPassword) {
 
 // ---------------------------------------------------------------- passwords, sessions, rights
 
-
 // A login's record as its reader got it, changed by aChange, sent back with the save of its kind.
 QJsonObject SaveBack(TRawHttp& aSession, const char* aSave, const QByteArray& aRecord, const std::function<void(TUserX&)>& aChange) {
-    TDBJsonSerializer in(false), out(false);
-    TUserX* login = in.FromJson<TUserX>(TJSONValue(aRecord));
-    EXPECT_NE(login, nullptr) << aRecord.left(200).constData();
-    if (!login) return {};
-    aChange(*login);
-    const THttpAnswer a = aSession.Call("POST", "TSMUserX/%22" + QByteArray(aSave) + "%22/", out.ToJson(login).Text());
+    const THttpAnswer a = SaveLogin(aSession, aSave, aRecord, aChange);
     EXPECT_EQ(a.Status, 200) << a.Body.left(300).constData();
     return QJsonDocument::fromJson(a.Result()).object();
 }
@@ -373,22 +369,6 @@ QString ReasonOf(const THttpAnswer& a) {
     const QJsonObject error = QJsonDocument::fromJson(a.Body).object();
     if (error.contains(QStringLiteral("error"))) return error.value(QStringLiteral("error")).toString();
     return QJsonDocument::fromJson(a.Result()).object().value(QStringLiteral("FMessageX")).toString();
-}
-
-// A save refused: its status and reason.
-THttpAnswer RefusedSave(TRawHttp& aSession, const char* aSave, const QByteArray& aRecord, const std::function<void(TUserX&)>& aChange) {
-    TDBJsonSerializer in(false), out(false);
-    TUserX* login = in.FromJson<TUserX>(TJSONValue(aRecord));
-    EXPECT_NE(login, nullptr) << aRecord.left(200).constData();
-    if (!login) return {};
-    aChange(*login);
-    return aSession.Call("POST", "TSMUserX/%22" + QByteArray(aSave) + "%22/", out.ToJson(login).Text());
-}
-
-QByteArray ReadLogin(TRawHttp& aSession, const QString& aEmail) {
-    const THttpAnswer a = aSession.Call("GET", "TSMUserX/GetByUserEmail/" + aEmail.toUtf8().toPercentEncoding() + "/True/");
-    EXPECT_EQ(a.Status, 200) << a.Body.left(300).constData();
-    return a.Result();
 }
 
 // Every way a password is set holds it to the rule the login screen shows,
@@ -527,7 +507,7 @@ TEST_F(ServerUserX, NoLoginLiftsItsOwnLimits) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Lift);
-        const THttpAnswer refused = RefusedSave(own, "SaveUserXManager", mine, c.Change);
+        const THttpAnswer refused = SaveLogin(own, "SaveUserXManager", mine, c.Change);
         EXPECT_EQ(refused.Status, 403) << refused.Body.constData();
         EXPECT_TRUE(ReasonOf(refused).contains(QStringLiteral("seu próprio utilizador"))) << refused.Body.constData();
         EXPECT_EQ(Stored(QStringLiteral("DeniedClubsUI"), rececao), QStringLiteral("#%1;").arg(denied));
@@ -577,7 +557,7 @@ TEST_F(ServerUserX, AManagerGrantsNoMoreThanSheHolds) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Grant);
-        const THttpAnswer a = RefusedSave(own, "SaveUserXTrainer", trainer, [&](TUserX& u) {
+        const THttpAnswer a = SaveLogin(own, "SaveUserXTrainer", trainer, [&](TUserX& u) {
             u.SetDeniedClubsUI(QStringLiteral("#%1;").arg(denied));
             c.Change(u);
         });
