@@ -328,32 +328,28 @@ const QList<TGuardedTable>& Tables() {
         // A person's rows, what it holds (its photos, its addresses) and the
         // records about it (its documents, messages, plans), read by its kind.
         QHash<QString, QStringList> hidden;
-        const auto keysOf = [](const QString& aTable, const QString& aAlias, const QString& aColumn, const QString& aWhere) {
+        // The row's column among the values of another table's column, on the rows that pass.
+        const auto within = [](const QString& aRowColumn, const QString& aTable, const QString& aAlias, const QString& aColumn, const QString& aWhere) {
             const QString column = aAlias + QLatin1Char('.') + GuardQuoted(aColumn);
-            return QStringLiteral("COALESCE(") + kRow + QStringLiteral("\"Id\" IN (SELECT ") + column + QStringLiteral(" FROM ") + Stored(aTable) +
-                   QLatin1Char(' ') + aAlias + QStringLiteral(" WHERE ") + column + QStringLiteral(" IS NOT NULL AND ") + aWhere + QStringLiteral("), 0)");
+            return QStringLiteral("COALESCE(") + kRow + GuardQuoted(aRowColumn) + QStringLiteral(" IN (SELECT ") + column + QStringLiteral(" FROM ") +
+                   Stored(aTable) + QLatin1Char(' ') + aAlias + QStringLiteral(" WHERE ") + column + QStringLiteral(" IS NOT NULL AND (") +
+                   Qualified(aWhere, aAlias + QLatin1Char('.')) + QStringLiteral(")), 0)");
         };
+        const auto unseen = [](const TClassMeta& aKind) { return QStringLiteral("NOT (") + PersonVisible(QStringLiteral("Id"), KindsOf(aKind)) + QLatin1Char(')'); };
+        const QString id = QStringLiteral("Id");
         for (const TClassMeta* c : SchemaEntityClasses()) {
             if (!c->Table || TableClasses().value(QString::fromLatin1(c->Table)) != c) continue;
             const QString table = QString::fromLatin1(c->Table);
             const bool person = Derives(*c, "TEntity");
-            if (person) hidden[table] << QStringLiteral("NOT (") + PersonVisible(QStringLiteral("Id"), KindsOf(*c)) + QLatin1Char(')');
+            if (person) hidden[table] << unseen(*c);
             for (int i = 0; i < c->FieldCount; ++i) {
                 const TFieldMeta& f = c->Fields[i];
                 if (f.Kind != TFieldKind::Link || !f.TargetMeta || !f.TargetMeta->Table) continue;
                 const QString alias = QStringLiteral("h%1").arg(i);
                 if (person && HoldsTarget(f) && !IsOwnedListBackLink(*c, f) && !Derives(*f.TargetMeta, "TEntity"))
-                    hidden[QString::fromLatin1(f.TargetMeta->RootMeta().Table)]
-                        << keysOf(table, alias, f.ColumnName(),
-                                  QStringLiteral("NOT (") + Qualified(PersonVisible(QStringLiteral("Id"), KindsOf(*c)), alias + QLatin1Char('.')) +
-                                      QLatin1Char(')'));
-                else if (!person && IsPartyLink(f) && Derives(*f.TargetMeta, "TEntity")) {
-                    const QString target = QString::fromLatin1(f.TargetMeta->Table);
-                    hidden[table] << QStringLiteral("COALESCE(") + kRow + GuardQuoted(f.ColumnName()) + QStringLiteral(" IN (SELECT ") + alias +
-                                         QStringLiteral(".\"Id\" FROM ") + Stored(target) + QLatin1Char(' ') + alias + QStringLiteral(" WHERE NOT (") +
-                                         Qualified(PersonVisible(QStringLiteral("Id"), KindsOf(*f.TargetMeta)), alias + QLatin1Char('.')) +
-                                         QStringLiteral(")), 0)");
-                }
+                    hidden[QString::fromLatin1(f.TargetMeta->RootMeta().Table)] << within(id, table, alias, f.ColumnName(), unseen(*c));
+                else if (!person && IsPartyLink(f) && Derives(*f.TargetMeta, "TEntity"))
+                    hidden[table] << within(f.ColumnName(), QString::fromLatin1(f.TargetMeta->Table), alias, id, unseen(*f.TargetMeta));
             }
         }
         // A level below the root of a record about a person is read with its base row.
@@ -363,9 +359,8 @@ const QList<TGuardedTable>& Tables() {
                 if (!b->Table) continue;
                 const QStringList base = hidden.value(QString::fromLatin1(b->Table));
                 if (base.isEmpty()) continue;
-                const QString alias = QStringLiteral("b%1").arg(hidden.size());
-                hidden[QString::fromLatin1(c->Table)]
-                    << keysOf(QString::fromLatin1(b->Table), alias, QStringLiteral("Id"), QLatin1Char('(') + Qualified(base.join(QStringLiteral(" OR ")), alias + QLatin1Char('.')) + QLatin1Char(')'));
+                hidden[QString::fromLatin1(c->Table)] << within(id, QString::fromLatin1(b->Table), QStringLiteral("b%1").arg(hidden.size()), id,
+                                                                base.join(QStringLiteral(" OR ")));
                 break;
             }
         }
@@ -379,8 +374,7 @@ const QList<TGuardedTable>& Tables() {
         for (const TServerStore::TListTable& list : TServerStore::ListTables()) {
             if (!list.Class || !list.Class->Table) continue;
             TGuardedTable t{list.Table, QString(), QString(), {}};
-            if (Derives(*list.Class, "TEntity"))
-                t.HiddenRow = PersonHidden({QStringLiteral("NOT (") + PersonVisible(QStringLiteral("Id"), KindsOf(*list.Class)) + QLatin1Char(')')});
+            if (Derives(*list.Class, "TEntity")) t.HiddenRow = PersonHidden({unseen(*list.Class)});
             const bool ownClub = list.Holds(QString::fromLatin1(list.Class->RootMeta().Table), QStringLiteral("ClubId"));
             const QString rootDenied = planner.DeniedRow(QString::fromLatin1(list.Class->RootMeta().Table));
             if (ownClub && rootDenied.contains(QLatin1String("\"ClubId\"")))

@@ -98,6 +98,15 @@ TClubRows ClubSample(qint64 aClub) {
     return c;
 }
 
+// Any of the texts, each as a whole word.
+QRegularExpression WholeWords(const QSet<QString>& aTexts) {
+    QStringList alternatives;
+    for (const QString& n : aTexts) alternatives << QRegularExpression::escape(n);
+    QRegularExpression re(QStringLiteral("(?<![0-9A-Za-z/])(") + alternatives.join(u'|') + QStringLiteral(")(?![0-9A-Za-z])"));
+    re.optimize();
+    return re;
+}
+
 // The texts only the club's rows hold (codes, tax numbers, phones, e-mails,
 // IBANs, cards, document numbers), each as a whole word.
 QRegularExpression NeedlesOf(qint64 aClub) {
@@ -122,11 +131,7 @@ QRegularExpression NeedlesOf(qint64 aClub) {
         for (const QString& v : Texts(sql, {aClub, aClub, aClub}))
             if (v.size() >= 6) needles << v;
     }
-    QStringList alternatives;
-    for (const QString& n : std::as_const(needles)) alternatives << QRegularExpression::escape(n);
-    QRegularExpression re(QStringLiteral("(?<![0-9A-Za-z/])(") + alternatives.join(u'|') + QStringLiteral(")(?![0-9A-Za-z])"));
-    re.optimize();
-    return re;
+    return WholeWords(needles);
 }
 
 // The rows of the guarded tables that are the club's, hashed.
@@ -510,11 +515,7 @@ QRegularExpression MemberNeedles() {
         for (const QString& v : Texts(sql))
             if (v.size() >= 6) needles << v;
     }
-    QStringList alternatives;
-    for (const QString& n : std::as_const(needles)) alternatives << QRegularExpression::escape(n);
-    QRegularExpression re(QStringLiteral("(?<![0-9A-Za-z/])(") + alternatives.join(u'|') + QStringLiteral(")(?![0-9A-Za-z])"));
-    re.optimize();
-    return re;
+    return WholeWords(needles);
 }
 
 // The cleaner (every screen denied) reads no member from any method called
@@ -559,31 +560,35 @@ TEST_F(ServerReadGuardWalk, ALoginWithNoScreenReadsNoMember) {
 
 // ---------------------------------------------------------------- the store itself
 
+// A plain copy of the suite's demo in a folder of its own (the store's own
+// connection has views over its tables).
+QString DemoCopy(const QString& aName) {
+    const QString file = TestSupport::MakeTempDir(aName) + QStringLiteral("/demo.db");
+    Server();
+    const QString connection = aName + QStringLiteral("-copy");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(DatabaseFile());
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("VACUUM INTO '%1'").arg(file)));
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return file;
+}
+
+qint64 CountIn(TServerStore& aStore, const QString& aSql) {
+    TServerStore::TQuery q(aStore, aSql);
+    return q.Next() ? q.Int(0) : -1;
+}
+
 // On a store of its own: a scope that denies a club hides its rows from every
 // read (a list, a count, a join), refuses a single read and any write of one;
 // a trusted read sees them; and after a rolled-back call the next scope
 // still hides them (its table of denied clubs is written again).
 TEST(ServerReadGuard, AScopeHidesAClubsRowsFromEveryStatement) {
-    const QString folder = TestSupport::MakeTempDir(QStringLiteral("read-guard-store"));
-    const QString file = folder + QStringLiteral("/demo.db");
-    Server();
-    {
-        // A plain copy of the suite's demo (the store's own connection has views over its tables).
-        const QString name = QStringLiteral("read-guard-copy");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(DatabaseFile());
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("VACUUM INTO '%1'").arg(file)));
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    TServerStore store(file, TServerStore::TOpen::Worker);
-    const auto count = [&](const QString& aSql) {
-        TServerStore::TQuery q(store, aSql);
-        return q.Next() ? q.Int(0) : -1;
-    };
+    TServerStore store(DemoCopy(QStringLiteral("read-guard-store")), TServerStore::TOpen::Worker);
+    const auto count = [&](const QString& aSql) { return CountIn(store, aSql); };
     const QString members = QStringLiteral("SELECT COUNT(*) FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\"");
     const QString ofClub2 = members + QStringLiteral(" WHERE e.\"ClubId\" = 2");
     const qint64 all = count(members), second = count(ofClub2);
@@ -641,25 +646,8 @@ TEST(ServerReadGuard, AScopeHidesAClubsRowsFromEveryStatement) {
 // refuses a change of one; its own person (a member's) reads; a trusted
 // read sees them all.
 TEST(ServerReadGuard, AScopeReadsOnlyTheKindsOfPersonItMay) {
-    const QString folder = TestSupport::MakeTempDir(QStringLiteral("read-guard-kinds"));
-    const QString file = folder + QStringLiteral("/demo.db");
-    Server();
-    {
-        const QString name = QStringLiteral("read-guard-kinds-copy");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(DatabaseFile());
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("VACUUM INTO '%1'").arg(file)));
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    TServerStore store(file, TServerStore::TOpen::Worker);
-    const auto count = [&](const QString& aSql) {
-        TServerStore::TQuery q(store, aSql);
-        return q.Next() ? q.Int(0) : -1;
-    };
+    TServerStore store(DemoCopy(QStringLiteral("read-guard-kinds")), TServerStore::TOpen::Worker);
+    const auto count = [&](const QString& aSql) { return CountIn(store, aSql); };
     const qint64 self = count(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\" WHERE \"PhotoId\" IS NOT NULL"));
     const qint64 other = count(QStringLiteral("SELECT MAX(\"Id\") FROM \"Member\" WHERE \"PhotoId\" IS NOT NULL"));
     ASSERT_TRUE(self > 0 && other > self);
