@@ -10,6 +10,7 @@
 #include "Server.Store.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -527,6 +528,26 @@ quint16 PartyViewScreen(const TClassMeta* aParty) {
     return view ? view : kFieldMembersView;
 }
 
+// Whether the login reads a kind's people at all (their rows, their photos
+// and addresses: lists, searches, details and contacts): with the kind's
+// "Ver ..." permission, or a screen whose work is on those people (a
+// trainer's wallet, the nutrition, the PT sessions, the sales and
+// messages for members; the sales for companies; the purchases for
+// suppliers). Colleagues are named on every screen (the agenda, a task's
+// responsible, a member's trainer): any screen reads the staff. A login
+// denied every screen reads nobody but itself.
+bool ReadsPeopleOf(TCallContext& c, const TClassMeta& aKind) {
+    if (c.ScreenAllowed(PartyViewScreen(&aKind))) return true;
+    if (ServerReadGuard::IsStaffKind(aKind)) return c.HoldsAnyScreen();
+    static const QHash<QString, QList<quint16>> working{
+        {QStringLiteral("TMember"), {500, 510, 550, 700, 750, 800, 910, 920, 940, 2010}},
+        {QStringLiteral("TEnterpr"), {500, 510, 550}},
+        {QStringLiteral("TSupplie"), {850}},
+    };
+    const QList<quint16> screens = working.value(aKind.ClassName());
+    return std::any_of(screens.begin(), screens.end(), [&](quint16 s) { return c.ScreenAllowed(s); });
+}
+
 bool IsClubRoute(const TCallContext& c) {
     const QByteArray cls(c.Route.ServerClass);
     return cls == "TSMClub" || cls == "TSMClubSet";
@@ -599,17 +620,26 @@ std::optional<TServerStore::TReadScope> ServerPermissions::ReadScopeOf(TCallCont
     if (!c.Session) return std::nullopt;
     TServerStore::TReadScope scope;
     scope.UserXId = c.Session->UserXId;
+    scope.SelfId = c.Session->EntityId;
     if (!c.IsStaff()) {
-        // The members' app and other programs: their own person's fields only.
+        // The members' app and other programs: their own person's fields
+        // only; the people their methods answer.
         scope.EntityId = c.Session->EntityId;
+        scope.Columns = ServerReadGuard::kEveryPerson;
         return scope;
     }
     TServerStore::TTrusted trusted(c.Store);
     scope.DeniedClubs = c.DeniedClubs();
     quint32 columns = 0;
     const QList<const TClassMeta*>& kinds = ServerReadGuard::PersonKinds();
-    for (int k = 0; k < kinds.size(); ++k)
+    bool everyPerson = true;
+    for (int k = 0; k < kinds.size(); ++k) {
         if (c.ScreenAllowed(PartyViewScreen(kinds[k]))) columns |= ServerReadGuard::KindBit(k);
+        // The door's gateway is answered the person at the door.
+        if (c.IsAccessGateway() || ReadsPeopleOf(c, *kinds[k])) columns |= ServerReadGuard::RowKindBit(k);
+        else everyPerson = false;
+    }
+    if (everyPerson) columns |= ServerReadGuard::kEveryPerson;
     if (c.IsManager()) columns |= ServerReadGuard::kStaffLogins;
     if (c.ScreenAllowed(kFieldDataProtection)) columns |= ServerReadGuard::kArchiveLink;
     const quint32 every = (ServerReadGuard::KindBit(int(kinds.size())) - 1) | ServerReadGuard::kStaffLogins | ServerReadGuard::kArchiveLink;

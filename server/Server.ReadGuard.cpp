@@ -42,6 +42,12 @@ const QHash<QString, const TClassMeta*>& TableClasses() {
     return tables;
 }
 
+// Whether a record holds what the link names: a record removed with it (a
+// person's addresses), or a photo (nothing else names it).
+bool HoldsTarget(const TFieldMeta& f) {
+    return f.Kind == TFieldKind::Link && f.TargetMeta && f.TargetMeta->Table && (f.Is(ffCascadeRemove) || Derives(*f.TargetMeta, "TPhoto"));
+}
+
 // Whether an owned list of a class names a child class by the link.
 bool IsOwnedListBackLink(const TClassMeta& aChildLevel, const TFieldMeta& aLink) {
     if (!aLink.TargetMeta) return false;
@@ -154,12 +160,12 @@ private:
                 }
             }
         }
-        // A record another one owns (a person's addresses) is the owner's.
+        // A record another one holds (a person's addresses and photos) is the holder's.
         for (const TClassMeta* owner : SchemaEntityClasses()) {
             if (!owner->Table) continue;
             for (int i = 0; i < owner->FieldCount; ++i) {
                 const TFieldMeta& f = owner->Fields[i];
-                if (f.Kind != TFieldKind::Link || !f.Is(ffCascadeRemove) || !f.TargetMeta || f.TargetMeta != level) continue;
+                if (!HoldsTarget(f) || f.TargetMeta != level) continue;
                 if (IsOwnedListBackLink(*owner, f)) continue;
                 const QString ownerTable = QString::fromLatin1(owner->Table);
                 if (ownerTable == aTable) continue;
@@ -187,18 +193,30 @@ QString Cols() { return QStringLiteral("(SELECT vguard_cols())"); }
 QString Bit(quint32 aBits) { return QStringLiteral("(") + Cols() + QStringLiteral(" & ") + QString::number(aBits) + QLatin1Char(')'); }
 QString Every() { return Bit(kEveryColumn); }
 
-// Whether a row's person may be read (its key in the column aPerson): the
-// caller's own person (the members' app), or a kind whose people the caller
-// views; aKinds: the kinds the row may be.
-QString PartyReadable(const QString& aPerson, const QList<int>& aKinds) {
+// Whether a person may be read (its key in the column aPerson), by the bit
+// of its kind (aBit), or always: the call's own person (aOwn) or a caller
+// who reads every one (aEvery); aKinds: the kinds the row may be.
+QString PersonCase(const QString& aPerson, const QList<int>& aKinds, quint32 aEvery, const char* aOwn, quint32 (*aBit)(int)) {
     const QString person = kRow + GuardQuoted(aPerson);
-    QString out = QStringLiteral("CASE WHEN ") + Every() + QStringLiteral(" OR ") + person + QStringLiteral(" = (SELECT vguard_entity()) THEN 1");
+    QString out = QStringLiteral("CASE WHEN ") + Bit(aEvery) + QStringLiteral(" OR ") + person + QStringLiteral(" = (SELECT %1()) THEN 1").arg(QLatin1String(aOwn));
     const QList<const TClassMeta*>& kinds = PersonKinds();
-    if (aKinds.size() == 1) return out + QStringLiteral(" ELSE ") + Bit(KindBit(aKinds.first())) + QStringLiteral(" END");
+    if (aKinds.size() == 1) return out + QStringLiteral(" ELSE ") + Bit(aBit(aKinds.first())) + QStringLiteral(" END");
     for (int k : aKinds)
         out += QStringLiteral(" WHEN ") + person + QStringLiteral(" IN (SELECT \"Id\" FROM ") + Stored(QString::fromLatin1(kinds[k]->Table)) +
-               QStringLiteral(") THEN ") + Bit(KindBit(k));
-    return out + QStringLiteral(" ELSE ") + Bit(KindBit(0)) + QStringLiteral(" END");
+               QStringLiteral(") THEN ") + Bit(aBit(k));
+    return out + QStringLiteral(" ELSE ") + Bit(aBit(0)) + QStringLiteral(" END");
+}
+
+// Whether a row's person's guarded fields may be read: the caller's own
+// person (the members' app), or a kind whose people the caller views.
+QString PartyReadable(const QString& aPerson, const QList<int>& aKinds) {
+    return PersonCase(aPerson, aKinds, kEveryColumn, "vguard_entity", &KindBit);
+}
+
+// Whether a row's person may be read at all: the login's own person, or a
+// kind whose people the caller reads.
+QString PersonVisible(const QString& aPerson, const QList<int>& aKinds) {
+    return PersonCase(aPerson, aKinds, kEveryColumn | kEveryPerson, "vguard_self", &RowKindBit);
 }
 
 QString LoginReadable() {
@@ -209,6 +227,12 @@ QString LoginReadable() {
             out += QStringLiteral(" WHEN ") + kRow + QStringLiteral("\"EntityId\" IN (SELECT \"Id\" FROM ") +
                    Stored(QString::fromLatin1(kinds[k]->Table)) + QStringLiteral(") THEN ") + Bit(KindBit(k));
     return out + QStringLiteral(" ELSE ") + Bit(kStaffLogins) + QStringLiteral(" END");
+}
+
+// A row left out by its person's kind: any of the conditions, none for whoever reads every person.
+QString PersonHidden(const QStringList& aConditions) {
+    return QStringLiteral("(NOT ") + Bit(kEveryColumn | kEveryPerson) + QStringLiteral(" AND (") + aConditions.join(QStringLiteral(" OR ")) +
+           QStringLiteral("))");
 }
 
 // The kinds a record of the class may be (itself a person) or all (a record of a person).
@@ -292,7 +316,7 @@ const QList<TGuardedTable>& Tables() {
         auto entry = [&](const QString& aTable) -> TGuardedTable& {
             if (!at.contains(aTable)) {
                 at.insert(aTable, int(out.size()));
-                out.append(TGuardedTable{aTable, QString(), {}});
+                out.append(TGuardedTable{aTable, QString(), QString(), {}});
             }
             return out[at.value(aTable)];
         };
@@ -301,6 +325,46 @@ const QList<TGuardedTable>& Tables() {
             const QString table = QString::fromLatin1(c->Table);
             if (const QString denied = planner.DeniedRow(table); !denied.isEmpty()) entry(table).DeniedRow = denied;
         }
+        // A person's rows, what it holds (its photos, its addresses) and the
+        // records about it (its documents, messages, plans), read by its kind.
+        QHash<QString, QStringList> hidden;
+        // The row's column among the values of another table's column, on the rows that pass.
+        const auto within = [](const QString& aRowColumn, const QString& aTable, const QString& aAlias, const QString& aColumn, const QString& aWhere) {
+            const QString column = aAlias + QLatin1Char('.') + GuardQuoted(aColumn);
+            return QStringLiteral("COALESCE(") + kRow + GuardQuoted(aRowColumn) + QStringLiteral(" IN (SELECT ") + column + QStringLiteral(" FROM ") +
+                   Stored(aTable) + QLatin1Char(' ') + aAlias + QStringLiteral(" WHERE ") + column + QStringLiteral(" IS NOT NULL AND (") +
+                   Qualified(aWhere, aAlias + QLatin1Char('.')) + QStringLiteral(")), 0)");
+        };
+        const auto unseen = [](const TClassMeta& aKind) { return QStringLiteral("NOT (") + PersonVisible(QStringLiteral("Id"), KindsOf(aKind)) + QLatin1Char(')'); };
+        const QString id = QStringLiteral("Id");
+        for (const TClassMeta* c : SchemaEntityClasses()) {
+            if (!c->Table || TableClasses().value(QString::fromLatin1(c->Table)) != c) continue;
+            const QString table = QString::fromLatin1(c->Table);
+            const bool person = Derives(*c, "TEntity");
+            if (person) hidden[table] << unseen(*c);
+            for (int i = 0; i < c->FieldCount; ++i) {
+                const TFieldMeta& f = c->Fields[i];
+                if (f.Kind != TFieldKind::Link || !f.TargetMeta || !f.TargetMeta->Table) continue;
+                const QString alias = QStringLiteral("h%1").arg(i);
+                if (person && HoldsTarget(f) && !IsOwnedListBackLink(*c, f) && !Derives(*f.TargetMeta, "TEntity"))
+                    hidden[QString::fromLatin1(f.TargetMeta->RootMeta().Table)] << within(id, table, alias, f.ColumnName(), unseen(*c));
+                else if (!person && IsPartyLink(f) && Derives(*f.TargetMeta, "TEntity"))
+                    hidden[table] << within(f.ColumnName(), QString::fromLatin1(f.TargetMeta->Table), alias, id, unseen(*f.TargetMeta));
+            }
+        }
+        // A level below the root of a record about a person is read with its base row.
+        for (const TClassMeta* c : SchemaEntityClasses()) {
+            if (!c->Table || Derives(*c, "TEntity") || TableClasses().value(QString::fromLatin1(c->Table)) != c) continue;
+            for (const TClassMeta* b = c->Base; b; b = b->Base) {
+                if (!b->Table) continue;
+                const QStringList base = hidden.value(QString::fromLatin1(b->Table));
+                if (base.isEmpty()) continue;
+                hidden[QString::fromLatin1(c->Table)] << within(id, QString::fromLatin1(b->Table), QStringLiteral("b%1").arg(hidden.size()), id,
+                                                                base.join(QStringLiteral(" OR ")));
+                break;
+            }
+        }
+        for (auto it = hidden.cbegin(); it != hidden.cend(); ++it) entry(it.key()).HiddenRow = PersonHidden(it.value());
         for (const TGuardedField& g : GuardedFields()) {
             const TClassMeta* cls = Entity(g.Class);
             if (!cls || !cls->Table) continue;
@@ -309,7 +373,8 @@ const QList<TGuardedTable>& Tables() {
         // The list tables copy a class's columns: the same rows out, the same columns masked.
         for (const TServerStore::TListTable& list : TServerStore::ListTables()) {
             if (!list.Class || !list.Class->Table) continue;
-            TGuardedTable t{list.Table, QString(), {}};
+            TGuardedTable t{list.Table, QString(), QString(), {}};
+            if (Derives(*list.Class, "TEntity")) t.HiddenRow = PersonHidden({unseen(*list.Class)});
             const bool ownClub = list.Holds(QString::fromLatin1(list.Class->RootMeta().Table), QStringLiteral("ClubId"));
             const QString rootDenied = planner.DeniedRow(QString::fromLatin1(list.Class->RootMeta().Table));
             if (ownClub && rootDenied.contains(QLatin1String("\"ClubId\"")))
@@ -321,7 +386,7 @@ const QList<TGuardedTable>& Tables() {
                 if (const TGuardedField* g = GuardedColumn(col.Source, col.Name))
                     t.Columns.append({col.Name, g->Guard == TGuard::PartyBank ? PartyReadable(QStringLiteral("Id"), KindsOf(*list.Class))
                                                                               : ReadableOf(*Entity(g->Class), g->Guard)});
-            if (!t.DeniedRow.isEmpty() || !t.Columns.isEmpty()) out.append(t);
+            if (!t.DeniedRow.isEmpty() || !t.HiddenRow.isEmpty() || !t.Columns.isEmpty()) out.append(t);
         }
         return out;
     }();
@@ -332,6 +397,13 @@ QStringList ClubBoundTables() {
     QStringList out;
     for (const TGuardedTable& t : Tables())
         if (!t.DeniedRow.isEmpty()) out << t.Table;
+    return out;
+}
+
+QStringList PersonBoundTables() {
+    QStringList out;
+    for (const TGuardedTable& t : Tables())
+        if (!t.HiddenRow.isEmpty()) out << t.Table;
     return out;
 }
 

@@ -31,16 +31,20 @@ namespace ServerReadGuard {
 // The groups of guarded columns a call may read, one bit each: the people
 // of each kind of PersonKinds() (their bank data and cards, and for the
 // kinds that are not staff their logins), the staff's logins (the
-// manager's), the digital archive's link; and every column.
+// manager's), the digital archive's link; and every column. Beside them,
+// the kinds of person whose records the call reads at all (RowKindBit),
+// and every person's (kEveryPerson).
 enum TColumnBits : quint32 {
     kStaffLogins = 1u << 20,
     kArchiveLink = 1u << 21,
+    kEveryPerson = 1u << 22,
     kEveryColumn = 1u << 30,
 };
 // The kinds of person, in the order of their bits: members first (a row of
 // no kind is read as a member's).
 const QList<const TClassMeta*>& PersonKinds();
 inline quint32 KindBit(int aIndex) { return 1u << aIndex; }
+inline quint32 RowKindBit(int aIndex) { return 1u << (10 + aIndex); }
 // Whether a kind is one of the staff's (their logins are the manager's).
 bool IsStaffKind(const TClassMeta& aKind);
 // Records whose club says where they are offered rather than whose they
@@ -67,13 +71,15 @@ inline constexpr const char* kDeniedWrite = "vantor: club denied";
 
 // One guarded table: when its rows are a denied club's (an SQL condition
 // over one row, kRowQualifier standing for the row's qualifier: empty in a
-// view, "OLD." or "NEW." in a trigger; empty: every row passes), and its
+// view, "OLD." or "NEW." in a trigger; empty: every row passes), when they
+// are a person's, or held by one, of a kind the call may not read, and its
 // guarded columns with the condition under which each reads.
 inline constexpr const char* kRowQualifier = "@row@";
 QString Qualified(const QString& aCondition, const QString& aQualifier);
 struct TGuardedTable {
     QString Table;
     QString DeniedRow;
+    QString HiddenRow;
     struct TColumn {
         QString Column;
         QString Readable;
@@ -85,6 +91,8 @@ struct TGuardedTable {
 const QList<TGuardedTable>& Tables();
 // The tables whose records belong to a club, for the documentation and the tests.
 QStringList ClubBoundTables();
+// The tables whose records are a person's or held by one (read by kind).
+QStringList PersonBoundTables();
 // Whether the store's current call reads a column of a row of the class
 // (true for a column that is not guarded): a search or a sort by a column
 // it may not read is refused, not answered with nothing.

@@ -1,6 +1,7 @@
 #include "Server.Store.h"
 
 #include <atomic>
+#include <tuple>
 #include <cmath>
 
 #include <QSqlDriver>
@@ -182,13 +183,16 @@ QAtomicInteger<quint64> gConnectionSerial;
 // The guard's view of the current call (Server.ReadGuard.h), read by the
 // views once per statement.
 void GuardRowsFunction(sqlite3_context* aContext, int, sqlite3_value**) {
-    sqlite3_result_int(aContext, static_cast<const TServerStore*>(sqlite3_user_data(aContext))->ReadsEveryRow() ? 1 : 0);
+    sqlite3_result_int(aContext, static_cast<const TServerStore*>(sqlite3_user_data(aContext))->ReadsEveryClub() ? 1 : 0);
 }
 void GuardColumnsFunction(sqlite3_context* aContext, int, sqlite3_value**) {
     sqlite3_result_int64(aContext, static_cast<const TServerStore*>(sqlite3_user_data(aContext))->ReadableColumns());
 }
 void GuardUserFunction(sqlite3_context* aContext, int, sqlite3_value**) {
     sqlite3_result_int64(aContext, static_cast<const TServerStore*>(sqlite3_user_data(aContext))->ScopeUserXId());
+}
+void GuardSelfFunction(sqlite3_context* aContext, int, sqlite3_value**) {
+    sqlite3_result_int64(aContext, static_cast<const TServerStore*>(sqlite3_user_data(aContext))->ScopeSelfId());
 }
 void GuardEntityFunction(sqlite3_context* aContext, int, sqlite3_value**) {
     sqlite3_result_int64(aContext, static_cast<const TServerStore*>(sqlite3_user_data(aContext))->ScopeEntityId());
@@ -419,7 +423,8 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
 // functions they read the call's scope by (Server.ReadGuard.h).
 void TServerStore::InstallReadGuard() {
     for (const auto& [name, function] : {std::pair{"vguard_rows", &GuardRowsFunction}, std::pair{"vguard_cols", &GuardColumnsFunction},
-                                         std::pair{"vguard_user", &GuardUserFunction}, std::pair{"vguard_entity", &GuardEntityFunction}})
+                                         std::pair{"vguard_user", &GuardUserFunction}, std::pair{"vguard_entity", &GuardEntityFunction},
+                                         std::pair{"vguard_self", &GuardSelfFunction}})
         sqlite3_create_function_v2(FRaw, name, 0, SQLITE_UTF8, this, function, nullptr, nullptr, nullptr);
     QStringList statements{QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS \"%1\" (\"ClubId\" INTEGER PRIMARY KEY)")
                                .arg(QLatin1String(ServerReadGuard::kDeniedClubTable))};
@@ -440,22 +445,31 @@ void TServerStore::InstallReadGuard() {
         if (columns.isEmpty()) continue;  // a table this file does not hold
         const QString stored = QStringLiteral("main.") + QuotedName(t.Table);
         QString view = QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM %3").arg(QuotedName(t.Table), columns.join(QLatin1String(", ")), stored);
-        if (!t.DeniedRow.isEmpty()) {
-            view += QStringLiteral(" WHERE (SELECT vguard_rows()) OR NOT (%1)").arg(ServerReadGuard::Qualified(t.DeniedRow, QString()));
-            const QString refuse = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(ServerReadGuard::kDeniedWrite));
-            const QString oldRow = ServerReadGuard::Qualified(t.DeniedRow, QStringLiteral("OLD."));
-            const QString newRow = ServerReadGuard::Qualified(t.DeniedRow, QStringLiteral("NEW."));
-            const QString name = QStringLiteral("VantorGuard_") + t.Table + QLatin1Char('_');
-            statements << QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE INSERT ON %2 WHEN NOT (SELECT vguard_rows()) AND (%3)")
-                                  .arg(QuotedName(name + QStringLiteral("Insert")), stored, newRow) +
-                              refuse
-                       << QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE ON %2 WHEN NOT (SELECT vguard_rows()) AND ((%3) OR (%4))")
-                                  .arg(QuotedName(name + QStringLiteral("Update")), stored, oldRow, newRow) +
-                              refuse
-                       << QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE DELETE ON %2 WHEN NOT (SELECT vguard_rows()) AND (%3)")
-                                  .arg(QuotedName(name + QStringLiteral("Delete")), stored, oldRow) +
-                              refuse;
-        }
+        QStringList shown;
+        if (!t.DeniedRow.isEmpty())
+            shown << QStringLiteral("((SELECT vguard_rows()) OR NOT (%1))").arg(ServerReadGuard::Qualified(t.DeniedRow, QString()));
+        if (!t.HiddenRow.isEmpty()) shown << QStringLiteral("NOT (%1)").arg(ServerReadGuard::Qualified(t.HiddenRow, QString()));
+        if (!shown.isEmpty()) view += QStringLiteral(" WHERE ") + shown.join(QStringLiteral(" AND "));
+        // A write of a denied club's row, or a change or removal of a row the call may not read.
+        const auto refused = [&](const QString& aQualifier) {
+            QStringList out;
+            if (!t.DeniedRow.isEmpty())
+                out << QStringLiteral("(NOT (SELECT vguard_rows()) AND (%1))").arg(ServerReadGuard::Qualified(t.DeniedRow, aQualifier));
+            if (!t.HiddenRow.isEmpty() && aQualifier == QLatin1String("OLD."))
+                out << QStringLiteral("(%1)").arg(ServerReadGuard::Qualified(t.HiddenRow, aQualifier));
+            return out.join(QStringLiteral(" OR "));
+        };
+        const QString refuse = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(ServerReadGuard::kDeniedWrite));
+        const QString name = QStringLiteral("VantorGuard_") + t.Table + QLatin1Char('_');
+        const QString onInsert = refused(QStringLiteral("NEW.")), onDelete = refused(QStringLiteral("OLD."));
+        QString onUpdate = onDelete;
+        if (!onInsert.isEmpty()) onUpdate += (onUpdate.isEmpty() ? QString() : QStringLiteral(" OR ")) + onInsert;
+        for (const auto& [event, suffix, when] : {std::tuple{"INSERT", "Insert", onInsert}, std::tuple{"UPDATE", "Update", onUpdate},
+                                                  std::tuple{"DELETE", "Delete", onDelete}})
+            if (!when.isEmpty())
+                statements << QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3 WHEN %4")
+                                      .arg(QuotedName(name + QLatin1String(suffix)), QLatin1String(event), stored, when) +
+                                  refuse;
         statements << view;
     }
     for (const QString& sql : std::as_const(statements)) {
@@ -491,6 +505,11 @@ void TServerStore::WriteDeniedClubs(const QList<qint64>& aClubs) {
     FDeniedKnown = true;
 }
 
+bool TServerStore::ReadsEveryRow() const {
+    return FTrusted > 0 || !FScoped ||
+           (FScope.DeniedClubs.isEmpty() && (FScope.Columns & (ServerReadGuard::kEveryPerson | ServerReadGuard::kEveryColumn)) != 0);
+}
+
 quint32 TServerStore::ReadableColumns() const {
     if (ReadsEverything()) return 0xFFFFFFFFu >> 1;
     return FScope.Columns;
@@ -500,10 +519,16 @@ QString TServerStore::ReadScopeKey() const {
     if (ReadsEverything()) return QString();
     QStringList clubs;
     for (qint64 c : FScope.DeniedClubs) clubs << QString::number(c);
-    return QStringLiteral("d%1;c%2;u%3;e%4").arg(clubs.join(QLatin1Char(','))).arg(FScope.Columns).arg(FScope.UserXId).arg(FScope.EntityId);
+    return QStringLiteral("d%1;c%2;u%3;e%4;s%5")
+        .arg(clubs.join(QLatin1Char(',')))
+        .arg(FScope.Columns)
+        .arg(FScope.UserXId)
+        .arg(FScope.EntityId)
+        .arg(FScope.SelfId);
 }
 
 QString TServerStore::DeniedText() const {
+    if (FScope.DeniedClubs.isEmpty()) return QStringLiteral("Acesso negado: o seu perfil não pode ver este registo.");
     if (FScope.DeniedClubs.size() == 1)
         return QStringLiteral("Acesso negado: o seu perfil não tem acesso ao clube %1.").arg(FScope.DeniedClubs.first());
     return QStringLiteral("Acesso negado: o seu perfil não tem acesso ao clube deste registo.");

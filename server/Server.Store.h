@@ -87,25 +87,30 @@ public:
     TDateTime Now() const { return FClock ? FClock() : TDateTime::Now(); }
 
     // What the current call may read (Server.ReadGuard.h): the clubs whose
-    // rows it may not see, the groups of guarded columns it may read
-    // (ServerReadGuard::TColumnBits), its own login and, for anyone but
-    // staff, its own person. Without a scope every row and column reads.
+    // rows it may not see, the groups of guarded columns and the kinds of
+    // person it may read (ServerReadGuard::TColumnBits), its own login, its
+    // own person (read whatever its kind) and, for anyone but staff, the
+    // person whose guarded fields it reads. Without a scope every row and
+    // column reads.
     struct TReadScope {
         QList<qint64> DeniedClubs;
         quint32 Columns = 0;
         qint64 UserXId = 0;
         qint64 EntityId = 0;
+        qint64 SelfId = 0;
     };
     void SetReadScope(const TReadScope& aScope);
     void ClearReadScope();
     // Whether a statement now reads every row and every column.
     bool ReadsEverything() const { return FTrusted > 0 || !FScoped; }
-    // Whether it reads every row (no denied club).
-    bool ReadsEveryRow() const { return FTrusted > 0 || !FScoped || FScope.DeniedClubs.isEmpty(); }
+    // Whether it reads every row (no denied club, every kind of person).
+    bool ReadsEveryRow() const;
+    bool ReadsEveryClub() const { return FTrusted > 0 || !FScoped || FScope.DeniedClubs.isEmpty(); }
     quint32 ReadableColumns() const;
     // The caller's own login and (but for staff) person, whose fields it reads.
     qint64 ScopeUserXId() const { return FScoped && FTrusted == 0 ? FScope.UserXId : 0; }
     qint64 ScopeEntityId() const { return FScoped && FTrusted == 0 ? FScope.EntityId : 0; }
+    qint64 ScopeSelfId() const { return FScoped && FTrusted == 0 ? FScope.SelfId : 0; }
     // The scope as text: what a cache of answers must be keyed by.
     QString ReadScopeKey() const;
     // For as long as it lives, the store's own reads see everything: the

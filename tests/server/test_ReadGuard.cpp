@@ -98,6 +98,15 @@ TClubRows ClubSample(qint64 aClub) {
     return c;
 }
 
+// Any of the texts, each as a whole word.
+QRegularExpression WholeWords(const QSet<QString>& aTexts) {
+    QStringList alternatives;
+    for (const QString& n : aTexts) alternatives << QRegularExpression::escape(n);
+    QRegularExpression re(QStringLiteral("(?<![0-9A-Za-z/])(") + alternatives.join(u'|') + QStringLiteral(")(?![0-9A-Za-z])"));
+    re.optimize();
+    return re;
+}
+
 // The texts only the club's rows hold (codes, tax numbers, phones, e-mails,
 // IBANs, cards, document numbers), each as a whole word.
 QRegularExpression NeedlesOf(qint64 aClub) {
@@ -122,11 +131,7 @@ QRegularExpression NeedlesOf(qint64 aClub) {
         for (const QString& v : Texts(sql, {aClub, aClub, aClub}))
             if (v.size() >= 6) needles << v;
     }
-    QStringList alternatives;
-    for (const QString& n : std::as_const(needles)) alternatives << QRegularExpression::escape(n);
-    QRegularExpression re(QStringLiteral("(?<![0-9A-Za-z/])(") + alternatives.join(u'|') + QStringLiteral(")(?![0-9A-Za-z])"));
-    re.optimize();
-    return re;
+    return WholeWords(needles);
 }
 
 // The rows of the guarded tables that are the club's, hashed.
@@ -472,33 +477,184 @@ TEST_F(ServerReadGuardWalk, LookupsByAGuardedValueAnswerOnlyWhoReadsIt) {
     EXPECT_EQ(manager->Call("GET", "TSMMember/GetCountAllByGenericFilter/" + iban + "/6/-9999999/true/").Result().toLongLong(), 1);
 }
 
+// The photos of a set of people (a person's own and its thumbnails, of every kind).
+// (aPeople: a query of their keys, its one parameter aValue).
+QSet<qint64> PhotosOf(const QString& aPeople, const QVariant& aValue = {}) {
+    QSet<qint64> out;
+    QString sql = QStringLiteral("SELECT \"EntityPhotoId\" FROM \"Entity\" WHERE \"Id\" IN (%1) UNION SELECT \"EntityPhotoIdTN\" FROM \"Entity\" "
+                                 "WHERE \"Id\" IN (%1) UNION SELECT \"PhotoId\" FROM \"Member\" WHERE \"Id\" IN (%1) UNION SELECT \"PhotoIdTN\" "
+                                 "FROM \"Member\" WHERE \"Id\" IN (%1)")
+                      .arg(aPeople);
+    for (const char* kind : {"Staff", "Manager", "Trainer", "Nutrio", "SaleMan"})
+        sql += QStringLiteral(" UNION SELECT \"PhotoId\" FROM \"%1\" WHERE \"Id\" IN (%2)").arg(QLatin1String(kind), aPeople);
+    QVariantList values;
+    if (aValue.isValid())
+        for (qsizetype i = 0; i < sql.count(u'?'); ++i) values << aValue;
+    for (const QString& v : Texts(sql, values))
+        if (v.toLongLong() > 0) out << v.toLongLong();
+    return out;
+}
+
+// The keys of the records of an answer.
+QSet<qint64> KeysIn(const QByteArray& aBody) {
+    static const QRegularExpression key(QStringLiteral("\"FId\":(\\d+)"));
+    QSet<qint64> out;
+    for (QRegularExpressionMatchIterator it = key.globalMatch(QString::fromUtf8(aBody)); it.hasNext();) out << it.next().captured(1).toLongLong();
+    return out;
+}
+
+qint64 PhotoSize(qint64 aPhoto) { return KeyOnServer(QStringLiteral("SELECT LENGTH(\"Photo\") FROM \"Photo\" WHERE \"Id\" = ?"), {aPhoto}); }
+
+// A person's photo is the person's: the receptionist's photos leave club
+// 2's people's out, one of them alone is refused and its rewrite changes
+// nothing, while her own club's are answered and saved; the cleaner reads
+// no member's photo, the trainer (his wallet) reads it.
+TEST_F(ServerReadGuardWalk, APhotoIsItsPersons) {
+    const qint64 first = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    const qint64 denied = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {first});
+    const QSet<qint64> theirs = PhotosOf(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"ClubId\" = ?"), denied);
+    const QSet<qint64> ours = PhotosOf(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"ClubId\" = ?"), first);
+    const QSet<qint64> members = PhotosOf(QStringLiteral("SELECT \"Id\" FROM \"Member\""));
+    ASSERT_FALSE(theirs.isEmpty());
+    ASSERT_FALSE(ours.isEmpty());
+    const qint64 their = *std::min_element(theirs.begin(), theirs.end());
+    const qint64 our = *std::min_element(ours.begin(), ours.end());
+    std::unique_ptr<TRawHttp> manager = Session(kManager), reception = Session(kReception), cleaner = Session(kCleaner),
+                              trainer = Session(kTrainer);
+
+    const QSet<qint64> every = KeysIn(manager->Call("GET", "TSMPhoto/GetAll/").Result());
+    EXPECT_TRUE(every.contains(theirs) && every.contains(ours));
+    const QSet<qint64> received = KeysIn(reception->Call("GET", "TSMPhoto/GetAll/").Result());
+    EXPECT_FALSE(received.intersects(theirs));
+    EXPECT_TRUE(received.contains(ours));
+    const QSet<qint64> cleaned = KeysIn(cleaner->Call("GET", "TSMPhoto/GetAll/").Result());
+    EXPECT_FALSE(cleaned.intersects(members));
+    EXPECT_TRUE(KeysIn(trainer->Call("GET", "TSMPhoto/GetAll/").Result()).intersects(members));
+
+    const THttpAnswer alone = reception->Call("GET", "TSMPhoto/Get/" + PathKey(their) + "/");
+    EXPECT_EQ(alone.Status, 403) << alone.Body.left(200).constData();
+    EXPECT_TRUE(alone.Body.contains("acesso ao clube")) << alone.Body.left(200).constData();
+    EXPECT_TRUE(KeysIn(reception->Call("GET", "TSMPhoto/Get/" + PathKey(our) + "/").Result()).contains(our));
+    const qint64 memberPhoto = *std::min_element(members.begin(), members.end());
+    EXPECT_EQ(cleaner->Call("GET", "TSMPhoto/Get/" + PathKey(memberPhoto) + "/").Status, 403);
+    EXPECT_TRUE(KeysIn(trainer->Call("GET", "TSMPhoto/Get/" + PathKey(memberPhoto) + "/").Result()).contains(memberPhoto));
+
+    // A rewrite of club 2's photo, sent as the manager read it with a few bytes of picture.
+    static const QRegularExpression picture(QStringLiteral("\"FPhoto\":\"[^\"]*\""));
+    const auto rewritten = [&](qint64 aPhoto) {
+        return QString::fromUtf8(manager->Call("GET", "TSMPhoto/Get/" + PathKey(aPhoto) + "/").Result())
+            .replace(picture, QStringLiteral("\"FPhoto\":\"iVBORw0KGgo=\""))
+            .toUtf8();
+    };
+    const qint64 size = PhotoSize(their);
+    ASSERT_GT(size, 8);
+    const QByteArray sent = rewritten(their);
+    ASSERT_TRUE(sent.contains("iVBORw0KGgo=")) << sent.left(200).constData();
+    const THttpAnswer refused = reception->Call("POST", "TSMPhoto/SaveUpdate/", sent);
+    EXPECT_EQ(refused.Status, 403) << refused.Body.left(200).constData();
+    EXPECT_EQ(PhotoSize(their), size);
+    // Her own club's photo, sent back as she read it, saves.
+    const QByteArray own = reception->Call("GET", "TSMPhoto/Get/" + PathKey(our) + "/").Result();
+    const qint64 ourSize = PhotoSize(our);
+    const THttpAnswer saved = reception->Call("POST", "TSMPhoto/SaveUpdate/", own);
+    EXPECT_EQ(saved.Status, 200) << saved.Body.left(200).constData();
+    EXPECT_TRUE(saved.Body.contains("\"FSuccess\":true")) << saved.Body.left(200).constData();
+    EXPECT_EQ(PhotoSize(our), ourSize);
+}
+
+// The members' codes, tax numbers, phones and e-mails that no other person holds, each as a whole word.
+QRegularExpression MemberNeedles() {
+    const struct {
+        const char* Column;
+        const char* From;
+    } sources[] = {
+        {"c.\"CustomCod\"", "\"Custom\" c JOIN \"Entity\" e ON e.\"Id\" = c.\"Id\""},
+        {"d.\"TaxPayerNumber\"", "\"EntDoc\" d JOIN \"Entity\" e ON e.\"Id\" = d.\"Id\""},
+        {"e.\"CellPhone\"", "\"Entity\" e"},
+        {"e.\"Email\"", "\"Entity\" e"},
+    };
+    QSet<QString> needles;
+    for (const auto& s : sources) {
+        const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE e.\"Id\" IN (SELECT \"Id\" FROM \"Member\") AND COALESCE(%1, '') <> '' "
+                                           "AND %1 NOT IN (SELECT %1 FROM %2 WHERE e.\"Id\" NOT IN (SELECT \"Id\" FROM \"Member\") AND %1 IS NOT NULL)")
+                                .arg(QLatin1String(s.Column), QLatin1String(s.From));
+        for (const QString& v : Texts(sql))
+            if (v.size() >= 6) needles << v;
+    }
+    return WholeWords(needles);
+}
+
+// The cleaner (every screen denied) reads no member from any method called
+// with a member's ids, code, name and contacts, while her own person
+// answers her; the trainer, whose wallet is members, reads the member.
+TEST_F(ServerReadGuardWalk, ALoginWithNoScreenReadsNoMember) {
+    const qint64 club = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    const qint64 company = KeyOnServer(QStringLiteral("SELECT \"CompanyId\" FROM \"Club\" WHERE \"Id\" = ?"), {club});
+    const TClubRows sample = ClubSample(club);
+    const QRegularExpression needles = MemberNeedles();
+    ASSERT_TRUE(needles.isValid());
+    std::unique_ptr<TRawHttp> cleaner = Session(kCleaner), trainer = Session(kTrainer);
+    const QByteArray member = "TSMMember/Get/" + PathKey(sample.Member) + "/true/";
+    ASSERT_TRUE(needles.match(QString::fromUtf8(trainer->Call("GET", member).Body)).hasMatch());
+    const QByteArray search = "TSMMember/GetCountAllByGenericFilter/" + QUrl::toPercentEncoding(sample.Name) + "/0/-9999999/true/";
+    EXPECT_GE(trainer->Call("GET", search).Result().toLongLong(), 1);
+    EXPECT_EQ(cleaner->Call("GET", search).Result().toLongLong(), 0);
+    const THttpAnswer refused = cleaner->Call("GET", member);
+    EXPECT_EQ(refused.Status, 403) << refused.Body.left(200).constData();
+
+    const qint64 self = KeyOnServer(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(kCleaner)});
+    const THttpAnswer own = cleaner->Call("GET", "TSMStaff/Get/" + PathKey(self) + "/true/");
+    EXPECT_EQ(own.Status, 200);
+    EXPECT_TRUE(own.Body.contains("Fernando Limpeza")) << own.Body.left(200).constData();
+
+    int calls = 0;
+    QStringList leaks;
+    for (std::size_t i = 0; i < RestRouteCount(); ++i) {
+        const TRestRoute& r = RestRoutes()[i];
+        const TServerMethods::TResolved& m = TServerMethods::All().Resolve(r);
+        if (!m.Handler || m.Writes || !Walked(r)) continue;
+        const TCallOf call = CallWith(r, sample, company);
+        const THttpAnswer a = cleaner->Call(r.Verb, call.Path, call.Body);
+        ++calls;
+        if (a.Status == 200)
+            if (const QRegularExpressionMatch hit = needles.match(QString::fromUtf8(a.Body)); hit.hasMatch())
+                leaks << QString::fromLatin1(call.Path) + QStringLiteral(" holds ") + hit.captured(1);
+    }
+    EXPECT_GT(calls, 300);
+    EXPECT_TRUE(leaks.isEmpty()) << leaks.join(u'\n').toStdString();
+}
+
 // ---------------------------------------------------------------- the store itself
+
+// A plain copy of the suite's demo in a folder of its own (the store's own
+// connection has views over its tables).
+QString DemoCopy(const QString& aName) {
+    const QString file = TestSupport::MakeTempDir(aName) + QStringLiteral("/demo.db");
+    Server();
+    const QString connection = aName + QStringLiteral("-copy");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(DatabaseFile());
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("VACUUM INTO '%1'").arg(file)));
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return file;
+}
+
+qint64 CountIn(TServerStore& aStore, const QString& aSql) {
+    TServerStore::TQuery q(aStore, aSql);
+    return q.Next() ? q.Int(0) : -1;
+}
 
 // On a store of its own: a scope that denies a club hides its rows from every
 // read (a list, a count, a join), refuses a single read and any write of one;
 // a trusted read sees them; and after a rolled-back call the next scope
 // still hides them (its table of denied clubs is written again).
 TEST(ServerReadGuard, AScopeHidesAClubsRowsFromEveryStatement) {
-    const QString folder = TestSupport::MakeTempDir(QStringLiteral("read-guard-store"));
-    const QString file = folder + QStringLiteral("/demo.db");
-    Server();
-    {
-        // A plain copy of the suite's demo (the store's own connection has views over its tables).
-        const QString name = QStringLiteral("read-guard-copy");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(DatabaseFile());
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("VACUUM INTO '%1'").arg(file)));
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    TServerStore store(file, TServerStore::TOpen::Worker);
-    const auto count = [&](const QString& aSql) {
-        TServerStore::TQuery q(store, aSql);
-        return q.Next() ? q.Int(0) : -1;
-    };
+    TServerStore store(DemoCopy(QStringLiteral("read-guard-store")), TServerStore::TOpen::Worker);
+    const auto count = [&](const QString& aSql) { return CountIn(store, aSql); };
     const QString members = QStringLiteral("SELECT COUNT(*) FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\"");
     const QString ofClub2 = members + QStringLiteral(" WHERE e.\"ClubId\" = 2");
     const qint64 all = count(members), second = count(ofClub2);
@@ -535,15 +691,15 @@ TEST(ServerReadGuard, AScopeHidesAClubsRowsFromEveryStatement) {
         store.ClearReadScope();
         EXPECT_EQ(count(members), all);
     }
-    // A scope that reads no guarded column: the IBAN is no filter.
+    // A scope that reads every person but no guarded column: the IBAN is no filter.
     scope.DeniedClubs.clear();
-    scope.Columns = 0;
+    scope.Columns = ServerReadGuard::kEveryPerson;
     store.Begin(false);
     store.SetReadScope(scope);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"EntDoc\" WHERE \"IBAN\" IS NOT NULL")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"MemberList\" WHERE \"IBAN\" IS NOT NULL")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"Ident\" WHERE \"CardNumber\" IS NOT NULL")), 0);
-    scope.Columns = ServerReadGuard::KindBit(0);  // members' bank data and cards
+    scope.Columns = ServerReadGuard::kEveryPerson | ServerReadGuard::KindBit(0);  // members' bank data and cards
     store.SetReadScope(scope);
     EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM \"EntDoc\" WHERE \"IBAN\" IS NOT NULL")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"Ident\" i JOIN \"Trainer\" t ON t.\"Id\" = i.\"EntityId\" WHERE i.\"CardNumber\" IS NOT NULL")), 0);
@@ -551,15 +707,77 @@ TEST(ServerReadGuard, AScopeHidesAClubsRowsFromEveryStatement) {
     store.ClearReadScope();
 }
 
+// On a store of its own: a scope that reads trainers but no member leaves
+// the members, their list rows, photos and addresses out of every read, and
+// refuses a change of one; its own person (a member's) reads; a trusted
+// read sees them all.
+TEST(ServerReadGuard, AScopeReadsOnlyTheKindsOfPersonItMay) {
+    TServerStore store(DemoCopy(QStringLiteral("read-guard-kinds")), TServerStore::TOpen::Worker);
+    const auto count = [&](const QString& aSql) { return CountIn(store, aSql); };
+    const qint64 self = count(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\" WHERE \"PhotoId\" IS NOT NULL"));
+    const qint64 other = count(QStringLiteral("SELECT MAX(\"Id\") FROM \"Member\" WHERE \"PhotoId\" IS NOT NULL"));
+    ASSERT_TRUE(self > 0 && other > self);
+    const qint64 photo = count(QStringLiteral("SELECT \"PhotoId\" FROM \"Member\" WHERE \"Id\" = %1").arg(other));
+    // Each read of the members' records (%1: the members it asks for): under
+    // the scope, asked for every member, it answers what the own member has.
+    const char* const reads[] = {
+        "SELECT COUNT(*) FROM \"Member\" WHERE \"Id\" IN (%1)",
+        "SELECT COUNT(*) FROM \"Entity\" e JOIN \"EntDoc\" d ON d.\"Id\" = e.\"Id\" WHERE e.\"Id\" IN (%1)",
+        "SELECT COUNT(*) FROM \"MemberList\" WHERE \"Id\" IN (%1)",
+        "SELECT COUNT(*) FROM \"Photo\" WHERE \"Id\" IN (SELECT \"PhotoId\" FROM main.\"Member\" WHERE \"Id\" IN (%1))",
+        "SELECT COUNT(*) FROM \"Address\" WHERE \"Id\" IN (SELECT \"AddressIdBi\" FROM main.\"Entity\" WHERE \"Id\" IN (%1))",
+    };
+    const QString everyMember = QStringLiteral("SELECT \"Id\" FROM main.\"Member\"");
+    QList<qint64> all, own;
+    for (const char* r : reads) {
+        all << count(QString::fromLatin1(r).arg(everyMember));
+        own << count(QString::fromLatin1(r).arg(self));
+    }
+    const QString trainers = QStringLiteral("SELECT COUNT(*) FROM \"Trainer\"");
+    const qint64 allTrainers = count(trainers);
+    ASSERT_GT(allTrainers, 0);
+
+    TServerStore::TReadScope scope;
+    scope.SelfId = self;
+    scope.Columns = ServerReadGuard::RowKindBit(int(ServerReadGuard::PersonKinds().indexOf(&Meta("TTrainer"))));
+    store.Begin(true);
+    store.SetReadScope(scope);
+    for (int i = 0; i < int(std::size(reads)); ++i) {
+        SCOPED_TRACE(reads[i]);
+        EXPECT_GT(all[i], own[i]);
+        EXPECT_EQ(count(QString::fromLatin1(reads[i]).arg(everyMember)), own[i]);
+    }
+    EXPECT_EQ(count(trainers), allTrainers);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"Photo\" WHERE \"Id\" = %1").arg(photo)), 0);
+    TObjectArena arena;
+    EXPECT_THROW(store.Load(Meta("TMember"), other, arena), EStoreDeniedError);
+    EXPECT_NE(store.Load(Meta("TMember"), self, arena), nullptr);
+    EXPECT_THROW(store.Run(QStringLiteral("UPDATE main.\"Photo\" SET \"Photo\" = X'00' WHERE \"Id\" = ?"), {photo}), EStoreDeniedError);
+    EXPECT_THROW(store.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"Phone2\" = 'x' WHERE \"Id\" = ?"), {other}), EStoreDeniedError);
+    {
+        TServerStore::TTrusted trusted(store);
+        EXPECT_EQ(count(QString::fromLatin1(reads[0]).arg(everyMember)), all[0]);
+    }
+    store.Rollback();
+    store.ClearReadScope();
+    EXPECT_EQ(count(QString::fromLatin1(reads[0]).arg(everyMember)), all[0]);
+}
+
 // The tables the guard holds by club: people and every record of theirs
 // (cards, addresses, contracts, quotas, passages), documents and what hangs
-// off them; not the company's catalogue.
+// off them; not the company's catalogue. The same, by the person's kind.
 TEST(ServerReadGuard, TheClubBoundTablesAreThePeoplesAndTheirRecords) {
     const QStringList tables = ServerReadGuard::ClubBoundTables();
     for (const char* t : {"Entity", "Member", "EntDoc", "Custom", "Ident", "Address", "Contrac", "PerPay", "AccReq", "Documen", "Invoice",
                           "InvItem", "DocTax", "PayItem", "CurAcct", "MbrStat", "UserX", "Club", "ClubSet", "MemberList", "DaiClaP"})
         EXPECT_TRUE(tables.contains(QLatin1String(t))) << t;
     for (const char* t : {"Product", "ProdClu", "Tax", "Country", "Setting", "Wkt"}) EXPECT_FALSE(tables.contains(QLatin1String(t))) << t;
+    // By kind: the people's tables, what a person holds and the records about one; not the company's.
+    const QStringList people = ServerReadGuard::PersonBoundTables();
+    for (const char* t : {"Entity", "EntDoc", "Member", "Trainer", "Supplie", "MemberList", "Photo", "Address", "Documen", "Invoice", "PerPay",
+                          "Mailing", "Email", "Sms"})
+        EXPECT_TRUE(people.contains(QLatin1String(t))) << t;
+    for (const char* t : {"Club", "Country", "Product", "Setting"}) EXPECT_FALSE(people.contains(QLatin1String(t))) << t;
 }
 
 }  // namespace ReadGuardWalk
