@@ -140,18 +140,27 @@ TSignInLog::~TSignInLog() {
     FThread->wait();
 }
 
+namespace {
+
+// aWork in one write transaction: committed, or rolled back and thrown on.
+void InWriteTransaction(TServerStore& aStore, const std::function<void(TServerStore&)>& aWork) {
+    aStore.Begin(true);
+    try {
+        aWork(aStore);
+        aStore.Commit();
+    } catch (...) {
+        aStore.Rollback();
+        throw;
+    }
+}
+
+}  // namespace
+
 void TSignInLog::Loop(const QString& aDatabase) {
     std::unique_ptr<TServerStore> store;
     try {
         store = std::make_unique<TServerStore>(aDatabase, TServerStore::TOpen::Worker);
-        store->Begin(true);
-        try {
-            EnsureLogTables(*store);
-            store->Commit();
-        } catch (...) {
-            store->Rollback();
-            throw;
-        }
+        InWriteTransaction(*store, &EnsureLogTables);
     } catch (...) {
         std::lock_guard lock(FJobsMutex);
         FOpenError = std::current_exception();
@@ -185,14 +194,7 @@ void TSignInLog::Loop(const QString& aDatabase) {
             // Counts that cannot be written are still held in memory; the
             // next change of the same login or source writes them whole.
             try {
-                store->Begin(true);
-                try {
-                    WriteGuesses(*store, guesses);
-                    store->Commit();
-                } catch (...) {
-                    store->Rollback();
-                    throw;
-                }
+                InWriteTransaction(*store, [&](TServerStore& aStore) { WriteGuesses(aStore, guesses); });
             } catch (...) {
             }
             {
@@ -206,14 +208,7 @@ void TSignInLog::Loop(const QString& aDatabase) {
         // A job that may be put off does not wait for another writer.
         if (!job->Wait) store->Run(QStringLiteral("PRAGMA busy_timeout = 0")).finish();
         try {
-            store->Begin(true);
-            try {
-                (*job->Work)(*store);
-                store->Commit();
-            } catch (...) {
-                store->Rollback();
-                throw;
-            }
+            InWriteTransaction(*store, *job->Work);
         } catch (...) {
             error = std::current_exception();
         }

@@ -579,11 +579,14 @@ void TVantorService::SetBeforeCall(TBeforeCall aHook) {
 namespace {
 
 // What a session that must change its password may call: the change, its
-// own session (the sign-out), and what the sign-in screen reads before it
-// shows the change (the clubs it checks the login against).
-bool ServesPasswordChange(const QString& aServerClass, const QString& aMethod) {
-    static const QSet<QString> served{QStringLiteral("TSMUserX.ChangePassword"), QStringLiteral("TSMClub.GetAll")};
-    return aServerClass == QLatin1String("TSMSession") || served.contains(aServerClass + QLatin1Char('.') + aMethod);
+// own session (the sign-out), what needs no session at all (the clubs, the
+// recovery), and the settings the sign-in screen reads before it shows the
+// change.
+bool ServesPasswordChange(const TServerMethods::TResolved& aResolved, const QString& aServerClass, const QString& aMethod) {
+    static const QSet<QString> served{QStringLiteral("TSMUserX.ChangePassword"), QStringLiteral("TSMSetting.GetMaxRecVersion"),
+                                      QStringLiteral("TSMSetting.GetAll")};
+    return aResolved.Access.Who() == TAccessRule::TWho::Anyone || aServerClass == QLatin1String("TSMSession") ||
+           served.contains(aServerClass + QLatin1Char('.') + aMethod);
 }
 
 TServerReply MustChangePasswordReply() { return ErrorReply(403, QStringLiteral("Tem de alterar a sua senha antes de continuar.")); }
@@ -643,7 +646,7 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         }
         if (!session && method.Access.Who() != TAccessRule::TWho::Anyone)
             return ErrorReply(403, QStringLiteral("Session has expired"), "SessionExpired");
-        if (mustChangePassword && !ServesPasswordChange(call.ServerClass, call.Method)) return MustChangePasswordReply();
+        if (mustChangePassword && !ServesPasswordChange(method, call.ServerClass, call.Method)) return MustChangePasswordReply();
         if (!method.Handler)
             return ErrorReply(501, QStringLiteral("Método ainda não disponível no servidor local: %1.%2").arg(call.ServerClass, call.Method));
 

@@ -1568,6 +1568,15 @@ bool KeepsMoment(const QString& aTable) { return aTable == QLatin1String("ULogin
 
 }  // namespace
 
+bool TServerStore::IsServerKept(const TClassMeta& aLevel, const TFieldMeta& aField) {
+    static const struct {
+        const char* Level;
+        const char* Field;
+    } kept[] = {{"TMember", "FMemberStatusId"}, {"TProduct", "FLastCost"}, {"TProduct", "FAverageCost"}};
+    return std::any_of(std::begin(kept), std::end(kept),
+                       [&](const auto& k) { return qstrcmp(aLevel.Name, k.Level) == 0 && qstrcmp(aField.Name, k.Field) == 0; });
+}
+
 QString TServerStore::MoveVersion(int aTable, qint64 aId, bool aMovedByStatement) {
     if (FVersionMoved.contains({aTable, aId})) return QString();
     FVersionMoved.insert({aTable, aId});
@@ -1588,6 +1597,7 @@ void TServerStore::InstallVersionTriggers() {
     sqlite3_rollback_hook(FRaw, &VersionRollbackHook, this);
     // Each table of a versioned class, with the table and column of its version.
     struct TVersioned {
+        const TClassMeta* Level;
         QString Table, VersionTable, Column;
     };
     QList<TVersioned> tables;
@@ -1607,7 +1617,7 @@ void TServerStore::InstallVersionTriggers() {
         if (!versionTables.contains(versionTable)) versionTables << versionTable;
         for (const TClassMeta* level : chain) {
             if (!level->Table) continue;
-            const TVersioned t{QString::fromLatin1(level->Table), versionTable, version->ColumnName()};
+            const TVersioned t{level, QString::fromLatin1(level->Table), versionTable, version->ColumnName()};
             const bool known = std::any_of(tables.cbegin(), tables.cend(), [&t](const TVersioned& k) {
                 return k.Table == t.Table && k.VersionTable == t.VersionTable;
             });
@@ -1633,9 +1643,14 @@ void TServerStore::InstallVersionTriggers() {
         {
             QSqlQuery q(Database());
             if (!q.exec(QStringLiteral("PRAGMA main.table_info(%1)").arg(QuotedName(t.Table)))) Fail(q);
-            while (q.next())
-                if (q.value(1).toString() != QLatin1String("Id"))
-                    changed << QStringLiteral("NEW.%1 IS NOT OLD.%1").arg(QuotedName(q.value(1).toString()));
+            while (q.next()) {
+                const QString column = q.value(1).toString();
+                bool kept = column == QLatin1String("Id");
+                for (int i = 0; i < t.Level->FieldCount && !kept; ++i)
+                    kept = t.Level->Fields[i].Kind != TFieldKind::List && t.Level->Fields[i].ColumnName() == column &&
+                           IsServerKept(*t.Level, t.Level->Fields[i]);
+                if (!kept) changed << QStringLiteral("NEW.%1 IS NOT OLD.%1").arg(QuotedName(column));
+            }
         }
         if (changed.isEmpty()) continue;  // a table this file does not hold
         const int number = int(versionTables.indexOf(t.VersionTable));

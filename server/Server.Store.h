@@ -238,6 +238,11 @@ public:
 
     // The latest RecVersion of a class's table (zero when empty or none).
     TDateTime MaxRecVersion(const TClassMeta& aClass);
+    // The columns only the server's own operations write (a member's state,
+    // a product's costs): a save keeps the stored value whatever it was sent,
+    // so a change of them alone leaves the row's version (an editor opened
+    // before it loses nothing by saving, and is not refused).
+    static bool IsServerKept(const TClassMeta& aLevel, const TFieldMeta& aField);
     // For the version triggers: the row aId of the versioned table number
     // aTable changed; its version moves, once a transaction (a row inserted,
     // or whose version the statement moved itself, is not moved again). The

@@ -215,45 +215,26 @@ TEST_F(ServerRecordVersions, WritesOfTheirOwnMoveTheVersionSoAStaleSaveIsRefused
         s.Store().Commit();
     });
     for (const qint64 k : {trainer, nutrio, saleman, group}) ASSERT_GT(k, 0);
-    // The member alone, as the lists send their choice.
-    struct TChosen {
-        TObjectArena Arena;
-        TDBList<TId> Ids;
-        explicit TChosen(qint64 aMember) {
-            auto* id = Arena.Make<TId>();
-            id->SetId(aMember);
-            Ids.AddObject(id);
-        }
-    };
     struct TCase {
         const char* What;
         const char* Table;
         const char* Column;
         qint64 Value;
-        std::function<std::unique_ptr<TSysResponseTest>(qint64)> Write;
+        // The write of the member alone, as the lists send their choice.
+        std::function<std::unique_ptr<TSysResponseTest>(const TDBList<TId>&, TObjectArena&)> Write;
     };
     const TCase cases[] = {
         {"a trainer", "Member", "TrainerId", trainer,
-         [&](qint64 aMember) {
-             TChosen chosen(aMember);
-             return TDBClientTrainerMemberWallet().SetTrainerOnMember(chosen.Ids, qint32(trainer));
-         }},
+         [&](const TDBList<TId>& aIds, TObjectArena&) { return TDBClientTrainerMemberWallet().SetTrainerOnMember(aIds, qint32(trainer)); }},
         {"a nutritionist", "Member", "NutrioId", nutrio,
-         [&](qint64 aMember) {
-             TChosen chosen(aMember);
-             return TDBClientNutrioMemberWallet().SetNutrioOnMember(chosen.Ids, qint32(nutrio));
-         }},
+         [&](const TDBList<TId>& aIds, TObjectArena&) { return TDBClientNutrioMemberWallet().SetNutrioOnMember(aIds, qint32(nutrio)); }},
         {"a salesman", "Custom", "SaleManId", saleman,
-         [&](qint64 aMember) {
-             TChosen chosen(aMember);
-             return TDBClientSaleManMemberWallet().SetSaleManOnMember(chosen.Ids, qint32(saleman));
-         }},
+         [&](const TDBList<TId>& aIds, TObjectArena&) { return TDBClientSaleManMemberWallet().SetSaleManOnMember(aIds, qint32(saleman)); }},
         {"a discount group", "EntDoc", "DiscGrpId", group,
-         [&](qint64 aMember) {
-             TChosen chosen(aMember);
-             auto* g = chosen.Arena.Make<TDiscGrp>();
+         [&](const TDBList<TId>& aIds, TObjectArena& aArena) {
+             auto* g = aArena.Make<TDiscGrp>();
              g->SetId(group);
-             return TDBClientMember().BatchUpdateDiscountGroup(chosen.Ids, g, 0);
+             return TDBClientMember().BatchUpdateDiscountGroup(aIds, g, 0);
          }},
     };
     const QString version = QStringLiteral("SELECT \"RecVersion\" FROM \"Entity\" WHERE \"Id\" = ?");
@@ -266,7 +247,12 @@ TEST_F(ServerRecordVersions, WritesOfTheirOwnMoveTheVersionSoAStaleSaveIsRefused
         TDBObject* open = desk.Read(get, TMember::StaticMeta);
         ASSERT_NE(open, nullptr);
         const qint64 before = VersionsKey(version, {member});
-        const auto answer = c.Write(member);
+        TObjectArena arena;
+        TDBList<TId> chosen;
+        auto* id = arena.Make<TId>();
+        id->SetId(member);
+        chosen.AddObject(id);
+        const auto answer = c.Write(chosen, arena);
         ASSERT_TRUE(answer && answer->Success()) << (answer ? answer->MessageX().toStdString() : std::string());
         const QString stored = QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Id\" = ?").arg(QLatin1String(c.Column), QLatin1String(c.Table));
         ASSERT_EQ(VersionsKey(stored, {member}), c.Value);
@@ -421,7 +407,8 @@ TEST_F(ServerRecordVersions, AStaleQuotaKeepsItsOwnRefusal) {
 // Any statement that changes a versioned row moves its version, once a
 // transaction, strictly after the stored one: a column of the class's own
 // table or of a base's, one row or many. A statement that writes what is
-// stored, a row inserted in the same transaction and a save (which stamps
+// stored, a change of a column only the server writes (which every save
+// keeps), a row inserted in the same transaction and a save (which stamps
 // its own) are not moved again, so a save's answer carries the version the
 // row has; the sign-in log's moment is no version and stays.
 TEST(ServerStoreVersions, EveryStatementThatChangesAVersionedRowMovesItOnce) {
@@ -444,6 +431,12 @@ TEST(ServerStoreVersions, EveryStatementThatChangesAVersionedRowMovesItOnce) {
         const qint64 moved = qMax(clock.Ms(), was + 1);
         // The same value written again: nothing changed.
         store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"TrainerId\" = \"TrainerId\" WHERE \"Id\" = ?"), {member}).finish();
+        EXPECT_EQ(key(version, {member}), was);
+        // Nor does a column only the server writes (every save keeps it): the member's state.
+        for (const char* change : {"+ 10", "- 10"})
+            store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = \"MemberStatusId\" %1 WHERE \"Id\" = ?").arg(QLatin1String(change)),
+                      {member})
+                .finish();
         EXPECT_EQ(key(version, {member}), was);
         // A column of the member's own table, two rows in one statement.
         store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"SurveyUpdate\" = 1 WHERE \"Id\" IN (?, ?)"), {member, other}).finish();
