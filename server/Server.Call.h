@@ -55,6 +55,9 @@ struct TServerSession {
     QString DeviceId;
     TDateTime Created;
     QElapsedTimer Idle;
+    // Signed in with a password it must change: nothing but the change until
+    // it does (read and written under the service's lock of its sessions).
+    bool MustChangePassword = false;
 };
 
 // Who may call a method. Every method has one, declared with its handler.

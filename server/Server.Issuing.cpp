@@ -202,6 +202,12 @@ bool IssueCreditsNumber(TServerStore& aStore, const TInvoice& aInvoice, const QS
 
 namespace ServerIssuing {
 
+void StampIssuer(TDocumen& aDocument, const TCompany& aCompany, TUserX* aUser) {
+    aDocument.SetCompanyTaxRegistrationNr(aCompany.TaxRegistrationNr());
+    aDocument.SetUserXIdSource(aUser);
+    aDocument.SetUserXIdStatus(aUser);
+}
+
 QString TaxNumberRefusal(TServerStore& aStore, const TInvoice& aInvoice, const TDocSett& aType) {
     // The issuer's, printed on it as on every document of the company.
     if (const QString issuer = TSysMisc::TaxNumberRefusal(aInvoice.CompanyTaxRegistrationNr(), QString()); !issuer.isEmpty()) return issuer;

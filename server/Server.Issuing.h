@@ -13,8 +13,11 @@
 #include <QString>
 #include <QtGlobal>
 
+class TCompany;
 class TDocSett;
+class TDocumen;
 class TInvoice;
+class TUserX;
 class TInvoiceCalculation;
 class TObjectArena;
 class TServerStore;
@@ -45,6 +48,12 @@ bool IsSupplierCreditType(const TDocSett& aType);
 bool IsCreditType(const TDocSett& aType);
 // A type whose settings sign its documents; no caller may turn it off.
 bool IsSignedType(const TDocSett& aType);
+
+// Who issues a document, printed on it and signed: the issuing company's
+// tax number as the company record holds it, and the login that issues it
+// (the caller's session; a job of the server's, its own login), whatever
+// the document was sent with. Every way of issuing one sets them so.
+void StampIssuer(TDocumen& aDocument, const TCompany& aCompany, TUserX* aUser);
 
 // The tax numbers a document is printed with, held to the records' rule
 // (TSysMisc::TaxNumberRefusal): its issuer's, and the one it names its

@@ -5,15 +5,21 @@
 #include "Sys.PermissionCatalogue.h"
 #include "Sys.VarPermissions.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QThread>
 
+#include <algorithm>
+#include <limits>
+
 TUserRow UserRow(TServerStore& aStore, const QString& aWhere, const QVariant& aValue) {
     TUserRow r;
     QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\", \"UserEmail\", \"UserPassword\", \"RecoveryPass\", \"RecoveryDateTime\", "
-                                             "\"Disabled\", \"EntityId\" FROM \"UserX\" WHERE ") + aWhere,
+                                             "\"Disabled\", \"EntityId\", COALESCE(\"ChangePasswordNextLogin\", 0) FROM \"UserX\" WHERE ") + aWhere,
                               {aValue});
     if (q.next()) {
         r.Found = true;
@@ -24,6 +30,7 @@ TUserRow UserRow(TServerStore& aStore, const QString& aWhere, const QVariant& aV
         r.RecoveryAt = TDateTime::FromMs(q.value(4).toLongLong());
         r.Disabled = q.value(5).toInt() != 0;
         r.EntityId = q.value(6).toLongLong();
+        r.MustChangePassword = q.value(7).toInt() != 0;
     }
     q.finish();
     return r;
@@ -82,6 +89,9 @@ void EnsureLogTables(TServerStore& aStore) {
     aStore.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS main.\"SignInTrust\" (\"Login\" TEXT NOT NULL, \"Source\" TEXT NOT NULL, "
                               "\"At\" INTEGER NOT NULL, PRIMARY KEY (\"Login\", \"Source\")) WITHOUT ROWID"))
         .finish();
+    aStore.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS main.\"SignInGuesses\" (\"Key\" TEXT NOT NULL PRIMARY KEY, \"State\" TEXT NOT NULL) "
+                              "WITHOUT ROWID"))
+        .finish();
 }
 
 qint64 InsertLogRow(TServerStore& aStore, const TSignInRecord& r) {
@@ -131,18 +141,27 @@ TSignInLog::~TSignInLog() {
     FThread->wait();
 }
 
+namespace {
+
+// aWork in one write transaction: committed, or rolled back and thrown on.
+void InWriteTransaction(TServerStore& aStore, const std::function<void(TServerStore&)>& aWork) {
+    aStore.Begin(true);
+    try {
+        aWork(aStore);
+        aStore.Commit();
+    } catch (...) {
+        aStore.Rollback();
+        throw;
+    }
+}
+
+}  // namespace
+
 void TSignInLog::Loop(const QString& aDatabase) {
     std::unique_ptr<TServerStore> store;
     try {
         store = std::make_unique<TServerStore>(aDatabase, TServerStore::TOpen::Worker);
-        store->Begin(true);
-        try {
-            EnsureLogTables(*store);
-            store->Commit();
-        } catch (...) {
-            store->Rollback();
-            throw;
-        }
+        InWriteTransaction(*store, &EnsureLogTables);
     } catch (...) {
         std::lock_guard lock(FJobsMutex);
         FOpenError = std::current_exception();
@@ -157,25 +176,40 @@ void TSignInLog::Loop(const QString& aDatabase) {
     FJobDone.notify_all();
     for (;;) {
         TJob* job = nullptr;
+        QHash<QString, QByteArray> guesses;
+        qint64 given = 0;
         {
             std::unique_lock lock(FJobsMutex);
-            FJobsReady.wait(lock, [this] { return FStop || !FJobs.empty(); });
-            if (FJobs.empty()) break;
-            job = FJobs.front();
-            FJobs.pop_front();
+            FJobsReady.wait(lock, [this] { return FStop || !FJobs.empty() || FGuessesGiven != FGuessesWritten; });
+            if (FGuessesGiven != FGuessesWritten) {
+                guesses.swap(FGuessStates);
+                given = FGuessesGiven;
+            } else if (FJobs.empty()) {
+                break;
+            } else {
+                job = FJobs.front();
+                FJobs.pop_front();
+            }
+        }
+        if (!job) {
+            // Counts that cannot be written are still held in memory; the
+            // next change of the same login or source writes them whole.
+            try {
+                InWriteTransaction(*store, [&](TServerStore& aStore) { WriteGuesses(aStore, guesses); });
+            } catch (...) {
+            }
+            {
+                std::lock_guard lock(FJobsMutex);
+                FGuessesWritten = given;
+            }
+            FJobDone.notify_all();
+            continue;
         }
         std::exception_ptr error;
         // A job that may be put off does not wait for another writer.
         if (!job->Wait) store->Run(QStringLiteral("PRAGMA busy_timeout = 0")).finish();
         try {
-            store->Begin(true);
-            try {
-                (*job->Work)(*store);
-                store->Commit();
-            } catch (...) {
-                store->Rollback();
-                throw;
-            }
+            InWriteTransaction(*store, *job->Work);
         } catch (...) {
             error = std::current_exception();
         }
@@ -200,6 +234,45 @@ bool TSignInLog::Run(const std::function<void(TServerStore&)>& aJob, bool aWaitF
     if (!job.Error) return true;
     if (!aWaitForLock) return false;
     std::rethrow_exception(job.Error);
+}
+
+void TSignInLog::KeepGuesses(std::vector<std::pair<QString, QByteArray>> aStates) {
+    {
+        std::lock_guard lock(FJobsMutex);
+        for (auto& [key, state] : aStates) FGuessStates.insert(key, state);
+        ++FGuessesGiven;
+    }
+    FJobsReady.notify_one();
+}
+
+void TSignInLog::WaitForGuesses() {
+    std::unique_lock lock(FJobsMutex);
+    const qint64 given = FGuessesGiven;
+    FJobDone.wait(lock, [this, given] { return FGuessesWritten >= given; });
+}
+
+void TSignInLog::WriteGuesses(TServerStore& aStore, const QHash<QString, QByteArray>& aStates) {
+    for (auto it = aStates.cbegin(); it != aStates.cend(); ++it) {
+        if (it->isEmpty())
+            aStore.Run(QStringLiteral("DELETE FROM main.\"SignInGuesses\" WHERE \"Key\" = ?"), {it.key()}).finish();
+        else
+            aStore
+                .Run(QStringLiteral("INSERT INTO main.\"SignInGuesses\" (\"Key\", \"State\") VALUES (?, ?) "
+                                    "ON CONFLICT (\"Key\") DO UPDATE SET \"State\" = excluded.\"State\""),
+                     {it.key(), QString::fromUtf8(*it)})
+                .finish();
+    }
+}
+
+std::vector<std::pair<QString, QByteArray>> TSignInLog::KeptGuesses() {
+    WaitForGuesses();
+    std::vector<std::pair<QString, QByteArray>> out;
+    Run([&](TServerStore& aStore) {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Key\", \"State\" FROM \"SignInGuesses\""));
+        while (q.next()) out.emplace_back(q.value(0).toString(), q.value(1).toString().toUtf8());
+        q.finish();
+    });
+    return out;
 }
 
 void TSignInLog::WriteCount(TServerStore& aStore, const TLockedMinute& aRow) {
@@ -333,18 +406,24 @@ void TGuessLimiter::PruneLogin(TLoginState& s, qint64 aNow) const {
         const bool idle = it->Times.empty() && !it->LockedUntil;
         it = idle ? s.AtTrusted.erase(it) : std::next(it);
     }
-    Prune(s.Pins, aNow - FLimits.PinWindowMs);
-    Prune(s.WrongPins, aNow - FLimits.PinWindowMs);
-    if (s.PinLockedUntil && s.PinLockedUntil <= aNow) s.PinLockedUntil = 0;
+    PrunePins(s.Pins, aNow);
+    for (auto it = s.PinsAtTrusted.begin(); it != s.PinsAtTrusted.end();) {
+        PrunePins(it.value(), aNow);
+        it = it->Empty() ? s.PinsAtTrusted.erase(it) : std::next(it);
+    }
+}
+
+void TGuessLimiter::PrunePins(TPinCounts& aPins, qint64 aNow) const {
+    Prune(aPins.Pins, aNow - FLimits.PinWindowMs);
+    Prune(aPins.WrongPins, aNow - FLimits.PinWindowMs);
+    if (aPins.LockedUntil && aPins.LockedUntil <= aNow) aPins.LockedUntil = 0;
 }
 
 void TGuessLimiter::PruneSource(TSourceState& s, qint64 aNow) const {
     for (auto it = s.FailedLogins.begin(); it != s.FailedLogins.end();)
         it = it.value() <= aNow - FLimits.SignInWindowMs ? s.FailedLogins.erase(it) : std::next(it);
     if (s.SignInLockedUntil && s.SignInLockedUntil <= aNow) s.SignInLockedUntil = 0;
-    Prune(s.Pins, aNow - FLimits.PinWindowMs);
-    Prune(s.WrongPins, aNow - FLimits.PinWindowMs);
-    if (s.PinLockedUntil && s.PinLockedUntil <= aNow) s.PinLockedUntil = 0;
+    PrunePins(s.Pins, aNow);
 }
 
 void TGuessLimiter::Sweep(qint64 aNow) {
@@ -356,13 +435,13 @@ void TGuessLimiter::Sweep(qint64 aNow) {
         TLoginState& s = it.value();
         PruneLogin(s, aNow);
         const bool empty = s.SignIn.Times.empty() && !s.SignIn.LockedUntil && s.AtTrusted.isEmpty() && s.TrustedAt.isEmpty() &&
-                           s.Pins.empty() && s.WrongPins.empty() && !s.PinLockedUntil && !s.PinChecked;
+                           s.Pins.Empty() && s.PinsAtTrusted.isEmpty() && !s.PinChecked;
         it = empty ? FLogins.erase(it) : std::next(it);
     }
     for (auto it = FSources.begin(); it != FSources.end();) {
         TSourceState& s = it.value();
         PruneSource(s, aNow);
-        const bool empty = s.FailedLogins.isEmpty() && !s.SignInLockedUntil && s.Pins.empty() && s.WrongPins.empty() && !s.PinLockedUntil;
+        const bool empty = s.FailedLogins.isEmpty() && !s.SignInLockedUntil && s.Pins.Empty();
         it = empty ? FSources.erase(it) : std::next(it);
     }
 }
@@ -423,14 +502,15 @@ void TGuessLimiter::FinishSignIn(const TSignInAttempt& aAttempt, bool aRight, qi
     if (aRight) {
         f.Times.clear();
         f.LockedUntil = 0;
-        return;
+    } else {
+        if (int(f.Times.size()) >= FLimits.LockAfter) {
+            f.LockedUntil = aNow + FLimits.LockMs;
+            f.Times.clear();
+        }
+        // A known login's typos at its own desk are no spraying.
+        if (!aAttempt.Trusted) SourceFailureLocked(aAttempt.Login, aAttempt.Source, aNow);
     }
-    if (int(f.Times.size()) >= FLimits.LockAfter) {
-        f.LockedUntil = aNow + FLimits.LockMs;
-        f.Times.clear();
-    }
-    // A known login's typos at its own desk are no spraying.
-    if (!aAttempt.Trusted) SourceFailureLocked(aAttempt.Login, aAttempt.Source, aNow);
+    Keep(aAttempt.Login, &aAttempt.Source);
 }
 
 void TGuessLimiter::Trust(const QString& aLogin, const QString& aSource, qint64 aAt) {
@@ -449,6 +529,7 @@ bool TGuessLimiter::Trusted(const QString& aLogin, const QString& aSource, qint6
 void TGuessLimiter::SourceFailure(const QString& aLogin, const QString& aSource, qint64 aNow) {
     QMutexLocker lock(&FMutex);
     SourceFailureLocked(aLogin, aSource, aNow);
+    Keep(QString(), &aSource);
 }
 
 void TGuessLimiter::SourceFailureLocked(const QString& aLogin, const QString& aSource, qint64 aNow) {
@@ -468,62 +549,75 @@ void TGuessLimiter::ClearSignIn(const QString& aLogin) {
         it->SignIn = TFailures();
         it->AtTrusted.clear();
     }
+    Keep(aLogin, nullptr);
 }
 
 TGuessLimiter::TPinStates TGuessLimiter::PinStatesNow(const QString& aLogin, const QString& aSource, qint64 aNow) {
     Sweep(aNow);
-    TPinStates states{FLogins[aLogin], FSources[aSource]};
-    PruneLogin(states.Login, aNow);
-    PruneSource(states.Source, aNow);
-    return states;
+    TLoginState& login = FLogins[aLogin];
+    PruneLogin(login, aNow);
+    // Where the login signed in lately, guesses elsewhere (and on other
+    // logins from the same address) leave its recovery there usable.
+    if (TrustedNow(login, aSource, aNow)) return {login, login.PinsAtTrusted[aSource], nullptr};
+    TSourceState& source = FSources[aSource];
+    PruneSource(source, aNow);
+    return {login, login.Pins, &source.Pins};
 }
 
-bool TGuessLimiter::CountIfUnder(std::deque<qint64>& aLogin, int aLoginMax, std::deque<qint64>& aSource, int aSourceMax, qint64 aNow) {
-    if (int(aLogin.size()) >= aLoginMax || int(aSource.size()) >= aSourceMax) return false;
+bool TGuessLimiter::CountIfUnder(std::deque<qint64>& aLogin, int aLoginMax, std::deque<qint64>* aSource, int aSourceMax, qint64 aNow) {
+    if (int(aLogin.size()) >= aLoginMax || (aSource && int(aSource->size()) >= aSourceMax)) return false;
     aLogin.push_back(aNow);
-    aSource.push_back(aNow);
+    if (aSource) aSource->push_back(aNow);
     return true;
 }
 
 TGuessLimiter::TPinRequest TGuessLimiter::RequestPin(const QString& aLogin, const QString& aSource, qint64 aNow) {
     QMutexLocker lock(&FMutex);
     const TPinStates s = PinStatesNow(aLogin, aSource, aNow);
-    if (s.Locked()) return TPinRequest::Locked;
-    if (!CountIfUnder(s.Login.Pins, FLimits.PinsPerLogin, s.Source.Pins, FLimits.PinsPerSource, aNow)) return TPinRequest::TooMany;
+    TPinRequest answer = TPinRequest::Allowed;
+    if (s.Locked()) answer = TPinRequest::Locked;
+    else if (!CountIfUnder(s.Own.Pins, FLimits.PinsPerLogin, s.Source ? &s.Source->Pins : nullptr, FLimits.PinsPerSource, aNow))
+        answer = TPinRequest::TooMany;
     // A new PIN replaces the one checked.
-    s.Login.PinChecked = 0;
-    return TPinRequest::Allowed;
+    else s.Login.PinChecked = 0;
+    Keep(aLogin, &aSource);
+    return answer;
 }
 
 bool TGuessLimiter::BeginPinGuess(const QString& aLogin, const QString& aSource, qint64 aNow) {
     QMutexLocker lock(&FMutex);
     const TPinStates s = PinStatesNow(aLogin, aSource, aNow);
-    return !s.Locked() && CountIfUnder(s.Login.WrongPins, FLimits.WrongPinsPerLogin, s.Source.WrongPins, FLimits.WrongPinsPerSource, aNow);
+    return !s.Locked() && CountIfUnder(s.Own.WrongPins, FLimits.WrongPinsPerLogin, s.Source ? &s.Source->WrongPins : nullptr,
+                                       FLimits.WrongPinsPerSource, aNow);
 }
 
 bool TGuessLimiter::FinishPinGuess(const QString& aLogin, const QString& aSource, bool aRight, qint64 aNow) {
     QMutexLocker lock(&FMutex);
-    TLoginState& s = FLogins[aLogin];
-    TSourceState& src = FSources[aSource];
+    const TPinStates s = PinStatesNow(aLogin, aSource, aNow);
+    bool locked = false;
     if (aRight) {
-        DropOne(s.WrongPins);
-        DropOne(src.WrongPins);
-        return false;
+        DropOne(s.Own.WrongPins);
+        if (s.Source) DropOne(s.Source->WrongPins);
+    } else {
+        if (s.Source && int(s.Source->WrongPins.size()) >= FLimits.WrongPinsPerSource) {
+            s.Source->LockedUntil = aNow + FLimits.PinWindowMs;
+            s.Source->WrongPins.clear();
+        }
+        if (int(s.Own.WrongPins.size()) >= FLimits.WrongPinsPerLogin) {
+            s.Own.LockedUntil = aNow + FLimits.PinWindowMs;
+            s.Own.WrongPins.clear();
+            s.Login.PinChecked = 0;
+            locked = true;
+        }
     }
-    if (int(src.WrongPins.size()) >= FLimits.WrongPinsPerSource) {
-        src.PinLockedUntil = aNow + FLimits.PinWindowMs;
-        src.WrongPins.clear();
-    }
-    if (int(s.WrongPins.size()) < FLimits.WrongPinsPerLogin) return false;
-    s.PinLockedUntil = aNow + FLimits.PinWindowMs;
-    s.WrongPins.clear();
-    s.PinChecked = 0;
-    return true;
+    Keep(aLogin, &aSource);
+    return locked;
 }
 
 void TGuessLimiter::MarkPinChecked(const QString& aLogin, qint64 aPinMs) {
     QMutexLocker lock(&FMutex);
     FLogins[aLogin].PinChecked = aPinMs;
+    Keep(aLogin, nullptr);
 }
 
 bool TGuessLimiter::PinChecked(const QString& aLogin, qint64 aPinMs) const {
@@ -537,16 +631,156 @@ void TGuessLimiter::EndRecovery(const QString& aLogin, bool aDone) {
     const auto it = FLogins.find(aLogin);
     if (it == FLogins.end()) return;
     it->PinChecked = 0;
-    if (!aDone) return;
-    it->Pins.clear();
-    it->WrongPins.clear();
-    it->PinLockedUntil = 0;
+    if (aDone) {
+        it->Pins = TPinCounts();
+        it->PinsAtTrusted.clear();
+    }
+    Keep(aLogin, nullptr);
 }
 
 void TGuessLimiter::Clear() {
     QMutexLocker lock(&FMutex);
     FLogins.clear();
     FSources.clear();
+    FKept.clear();
+}
+
+// ---------------------------------------------------------------- the counts kept
+
+namespace {
+
+QJsonArray GuessTimes(const std::deque<qint64>& aTimes, qint64 aShift) {
+    QJsonArray out;
+    for (qint64 t : aTimes) out.append(double(t + aShift));
+    return out;
+}
+
+std::deque<qint64> GuessTimesOf(const QJsonValue& aValue, qint64 aShift) {
+    std::deque<qint64> out;
+    for (const QJsonValue& t : aValue.toArray()) out.push_back(qint64(t.toDouble()) - aShift);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+qint64 GuessMoment(qint64 aTime, qint64 aShift) { return aTime ? aTime + aShift : 0; }
+
+qint64 GuessMomentOf(const QJsonValue& aValue, qint64 aShift) {
+    const qint64 t = qint64(aValue.toDouble());
+    // A moment that maps onto zero would read as none.
+    return t ? qMax<qint64>(t - aShift, std::numeric_limits<qint64>::min() + 1) : 0;
+}
+
+}  // namespace
+
+QByteArray TGuessLimiter::LoginText(const QString& aLogin) const {
+    const auto it = FLogins.constFind(aLogin);
+    if (it == FLogins.cend()) return {};
+    const qint64 shift = FWallShift;
+    const auto failures = [shift](const TFailures& f) {
+        return QJsonObject{{QStringLiteral("t"), GuessTimes(f.Times, shift)}, {QStringLiteral("l"), double(GuessMoment(f.LockedUntil, shift))}};
+    };
+    const auto pins = [shift](const TPinCounts& p) {
+        return QJsonObject{{QStringLiteral("p"), GuessTimes(p.Pins, shift)},
+                           {QStringLiteral("w"), GuessTimes(p.WrongPins, shift)},
+                           {QStringLiteral("l"), double(GuessMoment(p.LockedUntil, shift))}};
+    };
+    QJsonObject o;
+    if (!it->SignIn.Times.empty() || it->SignIn.LockedUntil) o.insert(QStringLiteral("f"), failures(it->SignIn));
+    QJsonObject trusted, trustedPins;
+    for (auto t = it->AtTrusted.cbegin(); t != it->AtTrusted.cend(); ++t)
+        if (!t->Times.empty() || t->LockedUntil) trusted.insert(t.key(), failures(*t));
+    for (auto t = it->PinsAtTrusted.cbegin(); t != it->PinsAtTrusted.cend(); ++t)
+        if (!t->Empty()) trustedPins.insert(t.key(), pins(*t));
+    if (!trusted.isEmpty()) o.insert(QStringLiteral("a"), trusted);
+    if (!it->Pins.Empty()) o.insert(QStringLiteral("p"), pins(it->Pins));
+    if (!trustedPins.isEmpty()) o.insert(QStringLiteral("q"), trustedPins);
+    if (it->PinChecked) o.insert(QStringLiteral("c"), double(it->PinChecked));
+    return o.isEmpty() ? QByteArray() : QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+QByteArray TGuessLimiter::SourceText(const QString& aSource) const {
+    const auto it = FSources.constFind(aSource);
+    if (it == FSources.cend()) return {};
+    QJsonObject o;
+    if (!it->FailedLogins.isEmpty()) {
+        QJsonObject logins;
+        for (auto l = it->FailedLogins.cbegin(); l != it->FailedLogins.cend(); ++l) logins.insert(l.key(), double(l.value() + FWallShift));
+        o.insert(QStringLiteral("f"), logins);
+    }
+    if (it->SignInLockedUntil) o.insert(QStringLiteral("l"), double(GuessMoment(it->SignInLockedUntil, FWallShift)));
+    if (!it->Pins.Empty())
+        o.insert(QStringLiteral("p"), QJsonObject{{QStringLiteral("p"), GuessTimes(it->Pins.Pins, FWallShift)},
+                                                  {QStringLiteral("w"), GuessTimes(it->Pins.WrongPins, FWallShift)},
+                                                  {QStringLiteral("l"), double(GuessMoment(it->Pins.LockedUntil, FWallShift))}});
+    return o.isEmpty() ? QByteArray() : QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+void TGuessLimiter::KeepChanged(std::vector<std::pair<QString, QByteArray>>& aOut, const QString& aKey, const QByteArray& aState) {
+    const auto it = FKept.constFind(aKey);
+    if (it == FKept.cend() ? aState.isEmpty() : *it == aState) return;
+    if (aState.isEmpty()) FKept.remove(aKey);
+    else FKept.insert(aKey, aState);
+    aOut.emplace_back(aKey, aState);
+}
+
+void TGuessLimiter::Keep(const QString& aLogin, const QString* aSource) {
+    if (!FKeeper) return;
+    std::vector<std::pair<QString, QByteArray>> changed;
+    if (!aLogin.isNull()) KeepChanged(changed, QStringLiteral("l") + aLogin, LoginText(aLogin));
+    if (aSource) KeepChanged(changed, QStringLiteral("s") + *aSource, SourceText(*aSource));
+    if (!changed.empty()) FKeeper(std::move(changed));
+}
+
+void TGuessLimiter::SetKeeper(TKeeper aKeeper, qint64 aWallShift) {
+    QMutexLocker lock(&FMutex);
+    FKeeper = std::move(aKeeper);
+    FWallShift = aWallShift;
+}
+
+void TGuessLimiter::Restore(const std::vector<std::pair<QString, QByteArray>>& aStates, qint64 aNow) {
+    QMutexLocker lock(&FMutex);
+    const qint64 shift = FWallShift;
+    const auto failures = [shift](const QJsonObject& o) {
+        TFailures f;
+        f.Times = GuessTimesOf(o.value(QStringLiteral("t")), shift);
+        f.LockedUntil = GuessMomentOf(o.value(QStringLiteral("l")), shift);
+        return f;
+    };
+    const auto pins = [shift](const QJsonObject& o) {
+        TPinCounts p;
+        p.Pins = GuessTimesOf(o.value(QStringLiteral("p")), shift);
+        p.WrongPins = GuessTimesOf(o.value(QStringLiteral("w")), shift);
+        p.LockedUntil = GuessMomentOf(o.value(QStringLiteral("l")), shift);
+        return p;
+    };
+    std::vector<std::pair<QString, QByteArray>> changed;
+    for (const auto& [key, state] : aStates) {
+        const QJsonObject o = QJsonDocument::fromJson(state).object();
+        const QString name = key.mid(1);
+        if (key.startsWith(QLatin1Char('l'))) {
+            TLoginState& l = FLogins[name];
+            if (o.contains(QStringLiteral("f"))) l.SignIn = failures(o.value(QStringLiteral("f")).toObject());
+            const QJsonObject trusted = o.value(QStringLiteral("a")).toObject();
+            for (auto t = trusted.constBegin(); t != trusted.constEnd(); ++t) l.AtTrusted.insert(t.key(), failures(t->toObject()));
+            if (o.contains(QStringLiteral("p"))) l.Pins = pins(o.value(QStringLiteral("p")).toObject());
+            const QJsonObject trustedPins = o.value(QStringLiteral("q")).toObject();
+            for (auto t = trustedPins.constBegin(); t != trustedPins.constEnd(); ++t) l.PinsAtTrusted.insert(t.key(), pins(t->toObject()));
+            l.PinChecked = qint64(o.value(QStringLiteral("c")).toDouble());
+            PruneLogin(l, aNow);
+            FKept.insert(key, state);
+            KeepChanged(changed, key, LoginText(name));
+        } else if (key.startsWith(QLatin1Char('s'))) {
+            TSourceState& src = FSources[name];
+            const QJsonObject logins = o.value(QStringLiteral("f")).toObject();
+            for (auto l = logins.constBegin(); l != logins.constEnd(); ++l) src.FailedLogins.insert(l.key(), qint64(l->toDouble()) - shift);
+            src.SignInLockedUntil = GuessMomentOf(o.value(QStringLiteral("l")), shift);
+            if (o.contains(QStringLiteral("p"))) src.Pins = pins(o.value(QStringLiteral("p")).toObject());
+            PruneSource(src, aNow);
+            FKept.insert(key, state);
+            KeepChanged(changed, key, SourceText(name));
+        }
+    }
+    if (FKeeper && !changed.empty()) FKeeper(std::move(changed));
 }
 
 // ---------------------------------------------------------------- a login's rights

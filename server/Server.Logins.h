@@ -28,6 +28,7 @@ struct TUserRow {
     TDateTime RecoveryAt;
     bool Disabled = false;
     qint64 EntityId = 0;
+    bool MustChangePassword = false;
 };
 
 TUserRow UserRow(TServerStore& aStore, const QString& aWhere, const QVariant& aValue);
@@ -103,6 +104,15 @@ public:
     // The sources kept since aSinceMs (older ones are removed).
     QList<TTrustedSource> TrustedSources(qint64 aSinceMs);
 
+    // The guess counts of logins and sources (TGuessLimiter::TKept), kept in
+    // the table "SignInGuesses" so that a restart still counts them. Given
+    // states are written on the log's thread once no other writer holds the
+    // lock (the call that counted may hold it); WaitForGuesses returns once
+    // every state given before it is written.
+    void KeepGuesses(std::vector<std::pair<QString, QByteArray>> aStates);
+    void WaitForGuesses();
+    std::vector<std::pair<QString, QByteArray>> KeptGuesses();
+
 private:
     struct TLockedMinute {
         qint64 RowId = 0;
@@ -131,6 +141,11 @@ private:
         bool Done = false;
     };
     std::deque<TJob*> FJobs;
+    // Guess states to write (key: state, the latest given), and how many
+    // batches were given and written.
+    QHash<QString, QByteArray> FGuessStates;
+    qint64 FGuessesGiven = 0, FGuessesWritten = 0;
+    void WriteGuesses(TServerStore& aStore, const QHash<QString, QByteArray>& aStates);
     std::condition_variable FJobDone;
     bool FStop = false;
     bool FStarted = false;
@@ -165,6 +180,8 @@ struct TGuessLimits {
     // Recovery by PIN, per hour: PINs sent to a login, PINs asked for by a
     // source; wrong PINs (checks and confirmations alike, across PINs) of a
     // login and of a source, the last of which locks recovery for an hour.
+    // At a source where the login signed in within TrustMs, the login's PINs
+    // and wrong PINs there are counted apart, as its sign-in failures are.
     qint64 PinWindowMs = 60 * 60000;
     int PinsPerLogin = 3;
     int PinsPerSource = 10;
@@ -230,39 +247,59 @@ public:
 
     void Clear();
 
+    // What the limiter holds of each login and source outlives it: every
+    // change of one is given to the keeper (under the limiter's lock, in the
+    // order made) as its key ("l" or "s", then the login or source) and its
+    // state (empty: nothing held), its times as wall-clock milliseconds
+    // (the limiter's time + aWallShift). The sources a login is trusted at
+    // are kept by the sign-in log itself.
+    using TKeeper = std::function<void(std::vector<std::pair<QString, QByteArray>>)>;
+    void SetKeeper(TKeeper aKeeper, qint64 aWallShift);
+    // Takes up the kept states (times less aWallShift); what has run out
+    // meanwhile is dropped, and given to the keeper as nothing.
+    void Restore(const std::vector<std::pair<QString, QByteArray>>& aStates, qint64 aNow);
+
 private:
     // Failures in the window (oldest first, the attempts under way included) and a lock.
     struct TFailures {
         std::deque<qint64> Times;
         qint64 LockedUntil = 0;
     };
+    // PINs asked for and wrong PINs in the window, and recovery's lock.
+    struct TPinCounts {
+        std::deque<qint64> Pins;
+        std::deque<qint64> WrongPins;
+        qint64 LockedUntil = 0;
+        bool Empty() const { return Pins.empty() && WrongPins.empty() && !LockedUntil; }
+    };
     struct TLoginState {
         TFailures SignIn;                     // from sources the login is not trusted at
         QHash<QString, TFailures> AtTrusted;  // per trusted source
         QHash<QString, qint64> TrustedAt;     // source: its last sign-in there
-        std::deque<qint64> Pins;
-        std::deque<qint64> WrongPins;
-        qint64 PinLockedUntil = 0;
+        TPinCounts Pins;                        // from sources the login is not trusted at
+        QHash<QString, TPinCounts> PinsAtTrusted;  // per trusted source
         qint64 PinChecked = 0;  // the moment of the PIN that passed a check
     };
     struct TSourceState {
         QHash<QString, qint64> FailedLogins;  // login: its last failure
         qint64 SignInLockedUntil = 0;
-        std::deque<qint64> Pins;
-        std::deque<qint64> WrongPins;
-        qint64 PinLockedUntil = 0;
+        TPinCounts Pins;
     };
-    // The PIN counts of a login and a source brought up to now (under the lock).
+    // The PIN counts a guess of a login from a source goes by, brought up to
+    // now (under the lock): at a source the login is trusted at, that
+    // source's own count of it alone; elsewhere the login's and the source's.
     struct TPinStates {
         TLoginState& Login;
-        TSourceState& Source;
-        bool Locked() const { return Login.PinLockedUntil || Source.PinLockedUntil; }
+        TPinCounts& Own;
+        TPinCounts* Source;  // null at a trusted source
+        bool Locked() const { return Own.LockedUntil || (Source && Source->LockedUntil); }
     };
     TPinStates PinStatesNow(const QString& aLogin, const QString& aSource, qint64 aNow);
     // One more at aNow in both, when each is under its bound.
-    static bool CountIfUnder(std::deque<qint64>& aLogin, int aLoginMax, std::deque<qint64>& aSource, int aSourceMax, qint64 aNow);
+    static bool CountIfUnder(std::deque<qint64>& aLogin, int aLoginMax, std::deque<qint64>* aSource, int aSourceMax, qint64 aNow);
     static void Prune(std::deque<qint64>& aTimes, qint64 aSince);
     static void DropOne(std::deque<qint64>& aTimes);
+    void PrunePins(TPinCounts& aPins, qint64 aNow) const;
     void PruneFailures(TFailures& aFailures, qint64 aNow) const;
     void PruneLogin(TLoginState& aState, qint64 aNow) const;
     void PruneSource(TSourceState& aState, qint64 aNow) const;
@@ -272,12 +309,21 @@ private:
     void SourceFailureLocked(const QString& aLogin, const QString& aSource, qint64 aNow);
     // Drops what holds nothing any more, now and then.
     void Sweep(qint64 aNow);
+    // The states of a login and a source, as kept; given to the keeper when
+    // they changed since last given (under the lock).
+    QByteArray LoginText(const QString& aLogin) const;
+    QByteArray SourceText(const QString& aSource) const;
+    void Keep(const QString& aLogin, const QString* aSource);
+    void KeepChanged(std::vector<std::pair<QString, QByteArray>>& aOut, const QString& aKey, const QByteArray& aState);
 
     const TGuessLimits FLimits;
     mutable QMutex FMutex;
     QHash<QString, TLoginState> FLogins;
     QHash<QString, TSourceState> FSources;
     int FSinceSweep = 0;
+    TKeeper FKeeper;
+    qint64 FWallShift = 0;
+    QHash<QString, QByteArray> FKept;  // what the keeper was last given, by key
 };
 
 // ---------------------------------------------------------------- a login's rights

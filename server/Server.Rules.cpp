@@ -495,10 +495,11 @@ void TCallWriteRules::CheckKind(TServerStore& aStore, const TClassMeta& aClass, 
 }
 
 bool TCallWriteRules::KeepsStored(const TClassMeta& aLevel, const TFieldMeta& aField, const TDBObject* aObject) {
-    // A member's state is its history's: the changes of state write it, a
-    // save of the record (by any class's method) keeps the stored one, or an
-    // editor opened before a change made elsewhere would write the old state back.
-    if (qstrcmp(aLevel.Name, "TMember") == 0 && qstrcmp(aField.Name, "FMemberStatusId") == 0) return true;
+    // What only the server's operations write (a member's state is its
+    // history's, a product's costs its purchases'): a save of the record (by
+    // any class's method) keeps the stored value, or an editor opened before
+    // a change made elsewhere would write the old one back.
+    if (TServerStore::IsServerKept(aLevel, aField)) return true;
     TServerStore::TTrusted trusted(FCall.Store);
     return FCall.Session && !ServerPermissions::FieldReadable(FCall, aLevel, aField, aObject);
 }

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QRegularExpression>
 
 #include <simdjson.h>
@@ -253,7 +254,14 @@ TVantorService::TVantorService(const TServerOptions& aOptions) : FOptions(aOptio
     ApplyDueMemberStates();
     FSignInLog = std::make_unique<TSignInLog>(FOptions.Database);
     LoadTrustedSources();
+    // The counts of failures and locks outlive a restart: kept with the log.
+    TSignInLog* log = FSignInLog.get();
+    FGuesses.SetKeeper([log](std::vector<std::pair<QString, QByteArray>> aStates) { log->KeepGuesses(std::move(aStates)); },
+                       QDateTime::currentMSecsSinceEpoch() - GuessClock());
+    LoadGuesses();
 }
+
+void TVantorService::LoadGuesses() { FGuesses.Restore(FSignInLog->KeptGuesses(), GuessClock()); }
 
 void TVantorService::LoadTrustedSources() {
     // Kept as moments of the store's clock; the limiter counts on its own.
@@ -280,7 +288,7 @@ void TVantorService::ApplyDueMemberStates() {
     FDueStatesDay = today;
 }
 
-TVantorService::~TVantorService() = default;
+TVantorService::~TVantorService() { FGuesses.SetKeeper({}, 0); }
 
 void TVantorService::SetReportPort(quint16 aPort) {
     FReportPort = aPort;
@@ -349,6 +357,7 @@ void TVantorService::ForgetCalls() {
     FGuesses.Clear();
     FSignInLog->Forget();
     LoadTrustedSources();
+    LoadGuesses();
     FPageAnchors.Clear();
 }
 
@@ -369,6 +378,11 @@ int TVantorService::EndSessionsOfUser(qint64 aUserXId, const QString& aKeep) {
         }
     }
     return n;
+}
+
+void TVantorService::PasswordChanged(const QString& aSessionId) {
+    QMutexLocker lock(&FSessionMutex);
+    if (const auto session = FSessions.value(aSessionId)) session->MustChangePassword = false;
 }
 
 bool TVantorService::EndSession(const QString& aId) {
@@ -562,6 +576,23 @@ void TVantorService::SetBeforeCall(TBeforeCall aHook) {
     BeforeCallHook() = aHook ? std::make_shared<const TBeforeCall>(std::move(aHook)) : nullptr;
 }
 
+namespace {
+
+// What a session that must change its password may call: the change, its
+// own session (the sign-out), what needs no session at all (the clubs, the
+// recovery), and the settings the sign-in screen reads before it shows the
+// change.
+bool ServesPasswordChange(const TServerMethods::TResolved& aResolved, const QString& aServerClass, const QString& aMethod) {
+    static const QSet<QString> served{QStringLiteral("TSMUserX.ChangePassword"), QStringLiteral("TSMSetting.GetMaxRecVersion"),
+                                      QStringLiteral("TSMSetting.GetAll")};
+    return aResolved.Access.Who() == TAccessRule::TWho::Anyone || aServerClass == QLatin1String("TSMSession") ||
+           served.contains(aServerClass + QLatin1Char('.') + aMethod);
+}
+
+TServerReply MustChangePasswordReply() { return ErrorReply(403, QStringLiteral("Tem de alterar a sua senha antes de continuar.")); }
+
+}  // namespace
+
 TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
     if (!CheckBasic(aRequest.Authorization, FOptions.Account))
         return ErrorReply(401, QStringLiteral("Credenciais de acesso ao servidor inválidas."));
@@ -572,6 +603,12 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         return r;
     }
     try {
+        // What the call counted of guesses is written before it is answered
+        // (once its own transaction has ended: it may hold the write lock).
+        struct TGuessesWritten {
+            TSignInLog& Log;
+            ~TGuessesWritten() { Log.WaitForGuesses(); }
+        } guessesWritten{*FSignInLog};
         // The first call of a day, whatever it asks, finds the members'
         // states of that day.
         ApplyDueMemberStates();
@@ -584,6 +621,7 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         if (before) (*before)(call.ServerClass, call.Method);
         const TServerMethods::TResolved& method = TServerMethods::All().Resolve(*call.Route);
         std::shared_ptr<TServerSession> session;
+        bool mustChangePassword = false;
         {
             QMutexLocker lock(&FSessionMutex);
             const qint64 idleLimit = qint64(FOptions.SessionMinutes) * 60000;
@@ -601,10 +639,14 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
                 FSessions.remove(id);
                 session.reset();
             }
-            if (session) session->Idle.restart();
+            if (session) {
+                session->Idle.restart();
+                mustChangePassword = session->MustChangePassword;
+            }
         }
         if (!session && method.Access.Who() != TAccessRule::TWho::Anyone)
             return ErrorReply(403, QStringLiteral("Session has expired"), "SessionExpired");
+        if (mustChangePassword && !ServesPasswordChange(method, call.ServerClass, call.Method)) return MustChangePasswordReply();
         if (!method.Handler)
             return ErrorReply(501, QStringLiteral("Método ainda não disponível no servidor local: %1.%2").arg(call.ServerClass, call.Method));
 
@@ -699,6 +741,7 @@ TServerReply TVantorService::HandleReport(const TServerRequest& aRequest) {
                 session.reset();
             }
             if (session) session->Idle.restart();
+            if (session && session->MustChangePassword) return MustChangePasswordReply();
         }
         const TRestRoute* route = FindRestRoute("TSMSaft", "ExtratArchive");
         if (!route) return ErrorReply(500, QStringLiteral("O arquivo digital não está disponível neste servidor."));

@@ -115,6 +115,8 @@ public:
     // Ends every session of a login but aKeep; how many ended. A login's new
     // password, set by any way, ends its other sessions.
     int EndSessionsOfUser(qint64 aUserXId, const QString& aKeep = QString());
+    // The session changed the password it had to change: it may work now.
+    void PasswordChanged(const QString& aSessionId);
     // Sign-in failures and recovery PINs of each login and source
     // (Server.Logins.h), and the steady clock they are counted on.
     TGuessLimiter& Guesses() { return FGuesses; }
@@ -131,6 +133,8 @@ public:
 private:
     // The sources where logins signed in lately, from the sign-in log's table.
     void LoadTrustedSources();
+    // The counts of sign-in failures and recovery PINs, from the sign-in log's table.
+    void LoadGuesses();
 
     TServerOptions FOptions;
     std::atomic<quint16> FReportPort{0};

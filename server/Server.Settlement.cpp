@@ -482,25 +482,23 @@ TResult NewPayment(TServerStore& aStore, const TReceiptRequest& aRequest) {
 
     // The customer's data as the first document printed it.
     const qint64 first = lines.first().Open.DocumenId;
-    QString entityName, entityCode, taxNr, companyTaxNr;
+    QString entityName, entityCode, taxNr;
     qint64 addsFrom = 0, clubFrom = 0;
     int entityType = 0;
     {
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"EntityName\", \"EntityCode\", \"TaxRegistrationNr\", \"CompanyTaxRegistrationNr\", "
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"EntityName\", \"EntityCode\", \"TaxRegistrationNr\", "
                                                  "\"DocAddsId\", \"ClubId\", \"DocEntityTypeId\" FROM \"Documen\" WHERE \"Id\" = ?"),
                                   {first});
         if (q.next()) {
             entityName = q.value(0).toString();
             entityCode = q.value(1).toString();
             taxNr = q.value(2).toString();
-            companyTaxNr = q.value(3).toString();
-            addsFrom = q.value(4).toLongLong();
-            clubFrom = q.value(5).toLongLong();
-            entityType = q.value(6).toInt();
+            addsFrom = q.value(3).toLongLong();
+            clubFrom = q.value(4).toLongLong();
+            entityType = q.value(5).toInt();
         }
         q.finish();
     }
-    if (companyTaxNr.isEmpty()) companyTaxNr = company->TaxRegistrationNr();
 
     auto* receipt = arena.Make<TPayment>();
     receipt->SetDocumentYear(now.Year());
@@ -518,7 +516,6 @@ TResult NewPayment(TServerStore& aStore, const TReceiptRequest& aRequest) {
     receipt->SetEntityName(entityName);
     receipt->SetEntityCode(entityCode);
     receipt->SetTaxRegistrationNr(taxNr);
-    receipt->SetCompanyTaxRegistrationNr(companyTaxNr);
     receipt->SetDocEntityTypeId(entityType);
     receipt->SetEntityId(Ref<TEntity>(arena, aRequest.EntityId));
     receipt->SetDocSctId(series);
@@ -527,8 +524,7 @@ TResult NewPayment(TServerStore& aStore, const TReceiptRequest& aRequest) {
     receipt->SetClubId(Ref<TClub>(arena, aRequest.ClubId > 0 ? aRequest.ClubId : clubFrom));
     receipt->SetCurrencId(company->CurrencId());
     receipt->SetCountryIdE(company->CountryId());
-    receipt->SetUserXIdSource(Ref<TUserX>(arena, aRequest.UserXId));
-    receipt->SetUserXIdStatus(Ref<TUserX>(arena, aRequest.UserXId));
+    ServerIssuing::StampIssuer(*receipt, *company, Ref<TUserX>(arena, aRequest.UserXId));
     receipt->SetDocAddsId(Ref<TDocAdds>(arena, SettleCopyDocAdds(aStore, addsFrom)));
     double gross = 0, hold = 0, received = 0;
     int lineNumber = 0;

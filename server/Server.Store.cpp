@@ -1,5 +1,6 @@
 #include "Server.Store.h"
 
+#include <algorithm>
 #include <atomic>
 #include <tuple>
 #include <cmath>
@@ -399,6 +400,7 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
     sqlite3_wal_hook(FRaw, &WalCommitHook, this);
     if (aOpen == TOpen::Worker) {
         InstallReadGuard();
+        InstallVersionTriggers();
         return;
     }
     if (FIsNew) {
@@ -416,6 +418,7 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
     }
     CreateSearchIndexes();
     InstallReadGuard();
+    InstallVersionTriggers();
 }
 
 // The guard of every statement of a call: views over the stored tables of
@@ -832,6 +835,8 @@ TServerStore::~TServerStore() {
     FStatements.clear();
     for (sqlite3_stmt* s : std::as_const(FRawStatements)) sqlite3_finalize(s);
     FRawStatements.clear();
+    for (sqlite3_stmt* s : FVersionStatements) sqlite3_finalize(s);
+    FVersionStatements.clear();
     // The handle is the store's own: a lookup by name from another thread
     // than the one that opened it finds nothing, and the connection would
     // stay open.
@@ -1565,6 +1570,139 @@ TDateTime TServerStore::NextVersion(const TSavePlan& aPlan, const TDBObject* aOb
     if (sent != 0 && sent != stored) throw EStoreVersionError(RecordVersion::StaleText);
     // Two saves within one millisecond (or under a clock set back) still differ.
     return TDateTime::FromMs(qMax(now.Ms(), stored + 1));
+}
+
+// ---------------------------------------------------------------- versions moved by any statement
+
+namespace {
+
+// A temporary trigger's body cannot name a stored table (the read guard's
+// views stand in front of them): the move is a statement of its own, run
+// from the trigger by this function.
+void VersionMoveFunction(sqlite3_context* aContext, int, sqlite3_value** aArgs) {
+    auto* store = static_cast<TServerStore*>(sqlite3_user_data(aContext));
+    const QString error = store->MoveVersion(sqlite3_value_int(aArgs[0]), sqlite3_value_int64(aArgs[1]), sqlite3_value_int(aArgs[2]) != 0);
+    if (error.isEmpty()) sqlite3_result_null(aContext);
+    else sqlite3_result_error(aContext, error.toUtf8().constData(), -1);
+}
+
+int VersionCommitHook(void* aStore) {
+    static_cast<TServerStore*>(aStore)->ForgetVersionMoves();
+    return 0;
+}
+
+void VersionRollbackHook(void* aStore) { static_cast<TServerStore*>(aStore)->ForgetVersionMoves(); }
+
+// The sign-in log's RecVersion is the attempt's moment, not a version.
+bool KeepsMoment(const QString& aTable) { return aTable == QLatin1String("ULogin"); }
+
+}  // namespace
+
+bool TServerStore::IsServerKept(const TClassMeta& aLevel, const TFieldMeta& aField) {
+    static const struct {
+        const char* Level;
+        const char* Field;
+    } kept[] = {{"TMember", "FMemberStatusId"}, {"TProduct", "FLastCost"}, {"TProduct", "FAverageCost"}};
+    return std::any_of(std::begin(kept), std::end(kept),
+                       [&](const auto& k) { return qstrcmp(aLevel.Name, k.Level) == 0 && qstrcmp(aField.Name, k.Field) == 0; });
+}
+
+QString TServerStore::MoveVersion(int aTable, qint64 aId, bool aMovedByStatement) {
+    if (FVersionMoved.contains({aTable, aId})) return QString();
+    FVersionMoved.insert({aTable, aId});
+    if (aMovedByStatement || aTable < 0 || aTable >= int(FVersionStatements.size())) return QString();
+    sqlite3_stmt* statement = FVersionStatements[size_t(aTable)];
+    if (!statement) return QString();
+    sqlite3_bind_int64(statement, 1, Now().Ms());
+    sqlite3_bind_int64(statement, 2, aId);
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(FRaw));
+}
+
+void TServerStore::InstallVersionTriggers() {
+    sqlite3_create_function_v2(FRaw, "vversion_move", 3, SQLITE_UTF8, this, &VersionMoveFunction, nullptr, nullptr, nullptr);
+    // What was moved is known for one transaction (an autocommitted statement's too).
+    sqlite3_commit_hook(FRaw, &VersionCommitHook, this);
+    sqlite3_rollback_hook(FRaw, &VersionRollbackHook, this);
+    // Each table of a versioned class, with the table and column of its version.
+    struct TVersioned {
+        const TClassMeta* Level;
+        QString Table, VersionTable, Column;
+    };
+    QList<TVersioned> tables;
+    QStringList versionTables;
+    for (const TClassMeta* c : SchemaEntityClasses()) {
+        const QList<const TClassMeta*> chain = Chain(*c);
+        const TClassMeta* holder = nullptr;
+        const TFieldMeta* version = nullptr;
+        for (const TClassMeta* level : chain)
+            for (int i = 0; i < level->FieldCount && !version; ++i)
+                if (IsRecVersion(level->Fields[i])) {
+                    holder = level;
+                    version = &level->Fields[i];
+                }
+        if (!version || !holder->Table || KeepsMoment(QString::fromLatin1(holder->Table))) continue;
+        const QString versionTable = QString::fromLatin1(holder->Table);
+        if (!versionTables.contains(versionTable)) versionTables << versionTable;
+        for (const TClassMeta* level : chain) {
+            if (!level->Table) continue;
+            const TVersioned t{level, QString::fromLatin1(level->Table), versionTable, version->ColumnName()};
+            const bool known = std::any_of(tables.cbegin(), tables.cend(), [&t](const TVersioned& k) {
+                return k.Table == t.Table && k.VersionTable == t.VersionTable;
+            });
+            if (!known) tables << t;
+        }
+    }
+    for (const QString& table : std::as_const(versionTables)) {
+        const auto column = std::find_if(tables.cbegin(), tables.cend(), [&table](const TVersioned& t) { return t.Table == table; });
+        const QByteArray sql = QStringLiteral("UPDATE main.%1 SET %2 = MAX(?, %2 + 1) WHERE \"Id\" = ?")
+                                   .arg(QuotedName(table), QuotedName(column->Column))
+                                   .toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(FRaw, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+            // A table this file does not hold: nothing of it is written.
+            sqlite3_finalize(statement);
+            statement = nullptr;
+        }
+        FVersionStatements.push_back(statement);
+    }
+    QStringList statements;
+    for (const TVersioned& t : std::as_const(tables)) {
+        QStringList changed;
+        {
+            QSqlQuery q(Database());
+            if (!q.exec(QStringLiteral("PRAGMA main.table_info(%1)").arg(QuotedName(t.Table)))) Fail(q);
+            while (q.next()) {
+                const QString column = q.value(1).toString();
+                bool kept = column == QLatin1String("Id");
+                for (int i = 0; i < t.Level->FieldCount && !kept; ++i)
+                    kept = t.Level->Fields[i].Kind != TFieldKind::List && t.Level->Fields[i].ColumnName() == column &&
+                           IsServerKept(*t.Level, t.Level->Fields[i]);
+                if (!kept) changed << QStringLiteral("NEW.%1 IS NOT OLD.%1").arg(QuotedName(column));
+            }
+        }
+        if (changed.isEmpty()) continue;  // a table this file does not hold
+        const int number = int(versionTables.indexOf(t.VersionTable));
+        const QString column = QuotedName(t.Column);
+        const bool own = t.Table == t.VersionTable;
+        const QString name = QuotedName(QStringLiteral("VantorVersion_%1_%2").arg(t.Table, t.VersionTable));
+        // Only a change moves it: a statement that writes what is stored leaves the version.
+        statements << QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER UPDATE ON main.%2 WHEN %3 "
+                                     "BEGIN SELECT vversion_move(%4, NEW.\"Id\", %5); END")
+                          .arg(name, QuotedName(t.Table), changed.join(QLatin1String(" OR ")))
+                          .arg(number)
+                          .arg(own ? QStringLiteral("NEW.%1 IS NOT OLD.%1").arg(column) : QStringLiteral("0"));
+        // A row inserted by this transaction keeps the version it was inserted with.
+        if (own)
+            statements << QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER INSERT ON main.%2 BEGIN SELECT vversion_move(%3, NEW.\"Id\", 1); END")
+                              .arg(QuotedName(QStringLiteral("VantorVersionNew_%1").arg(t.Table)), QuotedName(t.Table))
+                              .arg(number);
+    }
+    for (const QString& sql : std::as_const(statements)) {
+        QSqlQuery q(Database());
+        if (!q.exec(sql)) Fail(q);
+    }
 }
 
 // ---------------------------------------------------------------- many inserts

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 // A database error, with the text a client shows.
 VANTOR_DECLARE_ERROR(EStoreError, ESysError)
@@ -244,6 +245,17 @@ public:
 
     // The latest RecVersion of a class's table (zero when empty or none).
     TDateTime MaxRecVersion(const TClassMeta& aClass);
+    // The columns only the server's own operations write (a member's state,
+    // a product's costs): a save keeps the stored value whatever it was sent,
+    // so a change of them alone leaves the row's version (an editor opened
+    // before it loses nothing by saving, and is not refused).
+    static bool IsServerKept(const TClassMeta& aLevel, const TFieldMeta& aField);
+    // For the version triggers: the row aId of the versioned table number
+    // aTable changed; its version moves, once a transaction (a row inserted,
+    // or whose version the statement moved itself, is not moved again). The
+    // database's error, or empty.
+    QString MoveVersion(int aTable, qint64 aId, bool aMovedByStatement);
+    void ForgetVersionMoves() { FVersionMoved.clear(); }
 
     // A prepared statement from the cache, values bound in order and run.
     QSqlQuery& Run(const QString& aSql, const QVariantList& aValues = {});
@@ -325,6 +337,10 @@ public:
 private:
     void CreateSearchIndexes();
     void InstallReadGuard();
+    // Every update of a row of a class that keeps a RecVersion moves it
+    // (strictly after the stored one, on the store's clock), whatever
+    // statement makes it: temporary triggers on each table of the class.
+    void InstallVersionTriggers();
     void WriteDeniedClubs(const QList<qint64>& aClubs);
     // The rows a lookup sees: the call's (through the guard) or every stored one.
     enum class TRows { Visible, Stored };
@@ -399,5 +415,8 @@ private:
     // The denied clubs the temp table holds (unknown after a rollback, which may have undone a write of it).
     QList<qint64> FDeniedWritten;
     bool FDeniedKnown = false;
+    // The versioned rows this transaction moved or inserted (table number, key).
+    QSet<QPair<int, qint64>> FVersionMoved;
+    std::vector<sqlite3_stmt*> FVersionStatements;  // per versioned table: its move
 
 };

@@ -317,6 +317,13 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     if (invoice->InvItemList().IsEmpty()) return R::Refused(QStringLiteral("O documento não tem linhas."));
     NumberLines(*invoice);
     if (const QString refusal = ServerStock::SupplierRefusal(store, *invoice, *type); !refusal.isEmpty()) return R::Refused(refusal);
+    const qint64 companyKey = series->CompanyId() ? series->CompanyId()->Id() : 0;
+    TCompany* company = aKnown.Company && companyKey != 0 && aKnown.Company->Id() == companyKey ? aKnown.Company
+                        : companyKey != 0                                                    ? LoadAs<TCompany>(store, companyKey, arena)
+                                                                                             : nullptr;
+    if (!company) return R::Refused(QStringLiteral("O sector %1 não tem empresa.").arg(series->SectionCode()));
+    TUserX* user = Ref<TUserX>(arena, aUserXId);
+    ServerIssuing::StampIssuer(*invoice, *company, user);
     // The figures of a sales or supplier document are the server's: computed
     // again, and the document refused when what it says differs by a cent.
     invoice->SetDocSettId(type);
@@ -335,11 +342,6 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
         for (const TAccMov* m : *movements)
             if (!m->AccountId() || !m->PayMechId())
                 return R::Refused(QStringLiteral("Movimento de pagamento sem conta ou meio de pagamento."));
-    const qint64 companyKey = series->CompanyId() ? series->CompanyId()->Id() : 0;
-    TCompany* company = aKnown.Company && companyKey != 0 && aKnown.Company->Id() == companyKey ? aKnown.Company
-                        : companyKey != 0                                                    ? LoadAs<TCompany>(store, companyKey, arena)
-                                                                                             : nullptr;
-    if (!company) return R::Refused(QStringLiteral("O sector %1 não tem empresa.").arg(series->SectionCode()));
     // A tax of the catalogue without a country is the company's.
     for (TDocTax* row : invoice->DocTaxList())
         if (!row->CountryId()) row->SetCountryId(company->CountryId());
@@ -405,9 +407,6 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     // What the client could not read of its company comes from the server's.
     if (!invoice->CurrencId()) invoice->SetCurrencId(company->CurrencId());
     if (!invoice->CountryIdE()) invoice->SetCountryIdE(company->CountryId());
-    TUserX* user = Ref<TUserX>(arena, aUserXId);
-    if (!invoice->UserXIdSource()) invoice->SetUserXIdSource(user);
-    if (!invoice->UserXIdStatus()) invoice->SetUserXIdStatus(user);
 
     PrepareSubRecords(*invoice);
     // The issuer's snapshot and the signature are rows of their own that the

@@ -167,6 +167,7 @@ QByteArray SignInAnswer(TCallContext& c, const TSignIn& s) {
     session.Kind = callerKind;
     session.ModuleId = s.ModuleId;
     session.DeviceId = s.DeviceId;
+    session.MustChangePassword = row.MustChangePassword;
     const auto started = c.Service.StartSession(session);
     c.Reply.Pragma = QStringLiteral("dssession=%1,dssessionexpires=%2")
                          .arg(started->Id)

@@ -255,6 +255,7 @@ QByteArray UserChangePassword(TCallContext& c) {
                 {PasswordDigest(fresh), c.Store.Now().Ms(), id})
         .finish();
     c.Service.EndSessionsOfUser(id, c.Session->Id);
+    c.Service.PasswordChanged(c.Session->Id);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
 }
 

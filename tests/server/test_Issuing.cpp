@@ -8,6 +8,7 @@
 #include "ServerTestEnv.h"
 
 #include "DB.Client.Invoice.h"
+#include "DB.Client.Payment.h"
 #include "DB.JsonSerializer.h"
 #include "DB.Proxy.h"
 #include "DB.Schema.h"
@@ -548,15 +549,14 @@ TEST_F(ServerIssuingGate, TheTaxNumberADocumentNamesPassesItsCheckDigit) {
         EXPECT_EQ(ServerDigest(), before) << "a refusal writes nothing";
     }
 
-    // The issuer's number is printed on it too.
+    // The issuer's number printed on it is the company's, whatever was sent.
     {
         TInvoice* document = Document("FT", FMember, {{"Toalha", 1, 12.3}});
         document->SetCompanyTaxRegistrationNr(QStringLiteral("509999990"));
-        const QByteArray before = ServerDigest();
         const TIssued answer = Issue(document);
-        EXPECT_EQ(answer.Status, 400) << answer.Text.toStdString();
-        EXPECT_TRUE(answer.Text.contains(QStringLiteral("O NIF 509999990 não é válido."))) << answer.Text.toStdString();
-        EXPECT_EQ(ServerDigest(), before);
+        ASSERT_GT(answer.Id, 0) << answer.Status << " " << answer.Text.toStdString();
+        EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"CompanyTaxRegistrationNr\" FROM \"Documen\" WHERE \"Id\" = ?"), {answer.Id}).toString(),
+                  ScalarOnServer(QStringLiteral("SELECT \"TaxRegistrationNr\" FROM \"Company\" WHERE \"Id\" = ?"), {FCompany}).toString());
     }
 
     // A credit note names whom the invoice it credits named: another number
@@ -586,6 +586,116 @@ TEST_F(ServerIssuingGate, TheTaxNumberADocumentNamesPassesItsCheckDigit) {
     ScalarOnServer(QStringLiteral("UPDATE main.\"Documen\" SET \"TaxRegistrationNr\" = '501964840' WHERE \"Id\" = ?"), {old.Id});
     const TIssued corrected = credit(old.Id, "501964840");
     EXPECT_GT(corrected.Id, 0) << corrected.Status << " " << corrected.Text.toStdString();
+}
+
+// The issuer's tax number and the login that issued a document are printed
+// on it and signed with it: the company's number and the session's login,
+// whatever the document was sent with, on every way of issuing one, also
+// from a document stored with others (issued before the rule).
+TEST_F(ServerIssuingGate, TheIssuerIsTheCompanyAndTheIssuingLoginTheSessionsWhateverWasSent) {
+    const QString company = ScalarOnServer(QStringLiteral("SELECT \"TaxRegistrationNr\" FROM \"Company\" WHERE \"Id\" = ?"), {FCompany}).toString();
+    const auto login = [](const char* aEmail) {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(aEmail)});
+    };
+    const qint64 manager = login("gestor@demo.vantor"), desk = login("rececao@demo.vantor");
+    const qint64 account = Key(QStringLiteral("SELECT \"Id\" FROM \"Account\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 mechanism = Key(QStringLiteral("SELECT \"Id\" FROM \"PayMech\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 supplier = Key(QStringLiteral("SELECT \"Id\" FROM \"Supplie\" ORDER BY \"Id\" LIMIT 1"));
+    for (const qint64 k : {manager, desk, account, mechanism, supplier}) ASSERT_NE(k, 0);
+    ASSERT_NE(company, QStringLiteral("500000000"));
+    // What the testers sent: another valid number, and the front desk's login as its issuer.
+    const auto forged = [&](TInvoice* aDocument) {
+        aDocument->SetCompanyTaxRegistrationNr(QStringLiteral("500000000"));
+        aDocument->SetUserXIdSource(Stub<TUserX>(desk));
+        aDocument->SetUserXIdStatus(Stub<TUserX>(desk));
+        return aDocument;
+    };
+    const auto forgeStored = [&](qint64 aId) {
+        ScalarOnServer(QStringLiteral("UPDATE main.\"Documen\" SET \"CompanyTaxRegistrationNr\" = '500000000', \"UserXIdSource\" = ?, "
+                                      "\"UserXIdStatus\" = ? WHERE \"Id\" = ?"),
+                       {desk, desk, aId});
+    };
+    const auto issuer = [](qint64 aId) {
+        return QStringList{
+            ScalarOnServer(QStringLiteral("SELECT \"CompanyTaxRegistrationNr\" FROM \"Documen\" WHERE \"Id\" = ?"), {aId}).toString(),
+            ScalarOnServer(QStringLiteral("SELECT \"UserXIdSource\" FROM \"Documen\" WHERE \"Id\" = ?"), {aId}).toString(),
+            ScalarOnServer(QStringLiteral("SELECT \"UserXIdStatus\" FROM \"Documen\" WHERE \"Id\" = ?"), {aId}).toString()};
+    };
+    const QStringList expected{company, QString::number(manager), QString::number(manager)};
+    const auto cash = [&](double aAmount) {
+        auto* m = FArena.Make<TAccMov>();
+        m->SetCredit(aAmount);
+        m->SetReceived(aAmount);
+        m->SetAccountId(Stub<TAccount>(account));
+        m->SetPayMechId(Stub<TPayMech>(mechanism));
+        return m;
+    };
+
+    // An invoice and, crediting it, a credit note, as the editors send them.
+    const TIssued invoice = Issue(forged(Document("FT", FMember, {{"Toalha", 1, 12.3}, {"Cadeado", 1, 8}})));
+    ASSERT_GT(invoice.Id, 0) << invoice.Text.toStdString();
+    EXPECT_EQ(issuer(invoice.Id), expected) << "an invoice";
+    {
+        TInvoice* note = forged(Document("NC", FMember, {{"Toalha", 1, 12.3}}));
+        auto* ref = FArena.Make<TInvRef>();
+        ref->SetReason(QStringLiteral("Devolução"));
+        ref->SetDocumentNoOr(ScalarOnServer(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {invoice.Id}).toString());
+        TInvRef::StaticMeta.FindField("FInvItemIdOr")->Link(ref).SetDescriptor(
+            TProxyDescriptor{QStringLiteral("link"), QVariant(FirstLine(invoice.Id)), QStringLiteral("TInvItem"), QString()});
+        note->InvItemList().At(0)->InvRefList().Add(ref);
+        const TIssued credited = Issue(note);
+        ASSERT_GT(credited.Id, 0) << credited.Text.toStdString();
+        EXPECT_EQ(issuer(credited.Id), expected) << "a credit note";
+    }
+    // The till's invoice-receipt, paid.
+    {
+        TInvoice* sale = forged(Document("FR", 0, {{"Garrafa de água", 2, 1.2}}));
+        TDBList<TAccMov> paid;
+        paid.Add(cash(sale->GrossTotal()));
+        const TIssued answer = IssuedBy([&] { return TDBClientInvoice().SaveInvoiceAndPayment(qint32(FCompany), sale, paid, true, true); });
+        ASSERT_GT(answer.Id, 0) << answer.Text.toStdString();
+        EXPECT_EQ(issuer(answer.Id), expected) << "an invoice-receipt";
+    }
+    // A supplier's document.
+    {
+        TInvoice* purchase = forged(Document("FT", 0, {{"Limpeza", 1, 50}}));
+        purchase->SetDocSettId(Stub<TInvSeSu>(-20));
+        purchase->SetEntityId(Stub<TEntity>(supplier));
+        purchase->SetEntityName(QStringLiteral("Fornecedor"));
+        const TIssued answer = Issue(purchase);
+        ASSERT_GT(answer.Id, 0) << answer.Status << " " << answer.Text.toStdString();
+        EXPECT_EQ(issuer(answer.Id), expected) << "a supplier's document";
+    }
+    // The server's own documents from one stored with others: a receipt
+    // and a credit note of the invoice.
+    forgeStored(invoice.Id);
+    {
+        TDBList<TPaymentItemView> items;
+        auto* item = FArena.Make<TPaymentItemView>();
+        items.Add(item);
+        item->SetDocumenId(qint32(invoice.Id));
+        item->SetTotal(8);
+        TDBList<TAccMov> moves;
+        moves.Add(cash(8));
+        const TIssued receipt = IssuedBy([&] {
+            return TDBClientPayment().NewPayment(items, moves, qint32(FSeries), qint32(FCompany), qint32(FClub), qint32(FMember),
+                                                 QUuid::createUuid().toString(), true);
+        });
+        ASSERT_GT(receipt.Id, 0) << receipt.Text.toStdString();
+        EXPECT_EQ(issuer(receipt.Id), expected) << "a receipt";
+    }
+    {
+        TCreditNoteView view;
+        view.SetId(qint32(invoice.Id));
+        view.SetCreditReason(QStringLiteral("Cadeado devolvido"));
+        view.SetPayMechId(-9999997);
+        auto* line = view.CreditNoteItemViewList().Own(std::make_unique<TCreditNoteItemView>());
+        line->SetId(qint32(Key(QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"InvoiceId\" = ? AND \"LineNumber\" = 2"), {invoice.Id})));
+        line->SetIsSelected(true);
+        const TIssued note = IssuedBy([&] { return TDBClientInvoice().ConvertToCredit(qint32(FCompany), &view, false, true); });
+        ASSERT_GT(note.Id, 0) << note.Text.toStdString();
+        EXPECT_EQ(issuer(note.Id), expected) << "a credit note the server makes";
+    }
 }
 
 // The largest amount a document takes is stored with its cents, line and

@@ -7,12 +7,17 @@
 // written before its owner's row or after it. A new record, and one sent
 // without a version by a caller that never read one, are not held to it;
 // the quota's own refusal keeps its words; two saves within one
-// millisecond still stamp different versions.
+// millisecond still stamp different versions. Writes of their own (a
+// member handed to a trainer, a discount group) move the version as a save
+// does, whatever statement makes them, once a transaction.
 
 #include "MemberTestSupport.h"
 #include "ServerTestEnv.h"
 
 #include "DB.Client.Member.h"
+#include "DB.Client.NutrioMemberWallet.h"
+#include "DB.Client.SaleManMemberWallet.h"
+#include "DB.Client.TrainerMemberWallet.h"
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
 #include "Server.Store.h"
@@ -188,6 +193,89 @@ TEST_F(ServerRecordVersions, TheSecondSaveFromTheSameReadIsRefusedAndTheFirstCha
     }
 }
 
+// A member handed to a professional or a discount group by a method of
+// its own while another desk's editor holds it open: the editor's save is
+// refused as any stale save, and what the method wrote is kept.
+TEST_F(ServerRecordVersions, WritesOfTheirOwnMoveTheVersionSoAStaleSaveIsRefused) {
+    const qint64 trainer = VersionsKey(QStringLiteral("SELECT MIN(\"Id\") FROM \"Trainer\""));
+    const qint64 nutrio = VersionsKey(QStringLiteral("SELECT MIN(\"Id\") FROM \"Nutrio\""));
+    const qint64 saleman = VersionsKey(QStringLiteral("SELECT MIN(\"Id\") FROM \"SaleMan\""));
+    // A discount group of the test's own.
+    const qint64 discount = VersionsKey(QStringLiteral("SELECT MIN(\"Id\") FROM \"Discoun\""));
+    ASSERT_NE(discount, 0);
+    qint64 group = 0;
+    Server().RunOnServer([&](TVantorService& s) {
+        TObjectArena arena;
+        auto* g = arena.Make<TDiscGrp>();
+        auto* d = arena.Make<TDiscoun>();
+        d->SetId(discount);
+        g->SetDiscounId(d);
+        s.Store().Begin();
+        group = s.Store().Save(g);
+        s.Store().Commit();
+    });
+    for (const qint64 k : {trainer, nutrio, saleman, group}) ASSERT_GT(k, 0);
+    struct TCase {
+        const char* What;
+        const char* Table;
+        const char* Column;
+        qint64 Value;
+        // The write of the member alone, as the lists send their choice.
+        std::function<std::unique_ptr<TSysResponseTest>(const TDBList<TId>&, TObjectArena&)> Write;
+    };
+    const TCase cases[] = {
+        {"a trainer", "Member", "TrainerId", trainer,
+         [&](const TDBList<TId>& aIds, TObjectArena&) { return TDBClientTrainerMemberWallet().SetTrainerOnMember(aIds, qint32(trainer)); }},
+        {"a nutritionist", "Member", "NutrioId", nutrio,
+         [&](const TDBList<TId>& aIds, TObjectArena&) { return TDBClientNutrioMemberWallet().SetNutrioOnMember(aIds, qint32(nutrio)); }},
+        {"a salesman", "Custom", "SaleManId", saleman,
+         [&](const TDBList<TId>& aIds, TObjectArena&) { return TDBClientSaleManMemberWallet().SetSaleManOnMember(aIds, qint32(saleman)); }},
+        {"a discount group", "EntDoc", "DiscGrpId", group,
+         [&](const TDBList<TId>& aIds, TObjectArena& aArena) {
+             auto* g = aArena.Make<TDiscGrp>();
+             g->SetId(group);
+             return TDBClientMember().BatchUpdateDiscountGroup(aIds, g, 0);
+         }},
+    };
+    const QString version = QStringLiteral("SELECT \"RecVersion\" FROM \"Entity\" WHERE \"Id\" = ?");
+    TVersionsSession desk;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const qint64 member = NewMember(QStringLiteral("Vera %1").arg(QLatin1String(c.Table)));
+        ASSERT_GT(member, 0);
+        const QByteArray get = "TSMMember/Get/" + PathKey(member) + "/True/";
+        TDBObject* open = desk.Read(get, TMember::StaticMeta);
+        ASSERT_NE(open, nullptr);
+        const qint64 before = VersionsKey(version, {member});
+        TObjectArena arena;
+        TDBList<TId> chosen;
+        auto* id = arena.Make<TId>();
+        id->SetId(member);
+        chosen.AddObject(id);
+        const auto answer = c.Write(chosen, arena);
+        ASSERT_TRUE(answer && answer->Success()) << (answer ? answer->MessageX().toStdString() : std::string());
+        const QString stored = QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Id\" = ?").arg(QLatin1String(c.Column), QLatin1String(c.Table));
+        ASSERT_EQ(VersionsKey(stored, {member}), c.Value);
+        EXPECT_GT(VersionsKey(version, {member}), before) << "the write moved the version";
+
+        VersionsSetText(open, "FCellPhone", QStringLiteral("918888888"));
+        ExpectStale(desk.Save("TSMMember/%22SaveUpdate%22/", open, "false"));
+        EXPECT_EQ(VersionsKey(stored, {member}), c.Value) << "the stale save put nothing back";
+        // Read again, the save goes through, keeps what the method wrote and
+        // stamps the version that a read then gives.
+        TDBObject* again = desk.Read(get, TMember::StaticMeta);
+        ASSERT_NE(again, nullptr);
+        VersionsSetText(again, "FCellPhone", QStringLiteral("918888888"));
+        ExpectSaved(desk.Save("TSMMember/%22SaveUpdate%22/", again, "false"));
+        EXPECT_EQ(VersionsKey(stored, {member}), c.Value);
+        TDBObject* saved = desk.Read(get, TMember::StaticMeta);
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(TMember::StaticMeta.FindField("FRecVersion")->DateTime(saved).Ms(), VersionsKey(version, {member}));
+        VersionsSetText(saved, "FPhone", QStringLiteral("218888888"));
+        ExpectSaved(desk.Save("TSMMember/%22SaveUpdate%22/", saved, "false"));
+    }
+}
+
 // ---------------------------------------------------------------- records saved with others
 
 // The first meal of a food diary (the one of the smallest key).
@@ -315,6 +403,83 @@ TEST_F(ServerRecordVersions, AStaleQuotaKeepsItsOwnRefusal) {
 }
 
 // ---------------------------------------------------------------- the store's stamp
+
+// Any statement that changes a versioned row moves its version, once a
+// transaction, strictly after the stored one: a column of the class's own
+// table or of a base's, one row or many. A statement that writes what is
+// stored, a change of a column only the server writes (which every save
+// keeps), a row inserted in the same transaction and a save (which stamps
+// its own) are not moved again, so a save's answer carries the version the
+// row has; the sign-in log's moment is no version and stays.
+TEST(ServerStoreVersions, EveryStatementThatChangesAVersionedRowMovesItOnce) {
+    Server().RunOnServer([](TVantorService& s) {
+        TServerStore& store = s.Store();
+        const auto key = [&](const QString& aSql, const QVariantList& aValues = {}) {
+            QSqlQuery& q = store.Run(aSql, aValues);
+            const qint64 v = q.next() ? q.value(0).toLongLong() : 0;
+            q.finish();
+            return v;
+        };
+        const TDateTime clock = TDateTime::EncodeDateTime(2026, 1, 5, 9, 0);
+        const auto restore = store.Clock();
+        store.SetClock([clock] { return clock; });
+        store.Begin();
+        const qint64 member = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\""));
+        const qint64 other = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\" WHERE \"Id\" > ?"), {member});
+        const QString version = QStringLiteral("SELECT \"RecVersion\" FROM main.\"Entity\" WHERE \"Id\" = ?");
+        const qint64 was = key(version, {member}), otherWas = key(version, {other});
+        const qint64 moved = qMax(clock.Ms(), was + 1);
+        // The same value written again: nothing changed.
+        store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"TrainerId\" = \"TrainerId\" WHERE \"Id\" = ?"), {member}).finish();
+        EXPECT_EQ(key(version, {member}), was);
+        // Nor does a column only the server writes (every save keeps it): the member's state.
+        for (const char* change : {"+ 10", "- 10"})
+            store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = \"MemberStatusId\" %1 WHERE \"Id\" = ?").arg(QLatin1String(change)),
+                      {member})
+                .finish();
+        EXPECT_EQ(key(version, {member}), was);
+        // A column of the member's own table, two rows in one statement.
+        store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"SurveyUpdate\" = 1 WHERE \"Id\" IN (?, ?)"), {member, other}).finish();
+        EXPECT_EQ(key(version, {member}), moved);
+        EXPECT_EQ(key(version, {other}), qMax(clock.Ms(), otherWas + 1));
+        // A base's column in the same transaction: moved once already.
+        store.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"Name2\" = 'Outro nome' WHERE \"Id\" = ?"), {member}).finish();
+        EXPECT_EQ(key(version, {member}), moved);
+        // A save stamps its own, and what the object carries is what is stored.
+        TObjectArena arena;
+        TDBObject* loaded = store.Load(TMember::StaticMeta, member, arena);
+        EXPECT_NE(loaded, nullptr);
+        if (loaded) store.Save(loaded);
+        const qint64 saved = loaded ? TMember::StaticMeta.FindField("FRecVersion")->DateTime(loaded).Ms() : 0;
+        EXPECT_EQ(saved, moved + 1);
+        EXPECT_EQ(key(version, {member}), saved);
+        store.Commit();
+        // The next transaction moves it again, from a table between the two.
+        const QString between = QStringLiteral("UPDATE main.\"Custom\" SET \"CustomCod\" = \"CustomCod\" || 'v' WHERE \"Id\" = ?");
+        store.Begin();
+        store.Run(between, {member}).finish();
+        EXPECT_EQ(key(version, {member}), saved + 1);
+        // A tag made and then changed in one transaction keeps the version it was made with.
+        auto* tag = arena.Make<TTag>();
+        tag->SetTagName(QStringLiteral("MOVIDA"));
+        tag->SetDisplayColor(QStringLiteral("#000000"));
+        const qint64 id = store.Save(tag);
+        store.Run(QStringLiteral("UPDATE main.\"Tag\" SET \"DisplayColor\" = '#FFFFFF' WHERE \"Id\" = ?"), {id}).finish();
+        EXPECT_EQ(key(QStringLiteral("SELECT \"RecVersion\" FROM main.\"Tag\" WHERE \"Id\" = ?"), {id}), tag->RecVersion().Ms());
+        // The sign-in log's moment.
+        const qint64 logged = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"ULogin\""));
+        const qint64 at = key(QStringLiteral("SELECT \"RecVersion\" FROM main.\"ULogin\" WHERE \"Id\" = ?"), {logged});
+        store.Run(QStringLiteral("UPDATE main.\"ULogin\" SET \"MessageKind\" = \"MessageKind\" + 1 WHERE \"Id\" = ?"), {logged}).finish();
+        EXPECT_EQ(key(QStringLiteral("SELECT \"RecVersion\" FROM main.\"ULogin\" WHERE \"Id\" = ?"), {logged}), at);
+        // Whatever a rollback undoes, the next transaction moves again.
+        store.Rollback();
+        store.Begin();
+        store.Run(between, {member}).finish();
+        EXPECT_EQ(key(version, {member}), saved + 1) << "what the rollback undid is moved again";
+        store.Rollback();
+        store.SetClock(restore);
+    });
+}
 
 // Under a clock that stands still every save of a row still stamps a
 // version after the stored one, so a copy read before any of them is told apart.

@@ -13,11 +13,17 @@
 #include "TestSupport.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <map>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -211,6 +217,97 @@ TEST(GuessLimiter, APinCheckedIsThatPinsOnly) {
     EXPECT_EQ(TGuessLimiter::LoginKey(QStringLiteral("  Ana@Club.PT ")), QStringLiteral("ana@club.pt"));
 }
 
+// Recovery follows the sign-in's rule: wrong PINs from elsewhere (and a
+// source locked for guessing over many e-mails) leave the recovery of a
+// login usable at a source where it signed in, which keeps a count of its own.
+TEST(GuessLimiter, RecoveryAtASourceWhereTheLoginSignedInKeepsItsOwnCount) {
+    using R = TGuessLimiter::TPinRequest;
+    TGuessLimiter limiter;
+    const TGuessLimits& l = limiter.Limits();
+    const QString login = QStringLiteral("ana@club.pt"), desk = QStringLiteral("10.0.0.1"), guesser = QStringLiteral("10.0.0.9"),
+                  elsewhere = QStringLiteral("10.0.0.7");
+    limiter.Trust(login, desk, 0);
+    const auto wrongPins = [&](const QString& aLogin, const QString& aSource, int aCount) {
+        bool locked = false;
+        for (int i = 0; i < aCount; ++i) {
+            if (!limiter.BeginPinGuess(aLogin, aSource, 1)) return true;
+            locked = limiter.FinishPinGuess(aLogin, aSource, false, 1);
+        }
+        return locked;
+    };
+    EXPECT_TRUE(wrongPins(login, guesser, l.WrongPinsPerLogin + 1));
+    EXPECT_EQ(limiter.RequestPin(login, guesser, 2), R::Locked);
+    EXPECT_EQ(limiter.RequestPin(login, elsewhere, 2), R::Locked) << "the login's count away from its desk";
+    EXPECT_EQ(limiter.RequestPin(login, desk, 2), R::Allowed) << "its desk keeps its own";
+    // The guesser's address locked for guessing over many e-mails.
+    for (int i = 0; i < l.WrongPinsPerSource; ++i) wrongPins(QStringLiteral("spray%1@club.pt").arg(i), desk, 1);
+    EXPECT_EQ(limiter.RequestPin(QStringLiteral("rui@club.pt"), desk, 3), R::Locked) << "a login that never signed in there";
+    EXPECT_EQ(limiter.RequestPin(login, desk, 3), R::Allowed);
+    // The desk's own wrong PINs lock it, by the same bound.
+    EXPECT_FALSE(wrongPins(login, desk, l.WrongPinsPerLogin - 1));
+    EXPECT_TRUE(wrongPins(login, desk, 1));
+    EXPECT_EQ(limiter.RequestPin(login, desk, 4), R::Locked);
+    EXPECT_EQ(limiter.RequestPin(login, desk, 1 + l.PinWindowMs), R::Allowed) << "for an hour";
+}
+
+// What the limiter counts outlives it: a limiter that takes up what another
+// gave its keeper holds the same locks and counts for the rest of their
+// time, on a clock of its own; what has run out is given back as nothing.
+TEST(GuessLimiter, WhatItCountsOutlivesItThroughItsKeeper) {
+    using R = TGuessLimiter::TPinRequest;
+    std::map<QString, QByteArray> kept;
+    const auto keeper = [&kept](std::vector<std::pair<QString, QByteArray>> aStates) {
+        for (auto& [key, state] : aStates) {
+            if (state.isEmpty()) kept.erase(key);
+            else kept[key] = state;
+        }
+    };
+    const QString login = QStringLiteral("ana@club.pt"), desk = QStringLiteral("10.0.0.1"), guesser = QStringLiteral("10.0.0.9");
+    const qint64 lockMs = TGuessLimits().LockMs;
+    {
+        TGuessLimiter first;
+        first.SetKeeper(keeper, 0);
+        first.Trust(login, desk, 0);
+        for (int i = 0; i < first.Limits().LockAfter; ++i) Try(first, login, guesser, false, 1000);
+        for (int i = 0; i < 3; ++i) Try(first, login, desk, false, 1000);
+        for (int i = 0; i < first.Limits().WrongPinsPerLogin; ++i) {
+            ASSERT_TRUE(first.BeginPinGuess(login, desk, 1000));
+            first.FinishPinGuess(login, desk, false, 1000);
+        }
+        // A right password leaves nothing new to keep.
+        Try(first, QStringLiteral("rui@club.pt"), desk, true, 1000);
+        EXPECT_EQ(kept.count(QStringLiteral("lrui@club.pt")), 0u);
+    }
+    ASSERT_EQ(kept.count(QLatin1Char('l') + login), 1u);
+    std::vector<std::pair<QString, QByteArray>> states(kept.begin(), kept.end());
+    // The second starts its clock a minute later than the first's zero.
+    TGuessLimiter second;
+    second.SetKeeper(keeper, kMinute);
+    second.Trust(login, desk, -kMinute);
+    second.Restore(states, 0);
+    EXPECT_TRUE(second.BeginSignIn(login, guesser, 0).Refused) << "the lock holds";
+    EXPECT_EQ(second.RequestPin(login, desk, 0), R::Locked) << "the desk's recovery lock holds";
+    EXPECT_EQ(second.RequestPin(login, guesser, 0), R::Allowed) << "elsewhere was not locked";
+    // The desk counted three failures before: seven more lock it.
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(Try(second, login, desk, false, 10).Refused) << i;
+    EXPECT_FALSE(Try(second, login, desk, false, 10).Refused);
+    EXPECT_TRUE(second.BeginSignIn(login, desk, 11).Refused);
+    // The first's lock ends when it would have: 15 minutes after its moment, on the second's clock.
+    const qint64 lockEnd = 1000 + lockMs - kMinute;
+    EXPECT_TRUE(second.BeginSignIn(login, guesser, lockEnd - 1).Refused);
+    const auto after = second.BeginSignIn(login, guesser, lockEnd);
+    EXPECT_FALSE(after.Refused);
+    second.FinishSignIn(after, true, lockEnd);
+
+    // Taken up after everything ran out: nothing held, nothing kept.
+    const std::vector<std::pair<QString, QByteArray>> old(kept.begin(), kept.end());
+    TGuessLimiter third;
+    third.SetKeeper(keeper, 10 * lockMs);
+    third.Restore(old, 0);
+    EXPECT_FALSE(third.BeginSignIn(login, desk, 0).Refused);
+    EXPECT_TRUE(kept.empty()) << kept.begin()->first.toStdString() << " " << kept.begin()->second.toStdString();
+}
+
 // ---------------------------------------------------------------- the server's answers
 
 struct TAttemptAnswer {
@@ -219,9 +316,10 @@ struct TAttemptAnswer {
     bool Session = false;
 };
 
-// One sign-in of the desktop program on its own connection from aFrom.
-TAttemptAnswer Attempt(const QString& aLogin, const QString& aPassword, const QHostAddress& aFrom) {
-    TRawHttp http(Server().Port(), aFrom);
+// One sign-in of the desktop program on its own connection from aFrom (to
+// the suites' server, or the one on aPort).
+TAttemptAnswer Attempt(const QString& aLogin, const QString& aPassword, const QHostAddress& aFrom, quint16 aPort = 0) {
+    TRawHttp http(aPort ? aPort : Server().Port(), aFrom);
     const QString digest = TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(aPassword));
     const QByteArray os = "{\"$type\":\"DB.Schema.View.TOSVer\",\"FId\":0}";
     const QByteArray app = "{\"$type\":\"DB.Schema.View.TAppVer\",\"FId\":0,\"FModuleId\":" + QByteArray::number(int(TModuleId::R7XVantor)) + "}";
@@ -372,8 +470,8 @@ TEST_F(ServerSignInLimits, ADisabledOrUnpaidLoginAnswersAlikeWithARightOrAWrongP
 }
 
 // Ten guesses from one address lock a login everywhere but where it signed
-// in lately: there it signs in, also after the server forgot its counts
-// (the sources it signed in at are kept with the log).
+// in lately: there it signs in, also after the server read its counts again
+// from the store (the sources it signed in at and the counts are kept there).
 TEST_F(ServerSignInLimits, FailuresFromAnotherSourceLeaveTheLoginUsableWhereItSignedIn) {
     const QHostAddress desk(QStringLiteral("127.0.0.41")), guesser(QStringLiteral("127.0.0.42")), elsewhere(QStringLiteral("127.0.0.43"));
     const QString login = QStringLiteral("nutricionista@demo.vantor");
@@ -391,7 +489,7 @@ TEST_F(ServerSignInLimits, FailuresFromAnotherSourceLeaveTheLoginUsableWhereItSi
                   .toInt(),
               1);
     Server().RunOnServer([](TVantorService& s) { s.ForgetCalls(); });
-    lockFrom(guesser);
+    EXPECT_EQ(Attempt(login, TVantorService::DemoPassword(), guesser).Kind, kLocked) << "the lock is known from the store";
     EXPECT_TRUE(Attempt(login, TVantorService::DemoPassword(), desk).Session) << "the desk is known from the store";
     ForgetFailures({login});
 }
@@ -520,6 +618,104 @@ TEST_F(ServerSlowedAnswers, NoWorkerWaitsForASlowedAnswer) {
               200);
     EXPECT_EQ(OwnServer().HeldAnswers(), 3);
     for (auto& s : slowed) EXPECT_EQ(s->Socket().bytesAvailable(), 0);
+}
+
+// Recovery's counts follow the sign-in's rule: six wrong PINs from an
+// address where the login never signed in lock its recovery there and
+// elsewhere, and leave the desk where it signed in its own count.
+TEST_F(ServerSignInLimits, WrongPinsFromElsewhereLeaveTheDeskItsRecovery) {
+    const QHostAddress desk(QStringLiteral("127.0.0.47")), guesser(QStringLiteral("127.0.0.9")), elsewhere(QStringLiteral("127.0.0.48"));
+    const QString login = QStringLiteral("nutricionista@demo.vantor");
+    const auto call = [](const QHostAddress& aFrom, const QByteArray& aPath) {
+        TRawHttp http(Server().Port(), aFrom);
+        return http.Call("GET", aPath);
+    };
+    const QByteArray check = "TSMUserX/CheckValidationPIN/nutricionista%40demo.vantor/";
+    const QByteArray send = "TSMUserX/SendValidationPIN/nutricionista%40demo.vantor/";
+    ASSERT_TRUE(Attempt(login, TVantorService::DemoPassword(), desk).Session);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(call(guesser, check + "00000" + QByteArray::number(i) + "/").Result(), "false") << i;
+    EXPECT_TRUE(call(guesser, send).Body.contains("demasiados PINs errados"));
+    EXPECT_TRUE(call(elsewhere, send).Body.contains("demasiados PINs errados"));
+    const THttpAnswer sent = call(desk, send);
+    EXPECT_TRUE(sent.Body.contains("Foi enviado um PIN")) << sent.Body.toStdString();
+    EXPECT_FALSE(sent.Body.contains("demasiados")) << sent.Body.toStdString();
+    // The desk's own wrong PINs lock it by the same bound, and survive the store being read again.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(call(desk, check + "00000" + QByteArray::number(i) + "/").Result(), "false") << i;
+    Server().RunOnServer([](TVantorService& s) { s.ForgetCalls(); });
+    EXPECT_TRUE(call(desk, send).Body.contains("demasiados PINs errados"));
+    ForgetFailures({login});
+}
+
+// Every lock and count outlives a restart of the server on its database:
+// the login locked at its own desk stays locked there, and so does its
+// recovery.
+class ServerSignInRestart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FFolder = TestSupport::MakeTempDir(QStringLiteral("sign-in-restart"));
+        FOptions.Port = 0;
+        FOptions.Account = kAccount;
+        FOptions.Database = FFolder + QStringLiteral("/restart.db");
+        FOptions.Seed = false;
+        FOptions.Report = false;
+        FOptions.Outbox = FFolder + QStringLiteral("/outbox");
+        FOptions.SignInSlowMs = 5;
+        QFile::remove(FOptions.Database);
+        // The demo as the suites' server holds it, in a file of its own.
+        // (SQLite's online backup: the service's connection reads its
+        // tables through views of the same names, which a vacuum into a
+        // file would take for them.)
+        int rc = SQLITE_OK;
+        Server().RunOnServer([&](TVantorService& s) {
+            const QVariant handle = s.Store().Database().driver()->handle();
+            sqlite3* live = *static_cast<sqlite3* const*>(handle.constData());
+            sqlite3* copy = nullptr;
+            rc = sqlite3_open(FOptions.Database.toUtf8().constData(), &copy);
+            if (sqlite3_backup* b = rc == SQLITE_OK ? sqlite3_backup_init(copy, "main", live, "main") : nullptr) {
+                while ((rc = sqlite3_backup_step(b, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(5);
+                sqlite3_backup_finish(b);
+            }
+            sqlite3_close(copy);
+        });
+        ASSERT_EQ(rc, SQLITE_DONE) << sqlite3_errstr(rc);
+    }
+    quint16 Start() {
+        FServer = std::make_unique<TVantorServerThread>(FOptions);
+        QString error;
+        EXPECT_TRUE(FServer->StartAndWait(&error)) << error.toStdString();
+        return FServer->Port();
+    }
+    void Stop() { FServer.reset(); }
+    QString FFolder;
+    TServerOptions FOptions;
+    std::unique_ptr<TVantorServerThread> FServer;
+};
+
+TEST_F(ServerSignInRestart, LocksAndCountsOutliveARestart) {
+    const QHostAddress desk(QStringLiteral("127.0.0.61")), guesser(QStringLiteral("127.0.0.62"));
+    const QString locked = QStringLiteral("treinador@demo.vantor"), counted = QStringLiteral("comercial@demo.vantor");
+    const auto pin = [](quint16 aPort, const QHostAddress& aFrom, const QByteArray& aPath) {
+        TRawHttp http(aPort, aFrom);
+        return http.Call("GET", aPath);
+    };
+    quint16 port = Start();
+    ASSERT_TRUE(Attempt(locked, TVantorService::DemoPassword(), desk, port).Session);
+    ASSERT_TRUE(Attempt(counted, TVantorService::DemoPassword(), desk, port).Session);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Attempt(locked, QStringLiteral("errada%1").arg(i), desk, port).Kind, 1) << i;
+    EXPECT_EQ(Attempt(locked, TVantorService::DemoPassword(), desk, port).Kind, kLocked);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(Attempt(counted, QStringLiteral("errada%1").arg(i), guesser, port).Kind, 1) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(pin(port, desk, "TSMUserX/CheckValidationPIN/treinador%40demo.vantor/00000" + QByteArray::number(i) + "/").Result(), "false");
+
+    Stop();
+    port = Start();
+    EXPECT_EQ(Attempt(locked, TVantorService::DemoPassword(), desk, port).Kind, kLocked) << "the desk's lock";
+    EXPECT_TRUE(pin(port, desk, "TSMUserX/SendValidationPIN/treinador%40demo.vantor/").Body.contains("demasiados PINs errados"));
+    // Nine failures were counted away from the desk: the tenth locks.
+    EXPECT_EQ(Attempt(counted, QStringLiteral("errada9"), guesser, port).Kind, 1);
+    EXPECT_EQ(Attempt(counted, TVantorService::DemoPassword(), guesser, port).Kind, kLocked);
+    EXPECT_TRUE(Attempt(counted, TVantorService::DemoPassword(), desk, port).Session) << "the desk is known too";
+    Stop();
 }
 
 }  // namespace

@@ -470,6 +470,46 @@ TEST_F(ServerUserX, APasswordChangeEndsTheOtherSessionsAtOnce) {
                              TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(QStringLiteral("Mudada2026")))));
 }
 
+// A session signed in with a password it must change changes it and
+// nothing else: every other method is refused, the change itself (a wrong
+// current password is its own answer), its own session and the clubs the
+// sign-in screen reads on the way are answered; once changed, the session works.
+TEST_F(ServerUserX, AMustChangeSessionChangesItsPasswordAndNothingElse) {
+    const QString login = QStringLiteral("renovar@demo.vantor");
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"ChangePasswordNextLogin\" = 1 WHERE \"UserEmail\" = ?"), {login});
+    TRawHttp session(Server().Port());
+    ASSERT_TRUE(session.SignIn(login, TModuleId::R7XVantor));
+    const QByteArray id = QByteArray::number(Stored(QStringLiteral("Id"), login).toLongLong());
+    const QByteArray member = QByteArray::number(ScalarOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\"")).toLongLong());
+    const QByteArray reads[] = {"TSMMember/Get/" + member + "/True/", "TSMUserX/Get/" + id + "/True/", "TSMUserX/GetByEntity/" +
+                                QByteArray::number(Stored(QStringLiteral("EntityId"), login).toLongLong()) + "/True/"};
+    const QString refusal = QStringLiteral("Tem de alterar a sua senha antes de continuar.");
+    const QByteArray before = ServerDigest();
+    for (const QByteArray& path : reads) {
+        const THttpAnswer a = session.Call("GET", path);
+        EXPECT_EQ(a.Status, 403) << path.constData();
+        EXPECT_EQ(QJsonDocument::fromJson(a.Body).object().value(QLatin1String("error")).toString(), refusal) << a.Body.constData();
+    }
+    // A write is refused before it writes.
+    EXPECT_EQ(session.Call("GET", "TSMUserX/SendEmailWhithPassword/" + id + "/").Status, 403);
+    EXPECT_EQ(ServerDigest(), before);
+    EXPECT_EQ(session.Call("GET", "TSMSession/GetThis/").Status, 200);
+    EXPECT_EQ(session.Call("GET", "TSMClub/GetAll/True/").Status, 200);
+    const QByteArray current = TVantorService::DemoPassword().toUtf8().toPercentEncoding();
+    const THttpAnswer wrong = session.Call("GET", "TSMUserX/ChangePassword/" + id + "/errada/Renovada2026/");
+    EXPECT_EQ(wrong.Status, 200) << wrong.Body.constData();
+    EXPECT_TRUE(wrong.Body.contains("\"FSuccess\":false")) << wrong.Body.constData();
+    EXPECT_EQ(session.Call("GET", reads[0]).Status, 403) << "a refused change changes nothing";
+    const THttpAnswer changed = session.Call("GET", "TSMUserX/ChangePassword/" + id + "/" + current + "/Renovada2026/");
+    ASSERT_TRUE(changed.Body.contains("\"FSuccess\":true")) << changed.Body.constData();
+    for (const QByteArray& path : reads) EXPECT_EQ(session.Call("GET", path).Status, 200) << path.constData();
+    // A new sign-in of the login is not held any more.
+    TRawHttp again(Server().Port());
+    ASSERT_TRUE(again.SignIn(login, TModuleId::R7XVantor,
+                             TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(QStringLiteral("Renovada2026")))));
+    EXPECT_EQ(again.Call("GET", reads[0]).Status, 200);
+}
+
 // A manager kept from a club and denied a screen cannot lift either on her
 // own login (nor with the e-mail's case changed): the save is refused with
 // the reason, nothing is written, and the club and the screen stay closed.
