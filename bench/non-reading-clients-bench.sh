@@ -15,19 +15,10 @@ bin="$build/bin"
 work="${VANTOR_BENCH_DIR:-$build/bench-non-reading}"
 port="${VANTOR_BENCH_PORT:-8431}"
 [ -x "$bin/vantor-server" ] || { echo "no $bin/vantor-server: build the tree first" >&2; exit 1; }
-mkdir -p "$work"
-deploy="$work/deployment.ini"
-standin_deployment "$deploy"
 # A sanitizer build's allocator keeps what is freed for a while: off, so
 # that the memory read is what the server holds.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:quarantine_size_mb=0}"
-database="$work/non-reading.db"
-rm -f "$database" "$database-wal" "$database-shm"
-"$bin/vantor-server" --database "$database" --demo-members 2000 --port "$port" --account bench --deployment "$deploy" \
-  >"$work/server.log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
-standin_wait "$server" "$port" "$work/server.log"
+standin_start_demo "$bin" "$work" non-reading "$port" 2000
 echo "non-reading clients bench, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 status=0
 for mode in "" --unsigned; do
