@@ -18,17 +18,8 @@ port="${VANTOR_BENCH_PORT:-8411}"
 if ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" 2>/dev/null; then
   echo "note: $build is not a release build; the figures are not the ones to write down" >&2
 fi
-mkdir -p "$work"
-deploy="$work/deployment.ini"
-standin_deployment "$deploy"
 # A fresh database each run: the flood's rows and the save's versions start from the demo.
-database="$work/signin-flood.db"
-rm -f "$database" "$database-wal" "$database-shm"
-"$bin/vantor-server" --database "$database" --demo-members 2000 --port "$port" --account bench --deployment "$deploy" \
-  >"$work/server.log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
-standin_wait "$server" "$port" "$work/server.log"
+standin_start_demo "$bin" "$work" signin-flood "$port" 2000
 echo "sign-in flood benchmark, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 "$here/bench/signin_flood.py" --port "$port" --account bench --deployment "$deploy" --database "$database" \
   --saves "${BENCH_SAVES:-200}" --flooders "${BENCH_FLOODERS:-24}"

@@ -27,3 +27,22 @@ standin_wait() {
   echo "the server did not start" >&2
   exit 1
 }
+
+# Starts the stand-in on a fresh demo database of that many members in the
+# work folder (a fresh one each run: what a bench writes starts from the
+# demo), with the benchmarks' deployment file there; it is stopped when the
+# script ends. Sets server (its process), deploy and database.
+#   standin_start_demo "$bin" "$work" NAME "$port" MEMBERS
+standin_start_demo() {
+  local bin="$1" work="$2" name="$3" port="$4" members="$5"
+  mkdir -p "$work"
+  deploy="$work/deployment.ini"
+  standin_deployment "$deploy"
+  database="$work/$name.db"
+  rm -f "$database" "$database-wal" "$database-shm"
+  "$bin/vantor-server" --database "$database" --demo-members "$members" --port "$port" --account bench --deployment "$deploy" \
+    >"$work/server.log" 2>&1 &
+  server=$!
+  trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+  standin_wait "$server" "$port" "$work/server.log"
+}

@@ -81,6 +81,61 @@ if [ -z "$sms_url" ]; then
 fi
 echo "SmsGatewayUrl=$sms_url" >>"$deploy"
 
+# Waits until the server of that process has said its port and the demo
+# logins; prints the port. A server that stopped or never says so ends the script.
+wait_for_server() {
+  local pid="$1" log="$2" port=""
+  for _ in $(seq 1 600); do
+    port="$(sed -n 's|.*application server on http://[^:]*:\([0-9]*\)/.*|\1|p' "$log" | head -n1)"
+    [ -n "$port" ] && grep -q 'Demo logins' "$log" && break
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "The stand-in server did not start:" >&2
+      cat "$log" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  if [ -z "$port" ]; then
+    echo "The stand-in server did not say its port in time:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+  echo "$port"
+}
+
+# The checks (--fit with the programs as built, as the suites run them) start
+# from one demo company per build and day, seeded by the first shard and
+# copied by the others (its database, signing key and files folder): each
+# shard seeding its own took a third of its time. Pictures seed afresh.
+if [ "$fit" = 1 ] && [ "${VANTOR_GALLERY_NO_BUILD:-}" = 1 ]; then
+  cache="$build/test-cache"
+  mkdir -p "$cache"
+  # Made again when the server or a project library it loads changes, and each day.
+  stamp="$({ echo "$bin/vantor-server"; ldd "$bin/vantor-server" | awk -v b="$build/" 'index($3, b) == 1 { print $3 }'; } |
+    xargs stat -c %Y | sort -n | tail -n1)"
+  seed="$cache/gallery-demo-$stamp-$(date +%Y%m%d)"
+  (
+    flock 9
+    if [ ! -f "$seed/demo.db" ]; then
+      rm -rf "$cache"/gallery-demo-*/ "$seed.new"
+      mkdir -p "$seed.new/files" "$seed.new/update" "$seed.new/outbox"
+      : >"$seed.new/server.log"
+      "$bin/vantor-server" --demo --port 0 --account demo --database "$seed.new/demo.db" --deployment "$deploy" \
+        --update-folder "$seed.new/update" --files-folder "$seed.new/files" --outbox "$seed.new/outbox" \
+        >"$seed.new/server.log" 2>&1 &
+      seeding=$!
+      trap 'kill $seeding 2>/dev/null || true' EXIT
+      wait_for_server "$seeding" "$seed.new/server.log" >/dev/null
+      kill -TERM "$seeding"
+      wait "$seeding" || true
+      mv "$seed.new" "$seed"
+    fi
+    for f in "$seed"/demo.db*; do cp "$f" "$work/${f##*/}"; done
+    chmod 600 "$work"/demo.db*
+    cp -R "$seed/files/." "$work/files/"
+  ) 9>"$cache/gallery-demo.lock"
+fi
+
 log="$work/server.log"
 # Made here, not by the background job's redirection: the loop below may read
 # it before that job has run (sed fails on a missing file, and the script with it).
@@ -91,22 +146,7 @@ log="$work/server.log"
 server=$!
 trap 'kill $server $cloud $sms 2>/dev/null || true; wait $server $cloud $sms 2>/dev/null || true' EXIT
 
-port=""
-for _ in $(seq 1 600); do
-  port="$(sed -n 's|.*application server on http://[^:]*:\([0-9]*\)/.*|\1|p' "$log" | head -n1)"
-  [ -n "$port" ] && grep -q 'Demo logins' "$log" && break
-  if ! kill -0 "$server" 2>/dev/null; then
-    echo "The stand-in server did not start:" >&2
-    cat "$log" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-if [ -z "$port" ]; then
-  echo "The stand-in server did not say its port in time:" >&2
-  cat "$log" >&2
-  exit 1
-fi
+port="$(wait_for_server "$server" "$log")"
 password="$(sed -n 's|^Demo logins (password "\(.*\)"):$|\1|p' "$log" | head -n1)"
 echo "Stand-in server on port $port."
 # The stand-in serves the update files (the SMS price list) on its own port.

@@ -325,6 +325,21 @@ QList<TSortKey> SortKeysOf(const QByteArray& aJson) {
     return out;
 }
 
+// The search's text, and the ordinal of the column it is matched against.
+bool IsSearchTextInput(const TRestRouteValue& aParam) {
+    return aParam.Kind == TRestKind::String && std::string_view(aParam.Name).ends_with("Filter");
+}
+bool IsSearchColumnInput(const TRestRouteValue& aParam) { return std::string_view(aParam.Name).starts_with("aSearchColumnFor"); }
+
+// The columns a search's text is matched against (aSearchColumn < 0: the
+// class's usual ones); empty for an ordinal the class has no column for.
+QStringList TextColumnsOf(const TSearchRules* aRules, TQueryShape* aShape, int aSearchColumn) {
+    if (aRules && aSearchColumn >= 0) return aSearchColumn < aRules->SearchColumns.size() ? aRules->SearchColumns.at(aSearchColumn) : QStringList();
+    if (aRules) return aRules->TextColumns;
+    if (!aShape) return {QStringLiteral("Name"), QStringLiteral("Description")};
+    return {aShape->Has(QStringLiteral("Name")) ? QStringLiteral("Name") : QStringLiteral("Description")};
+}
+
 // Inputs named otherwise than the column they filter.
 QString ColumnOfInput(const QString& aName) {
     static const QHash<QString, QString> aliases{
@@ -456,9 +471,9 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
     for (int i = 0; i < int(aRoute.ParamCount) && i < aArgs.size(); ++i) {
         const QString name = QString::fromLatin1(aRoute.Params[i].Name);
         const TArg& a = aArgs.at(i);
-        if (a.Kind == TRestKind::String && name.endsWith(QLatin1String("Filter"))) {
+        if (IsSearchTextInput(aRoute.Params[i])) {
             text = a.Text.trimmed();
-        } else if (name.startsWith(QLatin1String("aSearchColumnFor"))) {
+        } else if (IsSearchColumnInput(aRoute.Params[i])) {
             searchColumn = a.Null ? -1 : int(a.Int);
         } else if (name == QLatin1String("aNumberOfRecords")) {
             s.PageSize = int(qBound(qint64(1), a.Int, qint64(kMaxPageSize)));
@@ -522,16 +537,8 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
     }
 
     if (!text.isEmpty()) {
-        QStringList columns;
-        if (rules && searchColumn >= 0) {
-            if (searchColumn >= rules->SearchColumns.size())
-                throw BadRequest(QStringLiteral("Coluna de pesquisa desconhecida: %1.").arg(searchColumn));
-            columns = rules->SearchColumns.at(searchColumn);
-        } else if (rules) {
-            columns = rules->TextColumns;
-        } else {
-            columns << (aShape.Has(QStringLiteral("Name")) ? QStringLiteral("Name") : QStringLiteral("Description"));
-        }
+        const QStringList columns = TextColumnsOf(rules, &aShape, searchColumn);
+        if (columns.isEmpty()) throw BadRequest(QStringLiteral("Coluna de pesquisa desconhecida: %1.").arg(searchColumn));
         // A column the caller may not read is no filter of its (it would tell its values).
         if (aStore)
             for (const QString& c : std::as_const(columns))
@@ -659,6 +666,22 @@ bool IsGenericFilterRoute(const TRestRoute& aRoute) {
         return page && page != &aRoute && aRoute.Result.Kind == TRestKind::Int32 && SearchedClass(*page);
     }
     return m.startsWith("GetAll") && aRoute.Result.Kind == TRestKind::JSON && SearchedClass(aRoute);
+}
+
+TGenericSearchText GenericSearchTextOf(const TRestRoute& aRoute) {
+    TGenericSearchText t;
+    if (!IsGenericFilterRoute(aRoute)) return t;
+    t.Class = SearchedClass(*PageRoute(aRoute));
+    for (int i = 0; i < int(aRoute.ParamCount); ++i) {
+        if (IsSearchTextInput(aRoute.Params[i])) t.TextParam = i;
+        else if (IsSearchColumnInput(aRoute.Params[i])) t.ColumnParam = i;
+    }
+    return t;
+}
+
+QStringList GenericSearchColumns(const TRestRoute& aRoute, int aSearchColumn) {
+    const TGenericSearchText t = GenericSearchTextOf(aRoute);
+    return t.Class ? TextColumnsOf(RulesOf(*t.Class), nullptr, aSearchColumn) : QStringList();
 }
 
 namespace {

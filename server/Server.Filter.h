@@ -24,6 +24,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 class TServerStore;
 struct TClassMeta;
@@ -79,6 +80,19 @@ QList<QPair<int, int>> FilterSortList(const QByteArray& aJson);
 
 // Whether the route is a paged generic search or the count of one.
 bool IsGenericFilterRoute(const TRestRoute& aRoute);
+// Where a generic search (a page or its count) takes its text and the
+// ordinal of the column the text is matched against (-1: no such input;
+// TextParam -1 for any other route), and the class it searches.
+struct TGenericSearchText {
+    int TextParam = -1;
+    int ColumnParam = -1;
+    const TClassMeta* Class = nullptr;
+};
+TGenericSearchText GenericSearchTextOf(const TRestRoute& aRoute);
+// The columns of the searched class the text is matched against for an
+// ordinal (below 0: the class's usual columns); empty for an ordinal the
+// class has no column for.
+QStringList GenericSearchColumns(const TRestRoute& aRoute, int aSearchColumn);
 // The JSON result of the call (a list, or the count); EServerReply when an
 // input cannot be read or placed.
 // aDeniedClubs: clubs whose records a search of every club leaves out (the

@@ -1,5 +1,7 @@
 #include "Server.Http.h"
 
+#include "Server.Filter.h"
+#include "Server.ReadGuard.h"
 #include "Server.Service.h"
 
 #include "Rest.ReportRoutes.h"
@@ -254,11 +256,52 @@ bool GuardedParamName(std::string_view aName) {
     return false;
 }
 
+namespace {
+
+bool Digits(const QByteArray& aText, qsizetype aAt, qsizetype aCount) {
+    if (aAt < 0 || aAt + aCount > aText.size()) return false;
+    for (qsizetype i = aAt; i < aAt + aCount; ++i)
+        if (aText.at(i) < '0' || aText.at(i) > '9') return false;
+    return true;
+}
+
+// The text with its dates ("2026-01-31") and times ("23:59", "23:59:59.0")
+// cut out: left in, the separators dropped, they would join into a long run
+// of digits.
+QByteArray WithoutDatesAndTimes(const QByteArray& aText) {
+    QByteArray out;
+    out.reserve(aText.size());
+    for (qsizetype i = 0; i < aText.size();) {
+        const bool startsRun = i == 0 || aText.at(i - 1) < '0' || aText.at(i - 1) > '9';
+        if (startsRun && Digits(aText, i, 4) && aText.mid(i + 4, 1) == "-" && Digits(aText, i + 5, 2) && aText.mid(i + 7, 1) == "-" &&
+            Digits(aText, i + 8, 2) && !Digits(aText, i + 10, 1)) {
+            out += '/';
+            i += 10;
+            continue;
+        }
+        const qsizetype hour = Digits(aText, i, 2) ? 2 : Digits(aText, i, 1) ? 1 : 0;
+        if (startsRun && hour && aText.mid(i + hour, 1) == ":" && Digits(aText, i + hour + 1, 2) && !Digits(aText, i + hour + 3, 1)) {
+            qsizetype end = i + hour + 3;
+            if (aText.mid(end, 1) == ":" && Digits(aText, end + 1, 2)) end += 3;
+            if (aText.mid(end, 1) == "." && Digits(aText, end + 1, 1))
+                for (++end; Digits(aText, end, 1);) ++end;
+            out += '/';
+            i = end;
+            continue;
+        }
+        out += aText.at(i++);
+    }
+    return out;
+}
+
+}  // namespace
+
 bool GuardedShape(const QByteArray& aValue) {
+    // Written as people write them: "PT50 0035 …", "PT50.0035.…", "213-456-788".
     QByteArray v;
     v.reserve(aValue.size());
-    for (const char c : aValue)
-        if (c != ' ' && c != '\t') v += c;
+    for (const char c : WithoutDatesAndTimes(aValue))
+        if (c != ' ' && c != '\t' && c != '.' && c != '-') v += c;
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     auto alnum = [&](char c) { return digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
@@ -297,6 +340,36 @@ QByteArray LoggedText(const QByteArray& aText) {
     return out;
 }
 
+namespace {
+
+// Whether a generic search's text (its inputs as sent) is matched against a
+// guarded column: a person's bank data or card and a login's e-mail (the
+// read guard's), or a column whose name says so (a tax number). An ordinal
+// that is no number or names no column is taken for one.
+bool SearchesGuardedColumn(const TRestRoute& aRoute, const QList<QByteArray>& aInputs) {
+    const TGenericSearchText t = GenericSearchTextOf(aRoute);
+    if (t.TextParam < 0) return false;
+    int ordinal = -1;
+    if (t.ColumnParam >= 0 && t.ColumnParam < aInputs.size()) {
+        const QByteArray sent = QByteArray::fromPercentEncoding(aInputs.at(t.ColumnParam)).trimmed();
+        bool ok = sent.isEmpty();
+        if (!ok) ordinal = sent.toInt(&ok);
+        if (!ok) return true;
+    }
+    const QStringList columns = GenericSearchColumns(aRoute, ordinal);
+    if (columns.isEmpty()) return true;
+    for (const QString& column : columns) {
+        const QByteArray name = column.section(QLatin1Char('.'), -1).toLatin1();
+        if (GuardedParamName(std::string_view(name.constData(), size_t(name.size())))) return true;
+        if (column.contains(QLatin1Char('.')) || !t.Class) continue;
+        for (const ServerReadGuard::TGuardedField& g : ServerReadGuard::GuardedFields())
+            if (t.Class->InheritsFrom(QLatin1String(g.Class)) && QLatin1String(g.Field).mid(1) == column) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 QByteArray LoggedPath(const QByteArray& aPath, bool aReportServer) {
     static const QByteArray kArchive = "/arquivo/";
     if (aReportServer && aPath.startsWith(kArchive)) return kArchive + "***";
@@ -321,11 +394,12 @@ QByteArray LoggedPath(const QByteArray& aPath, bool aReportServer) {
     if (method.size() >= 2 && method.startsWith('"') && method.endsWith('"')) method = method.mid(1, method.size() - 2);
     const std::string_view c(cls.constData(), size_t(cls.size())), m(method.constData(), size_t(method.size()));
     const TRestRoute* route = aReportServer ? FindReportRestRoute(c, m) : FindRestRoute(c, m);
+    const int searchText = route && SearchesGuardedColumn(*route, raw.mid(2)) ? GenericSearchTextOf(*route).TextParam : -1;
     QByteArray out = head + raw.at(0) + '/' + raw.at(1);
     for (qsizetype i = 2; i < raw.size(); ++i) {
         const std::size_t param = std::size_t(i - 2);
         const bool guarded = !route || param >= route->ParamCount || route->Params[param].Secret ||
-                             GuardedParamName(route->Params[param].Name) || shaped(raw.at(i));
+                             GuardedParamName(route->Params[param].Name) || int(param) == searchText || shaped(raw.at(i));
         out += '/' + (guarded && !raw.at(i).isEmpty() ? QByteArray("***") : raw.at(i));
     }
     return out;
@@ -490,7 +564,8 @@ public:
 
 private:
     void Write(const TServerReply& aReply);
-    enum class TState { Head, Body, Chunks, Busy, Draining, Closed };
+    // Full: its answers unsent past the bound, it reads nothing until the client has read.
+    enum class TState { Head, Body, Chunks, Busy, Full, Draining, Closed };
 
     void Read();
     void Parse();
@@ -500,6 +575,9 @@ private:
     void Refuse(int aStatus, const QString& aText);
     void EndSending();
     void ArmTimer();
+    void Written();
+    void GoOn();
+    void CountUnsent();
 
     THttpFront& FFront;
     quint64 FId;
@@ -518,14 +596,21 @@ private:
     bool FRequestStarted = false;
     bool FGone = false;
     bool FSendingEnded = false;
+    qint64 FUnsentCounted = 0;  // what the front's count of unsent bytes holds of this connection's
 };
 
 class THttpFront : public QTcpServer {
 public:
     enum class TRole { Application, Report };
-    THttpFront(TVantorService& aService, TRole aRole, TWorkerPool& aPool, const TServerOptions& aOptions, TRequestLog& aLog,
-               std::atomic<quint64>& aDelayed, std::atomic<int>& aHeld)
-        : FService(aService), FRole(aRole), FPool(aPool), FOptions(aOptions), FLog(aLog), FDelayed(aDelayed), FHeld(aHeld) {}
+    struct TCounts {
+        std::atomic<quint64>& Delayed;
+        std::atomic<int>& Held;
+        std::atomic<qint64>& Unsent;
+        std::atomic<int>& HeldBack;
+    };
+    THttpFront(TVantorService& aService, TRole aRole, TWorkerPool& aPool, const TServerOptions& aOptions, TRequestLog& aLog, TCounts aCounts)
+        : FService(aService), FRole(aRole), FPool(aPool), FOptions(aOptions), FLog(aLog), FDelayed(aCounts.Delayed), FHeld(aCounts.Held),
+          FUnsent(aCounts.Unsent), FHeldBack(aCounts.HeldBack) {}
 
     // A whole request of a connection: run on a worker, answered on this
     // thread (when the service asks, later: no worker waits for that).
@@ -576,6 +661,8 @@ public:
     }
 
     void Forget(quint64 aId) { FConnections.remove(aId); }
+    void CountUnsent(qint64 aChange) { FUnsent += aChange; }
+    void CountHeldBack(int aChange) { FHeldBack += aChange; }
 
 protected:
     void incomingConnection(qintptr aDescriptor) override {
@@ -604,6 +691,8 @@ private:
     TRequestLog& FLog;
     std::atomic<quint64>& FDelayed;
     std::atomic<int>& FHeld;
+    std::atomic<qint64>& FUnsent;
+    std::atomic<int>& FHeldBack;
     QHash<quint64, THttpConnection*> FConnections;
     quint64 FNextId = 0;
     // The connections waiting for a request, longest first: all, and by client.
@@ -629,12 +718,13 @@ THttpConnection::THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescr
     FSocket->setReadBufferSize(256 * 1024);
     FTimer.setSingleShot(true);
     QObject::connect(&FTimer, &QTimer::timeout, this, [this] {
-        if (FState == TState::Draining || !FRequestStarted) Close();
+        // A client that reads nothing of its answers is as idle as one that sends nothing.
+        if (FState == TState::Draining || FState == TState::Full || !FRequestStarted) Close();
         else Refuse(408, QStringLiteral("O pedido não chegou completo a tempo."));
     });
     QObject::connect(FSocket, &QTcpSocket::readyRead, this, [this] { Read(); });
     QObject::connect(FSocket, &QTcpSocket::disconnected, this, [this] { Close(); });
-    QObject::connect(FSocket, &QTcpSocket::bytesWritten, this, [this] { EndSending(); });
+    QObject::connect(FSocket, &QTcpSocket::bytesWritten, this, [this] { Written(); });
 }
 
 void THttpConnection::Start() {
@@ -649,12 +739,14 @@ void THttpConnection::ArmTimer() {
         return;
     }
     if (FState == TState::Draining) FTimer.start(kDrainMs);
+    else if (FState == TState::Full) FTimer.start(FOptions.IdleSeconds * 1000);
     else if (FRequestStarted) FTimer.start(FOptions.RequestSeconds * 1000);
     else FTimer.start(FOptions.IdleSeconds * 1000);
 }
 
 void THttpConnection::Read() {
-    if (FState == TState::Busy || FState == TState::Closed) return;  // read once the answer is out
+    // Read once the answer is out (and, past the bound, taken by the client).
+    if (FState == TState::Busy || FState == TState::Full || FState == TState::Closed) return;
     const QByteArray data = FSocket->readAll();
     if (FState == TState::Draining) {
         FDrained += data.size();
@@ -754,6 +846,25 @@ void THttpConnection::Write(const TServerReply& aReply) {
         FSocket->write(head);
         FSocket->write(aReply.Body);
     }
+    CountUnsent();
+}
+
+void THttpConnection::CountUnsent() {
+    const qint64 now = FGone ? 0 : FSocket->bytesToWrite();
+    FFront.CountUnsent(now - FUnsentCounted);
+    FUnsentCounted = now;
+}
+
+void THttpConnection::Written() {
+    CountUnsent();
+    EndSending();
+    if (FState != TState::Full) return;
+    if (FSocket->bytesToWrite() > kMaxUnsentAnswerBytes / 2) {
+        ArmTimer();  // the client reads: its idle time starts again
+        return;
+    }
+    FFront.CountHeldBack(-1);
+    GoOn();
 }
 
 void THttpConnection::Answer(const TServerReply& aReply) {
@@ -765,12 +876,25 @@ void THttpConnection::Answer(const TServerReply& aReply) {
         FSocket->disconnectFromHost();
         return;
     }
+    if (FSocket->bytesToWrite() > kMaxUnsentAnswerBytes) {
+        // Nothing more is read or run for this client until it has read;
+        // meanwhile it counts as waiting (the caps hold its connections).
+        FState = TState::Full;
+        FFront.CountHeldBack(1);
+        ArmTimer();
+        FFront.StartsWaiting(this);
+        return;
+    }
+    GoOn();
+}
+
+// The next request: one sent behind the last, or bytes the socket held back.
+void THttpConnection::GoOn() {
     FState = TState::Head;
     FRequestStarted = !FBuffer.isEmpty();
     ArmTimer();
     FFront.StartsWaiting(this);
     if (FState == TState::Closed) return;
-    // A request sent behind this one, or bytes the socket held back.
     if (!FBuffer.isEmpty()) Parse();
     if (FState == TState::Head) Read();
 }
@@ -814,7 +938,9 @@ void THttpConnection::EndSending() {
 void THttpConnection::Close() {
     if (FGone) return;
     FGone = true;
+    if (FState == TState::Full) FFront.CountHeldBack(-1);
     FState = TState::Closed;
+    CountUnsent();
     FTimer.stop();
     FFront.StopsWaiting(this);
     FSocket->abort();
@@ -892,6 +1018,7 @@ void TVantorServerThread::run() {
     }
     QObject context;
     TRequestLog requestLog(FOptions.RequestLog);
+    const THttpFront::TCounts counts{FDelayed, FHeld, FUnsent, FHeldBack};
     // The report server sits on the next port. With an ephemeral port the
     // pair is tried again when that next port is taken.
     std::unique_ptr<THttpFront> app;
@@ -900,13 +1027,13 @@ void TVantorServerThread::run() {
     const int attempts = FOptions.Port == 0 && FOptions.Report ? 20 : 1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         reportFront.reset();
-        app = std::make_unique<THttpFront>(*service, THttpFront::TRole::Application, *appPool, FOptions, requestLog, FDelayed, FHeld);
+        app = std::make_unique<THttpFront>(*service, THttpFront::TRole::Application, *appPool, FOptions, requestLog, counts);
         // Connections arriving faster than a turn of this thread wait in the
         // system's queue rather than be turned away.
         app->setListenBacklogSize(kListenBacklog);
         port = app->listen(FOptions.Address, FOptions.Port) ? app->serverPort() : 0;
         if (!port || !FOptions.Report || port == 65535) break;
-        reportFront = std::make_unique<THttpFront>(*service, THttpFront::TRole::Report, *reportPool, FOptions, requestLog, FDelayed, FHeld);
+        reportFront = std::make_unique<THttpFront>(*service, THttpFront::TRole::Report, *reportPool, FOptions, requestLog, counts);
         reportFront->setListenBacklogSize(kListenBacklog);
         if (reportFront->listen(FOptions.Address, quint16(port + 1))) {
             reportPort = reportFront->serverPort();

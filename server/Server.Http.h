@@ -16,6 +16,13 @@
 // longest goes first). An answer the service asks to delay (a slowed
 // sign-in) waits on this thread's timers, not on a worker.
 //
+// A connection runs one call at a time, and the answers it has not sent yet
+// are bounded (kMaxUnsentAnswerBytes): past the bound it reads and runs
+// nothing more of what its client sent until the client has read enough,
+// so a client that pipelines and never reads holds the bound and one
+// answer, not all it asked for. One that reads nothing for the idle time
+// loses its connection.
+//
 // TVantorServerThread runs the whole server (database included) for the
 // program and for tests that call it from their thread.
 
@@ -81,18 +88,25 @@ private:
 // The path as the request log keeps it: "***" for the values of a method's
 // secret parameters (passwords, PINs, tokens, keys: the catalogue marks
 // them) and of those whose names say they hold a guarded value (IBAN, BIC,
-// mandate, card, PIN, password, tax number: GuardedParamName), for every
-// value of a method the catalogue does not know, for any value shaped like
-// an IBAN or holding a run of nine digits or more (a card, a NIF) whatever
-// the path (GuardedShape), and for the key of a digital archive's address.
+// mandate, card, PIN, password, tax number: GuardedParamName), for the text
+// of a generic search matched against a guarded column (its search column
+// says which, whatever the text's input is called), for every value of a
+// method the catalogue does not know, for any value shaped like an IBAN or
+// holding a run of nine digits or more (a card, a NIF) whatever the path
+// (GuardedShape), and for the key of a digital archive's address.
 QByteArray LoggedPath(const QByteArray& aPath, bool aReportServer);
 // Whether a parameter's name says its value is guarded ("aIban", "CardNumber", "aTaxPayerNumber").
 bool GuardedParamName(std::string_view aName);
 // Whether a value (decoded) is shaped like a guarded one: an IBAN, or a run
-// of nine digits or more once blanks are left out.
+// of nine digits or more, once blanks, dots and dashes are left out (dates
+// and times aside).
 bool GuardedShape(const QByteArray& aValue);
 // A text of the log (an answer's error) with every guarded shape in it "***".
 QByteArray LoggedText(const QByteArray& aText);
+
+// The most answer bytes a connection holds unsent before it stops reading
+// its client's requests (it reads again below half of it).
+inline constexpr qint64 kMaxUnsentAnswerBytes = qint64(4) << 20;
 
 class TVantorServerThread : public QThread {
 public:
@@ -113,6 +127,10 @@ public:
     // Answers delayed so far, and those waiting for their moment now.
     quint64 DelayedAnswers() const { return FDelayed.load(); }
     int HeldAnswers() const { return FHeld.load(); }
+    // Answer bytes written but not yet taken by the clients, over all
+    // connections; and the connections held back for them now.
+    qint64 UnsentAnswerBytes() const { return FUnsent.load(); }
+    int HeldBackConnections() const { return FHeldBack.load(); }
 
 protected:
     void run() override;
@@ -130,4 +148,6 @@ private:
     QObject* FContext = nullptr;
     std::atomic<quint64> FDelayed{0};
     std::atomic<int> FHeld{0};
+    std::atomic<qint64> FUnsent{0};
+    std::atomic<int> FHeldBack{0};
 };

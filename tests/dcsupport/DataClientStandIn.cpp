@@ -17,6 +17,7 @@
 #include "Sys.InitApp.h"
 #include "Sys.SignIn.h"
 #include "SysVarRestConnection.h"
+#include "DatabaseCopy.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -28,7 +29,59 @@
 
 namespace DCTest {
 
+namespace {
+
+// The stand-in of the suites that start it with the usual options, kept
+// running for the next such suite of the process: a start cost about as
+// much as a suite's cases. Its database as it was once started, put back
+// for each suite; empty while none is kept.
+QString gKeptDatabase;
+
+// What the server wrote beside its database (the outbox, exports) goes.
+void ClearBesideDatabase(const QString& aDatabase) {
+    const QFileInfo db(aDatabase);
+    for (const QFileInfo& f : db.absoluteDir().entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (f.fileName().startsWith(db.fileName())) continue;
+        if (f.isDir()) QDir(f.filePath()).removeRecursively();
+        else QFile::remove(f.filePath());
+    }
+}
+
+class TKeptStandIn : public ::testing::Environment {
+public:
+    void TearDown() override { TStandInFixture::StopKept(); }
+};
+
+[[maybe_unused]] const auto* gKeptEnvironment = ::testing::AddGlobalTestEnvironment(new TKeptStandIn);
+
+}  // namespace
+
+void TStandInFixture::StopKept() {
+    if (gKeptDatabase.isEmpty()) return;
+    gKeptDatabase.clear();
+    ServerJobs::WaitForAll(60000);
+    if (gServer) gServer->Stop();
+    gServer.reset();
+}
+
+bool TStandInFixture::ReuseKept() {
+    if (gExtraOptions || gKeptDatabase.isEmpty() || !gServer) return false;
+    QString error;
+    gServer->RunOnServer([&error](TVantorService& s) {
+        error = TestSupport::CopyDatabase(s.Store().Database(), gKeptDatabase, TestSupport::TCopyWay::FromFile);
+        s.ForgetCalls();
+    });
+    if (!error.isEmpty()) return false;
+    ClearBesideDatabase(gOptions.Database);
+    return true;
+}
+
 void TStandInFixture::SetUpTestSuite() {
+    gStartError.clear();
+    if (ReuseKept()) return;
+    StopKept();
+    if (gServer) gServer->Stop();
+    gServer.reset();
     TServerOptions o;
     o.Port = 0;
     o.Account = QStringLiteral("1234");
@@ -37,13 +90,11 @@ void TStandInFixture::SetUpTestSuite() {
     o.Report = true;
     // The demo company is made once per build and copied: seeding it in
     // every test process cost more than most tests.
-    const QString seeded = TestSupport::SharedFile(QStringLiteral("standin-demo-4"), [&o](const QString& aPath) {
+    TestSupport::CopySharedFile(QStringLiteral("standin-demo-4"), o.Database, [&o](const QString& aPath) {
         TServerOptions seed = o;
         seed.Database = aPath;
         TVantorService service(seed);
     });
-    if (!seeded.isEmpty() && QFile::copy(seeded, o.Database))
-        QFile::setPermissions(o.Database, QFile::ReadOwner | QFile::WriteOwner);
     if (gExtraOptions) gExtraOptions(o);
     gOptions = o;
     gServer = std::make_unique<TVantorServerThread>(o);
@@ -51,13 +102,20 @@ void TStandInFixture::SetUpTestSuite() {
     if (!gServer->StartAndWait(&error)) {
         gServer.reset();
         gStartError = error.toStdString();
+        return;
     }
+    if (gExtraOptions) return;
+    const QString kept = TestSupport::MakeTempDir(QStringLiteral("dc-standin-kept")) + QStringLiteral("/kept.db");
+    gServer->RunOnServer([&error, &kept](TVantorService& s) { error = TestSupport::CopyDatabase(s.Store().Database(), kept, TestSupport::TCopyWay::ToFile); });
+    if (error.isEmpty()) gKeptDatabase = kept;
 }
 
 void TStandInFixture::TearDownTestSuite() {
     // The long steps a suite started (SAF-T, direct-debit runs, archives) end
-    // before the server and the program do.
+    // before the server and the program do, or the next suite starts.
     ServerJobs::WaitForAll(60000);
+    if (!gKeptDatabase.isEmpty() && gServer) return;  // for the next suite
+    StopKept();
     if (gServer) gServer->Stop();
     gServer.reset();
 }

@@ -6,10 +6,13 @@
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
+#include "methods/Server.Methods.Saft.h"
+#include "Server.Seed.h"
 #include "Server.Store.h"
 #include "Sys.Response.Test.h"
 #include "SysEncryptation.h"
 #include "Sys.Deployment.h"
+#include "DatabaseCopy.h"
 #include "TestSupport.h"
 
 #include <QCryptographicHash>
@@ -50,10 +53,20 @@ TServerOptions Options() {
 }
 
 bool StartServer() {
-    gServer = std::make_unique<TVantorServerThread>(Options());
+    // The demo company is seeded once per build and copied into each process.
+    const TServerOptions options = Options();
+    const bool copied = TestSupport::CopySharedFile(QStringLiteral("server-demo-12"), options.Database, [&options](const QString& aPath) {
+        TServerOptions seed = options;
+        seed.Database = aPath;
+        TVantorService service(seed);
+    });
+    gServer = std::make_unique<TVantorServerThread>(options);
     QString error;
     const bool ok = gServer->StartAndWait(&error);
     EXPECT_TRUE(ok) << error.toStdString();
+    // What a server does after it seeds at its start: the archives the demo
+    // asked for, made now that their links can name this report server.
+    if (ok && copied) ServerSaft::MakeAskedDemoArchives(options, gServer->ReportPort(), DemoSeedTime(options.DemoDay));
     return ok;
 }
 
@@ -99,26 +112,8 @@ private:
     void Copy(Direction aDirection) {
         QString error;
         gServer->RunOnServer([&](TVantorService& s) {
-            const QVariant handle = s.Store().Database().driver()->handle();
-            sqlite3* live = qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
-            sqlite3* copy = nullptr;
-            if (!live) {
-                error = QStringLiteral("the service's connection is not SQLite's");
-            } else if (sqlite3_open_v2(FCopy.toUtf8().constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-                error = QString::fromUtf8(sqlite3_errmsg(copy));
-            } else {
-                sqlite3* to = aDirection == Direction::Keep ? copy : live;
-                sqlite3* from = aDirection == Direction::Keep ? live : copy;
-                if (sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main")) {
-                    int rc;
-                    while ((rc = sqlite3_backup_step(b, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(5);
-                    sqlite3_backup_finish(b);
-                    if (rc != SQLITE_DONE) error = QString::fromUtf8(sqlite3_errstr(rc));
-                } else {
-                    error = QString::fromUtf8(sqlite3_errmsg(to));
-                }
-            }
-            sqlite3_close(copy);
+            error = TestSupport::CopyDatabase(s.Store().Database(), FCopy,
+                                              aDirection == Direction::Keep ? TestSupport::TCopyWay::ToFile : TestSupport::TCopyWay::FromFile);
             if (aDirection == Direction::Restore) s.ForgetCalls();
         });
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();

@@ -6,6 +6,8 @@
 
 #include "ServerTestEnv.h"
 
+#include "Server.Filter.h"
+
 #include "SysEncryptation.h"
 #include "TestSupport.h"
 
@@ -17,7 +19,12 @@
 #include <iostream>
 
 #ifdef Q_OS_UNIX
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -369,8 +376,16 @@ TEST(ServerRequestLogMasks, PathsInLoggedTextOut) {
          "/datasnap/rest/TSMClub/GetByDescription/***/"},
         {"a plain text kept", "/datasnap/rest/TSMClub/GetByDescription/Clube%20Norte%2012/", false,
          "/datasnap/rest/TSMClub/GetByDescription/Clube%20Norte%2012/"},
+        {"a dotted IBAN where any text goes", "/datasnap/rest/TSMClub/GetByDescription/PT50.0035.0123.1234.5678.9016.1/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"a dashed NIF where any text goes", "/datasnap/rest/TSMClub/GetByDescription/213-456-788/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"a card with dashes and blanks", "/datasnap/rest/TSMClub/GetByDescription/4111-1111%201111.1111/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/***/"},
         {"dates, times and keys kept", "/datasnap/rest/TSMSaft/GetAllByDate/1/2026-01-01.0/2026-01-31%2023:59:59.0/True/", false,
          "/datasnap/rest/TSMSaft/GetAllByDate/1/2026-01-01.0/2026-01-31%2023:59:59.0/True/"},
+        {"a date-time and a negative key kept", "/datasnap/rest/TSMClub/GetByDescription/2026-01-31T09:05:00.000%20-9999999/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/2026-01-31T09:05:00.000%20-9999999/"},
         {"eight digits kept", "/datasnap/rest/TSMClub/GetByDescription/12345678/", false, "/datasnap/rest/TSMClub/GetByDescription/12345678/"},
         {"a method the catalogue lacks", "/datasnap/rest/TSMNada/Entrar/ana/1/", false, "/datasnap/rest/TSMNada/Entrar/***/***/"},
         {"any other path by shape", "/relatorios/509999990/mapa-2026.pdf", false, "/relatorios/***/mapa-2026.pdf"},
@@ -394,6 +409,55 @@ TEST(ServerRequestLogMasks, PathsInLoggedTextOut) {
     // An answer's error text keeps its words but the guarded ones.
     EXPECT_EQ(LoggedText("{\"error\":\"O IBAN PT50003501231234567890161 do NIF 509999990 é inválido (linha 12).\"}"),
               QByteArray("{\"error\":\"O IBAN *** do NIF *** é inválido (linha 12).\"}"));
+}
+
+// A generic search's text is masked when its search column is a guarded
+// one (bank data, a tax number), whatever the text looks like and whatever
+// its input is called; searched by a plain column it stays readable.
+TEST(ServerRequestLogMasks, AGenericSearchByAGuardedColumnIsMasked) {
+    const QByteArray count = "/datasnap/rest/TSMMember/GetCountAllByGenericFilter/";
+    const struct {
+        const char* What;
+        const char* Inputs;
+        const char* Logged;
+    } cases[] = {
+        {"a NIF's start by the NIF column", "213/5/-9999999/False/", "***/5/-9999999/False/"},
+        {"an IBAN's start by the IBAN column", "PT50%200035/6/-9999999/False/", "***/6/-9999999/False/"},
+        {"a mandate by the mandate column", "MD-2026-0042/7/-9999999/False/", "***/7/-9999999/False/"},
+        {"a BIC by the BIC column", "CGDIPTPL/8/-9999999/False/", "***/8/-9999999/False/"},
+        {"a dotted IBAN by the IBAN column", "PT50.0035.0123.1234.5678.9016.1/6/-9999999/False/", "***/6/-9999999/False/"},
+        {"a column that is no number", "Ana/x/-9999999/False/", "***/x/-9999999/False/"},
+        {"a column the class lacks", "Ana/99/-9999999/False/", "***/99/-9999999/False/"},
+        {"a name by the name column", "Ana%20Silva/2/-9999999/False/", "Ana%20Silva/2/-9999999/False/"},
+        {"an e-mail by the e-mail column", "ana%40x.pt/4/-9999999/False/", "ana%40x.pt/4/-9999999/False/"},
+        {"a name by the usual columns", "Ana/-1/-9999999/False/", "Ana/-1/-9999999/False/"},
+        {"a dashed NIF by the name column", "213-456-788/2/-9999999/False/", "***/2/-9999999/False/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(LoggedPath(count + c.Inputs, false), count + c.Logged);
+    }
+
+    // Every generic search of the catalogue whose text has a search column,
+    // whatever the text's input is called: by IBAN masked, by name kept.
+    int searches = 0;
+    QSet<QByteArray> textNames;
+    for (std::size_t r = 0; r < RestRouteCount(); ++r) {
+        const TRestRoute& route = RestRoutes()[r];
+        const TGenericSearchText t = GenericSearchTextOf(route);
+        if (t.TextParam < 0 || t.ColumnParam < 0 || !t.Class || !t.Class->InheritsFrom(QLatin1String("TCustom"))) continue;
+        ++searches;
+        textNames.insert(route.Params[t.TextParam].Name);
+        for (const auto& [column, masked] : {std::pair{6, true}, std::pair{8, true}, std::pair{2, false}}) {
+            QByteArray path = "/datasnap/rest/" + QByteArray(route.ServerClass) + '/' + route.Method;
+            for (int i = 0; i < int(route.ParamCount); ++i)
+                path += '/' + (i == t.TextParam ? QByteArray("Ana") : i == t.ColumnParam ? QByteArray::number(column) : QByteArray("0"));
+            const QByteArray logged = LoggedPath(path + '/', false);
+            EXPECT_EQ(logged.contains("/Ana/"), !masked) << logged.constData();
+        }
+    }
+    EXPECT_GE(searches, 2) << "the members' search and its count";
+    EXPECT_TRUE(textNames.contains("aMemberFilter"));
 }
 
 // The request log keeps no password, PIN, token, key or session: the values
@@ -449,6 +513,10 @@ TEST_F(ServerRequestLog, NoSecretReachesTheLog) {
          "/datasnap/rest/TSMAccReq/GetAccess/***/porta-1/0/60/1/0/0/1/"},
         {"a NIF", "GET", "/datasnap/rest/TSMCustom/GetEntityByTaxPayerNumber/509999990/", false,
          "/datasnap/rest/TSMCustom/GetEntityByTaxPayerNumber/***/"},
+        {"a members' count by mandate", "GET", "/datasnap/rest/TSMMember/GetCountAllByGenericFilter/MANDATO0SECRETO/7/-9999999/False/", false,
+         "/datasnap/rest/TSMMember/GetCountAllByGenericFilter/***/7/-9999999/False/"},
+        {"a members' page by a dashed NIF", "POST", "/datasnap/rest/TSMMember/%22GetAllByGenericFilter%22/213-456-788/2/-9999999/True/5/0/",
+         false, "/datasnap/rest/TSMMember/%22GetAllByGenericFilter%22/***/2/-9999999/True/5/0/"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -470,7 +538,8 @@ TEST_F(ServerRequestLog, NoSecretReachesTheLog) {
         log = f.readAll();
     } while (log.count('\n') < qsizetype(std::size(cases)) + 1 && waited.elapsed() < 10000 && (QThread::msleep(10), true));
     for (const QByteArray& secret : {QByteArray("0A1B2C3D"), QByteArray("Segredo"), QByteArray("654321"), QByteArray("SESSAO0SECRETA"),
-                                     QByteArray("PT50003501"), QByteArray("0004000400"), QByteArray("509999990"), BasicAuthorization().mid(6)})
+                                     QByteArray("PT50003501"), QByteArray("0004000400"), QByteArray("509999990"), QByteArray("MANDATO0SECRETO"),
+                                     QByteArray("213-456"), BasicAuthorization().mid(6)})
         EXPECT_FALSE(log.contains(secret)) << secret.constData() << " in\n" << log.constData();
     for (const TCase& c : cases) EXPECT_TRUE(log.contains(QByteArray("\t") + c.Logged)) << c.Logged << " not in\n" << log.constData();
     EXPECT_TRUE(log.contains("400\tPOST\t/datasnap/rest/TSMCustom/%22SaveUpdate%22/***/\t{\"error\":")) << log.constData();
@@ -513,6 +582,87 @@ TEST_F(ServerHttp, FramingOfRequestsAndAnswers) {
         EXPECT_EQ(http.Send(request).Status, 200);
         EXPECT_TRUE(http.ClosedByServer(5000));
     }
+}
+
+// A client that pipelines big pages and reads nothing is held to the bound:
+// once its unsent answers pass it the server runs none of its requests
+// more (the bytes queued for it stay put, whatever it sent), and when the
+// client reads at last it gets every answer, in order.
+TEST_F(ServerHttp, AClientThatReadsNothingIsHeldToTheBoundThenGetsEveryAnswerInOrder) {
+    TRawHttp manager(Server().Port());
+    ASSERT_TRUE(manager.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    const QByteArray page = "POST /datasnap/rest/TSMMember/%22GetAllByGenericFilter%22/%20/0/-9999999/True/500/0/ HTTP/1.1\r\nHost: x\r\n"
+                            "Authorization: " + BasicAuthorization() + "\r\nPragma: " + manager.Session() + "\r\nContent-Length: 2\r\n\r\n[]";
+    const THttpAnswer one = manager.Send(page);
+    ASSERT_EQ(one.Status, 200) << one.Body.left(300).constData();
+    const THttpAnswer ping = manager.Send(Get(kPing));
+    ASSERT_EQ(ping.Status, 200);
+    // Enough pages to fill what the system buffers on both sides and the bound twice.
+    const qint64 wanted = 3 * kMaxUnsentAnswerBytes + (qint64(12) << 20);
+    const int pages = int(wanted / one.Body.size()) + 1;
+    ASSERT_LE(pages, 400) << "a page of " << one.Body.size() << " bytes";
+    QByteArray requests;
+    for (int i = 0; i < pages; ++i) requests += page + Get(kPing);
+
+    // A plain socket: the test's own reads would otherwise take the answers in.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    const int small = 64 * 1024;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(Server().Port());
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    for (qsizetype at = 0; at < requests.size();) {
+        const ssize_t n = ::send(fd, requests.constData() + at, size_t(requests.size() - at), MSG_NOSIGNAL);
+        ASSERT_GT(n, 0);
+        at += n;
+    }
+
+    QElapsedTimer waited;
+    waited.start();
+    while (Server().HeldBackConnections() == 0 && waited.elapsed() < 60000) QThread::msleep(20);
+    ASSERT_EQ(Server().HeldBackConnections(), 1) << "held back once its answers passed the bound";
+    const qint64 held = Server().UnsentAnswerBytes();
+    EXPECT_GT(held, kMaxUnsentAnswerBytes);
+    EXPECT_LE(held, kMaxUnsentAnswerBytes + one.Body.size() + 4096) << "the bound and the answer that passed it";
+    // The system may still take some of it; nothing more is run for it meanwhile.
+    QThread::msleep(300);
+    EXPECT_LE(Server().UnsentAnswerBytes(), held) << "nothing more run for it meanwhile";
+    EXPECT_EQ(Server().HeldBackConnections(), 1);
+
+    // Read at last: every answer, in order.
+    QByteArray data;
+    int answers = 0;
+    char chunk[65536];
+    while (answers < 2 * pages) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 30000) <= 0) break;
+        const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        data.append(chunk, n);
+        for (;;) {
+            const qsizetype head = data.indexOf("\r\n\r\n");
+            if (head < 0) break;
+            const qsizetype lengthAt = data.indexOf("Content-Length: ");
+            const qint64 length = data.mid(lengthAt + 16, data.indexOf("\r\n", lengthAt) - lengthAt - 16).toLongLong();
+            if (data.size() < head + 4 + length) break;
+            const QByteArray body = data.mid(head + 4, length);
+            const bool isPage = answers % 2 == 0;
+            EXPECT_TRUE(data.startsWith("HTTP/1.1 200 ")) << answers;
+            EXPECT_EQ(body, isPage ? one.Body : ping.Body) << "answer " << answers;
+            data.remove(0, head + 4 + length);
+            ++answers;
+        }
+    }
+    ::close(fd);
+    EXPECT_EQ(answers, 2 * pages);
+    EXPECT_TRUE(data.isEmpty());
+    waited.restart();
+    while (Server().UnsentAnswerBytes() != 0 && waited.elapsed() < 10000) QThread::msleep(10);
+    EXPECT_EQ(Server().UnsentAnswerBytes(), 0);
+    EXPECT_EQ(Server().HeldBackConnections(), 0);
 }
 
 // A call that waits (here for the database's write lock, held by the test)

@@ -103,7 +103,28 @@ QString SharedFile(const QString& aKey, const std::function<void(const QString& 
     QFile::remove(making);
     aMake(making);
     if (!QFileInfo::exists(making) || !QFile::rename(making, path)) return {};
+    // What the maker left beside it goes with it.
+    const QString makingName = QFileInfo(making).fileName();
+    for (const QFileInfo& beside : QDir(dir).entryInfoList({makingName + QStringLiteral(".*")}, QDir::Files))
+        QFile::rename(beside.filePath(), path + beside.fileName().mid(makingName.size()));
     return path;
+}
+
+bool CopySharedFile(const QString& aKey, const QString& aTo, const std::function<void(const QString& aPath)>& aMake) {
+    const QString made = SharedFile(aKey, aMake);
+    if (made.isEmpty()) return false;
+    const QFileInfo info(made);
+    QStringList copies{made};
+    for (const QFileInfo& beside : info.dir().entryInfoList({info.fileName() + QStringLiteral(".*")}, QDir::Files))
+        if (!beside.fileName().endsWith(QLatin1String(".lock")) && !beside.fileName().endsWith(QLatin1String(".new")))
+            copies << beside.filePath();
+    for (const QString& from : copies) {
+        const QString to = aTo + from.mid(made.size());
+        QFile::remove(to);
+        if (!QFile::copy(from, to)) return false;
+        QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return true;
 }
 
 TDeploymentScope::TDeploymentScope(const QList<QPair<QByteArray, QByteArray>>& aValues)

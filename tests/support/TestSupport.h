@@ -29,6 +29,10 @@ QString BinDir();
 // new build of the test program or of a project library it loads makes it
 // again, and so does another day. Empty when it could not be made.
 QString SharedFile(const QString& aKey, const std::function<void(const QString& aPath)>& aMake);
+// A private copy at aTo of that file, with the files its maker left beside
+// it (named as it, a suffix added: a database's signing key), readable by
+// its owner only; false when it could not be made or copied.
+bool CopySharedFile(const QString& aKey, const QString& aTo, const std::function<void(const QString& aPath)>& aMake);
 
 // A number that stands for aObject for its whole life and is never given to
 // another object of this process, not even one made later at the same
