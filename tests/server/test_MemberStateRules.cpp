@@ -148,6 +148,21 @@ protected:
         const auto counts = dashboard.DashboardActiveMember2(-9999999, -9999999, -9999999, -9999999, -9999999, QString(), 1, false);
         return counts ? counts->TotalActiveMembers() : -1;
     }
+    // A plan given on the member's plans tab (the quota planner's call).
+    static std::unique_ptr<TSysResponseTest> GivePlan(qint64 aMember, qint64 aPlan, TDateTime aStart) {
+        TEnt_Pro given;
+        TMember owner;
+        owner.SetId(aMember);
+        given.SetMemberId(&owner);
+        TPerProd plan;
+        plan.SetId(aPlan);
+        given.SetPerProdId(&plan);
+        given.SetStartOfAgreement(aStart);
+        auto answer = TDBClientEnt_Pro().SaveUpdate(&given);
+        given.SetMemberId(nullptr);
+        given.SetPerProdId(nullptr);
+        return answer;
+    }
     static void Succeeds(const std::unique_ptr<TSysResponseTest>& aAnswer) {
         ASSERT_TRUE(aAnswer);
         EXPECT_TRUE(aAnswer->Success()) << aAnswer->MessageX().toStdString();
@@ -375,17 +390,7 @@ TEST_F(MemberStates, APlanTheMembersClubCannotSellIsRefusedBeforeAnyQuota) {
 
     // The quota planner's plan and the quotas dashboard's batch.
     const QString saved = rows();
-    TEnt_Pro given;
-    TMember owner;
-    owner.SetId(north);
-    given.SetMemberId(&owner);
-    TPerProd plan;
-    plan.SetId(otherClubsPlan);
-    given.SetPerProdId(&plan);
-    given.SetStartOfAgreement(Today());
-    const auto planner = TDBClientEnt_Pro().SaveUpdate(&given);
-    given.SetMemberId(nullptr);
-    given.SetPerProdId(nullptr);
+    const auto planner = GivePlan(north, otherClubsPlan, Today());
     ASSERT_TRUE(planner);
     EXPECT_FALSE(planner->Success());
     EXPECT_EQ(planner->MessageX(), refusal);
@@ -507,20 +512,7 @@ TEST_F(MemberStates, ASuspensionSuspendsItsQuotasAndAPlanGivenDuringItStartsAfte
     const qint64 reason = StandByReason();
     const qint64 m = Subscribe({QStringLiteral("Sócio Suspenso Com Quotas")});
     ASSERT_GT(m, 0);
-    const auto give = [m](qint64 aPlan, TDateTime aStart) {
-        TEnt_Pro given;
-        TMember owner;
-        owner.SetId(m);
-        given.SetMemberId(&owner);
-        TPerProd plan;
-        plan.SetId(aPlan);
-        given.SetPerProdId(&plan);
-        given.SetStartOfAgreement(aStart);
-        auto answer = TDBClientEnt_Pro().SaveUpdate(&given);
-        given.SetMemberId(nullptr);
-        given.SetPerProdId(nullptr);
-        return answer;
-    };
+    const auto give = [m](qint64 aPlan, TDateTime aStart) { return GivePlan(m, aPlan, aStart); };
     Succeeds(give(Plan("LIVRE-1"), Today()));
     ASSERT_EQ(CountsOf(m).Pending, 1);
 
