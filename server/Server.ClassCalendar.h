@@ -76,11 +76,13 @@ struct TTaken {
     int Others = 0;  // booked that day, not of the group
     int Total() const { return Group + Others; }
 };
+// Each class counts the enrolments made by its own day.
 // One figure per class, in the order given: the day's list "Inscritos",
 // and what "Aula completa." compares with the places.
 QList<TTaken> Taken(TServerStore& aStore, const QList<TClass>& aClasses);
-// Whether the member is of the schedule's class group (enrolled, not waiting).
-bool InGroup(TServerStore& aStore, qint64 aSchClasId, qint64 aEntityId);
+// Whether the member is of the schedule's class group (enrolled, not
+// waiting), on a day when given (enrolled by then).
+bool InGroup(TServerStore& aStore, qint64 aSchClasId, qint64 aEntityId, const QDate& aOn = {});
 
 // Whether the date is closed for the club (a club's own closing days and
 // those of every club); aClubId <= 0 asks only about the latter.

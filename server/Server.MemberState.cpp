@@ -7,7 +7,12 @@
 #include "DB.Schema.h"
 #include "DB.SchemaEnum.h"
 
+#include "Enum.Translator.h"
+
+#include <QDataStream>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariantMap>
 
 #include <algorithm>
 
@@ -62,7 +67,7 @@ void SetEnd(TServerStore& aStore, qint64 aRowId, const QVariant& aEnd) {
 
 void Remove(TServerStore& aStore, qint64 aRowId) { aStore.Run(QStringLiteral("DELETE FROM main.\"MbrStat\" WHERE \"Id\" = ?"), {aRowId}).finish(); }
 
-void AddPeriod(TServerStore& aStore, qint64 aMemberId, int aState, TMemberRegistration aKind, const TDateTime& aStart, const TDateTime& aEnd,
+qint64 AddPeriod(TServerStore& aStore, qint64 aMemberId, int aState, TMemberRegistration aKind, const TDateTime& aStart, const TDateTime& aEnd,
                qint64 aReason, qint64 aUserXId) {
     TObjectArena arena;
     auto* row = arena.Make<TMbrStat>();
@@ -74,7 +79,7 @@ void AddPeriod(TServerStore& aStore, qint64 aMemberId, int aState, TMemberRegist
     row->SetMemberId(Ref<TMember>(arena, aMemberId));
     if (aReason > 0) row->SetStatusRId(Ref<TStatusR>(arena, aReason));
     if (aUserXId > 0) row->SetUserXId(Ref<TUserX>(arena, aUserXId));
-    aStore.Save(row);
+    return aStore.Save(row);
 }
 
 // After a change: the member's column follows the state in effect today.
@@ -120,6 +125,114 @@ void EnsureHistory(TServerStore& aStore, qint64 aMemberId, THistory& aHistory, c
     aHistory = ReadHistory(aStore, aMemberId, aToday);
 }
 
+// A change's record of what it did to plans and quotas: one row each,
+// with the quota's row as it was when the change removed it.
+enum TKept { kKeptPlanEnded = 1, kKeptQuotaRemoved = 2, kKeptQuotaSuspended = 3 };
+
+void EnsureKeptTable(TServerStore& aStore) {
+    aStore.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS main.\"MbrStatKept\" (\"PeriodId\" INTEGER NOT NULL, \"Kind\" INTEGER NOT NULL, "
+                              "\"RefId\" INTEGER NOT NULL, \"Row\" BLOB, PRIMARY KEY (\"PeriodId\", \"Kind\", \"RefId\")) WITHOUT ROWID"))
+        .finish();
+}
+
+void Keep(TServerStore& aStore, qint64 aPeriodId, TKept aKind, qint64 aRefId, const QByteArray& aRow = {}) {
+    if (aPeriodId <= 0 || aRefId <= 0) return;
+    EnsureKeptTable(aStore);
+    aStore.Run(QStringLiteral("INSERT OR REPLACE INTO main.\"MbrStatKept\" (\"PeriodId\", \"Kind\", \"RefId\", \"Row\") VALUES (?, ?, ?, ?)"),
+               {aPeriodId, int(aKind), aRefId, aRow.isNull() ? QVariant() : QVariant(aRow)})
+        .finish();
+}
+
+void SuspendQuota(TServerStore& aStore, qint64 aPeriodId, qint64 aQuotaId) {
+    aStore.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ?, \"Changed\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+               {int(TPPState::ppsStandby), aStore.Now().Ms(), aStore.Now().Ms(), aQuotaId})
+        .finish();
+    Keep(aStore, aPeriodId, kKeptQuotaSuspended, aQuotaId);
+}
+
+// A plan's name, and a quota's as the quotas tab shows it.
+QString PlanName(TServerStore& aStore, qint64 aPlan) {
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"Description\" FROM \"Product\" WHERE \"Id\" = ?"), {aPlan});
+    return q.Next() ? q.Text(0) : QStringLiteral("plano %1").arg(aPlan);
+}
+
+QString QuotaName(TServerStore& aStore, const QVariantMap& aRow) {
+    const qint64 plan = aRow.value(QStringLiteral("PerProdId")).isNull() ? aRow.value(QStringLiteral("ProductId")).toLongLong()
+                                                                          : aRow.value(QStringLiteral("PerProdId")).toLongLong();
+    return QStringLiteral("%1 de %2").arg(PlanName(aStore, plan), DayText(TDateTime::FromMs(aRow.value(QStringLiteral("BeginDate")).toLongLong())));
+}
+
+QByteArray RowBytes(const QVariantMap& aRow) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << aRow;
+    return bytes;
+}
+
+QVariantMap RowOf(const QByteArray& aBytes) {
+    QVariantMap row;
+    QDataStream in(aBytes);
+    in >> row;
+    return row;
+}
+
+QVariantMap StoredQuotaRow(TServerStore& aStore, qint64 aQuotaId) {
+    QVariantMap row;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT * FROM \"PerPay\" WHERE \"Id\" = ?"), {aQuotaId});
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i) row.insert(r.fieldName(i), q.value(i));
+    }
+    q.finish();
+    return row;
+}
+
+// A plan this change ended runs again; false when it is gone.
+bool ReopenPlan(TServerStore& aStore, qint64 aEntPro, int& aCount) {
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT COALESCE(\"Canceled\", 0) FROM \"Ent_Pro\" WHERE \"Id\" = ?"), {aEntPro});
+    if (!q.Next()) return false;
+    if (q.Int(0) == 0) return true;
+    aStore.Run(QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"Canceled\" = 0, \"CanceledIn\" = NULL, \"CanceledIn2\" = NULL, \"UserXIdCa\" = NULL, "
+                              "\"RecVersion\" = ? WHERE \"Id\" = ?"),
+               {aStore.Now().Ms(), aEntPro})
+        .finish();
+    ++aCount;
+    return true;
+}
+
+// A quota this change removed comes back as it was: the row kept, or its
+// state where a document kept the row (cancelled). Empty when done, else
+// why not.
+QString BringBackQuota(TServerStore& aStore, qint64 aQuotaId, const QVariantMap& aRow) {
+    const QString name = QuotaName(aStore, aRow);
+    const QVariantMap now = StoredQuotaRow(aStore, aQuotaId);
+    if (!now.isEmpty()) {
+        if (now.value(QStringLiteral("PPStateId")).toInt() != int(TPPState::ppsCancel))
+            return QStringLiteral("A quota %1 foi alterada entretanto.").arg(name);
+        aStore.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                   {aRow.value(QStringLiteral("PPStateId")), aStore.Now().Ms(), aQuotaId})
+            .finish();
+        return {};
+    }
+    const QVariant plan = aRow.value(QStringLiteral("Ent_ProId"));
+    if (!plan.isNull() && FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Ent_Pro\" WHERE \"Id\" = ?"), {plan}) == 0)
+        return QStringLiteral("A quota %1: o plano já não existe.").arg(name);
+    if (!plan.isNull() && FirstKey(aStore,
+                                   QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"BeginDate\" = ? AND \"PPStateId\" <> ?"),
+                                   {plan, aRow.value(QStringLiteral("BeginDate")), int(TPPState::ppsCancel)}) > 0)
+        return QStringLiteral("A quota %1 já foi lançada de novo.").arg(name);
+    QStringList columns, marks;
+    QVariantList values;
+    for (auto it = aRow.cbegin(); it != aRow.cend(); ++it) {
+        columns << QLatin1Char('"') + it.key() + QLatin1Char('"');
+        marks << QStringLiteral("?");
+        values << (it.key() == QStringLiteral("RecVersion") ? QVariant(aStore.Now().Ms()) : it.value());
+    }
+    aStore.Run(QStringLiteral("INSERT INTO main.\"PerPay\" (%1) VALUES (%2)").arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))), values)
+        .finish();
+    return {};
+}
+
 }  // namespace
 
 TResult Subscribe(TServerStore& aStore, qint64 aMemberId, int aState, const TDateTime& aStart, qint64 aReason, qint64 aUserXId) {
@@ -140,17 +253,21 @@ TResult Cancel(TServerStore& aStore, qint64 id, const TDateTime& aDate, qint64 a
     if (h.ScheduledState() == kStateSuspended)
         return {false, QStringLiteral("O cliente tem uma suspensão agendada. Para cancelar a inscrição, anule o agendamento da suspensão.")};
     const TDateTime day = aDate.IsZero() ? today : aDate.DatePart();
+    qint64 replaced = 0;
     if (h.ScheduledState() == kStateCancelled && h.Last() && h.Last()->State == kStateCancelled) {
+        replaced = h.Last()->Id;
         DropLast(aStore, h);
         h = ReadHistory(aStore, id, today);
     }
-    if (const QString why = CheckStart(h, day); !why.isEmpty()) return {false, why};
+    if (const QString why = CheckStart(h, day); !why.isEmpty()) return {false, why, 0, replaced};
     EnsureHistory(aStore, id, h, day, today);
     if (const TPeriod* last = h.Last()) SetEnd(aStore, last->Id, day.Ms());
-    AddPeriod(aStore, id, kStateCancelled, TMemberRegistration::mrRenew, day, {}, aReason, aUserXId);
+    const qint64 period = AddPeriod(aStore, id, kStateCancelled, TMemberRegistration::mrRenew, day, {}, aReason, aUserXId);
     StoreCurrentState(aStore, id, today);
-    return {true, day > today ? QStringLiteral("Cancelamento agendado para %1.").arg(DayText(day))
-                              : QStringLiteral("Inscrição cancelada a partir de %1.").arg(DayText(day))};
+    return {true,
+            day > today ? QStringLiteral("Cancelamento agendado para %1.").arg(DayText(day))
+                        : QStringLiteral("Inscrição cancelada a partir de %1.").arg(DayText(day)),
+            period, replaced};
 }
 
 TResult RevertCancel(TServerStore& aStore, qint64 id) {
@@ -158,9 +275,10 @@ TResult RevertCancel(TServerStore& aStore, qint64 id) {
     const TDateTime today = Today(aStore);
     const THistory h = ReadHistory(aStore, id, today);
     if (!h.Last() || h.Last()->State != kStateCancelled) return {false, QStringLiteral("O cliente não está cancelado.")};
+    const qint64 period = h.Last()->Id;
     DropLast(aStore, h);
     StoreCurrentState(aStore, id, today);
-    return {true, {}};
+    return {true, {}, period};
 }
 
 TResult Enable(TServerStore& aStore, qint64 id, const TDateTime& aDate, qint64 aReason, qint64 aUserXId) {
@@ -200,10 +318,22 @@ TResult StandBy(TServerStore& aStore, qint64 id, const TDateTime& aBegin, const 
     const int before = h.CurrentState() == 0 ? kStateActive : h.CurrentState();
     EnsureHistory(aStore, id, h, begin, today);
     if (const TPeriod* last = h.Last()) SetEnd(aStore, last->Id, begin.Ms());
-    AddPeriod(aStore, id, kStateSuspended, TMemberRegistration::mrStandBy, begin, end, aReason, aUserXId);
+    const qint64 period = AddPeriod(aStore, id, kStateSuspended, TMemberRegistration::mrStandBy, begin, end, aReason, aUserXId);
     AddPeriod(aStore, id, before, TMemberRegistration::mrRenew, end.AddDays(1), {}, 0, aUserXId);
     StoreCurrentState(aStore, id, today);
-    return {true, QStringLiteral("Suspensão registada de %1 a %2.").arg(DayText(begin), DayText(end))};
+    // The pending quotas that begin within it are suspended with it.
+    int suspended = 0;
+    for (qint64 quota : AllKeys(aStore,
+                                QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE COALESCE(\"MemberId\", \"EntityId\") = ? AND \"PPStateId\" = ? "
+                                               "AND \"BeginDate\" >= ? AND \"BeginDate\" < ? ORDER BY \"BeginDate\", \"Id\""),
+                                {id, int(TPPState::ppsUnpaid), begin.Ms(), end.AddDays(1).Ms()})) {
+        SuspendQuota(aStore, period, quota);
+        ++suspended;
+    }
+    QString text = QStringLiteral("Suspensão registada de %1 a %2.").arg(DayText(begin), DayText(end));
+    if (suspended > 0)
+        text += suspended == 1 ? QStringLiteral(" Foi suspensa 1 quota pendente.") : QStringLiteral(" Foram suspensas %1 quotas pendentes.").arg(suspended);
+    return {true, text, period};
 }
 
 TResult RemoveStandBy(TServerStore& aStore, qint64 id) {
@@ -218,9 +348,16 @@ TResult RemoveStandBy(TServerStore& aStore, qint64 id) {
         DropLast(aStore, h);  // the return after the suspension
         h = ReadHistory(aStore, id, today);
     }
+    const qint64 period = h.Rows.last().Id;
     DropLast(aStore, h);
     StoreCurrentState(aStore, id, today);
-    return {true, QStringLiteral("Suspensão anulada.")};
+    const TRestored restored = RestoreKept(aStore, period);
+    QString text = QStringLiteral("Suspensão anulada.");
+    if (restored.Quotas > 0)
+        text += restored.Quotas == 1 ? QStringLiteral(" Voltou a ficar pendente 1 quota.")
+                                     : QStringLiteral(" Voltaram a ficar pendentes %1 quotas.").arg(restored.Quotas);
+    for (const QString& missing : restored.Missing) text += QLatin1Char('\n') + missing;
+    return {true, text, period};
 }
 
 TFirstQuota FirstQuotaOf(TServerStore& aStore, qint64 aMemberId) {
@@ -303,6 +440,88 @@ int ApplyDueStates(TServerStore& aStore) {
     const int changed = q.numRowsAffected();
     q.finish();
     return changed + ActivatePaidMembers(aStore);
+}
+
+void KeepPlanEnded(TServerStore& aStore, qint64 aPeriodId, qint64 aEntProId) { Keep(aStore, aPeriodId, kKeptPlanEnded, aEntProId); }
+
+void KeepQuotaRemoved(TServerStore& aStore, qint64 aPeriodId, qint64 aQuotaId) {
+    const QVariantMap row = StoredQuotaRow(aStore, aQuotaId);
+    if (!row.isEmpty()) Keep(aStore, aPeriodId, kKeptQuotaRemoved, aQuotaId, RowBytes(row));
+}
+
+TRestored RestoreKept(TServerStore& aStore, qint64 aPeriodId) {
+    TRestored done;
+    if (aPeriodId <= 0) return done;
+    EnsureKeptTable(aStore);
+    struct TRow {
+        int Kind;
+        qint64 Ref;
+        QByteArray Row;
+    };
+    QList<TRow> rows;
+    {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"Kind\", \"RefId\", \"Row\" FROM \"MbrStatKept\" WHERE \"PeriodId\" = ? ORDER BY \"Kind\", \"RefId\""),
+                               {aPeriodId});
+        while (q.Next()) rows << TRow{int(q.Int(0)), q.Int(1), q.Value(2).toByteArray()};
+    }
+    for (const TRow& r : rows) {
+        switch (r.Kind) {
+        case kKeptPlanEnded:
+            if (!ReopenPlan(aStore, r.Ref, done.Plans)) done.Missing << QStringLiteral("O plano %1 já não existe.").arg(r.Ref);
+            break;
+        case kKeptQuotaRemoved:
+            if (const QString why = BringBackQuota(aStore, r.Ref, RowOf(r.Row)); why.isEmpty()) ++done.Quotas;
+            else done.Missing << why;
+            break;
+        case kKeptQuotaSuspended: {
+            TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {r.Ref});
+            if (!q.Next() || q.Int(0) != int(TPPState::ppsStandby)) break;  // paid, cancelled or gone meanwhile: left as it is
+            aStore.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ?, \"Changed\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                       {int(TPPState::ppsUnpaid), aStore.Now().Ms(), aStore.Now().Ms(), r.Ref})
+                .finish();
+            ++done.Quotas;
+            break;
+        }
+        default: break;
+        }
+    }
+    aStore.Run(QStringLiteral("DELETE FROM main.\"MbrStatKept\" WHERE \"PeriodId\" = ?"), {aPeriodId}).finish();
+    return done;
+}
+
+QString TRestored::Text() const {
+    QString text;
+    if (Plans > 0 || Quotas > 0) {
+        text = Plans == 1 ? QStringLiteral("Foi reposto 1 plano") : QStringLiteral("Foram repostos %1 planos").arg(Plans);
+        text += Quotas == 1 ? QStringLiteral(" e 1 quota.") : QStringLiteral(" e %1 quotas.").arg(Quotas);
+    }
+    if (!Missing.isEmpty()) {
+        if (!text.isEmpty()) text += QLatin1Char('\n');
+        text += QStringLiteral("Não foi possível repor tudo:\n") + Missing.join(QLatin1Char('\n'));
+    }
+    return text;
+}
+
+TSuspension SuspensionOn(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDay) {
+    TSuspension found;
+    const TDateTime day = aDay.DatePart();
+    TServerStore::TQuery q(aStore,
+                           QStringLiteral("SELECT \"Id\", \"StartStatus\", \"EndStatus\" FROM \"MbrStat\" WHERE \"MemberId\" = ? AND \"MemberStatusId\" = ? "
+                                          "AND \"StartStatus\" < ? AND \"EndStatus\" >= ? ORDER BY \"StartStatus\" DESC LIMIT 1"),
+                           {aMemberId, kStateSuspended, day.AddDays(1).Ms(), day.Ms()});
+    if (q.Next()) found = {q.Int(0), TDateTime::FromMs(q.Int(1)).DatePart(), TDateTime::FromMs(q.Int(2)).DatePart()};
+    return found;
+}
+
+void SuspendIfInSuspension(TServerStore& aStore, qint64 aMemberId, qint64 aQuotaId, const TDateTime& aBegin) {
+    if (const TSuspension s = SuspensionOn(aStore, aMemberId, aBegin); s.Id > 0) SuspendQuota(aStore, s.Id, aQuotaId);
+}
+
+QString BookingRefusal(TServerStore& aStore, qint64 aMember, const TDateTime& aAt, const QString& aWhat) {
+    const int stored = int(FirstKey(aStore, QStringLiteral("SELECT COALESCE(\"MemberStatusId\", 0) FROM \"Member\" WHERE \"Id\" = ?"), {aMember}));
+    const int state = StateAt(aStore, aMember, aAt, stored);
+    if (state != kStateSuspended && state != kStateCancelled) return QString();
+    return QStringLiteral("O cliente está %1: não pode ser inscrito em %2.").arg(TEnumTranslator::Translate(TMemberStatus(state)).toLower(), aWhat);
 }
 
 int StateAt(TServerStore& aStore, qint64 aMemberId, const TDateTime& aAt, int aNoHistory) {

@@ -20,6 +20,7 @@
 #include "Sys.DateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class TServerStore;
@@ -32,6 +33,8 @@ constexpr int kStateSuspended = 3;
 struct TResult {
     bool Success = false;
     QString Message;
+    qint64 PeriodId = 0;  // the period a change made (a cancellation, a suspension) or an undo dropped
+    qint64 Replaced = 0;  // a scheduled cancellation a new one replaced (its period dropped)
 };
 
 // The first period of a member with no history yet: aState (active, or
@@ -75,6 +78,40 @@ bool FirstQuotaLetsIn(const TFirstQuota& aQuota, const TDateTime& aDay);
 // a scheduled return to pending after a suspension returns to active.
 // Members without history keep their column. How many changed.
 int ActivatePaidMembers(TServerStore& aStore, qint64 aUserXId = 0);
+
+// What a change of state did to the member's plans and quotas, kept with
+// the period it made, so that undoing the change brings it back: a plan
+// ended, a quota removed (its row as it was), a quota suspended.
+void KeepPlanEnded(TServerStore& aStore, qint64 aPeriodId, qint64 aEntProId);
+void KeepQuotaRemoved(TServerStore& aStore, qint64 aPeriodId, qint64 aQuotaId);
+// What was brought back of a period's changes, and what could not be (each
+// named); the period's record of them goes.
+struct TRestored {
+    int Plans = 0;
+    int Quotas = 0;
+    QStringList Missing;
+    QString Text() const;  // "Foram repostos 2 planos e 3 quotas." and the missing ones
+};
+TRestored RestoreKept(TServerStore& aStore, qint64 aPeriodId);
+
+// The member's suspension (in effect or scheduled) that holds aDay; Id 0
+// when none.
+struct TSuspension {
+    qint64 Id = 0;
+    TDateTime Begin, End;  // both days included
+};
+TSuspension SuspensionOn(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDay);
+// A quota just made that begins in one of the member's suspensions is
+// suspended with it (and back to pending when the suspension is undone).
+void SuspendIfInSuspension(TServerStore& aStore, qint64 aMemberId, qint64 aQuotaId, const TDateTime& aBegin);
+
+// Why the member's state at a moment lets it into nothing booked for it
+// (a class, a class group, an agenda appointment), as it lets it through no
+// door: suspended or cancelled, named as the state; aWhat names what is
+// booked ("aulas"). Empty when it lets it.
+QString BookingRefusal(TServerStore& aStore, qint64 aMemberId, const TDateTime& aAt, const QString& aWhat);
+// The screen permission that lets staff book past that refusal, once asked.
+constexpr quint16 kForcedBookingPermission = 717;
 
 // The state the member's history says at a moment (the last period begun by
 // its day); aNoHistory when it has none.

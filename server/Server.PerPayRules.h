@@ -8,6 +8,7 @@
 #include "Sys.DateTime.h"
 
 #include <QDate>
+#include <functional>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -87,13 +88,17 @@ struct TNewPlan {
 TOutcome LaunchMemberPlan(TServerStore& aStore, const TNewPlan& aPlan);
 // A member plan's quotas, in the order they begin.
 QList<qint64> QuotasOfMemberPlan(TServerStore& aStore, qint64 aEntPro);
+// Told of each quota about to go, while it is still stored as it was.
+using TBeforeDrop = std::function<void(qint64 aQuotaId)>;
 // Cancels a member plan; its unpaid quotas from aFrom go (all of them for a
 // zero date).
-TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom);
+TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom, const TBeforeDrop& aBeforeDrop = {});
 // The unpaid quotas of aOwner (a condition over the quota q, with its
-// values) from a day on (0: every one, past ones too) go: deleted, or
+// values) from a day on (those whose period reaches it; 0: every one, past
+// ones too) go: deleted, or
 // cancelled where a document, a direct debit or a payment link names them.
 // How many went.
-int DropPendingQuotas(TCallContext& c, const QString& aOwner, const QVariantList& aOwnerValues, TDateTime aFrom);
+int DropPendingQuotas(TCallContext& c, const QString& aOwner, const QVariantList& aOwnerValues, TDateTime aFrom,
+                      const TBeforeDrop& aBeforeDrop = {});
 
 }  // namespace ServerPerPay

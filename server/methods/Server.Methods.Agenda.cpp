@@ -12,6 +12,7 @@
 #include "Server.ClassCalendar.h"
 #include "Server.Generic.h"
 #include "Server.MemberCard.h"
+#include "Server.MemberState.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 #include "Sys.VarPermissions.h"
@@ -442,14 +443,26 @@ QByteArray AgendaSave(TCallContext& c) {
         throw BadRequest(QStringLiteral("A marcação que começa a %1 não pode durar %2 minutos: tem de terminar no dia em que começa.")
                              .arg(when(view->StartEvent()))
                              .arg(view->Duration()));
-    if (!warning && TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(c.DeniedRolesUI(), c.Role()),
-                                                 kOverlapPermission))
-        return ServerKit::Refused(QStringLiteral("Utilizador sem permissões para esta operação."), view->Id());
-
+    const QString deniedRoles = TSysVarPermissions::EffectiveDeniedRolesUI(c.DeniedRolesUI(), c.Role());
     const TAgendaRow stored = view->Id() > 0 ? ReadRow(c.Store, view->Id()) : TAgendaRow{};
     if (view->Id() > 0 && stored.Id == 0) return ServerKit::Refused(QStringLiteral("A marcação já não existe."), view->Id());
     const bool series = stored.Id != 0 && stored.Frequency != fqNone;
     if (series && scope != 1 && scope != 2) return ServerKit::Refused(ScopeQuestionText(), view->Id());
+    // The member it is booked for is held to the state rule of every booking
+    // when it is booked (new, moved, or given to another member): refused,
+    // or (with the warning on, for staff who may force a booking) refused
+    // with the reason, for the screen to ask and save again without it.
+    QString stateRefusal;
+    if (const TEntityView* rb = view->EntityIdRB(); rb && rb->Id() > 0 && view->EventStatusId() != kStatusUnmarked &&
+        ServerKit::FirstKey(c.Store, QStringLiteral("SELECT COUNT(*) FROM \"Member\" WHERE \"Id\" = ?"), {rb->Id()}) > 0) {
+        const bool booked = stored.Id == 0 || stored.Start != view->StartEvent() ||
+                            ServerKit::FirstKey(c.Store, QStringLiteral("SELECT COALESCE(\"EntityIdRB\", 0) FROM \"Event\" WHERE \"Id\" = ?"), {stored.Id}) != rb->Id();
+        if (booked)
+            stateRefusal = ServerMemberState::BookingRefusal(c.Store, rb->Id(), view->StartEvent(), QStringLiteral("marcações da agenda"));
+        if (!stateRefusal.isEmpty() && TSysVarPermissions::IsDenied(deniedRoles, ServerMemberState::kForcedBookingPermission))
+            return ServerKit::Refused(stateRefusal, view->Id());
+        if (!warning) stateRefusal.clear();  // asked and confirmed
+    }
     // The occurrence the view was read as (its date); a view without one is the first.
     QDate occurrence = DateOfKey(view->OriginalEvent());
     if (!occurrence.isValid()) occurrence = stored.Start.Date();
@@ -470,7 +483,9 @@ QByteArray AgendaSave(TCallContext& c) {
         proposed.EndEvent = view->EndEvent();
         if (series && scope == 2 && fromFirst) proposed.Excluded = stored.Excluded;
     }
-    if (warning) {
+    // Saved without the warning only by staff who may overlap: a save that overlaps nothing needs no such right.
+    const bool mayOverlap = !TSysVarPermissions::IsDenied(deniedRoles, kOverlapPermission);
+    if (warning || !mayOverlap) {
         // The series being edited is not checked against itself...
         TAgendaRow other = FindOverlap(c.Store, proposed, view->Id());
         if (other.Id == 0 && series && scope == 1) {
@@ -479,7 +494,12 @@ QByteArray AgendaSave(TCallContext& c) {
             rest.Excluded.insert(DateKey(occurrence));
             if (rest.OwnerId == proposed.OwnerId && RowsOverlap(proposed, rest)) other = rest;
         }
-        if (other.Id != 0) return ServerKit::Refused(OverlapText() + agendaOwnerName(c.Store, proposed.OwnerId), view->Id());
+        if (!warning && other.Id != 0) return ServerKit::Refused(QStringLiteral("Utilizador sem permissões para esta operação."), view->Id());
+        // One question for every reason.
+        QStringList reasons;
+        if (!stateRefusal.isEmpty()) reasons << stateRefusal;
+        if (other.Id != 0) reasons << OverlapText() + agendaOwnerName(c.Store, proposed.OwnerId);
+        if (!reasons.isEmpty()) return ServerKit::Refused(reasons.join(QLatin1Char('\n')), view->Id());
     }
 
     TObjectArena arena;

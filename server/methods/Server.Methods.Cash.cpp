@@ -16,6 +16,7 @@
 #include "Server.Store.h"
 #include "Sys.IbanCheck.h"
 #include "Sys.Math.h"
+#include "Sys.FormatSettings.h"
 #include "Sys.VarPermissions.h"
 
 #include <QHash>
@@ -374,6 +375,20 @@ QByteArray CashHistory(TCallContext& c) {
     return JsonOfList(objects);
 }
 
+// What a till holds in a payment mechanism: its movements in it since its
+// last closing (a closing empties the till; what the closing left is not
+// counted again), to cents.
+double CashHeld(TServerStore& aStore, qint64 aAccount, qint64 aMech) {
+    QSqlQuery& q = aStore.Run(
+        QStringLiteral("SELECT COALESCE(SUM(m.\"Credit\" - m.\"Debit\"), 0) FROM \"AccMov\" m WHERE m.\"AccountId\" = ? AND m.\"PayMechId\" = ? "
+                       "AND NOT EXISTS (SELECT 1 FROM \"AccMov\" l WHERE l.\"AccountId\" = m.\"AccountId\" AND l.\"AccMovTypeId\" = ? "
+                       "AND (l.\"Movement\" > m.\"Movement\" OR l.\"Movement\" = m.\"Movement\" AND l.\"Id\" >= m.\"Id\"))"),
+        {aAccount, aMech, int(TAccMovType::amtCashierClosing)});
+    const double held = q.next() ? q.value(0).toDouble() : 0.0;
+    q.finish();
+    return CashCents(held);
+}
+
 // TSMAccMov.SaveUpdate: a manual movement of a till. The server stamps who
 // and when; documents book their own movements through their save.
 QByteArray SaveCashMovement(TCallContext& c) {
@@ -405,6 +420,13 @@ QByteArray SaveCashMovement(TCallContext& c) {
     TObjectArena arena;
     m->SetUserXId(Ref<TUserX>(arena, c.Session ? c.Session->UserXId : 0));
     if (!m->UserXId()) return Refused(QStringLiteral("Utilizador desconhecido."));
+    if (!in) {
+        // Money taken out must be in the till: what its mechanism holds since the last closing.
+        const double held = CashHeld(c.Store, account, mech);
+        if (qRound64(CashCents(m->Debit()) * 100) > qRound64(held * 100))
+            return Refused(QStringLiteral("A caixa tem %1 €: não é possível retirar %2 €.")
+                               .arg(TFormatSettings::FixedText(held), TFormatSettings::FixedText(CashCents(m->Debit()))));
+    }
     const TDateTime now = NowOf(c.Store);
     // The day the cashier chose, at the server's time of day.
     const TDateTime day = m->Movement().IsZero() ? now.DatePart() : m->Movement().DatePart();

@@ -186,16 +186,6 @@ bool IsMember(TServerStore& aStore, qint64 aEntityId) {
     return aEntityId > 0 && FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Member\" WHERE \"Id\" = ?"), {aEntityId}) > 0;
 }
 
-// Why the member's state at a moment lets it into no class or class group,
-// as it lets it through no door: suspended or cancelled, named as the
-// state. Empty when it lets it.
-QString MemberStateRefusal(TServerStore& aStore, qint64 aMember, TDateTime aAt, const QString& aWhat) {
-    const int stored = int(FirstKey(aStore, QStringLiteral("SELECT COALESCE(\"MemberStatusId\", 0) FROM \"Member\" WHERE \"Id\" = ?"), {aMember}));
-    const int state = ServerMemberState::StateAt(aStore, aMember, aAt, stored);
-    if (state != ServerMemberState::kStateSuspended && state != kStateCancelled) return QString();
-    return S("O cliente está %1: não pode ser inscrito em %2.").arg(TEnumTranslator::Translate(TMemberStatus(state)).toLower(), aWhat);
-}
-
 // The participants of a daily class, each made by aMake and filled.
 void PresenceRows(TServerStore& aStore, qint64 aDaiClaId, const std::function<TDaiClaPView*()>& aMake) {
     const qint64 guest = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Guid\" = ?"), {S(kGuestGuid)});
@@ -272,7 +262,7 @@ QString EnrolmentRefusal(TServerStore& aStore, qint64 aEntityId, qint64 aSchClas
     if (!sch) return S("O horário não existe.");
     if (!IsMember(aStore, aEntityId)) return S("O cliente não existe.");
     if (sch->Enabled() == 0) return S("Este horário não está ativo.");
-    if (const QString state = MemberStateRefusal(aStore, aEntityId, NowOf(aStore), S("turmas")); !state.isEmpty()) return state;
+    if (const QString state = ServerMemberState::BookingRefusal(aStore, aEntityId, NowOf(aStore), S("turmas")); !state.isEmpty()) return state;
     if (aStore.Count(Meta("TSchCEnt"), QStringLiteral("\"EntityId\" = ? AND \"SchClasId\" = ? AND \"Id\" <> ?"), {aEntityId, aSchClasId, aKeptEnrolment}) > 0)
         return S("O cliente já se encontra inscrito neste horário.");
     const int enrolled = ClassCalendar::GroupEnrolled(aStore, {aSchClasId}).value(aSchClasId);
@@ -437,12 +427,12 @@ TBookingOutcome BookMember(TCallContext& c, qint64 aEntityId, qint64 aSchClasId,
     const bool over = cls.End <= now;
     QStringList reasons;
     // The state the member is in when the class is given (now, for one under way).
-    if (const QString state = MemberStateRefusal(c.Store, aEntityId, over ? cls.Start : std::max(cls.Start, now), S("aulas")); !state.isEmpty())
+    if (const QString state = ServerMemberState::BookingRefusal(c.Store, aEntityId, over ? cls.Start : std::max(cls.Start, now), S("aulas")); !state.isEmpty())
         reasons << state;
     if (over) reasons << S("A aula já terminou: o cliente só pode ser registado como presença.");
     if (HasOpenBlock(c.Store, aEntityId, now)) reasons << S("O cliente tem as reservas bloqueadas.");
     // A member of the class group already holds a place in it.
-    if (!ClassCalendar::InGroup(c.Store, cls.SchClasId, aEntityId) && ClassCalendar::Taken(c.Store, {cls}).first().Total() >= cls.Availability)
+    if (!ClassCalendar::InGroup(c.Store, cls.SchClasId, aEntityId, cls.Date) && ClassCalendar::Taken(c.Store, {cls}).first().Total() >= cls.Availability)
         reasons << S("Aula completa.");
     if (!reasons.isEmpty() && aForce == TBookingForce::No) return {false, 0, known, reasons.join(QLatin1Char(' '))};
 

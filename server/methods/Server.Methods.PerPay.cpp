@@ -16,6 +16,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
 #include "Server.Mail.h"
+#include "Server.MemberState.h"
 #include "Server.PayLinks.h"
 #include "Server.PerPayRules.h"
 #include "Server.Methods.h"
@@ -156,7 +157,10 @@ qint64 NewQuotaIn(TServerStore& aStore, qint64 aUser, const TEntProRow& e, const
     pay->SetProductId(Ref<TProduct>(arena, e.Plan));
     pay->SetPerProdId(Ref<TPerProd>(arena, e.Plan));
     pay->SetUserXId(Ref<TUserX>(arena, aUser));
-    return aStore.Save(pay);
+    const qint64 id = aStore.Save(pay);
+    // A period the member is suspended in is not billed meanwhile.
+    ServerMemberState::SuspendIfInSuspension(aStore, e.Member, id, TDateTime::FromDate(aBegin));
+    return id;
 }
 
 qint64 NewQuota(TCallContext& c, const TEntProRow& e, const TPlanPeriod& aPeriod, const QDate& aBegin, const QDate& aEnd) {
@@ -583,7 +587,7 @@ QByteArray EntProSaveUpdate(TCallContext& c) {
     return ResponseRecord(true, TSysCRUDOperation::PInserted, o.Id, o.Message);
 }
 
-ServerPerPay::TOutcome CancelStoredEntPro(TCallContext& c, qint64 aId, TDateTime aFrom);
+ServerPerPay::TOutcome CancelStoredEntPro(TCallContext& c, qint64 aId, TDateTime aFrom, const ServerPerPay::TBeforeDrop& aBeforeDrop = {});
 
 // Date 0: every pending quota goes, past ones included; else those from the date.
 QByteArray EntProCancel(TCallContext& c) {
@@ -594,12 +598,12 @@ QByteArray EntProCancel(TCallContext& c) {
     return o.Success ? ResponseRecord(true, TSysCRUDOperation::PUpdated, o.Id, o.Message) : Refused(o.Message, o.Id);
 }
 
-ServerPerPay::TOutcome CancelStoredEntPro(TCallContext& c, qint64 aId, TDateTime aFrom) {
+ServerPerPay::TOutcome CancelStoredEntPro(TCallContext& c, qint64 aId, TDateTime aFrom, const ServerPerPay::TBeforeDrop& aBeforeDrop) {
     const TEntProRow e = StoredEntPro(c.Store, aId);
     if (!e.Found) return {false, aId, QStringLiteral("O plano do cliente já não existe.")};
     if (e.Canceled) return {false, e.Id, QStringLiteral("O plano já está cancelado.")};
     const TDateTime from = aFrom.DatePart();
-    const int dropped = ServerPerPay::DropPendingQuotas(c, QStringLiteral("q.\"Ent_ProId\" = ?"), {e.Id}, from);
+    const int dropped = ServerPerPay::DropPendingQuotas(c, QStringLiteral("q.\"Ent_ProId\" = ?"), {e.Id}, from, aBeforeDrop);
     const TDateTime now = NowOf(c.Store);
     c.Store
         .Run(QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"Canceled\" = 1, \"CanceledIn\" = ?, \"CanceledIn2\" = ?, \"UserXIdCa\" = ?, "
@@ -922,9 +926,14 @@ TPlanPeriod PlanPeriodOf(TServerStore& aStore, qint64 aPlan) {
 }
 
 TOutcome LaunchMemberPlan(TServerStore& aStore, const TNewPlan& aPlan) {
+    // A plan given while the member is suspended (or on a day of a suspension
+    // scheduled) starts when the suspension ends.
+    QDate start = aPlan.Start;
+    const ServerMemberState::TSuspension suspension = ServerMemberState::SuspensionOn(aStore, aPlan.Member, TDateTime::FromDate(start));
+    if (suspension.Id > 0) start = suspension.End.Date().addDays(1);
     TObjectArena arena;
     auto* row = arena.Make<TEnt_Pro>();
-    row->SetStartOfAgreement(TDateTime::FromDate(aPlan.Start));
+    row->SetStartOfAgreement(TDateTime::FromDate(start));
     row->SetGuid(aPlan.Guid.isEmpty() ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : aPlan.Guid);
     row->SetCreatedIn(aPlan.Given);
     row->SetRecVersion(NowOf(aStore));
@@ -936,24 +945,30 @@ TOutcome LaunchMemberPlan(TServerStore& aStore, const TNewPlan& aPlan) {
     row->SetUserXIdCr(Ref<TUserX>(arena, aPlan.UserXId));
     const qint64 id = aStore.Save(row);
     const TEntProRow e = StoredEntPro(aStore, id);
-    const int made = LaunchEntProIn(aStore, aPlan.UserXId, e, aPlan.Start, std::max(aPlan.Start, aPlan.Until));
-    return TOutcome{true, id, QuotasMade(made)};
+    const int made = LaunchEntProIn(aStore, aPlan.UserXId, e, start, std::max(start, aPlan.Until));
+    QString text = QuotasMade(made);
+    if (suspension.Id > 0)
+        text += QStringLiteral(" O plano começa a %1, no fim da suspensão do cliente.").arg(PerPayDay(TDateTime::FromDate(start)));
+    return TOutcome{true, id, text};
 }
 
 QList<qint64> QuotasOfMemberPlan(TServerStore& aStore, qint64 aEntPro) {
     return AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = ? ORDER BY \"BeginDate\""), {aEntPro});
 }
 
-TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom) { return CancelStoredEntPro(c, aEntPro, aFrom); }
+TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom, const TBeforeDrop& aBeforeDrop) {
+    return CancelStoredEntPro(c, aEntPro, aFrom, aBeforeDrop);
+}
 
-int DropPendingQuotas(TCallContext& c, const QString& aOwner, const QVariantList& aOwnerValues, TDateTime aFrom) {
+int DropPendingQuotas(TCallContext& c, const QString& aOwner, const QVariantList& aOwnerValues, TDateTime aFrom, const TBeforeDrop& aBeforeDrop) {
     const TDateTime from = aFrom.DatePart();
     QVariantList values = aOwnerValues;
     values << kPpUnpaid;
     if (!from.IsZero()) values << from.Ms();
     const QList<TQuotaRow> pending = QuotasWhere(
-        c.Store, aOwner + QStringLiteral(" AND q.\"PPStateId\" = ?") + (from.IsZero() ? QString() : QStringLiteral(" AND q.\"BeginDate\" >= ?")), values);
+        c.Store, aOwner + QStringLiteral(" AND q.\"PPStateId\" = ?") + (from.IsZero() ? QString() : QStringLiteral(" AND q.\"EndDate\" >= ?")), values);
     for (const TQuotaRow& q : pending) {
+        if (aBeforeDrop) aBeforeDrop(q.Id);
         // A quota a document, a direct debit or a payment link names is kept, cancelled.
         if (FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"ItemPP\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0 ||
             FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"DebItmD\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0 ||

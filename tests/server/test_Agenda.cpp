@@ -600,3 +600,50 @@ TEST_F(ServerAgendaMethods, TheStaffPlannerListsTheActiveStaffWithAnAgenda) {
 }
 
 }  // namespace
+
+namespace {
+
+// An appointment the agenda books for a member is held to the member's
+// state as a class booking is: refused with the state's reason, saved once
+// the staff who may force a booking confirmed it, refused outright to
+// others; an active member is booked at once.
+TEST_F(ServerAgendaMethods, AMembersStateDecidesItsAppointments) {
+    const TDateTime at = TDateTime::Today().AddDays(1).AddHours(7);
+    const qint64 suspended = IdOf(QStringLiteral("SELECT \"MemberId\" FROM \"MbrStat\" WHERE \"MemberStatusId\" = 3 AND \"StartStatus\" <= ? "
+                                                 "AND \"EndStatus\" >= ? ORDER BY \"MemberId\" LIMIT 1"),
+                                  {at.Ms(), at.DatePart().Ms()});
+    ASSERT_GT(suspended, 0) << "a demo member suspended tomorrow";
+    const qint64 active = IdOf(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\" WHERE \"MemberStatusId\" = 1"));
+    TObjectArena arena;
+    const auto forMember = [&](const QString& aTitle, qint64 aMember) {
+        TEventView* v = View(arena, {aTitle, at, 45, 0, TypeOf(kCatPTSession)});
+        auto* rb = arena.Make<TEntityView>();
+        rb->SetId(aMember);
+        rb->SetEntityTypeId(0);
+        v->SetEntityIdRB(rb);
+        return v;
+    };
+    const auto stored = [&](const QString& aTitle) {
+        return IdOf(QStringLiteral("SELECT COUNT(*) FROM \"Event\" WHERE \"Title\" = ?"), {aTitle});
+    };
+    const QString refusal = QStringLiteral("O cliente está suspenso: não pode ser inscrito em marcações da agenda.");
+
+    const auto asked = Save(forMember(QStringLiteral("Sessão de suspenso"), suspended), true, 0);
+    EXPECT_FALSE(asked.first);
+    EXPECT_EQ(asked.second, refusal);
+    EXPECT_EQ(stored(QStringLiteral("Sessão de suspenso")), 0);
+    const auto confirmed = Save(forMember(QStringLiteral("Sessão de suspenso"), suspended), false, 0);
+    EXPECT_TRUE(confirmed.first) << confirmed.second.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("Sessão de suspenso")), 1);
+
+    Deny(QStringLiteral("#717;"));
+    for (bool warning : {true, false}) {
+        const auto refused = Save(forMember(QStringLiteral("Sessão sem força"), suspended), warning, 0);
+        EXPECT_FALSE(refused.first) << warning;
+        EXPECT_EQ(refused.second, refusal) << warning;
+    }
+    EXPECT_EQ(stored(QStringLiteral("Sessão sem força")), 0);
+    EXPECT_TRUE(Save(forMember(QStringLiteral("Sessão de ativo"), active), true, 0).first);
+}
+
+}  // namespace

@@ -307,4 +307,24 @@ TEST_F(ClassBookingStates, AClassGroupsMembersHoldTheirPlacesInEachClass) {
     EXPECT_EQ(Enrolled(schedule, day), 4) << "over its places, forced";
 }
 
+// A class counts the class group of its own day: an enrolment made today
+// holds a place in the classes from today on, not in one already held; a
+// booking of that member in the class held before takes a place of its own.
+TEST_F(ClassBookingStates, AClassCountsTheEnrolmentsOfItsOwnDay) {
+    const qint64 schedule = MakeSchedule(100);
+    const TDateTime before = ClassDay(schedule, -1), after = ClassDay(schedule, 1);
+    ASSERT_FALSE(before.IsZero());
+    ASSERT_FALSE(after.IsZero());
+    ASSERT_EQ(Enrolled(schedule, before), 0);
+    ASSERT_EQ(Enrolled(schedule, after), 0);
+    const qint64 member = NewMember(TState::Active);
+    ASSERT_TRUE(AnswerOf(TDBClientSchCEnt().SubscribeScheduleClass(qint32(member), qint32(schedule))).Success);
+    EXPECT_EQ(Enrolled(schedule, before), 0) << "enrolled after that class";
+    EXPECT_EQ(Enrolled(schedule, after), 1);
+    const TAnswer booked = AnswerOf(TDBClientClassTicket().TakeBruteForce2(qint32(member), qint32(schedule), before));
+    ASSERT_TRUE(booked.Success) << booked.Message.toStdString();
+    EXPECT_EQ(Enrolled(schedule, before), 1) << "its booking that day";
+    EXPECT_EQ(Enrolled(schedule, after), 1);
+}
+
 }  // namespace

@@ -148,6 +148,21 @@ protected:
         const auto counts = dashboard.DashboardActiveMember2(-9999999, -9999999, -9999999, -9999999, -9999999, QString(), 1, false);
         return counts ? counts->TotalActiveMembers() : -1;
     }
+    // A plan given on the member's plans tab (the quota planner's call).
+    static std::unique_ptr<TSysResponseTest> GivePlan(qint64 aMember, qint64 aPlan, TDateTime aStart) {
+        TEnt_Pro given;
+        TMember owner;
+        owner.SetId(aMember);
+        given.SetMemberId(&owner);
+        TPerProd plan;
+        plan.SetId(aPlan);
+        given.SetPerProdId(&plan);
+        given.SetStartOfAgreement(aStart);
+        auto answer = TDBClientEnt_Pro().SaveUpdate(&given);
+        given.SetMemberId(nullptr);
+        given.SetPerProdId(nullptr);
+        return answer;
+    }
     static void Succeeds(const std::unique_ptr<TSysResponseTest>& aAnswer) {
         ASSERT_TRUE(aAnswer);
         EXPECT_TRUE(aAnswer->Success()) << aAnswer->MessageX().toStdString();
@@ -375,17 +390,7 @@ TEST_F(MemberStates, APlanTheMembersClubCannotSellIsRefusedBeforeAnyQuota) {
 
     // The quota planner's plan and the quotas dashboard's batch.
     const QString saved = rows();
-    TEnt_Pro given;
-    TMember owner;
-    owner.SetId(north);
-    given.SetMemberId(&owner);
-    TPerProd plan;
-    plan.SetId(otherClubsPlan);
-    given.SetPerProdId(&plan);
-    given.SetStartOfAgreement(Today());
-    const auto planner = TDBClientEnt_Pro().SaveUpdate(&given);
-    given.SetMemberId(nullptr);
-    given.SetPerProdId(nullptr);
+    const auto planner = GivePlan(north, otherClubsPlan, Today());
     ASSERT_TRUE(planner);
     EXPECT_FALSE(planner->Success());
     EXPECT_EQ(planner->MessageX(), refusal);
@@ -406,3 +411,139 @@ TEST_F(MemberStates, APlanTheMembersClubCannotSellIsRefusedBeforeAnyQuota) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- plans and quotas follow the state
+
+namespace {
+
+struct TPlanCounts {
+    qint64 Running = 0;  // plans not cancelled
+    qint64 Pending = 0;  // unpaid quotas
+    qint64 Suspended = 0;
+};
+
+TPlanCounts CountsOf(qint64 aMember) {
+    const auto n = [aMember](const char* aSql) { return KeyOnServer(QString::fromUtf8(aSql), {aMember}); };
+    return {n("SELECT COUNT(*) FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND COALESCE(\"Canceled\", 0) = 0"),
+            n("SELECT COUNT(*) FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = 0"),
+            n("SELECT COUNT(*) FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = 2")};
+}
+
+}  // namespace
+
+// Cancelled from a day, a member's plans end with it and their pending
+// quotas from that day go (every one with no date); the undo brings them
+// back as they were, or names what it cannot.
+TEST_F(MemberStates, ACancellationEndsThePlansAndItsUndoBringsThemBack) {
+    TDBClientMember members;
+    const qint64 m = Subscribe({QStringLiteral("Sócia De Dois Planos"), "Clube Centro", {Plan("LIVRE-1"), Plan("PT10-1")}, Today().AddDays(-40)});
+    ASSERT_GT(m, 0);
+    const TPlanCounts before = CountsOf(m);
+    ASSERT_EQ(before.Running, 2);
+    const qint64 reaching = Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = 0 AND \"EndDate\" >= ?"),
+                                {m, Today().Ms()});
+    ASSERT_GE(reaching, 2) << "this month's quota of each plan";
+    ASSERT_GT(before.Pending, reaching) << "and last month's";
+    const QString ids = ScalarOnServer(QStringLiteral("SELECT group_concat(\"Id\") FROM (SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? ORDER BY \"Id\")"), {m}).toString();
+
+    struct TCase {
+        const char* Name;
+        TDateTime Date;
+        qint64 Dropped;
+    };
+    for (const TCase& c : {TCase{"from today", Today(), reaching}, TCase{"in full (no date)", TDateTime(), before.Pending}}) {
+        SCOPED_TRACE(c.Name);
+        const auto cancelled = members.Cancel(qint32(m), c.Date, 0);
+        ASSERT_TRUE(cancelled);
+        ASSERT_TRUE(cancelled->Success()) << cancelled->MessageX().toStdString();
+        EXPECT_TRUE(cancelled->MessageX().endsWith(QStringLiteral("Foram cancelados 2 planos e eliminadas %1 quotas.").arg(c.Dropped)))
+            << cancelled->MessageX().toStdString();
+        EXPECT_EQ(State(m), kCancelled);
+        const TPlanCounts after = CountsOf(m);
+        EXPECT_EQ(after.Running, 0);
+        EXPECT_EQ(after.Pending, before.Pending - c.Dropped);
+
+        const auto undone = members.RevertCancel(qint32(m));
+        ASSERT_TRUE(undone);
+        ASSERT_TRUE(undone->Success()) << undone->MessageX().toStdString();
+        EXPECT_EQ(undone->MessageX(), QStringLiteral("Foram repostos 2 planos e %1 quotas.").arg(c.Dropped));
+        EXPECT_EQ(State(m), kPending);
+        const TPlanCounts back = CountsOf(m);
+        EXPECT_EQ(back.Running, 2);
+        EXPECT_EQ(back.Pending, before.Pending);
+        EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT group_concat(\"Id\") FROM (SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? ORDER BY \"Id\")"), {m})
+                      .toString(),
+                  ids)
+            << "the same quotas";
+    }
+
+    // A scheduled cancellation replaced by another one: the plans end once, at the new date.
+    Succeeds(members.Cancel(qint32(m), Today().AddDays(30), 0));
+    Succeeds(members.Cancel(qint32(m), Today().AddDays(20), 0));
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND \"Canceled\" = 1 AND \"CanceledIn\" = ?"),
+                  {m, Today().AddDays(20).Ms()}),
+              2);
+    Succeeds(members.RevertCancel(qint32(m)));
+    EXPECT_EQ(CountsOf(m).Running, 2);
+    EXPECT_EQ(CountsOf(m).Pending, before.Pending);
+
+    // What is gone meanwhile is named, and the rest comes back.
+    Succeeds(members.Cancel(qint32(m), TDateTime(), 0));
+    const qint64 pt = Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND \"PerProdId\" = ?"), {m, Plan("PT10-1")});
+    Server().RunOnServer([&](TVantorService& s) {
+        s.Store().Run(QStringLiteral("DELETE FROM main.\"PerPay\" WHERE \"Ent_ProId\" = ?"), {pt}).finish();
+        s.Store().Run(QStringLiteral("DELETE FROM main.\"Ent_Pro\" WHERE \"Id\" = ?"), {pt}).finish();
+    });
+    const auto partly = members.RevertCancel(qint32(m));
+    ASSERT_TRUE(partly);
+    EXPECT_TRUE(partly->Success());
+    EXPECT_TRUE(partly->MessageX().startsWith(QStringLiteral("Foi reposto 1 plano"))) << partly->MessageX().toStdString();
+    EXPECT_TRUE(partly->MessageX().contains(QStringLiteral("Não foi possível repor tudo:"))) << partly->MessageX().toStdString();
+    EXPECT_TRUE(partly->MessageX().contains(QStringLiteral("O plano %1 já não existe.").arg(pt))) << partly->MessageX().toStdString();
+    EXPECT_EQ(CountsOf(m).Running, 1);
+    EXPECT_EQ(State(m), kPending);
+}
+
+// A suspension suspends the pending quotas that begin within it, and its
+// undo makes them pending again; a plan given while a suspension runs or is
+// scheduled over its start bills from the day after it ends.
+TEST_F(MemberStates, ASuspensionSuspendsItsQuotasAndAPlanGivenDuringItStartsAfterIt) {
+    TDBClientMember members;
+    const qint64 reason = StandByReason();
+    const qint64 m = Subscribe({QStringLiteral("Sócio Suspenso Com Quotas")});
+    ASSERT_GT(m, 0);
+    const auto give = [m](qint64 aPlan, TDateTime aStart) { return GivePlan(m, aPlan, aStart); };
+    Succeeds(give(Plan("LIVRE-1"), Today()));
+    ASSERT_EQ(CountsOf(m).Pending, 1);
+
+    // Over the whole quota.
+    const auto suspended = members.StandBy(qint32(m), Today(), Today().AddDays(40), qint32(reason));
+    ASSERT_TRUE(suspended);
+    ASSERT_TRUE(suspended->Success()) << suspended->MessageX().toStdString();
+    EXPECT_TRUE(suspended->MessageX().endsWith(QStringLiteral("Foi suspensa 1 quota pendente."))) << suspended->MessageX().toStdString();
+    EXPECT_EQ(CountsOf(m).Pending, 0);
+    EXPECT_EQ(CountsOf(m).Suspended, 1);
+
+    // A plan given during it bills from its end, its first quota pending.
+    const auto during = give(Plan("PT10-1"), Today());
+    ASSERT_TRUE(during);
+    ASSERT_TRUE(during->Success()) << during->MessageX().toStdString();
+    EXPECT_TRUE(during->MessageX().contains(QStringLiteral("O plano começa a %1").arg(Today().AddDays(41).Date().toString(QStringLiteral("dd-MM-yyyy")))))
+        << during->MessageX().toStdString();
+    const qint64 later = Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND \"PerProdId\" = ?"), {m, Plan("PT10-1")});
+    EXPECT_EQ(Key(QStringLiteral("SELECT MIN(\"BeginDate\") FROM \"PerPay\" WHERE \"Ent_ProId\" = ?"), {later}), Today().AddDays(41).Ms());
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"BeginDate\" <= ?"), {later, Today().AddDays(40).Ms()}), 0)
+        << "nothing billed inside the suspension";
+
+    const auto removed = members.RemoveStandBy(qint32(m));
+    ASSERT_TRUE(removed);
+    ASSERT_TRUE(removed->Success()) << removed->MessageX().toStdString();
+    EXPECT_EQ(removed->MessageX(), QStringLiteral("Suspensão anulada. Voltou a ficar pendente 1 quota."));
+    EXPECT_EQ(CountsOf(m).Suspended, 0);
+
+    // Scheduled: a plan given to start inside it starts after it.
+    Succeeds(members.StandBy(qint32(m), Today().AddDays(100), Today().AddDays(200), qint32(reason)));
+    Succeeds(give(Plan("LIVRE-1"), Today().AddDays(150)));
+    EXPECT_EQ(Key(QStringLiteral("SELECT MIN(\"BeginDate\") FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"BeginDate\" > ?"), {m, Today().AddDays(100).Ms()}),
+              Today().AddDays(201).Ms());
+}

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,17 @@ inline void Suspend(TFrameMemberCRUD& aEditor, const QDate& aFrom, const QDate& 
     auto* confirm = aEditor.findChild<QPushButton*>(QStringLiteral("btnConfirmChangeStatusToStandBy"));
     ASSERT_NE(confirm, nullptr);
     confirm->click();
+    ASSERT_TRUE(Idle(aEditor));
+}
+
+// "Cancelado" from the header's menu "na totalidade", with the first reason.
+inline void CancelInFull(TFrameMemberCRUD& aEditor) {
+    aEditor.frmHeaderEntity()->btnCanceled->click();
+    ASSERT_TRUE(aEditor.gplChangeStatus()->IsOpen()) << FrameworkTest::PopupText(aEditor, TfrFrame::TBasePopup::Info).toStdString();
+    aEditor.rbCancelContractNow()->setChecked(true);
+    const auto reason = Reason(TMemberStatusReason::msrCancelationReason);
+    Pick(aEditor, reason.get());
+    aEditor.btnConfirmChangeStatus()->click();
     ASSERT_TRUE(Idle(aEditor));
 }
 

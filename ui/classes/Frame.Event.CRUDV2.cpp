@@ -43,6 +43,8 @@ constexpr quint16 kPermAnyStaff = 603;
 constexpr quint16 kPermDelete = 602;
 constexpr quint16 kPermStatus = 604;
 constexpr quint16 kPermOverlap = 605;
+// Booking a member past its state's refusal, as the class bookings force it.
+constexpr quint16 kPermForcedBooking = 717;
 constexpr quint16 kPermConfirmSession = 2011;
 
 QLabel* EventCaption(const QString& aText, QWidget* aParent) {
@@ -1002,7 +1004,8 @@ void TFrameEventCRUDV2::HandleSaveAnswer(const TViewModelEventCRUDV2::TWriteAnsw
         emit ReloadRequested();
         return;
     }
-    const TSaveRefusal refusal = ClassifySaveRefusal(aAnswer.Message, TSysVarPermissions::HasRolesUIPermission(kPermOverlap));
+    const TSaveRefusal refusal = ClassifySaveRefusal(aAnswer.Message, TSysVarPermissions::HasRolesUIPermission(kPermOverlap),
+                                                     TSysVarPermissions::HasRolesUIPermission(kPermForcedBooking));
     switch (refusal) {
         case TSaveRefusal::AskScope: ShowRecurring(TRecurringMode::Save, true); return;
         case TSaveRefusal::AskOverlap: {
@@ -1012,6 +1015,13 @@ void TFrameEventCRUDV2::HandleSaveAnswer(const TViewModelEventCRUDV2::TWriteAnsw
                                         // Confirmed: again without the warning, in the scope last chosen.
                                         [this] { Save(false, FLastScope); }, {}, 160);
             if (dialog) dialog->setObjectName(QStringLiteral("ffrmConfirmEventMyDialog"));
+            return;
+        }
+        case TSaveRefusal::AskBooking: {
+            auto* dialog = ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Confirmar marcação?"),
+                                        RefusalText(refusal, aAnswer.Message), QStringLiteral("Sim, confirmar marcação"),
+                                        QStringLiteral("Não, voltar ao formulário"), [this] { Save(false, FLastScope); }, {}, 160);
+            if (dialog) dialog->setObjectName(QStringLiteral("ffrmConfirmBookingMyDialog"));
             return;
         }
         case TSaveRefusal::OverlapNotAllowed:

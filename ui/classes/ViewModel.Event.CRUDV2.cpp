@@ -237,8 +237,10 @@ TCategoryLayout LayoutFor(int aCategory) {
     return l;
 }
 
-TSaveRefusal ClassifySaveRefusal(const QString& aMessage, bool aMayOverlap) {
+TSaveRefusal ClassifySaveRefusal(const QString& aMessage, bool aMayOverlap, bool aMayForceBooking) {
     if (aMessage.contains(QString::fromUtf8(kRepeatMarker))) return TSaveRefusal::AskScope;
+    // The member's state comes first: its question holds every reason of the answer.
+    if (aMessage.contains(QString::fromUtf8(kMemberStateMarker))) return aMayForceBooking ? TSaveRefusal::AskBooking : TSaveRefusal::Inform;
     if (aMessage.contains(QString::fromUtf8(kOverlapMarker)))
         return aMayOverlap ? TSaveRefusal::AskOverlap : TSaveRefusal::OverlapNotAllowed;
     return TSaveRefusal::Inform;
@@ -250,6 +252,8 @@ QString RefusalText(TSaveRefusal aRefusal, const QString& aMessage) {
             return aMessage + QStringLiteral("\nTem a certeza que pretende adicionar a marcação?");
         case TSaveRefusal::OverlapNotAllowed:
             return aMessage + QLatin1Char('\n') + QString::fromUtf8(kNoPermission);
+        case TSaveRefusal::AskBooking:
+            return aMessage + QStringLiteral("\nTem a certeza que pretende confirmar a marcação?");
         case TSaveRefusal::AskScope:
         case TSaveRefusal::Inform:
             break;

@@ -46,6 +46,7 @@ enum class TScope : int { None = 0, OnlyThis = 1, ThisAndNext = 2 };
 
 inline constexpr const char* kRepeatMarker = "Calendário: Mostra opção para seleção.";
 inline constexpr const char* kOverlapMarker = "Existem marcações para esse horário na agenda do ";
+inline constexpr const char* kMemberStateMarker = ": não pode ser inscrito em ";
 inline constexpr const char* kNoPermission = "Utilizador sem permissões para esta operação.";
 
 // 31-12-2099 00:00: the repetition never stops.
@@ -133,8 +134,10 @@ struct TCategoryLayout {
 TCategoryLayout LayoutFor(int aCategory);
 
 // What a refused save asks for, by the server's message.
-enum class TSaveRefusal { AskScope, AskOverlap, OverlapNotAllowed, Inform };
-TSaveRefusal ClassifySaveRefusal(const QString& aMessage, bool aMayOverlap);
+// AskBooking: the member's state refuses it and the user may force the
+// booking ("Confirmar marcação?", then saved again without the warning).
+enum class TSaveRefusal { AskScope, AskOverlap, OverlapNotAllowed, AskBooking, Inform };
+TSaveRefusal ClassifySaveRefusal(const QString& aMessage, bool aMayOverlap, bool aMayForceBooking = false);
 // The text the user reads for a refused save or delete.
 QString RefusalText(TSaveRefusal aRefusal, const QString& aMessage);
 // What a refused delete asks for.

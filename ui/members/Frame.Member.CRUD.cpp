@@ -1434,7 +1434,8 @@ void TFrameMemberCRUD::StatusDone(int aKind, bool aSuccess, const QString& aMess
         ShowBaseSaveOkWithTextLarge(kPlansAfterwards + aMessage, QStringLiteral("Reinscrição efetuada com sucesso"));
         break;
     case stRevertCancel:
-        ShowBaseSaveOkWithTextLarge(kPlansAfterwards + aMessage, QStringLiteral("Cancelamento anulado com sucesso"));
+        // The server names the plans and quotas it brought back; with none, plans may be added.
+        ShowBaseSaveOkWithTextLarge(IsBlank(aMessage) ? kPlansAfterwards : aMessage, QStringLiteral("Cancelamento anulado com sucesso"));
         break;
     case stCancel:
         if (!IsBlank(aMessage)) ShowBaseSaveOkWithTextLarge(aMessage, QStringLiteral("Cancelamento efetuado"));

@@ -435,4 +435,37 @@ TEST_F(AgendaActions, APTSessionSavedByAManagerIsInTheChosenTrainersAgenda) {
     EXPECT_TRUE(shown) << "in the trainer's week";
 }
 
+// "Novo Evento" for a suspended member: the editor asks "Confirmar
+// marcação?" with the state's reason, as the class bookings ask, and saves
+// only once confirmed.
+TEST_F(AgendaActions, JourneyASuspendedMembersAppointmentIsAskedFirst) {
+    const TDateTime start = TDateTime::Today().AddDays(1).AddHours(7);
+    const qint64 member = IdOf(QStringLiteral("SELECT \"MemberId\" FROM \"MbrStat\" WHERE \"MemberStatusId\" = 3 AND \"StartStatus\" <= ? "
+                                              "AND \"EndStatus\" >= ? ORDER BY \"MemberId\" LIMIT 1"),
+                               {start.Ms(), start.DatePart().Ms()});
+    ASSERT_GT(member, 0) << "a demo member suspended tomorrow";
+    TEventTemplate t(0);
+    t.Period(start, start.AddHours(1)).Club(ClubId(), ClubName()).Member(member, QStringLiteral("Sócio Suspenso"), QString());
+    FAgenda->ShowEventCRUD(true);
+    TFrameEventCRUDV2* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    dynamic_cast<iCalendarEventEditor*>(editor)->RefreshEvent(t.Event);
+    PickEntry(*editor, editor->ffrmSmallSearchStudio, 0, QStringLiteral("Sem espaço"));
+    editor->edTitle->setText(QStringLiteral("Avaliação do suspenso"));
+    const auto stored = [&] { return IdOf(QStringLiteral("SELECT COUNT(*) FROM \"Event\" WHERE \"Title\" = 'Avaliação do suspenso'")); };
+    editor->btnSave->click();
+    ASSERT_TRUE(WaitForTasks());
+    auto* dialog = editor->findChild<TFrameMyDialog*>(QStringLiteral("ffrmConfirmBookingMyDialog"));
+    ASSERT_NE(dialog, nullptr) << InfoText(*editor).toStdString();
+    EXPECT_EQ(dialog->Title(), QStringLiteral("Confirmar marcação?"));
+    EXPECT_EQ(dialog->MessageInfo(), QStringLiteral("O cliente está suspenso: não pode ser inscrito em marcações da agenda.\n"
+                                                    "Tem a certeza que pretende confirmar a marcação?"));
+    EXPECT_EQ(stored(), 0);
+    QSignalSpy saved(editor, &TFrameEventCRUDV2::EventSaved);
+    dialog->btn1->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(saved.count(), 1) << InfoText(*editor).toStdString();
+    EXPECT_EQ(stored(), 1);
+}
+
 }  // namespace

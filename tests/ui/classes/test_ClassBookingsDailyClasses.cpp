@@ -5,6 +5,7 @@
 
 #include "ClassBookingsTestSupport.h"
 
+#include "DB.Client.SchCEnt.h"
 #include "DB.Schema.Views.h"
 #include "Frame.MemberSearch.h"
 #include "Frame.MyDialog.h"
@@ -403,6 +404,50 @@ TEST_F(DailyClassesScreen, PermissionsGateTheTrainerFilterAndTheAddLink) {
     ASSERT_TRUE(ClickGridLink(*frame->grdData, RowOf(*frame, sch), QStringLiteral("AddMember")));
     EXPECT_EQ(PopupText(*frame, TPopup::Info), QStringLiteral("Utilizador sem permissões para esta operação."));
     EXPECT_FALSE(frame->gplChooseMemberType->isVisible());
+}
+
+// A class held before a member joined its class group: the day's
+// "Inscritos" and its "LISTA DE INSCRITOS" are that day's (the booking made
+// then), and the member enrolled later counts from her own day on.
+TEST_F(DailyClassesScreen, JourneyAPastClassCountsWhoWasEnrolledThatDay) {
+    const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Ciclismo"), .StartHour = 7, .Places = 10});
+    const qint64 booked = Member(4), later = Member(5);
+    auto frame = Open();
+    ASSERT_TRUE(frame);
+    frame->resize(1366, 768);
+    const QDate held(2025, 12, 29), next(2026, 1, 12);  // Mondays before and after the demo's day
+    frame->SetClassDate(held);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_GE(RowOf(*frame, sch), 0);
+
+    // The presence of that day, booked by the desk after its question.
+    ASSERT_TRUE(ClickGridLink(*frame->grdData, RowOf(*frame, sch), QStringLiteral("AddMember")));
+    frame->btnAddMember->click();
+    frame->MemberPicked(booked);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(frame->gplTakeBruteForce->isVisible()) << PopupText(*frame, TPopup::Info).toStdString();
+    frame->ffrmTakeBruteForceMyDialog->btn1->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(Bookings(sch, booked), 1);
+    frame->AutoHideDialog();
+
+    // Another member joins the class group today.
+    const auto enrolled = TDBClientSchCEnt().SubscribeScheduleClass(qint32(later), qint32(sch));
+    ASSERT_TRUE(enrolled && enrolled->Success()) << (enrolled ? enrolled->MessageX().toStdString() : std::string());
+
+    const auto enrolledOn = [&](const QDate& aDay) {
+        frame->SetClassDate(aDay);
+        EXPECT_TRUE(WaitForTasks());
+        const int row = RowOf(*frame, sch);
+        return row < 0 ? -1 : frame->ViewModel()->adsData()->Row(row)->SubscriberCount();
+    };
+    EXPECT_EQ(enrolledOn(next), 1) << "her place from her day on";
+    EXPECT_EQ(enrolledOn(held), 1) << "not in the class held before";
+    ASSERT_TRUE(ClickGridLink(*frame->grdData, RowOf(*frame, sch), QStringLiteral("IdLink")));
+    ASSERT_TRUE(frame->gplPresences->isVisible());
+    ASSERT_NE(frame->PresencesFrame(), nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(frame->PresencesFrame()->lblTitle->text(), QStringLiteral("1 Inscritos")) << "the figure and the list agree";
 }
 
 }  // namespace

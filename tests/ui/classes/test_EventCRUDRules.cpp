@@ -331,6 +331,22 @@ TEST(EventCRUDRules, AnswersToRefusedWrites) {
     EXPECT_EQ(RefusalText(TSaveRefusal::Inform, QStringLiteral("  ")), "Ocorreu um erro na gravação!");
     EXPECT_EQ(ClassifyDeleteRefusal(repeat), TDeleteRefusal::AskScope);
     EXPECT_EQ(ClassifyDeleteRefusal(QString()), TDeleteRefusal::Inform);
+
+    // The member's state: asked of staff who may force a booking, told to the rest; its question holds the overlap too.
+    const QString state = QStringLiteral("O cliente está suspenso: não pode ser inscrito em marcações da agenda.");
+    struct TCase {
+        QString Message;
+        bool MayOverlap, MayForce;
+        TSaveRefusal Refusal;
+    };
+    const TCase cases[] = {{state, true, true, TSaveRefusal::AskBooking},
+                           {state, true, false, TSaveRefusal::Inform},
+                           {state + "\n" + overlap, true, true, TSaveRefusal::AskBooking},
+                           {state + "\n" + overlap, false, false, TSaveRefusal::Inform},
+                           {overlap, true, true, TSaveRefusal::AskOverlap}};
+    for (const TCase& c : cases)
+        EXPECT_EQ(ClassifySaveRefusal(c.Message, c.MayOverlap, c.MayForce), c.Refusal) << c.Message.toStdString() << c.MayOverlap << c.MayForce;
+    EXPECT_EQ(RefusalText(TSaveRefusal::AskBooking, state), state + "\nTem a certeza que pretende confirmar a marcação?");
 }
 
 TEST(EventCRUDRules, PermissionsOfStatusAndExtraEntry) {

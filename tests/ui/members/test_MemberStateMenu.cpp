@@ -21,7 +21,6 @@ namespace {
 using MembersTest::InfoText;
 using MembersTest::WaitForTasks;
 using MemberStateTest::Idle;
-using MemberStateTest::Reason;
 using A = TMemberStatusAction;
 using K = TMemberStatusStep::TKind;
 
@@ -130,13 +129,7 @@ TEST_F(MemberStateMenu, APendingMemberIsToldWhyNotActiveSuspendedRestoredAndCanc
     e->AutoHideDialog();
 
     // "Cancelado" in full.
-    header->btnCanceled->click();
-    ASSERT_TRUE(e->gplChangeStatus()->IsOpen()) << InfoText(*e).toStdString();
-    e->rbCancelContractNow()->setChecked(true);
-    auto why = Reason(TMemberStatusReason::msrCancelationReason);
-    MemberStateTest::Pick(*e, why.get());
-    e->btnConfirmChangeStatus()->click();
-    ASSERT_TRUE(Idle(*e));
+    MemberStateTest::CancelInFull(*e);
     EXPECT_EQ(e->ViewModel()->Member()->MemberStatusId().ValueOrDefault(), 4);
     EXPECT_EQ(header->StateCaption(), QStringLiteral("Cancelado"));
 }
@@ -209,6 +202,58 @@ TEST_F(MemberStateMenu, APendingMembersSuspensionReturnsHerToPendingAndTheHeader
     EXPECT_EQ(header->StateCaption(), QStringLiteral("Pendente"));
     EXPECT_EQ(header->lblStatus->text(), QStringLiteral("Suspensão agendada para %1").arg(day(today.addDays(3))));
     EXPECT_EQ(header->lblCancelFutureStatus->text(), QStringLiteral("(anular)"));
+}
+
+}  // namespace
+
+namespace {
+
+// A member's plans follow her state, as the dialogs promise: cancelled "na
+// totalidade" from the header, her plan ends with its pending quota and the
+// editor says so; "(anular)" brings both back and says so; a suspension over
+// her quota suspends it, and its undo makes it pending again.
+TEST_F(MemberStateMenu, JourneyPlansAndQuotasFollowTheCancellationTheSuspensionAndTheirUndo) {
+    const qint32 id = NewMemberWithPlan(QStringLiteral("Plano Segue O Estado"));
+    ASSERT_GT(id, 0);
+    const auto count = [id](const char* aSql) { return Scalar(QString::fromUtf8(aSql), {id}).toLongLong(); };
+    const char* running = "SELECT COUNT(*) FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND COALESCE(\"Canceled\", 0) = 0";
+    const char* pending = "SELECT COUNT(*) FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = 0";
+    const char* suspended = "SELECT COUNT(*) FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = 2";
+    ASSERT_EQ(count(running), 1);
+    ASSERT_EQ(count(pending), 1);
+    TFrameMemberCRUD* e = Editor(id);
+    ASSERT_NE(e, nullptr);
+    TFrameHeaderMemberV2* header = e->frmHeaderEntity();
+
+    MemberStateTest::CancelInFull(*e);
+    EXPECT_EQ(header->StateCaption(), QStringLiteral("Cancelado"));
+    ASSERT_TRUE(e->IsPopupOpen(TfrFrame::TBasePopup::SaveOkWithTextLarge));
+    EXPECT_EQ(e->lblBaseSaveOkWithTextLarge()->text(), QStringLiteral("Cancelamento efetuado"));
+    EXPECT_TRUE(e->lblBaseSaveOkWithTextLargeDetail()->text().endsWith(QStringLiteral("Foi cancelado 1 plano e eliminada 1 quota.")))
+        << e->lblBaseSaveOkWithTextLargeDetail()->text().toStdString();
+    EXPECT_EQ(count(running), 0);
+    EXPECT_EQ(count(pending), 0);
+    e->AutoHideDialog();
+
+    MemberStateTest::Undo(*e, QStringLiteral("Anular cancelamento"));
+    EXPECT_EQ(header->StateCaption(), QStringLiteral("Pendente"));
+    EXPECT_EQ(e->lblBaseSaveOkWithTextLarge()->text(), QStringLiteral("Cancelamento anulado com sucesso"));
+    EXPECT_EQ(e->lblBaseSaveOkWithTextLargeDetail()->text(), QStringLiteral("Foi reposto 1 plano e 1 quota."));
+    EXPECT_EQ(count(running), 1);
+    EXPECT_EQ(count(pending), 1);
+    e->AutoHideDialog();
+
+    // The quota begins today: a suspension from today over its month holds it.
+    const QDate today = QDate::currentDate();
+    MemberStateTest::Suspend(*e, today, today.addMonths(1));
+    EXPECT_TRUE(InfoText(*e).endsWith(QStringLiteral("Foi suspensa 1 quota pendente."))) << InfoText(*e).toStdString();
+    EXPECT_EQ(count(suspended), 1);
+    EXPECT_EQ(count(pending), 0);
+    e->AutoHideDialog();
+    MemberStateTest::Undo(*e, QStringLiteral("Anular suspensão"));
+    EXPECT_EQ(InfoText(*e), QStringLiteral("Suspensão anulada. Voltou a ficar pendente 1 quota."));
+    EXPECT_EQ(count(suspended), 0);
+    EXPECT_EQ(count(pending), 1);
 }
 
 }  // namespace

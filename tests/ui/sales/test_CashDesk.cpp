@@ -537,3 +537,40 @@ TEST_F(CashDeskStandIn, ATickedReceiptPrintsTheSavedMovementThenTheDrawerAndARef
 }
 
 }  // namespace
+
+namespace {
+
+// A till gives out only what it holds in the mechanism since its last
+// closing: more is refused naming both amounts and writes nothing; exactly
+// what it holds empties it; card money is no cash.
+TEST_F(CashDeskStandIn, AWithdrawalTakesNoMoreThanTheTillHolds) {
+    TViewModelCashMovements vm;
+    Load(vm, TDateTime::Today());
+    ASSERT_NE(vm.AccCash(), nullptr);
+    const auto movements = [] { return Scalar(QStringLiteral("SELECT count(*) FROM \"AccMov\"")).toLongLong(); };
+    ASSERT_TRUE(Save(vm, TAccMovType::amtCashierClosing, 0, "Numerário").Saved) << "a closing: the till counts from here";
+    ASSERT_TRUE(Save(vm, TAccMovType::amtCashierOpening, 139.9, "Numerário").Saved);
+    ASSERT_TRUE(Save(vm, TAccMovType::amtMoneyDeposit, 80, "Multibanco").Saved);
+    struct TCase {
+        double Amount;
+        bool Saved;
+        const char* Message;
+    };
+    const TCase cases[] = {{500, false, "A caixa tem 139,90 €: não é possível retirar 500,00 €."},
+                           {139.91, false, "A caixa tem 139,90 €: não é possível retirar 139,91 €."},
+                           {139.9, true, ""},
+                           {0.01, false, "A caixa tem 0,00 €: não é possível retirar 0,01 €."}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Amount);
+        const qint64 before = movements();
+        const auto out = Save(vm, TAccMovType::amtCashOutflow, c.Amount, "Numerário");
+        EXPECT_EQ(out.Saved, c.Saved) << out.Message.toStdString();
+        if (!c.Saved) {
+            EXPECT_EQ(out.Message, QString::fromUtf8(c.Message));
+            EXPECT_EQ(movements(), before);
+        }
+    }
+    EXPECT_TRUE(Save(vm, TAccMovType::amtCashOutflow, 80, "Multibanco").Saved) << "the card mechanism's own";
+}
+
+}  // namespace

@@ -15,7 +15,10 @@
 
 #include "DB.Client.DocSct.h"
 #include "DB.Schema.h"
+#include "DB.Client.PayMech.h"
 #include "Frame.AccMov.h"
+#include "Frame.CashMovements.h"
+#include "ViewModel.CashMovements.h"
 #include "Frame.AccMovItem.h"
 #include "Frame.DocumenItem.h"
 #include "Frame.HeaderEntity.h"
@@ -837,6 +840,55 @@ TEST_F(SalesSaveRules, TwoCountersOneQuota) {
     EXPECT_EQ(second.Message, QStringLiteral("A quota está Liquidada"));
     EXPECT_NEAR(Scalar(QStringLiteral("SELECT \"Credit\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}).toDouble(), 39.9, 0.005)
         << "paid once";
+}
+
+// The till from the sales screen: "Ver Fluxo de Caixa", then "Saída de
+// caixa" of more than the till holds in cash is refused with what it holds
+// and the form stays; what it holds is given out.
+TEST_F(SalesCRUDFlows, JourneyTheTillGivesOutNoMoreCashThanItHolds) {
+    TFrameSalesCRUD* f = Open({});
+    ASSERT_NE(f, nullptr);
+    auto* open = Child<QPushButton>(f, "lblCashMovements");
+    ASSERT_NE(open, nullptr);
+    open->click();
+    auto* till = f->findChild<TFrameCashMovements*>();
+    ASSERT_NE(till, nullptr);
+    ASSERT_TRUE(Settled());
+    TDBClientPayMech mechs;
+    const auto all = mechs.GetAll();
+    ASSERT_TRUE(all);
+    const TPayMech* cash = nullptr;
+    for (const TPayMech* m : *all)
+        if (m->Description() == QStringLiteral("Numerário")) cash = m;
+    ASSERT_NE(cash, nullptr);
+    const auto movement = [&](QPushButton* aKind, double aAmount, const QString& aText) {
+        till->btnAdd->click();
+        aKind->click();
+        till->nmbAccMovValue->setValue(aAmount);
+        till->edAccMovDescription->setText(aText);
+        till->ViewModel()->SetPayMech(cash);
+        till->btnConfirm->click();
+        return Settled();
+    };
+    // A closing empties the till; then an opening of 139,90 €.
+    ASSERT_TRUE(movement(till->lbiCashierClasp, 0, QStringLiteral("Fecho para o teste")));
+    ASSERT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
+    ASSERT_TRUE(movement(till->lbiCashierOpening, 139.9, QStringLiteral("Abertura para o teste")));
+    ASSERT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
+
+    const qint64 before = Key(QStringLiteral("SELECT COUNT(*) FROM \"AccMov\""));
+    ASSERT_TRUE(movement(till->lbiCashOutflow, 500, QStringLiteral("Levantamento grande")));
+    ASSERT_TRUE(till->IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_EQ(till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), QStringLiteral("A caixa tem 139,90 €: não é possível retirar 500,00 €."));
+    EXPECT_TRUE(till->gplAccMovCrudBck->isVisible()) << "the form stays";
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"AccMov\"")), before);
+    till->AutoHideDialog();
+
+    till->nmbAccMovValue->setValue(139.9);
+    till->btnConfirm->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"AccMov\"")), before + 1);
 }
 
 }  // namespace
