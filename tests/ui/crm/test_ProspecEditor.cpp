@@ -221,6 +221,9 @@ TEST_F(ProspecEditor, WithoutTheProspectPermissionNothingIsWritten) {
 // its commercial tab, titled with its code, and tells the open lists.
 TEST_F(ProspecEditor, TheFirstSaveLeavesTheWizardOnTheCommercialTab) {
     TFrameProspecCRUDV2& editor = Open(0);
+    // No code before the first save: the tab says what it holds.
+    EXPECT_EQ(static_cast<QTabWidget*>(editor.parentWidget()->parentWidget())->tabText(0),
+              QStringLiteral("Prospect ") + TFrameProspecCRUDV2::NewProspectTitle);
     EXPECT_TRUE(editor.tcProspec->tabBar()->isHidden());
     EXPECT_TRUE(editor.frmHeaderProspecV2->isHidden());
     EXPECT_FALSE(editor.frmNavigation->isHidden());
@@ -586,7 +589,7 @@ TEST_F(ProspecEditor, FromANewProspectToAMember) {
     // Converted: the main window is asked to make a member from this prospect.
     editor.CustomIdClick();
     ASSERT_TRUE(editor.gplConfirmConvert->IsOpen());
-    EXPECT_EQ(editor.ffrmConfirmConvertMyDialog->MessageInfo(), QStringLiteral("Pretende converter o  prospect em cliente?"));
+    EXPECT_EQ(editor.ffrmConfirmConvertMyDialog->MessageInfo(), QStringLiteral("Pretende converter o prospect em cliente?"));
     QTest::mouseClick(editor.ffrmConfirmConvertMyDialog->btn1, Qt::LeftButton);
     EXPECT_FALSE(editor.gplConfirmConvert->IsOpen());
     // Nothing is locked before a member was really saved.
