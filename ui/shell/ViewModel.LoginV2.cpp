@@ -741,6 +741,8 @@ void TViewModelLoginV2::Back() {
     case TBackStep::ToAccountSelect:
         FHistory.clear();
         FHistory.append(TLoginPage::GymID);
+        // Whoever signed in since the list was read is on it.
+        LoadOfflineData();
         FPage = TLoginPage::AccountSelect;
         emit PageChanged(FPage);
         emit StateChanged();

@@ -401,7 +401,8 @@ TEST_F(ShellSignInJourney, AnotherUserSigningInAfterAChangeOfPasswordFindsNoTabO
     ChooseClub(QStringLiteral("Clube Centro"));
     SignInAsAnother(kCoordenador, TVantorService::DemoPassword());
     ASSERT_FALSE(FWindow->IsLoginShown()) << LastMessage().toStdString();
-    FWindow->MenuEntryClick(QStringLiteral("lbiMember"));
+    // His bookings' validation: "0 Horários | Carlos Coordenador".
+    FWindow->MenuEntryClick(QStringLiteral("lbiTrainerDailyClasses"));
     ASSERT_TRUE(ShellTest::Settle());
     ASSERT_GT(FWindow->Workspace()->count(), 0) << "the coordinator's screen is open";
 
