@@ -68,7 +68,11 @@ protected:
             Broadcasts.push_back({aType, aIdSent, aTable, aKind});
         };
         auto* editor = new TFrameProspecCRUDV2(
-            nullptr, &view, nullptr, [tabs](const QString& aTitle) { tabs->setTabText(0, QStringLiteral("Prospect ") + aTitle); },
+            nullptr, &view, nullptr,
+            [this, tabs](const QString& aTitle) {
+                Titles << aTitle;
+                tabs->setTabText(0, QStringLiteral("Prospect ") + aTitle);
+            },
             [this](TDBObject* aObject) { Shortcuts.push_back(aObject); }, {}, {}, parts);
         tabs->addTab(editor, QStringLiteral("Prospect"));
         host->show();
@@ -121,6 +125,8 @@ protected:
     std::vector<std::unique_ptr<QTabWidget>> Editors;
     std::vector<TBroadcast> Broadcasts;
     std::vector<TDBObject*> Shortcuts;
+    // Every title an editor gave its tab, in order.
+    QStringList Titles;
 };
 
 TEST_F(ProspecEditor, WhatAWriteAnswerShows) {
@@ -222,8 +228,8 @@ TEST_F(ProspecEditor, WithoutTheProspectPermissionNothingIsWritten) {
 TEST_F(ProspecEditor, TheFirstSaveLeavesTheWizardOnTheCommercialTab) {
     TFrameProspecCRUDV2& editor = Open(0);
     // No code before the first save: the tab says what it holds.
-    EXPECT_EQ(static_cast<QTabWidget*>(editor.parentWidget()->parentWidget())->tabText(0),
-              QStringLiteral("Prospect ") + TFrameProspecCRUDV2::NewProspectTitle);
+    ASSERT_FALSE(Titles.isEmpty());
+    EXPECT_EQ(Titles.last(), TFrameProspecCRUDV2::NewProspectTitle);
     EXPECT_TRUE(editor.tcProspec->tabBar()->isHidden());
     EXPECT_TRUE(editor.frmHeaderProspecV2->isHidden());
     EXPECT_FALSE(editor.frmNavigation->isHidden());
