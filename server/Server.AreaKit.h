@@ -27,6 +27,17 @@ constexpr qint64 kAll = -9999999;
 
 inline QString S(const char* aText) { return QString::fromUtf8(aText); }
 
+// Who issued a document, as a reader reads it: the person of the login
+// (joined as u), its login name only when the login names nobody.
+inline const QString& IssuerNameColumn() {
+    static const QString column = QStringLiteral("COALESCE(NULLIF(ue.\"Name\", ''), u.\"UserName\")");
+    return column;
+}
+inline const QString& IssuerPersonJoin() {
+    static const QString join = QStringLiteral(" LEFT JOIN \"Entity\" ue ON ue.\"Id\" = u.\"EntityId\" ");
+    return join;
+}
+
 // A refused write: the record answer with the message and no operation done.
 inline QByteArray Refused(const QString& aMessage, qint64 aId = 0) {
     return ResponseRecord(false, TSysCRUDOperation::PNone, aId, aMessage);

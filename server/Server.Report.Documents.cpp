@@ -166,10 +166,11 @@ QByteArray RepInvoice(const TInvoiceView& v, bool aA5, const QString& aFamily) {
     html += QStringLiteral("</table>");
     html += RepCorrected(v);
     if (!v.DocumentTaxList().IsEmpty()) {
+        // A narrow empty column keeps the right-aligned amount off the exemption's text.
         html += QStringLiteral("<h2>Resumo de impostos</h2><table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><th align=\"right\">Taxa</th><th align=\"right\">Incid.</th>"
-                               "<th align=\"right\">Valor</th><th>Isenção</th></tr>");
+                               "<th align=\"right\">Valor</th><th width=\"16\"></th><th>Isenção</th></tr>");
         for (const TDocumentTaxView* t : v.DocumentTaxList())
-            html += QStringLiteral("<tr><td align=\"right\">%1%</td><td align=\"right\">%2</td><td align=\"right\">%3</td><td>%4 %5</td></tr>")
+            html += QStringLiteral("<tr><td align=\"right\">%1%</td><td align=\"right\">%2</td><td align=\"right\">%3</td><td></td><td>%4 %5</td></tr>")
                         .arg(RepGeneral(t->TaxPercent()), RepMoney(t->TaxIncidence()), RepMoney(t->TaxAmount()), RepEsc(t->TaxExCode()),
                              RepEsc(t->TaxExDescription()));
         html += QStringLiteral("</table>");

@@ -1084,15 +1084,17 @@ QString SettleCreditedState(TServerStore& aStore, qint64 aInvoiceId) {
 template <typename TView>
 bool SettleFillDetailHeader(TServerStore& aStore, qint64 aId, const char* aTable, TView& v) {
     QSqlQuery& q = aStore.Run(
-        QStringLiteral("SELECT d.\"Id\", d.\"DocumentYear\", d.\"DocumentNr\", d.\"DocumentDate\", d.\"StatusId\", d.\"StatusDateTime\", "
-                       "d.\"DocumentNo\", a.\"StatusReason\", d.\"SystemEntry\", d.\"MultiplierFlag\", d.\"Issued\", t.\"Name\", u.\"UserName\", "
+        (QStringLiteral("SELECT d.\"Id\", d.\"DocumentYear\", d.\"DocumentNr\", d.\"DocumentDate\", d.\"StatusId\", d.\"StatusDateTime\", "
+                       "d.\"DocumentNo\", a.\"StatusReason\", d.\"SystemEntry\", d.\"MultiplierFlag\", d.\"Issued\", t.\"Name\", ") +
+                       ServerKit::IssuerNameColumn() + QStringLiteral(", "
                        "d.\"Remarks\", d.\"EntityId\", d.\"EntityName\", d.\"EntityCode\", d.\"TaxRegistrationNr\", co.\"Id\", co.\"Name\", "
                        "co.\"BusinessName\", co.\"TaxRegistrationNr\", d.\"GrossTotal\", d.\"NetTotal\", d.\"TaxAmount\", d.\"DiscountTotal\", "
                        "cu.\"CurrencyCode\", d.\"DocSettId\", d.\"DocEntityTypeId\" "
                        "FROM \"Documen\" d JOIN \"%1\" x ON x.\"Id\" = d.\"Id\" LEFT JOIN \"DocAdds\" a ON a.\"Id\" = d.\"DocAddsId\" "
-                       "LEFT JOIN \"DocSett\" t ON t.\"Id\" = d.\"DocSettId\" LEFT JOIN \"UserX\" u ON u.\"Id\" = d.\"UserXIdStatus\" "
-                       "LEFT JOIN \"Company\" co ON co.\"Id\" = d.\"CompanyId\" LEFT JOIN \"Currenc\" cu ON cu.\"Id\" = d.\"CurrencId\" "
-                       "WHERE d.\"Id\" = ?")
+                       "LEFT JOIN \"DocSett\" t ON t.\"Id\" = d.\"DocSettId\" LEFT JOIN \"UserX\" u ON u.\"Id\" = d.\"UserXIdStatus\"") +
+                       ServerKit::IssuerPersonJoin() +
+                       QStringLiteral("LEFT JOIN \"Company\" co ON co.\"Id\" = d.\"CompanyId\" LEFT JOIN \"Currenc\" cu ON cu.\"Id\" = d.\"CurrencId\" "
+                       "WHERE d.\"Id\" = ?"))
             .arg(QString::fromLatin1(aTable)),
         {aId});
     if (!q.next()) {

@@ -1014,6 +1014,13 @@ TEST_F(ServerIssuingGate, ADayOfMixedDocumentsSignsChainsAndExportsAsStored) {
         EXPECT_TRUE(fields.contains(QStringLiteral("Q:") + d.Print));
         EXPECT_TRUE(fields.contains(QStringLiteral("E:") + (d.Status == int(TDocumentStatus::dsCanceled) ? QStringLiteral("A") : QStringLiteral("N"))));
         EXPECT_EQ(signature->HashPrint(), d.Print);
+        // "Emitido por": the person who issued it, not the login's name.
+        const QString issuer = ScalarOnServer(QStringLiteral("SELECT e.\"Name\" FROM \"Documen\" d JOIN \"UserX\" u ON u.\"Id\" = d.\"UserXIdStatus\" "
+                                                     "JOIN \"Entity\" e ON e.\"Id\" = u.\"EntityId\" WHERE d.\"Id\" = ?"),
+                                      {d.Id})
+                                   .toString();
+        ASSERT_FALSE(issuer.isEmpty());
+        EXPECT_EQ(print->InvoiceView()->StatusUserName(), issuer);
     }
 
     // The month's files, monthly and audit, equal the store.

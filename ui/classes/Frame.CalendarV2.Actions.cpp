@@ -163,8 +163,10 @@ TAgendaResource AgendaResourceAt(const TPlannerModel* aModel, int aPosition) {
 TFrameCalendarV2::TNewItemPlace TFrameCalendarV2::NewItemPlace(bool aFromSelection, TPlannerView* aWeek, TPlannerView* aStaff,
                                                                const TPlannerModel* aStaffModel) const {
     TNewItemPlace place;
-    std::tie(place.Start, place.End) = EventRules::DefaultPeriod(TDateTime::Now());
     const TView view = CurrentView();
+    // Nothing picked: the hour after now, on the day shown when the period shown is another.
+    std::tie(place.Start, place.End) =
+        EventRules::DefaultPeriod(TViewModelCalendarV2::NewItemMoment(TDateTime::Now(), FCalendarDate, view == cvWeek));
     if (view == cvWeek) {
         const TCalendarStaff& staff = FVMCalendar->StaffFilter();
         place.OwnerId = staff.Id;

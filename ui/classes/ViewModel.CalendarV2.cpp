@@ -190,6 +190,13 @@ TDateTime TViewModelCalendarV2::MondayOf(TDateTime aDate) {
 
 TDateTime TViewModelCalendarV2::EndOfDay(TDateTime aDate) { return aDate.DatePart().AddDays(1).AddMs(-1); }
 
+TDateTime TViewModelCalendarV2::NewItemMoment(TDateTime aNow, TDateTime aShown, bool aWholeWeek) {
+    const TDateTime first = aWholeWeek ? MondayOf(aShown) : aShown.DatePart();
+    const TDateTime last = EndOfDay(aWholeWeek ? first.AddDays(6) : first);
+    if (aShown.IsZero() || (aNow >= first && aNow <= last)) return aNow;
+    return aShown.DatePart().AddMs(aNow.MsOfDay());
+}
+
 TCalendarOwnerFilter TViewModelCalendarV2::EventOwnerFilter(const TCalendarStaff& aStaff) {
     if (aStaff.EntityTypeId == CalendarIds::None && aStaff.Id == CalendarIds::None) return {0, CalendarIds::All};
     if (aStaff.EntityTypeId == CalendarIds::None && aStaff.Id == CalendarIds::All) return {CalendarIds::All, CalendarIds::All};

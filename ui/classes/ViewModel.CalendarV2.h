@@ -187,6 +187,10 @@ public:
     // millisecond of a date's day.
     static TDateTime MondayOf(TDateTime aDate);
     static TDateTime EndOfDay(TDateTime aDate);
+    // The moment a new item proposes when no time was picked: now while the
+    // period shown (the week of aShown, or its day alone) holds today, else
+    // the shown day at now's time.
+    static TDateTime NewItemMoment(TDateTime aNow, TDateTime aShown, bool aWholeWeek);
     // The first hour a planner shows: one hour before now, never before
     // 0:00 of the shown day.
     static int FirstHourShown(TDateTime aNow);

@@ -247,6 +247,7 @@ QString TViewModelTrainerDailyClassesSearch::ForcedBookingText(bool aSuccess, co
 
 TParticipantsStep TViewModelTrainerDailyClassesSearch::ParticipantsStep(qint64 aDaiClaId, qint64 aSubscribers) {
     if (aDaiClaId > 0) return {TParticipantsStep::TKind::Open, QString()};
+    if (aSubscribers == 1) return {TParticipantsStep::TKind::Tell, GroupOnlyOneText};
     if (aSubscribers > 0) return {TParticipantsStep::TKind::Tell, GroupOnlyText.arg(aSubscribers)};
     return {TParticipantsStep::TKind::Tell, NoBookingsYet};
 }

@@ -75,6 +75,7 @@ public:
     static inline const QString NoBookingsYet = QStringLiteral("Ainda não foram realizadas inscrições.");
     // A class whose places are its class group's, none booked that day yet.
     static inline const QString GroupOnlyText = QStringLiteral("Ainda não há marcações nesta aula: os %1 inscritos são os da turma.");
+    static inline const QString GroupOnlyOneText = QStringLiteral("Ainda não há marcações nesta aula: o único inscrito é o da turma.");
 
     explicit TViewModelTrainerDailyClassesSearch(QObject* aParent = nullptr);
     ~TViewModelTrainerDailyClassesSearch() override;

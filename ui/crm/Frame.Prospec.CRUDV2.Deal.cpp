@@ -246,7 +246,7 @@ void TFrameProspecCRUDV2::CustomIdClick() {
     }
     if (!ffrmConfirmConvertMyDialog)
         ffrmConfirmConvertMyDialog = MakeConfirmation(
-            gplConfirmConvert, QStringLiteral("Confirmar conversão"), QStringLiteral("Pretende converter o  prospect em cliente?"),
+            gplConfirmConvert, QStringLiteral("Confirmar conversão"), QStringLiteral("Pretende converter o prospect em cliente?"),
             QStringLiteral("Sim, converter em cliente"), [this] {
                 // The member editor makes the member; this editor shows the
                 // link once that member was saved (the main window then

@@ -173,7 +173,8 @@ void TFrameProspecCRUDV2::ShowProspec() {
     frmHeaderProspecV2->RefreshFrame(p);
     tcProspec->setEnabled(true);
     frmEntity->RefreshFrame(p);
-    if (FFrameSetTitle) FFrameSetTitle(QStringLiteral("%1%2").arg(QStringLiteral("PRS")).arg(p->Id()));
+    // A prospect has a code once saved: before, its tab reads what it is.
+    if (FFrameSetTitle) FFrameSetTitle(p->Id() != 0 ? QStringLiteral("%1%2").arg(QStringLiteral("PRS")).arg(p->Id()) : NewProspectTitle);
     if (p->Id() == 0) {
         frmMenuOptions->ChangeModeAndState(TMenuState::Modified, TMode::Wizard);
     } else {

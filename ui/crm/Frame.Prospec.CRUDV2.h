@@ -60,6 +60,8 @@ public:
     using TSetTitle = std::function<void(const QString&)>;
     using TShortcut = std::function<void(TDBObject*)>;
     using TCredits = std::function<void(int)>;
+    // The tab of a prospect not saved yet.
+    static inline const QString NewProspectTitle = QStringLiteral("Novo prospect");
 
     // aEntity: a TProspec or TProspecView (its id is read now; 0 asks for a
     // new prospect), or null for nothing. aFrameRGPD is accepted and not used.

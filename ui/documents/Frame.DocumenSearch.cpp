@@ -1,6 +1,7 @@
 #include "Frame.DocumenSearch.h"
 
 #include "Frame.SearchParts.h"
+#include "Frame.SmallSearchForPopup.h"
 #include "Grid.Export.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -17,6 +18,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace {
+// The filter's lists show three whole rows.
+constexpr int kPickerHeight = TFrameSmallSearchForPopup::PopupHeightOfRows(3);
+}  // namespace
 
 TFrameDocumenSearch::TFrameDocumenSearch(QWidget* aParent, TFrameShortcut aFrameShortcut, const TFrameFilterParams& aParams,
                                          bool aLockUser)
@@ -89,7 +95,7 @@ void TFrameDocumenSearch::Build(bool aLockUser) {
     QVBoxLayout* f = FDrawer->Filters();
     const qint64 company = TSysVarSettingsVantor::GetInstance().CompanyId();
     f->addWidget(Label(FDrawer, QStringLiteral("Clube"), true));
-    FClubPicker = std::make_unique<TPicker>(FDrawer, QStringLiteral("ffrmClub"), QStringLiteral("TClub"), QStringLiteral("Name"), 100);
+    FClubPicker = std::make_unique<TPicker>(FDrawer, QStringLiteral("ffrmClub"), QStringLiteral("TClub"), QStringLiteral("Name"), kPickerHeight);
     f->addWidget(FClubPicker->Button);
     f->addWidget(Label(FDrawer, QStringLiteral("Data do documento"), true));
     auto* dates = new QHBoxLayout;
@@ -99,7 +105,7 @@ void TFrameDocumenSearch::Build(bool aLockUser) {
     dates->addWidget(FEnd);
     f->addLayout(dates);
     f->addWidget(Label(FDrawer, QString::fromUtf8("Série de documentos"), true));
-    FSeriesPicker = std::make_unique<TPicker>(FDrawer, QStringLiteral("ffrmDocSct"), QStringLiteral("TDocSct"), QStringLiteral("Description"), 100);
+    FSeriesPicker = std::make_unique<TPicker>(FDrawer, QStringLiteral("ffrmDocSct"), QStringLiteral("TDocSct"), QStringLiteral("Description"), kPickerHeight);
     f->addWidget(FSeriesPicker->Button);
     auto* kinds = new QButtonGroup(FDrawer);
     FDocuments = new QRadioButton(QStringLiteral("Documentos"), FDrawer);
@@ -109,8 +115,8 @@ void TFrameDocumenSearch::Build(bool aLockUser) {
     FReceipts->setObjectName(QStringLiteral("rdbPaySet"));
     kinds->addButton(FDocuments);
     kinds->addButton(FReceipts);
-    FTypePicker = std::make_unique<TPicker>(FDrawer, QStringLiteral("ffrmInvSeCu"), QStringLiteral("TInvSeCu"), QStringLiteral("Name"), 100);
-    FPayPicker = std::make_unique<TPicker>(FDrawer, QStringLiteral("ffrmPaySet"), QStringLiteral("TPaySet"), QStringLiteral("Description"), 100);
+    FTypePicker = std::make_unique<TPicker>(FDrawer, QStringLiteral("ffrmInvSeCu"), QStringLiteral("TInvSeCu"), QStringLiteral("Name"), kPickerHeight);
+    FPayPicker = std::make_unique<TPicker>(FDrawer, QStringLiteral("ffrmPaySet"), QStringLiteral("TPaySet"), QStringLiteral("Description"), kPickerHeight);
     FPayPicker->Button->setEnabled(false);
     auto* docRow = new QHBoxLayout;
     docRow->addWidget(FDocuments);
@@ -150,7 +156,7 @@ void TFrameDocumenSearch::Build(bool aLockUser) {
     FName->setMinimumHeight(32);
     f->addWidget(FName);
     f->addWidget(Label(FDrawer, QStringLiteral("Colaborador"), true));
-    FUserPicker = std::make_unique<TPicker>(FDrawer, QStringLiteral("ffrmUser"), QStringLiteral("TUserX"), QStringLiteral("UserName"), 100);
+    FUserPicker = std::make_unique<TPicker>(FDrawer, QStringLiteral("ffrmUser"), QStringLiteral("TUserX"), QStringLiteral("UserName"), kPickerHeight);
     f->addWidget(FUserPicker->Button);
     f->addStretch(1);
     FDrawer->btnResults()->setObjectName(QStringLiteral("btnSearch"));

@@ -55,7 +55,7 @@ public:
                       TGridField(QStringLiteral("DocSctDesc"), QStringLiteral("Série"), 170),
                       TGridField(QStringLiteral("DocumentDate"), QStringLiteral("Data Doc."), 150, Qt::AlignLeft | Qt::AlignVCenter,
                                  TGridFieldKind::DateTime),
-                      TGridField(QStringLiteral("StatusDescription"), QString(), 140),
+                      TGridField(QStringLiteral("StatusDescription"), QStringLiteral("Estado"), 140),
                       TGridField(QStringLiteral("PayLimitDesc"), QStringLiteral("Data Venc."), 153, Qt::AlignLeft | Qt::AlignVCenter,
                                  TGridFieldKind::Html),
                       TGridField(QStringLiteral("PendingTotal"), EntityDocumenMoneyLabel("Pendente (%1)"), 110,

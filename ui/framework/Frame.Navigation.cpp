@@ -172,6 +172,14 @@ void TFrameNavigation::SetPositionValue(int aValue) {
     Redraw();
 }
 
+void TFrameNavigation::ShowTab(int aTabIndex) {
+    for (const TFrameNavigationItem* item : FItems)
+        if (item->TabIndex() == aTabIndex) {
+            SetPositionValue(item->PositionValue());
+            return;
+        }
+}
+
 void TFrameNavigation::ReloadStatus(QTabWidget* aTabs) {
     const QList<TTabInfo> tabs = TabInfos(aTabs);
     for (TFrameNavigationItem* item : FItems)

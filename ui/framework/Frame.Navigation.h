@@ -73,6 +73,8 @@ public:
     int PositionValue() const { return FPositionValue; }
     // Stored unchecked: a value of no step leaves every step inactive.
     void SetPositionValue(int aValue);
+    // The step of the tab aTabIndex becomes the current one (none such: as it was).
+    void ShowTab(int aTabIndex);
     void ReloadStatus(QTabWidget* aTabs);
 
     const std::vector<TFrameNavigationItem*>& Items() const { return FItems; }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 36;
+constexpr int kRowHeight = TFrameSmallSearchForPopup::RowHeight;
 
 TRttiValue PropertyValue(TDBObject* aObject, const QString& aPropName) {
     if (!aObject || aPropName.isEmpty() || !TSysRTTI::FindProperty(aObject, aPropName)) return {};
@@ -48,6 +48,11 @@ QString EntryText(TDBObject* aObject, const TLookupRowOptions& o) {
         return LookupPropertyText(aObject, QStringLiteral("APIName")) + QStringLiteral(" - ") +
                TEnumTranslator::Translate(static_cast<TAIVersion>(IntProperty(aObject, QStringLiteral("AIVersionId"))));
     if (kind == QLatin1String("TDrinkMc")) return LookupPropertyText(aObject, QStringLiteral("Description"));
+    // A login reads as its person; the login name only when it names nobody.
+    if (kind == QLatin1String("TUserX")) {
+        const QString person = LookupPropertyText(LinkedObject(aObject, QStringLiteral("EntityId")), QStringLiteral("Name")).trimmed();
+        if (!person.isEmpty()) return person;
+    }
 
     QString text = LookupPropertyText(aObject, o.DescriptionColumnName);
     if (kind == QLatin1String("TTrainerView") || kind == QLatin1String("TNutrioView") || kind == QLatin1String("TSaleManView")) {

@@ -76,6 +76,10 @@ private:
 class TFrameSmallSearchForPopup : public TfrFrame, public iPopupLookup {
     Q_OBJECT
 public:
+    // The height of the popup of a button's list that shows aRows whole
+    // rows (its border included): a list never shows a row cut in half.
+    static constexpr int RowHeight = 36;
+    static constexpr int PopupHeightOfRows(int aRows) { return aRows * RowHeight + 4; }
     TFrameSmallSearchForPopup(QWidget* aParent, iSearchObject* aSearchObject, const QString& aDescriptionColumnName,
                               bool aMobileMode, const QString& aCodeColumnName, bool aShowClearItem = false,
                               bool aShowExtraFilterItem = false, const QString& aShowExtraFilterItemText = QString(),

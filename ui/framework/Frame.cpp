@@ -2,6 +2,7 @@
 
 #include "Frame.MyDialog.h"
 #include "Record.Follow.h"
+#include "Sys.RecordVersion.h"
 #include "Sys.TaskRunner.h"
 #include "SysMisc.h"
 #include "Ui.Style.h"
@@ -309,6 +310,12 @@ QSize TfrFrame::DialogPopupSize(TBasePopup aPopup) const {
 }
 
 void TfrFrame::ShowBaseErrorMessage(const QString& aMessage, const QString& aTitle, int aImageIndex) {
+    // A save refused because another one changed the record is no error of
+    // anybody's: every screen tells it alike, as information.
+    if (RecordVersion::IsStale(aMessage)) {
+        ShowBaseInfoMessage(aMessage);
+        return;
+    }
     ShowDialogPopup(TBasePopup::Error, aMessage, aTitle, aImageIndex, false, nullptr);
 }
 

@@ -207,6 +207,13 @@ bool TGridExport::ExportDataGrid(TfrFrame& aFrame, const TDataGrid& aData, const
 
 const QString& TGridExport::SuggestedName() { return suggestedName(); }
 
+QString TGridExport::ProposedName(const QString& aTitle, const QDate& aDay) {
+    static const QRegularExpression bad(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]+"));
+    QString title = QString(aTitle).replace(bad, QStringLiteral(" ")).simplified();
+    if (title.isEmpty()) title = QStringLiteral("Exportação");
+    return QStringLiteral("%1 %2").arg(title, aDay.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
 bool TGridExport::ExportDataGrid(TfrFrame& aFrame, const TDataGrid& aData, const TDataGrid& aSummary,
                                  const QString& aSheetTitle, int aGridStartCol, int aGridStartRow) {
     return Export(aFrame, aData, &aSummary, aSheetTitle, aGridStartCol, aGridStartRow);
@@ -214,8 +221,12 @@ bool TGridExport::ExportDataGrid(TfrFrame& aFrame, const TDataGrid& aData, const
 
 bool TGridExport::Export(TfrFrame& aFrame, const TDataGrid& aData, const TDataGrid* aSummary, const QString& aSheetTitle,
                          int aGridStartCol, int aGridStartRow) {
+    // A file name is always proposed: the screen's, else the list's title and today.
+    const bool proposed = suggestedName().isEmpty();
+    if (proposed) suggestedName() = ProposedName(aSheetTitle, QDate::currentDate());
     const QString fileName = saveDialog() ? saveDialog()(&aFrame, kSaveTitle, DialogFilter())
                                           : RunSaveDialog(&aFrame, kSaveTitle, DialogFilter());
+    if (proposed) suggestedName().clear();
     if (fileName.isEmpty()) return false;
     const TFormat format = FormatOf(fileName);
     if (format == TFormat::None) {

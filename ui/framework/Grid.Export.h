@@ -9,6 +9,7 @@
 // CSV file the data, then the summary.
 
 #include <QList>
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -51,6 +52,9 @@ public:
     static bool ExportDataGrid(TfrFrame& aFrame, const TDataGrid& aData, const QString& aSheetTitle, int aGridStartCol,
                                int aGridStartRow, const QString& aSuggestedName);
     static const QString& SuggestedName();
+    // The name an export proposes when its screen gives none: the list's
+    // title and the day, without what a file name may not hold.
+    static QString ProposedName(const QString& aTitle, const QDate& aDay);
     static bool ExportDataGrid(TfrFrame& aFrame, const TDataGrid& aData, const TDataGrid& aSummary,
                                const QString& aSheetTitle, int aGridStartCol, int aGridStartRow);
 

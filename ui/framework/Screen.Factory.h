@@ -55,6 +55,9 @@ struct TScreenEntry {
     // The record an editor shows now (a new record gets its id when saved);
     // without it the id it was opened with counts.
     std::function<qint64(const TfrFrame&)> RecordId = {};
+    // An open editor of the same record selected again with the request's
+    // record (a member's page asked for one of his plans shows that plan).
+    std::function<void(TfrFrame&, const TScreenArgs&)> Reselect = {};
 };
 
 class TScreenFactory {
@@ -72,7 +75,7 @@ struct TScreenRegistrar {
 
 #define VANTOR_SCREEN_CONCAT2(a, b) a##b
 #define VANTOR_SCREEN_CONCAT(a, b) VANTOR_SCREEN_CONCAT2(a, b)
-// VANTOR_SCREEN(name, make [, reopen [, refresh [, recordId]]])
+// VANTOR_SCREEN(name, make [, reopen [, refresh [, recordId [, reselect]]]])
 // A counter, not the line: units built in one batch share the names.
 #define VANTOR_SCREEN(...) \
     static const TScreenRegistrar VANTOR_SCREEN_CONCAT(gScreenEntry, __COUNTER__){TScreenEntry{__VA_ARGS__}};

@@ -98,8 +98,10 @@ void TFrameEntDocTaxPayNumber::edTaxPayerNumberValidate() {
     });
 }
 
+QString TFrameEntDocTaxPayNumber::Refusal() const { return FVMEntDoc->TaxPayerNumberRefusal(); }
+
 bool TFrameEntDocTaxPayNumber::CheckTaxPayerNumber() {
-    const QString refusal = FVMEntDoc->TaxPayerNumberRefusal();
+    const QString refusal = Refusal();
     if (refusal.isEmpty()) return true;
     // The tab of the editor that holds the field comes to the front.
     for (QWidget* page = this; page; page = page->parentWidget())

@@ -33,6 +33,8 @@ public:
     // Before a save: true when the number may be kept; otherwise the refusal
     // is shown and the field brought into view with the focus.
     bool CheckTaxPayerNumber();
+    // Why the number may not be kept (empty: it may).
+    QString Refusal() const;
 
     TViewModelEntDoc* ViewModel() const { return FVMEntDoc; }
     QLineEdit* edTaxPayerNumber() const { return FTaxPayerNumber; }

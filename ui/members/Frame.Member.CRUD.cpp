@@ -910,8 +910,11 @@ void TFrameMemberCRUD::NewOption() {
 }
 
 bool TFrameMemberCRUD::StepRefused(int aTarget) {
+    if (!FWizard || aTarget <= FTabs->currentIndex()) return false;
+    // Each step checks its own fields before the wizard leaves it forward.
+    if (FTabs->currentIndex() == tiEntity) return EntityStepRefused();
     // A step holding a value that cannot be saved (the IBAN) keeps the wizard on it.
-    if (!FWizard || FTabs->currentIndex() != tiFinancial || aTarget <= tiFinancial) return false;
+    if (FTabs->currentIndex() != tiFinancial) return false;
     auto* payment = dynamic_cast<TFrameEntDocV2*>(FSlots[sfEntDocV2].Frame);
     if (!payment || !FSlots[sfEntDocV2].Loaded || !payment->IsLoaded()) return false;
     const QString problem = payment->PaymentProblem(true);
@@ -920,40 +923,54 @@ bool TFrameMemberCRUD::StepRefused(int aTarget) {
     return true;
 }
 
+bool TFrameMemberCRUD::EntityStepRefused() {
+    const TMember* m = FVMMemberCRUD->Member();
+    if (!m) return false;
+    TMemberSaveCheck check;
+    check.Email = m->Email().ValueOrDefault();
+    check.CellPhone = m->CellPhone().ValueOrDefault();
+    if (const QString text = MemberSaveCheckText(check); !text.isEmpty()) {
+        GoToStep(tiEntity);
+        ShowBaseInfoMessage(text);
+        return true;
+    }
+    TFrameEntDocTaxPayNumber* tax = FEntity ? FEntity->frmEntDocTaxPayNumber() : nullptr;
+    if (!tax || tax->Refusal().isEmpty()) return false;
+    GoToStep(tiEntity);
+    tax->CheckTaxPayerNumber();
+    return true;
+}
+
+void TFrameMemberCRUD::GoToStep(int aTab) {
+    if (aTab < 0 || aTab >= FTabs->count()) return;
+    FTabs->setCurrentIndex(aTab);
+    if (!FWizard) return;
+    FNavigation->ShowTab(aTab);
+    FMenuOptions->SetPosition(FNavigation->PositionValue());
+}
+
 void TFrameMemberCRUD::NextOption() {
-    if (StepRefused(FTabs->currentIndex() + 1)) return;
-    FMenuOptions->setEnabled(false);
     int next = FTabs->currentIndex() + 1;
     while (next < FTabs->count() && !FTabs->isTabVisible(next)) ++next;
-    if (next < FTabs->count()) {
-        FTabs->setCurrentIndex(next);
-        FNavigation->Next();
-    }
-    FMenuOptions->SetPosition(FNavigation->PositionValue());
+    if (next >= FTabs->count() || StepRefused(next)) return;
+    FMenuOptions->setEnabled(false);
+    GoToStep(next);
     FMenuOptions->setEnabled(true);
 }
 
 void TFrameMemberCRUD::BackOption() {
-    FMenuOptions->setEnabled(false);
     int previous = FTabs->currentIndex() - 1;
     while (previous >= 0 && !FTabs->isTabVisible(previous)) --previous;
-    if (previous >= 0) {
-        FTabs->setCurrentIndex(previous);
-        FNavigation->Back();
-    }
-    FMenuOptions->SetPosition(FNavigation->PositionValue());
+    if (previous < 0) return;
+    FMenuOptions->setEnabled(false);
+    GoToStep(previous);
     FMenuOptions->setEnabled(true);
 }
 
 void TFrameMemberCRUD::NavigationClick(int aIndex) {
     if (aIndex < 0 || aIndex >= FTabs->count()) return;
-    if (StepRefused(aIndex)) {
-        // The steps bar marks the step the wizard stays on.
-        FNavigation->SetPositionValue(FMenuOptions->Position());
-        return;
-    }
-    FTabs->setCurrentIndex(aIndex);
-    FMenuOptions->SetPosition(FNavigation->PositionValue());
+    // Refused, the steps bar marks the step the wizard stays on.
+    GoToStep(StepRefused(aIndex) ? FTabs->currentIndex() : aIndex);
 }
 
 void TFrameMemberCRUD::EditOption() {
@@ -996,20 +1013,17 @@ void TFrameMemberCRUD::SaveOption() {
     auto* payment = dynamic_cast<TFrameEntDocV2*>(FSlots[sfEntDocV2].Frame);
     check.PaymentLoaded = FSlots[sfEntDocV2].Loaded && payment && payment->IsLoaded();
     check.PaymentValid = !check.PaymentLoaded || payment->HasValidPaymentInfo();
-    if (!check.PaymentValid) {
-        // Back on the step that holds it, its box with the focus.
-        for (int at = FTabs->currentIndex(); FWizard && at > tiFinancial; at = FTabs->currentIndex()) {
-            BackOption();
-            if (FTabs->currentIndex() == at) break;
-        }
-        if (!FWizard) FTabs->setCurrentIndex(tiFinancial);
-        check.PaymentProblem = payment->PaymentProblem(true);
-    }
+    if (!check.PaymentValid) check.PaymentProblem = payment->PaymentProblem(true);
     if (const QString text = MemberSaveCheckText(check); !text.isEmpty()) {
+        // Back on the step that holds the first field refused.
+        TMemberSaveCheck personal = check;
+        personal.PaymentLoaded = false;
+        GoToStep(MemberSaveCheckText(personal).isEmpty() ? tiFinancial : tiEntity);
         ShowBaseInfoMessage(text);
         return;
     }
-    if (TFrameEntDocTaxPayNumber* tax = FEntity ? FEntity->frmEntDocTaxPayNumber() : nullptr; tax && !tax->CheckTaxPayerNumber()) return;
+    // (Only the NIF is left to check.)
+    if (EntityStepRefused()) return;
     // What was checked is what is kept.
     if (check.Email != TFrameEntity::HasNone) m->SetEmail(MemberEmailWithoutBlanks(check.Email));
     Save();
@@ -1065,7 +1079,14 @@ void TFrameMemberCRUD::AfterSave(bool aNew, qint32 aProspecId, bool aSuccess, co
                 FStaleSlots.fill(false);
                 LoadMember(id, true);
             });
-        if (after == RefusedSave::TAfter::KeepEdits) ApplyRecordChanges();
+        if (after == RefusedSave::TAfter::KeepEdits) {
+            // The wizard goes back to the step that holds the field refused.
+            using P = TViewModelMemberCRUD::TRefusedPart;
+            const P part = TViewModelMemberCRUD::RefusedPartOf(aMessage);
+            if (part == P::Personal) GoToStep(tiEntity);
+            else if (part == P::Payment) GoToStep(tiFinancial);
+            ApplyRecordChanges();
+        }
         return;
     }
     if (!IsBlank(aMessage)) ShowBaseInfoMessage(aMessage);

@@ -284,6 +284,12 @@ private:
     // Moving on to aTarget from a step with a value that cannot be saved:
     // refused, the value named and given the focus (true).
     bool StepRefused(int aTarget);
+    // The wizard's one move: the tab, the step bar and the option bar of that
+    // step together (outside the wizard only the tab).
+    void GoToStep(int aTab);
+    // The personal step's own checks (e-mail, cell phone, NIF): refused, the
+    // wizard is on that step and the user told why.
+    bool EntityStepRefused();
     friend struct TMemberBuiltInSlots;
     struct TSlot {
         TfrFrame* Frame = nullptr;

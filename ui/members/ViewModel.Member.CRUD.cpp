@@ -344,6 +344,16 @@ QList<TRecordChange> TViewModelMemberCRUD::SaveChanges(bool aSubscribe, qint64 a
     return changes;
 }
 
+TViewModelMemberCRUD::TRefusedPart TViewModelMemberCRUD::RefusedPartOf(const QString& aMessage) {
+    static const char* const payment[] = {"Titular da Fatura", "débito direto", "IBAN"};
+    static const char* const personal[] = {"nome do cliente", "código", "email", "telemóvel", "NIF"};
+    for (const char* word : payment)
+        if (aMessage.contains(QString::fromUtf8(word), Qt::CaseInsensitive)) return TRefusedPart::Payment;
+    for (const char* word : personal)
+        if (aMessage.contains(QString::fromUtf8(word), Qt::CaseInsensitive)) return TRefusedPart::Personal;
+    return TRefusedPart::None;
+}
+
 TViewModelMemberCRUD::TRefusedSave TViewModelMemberCRUD::AfterRefusedSave(qint64 aMemberId, const QString& aMessage) {
     // An anonymised member's copy is as outdated as one another save changed.
     if (aMemberId != 0 && aMessage.contains(AnonymisedRefusal)) return TRefusedSave::Reopen;

@@ -133,6 +133,11 @@ public:
     // was anonymised meanwhile).
     using TRefusedSave = RefusedSave::TAfter;
     static TRefusedSave AfterRefusedSave(qint64 aMemberId, const QString& aMessage);
+    // The part of the member whose field a refusal of the server names: the
+    // personal data (name, code, e-mail, cell phone, NIF), the payment data
+    // (invoice holder, mandate, IBAN), or neither.
+    enum class TRefusedPart { None, Personal, Payment };
+    static TRefusedPart RefusedPartOf(const QString& aMessage);
     // How the server's refusal of an anonymised member's personal data begins.
     static inline const QString AnonymisedRefusal = QStringLiteral("O cliente foi anonimizado");
     static void Normalise(TMember* aMember);

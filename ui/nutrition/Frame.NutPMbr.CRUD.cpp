@@ -467,6 +467,8 @@ QList<QToolButton*> TFrameNutPMbrCRUD::DayAddButtons() const { return lytDaysSea
 
 bool TFrameNutPMbrCRUD::HasMemberSet() const { return FVMNutPMbr->MemberId() != 0; }
 
+void TFrameNutPMbrCRUD::OpenPlan(qint64 aPlanId) { FVMNutPMbr->OpenPlan(aPlanId); }
+
 void TFrameNutPMbrCRUD::RefreshFrame(const TMember* aMember) {
     ClearAIForm();
     FVMNutPMbr->SetMember(aMember);

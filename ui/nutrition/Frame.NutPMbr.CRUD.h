@@ -57,6 +57,8 @@ public:
     bool CheckBeforeSave();
     void CancelChanges();
     bool HasMemberSet() const;
+    // The member's plan of that id becomes the one shown (at once, or once loaded).
+    void OpenPlan(qint64 aPlanId);
     TViewModelNutPMbrCRUD* ViewModel() const { return FVMNutPMbr; }
     TFrameNutPDays* Days() const { return frmDays; }
     TStateObj StateObj() const { return FStateObj; }

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 NotesTab::TMaker& nutritionNotesMaker() {
@@ -164,6 +166,7 @@ TFrameNutritionCRUD::TFrameNutritionCRUD(QWidget* aOwner, TDBObject* aDataObj, i
         ShowClientChoice();
         return;
     }
+    FRecordOnTab = TViewModelNutrition::RecordOnTabOf(aDataObj);
     if (const qint64 id = TViewModelNutrition::MemberIdOf(aDataObj)) StartMemberLoad(id);
 }
 
@@ -175,6 +178,20 @@ TFrameNutritionCRUD::~TFrameNutritionCRUD() {
 qint64 TFrameNutritionCRUD::MemberId() const { return FVMNutrition->MemberId(); }
 
 void TFrameNutritionCRUD::RefreshFrame() { frmProfile->RefreshFrame(); }
+
+void TFrameNutritionCRUD::OpenOn(const TDBObject* aRecord) {
+    const TViewModelNutrition::TRecordOnTab on = TViewModelNutrition::RecordOnTabOf(aRecord);
+    if (on.Id == 0 || GetHasUserChanges()) return;
+    FRecordOnTab = on;
+    if (FMemberUsable) ShowRecordOnTab();
+}
+
+void TFrameNutritionCRUD::ShowRecordOnTab() {
+    const TViewModelNutrition::TRecordOnTab on = std::exchange(FRecordOnTab, {});
+    if (on.Id == 0) return;
+    SelectTab(on.Tab);
+    if (TNutritionTabEditor* e = EnsureEditor(on.Tab); e && e->OpenRecord) e->OpenRecord(on.Id);
+}
 
 TFrameNutritionCRUD::TTab TFrameNutritionCRUD::ActiveTab() const { return TTab(tcNutrition->currentIndex()); }
 
@@ -216,6 +233,7 @@ void TFrameNutritionCRUD::MemberLoaded(TViewModelNutrition::TLoadOutcome aOutcom
                                     FMemberUsable && tcNutrition->currentIndex() == int(TRecordTab::Notes));
     tcNutrition->setEnabled(FMemberUsable);
     Update(TStateObj::Unchanged);
+    if (FMemberUsable) ShowRecordOnTab();
     const QString text = aOutcome == O::Failed ? aError : TViewModelNutrition::OutcomeText(aOutcome);
     if (!text.isEmpty()) ShowBaseInfoMessage(text);
     UpdateEffects(this);

@@ -88,6 +88,10 @@ public:
     qint64 MemberId() const;
     // Refills the profile tab.
     void RefreshFrame();
+    // Shows the tab and the record that aRecord names (a list's row: the
+    // meal-plan tab on that plan), now or once the member is loaded; an
+    // edit under way is left as it is.
+    void OpenOn(const TDBObject* aRecord);
     TViewModelNutrition* ViewModel() const { return FVMNutrition; }
     TStateObj StateObj() const { return FStateObj; }
     TTab ActiveTab() const;
@@ -160,6 +164,7 @@ private:
     void ShowClientChoice();
     void ClientChosen(qint64 aMemberId);
     void TabChanged(int aIndex);
+    void ShowRecordOnTab();
     TNutritionTabEditor* EnsureEditor(TTab aTab);
     void ApplyEditState();
     void ShowPreview(std::shared_ptr<TPrintedFile> aFile, const QString& aTitle);
@@ -180,6 +185,7 @@ private:
     TStateObj FStateObj = TStateObj::Unchanged;
     bool FMemberUsable = false;  // loaded and not refused: the tabs work
     bool FNotesAllowed = false;
+    TViewModelNutrition::TRecordOnTab FRecordOnTab;
     QWidget* lytBackground = nullptr;
     std::array<QWidget*, TViewModelNutrition::TabCount> FPages{};
     std::array<std::unique_ptr<TNutritionTabEditor>, TViewModelNutrition::TabCount> FEditors;

@@ -65,6 +65,9 @@ struct TNutritionTabEditor {
     // The date of the assessment the editor shows (zero: none); only the
     // assessment editor gives it.
     std::function<TDateTime()> SelectedDate;
+    // Shows the editor's record of that id (a list's row opened the record on
+    // it); none: the editor shows what it shows.
+    std::function<void(qint64 aRecordId)> OpenRecord;
 };
 
 using TNutritionTabMaker = std::function<TNutritionTabEditor(const TNutritionTabContext& aContext)>;

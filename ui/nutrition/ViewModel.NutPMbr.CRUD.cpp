@@ -103,6 +103,12 @@ void TViewModelNutPMbrCRUD::TakePlans(std::shared_ptr<TPlans> aPlans) {
         FNutPMbrList.prepend(p);
     }
     FNutPMbr = FNutPMbrList.isEmpty() ? nullptr : FNutPMbrList.first();
+    if (FWantedPlanId != 0)
+        for (TNutPMbr* p : std::as_const(FNutPMbrList))
+            if (p->Id() == FWantedPlanId) {
+                FNutPMbr = p;
+                FWantedPlanId = 0;
+            }
     // An unsaved plan of before is gone with its objects.
     FArena = std::make_unique<TObjectArena>();
 }
@@ -112,6 +118,16 @@ void TViewModelNutPMbrCRUD::SelectPlan(int aIndex) {
     FNutPMbr = FNutPMbrList.at(aIndex);
     Tell(TStateObj::Unchanged);
     emit PlansChanged();
+}
+
+void TViewModelNutPMbrCRUD::OpenPlan(qint64 aPlanId) {
+    for (int i = 0; i < FNutPMbrList.size(); ++i)
+        if (FNutPMbrList.at(i)->Id() == aPlanId) {
+            FWantedPlanId = 0;
+            SelectPlan(i);
+            return;
+        }
+    FWantedPlanId = aPlanId;
 }
 
 void TViewModelNutPMbrCRUD::Load(std::function<void(bool, const QString&)> aDone) {

@@ -50,6 +50,9 @@ public:
     TNutPMbr* NutPMbr() const { return FNutPMbr; }
     int CurrentIndex() const { return FNutPMbrList.indexOf(FNutPMbr); }
     void SelectPlan(int aIndex);
+    // The plan of that id becomes current: now when it is loaded, else at the
+    // next load (a list's row opens the record on its own plan).
+    void OpenPlan(qint64 aPlanId);
     QList<const TNutMTyp*> NutMTypList() const;
     // "dd-mm-yyyy" of the plan's start of validity.
     static QString StartValidityDesc(const TNutPMbr& aPlan);
@@ -158,6 +161,7 @@ private:
     std::shared_ptr<TPlans> FPlans;
     QList<TNutPMbr*> FNutPMbrList;
     TNutPMbr* FNutPMbr = nullptr;
+    qint64 FWantedPlanId = 0;
     std::unique_ptr<TObjectArena> FArena;
     std::shared_ptr<TDBClientNutMTyp> FNutMTypClient;
     std::shared_ptr<TDBList<TNutMTyp>> FNutMTypList;

@@ -53,6 +53,14 @@ qint64 TViewModelNutrition::MemberIdOf(const TDBObject* aRecord) {
     return 0;
 }
 
+TViewModelNutrition::TRecordOnTab TViewModelNutrition::RecordOnTabOf(const TDBObject* aRecord) {
+    if (const auto* p = dynamic_cast<const TNutPMbrView*>(aRecord)) return {TTab::MealPlan, p->Id()};
+    if (const auto* p = dynamic_cast<const TNutPMbr*>(aRecord)) return {TTab::MealPlan, p->Id()};
+    if (const auto* a = dynamic_cast<const TNutAsstView*>(aRecord)) return {TTab::Assessment, a->Id()};
+    if (const auto* a = dynamic_cast<const TNutAsst*>(aRecord)) return {TTab::Assessment, a->Id()};
+    return {};
+}
+
 qint64 TViewModelNutrition::ChosenMemberIdOf(const TDBObject* aRecord) {
     if (const auto* m = dynamic_cast<const TMemberView*>(aRecord)) return m->Id();
     if (const auto* d = dynamic_cast<const TMemberDetailView*>(aRecord)) return d->Id();

@@ -63,6 +63,14 @@ public:
     // TMemberView or TNutrioMemberWalletView; MemberId of a TNutPMbrView or
     // TNutAsstView (rows of the lists). 0 for anything else.
     static qint64 MemberIdOf(const TDBObject* aRecord);
+    // The tab and the record of it that a record opening the screen names: a
+    // meal plan's row the meal-plan tab on that plan, an assessment's row the
+    // assessment tab on it; else the member's tab (Id 0).
+    struct TRecordOnTab {
+        TTab Tab = TTab::Member;
+        qint64 Id = 0;
+    };
+    static TRecordOnTab RecordOnTabOf(const TDBObject* aRecord);
     // The member chosen in the selection: Id of a TMemberView or a
     // TMemberDetailView; 0 for anything else.
     static qint64 ChosenMemberIdOf(const TDBObject* aRecord);

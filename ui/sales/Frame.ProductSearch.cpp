@@ -39,11 +39,27 @@ protected:
         p.fillPath(path, underMouse() ? FFill.lighter(115) : FFill);
         if (text().isEmpty()) return;
         p.setPen(FText);
-        p.setFont(font());
-        p.drawText(rect().adjusted(6, 2, -6, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+        const QRect box = rect().adjusted(6, 2, -6, -2);
+        p.setFont(FittingFont(box));
+        p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 
 private:
+    // The tile's font, smaller as far as needed for the name to show whole
+    // in the box: every word on its line, every line in the box.
+    QFont FittingFont(const QRect& aBox) const {
+        QFont f = font();
+        const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int size = f.pixelSize(); size > 8; --size) {
+            f.setPixelSize(size);
+            const QFontMetrics m(f);
+            bool fits = m.boundingRect(aBox, Qt::AlignCenter | Qt::TextWordWrap, text()).height() <= aBox.height();
+            for (const QString& w : words) fits = fits && m.horizontalAdvance(w) <= aBox.width();
+            if (fits) break;
+        }
+        return f;
+    }
+
     QColor FFill, FText;
     int FRadius;
 };

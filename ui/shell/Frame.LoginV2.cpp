@@ -342,6 +342,7 @@ void TFrameLoginV2::BuildLogin() {
     QLineEdit* password = MakeEdit(TLoginField::UserPassword, page, QString(), true, 32);
     rows->addWidget(password);
     QToolButton* forgot = linkButton(QStringLiteral("Esqueci-me da senha"), page);
+    forgot->setObjectName(QStringLiteral("btnForgotPassword"));
     rows->addWidget(forgot, 0, Qt::AlignRight);
     rows->addStretch(1);
     FEnter = MakeButton(QStringLiteral("ENTRAR"), page);
@@ -360,6 +361,7 @@ void TFrameLoginV2::BuildNewLogin() {
     QLineEdit* password = MakeEdit(TLoginField::NewUserPassword, page, QStringLiteral("senha"), true, 32);
     rows->addWidget(password);
     QToolButton* forgot = linkButton(QStringLiteral("Esqueci-me da senha"), page);
+    forgot->setObjectName(QStringLiteral("btnForgotPasswordNewUser"));
     rows->addWidget(forgot, 0, Qt::AlignRight);
     rows->addStretch(2);
     FEnterNew = MakeButton(QStringLiteral("ENTRAR"), page);

@@ -37,7 +37,7 @@ TScreenRequest list(const QString& aScreen, const QString& aCaption, int aKind, 
 
 // The editor of one record: the first permission for a record with an id,
 // the second for a new one. With aSelectOpen an editor of the same screen
-// that shows the same record (also a new, unsaved one) is selected.
+// that shows the same record is selected (a new record gets an editor of its own).
 TScreenRequest editor(const QString& aScreen, const QString& aCaption, int aPermission, int aPermissionNew, TDBObject* aRecord,
                       qint64 aRecordId, bool aSelectOpen, bool aInsertAfterActive = true) {
     TScreenRequest r = request(aScreen, aCaption, 2, aInsertAfterActive);

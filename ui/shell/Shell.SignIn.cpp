@@ -40,7 +40,9 @@ namespace {
 void refreshInfoEntity(const std::shared_ptr<TShellSignIn::TTarget>& aTarget);
 
 void onUserLogin(const std::shared_ptr<TShellSignIn::TTarget>& aTarget, TUserX* aUser) {
-    if (aUser) TShellSignIn::UpdateUserCache(*aUser);
+    // A login that must still choose its password has not signed in yet: it
+    // is saved once it signs in with the new one.
+    if (aUser && aUser->ChangePasswordNextLogin() == 0) TShellSignIn::UpdateUserCache(*aUser);
     refreshInfoEntity(aTarget);
     const bool search = TSysVarPermissions::HasRolesUIPermission(50);
     aTarget->Post([t = aTarget.get(), search] {

@@ -8,6 +8,8 @@
 #include "Ui.AnchoredPopup.h"
 #include "Ui.Style.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -110,7 +112,8 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
     FSearchCard = new QLineEdit(this);
     FSearchCard->setObjectName(QStringLiteral("edtSearchCard"));
     FSearchCard->setPlaceholderText(QStringLiteral("Passe o cartão"));
-    FSearchCard->setFixedWidth(150);
+    // Wide enough for its prompt whole, in whatever font the style gives it.
+    FSearchCard->setFixedWidth(std::max(150, FSearchCard->fontMetrics().horizontalAdvance(FSearchCard->placeholderText()) + 32));
     FSearchCard->installEventFilter(this);
     FSearchCard->hide();
     row->addWidget(FSearchCard);

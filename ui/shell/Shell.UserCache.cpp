@@ -79,9 +79,12 @@ QList<TSavedUser> TUserCache::SavedUsers(const TUserCacheList& aList) {
         if (user->UserName().isEmpty()) continue;
         TSavedUser s;
         s.Id = user->Id();
-        s.UserName = user->UserName();
+        // A person reads the staff member's name; the login name stands in
+        // only for an entry that came without it.
+        const TEntity* person = user->EntityId();
+        s.UserName = person && !person->Name().trimmed().isEmpty() ? person->Name() : user->UserName();
         s.UserEmail = user->UserEmail();
-        if (const TEntity* entity = user->EntityId()) {
+        if (const TEntity* entity = person) {
             if (const TPhoto* photo = entity->EntityPhotoId()) {
                 s.PhotoId = photo->Id();
                 s.PhotoVersion = photo->RecVersion();

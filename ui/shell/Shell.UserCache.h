@@ -17,7 +17,7 @@ class TDBJsonSerializer;
 // What a saved-user button shows.
 struct TSavedUser {
     qint64 Id = 0;
-    QString UserName;
+    QString UserName;  // the person's name (the login name when the entry has none)
     QString UserEmail;
     qint64 PhotoId = 0;       // 0: the staff entity has no photo
     TDateTime PhotoVersion;
@@ -59,6 +59,6 @@ public:
     // when the file does not exist.
     static bool Remove(const QString& aFile, qint64 aId);
 
-    // What the login frame shows of the records, skipping those without a name.
+    // What the login frame shows of the records, skipping those without a login name.
     static QList<TSavedUser> SavedUsers(const TUserCacheList& aList);
 };

@@ -686,8 +686,9 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
         return nullptr;
     }
     const TScreenEntry* entry = TScreenFactory::Find(aRequest.Screen);
-    // A new record (id 0) selects an editor of a new record not saved yet.
-    if (aRequest.Reuse == TScreenReuse::SameRecord) {
+    // A new record (id 0) gets an editor of its own: a wizard starts empty,
+    // whatever another new record left unsaved in its tab.
+    if (aRequest.Reuse == TScreenReuse::SameRecord && aRequest.RecordId != 0) {
         for (int i = 0; i < FWorkspace->count(); ++i) {
             TScreenContainer* c = FWorkspace->ContainerAt(i);
             if (!c || c->Opening.Screen != aRequest.Screen) continue;
@@ -698,6 +699,7 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
             if (shown == 0) shown = c->Opening.RecordId;
             if (shown == aRequest.RecordId) {
                 FWorkspace->setCurrentIndex(i);
+                if (f && entry && entry->Reselect) entry->Reselect(*f, aRequest.Args);
                 return f;
             }
         }
@@ -1075,10 +1077,9 @@ bool TViewMainR7XOffice::AnyUnsavedChanges() const {
 
 void TViewMainR7XOffice::CloseLogin() {
     EnsureWorkspaceBuilt();
-    const qint64 locked = FLockedUserXId;
-    FLockedUserXId = -1;
-    if (locked >= 0 && locked != TSysConnection::GetInstance().UserXId() && !AllContainers().isEmpty()) {
-        // Another user unlocked: the previous user's screens close first.
+    const qint64 owner = FTabsUserXId;
+    if (owner >= 0 && owner != TSysConnection::GetInstance().UserXId() && !AllContainers().isEmpty()) {
+        // Another user signed in: the previous user's screens close first.
         if (!AnyUnsavedChanges()) {
             DestroyMainTabs();
             FinishCloseLogin();
@@ -1092,12 +1093,8 @@ void TViewMainR7XOffice::CloseLogin() {
                                  DestroyMainTabs();
                                  FinishCloseLogin();
                              },
-                             [this, locked] {
-                                 // The screens wait for their own user.
-                                 FLockedUserXId = locked;
-                                 FLogin->Init(QStringLiteral("NotFirstLogin"), -3);
-                             },
-                             160);
+                             // The screens wait for their own user.
+                             [this] { FLogin->Init(QStringLiteral("NotFirstLogin"), -3); }, 160);
         return;
     }
     FinishCloseLogin();
@@ -1108,6 +1105,7 @@ void TViewMainR7XOffice::FinishCloseLogin() {
     FLoginLayer->HideLayer();
     UpdateClubPhoto();
     FBlur->setEnabled(false);
+    FTabsUserXId = TSysConnection::GetInstance().UserXId();
     FLastInput = TDateTime::Now();
     FIdleTimer->start();
     FRatingTimer->start();
@@ -1189,7 +1187,6 @@ void TViewMainR7XOffice::ConfirmEndSession() {
             s.ClearDocSctAndDocSett();
             option = 2;
         }
-        FLockedUserXId = -1;
         ShowStaff(QString(), QImage());
         ShowLoginForm(option, false);
     };
@@ -1250,7 +1247,6 @@ void TViewMainR7XOffice::IdleTimerTimer() {
     if (InactivityTime() < TSysVarSettingsVantor::GetInstance().IdleTime()) return;
     FIdleTimer->stop();
     AutoHideDialog();
-    FLockedUserXId = TSysConnection::GetInstance().UserXId();
     ShowLoginForm(-3, false);
 }
 

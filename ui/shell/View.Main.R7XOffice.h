@@ -287,8 +287,9 @@ private:
     bool FSearchControlsVisible = false;
     bool FStaffPhotoTinted = true;
     bool FClubPhotoLoaded = false;
-    // The login that the idle lock interrupted (-1: none).
-    qint64 FLockedUserXId = -1;
+    // The login whose screens the tabs hold (-1: none yet): whichever way the
+    // login layer was shown, another login closing it closes them first.
+    qint64 FTabsUserXId = -1;
     TDateTime FLastInput;
 
     TShellSignIn* FSignIn;

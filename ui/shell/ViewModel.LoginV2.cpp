@@ -207,8 +207,9 @@ void TViewModelLoginV2::Init(const QString& aParamsString, int aParamsShow) {
     switch (aParamsShow) {
     case 1:
         SetField(TLoginField::UserPassword, QString());
+        // Signed out: the account and its club stay chosen for the next sign-in.
         if (FLoginFromHistoryList) ShowPage(TLoginPage::AccountSelect);
-        else RunGymIDStep(false);
+        else RunGymIDStep(true);
         break;
     case 2:
         RunGymIDStep(false);
@@ -583,7 +584,8 @@ void TViewModelLoginV2::DropPendingSignIn() {
 }
 
 void TViewModelLoginV2::ForgotPassword() {
-    SetField(TLoginField::SendEmail, QString());
+    // The e-mail of the login being signed in is the one to recover.
+    SetField(TLoginField::SendEmail, FPage == TLoginPage::Login ? FSelectedUser.UserEmail : Field(TLoginField::NewUser).trimmed());
     ShowPage(TLoginPage::SendEmail);
 }
 
@@ -739,6 +741,8 @@ void TViewModelLoginV2::Back() {
     case TBackStep::ToAccountSelect:
         FHistory.clear();
         FHistory.append(TLoginPage::GymID);
+        // Whoever signed in since the list was read is on it.
+        LoadOfflineData();
         FPage = TLoginPage::AccountSelect;
         emit PageChanged(FPage);
         emit StateChanged();

@@ -1,6 +1,7 @@
 // The agenda's rules without a server: the order of the event types, the
 // category lists and their presets, the staff filter, titles and colours,
-// the first hour shown, ids that do not fit, and the record a move sends.
+// the first hour shown, the moment a new item proposes, ids that do not fit,
+// and the record a move sends.
 
 #include "../framework/FrameworkTestUtil.h"
 
@@ -142,6 +143,29 @@ TEST(AgendaRules, ThePlannersStartAnHourBeforeNowButNeverBeforeMidnight) {
     EXPECT_EQ(TViewModelCalendarV2::FirstHourShown(day.AddHours(1)), 0);
 }
 
+
+// A new item with no time picked proposes the hour after now while the
+// period shown holds today; a later (or earlier) week or day on screen gives
+// its own day, at now's time.
+TEST(AgendaRules, ANewItemProposesADayOfThePeriodShown) {
+    const TDateTime now = TDateTime::FromDate(2026, 1, 7).AddHours(10).AddMinutes(20);  // a Wednesday
+    const struct {
+        TDateTime Shown;
+        bool Week;
+        TDateTime Proposed;
+    } cases[] = {
+        {TDateTime::FromDate(2026, 1, 7), true, now},                                    // this week, on today
+        {TDateTime::FromDate(2026, 1, 11), true, now},                                   // this week's Sunday
+        {TDateTime::FromDate(2026, 1, 14), true, TDateTime::FromDate(2026, 1, 14).AddHours(10).AddMinutes(20)},
+        {TDateTime::FromDate(2025, 12, 31), true, TDateTime::FromDate(2025, 12, 31).AddHours(10).AddMinutes(20)},
+        {TDateTime::FromDate(2026, 1, 7).AddHours(18), false, now},                      // today's day alone
+        {TDateTime::FromDate(2026, 1, 8), false, TDateTime::FromDate(2026, 1, 8).AddHours(10).AddMinutes(20)},
+        {TDateTime(), true, now},                                                        // nothing shown yet
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TViewModelCalendarV2::NewItemMoment(now, c.Shown, c.Week), c.Proposed)
+            << c.Shown.ToQDateTime().toString(Qt::ISODate).toStdString() << " " << c.Week;
+}
 
 // The record a move sends: a series keeps its last day and takes the new end
 // time; a single appointment takes the new end; the studio link follows a drop.

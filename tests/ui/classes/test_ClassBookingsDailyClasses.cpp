@@ -59,7 +59,8 @@ TEST(DailyClassesRules, BookingAnswersDecideWhatTheScreenDoes) {
     };
     for (const TLink& l : {TLink{7, 3, TParticipantsStep::TKind::Open, ""}, TLink{7, 0, TParticipantsStep::TKind::Open, ""},
                            TLink{0, 0, TParticipantsStep::TKind::Tell, "Ainda não foram realizadas inscrições."},
-                           TLink{0, 12, TParticipantsStep::TKind::Tell, "Ainda não há marcações nesta aula: os 12 inscritos são os da turma."}}) {
+                           TLink{0, 12, TParticipantsStep::TKind::Tell, "Ainda não há marcações nesta aula: os 12 inscritos são os da turma."},
+                           TLink{0, 1, TParticipantsStep::TKind::Tell, "Ainda não há marcações nesta aula: o único inscrito é o da turma."}}) {
         const TParticipantsStep step = TDailyVM::ParticipantsStep(l.DaiClaId, l.Subscribers);
         EXPECT_EQ(step.Kind, l.Kind) << l.DaiClaId << " " << l.Subscribers;
         EXPECT_EQ(step.Text, QString::fromUtf8(l.Text));

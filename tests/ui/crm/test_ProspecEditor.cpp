@@ -68,7 +68,11 @@ protected:
             Broadcasts.push_back({aType, aIdSent, aTable, aKind});
         };
         auto* editor = new TFrameProspecCRUDV2(
-            nullptr, &view, nullptr, [tabs](const QString& aTitle) { tabs->setTabText(0, QStringLiteral("Prospect ") + aTitle); },
+            nullptr, &view, nullptr,
+            [this, tabs](const QString& aTitle) {
+                Titles << aTitle;
+                tabs->setTabText(0, QStringLiteral("Prospect ") + aTitle);
+            },
             [this](TDBObject* aObject) { Shortcuts.push_back(aObject); }, {}, {}, parts);
         tabs->addTab(editor, QStringLiteral("Prospect"));
         host->show();
@@ -121,6 +125,8 @@ protected:
     std::vector<std::unique_ptr<QTabWidget>> Editors;
     std::vector<TBroadcast> Broadcasts;
     std::vector<TDBObject*> Shortcuts;
+    // Every title an editor gave its tab, in order.
+    QStringList Titles;
 };
 
 TEST_F(ProspecEditor, WhatAWriteAnswerShows) {
@@ -221,6 +227,9 @@ TEST_F(ProspecEditor, WithoutTheProspectPermissionNothingIsWritten) {
 // its commercial tab, titled with its code, and tells the open lists.
 TEST_F(ProspecEditor, TheFirstSaveLeavesTheWizardOnTheCommercialTab) {
     TFrameProspecCRUDV2& editor = Open(0);
+    // No code before the first save: the tab says what it holds.
+    ASSERT_FALSE(Titles.isEmpty());
+    EXPECT_EQ(Titles.last(), TFrameProspecCRUDV2::NewProspectTitle);
     EXPECT_TRUE(editor.tcProspec->tabBar()->isHidden());
     EXPECT_TRUE(editor.frmHeaderProspecV2->isHidden());
     EXPECT_FALSE(editor.frmNavigation->isHidden());
@@ -586,7 +595,7 @@ TEST_F(ProspecEditor, FromANewProspectToAMember) {
     // Converted: the main window is asked to make a member from this prospect.
     editor.CustomIdClick();
     ASSERT_TRUE(editor.gplConfirmConvert->IsOpen());
-    EXPECT_EQ(editor.ffrmConfirmConvertMyDialog->MessageInfo(), QStringLiteral("Pretende converter o  prospect em cliente?"));
+    EXPECT_EQ(editor.ffrmConfirmConvertMyDialog->MessageInfo(), QStringLiteral("Pretende converter o prospect em cliente?"));
     QTest::mouseClick(editor.ffrmConfirmConvertMyDialog->btn1, Qt::LeftButton);
     EXPECT_FALSE(editor.gplConfirmConvert->IsOpen());
     // Nothing is locked before a member was really saved.

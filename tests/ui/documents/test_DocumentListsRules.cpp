@@ -8,6 +8,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.EntityDocumen.h"
+#include "Grid.Model.h"
 #include "ViewModel.DocumenSearch.h"
 #include "ViewModel.EntityDocumen.h"
 
@@ -219,6 +220,14 @@ TEST(EntityDocumenRules, ExportTitlesAndFolderMessages) {
     EXPECT_EQ(TFrameEntityDocumen::FolderResultText({}), QStringLiteral("Ficheiros gravados com sucesso!"));
     EXPECT_EQ(TFrameEntityDocumen::FolderResultText({QStringLiteral("FT C1/2"), QStringLiteral("RE C1/9")}),
               QString::fromUtf8("Não foi possível gravar os ficheiros dos documentos: FT C1/2, RE C1/9"));
+}
+
+// Every column a person reads has its header; only the ticks' column goes without.
+TEST(EntityDocumenRules, EveryColumnShownHasAHeader) {
+    TViewModelEntityDocumen vm;
+    ASSERT_NE(vm.Rows(), nullptr);
+    for (const TGridField& f : vm.Rows()->Fields())
+        if (f.Visible && f.Kind != TGridFieldKind::Check) EXPECT_FALSE(f.Label.trimmed().isEmpty()) << f.Name.toStdString();
 }
 
 TEST(EntityDocumenRules, EntityTextsOfMembersAndSuppliers) {

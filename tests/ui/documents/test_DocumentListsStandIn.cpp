@@ -39,6 +39,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -529,6 +530,34 @@ TEST_F(DocumentListsStandIn, OpenedLockedFromTheSaleTheUserAndDatesCannotChange)
         EXPECT_TRUE(f->InvSeCuPicker()->Button->isEnabled()) << "the other filters stay free";
         delete f;
     }
+}
+
+// The "Colaborador" filter lists people by their names, in whole rows.
+TEST_F(DocumentListsStandIn, TheUserFilterListsPeopleInWholeRows) {
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameDocumenSearch"));
+    ASSERT_NE(entry, nullptr);
+    QWidget host;
+    host.resize(1366, 768);
+    TScreenHost h;
+    h.Container = &host;
+    std::unique_ptr<TFrameDocumenSearch> f(dynamic_cast<TFrameDocumenSearch*>(entry->Make(h, TScreenArgs())));
+    ASSERT_TRUE(f);
+    f->resize(1366, 768);
+    host.show();
+    ASSERT_TRUE(WaitForTasks());
+    f->mtvFilter()->Open();
+    QTest::mouseClick(f->UserPicker()->Button->btnObjctId, Qt::LeftButton);
+    ASSERT_TRUE(WaitForTasks());
+    QListView* list = f->UserPicker()->List->List();
+    ASSERT_NE(list, nullptr);
+    QStringList rows;
+    for (int r = 0; r < list->model()->rowCount(); ++r) rows << list->model()->index(r, 0).data().toString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("Helena Gestora"))) << rows.join(u'|').toStdString();
+    EXPECT_FALSE(rows.contains(QStringLiteral("gestor"))) << rows.join(u'|').toStdString();
+    ASSERT_GT(list->model()->rowCount(), 3);
+    const int row = list->sizeHintForRow(0);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(list->viewport()->height() % row, 0) << list->viewport()->height() << " for rows of " << row;
 }
 
 // "Lista de Documentos" as the side menu opens it: a user who may see every

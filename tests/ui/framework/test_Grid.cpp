@@ -1204,6 +1204,7 @@ TEST_F(GridExportTest, AGroupedGridGoesToCsvAndToASpreadsheetWithTheSameCells) {
     ASSERT_TRUE(TGridExport::ExportDataGrid(frame, grid, QStringLiteral("Resumo de Vendas"), 1, 0));
     EXPECT_TRUE(frame.IsPopupOpen(TfrFrame::TBasePopup::Info));
     ASSERT_TRUE(TGridExport::ExportDataGrid(frame, grid, QStringLiteral("Resumo de Vendas"), 1, 0));
+    EXPECT_TRUE(TGridExport::SuggestedName().isEmpty()) << "the proposal lives while the dialog asks";
 
     const QList<QStringList> sheet = ReadXlsx(xlsx);
     QFile csvFile(csv);
@@ -1429,4 +1430,36 @@ TEST_F(GridExportTest, CancelWrongFormatAndAFailedWrite) {
         EXPECT_TRUE(shown.contains(QString::fromUtf8(c.Text))) << shown.toStdString();
         EXPECT_EQ(QFile::exists(c.File), c.Written) << c.File.toStdString();
     }
+}
+
+// An export whose screen proposes no name proposes the list's title and the
+// day, without what a file name may not hold; a screen's own name wins.
+TEST_F(GridExportTest, ProposesAFileNameFromTheTitleAndTheDay) {
+    const QDate day(2024, 1, 5);
+    const struct {
+        const char* Title;
+        const char* Name;
+    } cases[] = {{"Planos alimentares", "Planos alimentares 05-01-2024"},
+                 {"Vendas 2024/01: Lisboa", "Vendas 2024 01 Lisboa 05-01-2024"},
+                 {"  \"Sócios\" <ativos>?  ", "Sócios ativos 05-01-2024"},
+                 {"", "Exportação 05-01-2024"}};
+    for (const auto& c : cases) EXPECT_EQ(TGridExport::ProposedName(QString::fromUtf8(c.Title), day), QString::fromUtf8(c.Name)) << c.Title;
+
+    TfrFrame frame;
+    TDataGrid grid(&frame);
+    QStringList asked;
+    TGridExport::SetSaveDialog([&](QWidget*, const QString&, const QString&) {
+        asked << TGridExport::SuggestedName();
+        return QString();
+    });
+    const QDate before = QDate::currentDate();
+    EXPECT_FALSE(TGridExport::ExportDataGrid(frame, grid, QStringLiteral("Planos alimentares"), 0, 0));
+    const QDate after = QDate::currentDate();
+    EXPECT_FALSE(TGridExport::ExportDataGrid(frame, grid, QStringLiteral("Planos alimentares"), 0, 0, QStringLiteral("lote.csv")));
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0] == TGridExport::ProposedName(QStringLiteral("Planos alimentares"), before) ||
+                asked[0] == TGridExport::ProposedName(QStringLiteral("Planos alimentares"), after))
+        << asked[0].toStdString();
+    EXPECT_EQ(asked[1], QStringLiteral("lote.csv"));
+    EXPECT_TRUE(TGridExport::SuggestedName().isEmpty());
 }

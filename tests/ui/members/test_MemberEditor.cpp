@@ -33,6 +33,7 @@
 #include "Frame.Member.CRUD.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
+#include "Frame.Navigation.h"
 #include "Record.Changes.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
@@ -426,11 +427,24 @@ TEST_F(MemberEditor, NewMemberRunsTheWizardAndItsSaveSubscribes) {
                                    TFrameMemberCRUD::tiEntDoc}));
     EXPECT_EQ(e.StateObj(), TStateObj::New);
     EXPECT_TRUE(e.HasUserChanges());
+    // The personal step checks its own fields before it is left.
+    e.NextOption();
+    EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiEntity));
+    EXPECT_EQ(e.frmNavigation()->PositionValue(), 0);
+    EXPECT_EQ(e.frmMenuOptions()->Position(), 0);
+    EXPECT_EQ(InfoText(e), QStringLiteral("Os campos email e telemóvel não são válidos.\r\nSe não tiver, desabilite-os clicando nos botões ao lado."));
+    e.AutoHideDialog();
+    TMember* m = e.ViewModel()->Member();
+    m->SetName(QStringLiteral("Marta Nova Sócia"));
+    m->SetEmail(QStringLiteral("marta.nova@exemplo.pt"));
+    m->SetCellPhone(QStringLiteral("912345679"));
     e.NextOption();
     EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiCard));
     e.NextOption();
     e.NextOption();
     EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiEntDoc));
+    EXPECT_EQ(e.frmNavigation()->PositionValue(), 3);
+    EXPECT_EQ(e.frmMenuOptions()->Position(), 3);
     e.NextOption();  // past the last step: stays
     EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiEntDoc));
     e.BackOption();
@@ -463,13 +477,15 @@ TEST_F(MemberEditor, NewMemberRunsTheWizardAndItsSaveSubscribes) {
     EXPECT_EQ(InfoText(e), QStringLiteral("A pesquisa de prospects não está disponível."));
     e.AutoHideDialog();
 
-    // An empty e-mail is refused with its sentence.
-    TMember* m = e.ViewModel()->Member();
-    m->SetName(QStringLiteral("Marta Nova Sócia"));
-    m->SetCellPhone(QStringLiteral("912345679"));
+    // An empty e-mail is refused with its sentence, on the step that holds
+    // it: the tab, the step bar and the option bar of that step.
+    m->SetEmail(QString());
     e.SaveOption();
     EXPECT_EQ(InfoText(e), QStringLiteral("O campo email não é válido.\r\nSe não tiver, desabilite-o clicando no botão ao lado."));
     EXPECT_EQ(e.MemberId(), 0);
+    EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiEntity));
+    EXPECT_EQ(e.frmNavigation()->PositionValue(), 0);
+    EXPECT_EQ(e.frmMenuOptions()->Position(), 0);
 
     // The e-mail kept is the one checked.
     e.AutoHideDialog();

@@ -2,15 +2,19 @@
 // against the stand-in server and with the editor the program's factory
 // makes: the payment mechanism's list (its place in the window, how it
 // closes), a direct debit with an IBAN and a new mandate before the first
-// save, kept by that save, and a direct debit without a valid IBAN refused
-// at its step and named.
+// save, kept by that save, a direct debit without a valid IBAN refused
+// at its step and named, and the wizard as one state machine: each step's
+// own check at its "Seguinte", a refused save back on the step of the field
+// with that step's bar and buttons.
 
 #include "../ScreenStandIn.h"
 #include "MembersTestUtil.h"
 
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
+#include "Frame.EntDocTaxPayNumber.h"
 #include "Frame.EntDocV2.h"
+#include "Frame.Entity.h"
 #include "Frame.Member.CRUD.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.Navigation.h"
@@ -60,6 +64,8 @@ protected:
         if (!e) return nullptr;
         EXPECT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
         EXPECT_TRUE(e->IsWizard());
+        // The personal step is left only with its fields right.
+        FillPersonalData(e, QStringLiteral("Novo Sócio"));
         for (int i = 0; i < 2; ++i) e->frmMenuOptions()->btnNext->click();
         EXPECT_EQ(e->tcClient()->currentIndex(), int(TFrameMemberCRUD::tiFinancial));
         return e;
@@ -260,6 +266,65 @@ TEST_F(WizardPayment, TheMechanismListStaysInTheWindowAndCloses) {
     pay->rdbInvoiceHolder->click();
     EXPECT_TRUE(pay->lblHolderInfo->isVisible());
     EXPECT_FALSE(list->IsOpen());
+}
+
+// The testers' walk: the personal step refuses a wrong e-mail and NIF at its
+// own "Seguinte"; a save the server refuses for the name comes back to that
+// step, the step bar, the tab and the option bar together, and the wizard
+// goes on from there.
+TEST_F(WizardPayment, EachStepChecksItsFieldsAndARefusedSaveReturnsToTheFieldsStep) {
+    auto* e = OpenScreen<TFrameMemberCRUD>("TFrameMemberCRUD", TScreenHost{}, TScreenArgs{}, QSize(1366, 768));
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
+    auto onStep = [e](TFrameMemberCRUD::TTab aTab, int aStep) {
+        EXPECT_EQ(e->tcClient()->currentIndex(), int(aTab));
+        EXPECT_EQ(e->frmNavigation()->PositionValue(), aStep);
+        EXPECT_EQ(e->frmMenuOptions()->Position(), aStep);
+        // The option bar is that step's: "Seguinte" but at the last step.
+        EXPECT_EQ(e->frmMenuOptions()->btnNext->isEnabled(), aStep < 3);
+    };
+    TMember* m = e->ViewModel()->Member();
+    m->SetName(QStringLiteral("Prospect Teste"));
+    m->SetEmail(QStringLiteral("sem-arroba"));
+    m->SetCellPhone(QStringLiteral("912345671"));
+    e->frmMenuOptions()->btnNext->click();
+    onStep(TFrameMemberCRUD::tiEntity, 0);
+    EXPECT_EQ(InfoText(*e), QStringLiteral("O campo email não é válido.\r\nSe não tiver, desabilite-o clicando no botão ao lado."));
+    e->AutoHideDialog();
+    m->SetEmail(QStringLiteral("prospect.teste@exemplo.pt"));
+    // A NIF its country refuses: the same step, the number's own refusal.
+    TFrameEntDocTaxPayNumber* nif = e->frmEntity()->frmEntDocTaxPayNumber();
+    ASSERT_TRUE(nif);
+    nif->edTaxPayerNumber()->setFocus();
+    QTest::keyClicks(nif->edTaxPayerNumber(), QStringLiteral("123456780"));
+    const QString refusal = nif->Refusal();
+    ASSERT_FALSE(refusal.isEmpty());
+    e->frmMenuOptions()->btnNext->click();
+    onStep(TFrameMemberCRUD::tiEntity, 0);
+    EXPECT_EQ(InfoText(*e), refusal);
+    e->AutoHideDialog();
+    nif->edTaxPayerNumber()->setFocus();
+    nif->edTaxPayerNumber()->selectAll();
+    QTest::keyClick(nif->edTaxPayerNumber(), Qt::Key_Backspace);
+    ASSERT_TRUE(nif->Refusal().isEmpty());
+
+    for (int step = 1; step <= 3; ++step) {
+        e->frmMenuOptions()->btnNext->click();
+        ASSERT_TRUE(WaitForTasks());
+    }
+    onStep(TFrameMemberCRUD::tiEntDoc, 3);
+    // The server refuses a member without a name: back to the step that holds it.
+    m->SetName(QString());
+    e->frmMenuOptions()->btnSave->click();
+    ASSERT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
+    EXPECT_EQ(e->MemberId(), 0);
+    EXPECT_EQ(InfoText(*e), QStringLiteral("Indique o nome do cliente."));
+    onStep(TFrameMemberCRUD::tiEntity, 0);
+    e->AutoHideDialog();
+    // From there the wizard goes on as before.
+    m->SetName(QStringLiteral("Prospect Teste"));
+    e->frmMenuOptions()->btnNext->click();
+    onStep(TFrameMemberCRUD::tiCard, 1);
 }
 
 }  // namespace

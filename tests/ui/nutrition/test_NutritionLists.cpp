@@ -3,22 +3,26 @@
 // stand-in the rows of each state (with the assessment's ordinal; an
 // assessment's state is its member's latest assessment's), the
 // frames opened from a nutritionist-wallet row, the tag chips a refresh
-// keeps or clears, the delete of the ticked row and the row a link hands to
-// the opener.
+// keeps or clears, the delete of the ticked row, the row a link hands to
+// the opener, and the member's record that row opens, on that very plan.
 
 #include "../assessment/ClubListsTestSupport.h"
 
 #include "DB.Schema.Views.h"
 #include "Frame.MyDialog.h"
 #include "Frame.NutAsst.Search.h"
+#include "Frame.NutPMbr.CRUD.h"
 #include "Frame.NutPMbr.Search.h"
+#include "Frame.Nutrition.CRUD.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Grid.View.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Shell.Openers.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.NutAsst.Search.h"
+#include "ViewModel.NutPMbr.CRUD.h"
 #include "ViewModel.NutPMbr.Search.h"
 #include "iView.Lookup.h"
 
@@ -301,6 +305,72 @@ TEST_F(NutritionLists, AMealPlanDeletedKeepsTheListsOwnTitle) {
         ASSERT_TRUE(plan);
         EXPECT_EQ(plan->MemberId(), vm->Rows()[0]->MemberId());
     }
+}
+
+// The testers' walk: a member's older plan clicked in the list opens the
+// member's record on the meal-plan tab showing that plan, not his newest;
+// the record already open and asked for another of his plans shows that one.
+TEST_F(NutritionLists, APlanRowOpensTheMembersRecordOnThatPlan) {
+    const qint64 member = MemberIdOf("S00002");
+    const TDateTime now = TDateTime::Now();
+    const qint64 older = SaveNutPMbr(member, QStringLiteral("Plano mais antigo"), now.AddDays(-40), now.AddDays(30));
+    const qint64 newer = SaveNutPMbr(member, QStringLiteral("Plano mais novo"), now.AddDays(-2), now.AddDays(60));
+    QList<TDBObject*> opened;
+    auto list = Open<TFrameNutPMbrSearch>("TFrameNutPMbrSearch", nullptr, &opened);
+    ASSERT_TRUE(list);
+    list->resize(1366, 768);
+    auto* vm = list->ViewModel();
+    vm->SetClub(TPlans::kAll, QStringLiteral("Todos"));
+    vm->SetStatus(TPlans::kAll);
+    list->edtMember->setText(QStringLiteral("S00002"));
+    list->mtvFilter->btnResults()->click();
+    ASSERT_TRUE(WaitForTasks());
+    auto rowOf = [vm](qint64 aId) {
+        for (int i = 0; i < vm->Rows().size(); ++i)
+            if (vm->Rows()[i]->Id() == aId) return i;
+        return -1;
+    };
+    ASSERT_GE(rowOf(older), 0);
+    ASSERT_GE(rowOf(newer), 0);
+    list->grdData->ClickLink(rowOf(older), QStringLiteral("IdLink"));
+    ASSERT_EQ(opened.size(), 1);
+
+    // The record as the main window opens it for that row.
+    const std::optional<TScreenRequest> request = TShellOpeners::OpenPlanOrAssessment(opened.front());
+    ASSERT_TRUE(request);
+    const TScreenEntry* entry = TScreenFactory::Find(request->Screen);
+    ASSERT_TRUE(entry);
+    QWidget host;
+    TScreenHost h;
+    h.Container = &host;
+    std::unique_ptr<TfrFrame> made(entry->Make(h, request->Args));
+    auto* record = qobject_cast<TFrameNutritionCRUD*>(made.get());
+    ASSERT_TRUE(record);
+    host.resize(1366, 768);
+    record->resize(1366, 768);
+    host.show();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(record->MemberId(), member);
+    EXPECT_EQ(record->ActiveTab(), TFrameNutritionCRUD::TTab::MealPlan);
+    auto* plans = record->findChild<TFrameNutPMbrCRUD*>(QStringLiteral("frmNutPMbrCRUD"));
+    ASSERT_TRUE(plans);
+    ASSERT_TRUE(plans->ViewModel()->NutPMbr());
+    EXPECT_EQ(plans->ViewModel()->NutPMbr()->Id(), older);
+    EXPECT_EQ(plans->ViewModel()->NutPMbr()->Title(), QStringLiteral("Plano mais antigo"));
+
+    // The newer row asked for while the record is open: the same record shows it.
+    opened.clear();
+    list->grdData->ClickLink(rowOf(newer), QStringLiteral("IdLink"));
+    ASSERT_EQ(opened.size(), 1);
+    const std::optional<TScreenRequest> again = TShellOpeners::OpenPlanOrAssessment(opened.front());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->RecordId, member) << "the open record is the one selected";
+    ASSERT_TRUE(entry->Reselect);
+    entry->Reselect(*record, again->Args);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(plans->ViewModel()->NutPMbr());
+    EXPECT_EQ(plans->ViewModel()->NutPMbr()->Id(), newer);
+    made.reset();
 }
 
 }  // namespace

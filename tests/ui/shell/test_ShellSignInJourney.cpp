@@ -3,8 +3,9 @@
 // (that login signed out, nothing of it left for the next one), and two
 // journeys through the main window's login layer, clicked as a person
 // clicks, against the stand-in: the next user after a forced change left
-// half done signs in as himself, and a lock outlives a restart of the
-// program and is told as a lock.
+// half done signs in as himself, another user signing in after a change of
+// password finds none of the previous user's tabs, and a lock outlives a
+// restart of the program and is told as a lock.
 
 #include "Frame.LoginV2.h"
 #include "Frame.MyDialog.h"
@@ -13,8 +14,10 @@
 #include "Server.Options.h"
 #include "Shell.SignIn.h"
 #include "Shell.UserCache.h"
+#include "Shell.Workspace.h"
 #include "ShellTestUtil.h"
 #include "Sys.PasswordRule.h"
+#include "Sys.VarSettingsVantor.h"
 #include "SysEncryptation.h"
 #include "SysVarRestConnection.h"
 #include "Ui.Widgets.h"
@@ -39,6 +42,7 @@ using TStep = TViewModelLoginV2::TBackStep;
 
 const QString kRenovar = QStringLiteral("renovar@demo.vantor");
 const QString kGestor = QStringLiteral("gestor@demo.vantor");
+const QString kCoordenador = QStringLiteral("coordenador@demo.vantor");
 
 QString DemoDigest() { return TSysEncryptation::MD5(TVantorService::DemoPassword()).toUpper(); }
 
@@ -243,6 +247,7 @@ protected:
         FWindow.reset();
         Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 1 WHERE \"UserEmail\" = ?"),
              {DemoDigest(), kRenovar});
+        Exec(QStringLiteral("UPDATE main.\"UserX\" SET \"UserPassword\" = ? WHERE \"UserEmail\" = ?"), {DemoDigest(), kCoordenador});
         TSignInFixture::TearDown();
     }
     // The program started again: a new main window and a session as a new process has it.
@@ -323,6 +328,8 @@ protected:
 // password is as it was.
 TEST_F(ShellSignInJourney, TheNextUserSignsInAsHimselfAfterAForcedChangeWasLeft) {
     ChooseClub(QStringLiteral("Clube Centro"));
+    const qint64 renovarId = Stored("Id", kRenovar).toLongLong();
+    TUserCache::Remove(TUserCache::FileName(TSysVarRestConnection::GetInstance().UserNameGymId()), renovarId);
     // The manager has signed in on this computer before.
     SignInAsAnother(kGestor, TVantorService::DemoPassword());
     ASSERT_FALSE(FWindow->IsLoginShown());
@@ -334,8 +341,8 @@ TEST_F(ShellSignInJourney, TheNextUserSignsInAsHimselfAfterAForcedChangeWasLeft)
     ASSERT_TRUE(ShellTest::Settle());
     ASSERT_TRUE(FWindow->IsLoginShown());
     ASSERT_TRUE(ShellTest::WaitFor([this] { return OnPage("tbiAccountSelect"); }, 10000));
-    // Ending the session forgets the club.
-    ChooseClub(QStringLiteral("Clube Centro"));
+    // Ending the session keeps the club chosen.
+    EXPECT_EQ(TSysVarSettingsVantor::GetInstance().ClubName(), QStringLiteral("Clube Centro"));
     SignInAsAnother(kRenovar, TVantorService::DemoPassword());
     ASSERT_TRUE(OnPage("tbiChangePassword"));
     Type("edtNewPass", QStringLiteral("abc"));
@@ -351,7 +358,24 @@ TEST_F(ShellSignInJourney, TheNextUserSignsInAsHimselfAfterAForcedChangeWasLeft)
     EXPECT_TRUE(OnPage("tbiAccountSelect"));
     EXPECT_FALSE(TSysConnection::GetInstance().IsLogged()) << "nobody is signed in";
 
+    // The saved users are people who signed in: the manager by her name,
+    // not the login that never got past its new password.
+    EXPECT_EQ(Frame()->findChild<QWidget*>(QStringLiteral("btnUserX%1").arg(renovarId)), nullptr);
     const qint64 gestorId = Stored("Id", kGestor).toLongLong();
+    QStringList shown;
+    if (auto* saved = Part<QWidget>(QStringLiteral("btnUserX%1").arg(gestorId).toLatin1().constData()))
+        for (const QLabel* l : saved->findChildren<QLabel*>()) shown << l->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Helena Gestora"))) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("gestor"))) << shown.join(u'|').toStdString();
+    Click(QStringLiteral("btnUserX%1").arg(gestorId).toLatin1().constData());
+    ASSERT_TRUE(OnPage("tbiLogin"));
+    // The recovery page proposes the e-mail of the login being signed in.
+    Click("btnForgotPassword");
+    ASSERT_TRUE(OnPage("tbiSendEmail"));
+    EXPECT_EQ(Part<QLineEdit>("edtSendEmail")->text(), kGestor);
+    Click("btnBack");
+    ASSERT_TRUE(OnPage("tbiAccountSelect"));
+    EXPECT_EQ(TSysVarSettingsVantor::GetInstance().ClubName(), QStringLiteral("Clube Centro")) << "the club stays chosen";
     Click(QStringLiteral("btnUserX%1").arg(gestorId).toLatin1().constData());
     ASSERT_TRUE(OnPage("tbiLogin"));
     Type("edUserPassword", TVantorService::DemoPassword());
@@ -368,6 +392,58 @@ TEST_F(ShellSignInJourney, TheNextUserSignsInAsHimselfAfterAForcedChangeWasLeft)
     // The server saw the manager sign in.
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"UserEmail\" || '/' || \"MessageKind\" FROM \"ULogin\" ORDER BY \"Id\" DESC LIMIT 1")).toString(),
               kGestor + QStringLiteral("/0"));
+}
+
+// Carlos opens a screen, changes his own password from the user menu, and
+// Helena signs in in the same window: none of Carlos's tabs is left for her.
+TEST_F(ShellSignInJourney, AnotherUserSigningInAfterAChangeOfPasswordFindsNoTabOfThePrevious) {
+    FWindow->resize(1366, 768);
+    ChooseClub(QStringLiteral("Clube Centro"));
+    SignInAsAnother(kCoordenador, TVantorService::DemoPassword());
+    ASSERT_FALSE(FWindow->IsLoginShown()) << LastMessage().toStdString();
+    // His bookings' validation: "0 Horários | Carlos Coordenador".
+    FWindow->MenuEntryClick(QStringLiteral("lbiTrainerDailyClasses"));
+    ASSERT_TRUE(ShellTest::Settle());
+    ASSERT_GT(FWindow->Workspace()->count(), 0) << "the coordinator's screen is open";
+
+    QTest::mouseClick(FWindow->btnLogout(), Qt::LeftButton);
+    auto* change = FWindow->findChild<QAbstractButton*>(QStringLiteral("lbiChangePassword"));
+    ASSERT_NE(change, nullptr);
+    change->click();
+    ASSERT_TRUE(ShellTest::Settle());
+    ASSERT_TRUE(FWindow->IsLoginShown());
+    ASSERT_TRUE(OnPage("tbiChangePassword"));
+    Type("edtNewPass", QStringLiteral("Coordena2026"));
+    Type("edtConfirmNewPass", QStringLiteral("Coordena2026"));
+    Click("btnChangePassword");
+    ASSERT_EQ(LastMessage(), QStringLiteral("Senha alterada com sucesso."));
+    CloseMessage();
+    ASSERT_TRUE(OnPage("tbiNewLogin"));
+
+    Type("edtNewUser", kGestor);
+    Type("edtPasswordNewUser", TVantorService::DemoPassword());
+    Click("btnNewLogin");
+    ASSERT_FALSE(FWindow->IsLoginShown()) << LastMessage().toStdString();
+    EXPECT_EQ(TSysConnection::GetInstance().Name(), QStringLiteral("Helena Gestora"));
+    EXPECT_EQ(FWindow->Workspace()->count(), 0) << "Carlos's tabs closed before Helena's session";
+
+    // Her own tabs stay when she unlocks her own session.
+    FWindow->MenuEntryClick(QStringLiteral("lbiMember"));
+    ASSERT_TRUE(ShellTest::Settle());
+    const int hers = FWindow->Workspace()->count();
+    ASSERT_GT(hers, 0);
+    QTest::mouseClick(FWindow->btnLogout(), Qt::LeftButton);
+    FWindow->findChild<QAbstractButton*>(QStringLiteral("lbiChangePassword"))->click();
+    ASSERT_TRUE(ShellTest::Settle());
+    Click("btnBack");
+    ASSERT_TRUE(OnPage("tbiAccountSelect"));
+    const qint64 gestorId = Stored("Id", kGestor).toLongLong();
+    Click(QStringLiteral("btnUserX%1").arg(gestorId).toLatin1().constData());
+    ASSERT_TRUE(OnPage("tbiLogin"));
+    Type("edUserPassword", TVantorService::DemoPassword());
+    Click("btnLogin");
+    ASSERT_FALSE(FWindow->IsLoginShown()) << LastMessage().toStdString();
+    EXPECT_EQ(FWindow->Workspace()->count(), hers);
 }
 
 // Ten wrong passwords lock the login at the server: after a restart of the

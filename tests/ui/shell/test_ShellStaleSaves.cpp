@@ -178,7 +178,9 @@ TEST_P(ShellStaleSaves, TheSecondSaveOfOneReadIsRefusedAndTheEditorShowsTheRecor
     TypeOver(mineEdit, mine);
     ASSERT_TRUE(first->HasUserChanges());
     Save(*first);
-    EXPECT_EQ(ShownText(*first), RecordVersion::StaleText);
+    // Told alike by every editor: information, never an error.
+    EXPECT_EQ(FrameworkTest::PopupText(*first, TfrFrame::TBasePopup::Info), RecordVersion::StaleText);
+    EXPECT_FALSE(first->IsPopupOpen(TfrFrame::TBasePopup::Error));
     EXPECT_EQ(Stored(c, id), theirs) << "nothing of the old copy written";
     EXPECT_EQ(mineEdit->text(), theirs) << "the record as stored";
     EXPECT_FALSE(first->HasUserChanges());

@@ -4,6 +4,7 @@
 #include "Frame.DashboardCenter.h"
 #include "Frame.Generic.SearchV2.h"
 #include "Frame.LoginV2.h"
+#include "Frame.Member.CRUD.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Placeholder.h"
 #include "MultiView.h"
@@ -16,6 +17,7 @@
 #include "TestSupport.h"
 #include "Ui.Widgets.h"
 #include "View.Main.R7XOffice.h"
+#include "ViewModel.Member.CRUD.h"
 
 #include <QLabel>
 
@@ -154,6 +156,31 @@ TEST_F(ShellWorkspace, EditorsOfTheSameRecordShareATabOthersStandSideBySide) {
     // The record lived during the opening only: nobody keeps it.
     member.reset();
     EXPECT_EQ(Tabs().ContainerAt(1)->Opening.Args.Record(), nullptr);
+}
+
+// "Novo cliente" asked again while a new member is left unsaved in its tab:
+// a wizard of its own, empty, beside the first (which keeps what it holds).
+TEST_F(ShellWorkspace, ANewRecordGetsAWizardOfItsOwnThatStartsEmpty) {
+    FWindow->resize(1366, 768);
+    auto newMember = [this]() -> TFrameMemberCRUD* {
+        Menu(QStringLiteral("lbiNewMember"));
+        EXPECT_TRUE(ShellTest::Settle());
+        TScreenContainer* c = Tabs().ContainerAt(Tabs().currentIndex());
+        return c ? qobject_cast<TFrameMemberCRUD*>(c->Frame()) : nullptr;
+    };
+    TFrameMemberCRUD* first = newMember();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->ViewModel()->Member(), nullptr);
+    first->ViewModel()->Member()->SetName(QStringLiteral("Prospect Teste NIF"));
+    TFrameMemberCRUD* second = newMember();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Tabs().count(), 2);
+    ASSERT_NE(second->ViewModel()->Member(), nullptr);
+    EXPECT_TRUE(second->ViewModel()->Member()->Name().isEmpty());
+    EXPECT_TRUE(second->IsWizard());
+    EXPECT_EQ(second->tcClient()->currentIndex(), int(TFrameMemberCRUD::tiEntity));
+    EXPECT_EQ(first->ViewModel()->Member()->Name(), QStringLiteral("Prospect Teste NIF"));
 }
 
 TEST_F(ShellWorkspace, ARefusedPermissionOpensNothingAndSaysSo) {

@@ -27,6 +27,7 @@ TNutritionTabEditor MakeNutPMbrTab(const TNutritionTabContext& aContext) {
     e.Save = [f](bool aSendNotify) { f->SaveNutPMbr(aSendNotify); };
     e.CheckSave = [f] { return f->CheckBeforeSave(); };
     e.CancelChanges = [f] { f->CancelChanges(); };
+    e.OpenRecord = [f](qint64 aPlanId) { f->OpenPlan(aPlanId); };
     return e;
 }
 
@@ -113,7 +114,8 @@ QList<TUnbuiltPlace> NutritionRecordPlaces() {
 
 VANTOR_SCREEN(
     QStringLiteral("TFrameNutritionCRUD"), &MakeNutritionRecord, {}, {},
-    [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameNutritionCRUD&>(f).MemberId(); })
+    [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameNutritionCRUD&>(f).MemberId(); },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameNutritionCRUD&>(f).OpenOn(a.Record()); })
 
 namespace {
 const bool gNutritionRecordReporter = [] {
