@@ -5,79 +5,28 @@
 // takes the quotas of the caller's clubs only, its file and message too,
 // and a run that holds a denied club's quotas is no caller's to move on.
 
+#include "CompanyJobsTestSupport.h"
 #include "PermissionsTestSupport.h"
 
-#include "DB.JsonSerializer.h"
-#include "DB.Schema.h"
-#include "DB.Schema.Views.h"
 #include "Server.AreaKit.h"
 #include "Server.BackgroundJob.h"
 #include "Server.Store.h"
-#include "Sys.Response.Test.h"
-#include "Sys.Zip.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QThread>
-
-#include <functional>
 
 // A namespace of its own: the suite's files build as one unit.
 namespace CompanyJobsScope {
 
 using namespace ServerTest;
 using namespace PermissionsTest;
+using namespace CompanyJobsTest;
 using ServerKit::Ref;
 
 constexpr const char* kReception = "rececao@demo.vantor";  // a manager whose login denies club 2
 constexpr const char* kManager = "gestor@demo.vantor";
 const QString kSaftRefused = QStringLiteral("Acesso negado: o SAF-T da empresa inclui clubes a que o seu perfil não tem acesso.");
 const QString kRunRefused = QStringLiteral("Acesso negado: o processamento inclui quotas de clubes a que o seu perfil não tem acesso.");
-
-QString ErrorOf(const THttpAnswer& a) { return QJsonDocument::fromJson(a.Body).object().value(QStringLiteral("error")).toString(); }
-
-// The answer's record, living in the reader; null for a refusal.
-template <typename T>
-T* Decoded(const THttpAnswer& a, TDBJsonSerializer& aReader) {
-    const QByteArray json = a.Result();
-    if (a.Status != 200 || json.isEmpty() || json == "null") return nullptr;
-    return aReader.FromJson<T>(TJSONValue(json));
-}
-
-QByteArray FirstEntry(const QByteArray& aZip) {
-    QByteArray data;
-    QString entry, error;
-    if (!SysZip::ReadFirstEntry(aZip, qint64(256) * 1024 * 1024, entry, data, error)) ADD_FAILURE() << error.toStdString();
-    return data;
-}
-
-// xmllint's words on the file against a schema of the standards' folder; empty when valid.
-QString SchemaErrors(const QString& aSchema, const QByteArray& aXml) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("file.xml"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write");
-    f.write(aXml);
-    f.close();
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), aSchema, path});
-    if (!p.waitForFinished(120000)) return QStringLiteral("xmllint did not finish");
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError()).left(3000);
-}
-// The SEPA schema sits beside the SAF-T one in the standards' folder.
-QString SepaSchema() { return QFileInfo(QStringLiteral(VANTOR_SAFT_XSD)).dir().filePath(QStringLiteral("../sepa/pain.008.001.02.xsd")); }
-
-bool WaitFor(const std::function<bool()>& aDone) {
-    for (int i = 0; i < 1200 && !aDone(); ++i) QThread::msleep(50);
-    return aDone();
-}
 
 struct TClubs {
     qint64 Own = 0, Denied = 0, Company = 0;
@@ -201,7 +150,7 @@ TEST_F(ServerCompanyJobs, TheSaftIsOnlyForALoginDeniedNoneOfTheCompanysClubs) {
         const QByteArray xml = FirstEntry(file->SaftFileZip());
         for (const QString& no : theirs)
             EXPECT_TRUE(xml.contains("<InvoiceNo>" + no.toUtf8() + "</InvoiceNo>")) << "file " << file->Id() << " lacks " << no.toStdString();
-        EXPECT_EQ(SchemaErrors(QStringLiteral(VANTOR_SAFT_XSD), xml), QString()) << "file " << file->Id();
+        EXPECT_EQ(SchemaErrors(SaftSchema(), xml), QString()) << "file " << file->Id();
     }
 }
 
@@ -316,9 +265,7 @@ protected:
             TServerStore& store = s.Store();
             store.Begin();
             try {
-            for (const char* table : {"DebItmD", "DebItem", "DebResp"})
-                store.Run(QStringLiteral("DELETE FROM main.\"%1\" WHERE \"DebitId\" > ?").arg(QLatin1String(table)), {FRunsFrom}).finish();
-            store.Run(QStringLiteral("DELETE FROM main.\"Debit\" WHERE \"Id\" > ?"), {FRunsFrom}).finish();
+            DropRunsAfter(store, FRunsFrom);
             for (const TPayer& p : FPayers) {
                 store.Run(QStringLiteral("DELETE FROM main.\"PerPay\" WHERE \"MemberId\" = ?"), {p.Id}).finish();
                 for (const char* table : {"Member", "Custom", "EntDoc", "Entity"})
@@ -341,17 +288,7 @@ protected:
     };
 
     // A run of the month through the account; aClub 0: every club.
-    QByteArray RunBody(qint64 aClub) const {
-        TObjectArena arena;
-        auto* d = arena.Make<TDebit>();
-        d->SetAccBankId(Ref<TAccBank>(arena, FAccount));
-        if (aClub > 0) d->SetClubId(Ref<TClub>(arena, aClub));
-        d->SetStartPeriod(TDateTime::FromDate(kMonth));
-        d->SetEndPeriod(TDateTime::FromDate(kMonth.addMonths(1).addDays(-1)).AddMs(TDateTime::MsPerDay - 1000));
-        d->SetDescription(QStringLiteral("Teste"));
-        d->SetSeqTypeFilterId(99);
-        return TDBJsonSerializer(true).ToJson(d).Text();
-    }
+    QByteArray MonthRun(qint64 aClub) const { return RunBody(FAccount, aClub, kMonth, kMonth.addMonths(1).addDays(-1)); }
     // The payers of a run's lines.
     static QSet<qint64> PayersOfRun(qint64 aRun) {
         QSet<qint64> out;
@@ -373,27 +310,6 @@ protected:
                               {aRun})
             .toString();
     }
-    // Created, prepared and its file written, by the session: the run and its pain.008.
-    qint64 Created(TRawHttp& aWho, qint64 aClub, QString* aMessage = nullptr) {
-        TDBJsonSerializer reader(true);
-        const THttpAnswer a = aWho.Call("POST", "TSMDirectDebit/PrePrepareV2/", RunBody(aClub));
-        const TSysResponseTest* r = Decoded<TSysResponseTest>(a, reader);
-        EXPECT_TRUE(r && r->Success()) << a.Body.left(300).constData();
-        if (aMessage && r) *aMessage = r->MessageX();
-        return r && r->Success() ? r->Id() : 0;
-    }
-    static QByteArray Exported(TRawHttp& aWho, qint64 aRun) {
-        TDBJsonSerializer reader(true);
-        const THttpAnswer p = aWho.Call("GET", "TSMDirectDebit/PrepareV2/" + PathKey(aRun) + "/");
-        const TSysResponseTest* prepared = Decoded<TSysResponseTest>(p, reader);
-        EXPECT_TRUE(prepared && prepared->Success()) << p.Body.left(300).constData();
-        const QByteArray collection = QDate::currentDate().addDays(10).toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
-        const THttpAnswer e = aWho.Call("GET", "TSMDirectDebit/ExportRequestFileV2/" + PathKey(aRun) + "/" + collection + "/");
-        const TDebitRequestFileZipView* file = Decoded<TDebitRequestFileZipView>(e, reader);
-        EXPECT_TRUE(file && file->Success()) << e.Body.left(300).constData();
-        return file ? FirstEntry(file->RequestFileZip()) : QByteArray();
-    }
-
     TClubs FClubs;
     qint64 FAccount = 0, FRunsFrom = 0;
     QVariant FCreditor;
@@ -407,11 +323,11 @@ protected:
 TEST_F(ServerCompanyDebitRuns, ARunOfEveryClubCoversTheCallersClubsOnly) {
     std::unique_ptr<TRawHttp> reception = Session(kReception), manager = Session(kManager);
     QString message;
-    const qint64 own = Created(*reception, 0, &message);
+    const qint64 own = RunMade(*reception, MonthRun(0), &message);
     ASSERT_GT(own, 0);
     EXPECT_EQ(PayersOfRun(own), PayersOfClub(FClubs.Own));
     EXPECT_EQ(message, QStringLiteral("Foram incluídas 2 quotas de 2 clientes."));
-    const QByteArray ownFile = Exported(*reception, own);
+    const QByteArray ownFile = RunFile(*reception, own);
     ASSERT_FALSE(ownFile.isEmpty());
     EXPECT_EQ(SchemaErrors(SepaSchema(), ownFile), QString());
     for (const TPayer& p : FPayers) {
@@ -421,11 +337,11 @@ TEST_F(ServerCompanyDebitRuns, ARunOfEveryClubCoversTheCallersClubsOnly) {
     }
     EXPECT_TRUE(ownFile.contains("<NbOfTxs>2</NbOfTxs>")) << ownFile.left(800).constData();
 
-    const qint64 whole = Created(*manager, 0, &message);
+    const qint64 whole = RunMade(*manager, MonthRun(0), &message);
     ASSERT_GT(whole, 0);
     EXPECT_EQ(PayersOfRun(whole), PayersOfClub(FClubs.Denied)) << "club 1's quotas are held by the receptionist's run";
     EXPECT_EQ(message, QStringLiteral("Foram incluídas 2 quotas de 2 clientes."));
-    const QByteArray wholeFile = Exported(*manager, whole);
+    const QByteArray wholeFile = RunFile(*manager, whole);
     EXPECT_EQ(SchemaErrors(SepaSchema(), wholeFile), QString());
     for (const TPayer& p : FPayers) EXPECT_EQ(wholeFile.contains(p.Iban.toUtf8()), p.Club == FClubs.Denied) << p.Name.toStdString();
 }
@@ -435,7 +351,7 @@ TEST_F(ServerCompanyDebitRuns, ARunOfEveryClubCoversTheCallersClubsOnly) {
 // manager's steps go on; a run of club 2 alone is refused before anything.
 TEST_F(ServerCompanyDebitRuns, ARunWithADeniedClubsQuotasIsNoStepOfTheCaller) {
     std::unique_ptr<TRawHttp> reception = Session(kReception), manager = Session(kManager);
-    const qint64 run = Created(*manager, 0);
+    const qint64 run = RunMade(*manager, MonthRun(0));
     ASSERT_GT(run, 0);
     ASSERT_EQ(PayersOfRun(run).size(), 4);
     const QByteArray key = PathKey(run);
@@ -469,12 +385,12 @@ TEST_F(ServerCompanyDebitRuns, ARunWithADeniedClubsQuotasIsNoStepOfTheCaller) {
         EXPECT_EQ(RunState(run), before);
     }
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"DebItmD\" WHERE \"DebitId\" = ? AND \"DebItmDStatusId\" = 1"), {run}).toInt(), 4);
-    const QByteArray file = Exported(*manager, run);
+    const QByteArray file = RunFile(*manager, run);
     EXPECT_EQ(SchemaErrors(SepaSchema(), file), QString());
     for (const TPayer& p : FPayers) EXPECT_TRUE(file.contains(p.Iban.toUtf8())) << p.Name.toStdString();
 
     const qint64 runs = KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Debit\""));
-    const THttpAnswer theirs = reception->Call("POST", "TSMDirectDebit/PrePrepareV2/", RunBody(FClubs.Denied));
+    const THttpAnswer theirs = reception->Call("POST", "TSMDirectDebit/PrePrepareV2/", MonthRun(FClubs.Denied));
     EXPECT_EQ(theirs.Status, 403) << theirs.Body.constData();
     EXPECT_TRUE(ErrorOf(theirs).contains(QStringLiteral("acesso ao clube"))) << theirs.Body.constData();
     EXPECT_EQ(KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Debit\"")), runs);
