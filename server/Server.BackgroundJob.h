@@ -33,8 +33,9 @@ void KeepToClubs(TServerStore& aStore, const QList<qint64>& aDenied);
 // Starts aWork for the company and waits up to aAnswerSeconds for its
 // answer. Returns the answer; throws EServerReply(500, StillWorkingText())
 // when the job is still running then, EServerReply(403) when it touched a
-// row of a club its store keeps out of (nothing written). False in aStarted (and nothing run)
-// when a job of the kind already runs for the company.
+// row of a club its store keeps out of (nothing written). False in
+// aStarted (and nothing run) when a job of the kind already runs for the
+// company.
 QByteArray Run(const QString& aDatabase, TJobKind aKind, qint64 aCompanyId, int aAnswerSeconds,
                std::function<QByteArray()> aWork, bool& aStarted);
 
