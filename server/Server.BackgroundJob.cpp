@@ -1,6 +1,8 @@
 #include "Server.BackgroundJob.h"
 
 #include "Server.Call.h"
+#include "Server.ReadGuard.h"
+#include "Server.Store.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -17,7 +19,8 @@ struct TServerJob {
     QWaitCondition Done;
     bool Finished = false;
     QByteArray Answer;
-    QString Error;  // the job threw: a 500 with its text
+    QString Error;  // the job threw: an answer of Status with its text
+    int Status = 500;
 };
 
 using TKey = QPair<QString, int>;  // database, kind
@@ -79,9 +82,13 @@ QByteArray Run(const QString& aDatabase, TJobKind aKind, qint64 aCompanyId, int 
     TServerJobs::Instance().Pool().start([key, aCompanyId, job, hook, work = std::move(aWork)] {
         QByteArray answer;
         QString error;
+        int status = 500;
         try {
             if (hook) hook();
             answer = work();
+        } catch (const EStoreDeniedError& e) {
+            error = e.Message();
+            status = 403;
         } catch (const ESysError& e) {
             error = e.Message();
         } catch (const std::exception& e) {
@@ -92,6 +99,7 @@ QByteArray Run(const QString& aDatabase, TJobKind aKind, qint64 aCompanyId, int 
         job->Finished = true;
         job->Answer = answer;
         job->Error = error;
+        job->Status = status;
         job->Done.wakeAll();
     });
     QMutexLocker lock(&job->Mutex);
@@ -99,8 +107,16 @@ QByteArray Run(const QString& aDatabase, TJobKind aKind, qint64 aCompanyId, int 
     while (!job->Finished)
         if (!job->Done.wait(&job->Mutex, deadline)) break;
     if (!job->Finished) throw EServerReply(500, StillWorkingText());
-    if (!job->Error.isEmpty()) throw EServerReply(500, job->Error);
+    if (!job->Error.isEmpty()) throw EServerReply(job->Status, job->Error);
     return job->Answer;
+}
+
+void KeepToClubs(TServerStore& aStore, const QList<qint64>& aDenied) {
+    if (aDenied.isEmpty()) return;
+    TServerStore::TReadScope scope;
+    scope.DeniedClubs = aDenied;
+    scope.Columns = ServerReadGuard::kEveryColumn;
+    aStore.SetReadScope(scope);
 }
 
 bool WaitForAll(int aTimeoutMs) { return TServerJobs::Instance().Pool().waitForDone(aTimeoutMs); }

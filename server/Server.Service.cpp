@@ -753,7 +753,7 @@ TServerReply TVantorService::HandleReport(const TServerRequest& aRequest) {
         try {
             store.Begin(false);
             try {
-                ServerSaft::RequireArchiveAccess(context);
+                ServerSaft::RequireArchiveAccess(context, aRequest.Path);
                 store.Commit();
             } catch (...) {
                 store.Rollback();

@@ -129,18 +129,31 @@ bool DdInvoiced(TServerStore& aStore, qint64 aDebitId) {
 }
 
 // Runs a writing step as the company's direct-debit job: on its own
-// connection and transaction; "still working" while another one runs.
-QByteArray DdJob(TCallContext& c, qint64 aCompanyId, std::function<QByteArray(TServerStore&, TObjectArena&)> aWork) {
+// connection and transaction; "still working" while another one runs. The
+// job keeps to the caller's clubs as the call does: a run of every club
+// takes the quotas of those clubs only, and a step of a run that holds a
+// quota of a club the caller is denied (aRunId) is refused whole, for its
+// file, counts and state are the whole run's.
+QByteArray DdJob(TCallContext& c, qint64 aCompanyId, qint64 aRunId, std::function<QByteArray(TServerStore&, TObjectArena&)> aWork) {
     const QString database = c.Service.Options().Database;
     if (ServerJobs::Running(database, ServerJobs::TJobKind::DirectDebit, aCompanyId)) throw EServerReply(500, ServerJobs::StillWorkingText());
+    const QList<qint64> denied = c.DeniedClubs();
+    if (aRunId > 0 && !denied.isEmpty()) {
+        const QString lines = QStringLiteral("SELECT COUNT(*) FROM \"DebItmD\" WHERE \"DebitId\" = ?");
+        const qint64 seen = FirstKey(c.Store, lines, {aRunId});
+        TServerStore::TTrusted trusted(c.Store);
+        if (FirstKey(c.Store, lines, {aRunId}) != seen)
+            throw EServerReply(403, QStringLiteral("Acesso negado: o processamento inclui quotas de clubes a que o seu perfil não tem acesso."));
+    }
     bool started = false;
     QByteArray answer = ServerJobs::Run(
         database, ServerJobs::TJobKind::DirectDebit, aCompanyId, c.Service.Options().DebitAnswerSeconds,
-        [database, work = std::move(aWork)] {
+        [database, denied, work = std::move(aWork)] {
             TServerStore store(database, TServerStore::TOpen::Worker);
             TObjectArena arena;
             store.Begin(true);
             try {
+                ServerJobs::KeepToClubs(store, denied);
                 QByteArray a = work(store, arena);
                 store.Commit();
                 return a;
@@ -243,10 +256,11 @@ QByteArray PrePrepareDebit(TCallContext& c) {
     if (sent->StartPeriod() > sent->EndPeriod()) return Refused(QStringLiteral("A data inicial é superior à data final"));
     const qint64 company = FirstKey(c.Store, QStringLiteral("SELECT \"CompanyId\" FROM \"Account\" WHERE \"Id\" = ?"), {account});
     const qint64 club = sent->ClubId() && sent->ClubId()->Id() > 0 ? sent->ClubId()->Id() : 0;
+    if (c.ClubDenied(club)) throw EServerReply(403, c.Store.DeniedText());
     ServerDebit::TAsked asked{account, company, club, c.Session ? c.Session->UserXId : 0, sent->StartPeriod(), sent->EndPeriod(),
                               sent->Description().ValueOrDefault().left(20), bank->IBAN(), bank->CreditorEntity().trimmed(),
                               sent->SeqTypeFilterId()};
-    return DdJob(c, company, [asked](TServerStore& s, TObjectArena& a) { return ServerDebit::PrePrepareRun(s, a, asked); });
+    return DdJob(c, company, 0, [asked](TServerStore& s, TObjectArena& a) { return ServerDebit::PrePrepareRun(s, a, asked); });
 }
 
 }  // namespace
@@ -371,7 +385,7 @@ QByteArray SetDebitLines(TCallContext& c, int aStatus) {
             seen.insert(id);
             ids << id;
         }
-    return DdJob(c, run.CompanyId, [run, ids, aStatus](TServerStore& s, TObjectArena&) { return ServerDebit::SetLinesStatus(s, run.Id, ids, aStatus); });
+    return DdJob(c, run.CompanyId, run.Id, [run, ids, aStatus](TServerStore& s, TObjectArena&) { return ServerDebit::SetLinesStatus(s, run.Id, ids, aStatus); });
 }
 
 }  // namespace
@@ -404,7 +418,7 @@ QByteArray DebitDoNotCharge(TCallContext& c) { return SetDebitLines(c, int(TDebI
 QByteArray PrepareDebit(TCallContext& c) {
     const TDdRun run = DdRunOf(c.Store, c.Arg(0).Int);
     if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
-    return DdJob(c, run.CompanyId, [run](TServerStore& s, TObjectArena&) { return ServerDebit::PrepareRun(s, run.Id); });
+    return DdJob(c, run.CompanyId, run.Id, [run](TServerStore& s, TObjectArena&) { return ServerDebit::PrepareRun(s, run.Id); });
 }
 
 }  // namespace
@@ -530,7 +544,7 @@ QByteArray ExportDebitFile(TCallContext& c) {
     const TDdRun run = DdRunOf(c.Store, c.Arg(0).Int);
     if (run.Id == 0) return DdFileAnswer(0, {}, false, QStringLiteral("O processamento não existe."));
     const QDate collection = c.Arg(1).Dt.Date();
-    return DdJob(c, run.CompanyId, [run, collection](TServerStore& s, TObjectArena&) { return ServerDebit::ExportRun(s, run.Id, collection); });
+    return DdJob(c, run.CompanyId, run.Id, [run, collection](TServerStore& s, TObjectArena&) { return ServerDebit::ExportRun(s, run.Id, collection); });
 }
 
 }  // namespace
@@ -647,7 +661,7 @@ QByteArray ImportDebitReturn(TCallContext& c) {
     const TDdRun run = DdRunOf(c.Store, view->DebitId());
     if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
     const QByteArray zip = view->ResponseFileZip();
-    return DdJob(c, run.CompanyId, [run, zip](TServerStore& s, TObjectArena& a) { return ServerDebit::ImportRun(s, a, run.Id, zip); });
+    return DdJob(c, run.CompanyId, run.Id, [run, zip](TServerStore& s, TObjectArena& a) { return ServerDebit::ImportRun(s, a, run.Id, zip); });
 }
 
 }  // namespace
@@ -808,7 +822,7 @@ QByteArray CancelDebit(TCallContext& c) {
     const TDdRun run = DdRunOf(c.Store, c.Arg(0).Int);
     if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
     const qint64 user = c.Session ? c.Session->UserXId : 0;
-    return DdJob(c, run.CompanyId, [run, user](TServerStore& s, TObjectArena&) { return ServerDebit::CancelRun(s, run.Id, user); });
+    return DdJob(c, run.CompanyId, run.Id, [run, user](TServerStore& s, TObjectArena&) { return ServerDebit::CancelRun(s, run.Id, user); });
 }
 
 }  // namespace
@@ -1187,7 +1201,7 @@ QByteArray InvoiceIssuanceDebit(TCallContext& c) {
     if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
     if (company > 0 && run.CompanyId != company) return Refused(QStringLiteral("O processamento não pertence a esta empresa."), run.Id);
     const qint64 user = c.Session ? c.Session->UserXId : 0;
-    return DdJob(c, run.CompanyId, [run, ids, series, type, user](TServerStore& s, TObjectArena&) {
+    return DdJob(c, run.CompanyId, run.Id, [run, ids, series, type, user](TServerStore& s, TObjectArena&) {
         return ServerDebit::InvoiceRun(s, run.Id, ids, series, type, user);
     });
 }
@@ -1318,7 +1332,7 @@ QByteArray CreditNoteIssuanceDebit(TCallContext& c) {
     if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
     if (company > 0 && run.CompanyId != company) return Refused(QStringLiteral("O processamento não pertence a esta empresa."), run.Id);
     const qint64 user = c.Session ? c.Session->UserXId : 0;
-    return DdJob(c, run.CompanyId, [run, ids, user](TServerStore& s, TObjectArena&) { return ServerDebit::CreditRun(s, run.Id, ids, user); });
+    return DdJob(c, run.CompanyId, run.Id, [run, ids, user](TServerStore& s, TObjectArena&) { return ServerDebit::CreditRun(s, run.Id, ids, user); });
 }
 
 }  // namespace
@@ -1395,7 +1409,7 @@ QByteArray InsertPenalityDebit(TCallContext& c) {
     const TDdRun run = DdRunOf(c.Store, FirstKey(c.Store, QStringLiteral("SELECT \"DebitId\" FROM \"DebItem\" WHERE \"Id\" = ?"), {ids.first()}));
     if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
     const qint64 user = c.Session ? c.Session->UserXId : 0;
-    return DdJob(c, run.CompanyId, [run, ids, user](TServerStore& s, TObjectArena&) { return ServerDebit::PenaltyRun(s, run.Id, ids, user); });
+    return DdJob(c, run.CompanyId, run.Id, [run, ids, user](TServerStore& s, TObjectArena&) { return ServerDebit::PenaltyRun(s, run.Id, ids, user); });
 }
 
 }  // namespace

@@ -60,6 +60,33 @@ constexpr int kSaftInProgress = 1;
 constexpr int kSaftFinished = 2;
 constexpr int kSaftError = 4;
 
+// A company's SAF-T and its digital archive hold every club's documents:
+// they are made and read only by a login denied none of the company's
+// clubs (a login's own club among them or not).
+void RequireEveryClubOf(TCallContext& c, qint64 aCompanyId) {
+    if (aCompanyId <= 0 || !c.DeniesSomeClub()) return;
+    QList<qint64> clubs;
+    {
+        TServerStore::TTrusted trusted(c.Store);
+        clubs = AllKeys(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?"), {aCompanyId});
+    }
+    for (qint64 club : clubs)
+        if (c.ClubDenied(club))
+            throw EServerReply(403, QStringLiteral("Acesso negado: o SAF-T da empresa inclui clubes a que o seu perfil não tem acesso."));
+}
+
+// The archive a report server's path names ("/arquivo/<32 hexadecimal digits>.zip"): its key, else empty.
+QString ArchiveKeyOf(const QByteArray& aPath) {
+    static const QRegularExpression name(QStringLiteral("^/arquivo/([0-9a-f]{32})\\.zip$"));
+    const QRegularExpressionMatch m = name.match(QString::fromLatin1(aPath));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The same for the company of a SAF-T record (none: nothing to refuse here).
+void RequireEveryClubOfSaft(TCallContext& c, qint64 aSaftId) {
+    RequireEveryClubOf(c, FirstKey(c.Store, QStringLiteral("SELECT \"CompanyId\" FROM \"Saft\" WHERE \"Id\" = ?"), {aSaftId}));
+}
+
 QString SaftErrorText(const std::exception& aError) {
     if (const auto* own = dynamic_cast<const ESysError*>(&aError)) return own->Message();
     return QString::fromUtf8(aError.what());
@@ -707,6 +734,7 @@ QByteArray GenerateSaftFile(TCallContext& c) {
     if (!saft) throw BadRequest(QStringLiteral("Registo SAF-T em falta."));
     const qint64 companyId = saft->CompanyId() ? saft->CompanyId()->Id() : 0;
     if (companyId <= 0 || !c.Store.ClassOf(TCompany::StaticMeta, companyId)) return Refused(QStringLiteral("Empresa não definida."));
+    RequireEveryClubOf(c, companyId);
     if (saft->StartDate().IsZero() || saft->EndDate().IsZero()) return Refused(QStringLiteral("Indique o período do ficheiro SAF-T."));
     if (saft->StartDate() > saft->EndDate()) return Refused(QStringLiteral("A data inicial é superior à data final"));
     if (saft->SaftTypeId() != ServerSaft::kSaftGlobal && saft->SaftTypeId() != ServerSaft::kSaftSalesInvoice)
@@ -729,6 +757,7 @@ QByteArray SaftInProgress(TCallContext& c) {
 
 // Records whose period meets the range; the files stay on the server.
 QByteArray SaftsByDate(TCallContext& c) {
+    RequireEveryClubOf(c, c.Arg(0).Int);
     TObjectArena arena;
     QList<TDBObject*> rows = c.Store.LoadAll(TSaft::StaticMeta, arena,
                                              QStringLiteral("\"CompanyId\" = ? AND \"StartDate\" <= ? AND \"EndDate\" >= ?"),
@@ -750,6 +779,7 @@ QByteArray SaftLastEnd(TCallContext& c) {
 }
 
 QByteArray DownloadSaft(TCallContext& c) {
+    RequireEveryClubOfSaft(c, c.Arg(0).Int);
     TObjectArena arena;
     const TSaft* saft = LoadAs<TSaft>(c.Store, c.Arg(0).Int, arena);
     return saft ? JsonOf(saft) : QByteArrayLiteral("null");
@@ -765,6 +795,7 @@ QByteArray SendSaft(TCallContext& c) {
         ~TWipe() { WipeText(Text); }
     } wipe{password};
     const qint64 id = c.Arg(0).Int;
+    RequireEveryClubOfSaft(c, id);
     if (url.isEmpty()) return Refused(QStringLiteral("O envio à AT não está configurado neste servidor."), id);
     TObjectArena arena;
     const TSaft* saft = LoadAs<TSaft>(c.Store, id, arena);
@@ -1029,6 +1060,7 @@ QByteArray ExtratArchive(TCallContext& c) {
         q.finish();
     }
     if (state < 0) return Refused(QStringLiteral("O ficheiro SAF-T não existe."), id);
+    RequireEveryClubOfSaft(c, id);
     if (state == kArchiveWaiting) return Refused(QStringLiteral("O arquivo digital deste período já está em preparação."), id);
     // A settled record whose job is still registered: the job is only writing
     // its e-mail, so a new request waits for it to end rather than being refused.
@@ -1075,6 +1107,7 @@ QByteArray ExtratArchive(TCallContext& c) {
 // aCompanyId, aArchiveStateId (-9999999: every state), aDetailed: the
 // records without their files, newest period first.
 QByteArray ArchivesByState(TCallContext& c) {
+    RequireEveryClubOf(c, c.Arg(0).Int);
     TObjectArena arena;
     QString where = QStringLiteral("\"CompanyId\" = ?");
     QVariantList values{c.Arg(0).Int};
@@ -1148,17 +1181,29 @@ int MakeAskedDemoArchives(const TServerOptions& aOptions, quint16 aReportPort, c
     return made;
 }
 
-void RequireArchiveAccess(TCallContext& aCall) {
+void RequireArchiveAccess(TCallContext& aCall, const QByteArray& aPath) {
     if (!aCall.Session) throw EServerReply(401, QStringLiteral("Sessão terminada: inicie sessão no programa para descarregar o arquivo digital."));
     if (!aCall.IsStaff() || !aCall.ScreenAllowed(kArchiveScreen))
         throw EServerReply(403, QStringLiteral("Acesso negado: o seu perfil não tem a permissão de arquivo digital, necessária para descarregar o arquivo."));
+    const QString key = ArchiveKeyOf(aPath);
+    if (key.isEmpty()) return;
+    // The company whose archive it is: the record that links it (no record, no archive).
+    QVariant company;
+    {
+        TServerStore::TTrusted trusted(aCall.Store);
+        QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT \"CompanyId\" FROM \"Saft\" WHERE \"ArchiveLink\" LIKE ? LIMIT 1"),
+                                       {QStringLiteral("%/arquivo/") + key + QStringLiteral(".zip")});
+        if (q.next()) company = q.value(0);
+        q.finish();
+    }
+    if (!company.isValid()) throw EServerReply(404, QStringLiteral("O arquivo não existe."));
+    RequireEveryClubOf(aCall, company.toLongLong());
 }
 
 bool ArchiveDownload(const QString& aFilesFolder, const QByteArray& aPath, QByteArray& aZip) {
-    static const QRegularExpression name(QStringLiteral("^/arquivo/([0-9a-f]{32})\\.zip$"));
-    const QRegularExpressionMatch m = name.match(QString::fromLatin1(aPath));
-    if (!m.hasMatch() || aFilesFolder.isEmpty()) return false;
-    QFile f(QDir(QDir(aFilesFolder).filePath(ArchiveFolderName)).filePath(m.captured(1) + QStringLiteral(".zip")));
+    const QString key = ArchiveKeyOf(aPath);
+    if (key.isEmpty() || aFilesFolder.isEmpty()) return false;
+    QFile f(QDir(QDir(aFilesFolder).filePath(ArchiveFolderName)).filePath(key + QStringLiteral(".zip")));
     if (!f.open(QIODevice::ReadOnly)) return false;
     aZip = f.readAll();
     return true;
@@ -1208,6 +1253,8 @@ VANTOR_SERVER_METHODS(Saft) {
     aMethods.Read("TSMSaft.GetAllByDate", A::Screen(kSaftScreen), &SaftsByDate);
     aMethods.Read("TSMSaft.GetEndDateOfLastExport", A::Screen(kSaftScreen), &SaftLastEnd);
     aMethods.Read("TSMSaft.DownloadSAFTFile", A::Screen(kSaftScreen), &DownloadSaft);
+    // The record's own read carries its file as the download does.
+    aMethods.Read("TSMSaft.Get", A::BackOffice(), &DownloadSaft);
     aMethods.Read("TSMSaft.SendSAFTFile", A::Screen(kSaftScreen), &SendSaft);
     aMethods.Read("TSMSaft.ExtratArchive", A::Screen(kArchiveScreen), &ExtratArchive);
     aMethods.Read("TSMSaft.GetAllArchivesByState", A::Screen(kArchiveScreen), &ArchivesByState);

@@ -52,9 +52,10 @@ inline const QString ArchiveFolderName = QStringLiteral(".arquivo-digital");
 // An archive holds the SAF-T file and every invoice of its month: its
 // address alone opens nothing. Its GET is served on a live session of the
 // application server (and the account's credentials) whose login holds the
-// digital archive's permission; throws EServerReply 401 (no session) or
-// 403 (no permission) with the reason.
-void RequireArchiveAccess(TCallContext& aCall);
+// digital archive's permission and denies no club of the archive's company;
+// throws EServerReply 401 (no session), 403 (no permission, a club denied)
+// or 404 (no record links the archive of aPath) with the reason.
+void RequireArchiveAccess(TCallContext& aCall, const QByteArray& aPath);
 // A GET of the report server for "/arquivo/<name>.zip": the archive's bytes,
 // false when aPath names no archive (only 32 hexadecimal digits name one).
 bool ArchiveDownload(const QString& aFilesFolder, const QByteArray& aPath, QByteArray& aZip);

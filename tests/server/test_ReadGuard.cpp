@@ -6,8 +6,10 @@
 // answered alike). Then the guard itself on a store: a hidden row refused
 // alone, the trusted reads, a scope kept right across a rollback.
 
+#include "CompanyJobsTestSupport.h"
 #include "PermissionsTestSupport.h"
 
+#include "Server.BackgroundJob.h"
 #include "Server.Call.h"
 #include "Server.Methods.h"
 #include "Server.ReadGuard.h"
@@ -622,6 +624,180 @@ TEST_F(ServerReadGuardWalk, ALoginWithNoScreenReadsNoMember) {
     }
     EXPECT_GT(calls, 300);
     EXPECT_TRUE(leaks.isEmpty()) << leaks.join(u'\n').toStdString();
+// The company's jobs, both ways. Every reading method of the SAF-T's class,
+// sent club 2's period as the receptionist, answers none of club 2's values,
+// and those that make or read the company's file or archive are refused
+// with nothing made; the manager's file of the period holds club 2's. Her
+// run of every club and its bank file, which validates, carry none of
+// club 2's payers, and the manager's run that takes club 2's quota is no
+// step of hers; his file, valid too, carries club 2's payer.
+TEST_F(ServerReadGuardWalk, TheCompanysJobsKeepToTheCallersClubs) {
+    using namespace CompanyJobsTest;
+    const qint64 first = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    const qint64 denied = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {first});
+    const qint64 company = KeyOnServer(QStringLiteral("SELECT \"CompanyId\" FROM \"Club\" WHERE \"Id\" = ?"), {first});
+    const QRegularExpression needles = NeedlesOf(denied);
+    const qint64 saft = KeyOnServer(QStringLiteral("SELECT s.\"Id\" FROM \"Saft\" s WHERE s.\"CompanyId\" = ? AND s.\"SaftTypeId\" = 1 "
+                                                   "AND s.\"ExtractStateId\" = 2 AND s.\"ArchiveStateId\" = 0 AND EXISTS (SELECT 1 FROM \"Documen\" d "
+                                                   "WHERE d.\"ClubId\" = ? AND d.\"DocumentDate\" BETWEEN s.\"StartDate\" AND s.\"EndDate\") "
+                                                   "ORDER BY s.\"EndDate\" DESC LIMIT 1"),
+                                    {company, denied});
+    ASSERT_GT(saft, 0) << "a monthly file of the demo holds club 2's documents";
+    QByteArray period;
+    {
+        TObjectArena arena;
+        auto* s = arena.Make<TSaft>();
+        s->SetCompanyId(ServerKit::Ref<TCompany>(arena, company));
+        s->SetStartDate(TDateTime::FromMs(KeyOnServer(QStringLiteral("SELECT \"StartDate\" FROM \"Saft\" WHERE \"Id\" = ?"), {saft})));
+        s->SetEndDate(TDateTime::FromMs(KeyOnServer(QStringLiteral("SELECT \"EndDate\" FROM \"Saft\" WHERE \"Id\" = ?"), {saft})));
+        s->SetSaftTypeId(1);
+        period = TDBJsonSerializer(true).ToJson(s).Text();
+    }
+    const auto saftRows = [] { return Text(QStringLiteral("SELECT COUNT(*) || ':' || SUM(\"RecVersion\") FROM \"Saft\"")); };
+    const QString before = saftRows();
+    std::unique_ptr<TRawHttp> reception = Session(kReception), manager = Session(kManager);
+    QSet<QByteArray> refused;
+    QStringList leaks;
+    for (std::size_t i = 0; i < RestRouteCount(); ++i) {
+        const TRestRoute& r = RestRoutes()[i];
+        if (qstrcmp(r.ServerClass, "TSMSaft") != 0) continue;
+        const TServerMethods::TResolved& m = TServerMethods::All().Resolve(r);
+        if (!m.Handler || m.Writes) continue;
+        QByteArray body;
+        const QByteArray path = PathWith(r, body, [&](const TRestRouteValue& aParam, std::size_t) -> QByteArray {
+            const QString name = QString::fromLatin1(aParam.Name);
+            switch (aParam.Kind) {
+            case TRestKind::Boolean: return "true";
+            case TRestKind::DateTime: return NameHas(name, {"End"}) ? "2100-12-31" : "2000-01-01";
+            case TRestKind::String: return "x";
+            case TRestKind::Int32:
+            case TRestKind::Int64:
+                if (NameHas(name, {"Company"})) return QByteArray::number(company);
+                if (NameHas(name, {"State"})) return "-9999999";
+                return NameHas(name, {"Operation"}) ? "0" : QByteArray::number(saft);
+            default: return "0";
+            }
+        });
+        if (body == "null") body = period;
+        const THttpAnswer a = reception->Call(r.Verb, path, body);
+        if (a.Status == 200)
+            if (const QRegularExpressionMatch hit = needles.match(QString::fromUtf8(a.Body)); hit.hasMatch())
+                leaks << QString::fromLatin1(path) + QStringLiteral(" holds ") + hit.captured(1);
+        if (a.Status == 403 && ErrorOf(a) == QStringLiteral("Acesso negado: o SAF-T da empresa inclui clubes a que o seu perfil não tem acesso."))
+            refused << r.Method;
+    }
+    EXPECT_TRUE(leaks.isEmpty()) << leaks.join(u'\n').toStdString();
+    for (const char* method : {"GenerateSAFTFileV2", "DownloadSAFTFile", "Get", "GetAllByDate", "SendSAFTFile", "GetAllArchivesByState", "ExtratArchive"})
+        EXPECT_TRUE(refused.contains(method)) << method;
+    EXPECT_EQ(saftRows(), before) << "a refused call made or changed a SAF-T record";
+    TDBJsonSerializer reader(true);
+    const TSaft* whole = Decoded<TSaft>(manager->Call("GET", "TSMSaft/DownloadSAFTFile/" + PathKey(saft) + "/"), reader);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(needles.match(QString::fromUtf8(FirstEntry(whole->SaftFileZip()))).hasMatch()) << "the manager's file lacks club 2";
+
+    // The runs of every club over the demo's quotas and one more of a club 2
+    // payer by direct debit: all as they were after.
+    const qint64 runsFrom = KeyOnServer(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Debit\""));
+    const qint64 account = KeyOnServer(QStringLiteral("SELECT b.\"Id\" FROM \"AccBank\" b JOIN \"Account\" a ON a.\"Id\" = b.\"Id\" "
+                                                      "WHERE COALESCE(a.\"ClubId\", ?) = ? AND COALESCE(b.\"CreditorEntity\", '') <> '' "
+                                                      "ORDER BY b.\"Id\" LIMIT 1"),
+                                       {first, first});
+    // A club 2 member whose IBAN is club 2's alone, made a payer by direct debit for the test.
+    qint64 payer = 0;
+    QString payerIban;
+    for (const QString& id : Texts(QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
+                                                  "JOIN \"EntDoc\" d ON d.\"Id\" = m.\"Id\" WHERE e.\"ClubId\" = ? AND m.\"CustomIdBi\" IS NULL "
+                                                  "AND d.\"IBAN\" IS NOT NULL ORDER BY m.\"Id\""),
+                                   {denied})) {
+        payerIban = Text(QStringLiteral("SELECT \"IBAN\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {id.toLongLong()});
+        if (needles.match(payerIban).hasMatch()) {
+            payer = id.toLongLong();
+            break;
+        }
+    }
+    ASSERT_TRUE(account > 0 && payer > 0) << "an account of club 1 and a member of club 2 with an IBAN of its own";
+    const QString bankData = QStringLiteral("\"PayMechId\", \"BICSWIFT\", \"MandateIdentification\", \"StartDirectTranfer\"");
+    QVariantList stored;
+    Server().RunOnServer([&](TVantorService& s) {
+        QSqlQuery q(s.Store().Database());
+        q.prepare(QStringLiteral("SELECT %1 FROM main.\"EntDoc\" WHERE \"Id\" = ?").arg(bankData));
+        q.addBindValue(payer);
+        if (q.exec() && q.next())
+            for (int i = 0; i < 4; ++i) stored << q.value(i);
+    });
+    ASSERT_EQ(stored.size(), 4);
+    qint64 quota = 0;
+    Server().RunOnServer([&](TVantorService& s) {
+        TServerStore& store = s.Store();
+        store.Begin();
+        TObjectArena arena;
+        auto* q = arena.Make<TPerPay>();
+        q->SetBeginDate(TDateTime::FromDate(QDate(2034, 7, 1)));
+        q->SetEndDate(TDateTime::FromDate(QDate(2034, 7, 31)));
+        q->SetPPStateId(int(TPPState::ppsUnpaid));
+        q->SetDebit(39.9);
+        q->SetRecVersion(store.Now());
+        q->SetEntityId(ServerKit::Ref<TEntity>(arena, payer));
+        q->SetMemberId(ServerKit::Ref<TMember>(arena, payer));
+        const qint64 plan = ServerKit::FirstKey(store, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1"));
+        q->SetProductId(ServerKit::Ref<TProduct>(arena, plan));
+        q->SetPerProdId(ServerKit::Ref<TPerProd>(arena, plan));
+        quota = store.Save(q);
+        const qint64 dd = ServerKit::FirstKey(store, QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? ORDER BY \"Id\""),
+                                              {int(TPayMcTy::pmtDD)});
+        store.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = ?, \"BICSWIFT\" = NULL, \"MandateIdentification\" = ?, "
+                                 "\"StartDirectTranfer\" = ? WHERE \"Id\" = ?"),
+                  {dd, QStringLiteral("MNDW%1").arg(payer), TDateTime::FromDate(QDate(2024, 3, 1)).Ms(), payer})
+            .finish();
+        store.Commit();
+    });
+    struct TDropRuns {
+        qint64 After, Quota, Payer;
+        QVariantList Bank;
+        ~TDropRuns() {
+            EXPECT_TRUE(WaitFor([] { return !ServerJobs::Running(DatabaseFile(), ServerJobs::TJobKind::DirectDebit); }));
+            Server().RunOnServer([this](TVantorService& s) {
+                s.Store().Begin();
+                DropRunsAfter(s.Store(), After);
+                s.Store().Run(QStringLiteral("DELETE FROM main.\"PerPay\" WHERE \"Id\" = ?"), {Quota}).finish();
+                s.Store().Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = ?, \"BICSWIFT\" = ?, \"MandateIdentification\" = ?, "
+                                             "\"StartDirectTranfer\" = ? WHERE \"Id\" = ?"),
+                              Bank + QVariantList{Payer})
+                    .finish();
+                s.Store().Commit();
+            });
+        }
+    } drop{runsFrom, quota, payer, stored};
+    const QByteArray everyClub = RunBody(account, 0, QDate(2000, 1, 1), QDate(2100, 12, 31));
+    const qint64 hers = RunMade(*reception, everyClub);
+    ASSERT_GT(hers, 0);
+    EXPECT_EQ(KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"DebItmD\" l JOIN \"PerPay\" q ON q.\"Id\" = l.\"PerPayId\" "
+                                         "JOIN \"Entity\" e ON e.\"Id\" = q.\"MemberId\" WHERE l.\"DebitId\" = ? AND e.\"ClubId\" = ?"),
+                          {hers, denied}),
+              0);
+    const QByteArray herFile = RunFile(*reception, hers);
+    ASSERT_FALSE(herFile.isEmpty());
+    EXPECT_EQ(SchemaErrors(SepaSchema(), herFile), QString());
+    const QRegularExpressionMatch hit = needles.match(QString::fromUtf8(herFile));
+    EXPECT_FALSE(hit.hasMatch()) << "her file holds " << hit.captured(1).toStdString();
+    // The manager's run of every club takes what hers left: club 2's quota.
+    const qint64 his = RunMade(*manager, everyClub);
+    ASSERT_GT(his, 0);
+    const QString state = Text(QStringLiteral("SELECT \"DebitStateId\" || ':' || \"RecVersion\" FROM \"Debit\" WHERE \"Id\" = ?"), {his});
+    const QByteArray collection = QDate::currentDate().addDays(10).toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+    const QByteArray run = PathKey(his);
+    for (const QByteArray& path : {"TSMDirectDebit/PrepareV2/" + run + "/", "TSMDirectDebit/ExportRequestFileV2/" + run + "/" + collection + "/",
+                                   "TSMDirectDebit/Cancel/" + run + "/"}) {
+        SCOPED_TRACE(path.constData());
+        const THttpAnswer a = reception->Call("GET", path);
+        EXPECT_EQ(a.Status, 403) << a.Body.left(200).constData();
+        EXPECT_EQ(ErrorOf(a), QStringLiteral("Acesso negado: o processamento inclui quotas de clubes a que o seu perfil não tem acesso."));
+    }
+    EXPECT_EQ(Text(QStringLiteral("SELECT \"DebitStateId\" || ':' || \"RecVersion\" FROM \"Debit\" WHERE \"Id\" = ?"), {his}), state)
+        << "her refused steps moved the manager's run";
+    const QByteArray hisFile = RunFile(*manager, his);
+    EXPECT_EQ(SchemaErrors(SepaSchema(), hisFile), QString());
+    EXPECT_TRUE(hisFile.contains(payerIban.toUtf8())) << "the manager's file lacks club 2's payer";
 }
 
 // ---------------------------------------------------------------- the store itself
