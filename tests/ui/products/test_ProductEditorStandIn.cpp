@@ -21,7 +21,9 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "ProdGrpDecor.h"
 #include "ProductDecor.h"
+#include "Sys.Connection.h"
 #include "Sys.Response.Test.h"
+#include "Sys.VarPermissions.h"
 #include "Ui.GlyphButton.h"
 #include "ViewModel.Product.h"
 #include "Ui.Widgets.h"
@@ -29,6 +31,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -174,6 +177,44 @@ TEST_F(ProductEditorStandIn, AnExistingProductShowsItsStockAndRefusesItselfAsAss
     f->frmProdAss->ffrmRemove->btn1->click();
     EXPECT_EQ(f->frmProdAss->lbProdAss->count(), 1);
     EXPECT_TRUE(f->frmMenuOptions->btnSave->isEnabled()) << "a removal is an edit";
+}
+
+// A login denied a club (the reception's) sees no placeholder of it among
+// a product's clubs, and a save of its edit keeps the row it cannot see.
+TEST_F(ProductEditorStandIn, AClubLimitedLoginSeesNoRowOfTheDeniedClubAndItsSaveKeepsIt) {
+    const qint64 shirt = ProductId("TSHIRT");
+    const QString rows = QStringLiteral("SELECT count(*) FROM \"ProdClu\" WHERE \"ProductId\" = ?");
+    const qint64 before = Count(rows, {shirt});
+    SignInAs(QStringLiteral("rececao@demo.vantor"));
+    qint64 denied = 0;
+    {
+        const auto clubs = TSysConnection::GetInstance().ClubList();
+        ASSERT_TRUE(clubs);
+        for (TClub* c : clubs->Clubs)
+            if (!TSysVarPermissions::HasClubsUIPermission(qint32(c->Id()))) denied = c->Id();
+    }
+    ASSERT_GT(denied, 0) << "the reception is denied a club";
+    const QString deniedRows = QStringLiteral("SELECT count(*) FROM \"ProdClu\" WHERE \"ProductId\" = ? AND \"ClubId\" = ?");
+    ASSERT_EQ(Count(deniedRows, {shirt, denied}), 1) << "the shirt is sold in the denied club too";
+
+    TOthProd given;
+    given.SetId(shirt);
+    auto* f = Open<TFrameOthProdCRUD>("TFrameOthProdCRUD", &given);
+    ASSERT_TRUE(f);
+    QListWidget* list = f->frmProduct->ProdClu()->lbProdClu;
+    EXPECT_EQ(list->count(), before - 1);
+    EXPECT_FALSE(f->frmProduct->ProdClu()->ViewModel()->ClubNames().contains(QString())) << "no blank club";
+    for (int i = 0; i < list->count(); ++i) EXPECT_FALSE(list->item(i)->text().trimmed().isEmpty()) << i;
+
+    QTest::keyClicks(f->frmProduct->edDescription, QStringLiteral(" M"));
+    ASSERT_TRUE(f->frmMenuOptions->btnSave->isEnabled());
+    f->frmMenuOptions->btnSave->click();
+    ASSERT_TRUE(WaitForTasks(20000));
+    EXPECT_TRUE(PopupText(*f, TfrFrame::TBasePopup::Error).isEmpty()) << PopupText(*f, TfrFrame::TBasePopup::Error).toStdString();
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT \"Description\" FROM \"Product\" WHERE \"Id\" = ?"), {shirt}).toString().endsWith(QStringLiteral(" M")))
+        << "the edit is saved";
+    EXPECT_EQ(Count(deniedRows, {shirt, denied}), 1) << "the hidden club's row is kept";
+    EXPECT_EQ(Count(rows, {shirt}), before);
 }
 
 // The stand-in's save, as any client sends it.
