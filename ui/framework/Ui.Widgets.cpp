@@ -154,8 +154,9 @@ void TOverlayPopup::Fade(int aDelayMs, int aDurationMs, std::function<void()> aF
 }
 
 void TOverlayPopup::Recentre() {
-    // Centred, but never past the host's top or left edge.
-    if (FHost) move(std::max(0, (FHost->width() - width()) / 2), std::max(0, (FHost->height() - height()) / 2));
+    // Centred in what can be seen of the host (a tall page scrolled, a host
+    // larger than the window), never past its top or left edge.
+    if (FHost) move(PopupRule::CentredInSight(FHost, size()));
 }
 
 bool TOverlayPopup::OwnsPress(const QPoint& aGlobal) const { return rect().contains(mapFromGlobal(aGlobal)); }
