@@ -9,10 +9,12 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 
@@ -303,4 +305,13 @@ void OpenSafeLinks(QLabel* aLabel) {
         // open something on this computer: only web addresses open.
         if (IsSafeLink(aLink)) QDesktopServices::openUrl(QUrl(aLink.trimmed()));
     });
+}
+
+void FocusRefusedField(QWidget* aField) {
+    if (!aField) return;
+    for (QWidget* page = aField; page; page = page->parentWidget())
+        for (QWidget* up = page->parentWidget(); up; up = up->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(up); tabs && tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+    aField->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(aField)) edit->selectAll();
 }

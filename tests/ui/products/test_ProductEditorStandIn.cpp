@@ -323,4 +323,34 @@ TEST_F(ProductEditorStandIn, ThePlanEditorHostsTheProductTabAndSavesItWithThePla
               QStringLiteral("Trimestral renovado"));
 }
 
+// A new user saves the plan wizard with its fields missing: each refusal
+// brings the first missing field's tab to the front and gives it the focus.
+TEST_F(ProductEditorStandIn, ThePlanWizardsMissingFieldTakesTheFocus) {
+    TPerProd fresh;
+    auto* f = Open<TFramePerProdCRUD>("TFramePerProdCRUD", &fresh);
+    ASSERT_TRUE(f);
+    auto* tab = f->findChild<TFrameProduct*>();
+    ASSERT_NE(tab, nullptr);
+    for (int i = 0; i < 5; ++i) f->frmMenuOptions->btnNext->click();
+    ASSERT_EQ(f->tcProduct->currentIndex(), int(TFramePerProdCRUD::tbiAdvanced));
+    struct TStep {
+        const char* Typed;  // into the field refused before
+        QLineEdit* Refused;
+        const char* Named;
+    } steps[] = {{nullptr, tab->edProductCode, "Código do Produto/Plano"}, {"NOVO-FOCO", tab->edDescription, "Designação"}};
+    QLineEdit* before = nullptr;
+    for (const TStep& s : steps) {
+        SCOPED_TRACE(s.Named);
+        if (s.Typed) QTest::keyClicks(before, QString::fromLatin1(s.Typed));
+        f->frmMenuOptions->btnSave->click();
+        ASSERT_TRUE(WaitForTasks(20000));
+        EXPECT_TRUE(PopupText(*f, TfrFrame::TBasePopup::Info).contains(QString::fromUtf8(s.Named)));
+        EXPECT_EQ(f->PerProdId(), 0) << "nothing saved";
+        EXPECT_TRUE(s.Refused->isVisible()) << "its tab is shown";
+        EXPECT_EQ(f->window()->focusWidget(), s.Refused);
+        f->AutoHideDialog();
+        before = s.Refused;
+    }
+}
+
 }  // namespace
