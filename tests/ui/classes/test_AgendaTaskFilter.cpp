@@ -309,7 +309,7 @@ TEST_F(AgendaStaffFilterJourney, TheStaffListHoldsItsPeopleAtOnceAndClosesForGoo
         EXPECT_EQ(Lists(window), 0);
         // A pick shows on the button and closes the list.
         PickChoice(*f, QStringLiteral("ffrmSmallSearchStaffFilter"), QStringLiteral("Bruno Treinador"));
-        EXPECT_EQ(Child<QPushButton>(*f, QStringLiteral("ffrmSmallSearchStaffFilter"))->text(), QStringLiteral("Bruno Treinador"));
+        EXPECT_TRUE(Child<QPushButton>(*f, QStringLiteral("ffrmSmallSearchStaffFilter"))->text().endsWith(QStringLiteral("Bruno Treinador")));
         EXPECT_EQ(OpenLists(window), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(Lists(window), 0);

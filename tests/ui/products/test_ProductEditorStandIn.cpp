@@ -16,12 +16,12 @@
 #include "Frame.PerProdCRUD.h"
 #include "Frame.ProdAss.h"
 #include "Frame.ProdClu.h"
+#include "ViewModel.ProdClu.h"
 #include "Frame.ProdStock.h"
 #include "Frame.Product.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "ProdGrpDecor.h"
 #include "ProductDecor.h"
-#include "Sys.Connection.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarPermissions.h"
 #include "Ui.GlyphButton.h"
@@ -187,12 +187,10 @@ TEST_F(ProductEditorStandIn, AClubLimitedLoginSeesNoRowOfTheDeniedClubAndItsSave
     const qint64 before = Count(rows, {shirt});
     SignInAs(QStringLiteral("rececao@demo.vantor"));
     qint64 denied = 0;
-    {
-        const auto clubs = TSysConnection::GetInstance().ClubList();
-        ASSERT_TRUE(clubs);
-        for (TClub* c : clubs->Clubs)
-            if (!TSysVarPermissions::HasClubsUIPermission(qint32(c->Id()))) denied = c->Id();
-    }
+    const qint64 last = Count(QStringLiteral("SELECT max(\"Id\") FROM \"Club\""));
+    for (qint64 id = 1; id <= last && denied == 0; ++id)
+        if (Count(QStringLiteral("SELECT count(*) FROM \"Club\" WHERE \"Id\" = ?"), {id}) == 1 && !TSysVarPermissions::HasClubsUIPermission(qint32(id)))
+            denied = id;
     ASSERT_GT(denied, 0) << "the reception is denied a club";
     const QString deniedRows = QStringLiteral("SELECT count(*) FROM \"ProdClu\" WHERE \"ProductId\" = ? AND \"ClubId\" = ?");
     ASSERT_EQ(Count(deniedRows, {shirt, denied}), 1) << "the shirt is sold in the denied club too";

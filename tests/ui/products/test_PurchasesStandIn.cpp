@@ -586,6 +586,9 @@ TEST_F(PurchasesStandIn, ASupplierWithAnInvalidTaxNumberIsToldAtItsField) {
     TFrameEntDocTaxPayNumber* tax = f->frmEntity()->frmEntDocTaxPayNumber();
     ASSERT_NE(tax, nullptr);
     const QString before = Scalar(QStringLiteral("SELECT \"TaxPayerNumber\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {Supplier}).toString();
+    // Contacts the check lets pass.
+    f->ViewModel()->Supplie()->SetEmail(QString::fromUtf8("Não tem"));
+    f->ViewModel()->Supplie()->SetCellPhone(QString::fromUtf8("Não tem"));
     f->tcSupplie()->setCurrentIndex(TFrameSupplieCRUD::tiCurrAcc);
     QLineEdit* nif = tax->edTaxPayerNumber();
     nif->selectAll();
