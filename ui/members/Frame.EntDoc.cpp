@@ -235,7 +235,7 @@ void TFrameEntDoc::RefreshFrame(TEntDoc* aEntDoc, bool aValidateBICSWIFT) {
             const bool bicValid = !aValidateBICSWIFT || FVMEntDocV2->IsValidBICSWIFT(edIBAN->text(), edBICSWIFT->text(), message);
             FLastBicMessage = message;
             QString ibanMessage;
-            SetMark(edIBAN, FVMEntDocV2->IsKnownIBAN(edIBAN->text(), ibanMessage));
+            SetMark(edIBAN, TViewModelEntDoc::IsValidIBAN(edIBAN->text(), ibanMessage));
             SetMark(edBICSWIFT, bicValid);
             SetConfirmMark();
             FIsLoaded = true;
@@ -250,7 +250,7 @@ bool TFrameEntDoc::HasValidPaymentInfo() {
     if (!edBICSWIFT->isEnabled()) return false;
     // The marks may come from a check that has not finished: the texts decide.
     QString ignored;
-    const bool iban = FVMEntDocV2->IsKnownIBAN(edIBAN->text(), ignored);
+    const bool iban = TViewModelEntDoc::IsValidIBAN(edIBAN->text(), ignored);
     const bool bic = FVMEntDocV2->IsValidBICSWIFT(edIBAN->text(), edBICSWIFT->text(), ignored);
     SetMark(edIBAN, iban);
     SetMark(edBICSWIFT, bic);
@@ -371,7 +371,7 @@ void TFrameEntDoc::CheckBothFields() {
         const bool bic = FVMEntDocV2->IsValidBICSWIFT(edIBAN->text(), edBICSWIFT->text(), message);
         FLastBicMessage = message;
         QString ignored;
-        SetMark(edIBAN, FVMEntDocV2->IsKnownIBAN(edIBAN->text(), ignored));
+        SetMark(edIBAN, TViewModelEntDoc::IsValidIBAN(edIBAN->text(), ignored));
         SetMark(edBICSWIFT, bic);
         SetConfirmMark();
     });
@@ -394,11 +394,6 @@ void TFrameEntDoc::edIBANKeyUp() {
     FVMEntDocV2->LoadBankList(
         [this, serial, valid, clean, message]() mutable {
             if (serial != FCheckSerial) return;
-            // With the banks read, a bank code none of them has refuses the IBAN itself.
-            if (valid && !FVMEntDocV2->IsKnownIBAN(clean, message)) {
-                valid = false;
-                SetMark(edIBAN, false);
-            }
             bool bicValid = false;
             if (valid) {
                 bicValid = FVMEntDocV2->RefreshBICSWIFT(clean, message);
@@ -446,7 +441,7 @@ void TFrameEntDoc::edBICSWIFTKeyUp() {
                 QString text = BicMessageText(message, QString());
                 // An IBAN that fails its own check says why, not that it is valid.
                 QString ibanMessage;
-                if (text.isEmpty() && !FVMEntDocV2->IsKnownIBAN(edIBAN->text(), ibanMessage)) text = ibanMessage;
+                if (text.isEmpty() && !TViewModelEntDoc::IsValidIBAN(edIBAN->text(), ibanMessage)) text = ibanMessage;
                 SetCheckText(text.isEmpty() ? IbanValid : text, text.isEmpty());
             }
             SetConfirmMark();

@@ -160,22 +160,6 @@ QString TViewModelEntDoc::TaxPayerNumberRefusal() {
 
 bool TViewModelEntDoc::IsValidIBAN(const QString& aIBAN, QString& aErroInfo) { return TIBAN::ValidIBAN(aIBAN, aErroInfo); }
 
-bool TViewModelEntDoc::IsValidIBAN(const QString& aIBAN, const std::vector<TBankRow>& aBanks, QString& aErroInfo) {
-    if (!TIBAN::ValidIBAN(aIBAN, aErroInfo)) return false;
-    const QString iban = TSysMisc::RemoveCharsExceptDigitsAndLetters(aIBAN).toUpper();
-    const QString country = TIBAN::GetIBANCountryCode(iban), code = TIBAN::GetBankCode(iban);
-    // Only a country whose banks the list holds tells a bank that does not exist.
-    bool countryKnown = false;
-    for (const TBankRow& bank : aBanks) {
-        if (bank.CountryCode.compare(country, Qt::CaseInsensitive) != 0) continue;
-        if (bank.BankCode == code) return true;
-        countryKnown = true;
-    }
-    if (!countryKnown) return true;
-    aErroInfo = UnknownBank.arg(code);
-    return false;
-}
-
 bool TViewModelEntDoc::IsValidBICSWIFT(const QString& aIBAN, const QString& aBICSWIFT, const std::vector<TBankRow>& aBanks,
                                        QString& aErroInfo) {
     // Eight characters name a head office: its branch code is "XXX".
@@ -212,7 +196,7 @@ QString TViewModelEntDoc::PaymentProblemText(TPaymentField aField, const QString
 
 TViewModelEntDoc::TPaymentProblem TViewModelEntDoc::PaymentProblem(const QString& aIBAN, const QString& aBICSWIFT) const {
     QString reason;
-    if (!IsKnownIBAN(aIBAN, reason)) return {TPaymentField::IBAN, PaymentProblemText(TPaymentField::IBAN, reason)};
+    if (!IsValidIBAN(aIBAN, reason)) return {TPaymentField::IBAN, PaymentProblemText(TPaymentField::IBAN, reason)};
     if (!IsValidBICSWIFT(aIBAN, aBICSWIFT, reason)) return {TPaymentField::BIC, PaymentProblemText(TPaymentField::BIC, reason)};
     return {};
 }
@@ -220,7 +204,7 @@ TViewModelEntDoc::TPaymentProblem TViewModelEntDoc::PaymentProblem(const QString
 bool TViewModelEntDoc::RefreshBICSWIFT(const QString& aIBAN, QString& aErroInfo) {
     if (!FEntDocDecor) return false;
     const QString iban = TSysMisc::RemoveCharsExceptDigitsAndLetters(aIBAN);
-    if (!IsKnownIBAN(iban, aErroInfo)) {
+    if (!TIBAN::ValidIBAN(iban, aErroInfo)) {
         FEntDocDecor->SetBICSWIFT(QString());
         return false;
     }

@@ -93,12 +93,6 @@ public:
 
     // --- IBAN, BIC and mandate ----------------------------------------------
     static bool IsValidIBAN(const QString& aIBAN, QString& aErroInfo);
-    // The same, and a bank code no bank of the IBAN's country has, where the
-    // banks given hold that country's banks, refuses the IBAN (UnknownBank).
-    static bool IsValidIBAN(const QString& aIBAN, const std::vector<TBankRow>& aBanks, QString& aErroInfo);
-    // Against the bank list read (see LoadBankList).
-    bool IsKnownIBAN(const QString& aIBAN, QString& aErroInfo) const { return IsValidIBAN(aIBAN, FBanks, aErroInfo); }
-    static inline const QString UnknownBank = QStringLiteral("IBAN inválido: o código de banco %1 não existe.");
     // The checks of a BIC against an IBAN and the banks given: false with
     // the reason, or true (with BicNotRegistered when no bank of the IBAN's
     // code and country has that BIC).

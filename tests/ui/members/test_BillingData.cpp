@@ -200,35 +200,6 @@ TEST(BillingViewModel, IbanOutsideSepaSaysSo) {
     EXPECT_EQ(error, QString());
 }
 
-// A bank code no bank of a country whose banks are known has: the IBAN is
-// refused, in its own words, not as a missing BIC.
-TEST(BillingViewModel, AnIbanOfNoKnownBankIsRefusedAsAnIban) {
-    struct TCase {
-        const char* Name;
-        const char* Iban;
-        const std::vector<TViewModelEntDoc::TBankRow>* Banks;
-        bool Valid;
-        QString Error;
-    };
-    const std::vector<TViewModelEntDoc::TBankRow> none;
-    const TCase cases[] = {
-        {"a Portuguese bank not in the list", "PT50 0002 0123 1234 5678 9015 4", &kBanks, false, TViewModelEntDoc::UnknownBank.arg(QStringLiteral("0002"))},
-        {"a Portuguese bank in the list", "PT50003501231234567890161", &kBanks, true, QString()},
-        {"a country whose banks the list does not hold", "DE89370400440532013000", &kBanks, true, QString()},
-        {"no list read yet", "PT50000201231234567890154", &none, true, QString()},
-        {"wrong check digits say so first", "PT51003501231234567890161", &kBanks, false, QString()},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        QString error;
-        EXPECT_EQ(TViewModelEntDoc::IsValidIBAN(QString::fromLatin1(c.Iban), *c.Banks, error), c.Valid);
-        if (c.Valid) EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-        else if (!c.Error.isEmpty()) EXPECT_EQ(error, c.Error);
-        else EXPECT_FALSE(error.isEmpty());
-        if (!c.Valid) EXPECT_EQ(TViewModelEntDoc::PaymentProblemText(TViewModelEntDoc::TPaymentField::IBAN, error).left(4), QStringLiteral("IBAN"));
-    }
-}
-
 TEST(BillingViewModel, NewBillingDataWithoutTermGetsTermOneWithoutAChange) {
     TViewModelEntDoc vm;
     TObserverSpy spy;

@@ -19,7 +19,6 @@
 #include "Frame.CustomBIV2.h"
 #include "Frame.DiscGrpCRUD.h"
 #include "Frame.EntDoc.h"
-#include "ViewModel.EntDoc.h"
 #include "Frame.EntDocDiscoun.h"
 #include "Frame.EntDocDiscounV2.h"
 #include "Frame.EntDocV2.h"
@@ -390,13 +389,12 @@ TEST_F(BillingFlows, IbanOfASeededBankFillsBicAndMandateAndIsSaved) {
     ASSERT_TRUE(pay);
     ASSERT_TRUE(WaitUntil([pay] { return pay->IsLoaded(); }));
     ASSERT_TRUE(pay->edIBAN->isEnabled());
-    // No Portuguese bank of the table has its code: the IBAN is refused, in its own words.
+    // Its BIC is empty: not detected.
     pay->edIBAN->setFocus();
     QTest::keyClick(pay->edIBAN, Qt::Key_End);
     QTest::keyClick(pay->edIBAN, Qt::Key_Space);
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(pay->lblCheck->property("Message").toString(), TViewModelEntDoc::UnknownBank.arg(QStringLiteral("0079")));
-    EXPECT_EQ(pay->edIBAN->property("Tag").toInt(), 0);
+    EXPECT_EQ(pay->lblCheck->property("Message").toString(), TFrameEntDoc::BicMissing);
     EXPECT_EQ(pay->edBICSWIFT->property("Tag").toInt(), 0);
     EXPECT_FALSE(pay->HasValidPaymentInfo());
 
