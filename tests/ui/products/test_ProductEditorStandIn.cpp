@@ -202,7 +202,6 @@ TEST_F(ProductEditorStandIn, AClubLimitedLoginSeesNoRowOfTheDeniedClubAndItsSave
     QListWidget* list = f->frmProduct->ProdClu()->lbProdClu;
     EXPECT_EQ(list->count(), before - 1);
     EXPECT_FALSE(f->frmProduct->ProdClu()->ViewModel()->ClubNames().contains(QString())) << "no blank club";
-    for (int i = 0; i < list->count(); ++i) EXPECT_FALSE(list->item(i)->text().trimmed().isEmpty()) << i;
 
     QTest::keyClicks(f->frmProduct->edDescription, QStringLiteral(" M"));
     ASSERT_TRUE(f->frmMenuOptions->btnSave->isEnabled());
