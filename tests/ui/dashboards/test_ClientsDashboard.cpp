@@ -51,6 +51,11 @@ TEST(ClientsDashboardRules, AxisStepOfTheDecidedRule) {
     EXPECT_DOUBLE_EQ(a.Max, 63);
     EXPECT_DOUBLE_EQ(a.Step, 10);
     EXPECT_DOUBLE_EQ(R::Axis(0, 0).Max, 100) << "all zero: least + 100";
+    // One month shown: its value inside the range, a step each side.
+    const R::TAxis one = R::Axis(339, 339);
+    EXPECT_DOUBLE_EQ(one.Min, 329);
+    EXPECT_DOUBLE_EQ(one.Max, 349);
+    EXPECT_DOUBLE_EQ(R::Axis(4, 4).Min, 0) << "never below zero";
     const auto ticks = R::Ticks(R::Axis(0, 80));
     ASSERT_FALSE(ticks.isEmpty());
     EXPECT_DOUBLE_EQ(ticks.first().second, 0);
