@@ -446,6 +446,10 @@ QString TFormatSettings::FormatFloat(const QString& aFormat, double aValue, cons
     return ApplySection(sections[0], absValue, aValue < 0, aSettings);
 }
 
+QString TFormatSettings::PercentText(double aValue, const TFormatSettings& aSettings) {
+    return FloatToStr(aValue, aSettings) + QLatin1Char('%');
+}
+
 QString TFormatSettings::FloatToStr(double aValue, const TFormatSettings& aSettings) {
     if (std::isnan(aValue)) return QStringLiteral("NAN");
     if (std::isinf(aValue)) return aValue > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");

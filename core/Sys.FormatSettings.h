@@ -54,6 +54,8 @@ public:
     static QString FixedText(double aValue, int aDecimals = 2, const TFormatSettings& aSettings = Global());
     // Shortest general form with up to 15 significant digits ("1234,5", "1E20").
     static QString FloatToStr(double aValue, const TFormatSettings& aSettings = Global());
+    // A tax or discount rate as documents show it, on screen and printed ("6%", "6,5%").
+    static QString PercentText(double aValue, const TFormatSettings& aSettings = Global());
     // A date in the order of ShortDateFormat with DateSeparator, optionally
     // followed by a time "h:n[:s[.z]]"; or a time alone. Two-digit years fall
     // within 50 years of the current one; a missing year is the current one.

@@ -11,6 +11,7 @@
 #include "DB.Schema.Views.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -104,6 +105,21 @@ inline qint64 FirstKey(TServerStore& aStore, const QString& aSql, const QVariant
     const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
     q.finish();
     return id;
+}
+
+// The rows of a product's clubs (ProdClu) that name a club the caller may
+// not see: it reads them without their club, so its save of the list keeps
+// them as they are stored (neither rewritten nor deleted).
+inline QSet<qint64> HiddenClubRows(TCallContext& c, qint64 aProductId) {
+    QSet<qint64> rows;
+    if (aProductId <= 0 || !c.DeniesSomeClub()) return rows;
+    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"Id\", COALESCE(\"ClubId\", 0) FROM \"ProdClu\" WHERE \"ProductId\" = ?"), {aProductId});
+    QList<std::pair<qint64, qint64>> read;
+    while (q.next()) read.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
+    q.finish();
+    for (const auto& [row, club] : read)
+        if (c.ClubDenied(club)) rows.insert(row);
+    return rows;
 }
 
 // The second column of every row by the first (a key): the names of a

@@ -157,11 +157,12 @@ QByteArray RepInvoice(const TInvoiceView& v, bool aA5, const QString& aFamily) {
     html += QStringLiteral("<table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Código</th><th>Descrição</th><th align=\"right\">Qtd.</th><th align=\"right\">Preço</th>"
                            "<th align=\"right\">IVA</th><th align=\"right\">Valor</th></tr>");
     for (const TDocumentInvoiceItemView* i : v.DocumentInvoiceItemList()) {
-        html += QStringLiteral("<tr><td>%1</td><td>%2%3</td><td align=\"right\">%4</td><td align=\"right\">%5</td><td align=\"right\">%6%</td>"
+        html += QStringLiteral("<tr><td>%1</td><td>%2%3</td><td align=\"right\">%4</td><td align=\"right\">%5</td><td align=\"right\">%6</td>"
                                "<td align=\"right\">%7</td></tr>")
                     .arg(RepEsc(i->ProductCode()), RepEsc(i->Description()),
                          i->Description2().isEmpty() ? QString() : QStringLiteral("<br/><span class=\"small\">%1</span>").arg(RepEsc(i->Description2())),
-                         RepGeneral(i->Quantity()), RepMoney(i->UnitPrice()), RepGeneral(i->TaxPercent()), RepMoney(i->AmountTotal()));
+                         RepGeneral(i->Quantity()), RepMoney(i->UnitPriceWithTax()), TFormatSettings::PercentText(i->TaxPercent()),
+                         RepMoney(i->AmountTotal()));
     }
     html += QStringLiteral("</table>");
     html += RepCorrected(v);
@@ -170,8 +171,8 @@ QByteArray RepInvoice(const TInvoiceView& v, bool aA5, const QString& aFamily) {
         html += QStringLiteral("<h2>Resumo de impostos</h2><table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><th align=\"right\">Taxa</th><th align=\"right\">Incid.</th>"
                                "<th align=\"right\">Valor</th><th width=\"16\"></th><th>Isenção</th></tr>");
         for (const TDocumentTaxView* t : v.DocumentTaxList())
-            html += QStringLiteral("<tr><td align=\"right\">%1%</td><td align=\"right\">%2</td><td align=\"right\">%3</td><td></td><td>%4 %5</td></tr>")
-                        .arg(RepGeneral(t->TaxPercent()), RepMoney(t->TaxIncidence()), RepMoney(t->TaxAmount()), RepEsc(t->TaxExCode()),
+            html += QStringLiteral("<tr><td align=\"right\">%1</td><td align=\"right\">%2</td><td align=\"right\">%3</td><td></td><td>%4 %5</td></tr>")
+                        .arg(TFormatSettings::PercentText(t->TaxPercent()), RepMoney(t->TaxIncidence()), RepMoney(t->TaxAmount()), RepEsc(t->TaxExCode()),
                              RepEsc(t->TaxExDescription()));
         html += QStringLiteral("</table>");
     }

@@ -158,6 +158,60 @@ QString SeedSeasonName(const TServerStore& aStore) {
     return QStringLiteral("Época %1/%2").arg(from).arg(from + 1);
 }
 
+namespace {
+
+// A last entry some area gave a person directly becomes a passage through
+// the entrance at that moment; then each person's last entry is their
+// latest passage, as the door marks it: none without one.
+void SeedLastEntriesThroughPassages(TServerStore& aStore) {
+    const TDateTime now = aStore.Now();
+    const qint64 door = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"AccDev\" ORDER BY (\"DeviceName\" = 'Torniquete entrada') DESC, \"Id\""));
+    const qint64 zone = door > 0 ? FirstKey(aStore, QStringLiteral("SELECT \"AccZoneId\" FROM \"AccDev\" WHERE \"Id\" = ?"), {door}) : 0;
+    const qint64 firstClub = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\""));
+    struct TLast {
+        qint64 Entity, Club, At;
+    };
+    QList<TLast> missing;
+    {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT e.\"Id\", COALESCE(e.\"ClubId\", 0), e.\"LastCheckIn\" FROM \"Entity\" e "
+                                                     "WHERE COALESCE(e.\"LastCheckIn\", 0) > 0 AND e.\"LastCheckIn\" <= ? AND e.\"LastCheckIn\" > "
+                                                     "COALESCE((SELECT MAX(a.\"CheckIn\") FROM \"AccReq\" a WHERE a.\"EntityId\" = e.\"Id\" "
+                                                     "AND a.\"ValidAccess\" = 1 AND a.\"CheckIn\" <= ?), 0) ORDER BY e.\"Id\""),
+                               {now.Ms(), now.Ms()});
+        while (q.Next()) missing << TLast{q.Int(0), q.Int(1), q.Int(2)};
+    }
+    if (door > 0 && firstClub > 0) {
+        TObjectArena arena;
+        for (const TLast& l : missing) {
+            const TDateTime at = TDateTime::FromMs(l.At);
+            auto* r = arena.Make<TAccReq>();
+            r->SetCardNumber(QStringLiteral("7%1").arg(l.Entity, 9, 10, QLatin1Char('0')));
+            r->SetCheckIn(at);
+            const TDateTime out = at.AddMinutes(55);
+            if (out <= now) {
+                r->SetCheckOut(out);
+                r->SetAccDevIdOut(Ref<TAccDev>(arena, door));
+            }
+            r->SetBlockCheckIn(0);
+            r->SetBlockCheckOut(0);
+            r->SetValidAccess(1);
+            r->SetRecVersion(at);
+            r->SetEntityId(Ref<TEntity>(arena, l.Entity));
+            r->SetClubId(Ref<TClub>(arena, l.Club > 0 ? l.Club : firstClub));
+            r->SetAccZoneId(Ref<TAccZone>(arena, zone));
+            r->SetAccDevIdIn(Ref<TAccDev>(arena, door));
+            aStore.Save(r);
+        }
+    }
+    const QString latest = QStringLiteral("(SELECT MAX(a.\"CheckIn\") FROM \"AccReq\" a WHERE a.\"EntityId\" = \"Entity\".\"Id\" "
+                                          "AND a.\"ValidAccess\" = 1 AND a.\"CheckIn\" <= ?)");
+    aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"LastCheckIn\" = %1 WHERE COALESCE(\"LastCheckIn\", 0) <> COALESCE(%1, 0)").arg(latest),
+               {now.Ms(), now.Ms()})
+        .finish();
+}
+
+}  // namespace
+
 void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedTime) {
     aStore.SetClock([aSeedTime] { return aSeedTime; });
     aStore.Begin();
@@ -578,14 +632,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
         // The pending members whose first quota an area's sales settled are
         // active, as the program makes them after each write.
         ServerMemberState::ActivatePaidMembers(aStore);
-        // Each person's last entry is at least their latest entry through a
-        // door, as the door marks it (the areas write their passages whole).
-        aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"LastCheckIn\" = (SELECT MAX(a.\"CheckIn\") FROM \"AccReq\" a WHERE "
-                                  "a.\"EntityId\" = \"Entity\".\"Id\" AND a.\"ValidAccess\" = 1 AND a.\"CheckIn\" <= ?) WHERE "
-                                  "(SELECT MAX(a.\"CheckIn\") FROM \"AccReq\" a WHERE a.\"EntityId\" = \"Entity\".\"Id\" AND a.\"ValidAccess\" = 1 "
-                                  "AND a.\"CheckIn\" <= ?) > COALESCE(\"LastCheckIn\", 0)"),
-                   {aStore.Now().Ms(), aStore.Now().Ms()})
-            .finish();
+        SeedLastEntriesThroughPassages(aStore);
         aStore.Commit();
     } catch (...) {
         aStore.Rollback();

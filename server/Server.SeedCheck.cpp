@@ -161,6 +161,25 @@ std::optional<TFault> NothingAfterNow(TServerStore& aStore, const TDateTime& aNo
     return std::nullopt;
 }
 
+std::optional<TFault> LastEntriesArePassages(TServerStore& aStore, const TDateTime& aNow) {
+    TFaultTally faults(QStringLiteral("last entries are passages"));
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT e.\"Id\", COALESCE(c.\"CustomCod\", ''), COALESCE(e.\"LastCheckIn\", 0), "
+                                                 "COALESCE((SELECT MAX(a.\"CheckIn\") FROM \"AccReq\" a WHERE a.\"EntityId\" = e.\"Id\" "
+                                                 "AND a.\"ValidAccess\" = 1 AND a.\"CheckIn\" <= ?), 0) AS Latest FROM \"Entity\" e "
+                                                 "LEFT JOIN \"Custom\" c ON c.\"Id\" = e.\"Id\" WHERE COALESCE(e.\"LastCheckIn\", 0) <> Latest "
+                                                 "ORDER BY e.\"Id\""),
+                           {aNow.Ms()});
+    while (q.Next()) {
+        const qint64 stored = q.Int(2), latest = q.Int(3);
+        faults.Offends([&] {
+            return QStringLiteral("person #%1 %2: last entry %3, latest passage %4")
+                .arg(q.Int(0))
+                .arg(q.Text(1), stored ? SeedCheckMoment(stored) : QStringLiteral("none"), latest ? SeedCheckMoment(latest) : QStringLiteral("none"));
+        });
+    }
+    return faults.Result();
+}
+
 std::optional<TFault> StatusColumnIsHistory(TServerStore& aStore, const TDateTime& aNow) {
     struct TMember {
         qint64 Id;
@@ -461,7 +480,8 @@ std::optional<TFault> ArchiveLinksAnswer(TServerStore& aStore, const TContext& a
 
 QList<TFault> Run(TServerStore& aStore, const TContext& aContext) {
     QList<TFault> out;
-    for (std::optional<TFault> f : {NothingAfterNow(aStore, aContext.Now), StatusColumnIsHistory(aStore, aContext.Now),
+    for (std::optional<TFault> f : {NothingAfterNow(aStore, aContext.Now), LastEntriesArePassages(aStore, aContext.Now),
+                                    StatusColumnIsHistory(aStore, aContext.Now),
                                     StatesFollowPayments(aStore, aContext.Now), StockIsDocuments(aStore),
                                     DocumentsAddUp(aStore), SignaturesVerify(aStore), RunsMatchTheirFiles(aStore), TaxNumbersAreValid(aStore),
                                     ArchiveLinksAnswer(aStore, aContext), QuotasSpanTheirPeriods(aStore), AgendaCategoriesOnce(aStore),

@@ -8,6 +8,8 @@
 //     sent, cash movements, tasks done, answers given, runs made and answered;
 //     what is planned (quotas, classes, appointments, bookings' classes,
 //     scheduled messages) may lie ahead
+//   last entries are passages: each person's stored last entry is their
+//     latest valid passage by now, and one with a passage has it stored
 //   status column is the history: each member's column is the state its
 //     status periods give now (no state without a period)
 //   states follow plans and payments: a member subscribed with a plan is
@@ -66,6 +68,7 @@ struct TContext {
 };
 
 std::optional<TFault> NothingAfterNow(TServerStore& aStore, const TDateTime& aNow);
+std::optional<TFault> LastEntriesArePassages(TServerStore& aStore, const TDateTime& aNow);
 std::optional<TFault> StatusColumnIsHistory(TServerStore& aStore, const TDateTime& aNow);
 std::optional<TFault> StatesFollowPayments(TServerStore& aStore, const TDateTime& aNow);
 std::optional<TFault> StockIsDocuments(TServerStore& aStore);

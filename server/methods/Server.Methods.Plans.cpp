@@ -219,11 +219,12 @@ QByteArray CatalogueGetPlan(TCallContext& c) {
 // client never read is left as stored.
 template <typename TRow, typename TSetOwner>
 void CatalogueReplaceRows(TServerStore& aStore, const TDBList<TRow>& aSent, const QString& aOwnerColumn, qint64 aPlanId,
-                          TSetOwner aSetOwner) {
+                          TSetOwner aSetOwner, const QSet<qint64>& aKeep = {}) {
     if (aSent.HasUnreadDescriptor()) return;
     const QList<qint64> stored = aStore.Keys(TRow::StaticMeta, QStringLiteral("\"%1\" = ?").arg(aOwnerColumn), {aPlanId});
-    QList<qint64> kept;
+    QList<qint64> kept(aKeep.begin(), aKeep.end());
     for (TRow* row : aSent) {
+        if (aKeep.contains(row->Id())) continue;
         // A row of another plan is never taken over: it becomes a new one.
         if (row->Id() != 0 && !stored.contains(row->Id())) row->SetId(0);
         aSetOwner(row);
@@ -292,6 +293,7 @@ TCatalogueSaved CatalogueSavePlan(TCallContext& c, TPerProd* aPlan, bool aForceP
     aPlan->SetCheckSchedule(aPlan->SchPProList().HasUnreadDescriptor() ? aPlan->CheckSchedule()
                                                                        : (aPlan->SchPProList().IsEmpty() ? 0 : 1));
     r.Inserted = id == 0;
+    const QSet<qint64> hidden = HiddenClubRows(c, aPlan->Id());
     r.Id = c.Store.Save(aPlan, TServerStore::TSecrets::KeepCredentials);
     auto* self = Ref<TPerProd>(arena, r.Id);
     CatalogueReplaceRows(c.Store, aPlan->AZ_ProdList(), QStringLiteral("ProductId"), r.Id,
@@ -301,7 +303,7 @@ TCatalogueSaved CatalogueSavePlan(TCallContext& c, TPerProd* aPlan, bool aForceP
     CatalogueReplaceRows(c.Store, aPlan->ProdClaList(), QStringLiteral("ProductId"), r.Id,
                          [&](TProdCla* aRow) { aRow->SetProductId(self); });
     CatalogueReplaceRows(c.Store, aPlan->ProdCluList(), QStringLiteral("ProductId"), r.Id,
-                         [&](TProdClu* aRow) { aRow->SetProductId(self); });
+                         [&](TProdClu* aRow) { aRow->SetProductId(self); }, hidden);
     r.Success = true;
     return r;
 }

@@ -69,12 +69,14 @@ QString ProductsMissing(TServerStore& aStore, const TOthProd* aProduct) {
 // (the club, the associated product; the first sent counts), a stored row
 // no longer sent deleted. A list the client never read is left as stored.
 template <typename TRow, typename TKeyOf, typename TSetOwner>
-void ProductsReplaceRows(TServerStore& aStore, const TDBList<TRow>& aSent, qint64 aProductId, TKeyOf aKeyOf, TSetOwner aSetOwner) {
+void ProductsReplaceRows(TServerStore& aStore, const TDBList<TRow>& aSent, qint64 aProductId, TKeyOf aKeyOf, TSetOwner aSetOwner,
+                         const QSet<qint64>& aKeep = {}) {
     if (aSent.HasUnreadDescriptor()) return;
     const QList<qint64> stored = aStore.Keys(TRow::StaticMeta, QStringLiteral("\"ProductId\" = ?"), {aProductId});
     QSet<qint64> seen;
-    QList<qint64> kept;
+    QList<qint64> kept(aKeep.begin(), aKeep.end());
     for (TRow* row : aSent) {
+        if (aKeep.contains(row->Id())) continue;
         const qint64 key = aKeyOf(row);
         if (key <= 0 || seen.contains(key)) continue;
         seen.insert(key);
@@ -108,11 +110,12 @@ QByteArray ProductsSaveUpdate(TCallContext& c) {
     if (ProductsKey(product->ProdUniId()) <= 0) product->SetProdUniId(Ref<TProdUni>(arena, ProductsUnit(c.Store)));
     product->SetProductCode(product->ProductCode().trimmed());
     product->SetPeriodicProduct(0);
+    const QSet<qint64> hidden = HiddenClubRows(c, id);
     const qint64 saved = c.Store.Save(product);
     auto* self = Ref<TProduct>(arena, saved);
     ProductsReplaceRows(
         c.Store, product->ProdCluList(), saved, [](const TProdClu* aRow) { return ProductsKey(aRow->ClubId()); },
-        [&](TProdClu* aRow) { aRow->SetProductId(self); });
+        [&](TProdClu* aRow) { aRow->SetProductId(self); }, hidden);
     ProductsReplaceRows(
         c.Store, product->ProdAssList(), saved, [](const TProdAss* aRow) { return ProductsKey(aRow->ProductIdPA()); },
         [&](TProdAss* aRow) { aRow->SetProductId(self); });

@@ -95,7 +95,9 @@ TEST(ServerReportLayouts, AmountsReadWithTheScreensDecimalComma) {
     auto* item = v.DocumentInvoiceItemList().Own(std::make_unique<TDocumentInvoiceItemView>());
     item->SetDescription(QStringLiteral("Toalha"));
     item->SetQuantity(1.5);
-    item->SetUnitPrice(21.63);
+    // The line's price as the document detail shows it: with its tax.
+    item->SetUnitPriceWithTax(21.63);
+    item->SetUnitPrice(20.31);
     item->SetTaxPercent(6.5);
     item->SetAmountTotal(32.44);
     auto* tax = v.DocumentTaxList().Own(std::make_unique<TDocumentTaxView>());
@@ -110,7 +112,7 @@ TEST(ServerReportLayouts, AmountsReadWithTheScreensDecimalComma) {
     const TReadPdf r = ReadLaidOut(*pdf);
     for (const char* shown : {"1,5", "21,63", "6,5%", "TotaldoDocumento:32,44", "TotalaPagar:32,44", "23%", "26,37", "6,07"})
         EXPECT_TRUE(Has(r.Text, QString::fromUtf8(shown))) << shown << " in " << r.Text.toStdString();
-    for (const char* notShown : {"32.44", "21.63", "26.37", "6.07", "1.5"}) EXPECT_FALSE(Has(r.Text, QString::fromUtf8(notShown))) << notShown;
+    for (const char* notShown : {"32.44", "21.63", "26.37", "6.07", "1.5", "20,31"}) EXPECT_FALSE(Has(r.Text, QString::fromUtf8(notShown))) << notShown;
 }
 
 // The fiscal QR image: every module of the encoder's symbol a black or white

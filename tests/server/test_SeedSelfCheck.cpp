@@ -385,6 +385,7 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
     using TCheck = std::function<std::optional<SeedCheck::TFault>(TServerStore&)>;
     const TCheck afterNow = [&](TServerStore& s) { return SeedCheck::NothingAfterNow(s, context.Now); };
     const TCheck states = [&](TServerStore& s) { return SeedCheck::StatusColumnIsHistory(s, context.Now); };
+    const TCheck entries = [&](TServerStore& s) { return SeedCheck::LastEntriesArePassages(s, context.Now); };
     const TCheck payments = [&](TServerStore& s) { return SeedCheck::StatesFollowPayments(s, context.Now); };
     const TCheck stock = [](TServerStore& s) { return SeedCheck::StockIsDocuments(s); };
     const TCheck sums = [](TServerStore& s) { return SeedCheck::DocumentsAddUp(s); };
@@ -420,6 +421,15 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
          QStringLiteral("UPDATE main.\"Documen\" SET \"DocumentDate\" = %2 WHERE \"Id\" = %1"), QStringLiteral("Documen #%1")},
         {"a sign-in tomorrow", "nothing happened after now", afterNow, QStringLiteral("SELECT MIN(\"Id\") FROM \"ULogin\""),
          QStringLiteral("UPDATE main.\"ULogin\" SET \"RecVersion\" = %2 WHERE \"Id\" = %1"), QStringLiteral("ULogin #%1")},
+        {"a last entry yesterday of a member who never passed the door", "last entries are passages", entries,
+         QStringLiteral("SELECT MIN(m.\"Id\") FROM \"Member\" m WHERE NOT EXISTS (SELECT 1 FROM \"AccReq\" a WHERE a.\"EntityId\" = m.\"Id\")"),
+         QStringLiteral("UPDATE main.\"Entity\" SET \"LastCheckIn\" = %2 - 2 * 86400000 WHERE \"Id\" = %1"), QStringLiteral("person #%1 ")},
+        {"a last entry a minute after the latest passage", "last entries are passages", entries,
+         QStringLiteral("SELECT MIN(\"EntityId\") FROM \"AccReq\" WHERE \"ValidAccess\" = 1"),
+         QStringLiteral("UPDATE main.\"Entity\" SET \"LastCheckIn\" = \"LastCheckIn\" + 60000 WHERE \"Id\" = %1"), QStringLiteral("person #%1 ")},
+        {"a passage with no last entry stored", "last entries are passages", entries,
+         QStringLiteral("SELECT MIN(\"EntityId\") FROM \"AccReq\" WHERE \"ValidAccess\" = 1"),
+         QStringLiteral("UPDATE main.\"Entity\" SET \"LastCheckIn\" = NULL WHERE \"Id\" = %1"), QStringLiteral("person #%1 ")},
         {"a column ahead of its history", "status column is the history", states, activeMember,
          QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = 3 WHERE \"Id\" = %1"), QStringLiteral("member #%1 ")},
         {"a state no period gives", "status column is the history", states, activeMember,

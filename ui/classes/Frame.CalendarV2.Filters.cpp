@@ -448,6 +448,13 @@ void TFrameCalendarV2::ShowStaffTypePicker() {
 
 void TFrameCalendarV2::ShowStaffPicker() {
     if (FLookup) FLookup->deleteLater();
+    // The people come with the list, whichever view was shown before.
+    if (!FVMCalendar->HasStaffList()) {
+        FVMCalendar->LoadStaffList([this] {
+            if (FVMCalendar->HasStaffList()) ShowStaffPicker();
+        });
+        return;
+    }
     CalendarFilterPopup::TRows rows{{CalendarIds::All, QStringLiteral("Todos")}};
     QHash<qint64, int> kinds;
     kinds.insert(CalendarIds::All, CalendarIds::None);
@@ -455,7 +462,6 @@ void TFrameCalendarV2::ShowStaffPicker() {
         rows << std::pair<qint64, QString>{e->Id(), e->Name()};
         kinds.insert(e->Id(), e->EntityTypeId());
     }
-    if (!FVMCalendar->HasStaffList()) rows << std::pair<qint64, QString>{CalendarIds::None, QStringLiteral("Sem responsável")};
     FLookup = CalendarFilterPopup::Open(this, ffrmSmallSearchStaffFilter, QStringLiteral("ffrmSmallSearchStaffFilterOS"), rows,
                                 [this, kinds](qint64 aId, const QString& aText) {
                                     FVMCalendar->SetEntityViewFilter(aId, aText, kinds.value(aId, CalendarIds::None));

@@ -53,6 +53,13 @@ QList<TCalendarEventType> calendarTypesOf(const TDBList<TEventTp>* aList) {
 
 }  // namespace
 
+// The staff of the planner's columns and of the filters, with their client.
+struct TViewModelCalendarV2::TStaffKeep {
+    TDBClientEntity Client;
+    std::unique_ptr<TDBList<TEntityView>> List;
+    TEntityView None;
+};
+
 // What one load brings back to the GUI thread, with the clients (and arenas)
 // that own it.
 struct TViewModelCalendarV2::TLoadResult {
@@ -67,11 +74,6 @@ struct TViewModelCalendarV2::TLoadResult {
         TDBOwnedList<TTaskXResumeByStaff> ByStaff;
     };
     std::shared_ptr<TKeep> Keep = std::make_shared<TKeep>();
-    struct TStaffKeep {
-        TDBClientEntity Client;
-        std::unique_ptr<TDBList<TEntityView>> List;
-        TEntityView None;
-    };
     std::shared_ptr<TStaffKeep> Staff;
     struct TStudioKeep {
         TDBClientStudio Client;
@@ -434,10 +436,7 @@ void TViewModelCalendarV2::Load(const TCalendarLoadRequest& aRequest) {
             const auto taskTypeHolder = calendarIdList(taskIds);
             const TDBList<TId>& typeList = typeHolder->List;
             const TDBList<TId>& taskTypeList = taskTypeHolder->List;
-            if (r.LoadStaff) {
-                res.Staff = std::make_shared<TLoadResult::TStaffKeep>();
-                res.Staff->List = res.Staff->Client.GetAllEntityViewByEntityTypeCalendarWithPhotos(calendarIdList(StaffKinds())->List);
-            }
+            if (r.LoadStaff) res.Staff = ReadStaff();
             if (r.LoadStudios) {
                 res.Studios = std::make_shared<TLoadResult::TStudioKeep>();
                 res.Studios->List = res.Studios->Client.GetAllByClub(r.ClubId, r.CompanyId);
@@ -463,23 +462,46 @@ void TViewModelCalendarV2::Load(const TCalendarLoadRequest& aRequest) {
         [this](const QString& aText) { emit LoadFailed(aText); });
 }
 
+std::shared_ptr<TViewModelCalendarV2::TStaffKeep> TViewModelCalendarV2::ReadStaff() {
+    auto staff = std::make_shared<TStaffKeep>();
+    staff->List = staff->Client.GetAllEntityViewByEntityTypeCalendarWithPhotos(calendarIdList(StaffKinds())->List);
+    return staff;
+}
+
+void TViewModelCalendarV2::ApplyStaff(const std::shared_ptr<TStaffKeep>& aStaff) {
+    auto& s = *aStaff;
+    s.None.SetId(CalendarIds::None);
+    s.None.SetEntityTypeId(CalendarIds::None);
+    s.None.SetName(QStringLiteral("Sem responsável"));
+    FStaffEntityViewList.clear();
+    FStaffEntityViewList << &s.None;
+    if (s.List)
+        for (TEntityView* e : *s.List) FStaffEntityViewList << e;
+    FStaffKeep = aStaff;
+    FStaffLoaded = true;
+}
+
+void TViewModelCalendarV2::LoadStaffList(std::function<void()> aDone) {
+    if (FStaffLoaded) {
+        aDone();
+        return;
+    }
+    Tasks().Run(
+        QStringLiteral("staff"), [] { return ReadStaff(); },
+        [this, aDone](std::shared_ptr<TStaffKeep>&& aStaff) {
+            // A planner load may have brought them meanwhile.
+            if (!FStaffLoaded) ApplyStaff(aStaff);
+            aDone();
+        },
+        [this](const QString& aText) { emit LoadFailed(aText); });
+}
+
 void TViewModelCalendarV2::ApplyLoad(TLoadResult&& aResult) {
     if (aResult.HasEventTypes) {
         FEventTpList = aResult.Types;
         FEventTypesLoaded = true;
     }
-    if (aResult.Staff) {
-        auto& s = *aResult.Staff;
-        s.None.SetId(CalendarIds::None);
-        s.None.SetEntityTypeId(CalendarIds::None);
-        s.None.SetName(QStringLiteral("Sem responsável"));
-        FStaffEntityViewList.clear();
-        FStaffEntityViewList << &s.None;
-        if (s.List)
-            for (TEntityView* e : *s.List) FStaffEntityViewList << e;
-        FStaffKeep = aResult.Staff;
-        FStaffLoaded = true;
-    }
+    if (aResult.Staff) ApplyStaff(aResult.Staff);
     if (aResult.Studios) {
         auto& s = *aResult.Studios;
         s.None.SetId(CalendarIds::None);

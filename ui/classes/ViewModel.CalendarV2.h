@@ -279,6 +279,10 @@ public:
     const QList<TTaskXResumeByDate*>& TaskXResumeByDate() const { return FTaskXResumeByDateList; }
     const QList<TTaskXResumeByStaff*>& TaskXResumeByStaff() const { return FTaskXResumeByStaffList; }
     bool HasStaffList() const { return FStaffLoaded; }
+    // The staff list once (channel "staff"), for a filter that lists them
+    // before any staff view loaded them; aDone when they are in (at once
+    // when they are).
+    void LoadStaffList(std::function<void()> aDone);
     // "Sem responsável" first.
     const QList<TEntityView*>& StaffEntityViewList() const { return FStaffEntityViewList; }
     // "Sem Espaço" first.
@@ -324,7 +328,10 @@ signals:
 
 private:
     struct TLoadResult;
+    struct TStaffKeep;
     void ApplyLoad(TLoadResult&& aResult);
+    static std::shared_ptr<TStaffKeep> ReadStaff();
+    void ApplyStaff(const std::shared_ptr<TStaffKeep>& aStaff);
     void InitStaffFilter();
     void FillEventCommon(TEventView& aEvent, TDateTime aStart, TDateTime aEnd, qint64 aOwnerId, const QString& aOwnerName,
                          qint64 aStudioId, const QString& aStudioName, int aOwnerKind);

@@ -1,5 +1,7 @@
 #include "Dashboard.Clients.Rules.h"
 
+#include <algorithm>
+
 #include "Dashboard.Sales.Rules.h"
 #include "DB.SchemaEnum.h"
 #include "Enum.Translator.h"
@@ -54,6 +56,12 @@ TAxis Axis(double aLeast, double aGreatest) {
     a.Min = aLeast >= 0 ? aLeast : 0;
     a.Max = aGreatest > 0 ? aGreatest : aLeast + 100;
     a.Step = AxisStep(aGreatest - aLeast);
+    // One value (a year's first month alone): a step each side of it, or the
+    // chart would draw an empty range with its one point off it.
+    if (a.Max <= a.Min) {
+        a.Min = std::max(0.0, a.Min - a.Step);
+        a.Max = aGreatest + a.Step;
+    }
     return a;
 }
 

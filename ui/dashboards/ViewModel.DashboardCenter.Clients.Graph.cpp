@@ -124,6 +124,9 @@ void TViewModelDashboardCenterClientsGraph::Rebuild() {
         for (const TMonth& m : FAnswer)
             if (!m.IsTotal()) FRows << m;
     }
+    // A month still to come has no figures yet: it is left out, not shown as 0.
+    const TDateTime today = TDateTime::Today();
+    FRows.removeIf([&today](const TMonth& aMonth) { return today < aMonth.StartDate.DatePart(); });
     if (!FRows.isEmpty()) FRows << R::Total(FRows);
     FGrid->Reload();
 }

@@ -52,6 +52,7 @@ public:
     ListsUi::TPicker* UserPicker() const { return FUserPicker.get(); }
     ListsUi::TPicker* InvSeCuPicker() const { return FTypePicker.get(); }
     ListsUi::TPicker* PaySetPicker() const { return FPayPicker.get(); }
+    ListsUi::TPicker* ClubPicker() const { return FClubPicker.get(); }
     int EntityFilterMode() const { return FMode; }
     // The strip of the filter shown over the list.
     QWidget* rcActiveFilters() const { return FFilters; }

@@ -52,7 +52,7 @@ TDocumenDetailItemModel::TDocumenDetailItemModel(QObject* aParent) : TGridModel(
                TGridField(QStringLiteral("Quantity"), QStringLiteral("Quant."), 74, right, TGridFieldKind::Number),
                money.Field(QStringLiteral("UnitPriceWithTax"), QStringLiteral("Preço/Unit. (%1)").arg(c), 99),
                money.Field(QStringLiteral("DiscountAmount"), QStringLiteral("Desc. (%1)").arg(c), 74),
-               TGridField(QStringLiteral("TaxPercent"), QStringLiteral("IVA"), 52, right, TGridFieldKind::Number),
+               TGridField(QStringLiteral("TaxPercent"), QStringLiteral("IVA"), 52, right),
                money.Field(QStringLiteral("AmountTotal"), QStringLiteral("Valor (%1)").arg(c), 116)});
 }
 
@@ -70,7 +70,7 @@ QVariant TDocumenDetailItemModel::Value(int aRow, int aField) const {
     case 5: return l->Quantity();
     case 6: return l->UnitPriceWithTax();
     case 7: return l->DiscountAmount();
-    case 8: return l->TaxPercent();
+    case 8: return TFormatSettings::PercentText(l->TaxPercent());
     case 9: return l->AmountTotal();
     default: return {};
     }

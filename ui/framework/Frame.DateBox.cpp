@@ -1,5 +1,10 @@
 #include "Frame.DateBox.h"
 
+#include "Sys.DateTime.h"
+
+#include <QCalendarWidget>
+#include <QMouseEvent>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -146,12 +151,30 @@ QDateTime TTypedDateTime<TBase>::Parse(const QString& aText) const {
 }
 
 template <typename TBase>
+void TTypedDateTime<TBase>::CalendarOnTodayWhenBlank() {
+    // A blank box stands on its lowest date: its calendar opens on today's
+    // month rather than on January 1900.
+    if (!this->calendarPopup() || this->specialValueText().isEmpty() || this->date() != this->minimumDate()) return;
+    QCalendarWidget* calendar = this->calendarWidget();
+    if (!calendar || !calendar->isVisible()) return;
+    const QDate today = TDateTime::Today().Date();
+    calendar->setCurrentPage(today.year(), today.month());
+}
+
+template <typename TBase>
+void TTypedDateTime<TBase>::mousePressEvent(QMouseEvent* aEvent) {
+    TBase::mousePressEvent(aEvent);
+    CalendarOnTodayWhenBlank();
+}
+
+template <typename TBase>
 void TTypedDateTime<TBase>::keyPressEvent(QKeyEvent* aEvent) {
     const QString mask = DateBoxTyping::MaskOf(this->displayFormat());
     QLineEdit* edit = this->lineEdit();
     const bool plain = !(aEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (mask.isEmpty() || !edit || this->isReadOnly() || !plain) {
         TBase::keyPressEvent(aEvent);
+        CalendarOnTodayWhenBlank();
         return;
     }
     QString text = edit->text();
@@ -168,6 +191,7 @@ void TTypedDateTime<TBase>::keyPressEvent(QKeyEvent* aEvent) {
     }
     if (!taken) {
         TBase::keyPressEvent(aEvent);
+        CalendarOnTodayWhenBlank();
         return;
     }
     // Qt's box would read the text section by section as it changes: the

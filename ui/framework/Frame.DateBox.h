@@ -21,6 +21,7 @@
 #include <QValidator>
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace DateBoxTyping {
 
@@ -54,11 +55,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* aEvent) override;
+    void mousePressEvent(QMouseEvent* aEvent) override;
     QValidator::State validate(QString& aInput, int& aPos) const override;
     QDateTime dateTimeFromText(const QString& aText) const override;
     void fixup(QString& aInput) const override;
 
 private:
+    void CalendarOnTodayWhenBlank();
     bool IsBlank(const QString& aText) const;
     QDateTime Parse(const QString& aText) const;
 };

@@ -20,6 +20,22 @@ QRect Inside(const QRect& aRect, const QRect& aBounds) {
     return QRect(x, y, w, h);
 }
 
+QRect SeenRect(const QWidget* aWidget) {
+    if (!aWidget) return {};
+    QRect seen = aWidget->rect();
+    // Each holder's own rect, in aWidget's coordinates, cuts what shows.
+    for (const QWidget* w = aWidget->parentWidget(); w && !seen.isEmpty(); w = w->parentWidget())
+        seen &= QRect(aWidget->mapFrom(w, QPoint(0, 0)), w->size());
+    return seen;
+}
+
+QPoint CentredInSight(const QWidget* aHost, const QSize& aSize) {
+    QRect seen = SeenRect(aHost);
+    if (seen.isEmpty()) seen = aHost ? aHost->rect() : QRect();
+    return QPoint(std::max(seen.left(), seen.left() + (seen.width() - aSize.width()) / 2),
+                  std::max(seen.top(), seen.top() + (seen.height() - aSize.height()) / 2));
+}
+
 QRect BelowOrAbove(const QRect& aAnchor, const QSize& aSize, const QRect& aBounds) {
     const int below = aBounds.bottom() - aAnchor.bottom();
     const int above = aAnchor.top() - aBounds.top();

@@ -23,6 +23,12 @@ namespace PopupRule {
 QRect BelowOrAbove(const QRect& aAnchor, const QSize& aSize, const QRect& aBounds);
 // aRect moved into aBounds, and shrunk to them when it is larger.
 QRect Inside(const QRect& aRect, const QRect& aBounds);
+// The part of aWidget that can be seen (in its own coordinates): cut by
+// every widget that holds it (a scrolled page, the window). Empty when none.
+QRect SeenRect(const QWidget* aWidget);
+// Where a popup of aSize centred over aHost goes: in the middle of the part
+// of aHost that can be seen, never past that part's top or left edge.
+QPoint CentredInSight(const QWidget* aHost, const QSize& aSize);
 
 enum class TCloseReason { Escape, PressOutside };
 

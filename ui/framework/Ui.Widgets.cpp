@@ -9,10 +9,12 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 
@@ -154,8 +156,9 @@ void TOverlayPopup::Fade(int aDelayMs, int aDurationMs, std::function<void()> aF
 }
 
 void TOverlayPopup::Recentre() {
-    // Centred, but never past the host's top or left edge.
-    if (FHost) move(std::max(0, (FHost->width() - width()) / 2), std::max(0, (FHost->height() - height()) / 2));
+    // Centred in what can be seen of the host (a tall page scrolled, a host
+    // larger than the window), never past its top or left edge.
+    if (FHost) move(PopupRule::CentredInSight(FHost, size()));
 }
 
 bool TOverlayPopup::OwnsPress(const QPoint& aGlobal) const { return rect().contains(mapFromGlobal(aGlobal)); }
@@ -302,4 +305,13 @@ void OpenSafeLinks(QLabel* aLabel) {
         // open something on this computer: only web addresses open.
         if (IsSafeLink(aLink)) QDesktopServices::openUrl(QUrl(aLink.trimmed()));
     });
+}
+
+void FocusRefusedField(QWidget* aField) {
+    if (!aField) return;
+    for (QWidget* page = aField; page; page = page->parentWidget())
+        for (QWidget* up = page->parentWidget(); up; up = up->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(up); tabs && tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+    aField->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(aField)) edit->selectAll();
 }

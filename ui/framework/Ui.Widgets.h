@@ -163,3 +163,7 @@ private:
 void OpenSafeLinks(QLabel* aLabel);
 // Whether a link may be opened: an absolute http or https address.
 bool IsSafeLink(const QString& aLink);
+
+// A field a check refused: the tabs that hold it come to the front and it
+// takes the focus (its text selected when it is a line edit).
+void FocusRefusedField(QWidget* aField);

@@ -1,4 +1,5 @@
 #include "Frame.EntDocTaxPayNumber.h"
+#include "Ui.Widgets.h"
 
 #include "DB.Client.Country.h"
 #include "DB.Schema.h"
@@ -103,12 +104,7 @@ QString TFrameEntDocTaxPayNumber::Refusal() const { return FVMEntDoc->TaxPayerNu
 bool TFrameEntDocTaxPayNumber::CheckTaxPayerNumber() {
     const QString refusal = Refusal();
     if (refusal.isEmpty()) return true;
-    // The tab of the editor that holds the field comes to the front.
-    for (QWidget* page = this; page; page = page->parentWidget())
-        for (QWidget* up = page->parentWidget(); up; up = up->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(up); tabs && tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
     if (TfrFrame* host = MessageHost(this)) host->ShowBaseInfoMessage(refusal, QStringLiteral("Informação"));
-    FTaxPayerNumber->setFocus(Qt::OtherFocusReason);
-    FTaxPayerNumber->selectAll();
+    FocusRefusedField(FTaxPayerNumber);
     return false;
 }

@@ -1327,6 +1327,13 @@ void TFrameMemberCRUD::btnStandByClick() {
     RunStatusAction(TMemberStatusAction::StandBy, kRoleEditMembers);
 }
 
+void TFrameMemberCRUD::StandByFor(const TDateTime& aBegin, const TDateTime& aEnd) {
+    FStandByBegin = aBegin;
+    FStandByEnd = aEnd;
+    btnStandByClick();
+    FStandByBegin = FStandByEnd = TDateTime();
+}
+
 void TFrameMemberCRUD::lblCancelFutureStatusClick() {
     ForEachEditState([](iMemberEditState& aFrame) { aFrame.CloseStatusChoosers(); });
     RunStatusAction(TMemberStatusAction::Undo, kRoleEditMembers);
@@ -1414,8 +1421,13 @@ void TFrameMemberCRUD::btnConfirmChangeStatusClick() {
 void TFrameMemberCRUD::OpenStandBy() {
     FStandByHint->setText(TViewModelMemberCRUD::StandByHint(TViewModelMemberCRUD::StandByReturnState(*FVMMemberCRUD->Member(), TDateTime::Now())));
     FVMMemberCRUD->ResetStatusRSuspense();
-    SetEmptyDate(FStartToSuspense);
-    SetEmptyDate(FEndToSuspense);
+    // The dates of what was selected, when the suspension comes from it.
+    const auto fill = [](QDateEdit* aEdit, const TDateTime& aDate) {
+        if (aDate.IsZero()) SetEmptyDate(aEdit);
+        else aEdit->setDate(aDate.Date());
+    };
+    fill(FStartToSuspense, FStandByBegin);
+    fill(FEndToSuspense, FStandByEnd);
     ShowOverlay(FStandByPopup);
 }
 

@@ -195,6 +195,8 @@ public:
     void btnPaidClick();
     void btnCanceledClick();
     void btnStandByClick();
+    // The suspension asked from elsewhere (the quotas' own), its dates those given (none: blank).
+    void StandByFor(const TDateTime& aBegin, const TDateTime& aEnd);
     void lblCancelFutureStatusClick();
     void btnConfirmChangeStatusClick();
     void btnOption2Click();
@@ -395,6 +397,8 @@ private:
 
     TOverlayPopup* FStandByPopup = nullptr;
     QLabel* FStandByHint = nullptr;
+    // The dates the next suspension opens with (zero: blank).
+    TDateTime FStandByBegin, FStandByEnd;
     QDateEdit* FStartToSuspense = nullptr;
     QDateEdit* FEndToSuspense = nullptr;
     TLookupButton* FStatusRSuspenseLookup = nullptr;

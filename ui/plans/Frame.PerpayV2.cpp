@@ -489,7 +489,9 @@ void TFramePerpayV2::BuildPanels() {
     quotas->setMinimumHeight(36);
     body->layout()->addWidget(quotas);
     connect(member, &QPushButton::clicked, this, [this] {
-        if (FMemberSuspension) FMemberSuspension();
+        if (!FMemberSuspension) return;
+        const PerPayPlan::TPeriod period = PerPayPlan::MarkedPeriod(MarkedPerPays());
+        FMemberSuspension(period.Begin, period.End);
     });
     connect(quotas, &QPushButton::clicked, this, [this, suspend] {
         if (FSuspendRemarks->text().trimmed().isEmpty()) {

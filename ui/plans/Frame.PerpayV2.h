@@ -87,7 +87,9 @@ public:
     bool IsUnsavedMember() const { return FUnsavedMember; }
     void ShowEntProLogButton(bool aShow);
     // The member editor's own "Suspender a inscrição".
-    void SetMemberSuspension(std::function<void()> aSuspend) { FMemberSuspension = std::move(aSuspend); }
+    // "Suspender a inscrição": the member's suspension, opened with the days the marked quotas cover.
+    using TMemberSuspension = std::function<void(const TDateTime& aBegin, const TDateTime& aEnd)>;
+    void SetMemberSuspension(TMemberSuspension aSuspend) { FMemberSuspension = std::move(aSuspend); }
 
     void SetPerProdIdA(const QString& aPerProdDescription);
     void RequestRefreshMemberTags();
@@ -195,7 +197,7 @@ private:
     TFrameSales FFrameSales;
     TUpdateMemberPerProdIdA FUpdateMemberPerProdIdA;
     std::function<void()> FOnRefreshRequested;
-    std::function<void()> FMemberSuspension;
+    TMemberSuspension FMemberSuspension;
     TOverlayPopup* FWizardContainer = nullptr;
     QWidget* FWizardParent = nullptr;
     TOverlayPopup* FPickerContainer = nullptr;

@@ -266,6 +266,16 @@ TDateTime AddMoreProposal(TDateTime aQuotaEnd) { return aQuotaEnd.DatePart().Add
 
 int ShiftDays(TDateTime aStart, TDateTime aNewDate) { return int(aStart.Date().daysTo(aNewDate.Date())); }
 
+TPeriod MarkedPeriod(const QList<TPerPay*>& aMarked) {
+    TPeriod out;
+    for (const TPerPay* p : aMarked) {
+        if (!p) continue;
+        if (out.Begin.IsZero() || p->BeginDate() < out.Begin) out.Begin = p->BeginDate();
+        if (out.End.IsZero() || out.End < p->EndDate()) out.End = p->EndDate();
+    }
+    return out;
+}
+
 }  // namespace PerPayPlan
 
 // ---------------------------------------------------------------- values

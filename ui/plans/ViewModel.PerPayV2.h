@@ -63,6 +63,12 @@ QString MonthHeader(TDateTime aMonth);
 bool SortLess(const TPerPay* a, const TPerPay* b);
 QString LateAmountText(double aAmount, const QString& aCurrencyCode);
 QString MarkedCountText(int aCount);
+// The days the marked quotas cover: the earliest start to the latest end
+// (both zero without a quota); what a suspension of them opens with.
+struct TPeriod {
+    TDateTime Begin, End;
+};
+TPeriod MarkedPeriod(const QList<TPerPay*>& aMarked);
 // A colour of the settings ("$AARRGGBB" or "#RRGGBB") as rich text takes it.
 QString HtmlColour(const QString& aSetting);
 

@@ -8,6 +8,7 @@
 #include "SmallSearch.Load.h"
 #include "Sys.BindSource.h"
 #include "Ui.Style.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.Product.h"
 #include "Ui.NumberBox.h"
 
@@ -142,7 +143,22 @@ void TFrameProduct::RefreshFrame(TProduct* aProduct) {
     frmProdClu->RefreshFrame(aProduct);
 }
 
-bool TFrameProduct::ValidateFrame(QString& aErrorInfo) { return FVMProduct->ValidateRequiredColunms(aErrorInfo); }
+bool TFrameProduct::ValidateFrame(QString& aErrorInfo) {
+    if (FVMProduct->ValidateRequiredColunms(aErrorInfo)) return true;
+    // The first missing field takes the focus.
+    const QList<std::pair<const char*, QWidget*>> fields{{"ProductCode", edProductCode},
+                                                         {"Description", edDescription},
+                                                         {"ProdTypId", ffrmSmallSearchProdTyp.Button->btnObjctId},
+                                                         {"TaxId", ffrmSmallSearchTax.Button->btnObjctId},
+                                                         {"ProdGrpId", ffrmSmallSearchProdGrp.Button->btnObjctId}};
+    for (const QString& column : FVMProduct->MissingColumns())
+        for (const auto& [name, widget] : fields)
+            if (column == QLatin1String(name)) {
+                FocusRefusedField(widget);
+                return false;
+            }
+    return false;
+}
 
 void TFrameProduct::SearchObject(TSearchedObject& aObject) {
     if (aObject.IsEmpty()) return;

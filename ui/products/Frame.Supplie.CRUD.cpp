@@ -4,6 +4,7 @@
 #include "DB.Schema.Views.h"
 #include "EntDocDecor.h"
 #include "Frame.EntDoc.h"
+#include "Frame.EntDocTaxPayNumber.h"
 #include "Frame.Entity.h"
 #include "Frame.EntityDocumen.h"
 #include "Frame.EntityRGPD.h"
@@ -184,6 +185,8 @@ void TFrameSupplieCRUD::SaveOption() {
         ShowBaseInfoMessage(check, QString::fromUtf8("Informação"));
         return;
     }
+    // A tax number the check refuses is told at its field, which takes the focus.
+    if (TFrameEntDocTaxPayNumber* tax = FEntity->frmEntDocTaxPayNumber(); tax && !tax->CheckTaxPayerNumber()) return;
     const bool wasNew = s->Id() == 0;
     FBackground->setEnabled(false);
     FVM->SaveUpdateAndReload([this, wasNew](bool aOk, const QString& aMessage) {

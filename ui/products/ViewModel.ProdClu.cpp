@@ -3,6 +3,7 @@
 #include "DB.Client.Club.h"
 #include "DB.Schema.h"
 #include "ProdCluDecor.h"
+#include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 
 TViewModelProdClu::TViewModelProdClu(QObject* aParent) : TViewModelBase(aParent) {
@@ -38,7 +39,10 @@ void TViewModelProdClu::SetProduct(TProduct* aProduct) {
 void TViewModelProdClu::Rebuild() {
     FRows.clear();
     if (FProduct)
-        for (TProdClu* row : FProduct->ProdCluList()) FRows.push_back(std::make_unique<TProdCluDecor>(row, this));
+        for (TProdClu* row : FProduct->ProdCluList())
+            // A club the login may not see is left out, not shown blank; its row stays in the product and is saved with it.
+            if (row->ClubId() && TSysVarPermissions::HasClubsUIPermission(qint32(row->ClubId()->Id())))
+                FRows.push_back(std::make_unique<TProdCluDecor>(row, this));
     emit RowsChanged();
 }
 

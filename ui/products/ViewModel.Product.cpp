@@ -80,13 +80,11 @@ void TViewModelProduct::SetClub(const TClub* aClub) {
     Rebind();
 }
 
-bool TViewModelProduct::ValidateRequiredColunms(QString& aErrorInfo) const {
-    aErrorInfo.clear();
-    if (!FProduct) return false;
+QStringList TViewModelProduct::MissingColumns() const {
+    QStringList missing;
+    if (!FProduct) return missing;
     // The generic check leaves out links read on demand; the item's required
     // links (VAT rate, unit, sub-family) count here all the same.
-    const QString crlf = QStringLiteral("\r\n");
-    QString missing;
     FProduct->ClassMeta().ForEachField([&](const TFieldMeta& aField) {
         if (!aField.IsRequired() || aField.Kind == TFieldKind::List) return;
         const QString column = aField.ColumnName();
@@ -94,9 +92,19 @@ bool TViewModelProduct::ValidateRequiredColunms(QString& aErrorInfo) const {
         bool empty = false;
         if (aField.Kind == TFieldKind::Text) empty = TSysRTTI::GetPropAttribValue(FProduct, column).toString().isEmpty();
         else if (aField.Kind == TFieldKind::Link) empty = aField.Link(FProduct).State() == TDBLinkBase::TState::Empty;
-        if (empty) missing += TSysValidation::GetErrorMessage(column) + crlf;
+        if (empty) missing << column;
     });
-    if (missing.isEmpty()) return true;
+    return missing;
+}
+
+bool TViewModelProduct::ValidateRequiredColunms(QString& aErrorInfo) const {
+    aErrorInfo.clear();
+    if (!FProduct) return false;
+    const QStringList columns = MissingColumns();
+    if (columns.isEmpty()) return true;
+    const QString crlf = QStringLiteral("\r\n");
+    QString missing;
+    for (const QString& column : columns) missing += TSysValidation::GetErrorMessage(column) + crlf;
     aErrorInfo = QStringLiteral("Campos de preenchimento obrigatório: ") + crlf + missing;
     return false;
 }

@@ -46,6 +46,8 @@ public:
     void SetProdGrpId(const TProdGrp* aProdGrp);
     void SetClub(const TClub* aClub);
     bool ValidateRequiredColunms(QString& aErrorInfo) const;
+    // The required columns left empty, in the record's order.
+    QStringList MissingColumns() const;
     qint64 GetClubId() const;
 
     // Every sub-family, read in a job; aDone after the list is wrapped.

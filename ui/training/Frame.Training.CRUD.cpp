@@ -166,12 +166,13 @@ void TFrameTrainingCRUD::BuildHeader() {
     if (QLayout* box = FHeader->layout()) box->setContentsMargins(0, 0, 8, 0);
     FHeader->ConfigForTrainingOrNutrition();
     FHeader->SetFClassName(FClassName);
-    FHeader->btnOtherOptions->setToolTip(QStringLiteral("Última entrada"));
-    FHeader->btnOtherOptions2->setToolTip(QStringLiteral("Anexos"));
+    // Each opens what its glyph shows: the cloud the attachments, the door the last entry.
+    FHeader->btnOtherOptions->setToolTip(QStringLiteral("Anexos"));
+    FHeader->btnOtherOptions2->setToolTip(QStringLiteral("Última entrada"));
     FHeader->btnOtherOptions3->setToolTip(QStringLiteral("Adicionar"));
     FHeader->btnOtherOptions4->setToolTip(QStringLiteral("Opções de treino"));
-    connect(FHeader->btnOtherOptions, &QAbstractButton::clicked, this, &TFrameTrainingCRUD::OpenLastEntry);
-    connect(FHeader->btnOtherOptions2, &QAbstractButton::clicked, this, &TFrameTrainingCRUD::OpenAttachments);
+    connect(FHeader->btnOtherOptions, &QAbstractButton::clicked, this, &TFrameTrainingCRUD::OpenAttachments);
+    connect(FHeader->btnOtherOptions2, &QAbstractButton::clicked, this, &TFrameTrainingCRUD::OpenLastEntry);
     connect(FHeader->btnOtherOptions3, &QAbstractButton::clicked, this, &TFrameTrainingCRUD::OpenAddMenu);
     connect(FHeader->btnOtherOptions4, &QAbstractButton::clicked, this, &TFrameTrainingCRUD::OpenTrainingOptions);
 
@@ -303,7 +304,7 @@ void TFrameTrainingCRUD::FillLastEntry() {
     const TMemberDetailView* card = FVMTraining->Profile()->Card();
     const TDateTime last = card ? card->LastEntryDate() : TDateTime();
     FLastEntry->SetLine(TViewModelMemberProfile::LastEntryLine(last));
-    FHeader->btnOtherOptions->SetTint(TFrameHeader::LastEntryColor(last, TDateTime::Today()));
+    FHeader->btnOtherOptions2->SetTint(TFrameHeader::LastEntryColor(last, TDateTime::Today()));
 }
 
 // ---------------------------------------------------------------- member selection
@@ -650,7 +651,7 @@ void TFrameTrainingCRUD::OpenLastEntry() {
         FLastEntryPopup->Close();
         return;
     }
-    FLastEntryPopup->Open(FHeader->btnOtherOptions, QSize(240, 130), TAnchoredPopup::TPlacement::Below);
+    FLastEntryPopup->Open(FHeader->btnOtherOptions2, QSize(240, 130), TAnchoredPopup::TPlacement::Below);
 }
 
 void TFrameTrainingCRUD::OpenAddMenu() {

@@ -106,12 +106,27 @@ protected:
         return agenda;
     }
 
+    // The open choice list of a filter button (on the window, as popups are),
+    // once what it lists has come; null when none is open.
+    static QListWidget* ChoiceList(QWidget& aParent, const QString& aButton) {
+        EXPECT_TRUE(WaitForTasks(20000));
+        for (auto* popup : aParent.window()->findChildren<QFrame*>(aButton + QStringLiteral("OS")))
+            if (popup->isVisible()) return popup->findChild<QListWidget*>(QStringLiteral("lstChoices"));
+        return nullptr;
+    }
+    // The rows of a filter button's choice list as it opens (the list left open).
+    static QStringList ChoiceTexts(QWidget& aParent, const QString& aButton) {
+        Click(aParent, aButton);
+        QStringList texts;
+        if (QListWidget* list = ChoiceList(aParent, aButton))
+            for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        return texts;
+    }
+
     // Opens a filter button's choice list and clicks the row of that text.
     static void PickChoice(QWidget& aParent, const QString& aButton, const QString& aText) {
         Click(aParent, aButton);
-        QListWidget* list = nullptr;
-        for (auto* popup : aParent.findChildren<QFrame*>(aButton + QStringLiteral("OS")))
-            if (popup->isVisible()) list = popup->findChild<QListWidget*>(QStringLiteral("lstChoices"));
+        QListWidget* list = ChoiceList(aParent, aButton);
         ASSERT_NE(list, nullptr) << aButton.toStdString();
         const auto items = list->findItems(aText, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << aText.toStdString();

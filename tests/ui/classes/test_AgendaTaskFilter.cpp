@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -268,6 +269,51 @@ TEST_F(AgendaTaskFilter, TheEntityBoxFollowsTheModeTheAgendaWasOpenedIn) {
     f.RefreshFrame(TaskParams(), &member);
     EXPECT_FALSE(Child<QWidget>(f, QStringLiteral("gplEntityIdRb"))->isEnabled());
     ASSERT_TRUE(WaitForTasks(20000));
+}
+
+// ---------------------------------------------------------------- journeys
+
+// A new user's agenda, as the factory makes it at 1366x768: the drawer's
+// "Colaborador" lists the staff the first time it opens (no staff view shown
+// before), in the week and in the task list alike; a pick closes the list and
+// a press beside an open one closes it too, and a closed list is gone.
+class AgendaStaffFilterJourney : public AgendaTaskFilter {
+protected:
+    static int OpenLists(QWidget& aWindow) {
+        int open = 0;
+        for (auto* popup : aWindow.findChildren<QFrame*>(QStringLiteral("ffrmSmallSearchStaffFilterOS"))) open += popup->isVisible();
+        return open;
+    }
+    static int Lists(QWidget& aWindow) { return int(aWindow.findChildren<QFrame*>(QStringLiteral("ffrmSmallSearchStaffFilterOS")).size()); }
+};
+
+TEST_F(AgendaStaffFilterJourney, TheStaffListHoldsItsPeopleAtOnceAndClosesForGood) {
+    for (const TFrameFilterParams& params : {WeekParams(1), TaskParams()}) {
+        TFrameCalendarV2* f = MakeAgenda(params);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(int(f->CurrentView()));
+        OpenDrawer(*f);
+        const QStringList texts = ChoiceTexts(*f, QStringLiteral("ffrmSmallSearchStaffFilter"));
+        EXPECT_EQ(texts.value(0), QStringLiteral("Todos"));
+        EXPECT_EQ(texts.count(QStringLiteral("Sem responsável")), 1);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Bruno Treinador"))) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_GT(texts.size(), 3);
+        // A press beside it closes it: hidden, then gone.
+        QWidget& window = *f->window();
+        ASSERT_EQ(OpenLists(window), 1);
+        auto* beside = f->findChild<QWidget*>(QStringLiteral("mtvFilter"), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(beside, nullptr);
+        QTest::mouseClick(beside, Qt::LeftButton, {}, QPoint(5, beside->height() - 5));
+        EXPECT_EQ(OpenLists(window), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Lists(window), 0);
+        // A pick shows on the button and closes the list.
+        PickChoice(*f, QStringLiteral("ffrmSmallSearchStaffFilter"), QStringLiteral("Bruno Treinador"));
+        EXPECT_TRUE(Child<QPushButton>(*f, QStringLiteral("ffrmSmallSearchStaffFilter"))->text().endsWith(QStringLiteral("Bruno Treinador")));
+        EXPECT_EQ(OpenLists(window), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Lists(window), 0);
+    }
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ TEST(ClientsDashboardRules, AxisStepOfTheDecidedRule) {
     EXPECT_DOUBLE_EQ(a.Max, 63);
     EXPECT_DOUBLE_EQ(a.Step, 10);
     EXPECT_DOUBLE_EQ(R::Axis(0, 0).Max, 100) << "all zero: least + 100";
+    // One month shown: its value inside the range, a step each side.
+    const R::TAxis one = R::Axis(339, 339);
+    EXPECT_DOUBLE_EQ(one.Min, 329);
+    EXPECT_DOUBLE_EQ(one.Max, 349);
+    EXPECT_DOUBLE_EQ(R::Axis(4, 4).Min, 0) << "never below zero";
     const auto ticks = R::Ticks(R::Axis(0, 80));
     ASSERT_FALSE(ticks.isEmpty());
     EXPECT_DOUBLE_EQ(ticks.first().second, 0);
@@ -256,6 +261,41 @@ TEST(ClientsHistoryGrid, ComparisonPairsAMissingMonthAndShortAnswers) {
     EXPECT_TRUE(vm.ChartValues(false).isEmpty());
 }
 
+// The months still to come are left out of the grid, its total and the chart,
+// with and without the comparison: no month after today reads 0 or -100%.
+TEST(ClientsHistoryGrid, MonthsAfterTodayAreLeftOut) {
+    TViewModelDashboardCenterClientsGraph vm;
+    QList<TMonth> year = ClientsYear(2026);
+    for (int m = 2; m < 12; ++m) {
+        year[m].Active = 0;
+        year[m].ActiveVar = -100;
+    }
+    struct TCase {
+        QDate Today;
+        int Months;
+    } cases[] = {{QDate(2026, 2, 28), 2}, {QDate(2026, 3, 1), 3}, {QDate(2025, 12, 31), 0}, {QDate(2027, 1, 1), 12}};
+    for (const TCase& c : cases) {
+        TDateTime::SetClock([&c] { return TDateTime::FromDate(c.Today).AddMs(10 * 3600 * 1000); });
+        for (const bool compare : {false, true}) {
+            QList<TMonth> answer = year;
+            if (compare) answer << ClientsYear(2025);
+            vm.SetAnswer(answer, 2026, compare);
+            vm.Grid()->FetchAll();
+            SCOPED_TRACE(c.Today.toString(Qt::ISODate).toStdString() + (compare ? " comparing" : ""));
+            EXPECT_EQ(vm.Grid()->rowCount(), c.Months ? c.Months + 1 : 0);
+            EXPECT_EQ(vm.ChartLabels().size(), c.Months);
+            EXPECT_EQ(vm.ChartValues(false).size(), c.Months);
+            if (compare) EXPECT_EQ(vm.ChartValues(true).size(), c.Months);
+            if (c.Months == 0) continue;
+            EXPECT_EQ(vm.Rows().at(c.Months - 1).StartDate, TDateTime::FromDate(2026, c.Months, 1));
+            int first = 0;
+            for (int m = 0; m < c.Months; ++m) first += year[m].FirstRegistration;
+            EXPECT_EQ(vm.Rows().last().FirstRegistration, first) << "the total adds the months shown";
+        }
+    }
+    TDateTime::SetClock({});
+}
+
 // The entries a lookup lists once its button opened it (the button is left searching).
 QStringList PickerTexts(TFrameSmallSearchForPopup* aList, TFrameSearchWithButtonAndPopup* aButton) {
     aButton->btnObjctId->click();
@@ -352,10 +392,11 @@ TEST_F(ClientsTab, FirstLoadShowsTheServersFiguresAndTheFiguresOpenTheirLists) {
         ASSERT_EQ(drawn.Series.front().Values.size(), retention->Count());
         for (int i = 0; i < retention->Count(); ++i) EXPECT_DOUBLE_EQ(drawn.Series.front().Values[i], retention->At(i)->Total());
     }
-    // The history: twelve months and the total of the current year.
+    // The history: the current year's months so far and the total.
     auto* graph = tab->FFrameDashboardCenterClientsGraph;
     EXPECT_EQ(graph->spbYear()->value(), TestNow().Year());
-    EXPECT_EQ(graph->ViewModel()->Grid()->RowCount(), 13);
+    const int months = TestNow().Month();
+    EXPECT_EQ(graph->ViewModel()->Grid()->RowCount(), months + 1);
 
     // What the figures open.
     tab->frmHeaderResumeSuspend->btnMore()->click();
@@ -381,7 +422,7 @@ TEST_F(ClientsTab, FirstLoadShowsTheServersFiguresAndTheFiguresOpenTheirLists) {
     ASSERT_EQ(FOpened.size(), 6);
     EXPECT_EQ(FOpened.back().MemberStatusFilter, 2);
     EXPECT_EQ(FOpened.back().StartDate, TDateTime::FromDate(TestNow().Year(), 1, 1));
-    graph->grdData()->ClickLink(12, QStringLiteral("CanceledLink"));
+    graph->grdData()->ClickLink(months, QStringLiteral("CanceledLink"));
     EXPECT_EQ(FOpened.size(), 6) << "the total is not clickable";
 
     // The tiles' and panels' help shows over the page.
@@ -497,10 +538,12 @@ TEST_F(ClientsTab, TheHistoryChartShowsTheChosenViewsSeries) {
         return QList<QPointF>();
     };
     EXPECT_EQ(shown(), QStringList{QStringLiteral("srActive")}) << "first load: the active members, no comparison";
+    // The year so far: no point for a month still to come.
+    const int months = TestNow().Month();
     const QList<double> active = graph->ViewModel()->ChartValues(TSelectViewDashboardClients::tsvdcActive, false);
-    ASSERT_EQ(active.size(), 12);
-    ASSERT_EQ(points("srActive").size(), 12);
-    for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(points("srActive")[i].y(), active[i]);
+    ASSERT_EQ(active.size(), months);
+    ASSERT_EQ(points("srActive").size(), months);
+    for (int i = 0; i < months; ++i) EXPECT_DOUBLE_EQ(points("srActive")[i].y(), active[i]);
 
     // The picker lists the four views; "Cancelamentos" redraws from the same answer.
     EXPECT_EQ(PickerTexts(graph->ViewList(), graph->btnView()),
@@ -510,16 +553,16 @@ TEST_F(ClientsTab, TheHistoryChartShowsTheChosenViewsSeries) {
     EXPECT_EQ(graph->btnView()->btnObjctId->text(), QStringLiteral("Cancelamentos"));
     EXPECT_EQ(shown(), QStringList{QStringLiteral("srCanceled")});
     const QList<double> canceled = graph->ViewModel()->ChartValues(TSelectViewDashboardClients::tsvdcCanceled, false);
-    ASSERT_EQ(points("srCanceled").size(), 12);
-    for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(points("srCanceled")[i].y(), canceled[i]);
+    ASSERT_EQ(points("srCanceled").size(), months);
+    for (int i = 0; i < months; ++i) EXPECT_DOUBLE_EQ(points("srCanceled")[i].y(), canceled[i]);
 
     // Comparing: the grey line of the year before joins it.
     graph->btnHomologYear()->click();
     ASSERT_TRUE(WaitUntil([graph] { return !graph->IsLoadingData(); }, 60000));
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("srCanceled"), QStringLiteral("srCanceledHomolog")}));
     const QList<double> earlier = graph->ViewModel()->ChartValues(TSelectViewDashboardClients::tsvdcCanceled, true);
-    ASSERT_EQ(points("srCanceledHomolog").size(), 12);
-    for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(points("srCanceledHomolog")[i].y(), earlier[i]);
+    ASSERT_EQ(points("srCanceledHomolog").size(), months);
+    for (int i = 0; i < months; ++i) EXPECT_DOUBLE_EQ(points("srCanceledHomolog")[i].y(), earlier[i]);
 }
 
 TEST_F(ClientsTab, ATileShowsZeroBeforeALoadAndTheAverageStayOpensNothing) {

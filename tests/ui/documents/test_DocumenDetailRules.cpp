@@ -158,6 +158,24 @@ TEST(DocumenDetailRules, StaffPickersTakeTheLastLineOfEachKind) {
     EXPECT_DOUBLE_EQ(vm.PendingValue(), 0);
 }
 
+// A line reads as its print: the unit price with its tax, the rate with "%".
+TEST(DocumenDetailRules, LinePriceAndRateAsPrinted) {
+    TViewModelDocumenDetail vm;
+    vm.SetInvoiceView(Invoice([](TInvoiceView& v) {
+        TDocumentInvoiceItemView* l = AddLine(v, 1);
+        l->SetUnitPriceWithTax(1);
+        l->SetUnitPrice(0.94);
+        l->SetTaxPercent(6);
+        AddLine(v, 2)->SetTaxPercent(6.5);
+    }));
+    TDocumenDetailItemModel* items = vm.ItemModel();
+    const int price = items->FieldIndex(QStringLiteral("UnitPriceWithTax"));
+    const int rate = items->FieldIndex(QStringLiteral("TaxPercent"));
+    EXPECT_EQ(items->DisplayText(0, price), QStringLiteral("1,00"));
+    EXPECT_EQ(items->DisplayText(0, rate), QStringLiteral("6%"));
+    EXPECT_EQ(items->DisplayText(1, rate), QStringLiteral("6,5%"));
+}
+
 TEST(CreditNoteRules, TotalFollowsTheTickedLines) {
     TViewModelCrediteNoteCRUD vm;
     QAbstractItemModelTester tester(vm.LineModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);

@@ -28,6 +28,10 @@
 #include "Screen.Open.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Ui.PopupLookupList.h"
+#include "Sys.VarPermissions.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.DocumenSearch.h"
@@ -121,6 +125,46 @@ protected:
     int FClubId = 0, FCompanyId = 0;
     bool FPos = false;
 };
+
+// The reception (denied a club) opens the documents' filter, as the side
+// menu opens the list: "Clube" lists "Todos" and its clubs by name, no blank
+// row and no club it is denied.
+TEST_F(DocumentListsStandIn, AClubLimitedLoginsClubFilterHoldsNoBlankAndNoDeniedClub) {
+    SignInAs(QStringLiteral("rececao@demo.vantor"));
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameDocumenSearch"));
+    ASSERT_NE(entry, nullptr);
+    QWidget host;
+    host.resize(1366, 768);
+    host.show();
+    TScreenHost h;
+    h.Container = &host;
+    std::unique_ptr<TFrameDocumenSearch> f(dynamic_cast<TFrameDocumenSearch*>(entry->Make(h, TScreenArgs())));
+    ASSERT_NE(f, nullptr);
+    f->resize(1366, 768);
+    f->show();
+    ASSERT_TRUE(WaitForTasks());
+    ListsUi::TPicker* clubs = f->ClubPicker();
+    clubs->Button->btnObjctId->click();
+    ASSERT_TRUE(WaitForTasks());
+    QStringList texts;
+    for (const TLookupRow& r : clubs->List->Rows().Rows)
+        if (r.Kind == TLookupRow::TKind::Entry) texts << r.Text;
+    clubs->Button->EndSearch();
+    ASSERT_FALSE(texts.isEmpty());
+    const qint64 last = Scalar(QStringLiteral("SELECT max(\"Id\") FROM \"Club\"")).toLongLong();
+    int denied = 0;
+    for (qint64 id = 1; id <= last; ++id) {
+        const QString name = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {id}).toString();
+        if (name.isEmpty()) continue;
+        if (TSysVarPermissions::HasClubsUIPermission(qint32(id))) EXPECT_TRUE(texts.contains(name)) << name.toStdString();
+        else {
+            ++denied;
+            EXPECT_FALSE(texts.contains(name)) << name.toStdString();
+        }
+    }
+    EXPECT_GT(denied, 0) << "the reception is denied a club";
+    for (const QString& t : texts) EXPECT_FALSE(t.trimmed().isEmpty()) << texts.join(QLatin1Char('|')).toStdString();
+}
 
 }  // namespace
 

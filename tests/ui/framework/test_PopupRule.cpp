@@ -46,6 +46,40 @@ TEST(PopupPlacement, UnderOverOrShortenedInsideTheWindow) {
     EXPECT_EQ(PopupRule::Inside(QRect(-50, -20, 2000, 900), window), window);
 }
 
+// An overlay centred over a page taller than the window, scrolled or not:
+// in the middle of what shows of the page, never below the window.
+TEST(PopupPlacement, AnOverlayOverATallPageOpensInSight) {
+    QWidget window;
+    window.resize(1366, 768);
+    auto* page = new QWidget(&window);
+    struct TCase {
+        const char* Name;
+        QRect Page;         // in the window
+        QRect Seen;         // of the page, in its coordinates
+    } cases[] = {
+        {"a page as tall as three windows", QRect(0, 0, 1366, 2300), QRect(0, 0, 1366, 768)},
+        {"scrolled down by 1000", QRect(0, -1000, 1366, 2300), QRect(0, 1000, 1366, 768)},
+        {"beside a side menu, below a bar", QRect(200, 100, 1166, 2300), QRect(0, 0, 1166, 668)},
+        {"a page that fits", QRect(100, 50, 600, 400), QRect(0, 0, 600, 400)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        page->setGeometry(c.Page);
+        EXPECT_EQ(PopupRule::SeenRect(page), c.Seen);
+        TOverlayPopup overlay(page, QSize(420, 200), true);
+        overlay.Open();
+        const QRect at(overlay.mapTo(&window, QPoint(0, 0)), overlay.size());
+        EXPECT_TRUE(window.rect().contains(at)) << at.y();
+        const QPoint centre = QRect(page->mapTo(&window, c.Seen.topLeft()), c.Seen.size()).center();
+        EXPECT_LE(std::abs(at.center().x() - centre.x()), 1);
+        EXPECT_LE(std::abs(at.center().y() - centre.y()), 1);
+        overlay.Close();
+    }
+    // An overlay larger than what shows starts at its top left corner.
+    page->setGeometry(0, -500, 1366, 2300);
+    EXPECT_EQ(PopupRule::CentredInSight(page, QSize(1500, 900)), QPoint(0, 500));
+}
+
 // A screen of the program's size: a button at its foot that opens a list,
 // an overlay with a button of its own, and a label to press outside.
 class TPopupScreen : public TfrFrame {

@@ -196,6 +196,34 @@ TEST(PerPayRules, MonthAxisAndPeriods) {
     EXPECT_EQ(PerPayPlan::MonthHeader(QuotaDay(2026, 2, 1)), QStringLiteral("FEV 26"));
 }
 
+// The days marked quotas cover, whatever order they were marked in.
+TEST(PerPayRules, MarkedPeriodRunsFromTheEarliestStartToTheLatestEnd) {
+    TPerPay march, april, overlapping;
+    march.SetBeginDate(TDateTime::FromDate(2026, 3, 1));
+    march.SetEndDate(TDateTime::FromDate(2026, 3, 31));
+    april.SetBeginDate(TDateTime::FromDate(2026, 4, 1));
+    april.SetEndDate(TDateTime::FromDate(2026, 4, 30));
+    overlapping.SetBeginDate(TDateTime::FromDate(2026, 3, 15));
+    overlapping.SetEndDate(TDateTime::FromDate(2026, 4, 14));
+    struct TCase {
+        const char* Name;
+        QList<TPerPay*> Marked;
+        QDate Begin, End;
+    } cases[] = {
+        {"one", {&march}, QDate(2026, 3, 1), QDate(2026, 3, 31)},
+        {"two, the later first", {&april, &march}, QDate(2026, 3, 1), QDate(2026, 4, 30)},
+        {"one inside the others' days", {&overlapping, &april, &march}, QDate(2026, 3, 1), QDate(2026, 4, 30)},
+    };
+    for (const TCase& c : cases) {
+        const PerPayPlan::TPeriod p = PerPayPlan::MarkedPeriod(c.Marked);
+        EXPECT_EQ(p.Begin.Date(), c.Begin) << c.Name;
+        EXPECT_EQ(p.End.Date(), c.End) << c.Name;
+    }
+    const PerPayPlan::TPeriod none = PerPayPlan::MarkedPeriod({});
+    EXPECT_TRUE(none.Begin.IsZero());
+    EXPECT_TRUE(none.End.IsZero());
+}
+
 TEST(PerPayRules, SortOrderLivePlansFirstThenCodePlanDateAndId) {
     TObjectArena arena;
     auto quota = [&](qint64 aId, const char* aCode, const char* aPlan, TDateTime aBegin, int aCanceled) {

@@ -11,6 +11,8 @@
 #include "Frame.PenProdSearch.h"
 #include "Frame.PerProdWizard.SearchV2.h"
 #include "Frame.PerpayV2.h"
+#include "Planner.Model.h"
+#include "ViewModel.PerPayV2.h"
 #include "Frame.Entity.h"
 #include "DB.Client.StatusR.h"
 #include "Frame.Generic.SearchV2.h"
@@ -24,6 +26,7 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.PenProdSearch.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListView>
@@ -228,6 +231,48 @@ TEST_F(PlansEditor, UnsavedEditsOfTheMemberStopPlansBeingAdded) {
     add->click();
     EXPECT_TRUE(PlansTest::PopupText(*planner, TfrFrame::TBasePopup::Info).isEmpty());
     EXPECT_TRUE(WizardShown(*e)) << "the wizard opens";
+}
+
+// A new user suspends a member's registration from two marked quotas: the
+// suspension opens with the days they cover; opened from the header with
+// nothing chosen, its dates are blank and their calendar opens on today.
+TEST_F(PlansEditor, TheSuspensionOpensWithTheMarkedQuotasDays) {
+    const qint64 id = Scalar(QStringLiteral(
+        "SELECT m.\"Id\" FROM \"Member\" m WHERE m.\"MemberStatusId\" = 1 AND (SELECT COUNT(*) FROM \"PerPay\" q WHERE q.\"MemberId\" = m.\"Id\" "
+        "AND q.\"PPStateId\" = ?) >= 2 ORDER BY m.\"Id\" LIMIT 1"), {int(TPPState::ppsUnpaid)}).toLongLong();
+    ASSERT_GT(id, 0) << "an active member with two unpaid quotas";
+    TFrameMemberCRUD* e = Editor(id);
+    ASSERT_NE(e, nullptr);
+    TFramePerpayV2* planner = Planner(e);
+    ASSERT_NE(planner, nullptr);
+    QList<const TPerPay*> unpaid;
+    for (const TPlannerItem& i : planner->PlannerModel()->Items())
+        if (const TPerPay* p = planner->ViewModel()->FindPerPay(i.Key); p && p->PPStateId() == int(TPPState::ppsUnpaid) && !unpaid.contains(p)) unpaid << p;
+    ASSERT_GE(unpaid.size(), 2);
+    planner->ClickBar(unpaid[0]->Id());
+    planner->ClickBar(unpaid[1]->Id());
+    const QDate from = std::min(unpaid[0]->BeginDate().Date(), unpaid[1]->BeginDate().Date());
+    const QDate to = std::max(unpaid[0]->EndDate().Date(), unpaid[1]->EndDate().Date());
+    planner->MenuAction(QStringLiteral("lbiSuspend"), QStringLiteral("lbiAddMouse"));
+    auto* suspendRegistration = planner->findChild<QPushButton*>(QStringLiteral("btnAddMemberSuspention"));
+    ASSERT_NE(suspendRegistration, nullptr);
+    suspendRegistration->click();
+    ASSERT_TRUE(e->gplChangeStatusToStandBy()->IsOpen()) << PlansTest::PopupText(*e, TfrFrame::TBasePopup::Info).toStdString();
+    EXPECT_EQ(e->dtpStartToSuspense()->date(), from);
+    EXPECT_EQ(e->dtpEndToSuspense()->date(), to);
+    e->AutoHideDialog();
+
+    // From the header: nothing chosen, blank dates whose calendar shows today's month.
+    e->btnStandByClick();
+    ASSERT_TRUE(e->gplChangeStatusToStandBy()->IsOpen());
+    QDateEdit* start = e->dtpStartToSuspense();
+    EXPECT_TRUE(TFrameMemberCRUD::IsEmptyDate(start));
+    QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(start->width() - 6, start->height() / 2));
+    ASSERT_NE(start->calendarWidget(), nullptr);
+    EXPECT_TRUE(start->calendarWidget()->isVisible());
+    EXPECT_EQ(start->calendarWidget()->yearShown(), TDateTime::Today().Year());
+    EXPECT_EQ(start->calendarWidget()->monthShown(), TDateTime::Today().Month());
+    start->calendarWidget()->window()->hide();
 }
 
 }  // namespace

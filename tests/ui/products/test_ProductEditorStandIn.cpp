@@ -16,12 +16,14 @@
 #include "Frame.PerProdCRUD.h"
 #include "Frame.ProdAss.h"
 #include "Frame.ProdClu.h"
+#include "ViewModel.ProdClu.h"
 #include "Frame.ProdStock.h"
 #include "Frame.Product.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "ProdGrpDecor.h"
 #include "ProductDecor.h"
 #include "Sys.Response.Test.h"
+#include "Sys.VarPermissions.h"
 #include "Ui.GlyphButton.h"
 #include "ViewModel.Product.h"
 #include "Ui.Widgets.h"
@@ -29,6 +31,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -176,6 +179,41 @@ TEST_F(ProductEditorStandIn, AnExistingProductShowsItsStockAndRefusesItselfAsAss
     EXPECT_TRUE(f->frmMenuOptions->btnSave->isEnabled()) << "a removal is an edit";
 }
 
+// A login denied a club (the reception's) sees no placeholder of it among
+// a product's clubs, and a save of its edit keeps the row it cannot see.
+TEST_F(ProductEditorStandIn, AClubLimitedLoginSeesNoRowOfTheDeniedClubAndItsSaveKeepsIt) {
+    const qint64 shirt = ProductId("TSHIRT");
+    const QString rows = QStringLiteral("SELECT count(*) FROM \"ProdClu\" WHERE \"ProductId\" = ?");
+    const qint64 before = Count(rows, {shirt});
+    SignInAs(QStringLiteral("rececao@demo.vantor"));
+    qint64 denied = 0;
+    const qint64 last = Count(QStringLiteral("SELECT max(\"Id\") FROM \"Club\""));
+    for (qint64 id = 1; id <= last && denied == 0; ++id)
+        if (Count(QStringLiteral("SELECT count(*) FROM \"Club\" WHERE \"Id\" = ?"), {id}) == 1 && !TSysVarPermissions::HasClubsUIPermission(qint32(id)))
+            denied = id;
+    ASSERT_GT(denied, 0) << "the reception is denied a club";
+    const QString deniedRows = QStringLiteral("SELECT count(*) FROM \"ProdClu\" WHERE \"ProductId\" = ? AND \"ClubId\" = ?");
+    ASSERT_EQ(Count(deniedRows, {shirt, denied}), 1) << "the shirt is sold in the denied club too";
+
+    TOthProd given;
+    given.SetId(shirt);
+    auto* f = Open<TFrameOthProdCRUD>("TFrameOthProdCRUD", &given);
+    ASSERT_TRUE(f);
+    QListWidget* list = f->frmProduct->ProdClu()->lbProdClu;
+    EXPECT_EQ(list->count(), before - 1);
+    EXPECT_FALSE(f->frmProduct->ProdClu()->ViewModel()->ClubNames().contains(QString())) << "no blank club";
+
+    QTest::keyClicks(f->frmProduct->edDescription, QStringLiteral(" M"));
+    ASSERT_TRUE(f->frmMenuOptions->btnSave->isEnabled());
+    f->frmMenuOptions->btnSave->click();
+    ASSERT_TRUE(WaitForTasks(20000));
+    EXPECT_TRUE(PopupText(*f, TfrFrame::TBasePopup::Error).isEmpty()) << PopupText(*f, TfrFrame::TBasePopup::Error).toStdString();
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT \"Description\" FROM \"Product\" WHERE \"Id\" = ?"), {shirt}).toString().endsWith(QStringLiteral(" M")))
+        << "the edit is saved";
+    EXPECT_EQ(Count(deniedRows, {shirt, denied}), 1) << "the hidden club's row is kept";
+    EXPECT_EQ(Count(rows, {shirt}), before);
+}
+
 // The stand-in's save, as any client sends it.
 TEST_F(ProductEditorStandIn, TheServerStoresAnAssociationOnceAndRefusesTheProductItself) {
     const qint64 water = ProductId("AGUA50");
@@ -280,6 +318,36 @@ TEST_F(ProductEditorStandIn, ThePlanEditorHostsTheProductTabAndSavesItWithThePla
     ASSERT_FALSE(spy.Notices.isEmpty()) << PopupText(*f, TfrFrame::TBasePopup::Info).toStdString();
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Description\" FROM \"Product\" WHERE \"Id\" = ?"), {plan}).toString(),
               QStringLiteral("Trimestral renovado"));
+}
+
+// A new user saves the plan wizard with its fields missing: each refusal
+// brings the first missing field's tab to the front and gives it the focus.
+TEST_F(ProductEditorStandIn, ThePlanWizardsMissingFieldTakesTheFocus) {
+    TPerProd fresh;
+    auto* f = Open<TFramePerProdCRUD>("TFramePerProdCRUD", &fresh);
+    ASSERT_TRUE(f);
+    auto* tab = f->findChild<TFrameProduct*>();
+    ASSERT_NE(tab, nullptr);
+    for (int i = 0; i < 5; ++i) f->frmMenuOptions->btnNext->click();
+    ASSERT_EQ(f->tcProduct->currentIndex(), int(TFramePerProdCRUD::tbiAdvanced));
+    struct TStep {
+        const char* Typed;  // into the field refused before
+        QLineEdit* Refused;
+        const char* Named;
+    } steps[] = {{nullptr, tab->edProductCode, "Código do Produto/Plano"}, {"NOVO-FOCO", tab->edDescription, "Designação"}};
+    QLineEdit* before = nullptr;
+    for (const TStep& s : steps) {
+        SCOPED_TRACE(s.Named);
+        if (s.Typed) QTest::keyClicks(before, QString::fromLatin1(s.Typed));
+        f->frmMenuOptions->btnSave->click();
+        ASSERT_TRUE(WaitForTasks(20000));
+        EXPECT_TRUE(PopupText(*f, TfrFrame::TBasePopup::Info).contains(QString::fromUtf8(s.Named)));
+        EXPECT_EQ(f->PerProdId(), 0) << "nothing saved";
+        EXPECT_TRUE(s.Refused->isVisible()) << "its tab is shown";
+        EXPECT_EQ(f->window()->focusWidget(), s.Refused);
+        f->AutoHideDialog();
+        before = s.Refused;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "Frame.ProdStock.h"
 #include "Frame.Product.h"
 #include "Frame.Supplie.CRUD.h"
+#include "Frame.Entity.h"
+#include "Frame.EntDocTaxPayNumber.h"
 #include "Frame.SupplieDoc.CRUD.h"
 #include "Frame.SupplieDoc.Search.h"
 #include "Server.AreaKit.h"
@@ -571,6 +573,33 @@ TEST_F(PurchasesStandIn, ASupplierWithAnInvalidEmailIsNotSent) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_TRUE(Popup(g).startsWith(QStringLiteral("O campo email")));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Email\" FROM \"Entity\" WHERE \"Id\" = ?"), {Supplier}).toString(), before);
+}
+
+// A tax number the check refuses: said at once, its field takes the focus,
+// nothing is sent.
+TEST_F(PurchasesStandIn, ASupplierWithAnInvalidTaxNumberIsToldAtItsField) {
+    TSupplieView view;
+    view.SetId(Supplier);
+    auto* f = Open<TFrameSupplieCRUD>("TFrameSupplieCRUD", &view);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->SupplieId(), Supplier);
+    TFrameEntDocTaxPayNumber* tax = f->frmEntity()->frmEntDocTaxPayNumber();
+    ASSERT_NE(tax, nullptr);
+    const QString before = Scalar(QStringLiteral("SELECT \"TaxPayerNumber\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {Supplier}).toString();
+    // Contacts the check lets pass.
+    f->ViewModel()->Supplie()->SetEmail(QString::fromUtf8("Não tem"));
+    f->ViewModel()->Supplie()->SetCellPhone(QString::fromUtf8("Não tem"));
+    f->tcSupplie()->setCurrentIndex(TFrameSupplieCRUD::tiCurrAcc);
+    QLineEdit* nif = tax->edTaxPayerNumber();
+    nif->selectAll();
+    QTest::keyClicks(nif, QStringLiteral("123456780"));
+    ASSERT_TRUE(f->frmMenuOptions()->btnSave->isEnabled());
+    f->frmMenuOptions()->btnSave->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(Popup(f), QStringLiteral("O NIF 123456780 não é válido."));
+    EXPECT_EQ(f->window()->focusWidget(), nif) << "the refused field has the focus";
+    EXPECT_TRUE(nif->isVisible()) << "its tab is shown";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"TaxPayerNumber\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {Supplier}).toString(), before);
 }
 
 }  // namespace

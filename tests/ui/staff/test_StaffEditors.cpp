@@ -21,6 +21,7 @@
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.GlyphButton.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.EntitySwitch.h"
 #include "ViewModel.StaffKind.CRUD.h"
@@ -31,6 +32,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -403,6 +405,37 @@ TEST_F(StaffEditors, HeaderSearchReplacesAfterAsking) {
     ASSERT_TRUE(WaitUntil([f, other] { return f->RecordId() == other; }));
     EXPECT_FALSE(f->HasUserChanges());
     EXPECT_TRUE(WaitForTasks());
+}
+
+// A new user's staff editor at 1366x768: the access tab's "Reenviar"
+// question opens where it can be seen, inside the window, whatever the
+// height of the page that holds the logins.
+TEST_F(StaffEditors, TheResendQuestionOpensInSight) {
+    const qint64 id = PersonOf(QStringLiteral("treinador@demo.vantor"));
+    ASSERT_GT(id, 0);
+    TTrainerView view;
+    view.SetId(id);
+    TFrameStaffKindCRUD* f = Open("TFrameTrainerCRUD", &view);
+    ASSERT_NE(f, nullptr);
+    QTabBar* tabs = f->Tabs()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TFrameStaffKindCRUD::tiCard).center());
+    ASSERT_EQ(f->Tabs()->currentIndex(), TFrameStaffKindCRUD::tiCard);
+    ASSERT_TRUE(WaitForTasks());
+    TFrameUserXCRUD* logins = f->frmUserX();
+    ASSERT_NE(logins, nullptr);
+    ASSERT_FALSE(logins->Rows().isEmpty());
+    logins->Rows().first()->btnResend->click();
+    ASSERT_TRUE(logins->IsQuestionOpen());
+    QWidget* window = f->window();
+    TOverlayPopup* question = nullptr;
+    for (auto* p : window->findChildren<TOverlayPopup*>(QStringLiteral("pppQuestion")))
+        if (p->isVisible()) question = p;
+    ASSERT_NE(question, nullptr);
+    const QRect at(question->mapTo(window, QPoint(0, 0)), question->size());
+    EXPECT_TRUE(window->rect().contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    // And inside the part of the logins' page that shows.
+    const QRect seen = PopupRule::SeenRect(logins);
+    EXPECT_TRUE(QRect(logins->mapTo(window, seen.topLeft()), seen.size()).contains(at.center()));
 }
 
 }  // namespace

@@ -90,7 +90,12 @@ TEST_F(TrainingPage, APlanRowOpensThePageOfItsMemberWithTheProfileFilled) {
     // The factory finds the page by the member it shows.
     EXPECT_EQ(TScreenFactory::Find(QStringLiteral("TFrameTrainingCRUD"))->RecordId(*page), MemberIdOf("S00004"));
     // The last-entry popup's line.
-    page->Header()->btnOtherOptions->click();
+    // The door ("Access") opens the last entry, the cloud ("dropbox") the attachments.
+    EXPECT_EQ(page->Header()->btnOtherOptions2->GlyphIndex(), 11);
+    EXPECT_EQ(page->Header()->btnOtherOptions2->toolTip(), QStringLiteral("Última entrada"));
+    EXPECT_EQ(page->Header()->btnOtherOptions->GlyphIndex(), 14);
+    EXPECT_EQ(page->Header()->btnOtherOptions->toolTip(), QStringLiteral("Anexos"));
+    page->Header()->btnOtherOptions2->click();
     EXPECT_TRUE(page->LastEntryPopup()->IsOpen());
     EXPECT_EQ(page->LastEntry()->lblLastEntry()->text(),
               TViewModelMemberProfile::LastEntryLine(page->ViewModel()->Profile()->Card()->LastEntryDate()));
@@ -359,7 +364,7 @@ TEST_F(TrainingPage, MenusWithAndWithoutTheNewAgendaAndTheirPermissions) {
     EXPECT_EQ(Info(*page), TVT::NoPermissionText);
     EXPECT_FALSE(page->IsLayerShown(TFrameTrainingCRUD::LayerPlaceholder));
     page->AutoHideDialog();
-    page->Header()->btnOtherOptions2->click();
+    page->Header()->btnOtherOptions->click();
     EXPECT_EQ(Info(*page), TVT::NoPermissionText);
     Deny(QString());
     page->AutoHideDialog();
@@ -381,7 +386,7 @@ TEST_F(TrainingPage, MenusWithAndWithoutTheNewAgendaAndTheirPermissions) {
     EXPECT_EQ(panel->Recipients().size(), 1);
     page->CloseLayer(TFrameTrainingCRUD::LayerSendMailing);
     // Attachments: the files area's panel of the "Professor" section, made once.
-    page->Header()->btnOtherOptions2->click();
+    page->Header()->btnOtherOptions->click();
     ASSERT_TRUE(page->IsLayerShown(TFrameTrainingCRUD::LayerDropbox));
     EXPECT_FALSE(page->IsLayerShown(TFrameTrainingCRUD::LayerPlaceholder));
     ASSERT_NE(page->AttachmentsPanel(), nullptr);
@@ -389,7 +394,7 @@ TEST_F(TrainingPage, MenusWithAndWithoutTheNewAgendaAndTheirPermissions) {
     EXPECT_TRUE(WaitForTasks());
     const quint64 attachments = TestSupport::ObjectId(page->AttachmentsPanel()->PanelWidget());
     page->CloseLayer(TFrameTrainingCRUD::LayerDropbox);
-    page->Header()->btnOtherOptions2->click();
+    page->Header()->btnOtherOptions->click();
     ASSERT_NE(page->AttachmentsPanel(), nullptr);
     EXPECT_EQ(TestSupport::ObjectId(page->AttachmentsPanel()->PanelWidget()), attachments);
     EXPECT_TRUE(WaitForTasks());

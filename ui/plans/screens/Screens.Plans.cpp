@@ -76,8 +76,8 @@ const bool gPlansInstalled = [] {
             if (editor) editor->ReloadMemberData();
         });
         // "Suspender a inscrição" of the chooser is the editor's own suspension.
-        f->SetMemberSuspension([editor] {
-            if (editor) editor->btnStandByClick();
+        f->SetMemberSuspension([editor](const TDateTime& aBegin, const TDateTime& aEnd) {
+            if (editor) editor->StandByFor(aBegin, aEnd);
         });
         return f;
     });
