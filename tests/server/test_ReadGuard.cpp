@@ -624,6 +624,8 @@ TEST_F(ServerReadGuardWalk, ALoginWithNoScreenReadsNoMember) {
     }
     EXPECT_GT(calls, 300);
     EXPECT_TRUE(leaks.isEmpty()) << leaks.join(u'\n').toStdString();
+}
+
 // The company's jobs, both ways. Every reading method of the SAF-T's class,
 // sent club 2's period as the receptionist, answers none of club 2's values,
 // and those that make or read the company's file or archive are refused
