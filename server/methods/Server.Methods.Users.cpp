@@ -153,8 +153,9 @@ QString PersonName(TServerStore& aStore, qint64 aEntityId) {
 }
 
 // One save for every kind of person: the login must belong to a person of
-// the method's kind; its e-mail is trimmed and must look like one and be
-// free; a new login gets a provisional password by e-mail. Staff logins and
+// the method's kind; its e-mail is trimmed and folded, and must look like
+// one and be free in any case; a new login gets a provisional password by
+// e-mail. Staff logins and
 // every login's permissions are the manager's; staff who edit members save
 // members' logins.
 QByteArray UserSaveOfKind(TCallContext& c) {

@@ -328,7 +328,6 @@ TEST_F(ServerReadGuardWalk, NoSaveOrRemovalTouchesADeniedClub) {
 TEST_F(ServerReadGuardWalk, ALoginsListsHoldHoweverSpeltAndAHigherLoginIsNotSaved) {
     const qint64 first = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
     const qint64 denied = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {first});
-    const qint64 company = KeyOnServer(QStringLiteral("SELECT \"CompanyId\" FROM \"Club\" WHERE \"Id\" = ?"), {first});
     const TClubRows theirs = ClubSample(denied), ours = ClubSample(first);
     const QString email = QString::fromLatin1(kReception);
     const QString clubs = Text(QStringLiteral("SELECT \"DeniedClubsUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {email});
@@ -341,21 +340,22 @@ TEST_F(ServerReadGuardWalk, ALoginsListsHoldHoweverSpeltAndAHigherLoginIsNotSave
                            {Clubs, Roles, Email});
         }
     } putBack{email, clubs, roles};
-    const QByteArray archives = "TSMSaft/GetAllArchivesByState/" + PathKey(company) + "/-9999999/False/";
+    // A screen's method that no club rule closes (the company's archive is refused to any login denied a club).
+    const QByteArray debits = "TSMDirectDebit/IsDirectDebitRunning/";
     const QByteArray search = "TSMMember/%22GetAllByGenericFilter%22/%20/0/0/True/500/0/";
     struct TCase {
         const char* Spelling;
         QString Clubs, Roles;
-        bool ArchiveOpen;
+        bool ScreenOpen;
     };
     // What the check looks for is there for the manager.
     ASSERT_TRUE(Session(kManager)->Call("POST", search, "[]").Body.contains(theirs.Code.toUtf8()));
     const QString n = QString::number(denied);
     const TCase cases[] = {
-        {"a leading zero", QStringLiteral("#0%1;").arg(n), QStringLiteral("#01040;"), false},
-        {"no terminator", QStringLiteral("#%1").arg(n), QStringLiteral("#1040"), false},
-        {"blanks and no marks", QStringLiteral(" %1; ").arg(n), QStringLiteral(" 1040 "), false},
-        {"twice, another screen", QStringLiteral("#%1;#%1;").arg(n), QStringLiteral("#1041;"), true},
+        {"a leading zero", QStringLiteral("#0%1;").arg(n), QStringLiteral("#0550;"), false},
+        {"no terminator", QStringLiteral("#%1").arg(n), QStringLiteral("#550"), false},
+        {"blanks and no marks", QStringLiteral(" %1; ").arg(n), QStringLiteral(" 550 "), false},
+        {"twice, another screen", QStringLiteral("#%1;#%1;").arg(n), QStringLiteral("#551;"), true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Spelling);
@@ -367,7 +367,7 @@ TEST_F(ServerReadGuardWalk, ALoginsListsHoldHoweverSpeltAndAHigherLoginIsNotSave
         const THttpAnswer listed = reception->Call("POST", search, "[]");
         EXPECT_EQ(listed.Status, 200) << listed.Body.left(200).constData();
         EXPECT_FALSE(listed.Body.contains(theirs.Code.toUtf8())) << "club 2's member listed";
-        EXPECT_EQ(reception->Call("GET", archives).Status, c.ArchiveOpen ? 200 : 403);
+        EXPECT_EQ(reception->Call("GET", debits).Status, c.ScreenOpen ? 200 : 403);
     }
 
     ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedClubsUI\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),
