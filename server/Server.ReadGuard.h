@@ -7,12 +7,13 @@
 //
 // - TEMP views named as the tables shadow them (an unqualified name finds
 //   the TEMP schema first): a table of records that belong to a club leaves
-//   out the rows of a denied club, and a guarded column reads NULL on a row
-//   whose field the caller may not read, so it can be neither shown nor
-//   filtered, sorted or looked up by;
+//   out the rows of a denied club, a person's rows and its records leave
+//   out the people of a kind the caller may not read, and a guarded column
+//   reads NULL on a row whose field the caller may not read, so it can be
+//   neither shown nor filtered, sorted or looked up by;
 // - TEMP triggers on the stored tables refuse a write (insert, update,
-//   delete, a move into or out of a club) of a denied club's row, whatever
-//   statement makes it.
+//   delete, a move into or out of a club) of a denied club's row, and a
+//   change or removal of a row left out by kind, whatever statement makes it.
 //
 // What a call may see is set on the store for the call (TServerStore::
 // SetReadScope); outside one (the seed, the server's own jobs) and inside a

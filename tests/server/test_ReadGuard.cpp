@@ -109,9 +109,10 @@ QRegularExpression WholeWords(const QSet<QString>& aTexts) {
     return re;
 }
 
-// The texts only the club's rows hold (codes, tax numbers, phones, e-mails,
-// IBANs, cards, document numbers), each as a whole word.
-QRegularExpression NeedlesOf(qint64 aClub) {
+// The codes, tax numbers, phones, e-mails, IBANs and cards of the people
+// aWhose (a condition on their entity e) that none of the people aOthers
+// holds, each as a whole word (aValues: the conditions' parameters, in turn).
+QRegularExpression PeopleTexts(const QString& aWhose, const QString& aOthers, const QVariantList& aValues) {
     const struct {
         const char* Column;
         const char* From;
@@ -125,15 +126,22 @@ QRegularExpression NeedlesOf(qint64 aClub) {
     };
     QSet<QString> needles;
     for (const auto& s : sources) {
-        // A passage at another club's door is that club's record, and names its visitor.
-        const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE e.\"ClubId\" = ? AND COALESCE(%1, '') <> '' AND %1 NOT IN "
-                                           "(SELECT %1 FROM %2 WHERE COALESCE(e.\"ClubId\", 0) <> ? AND %1 IS NOT NULL) AND e.\"Id\" NOT IN "
-                                           "(SELECT \"EntityId\" FROM \"AccReq\" WHERE \"ClubId\" <> ? AND \"EntityId\" IS NOT NULL)")
-                                .arg(QLatin1String(s.Column), QLatin1String(s.From));
-        for (const QString& v : Texts(sql, {aClub, aClub, aClub}))
+        const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE (%3) AND COALESCE(%1, '') <> '' AND %1 NOT IN "
+                                           "(SELECT %1 FROM %2 WHERE (%4) AND %1 IS NOT NULL)")
+                                .arg(QLatin1String(s.Column), QLatin1String(s.From), aWhose, aOthers);
+        for (const QString& v : Texts(sql, aValues))
             if (v.size() >= 6) needles << v;
     }
     return WholeWords(needles);
+}
+
+// The texts only the club's rows hold (codes, tax numbers, phones, e-mails,
+// IBANs, cards), each as a whole word.
+QRegularExpression NeedlesOf(qint64 aClub) {
+    // A passage at another club's door is that club's record, and names its visitor.
+    return PeopleTexts(QStringLiteral("e.\"ClubId\" = ? AND e.\"Id\" NOT IN (SELECT \"EntityId\" FROM \"AccReq\" WHERE \"ClubId\" <> ? AND "
+                                      "\"EntityId\" IS NOT NULL)"),
+                       QStringLiteral("COALESCE(e.\"ClubId\", 0) <> ?"), {aClub, aClub, aClub});
 }
 
 // The rows of the guarded tables that are the club's, hashed.
@@ -564,26 +572,9 @@ TEST_F(ServerReadGuardWalk, APhotoIsItsPersons) {
     EXPECT_EQ(PhotoSize(our), ourSize);
 }
 
-// The members' codes, tax numbers, phones and e-mails that no other person holds, each as a whole word.
+// What only members hold, each as a whole word.
 QRegularExpression MemberNeedles() {
-    const struct {
-        const char* Column;
-        const char* From;
-    } sources[] = {
-        {"c.\"CustomCod\"", "\"Custom\" c JOIN \"Entity\" e ON e.\"Id\" = c.\"Id\""},
-        {"d.\"TaxPayerNumber\"", "\"EntDoc\" d JOIN \"Entity\" e ON e.\"Id\" = d.\"Id\""},
-        {"e.\"CellPhone\"", "\"Entity\" e"},
-        {"e.\"Email\"", "\"Entity\" e"},
-    };
-    QSet<QString> needles;
-    for (const auto& s : sources) {
-        const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE e.\"Id\" IN (SELECT \"Id\" FROM \"Member\") AND COALESCE(%1, '') <> '' "
-                                           "AND %1 NOT IN (SELECT %1 FROM %2 WHERE e.\"Id\" NOT IN (SELECT \"Id\" FROM \"Member\") AND %1 IS NOT NULL)")
-                                .arg(QLatin1String(s.Column), QLatin1String(s.From));
-        for (const QString& v : Texts(sql))
-            if (v.size() >= 6) needles << v;
-    }
-    return WholeWords(needles);
+    return PeopleTexts(QStringLiteral("e.\"Id\" IN (SELECT \"Id\" FROM \"Member\")"), QStringLiteral("e.\"Id\" NOT IN (SELECT \"Id\" FROM \"Member\")"), {});
 }
 
 // The cleaner (every screen denied) reads no member from any method called
