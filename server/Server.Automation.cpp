@@ -350,16 +350,24 @@ struct TAutoRun {
     void Run(const TDateTime& aSince) {
         TObjectArena arena;
         const QList<TAutoAction> actions = AutoActions(Store, Cron.Id, arena);
-        Store.Run(QStringLiteral("INSERT INTO main.\"CronRun\" (\"CronId\", \"LastRun\") VALUES (?, ?) ON CONFLICT (\"CronId\") DO UPDATE SET "
-                                 "\"LastRun\" = excluded.\"LastRun\""),
-                  {Cron.Id, Now.Ms()})
-            .finish();
+        // The mark is the schedule's, and the schedule's runs cover every
+        // club: a run that sees only some (a login denied a club) leaves it,
+        // or the next run would skip the other clubs' members that came since.
+        if (Store.ReadsEveryRow())
+            Store.Run(QStringLiteral("INSERT INTO main.\"CronRun\" (\"CronId\", \"LastRun\") VALUES (?, ?) ON CONFLICT (\"CronId\") DO UPDATE SET "
+                                     "\"LastRun\" = excluded.\"LastRun\""),
+                      {Cron.Id, Now.Ms()})
+                .finish();
         if (actions.isEmpty()) return;
         ++Pass.Runs;
+        // Served already: on the reference day; for what came since the mark,
+        // by any run since it (one of some clubs left the mark behind).
         QSet<qint64> served;
         {
-            QSqlQuery& q = Store.Run(QStringLiteral("SELECT DISTINCT \"EntityId\" FROM \"CronLog\" WHERE \"CronId\" = ? AND \"Executed\" = ?"),
-                                     {Cron.Id, RefDay.Ms()});
+            const bool sinceMark = Cron.Trigger == kAutoSubscribe;
+            QSqlQuery& q = Store.Run(QStringLiteral("SELECT DISTINCT \"EntityId\" FROM \"CronLog\" WHERE \"CronId\" = ? AND (\"Executed\" = ? OR "
+                                                    "(? AND \"RecVersion\" > ?))"),
+                                     {Cron.Id, RefDay.Ms(), sinceMark ? 1 : 0, aSince.Ms()});
             while (q.next()) served.insert(q.value(0).toLongLong());
             q.finish();
         }

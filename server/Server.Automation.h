@@ -11,7 +11,9 @@
 // or the member's salesman, nutritionist, trainer or the club's manager),
 // its keys filled for the member. A member is
 // served once per automation and reference day, however many runs there
-// are (the CronLog rows say who was).
+// are (the CronLog rows say who was), and a new member once since the last
+// run. A run by a login denied a club covers its clubs only and leaves the
+// last run as it was (the schedule's runs cover every club).
 
 #include "Sys.DateTime.h"
 

@@ -15,6 +15,7 @@
 #include "Server.AtSeries.h"
 #include "Server.BackgroundJob.h"
 #include "Server.DocumentPrint.h"
+#include "Server.Generic.h"
 #include "Server.Mail.h"
 #include "Server.Methods.h"
 #include "Server.Service.h"
@@ -751,6 +752,16 @@ QByteArray GenerateSaftFile(TCallContext& c) {
     return answer;
 }
 
+// The generic removal, for a login denied none of the company's clubs: the
+// record's file is the company's, and its end is the date up to which no
+// document may be issued.
+QByteArray DeleteSaft(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    const auto* sent = static_cast<const TSaft*>(DecodeEntity(c.Arg(0), TSaft::StaticMeta, serializer));
+    RequireEveryClubOfSaft(c, sent->Id());
+    return GenericMethodOf(c.Route).Handler(c);
+}
+
 QByteArray SaftInProgress(TCallContext& c) {
     return ServerJobs::Running(c.Service.Options().Database, ServerJobs::TJobKind::Saft) ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
 }
@@ -1256,6 +1267,7 @@ VANTOR_SERVER_METHODS(Saft) {
     // The record's own read carries its file as the download does.
     aMethods.Read("TSMSaft.Get", A::BackOffice(), &DownloadSaft);
     aMethods.Read("TSMSaft.SendSAFTFile", A::Screen(kSaftScreen), &SendSaft);
+    aMethods.Write("TSMSaft.Delete", A::BackOffice(), &DeleteSaft);
     aMethods.Read("TSMSaft.ExtratArchive", A::Screen(kArchiveScreen), &ExtratArchive);
     aMethods.Read("TSMSaft.GetAllArchivesByState", A::Screen(kArchiveScreen), &ArchivesByState);
 }

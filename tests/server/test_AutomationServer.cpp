@@ -4,6 +4,7 @@
 // however many runs, owned and referenced templates on save and on removal,
 // keys offered nowhere refused, and the screen permission of the writes.
 
+#include "PermissionsTestSupport.h"
 #include "ServerTestEnv.h"
 
 #include "DB.Client.Cron.h"
@@ -96,6 +97,35 @@ protected:
     }
     static qint64 TasksOf(qint64 aMember) { return Count(QStringLiteral("SELECT COUNT(*) FROM \"TaskX\" WHERE \"EntityIdRB\" = ?"), {aMember}); }
     static qint64 PushesOf(qint64 aMember) { return Count(QStringLiteral("SELECT COUNT(*) FROM \"Notify\" WHERE \"EntityId\" = ? AND \"Push\" = 1"), {aMember}); }
+    // A schedule's pass at the given moment of the store's clock.
+    static void Pass(const TDateTime& aAt) {
+        Server().RunOnServer([&](TVantorService& s) {
+            s.Store().SetClock([aAt] { return aAt; });
+            TAutomationRunner::RunPass(s.Store(), s.Options());
+            s.Store().SetClock(nullptr);
+        });
+    }
+    // A member registered from the desktop today in the club, with a mobile; its key.
+    static qint64 Registered(const QString& aName, qint64 aClub, const QString& aMobile) {
+        TObjectArena arena;
+        auto* m = arena.Make<TMember>();
+        m->SetName(aName);
+        m->SetEntityTypeId(int(TEntityType::etMember));
+        m->SetCellPhone(aMobile);
+        auto ref = [&](auto* aObject, const char* aTable) {
+            aObject->SetId(Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"%1\"").arg(QLatin1String(aTable))));
+            return aObject;
+        };
+        m->SetPayTermId(ref(arena.Make<TPayTerm>(), "PayTerm"));
+        m->SetPayMechId(ref(arena.Make<TPayMech>(), "PayMech"));
+        m->SetCountryId(ref(arena.Make<TCountry>(), "Country"));
+        auto* club = arena.Make<TClub>();
+        club->SetId(aClub);
+        m->SetClubId(club);
+        const auto subscribed = TDBClientMember().Subscribe(m, TDateTime::Today(), TDBList<TEnt_Pro>(), 0, 0);
+        EXPECT_TRUE(subscribed && subscribed->Success()) << (subscribed ? subscribed->MessageX().toStdString() : "");
+        return subscribed && subscribed->Success() ? subscribed->Id() : 0;
+    }
     static TTeSms* SmsTemplat(std::unique_ptr<TTeSms>& aHolder, const QString& aText) {
         aHolder = std::make_unique<TTeSms>();
         aHolder->SetId(0);
@@ -324,38 +354,18 @@ TEST_F(ServerAutomation, ADesktopRegistrationIsGreetedOnceOverTwoPasses) {
     std::unique_ptr<TTeSms> sms;
     auto saved = AddAction(cron, TCronAction::cacSms, SmsTemplat(sms, QStringLiteral("Bem-vindo {{Entity.FirstName}} ao {{Club.Name}}")));
     ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : "");
-    auto pass = [](TDateTime aAt) {
-        Server().RunOnServer([&](TVantorService& s) {
-            s.Store().SetClock([aAt] { return aAt; });
-            TAutomationRunner::RunPass(s.Store(), s.Options());
-            s.Store().SetClock(nullptr);
-        });
-    };
     // A pass before the registration: the automation has run since midnight.
-    pass(TDateTime::Now());
+    Pass(TDateTime::Now());
 
-    TObjectArena arena;
-    auto* m = arena.Make<TMember>();
-    m->SetName(QStringLiteral("Rita Balcao Nova"));
-    m->SetEntityTypeId(int(TEntityType::etMember));
-    m->SetCellPhone(QStringLiteral("912000111"));
-    auto ref = [&](auto* aObject, const char* aTable) {
-        aObject->SetId(Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"%1\"").arg(QLatin1String(aTable))));
-        return aObject;
-    };
-    m->SetPayTermId(ref(arena.Make<TPayTerm>(), "PayTerm"));
-    m->SetPayMechId(ref(arena.Make<TPayMech>(), "PayMech"));
-    m->SetCountryId(ref(arena.Make<TCountry>(), "Country"));
-    m->SetClubId(ref(arena.Make<TClub>(), "Club"));
-    const auto subscribed = TDBClientMember().Subscribe(m, TDateTime::Today(), TDBList<TEnt_Pro>(), 0, 0);
-    ASSERT_TRUE(subscribed && subscribed->Success()) << (subscribed ? subscribed->MessageX().toStdString() : "");
-    const qint64 member = subscribed->Id();
+    const qint64 member = Registered(QStringLiteral("Rita Balcao Nova"), Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\"")),
+                                     QStringLiteral("912000111"));
+    ASSERT_GT(member, 0);
     EXPECT_EQ(Key(QStringLiteral("SELECT \"StartStatus\" FROM \"MbrStat\" WHERE \"MemberId\" = ?"), {member}), TDateTime::Today().Ms())
         << "the registration starts at midnight, before the last pass";
 
     const TDateTime next = TDateTime::Now().AddSeconds(TMessageSender::PassSeconds);
-    pass(next);
-    pass(next.AddSeconds(TMessageSender::PassSeconds));
+    Pass(next);
+    Pass(next.AddSeconds(TMessageSender::PassSeconds));
     ASSERT_EQ(SmsOf(member), 1) << "greeted once";
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT s.\"SmsMessage2\" FROM \"Sms\" s JOIN \"Mailing\" m ON m.\"Id\" = s.\"Id\" WHERE m.\"EntityId\" = ?"),
                              {member})
@@ -364,6 +374,60 @@ TEST_F(ServerAutomation, ADesktopRegistrationIsGreetedOnceOverTwoPasses) {
                   ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = (SELECT MIN(\"Id\") FROM \"Club\")")).toString());
     // Stopped, for the passes of the tests after this one.
     ScalarOnServer(QStringLiteral("UPDATE main.\"Cron\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {cron});
+}
+
+// A run now by a login denied a club covers its own clubs only, so the
+// schedule's mark stays where it was: the next pass, a day later, greets the
+// denied club's new member, and not again the one the run did. The
+// manager's run now covers every club and moves the mark.
+TEST_F(ServerAutomation, ARunNowOfSomeClubsLeavesTheScheduleItsMark) {
+    const qint64 own = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    const qint64 denied = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {own});
+    ASSERT_GT(denied, 0);
+    const struct {
+        const char* Login;
+        bool EveryClub;
+    } ways[] = {{"rececao@demo.vantor", false}, {"gestor@demo.vantor", true}};
+    int n = 0;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.Login);
+        ++n;
+        const qint64 cron = NewCron(TTriggerXId::tiMemberSubscribe, QStringLiteral("Boas-vindas clube %1").arg(n));
+        ScalarOnServer(QStringLiteral("UPDATE main.\"Cron\" SET \"Enabled\" = ? WHERE \"Id\" = ?"), {int(TCronEnabled::ceOnDataTrigger), cron});
+        struct TStop {
+            qint64 Cron;
+            ~TStop() { ScalarOnServer(QStringLiteral("UPDATE main.\"Cron\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {Cron}); }
+        } stop{cron};
+        std::unique_ptr<TTeSms> sms;
+        auto saved = AddAction(cron, TCronAction::cacSms, SmsTemplat(sms, QStringLiteral("Bem-vindo {{Entity.FirstName}}")));
+        ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : "");
+        const auto mark = [cron] { return Key(QStringLiteral("SELECT \"LastRun\" FROM \"CronRun\" WHERE \"CronId\" = ?"), {cron}); };
+        // The schedule ran a minute ago; the two members were registered since.
+        Pass(TDateTime::Now().AddSeconds(-60));
+        const qint64 before = mark();
+        ASSERT_GT(before, 0);
+        const qint64 ours = Registered(QStringLiteral("Rui Clube Proprio %1").arg(n), own, QStringLiteral("91200022%1").arg(n));
+        const qint64 theirs = Registered(QStringLiteral("Sara Clube Vedado %1").arg(n), denied, QStringLiteral("91200033%1").arg(n));
+        ASSERT_GT(ours, 0);
+        ASSERT_GT(theirs, 0);
+        // Half a minute ago: the store's clock counts whole seconds, a run in the registration's own second would not see it yet.
+        ScalarOnServer(QStringLiteral("UPDATE main.\"MbrStat\" SET \"Created\" = ? WHERE \"MemberId\" IN (?, ?)"),
+                       {TDateTime::Now().AddSeconds(-30).Ms(), ours, theirs});
+
+        const ServerTest::THttpAnswer run = PermissionsTest::Session(w.Login)->Call("GET", "TSMTriggerX/Execute/" + PathKey(cron) + "/");
+        ASSERT_EQ(run.Status, 200) << run.Body.left(300).constData();
+        EXPECT_EQ(run.Result(), QByteArray("true"));
+        EXPECT_EQ(SmsOf(ours), 1);
+        EXPECT_EQ(SmsOf(theirs), w.EveryClub ? 1 : 0) << "the run covers the caller's clubs";
+        if (w.EveryClub)
+            EXPECT_GT(mark(), before) << "a run of every club is the schedule's";
+        else
+            EXPECT_EQ(mark(), before) << "a run of some clubs leaves the schedule's mark";
+
+        Pass(TDateTime::Now().AddDays(1));
+        EXPECT_EQ(SmsOf(ours), 1) << "greeted once";
+        EXPECT_EQ(SmsOf(theirs), 1) << "greeted once, by the run or the next pass";
+    }
 }
 
 // What an automation makes goes to whom its template names: the member,

@@ -103,6 +103,13 @@ TEST_F(ServerCompanyJobs, TheSaftIsOnlyForALoginDeniedNoneOfTheCompanysClubs) {
         s->SetSaftTypeId(1);
         asked = TDBJsonSerializer(true).ToJson(s).Text();
     }
+    // The removal of a record (which frees the dates its file blocks), by its key.
+    const auto removal = [](qint64 aSaft) {
+        TObjectArena arena;
+        auto* s = arena.Make<TSaft>();
+        s->SetId(aSaft);
+        return TDBJsonSerializer(true).ToJson(s).Text();
+    };
     const QByteArray id = PathKey(saft), company = PathKey(clubs.Company);
     const struct {
         const char* Verb;
@@ -115,6 +122,7 @@ TEST_F(ServerCompanyJobs, TheSaftIsOnlyForALoginDeniedNoneOfTheCompanysClubs) {
         {"GET", "TSMSaft/SendSAFTFile/" + id + "/509999990/segredo/0/", {}},
         {"GET", "TSMSaft/GetAllArchivesByState/" + company + "/-9999999/true/", {}},
         {"GET", "TSMSaft/ExtratArchive/" + id + "/", {}},
+        {"POST", "TSMSaft/Delete/", removal(saft)},
     };
     const QString before = SaftRows();
     std::unique_ptr<TRawHttp> reception = Session(kReception), manager = Session(kManager);
@@ -152,6 +160,11 @@ TEST_F(ServerCompanyJobs, TheSaftIsOnlyForALoginDeniedNoneOfTheCompanysClubs) {
             EXPECT_TRUE(xml.contains("<InvoiceNo>" + no.toUtf8() + "</InvoiceNo>")) << "file " << file->Id() << " lacks " << no.toStdString();
         EXPECT_EQ(SchemaErrors(SaftSchema(), xml), QString()) << "file " << file->Id();
     }
+    // And removes the record it made.
+    const TSysResponseTest* removed = Decoded<TSysResponseTest>(manager->Call("POST", "TSMSaft/Delete/", removal(newId)), reader);
+    ASSERT_NE(removed, nullptr);
+    EXPECT_TRUE(removed->Success()) << removed->MessageX().toStdString();
+    EXPECT_EQ(KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Saft\" WHERE \"Id\" = ?"), {newId}), 0);
 }
 
 // The archive's file is served on the receptionist's session no more than
