@@ -1,6 +1,5 @@
 #include "Server.ClassCalendar.h"
 
-#include <limits>
 
 #include "Server.Store.h"
 
@@ -217,14 +216,6 @@ QHash<qint64, int> GroupEnrolled(TServerStore& aStore, const QList<qint64>& aSch
                                        QStringLiteral(" GROUP BY \"SchClasId\""));
     while (q.Next()) out.insert(q.Int(0), int(q.Int(1)));
     return out;
-}
-
-bool InGroup(TServerStore& aStore, qint64 aSchClasId, qint64 aEntityId, const QDate& aOn) {
-    const qint64 before = aOn.isValid() ? TDateTime::FromDate(aOn.addDays(1)).Ms() : std::numeric_limits<qint64>::max();
-    TServerStore::TQuery q(aStore, QStringLiteral("SELECT 1 FROM \"SchCEnt\" WHERE \"SchClasId\" = ? AND \"EntityId\" = ? AND \"StandBy\" = 0 "
-                                                  "AND COALESCE(\"StandByDate\", 0) < ? LIMIT 1"),
-                           {aSchClasId, aEntityId, before});
-    return q.Next();
 }
 
 QList<TTaken> Taken(TServerStore& aStore, const QList<TClass>& aClasses) {

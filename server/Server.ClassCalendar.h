@@ -65,7 +65,7 @@ std::optional<TClass> ClassOn(TServerStore& aStore, qint64 aSchClasId, const QDa
 
 // The members a schedule's class group holds: its enrolments not on the
 // waiting list, per schedule (every schedule when aSchClasIds is empty).
-// The enrolments tab's "Vagas" and every count of a day's class read it.
+// The enrolments tab's "Vagas" reads it.
 QHash<qint64, int> GroupEnrolled(TServerStore& aStore, const QList<qint64>& aSchClasIds = {});
 
 // The places taken in a dated class, and who takes them: the members of its
@@ -86,9 +86,6 @@ struct TTaken {
 // One per class, in the order given: the day's list "Inscritos", the
 // participants list, and what "Aula completa." compares with the places.
 QList<TTaken> Taken(TServerStore& aStore, const QList<TClass>& aClasses);
-// Whether the member is of the schedule's class group (enrolled, not
-// waiting), on a day when given (enrolled by then).
-bool InGroup(TServerStore& aStore, qint64 aSchClasId, qint64 aEntityId, const QDate& aOn = {});
 
 // Whether the date is closed for the club (a club's own closing days and
 // those of every club); aClubId <= 0 asks only about the latter.
