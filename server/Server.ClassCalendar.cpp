@@ -1,6 +1,5 @@
 #include "Server.ClassCalendar.h"
 
-
 #include "Server.Store.h"
 
 #include <QHash>
