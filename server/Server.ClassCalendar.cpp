@@ -1,10 +1,10 @@
 #include "Server.ClassCalendar.h"
 
-#include <limits>
-
 #include "Server.Store.h"
 
 #include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 
@@ -217,53 +217,51 @@ QHash<qint64, int> GroupEnrolled(TServerStore& aStore, const QList<qint64>& aSch
     return out;
 }
 
-bool InGroup(TServerStore& aStore, qint64 aSchClasId, qint64 aEntityId, const QDate& aOn) {
-    const qint64 before = aOn.isValid() ? TDateTime::FromDate(aOn.addDays(1)).Ms() : std::numeric_limits<qint64>::max();
-    TServerStore::TQuery q(aStore, QStringLiteral("SELECT 1 FROM \"SchCEnt\" WHERE \"SchClasId\" = ? AND \"EntityId\" = ? AND \"StandBy\" = 0 "
-                                                  "AND COALESCE(\"StandByDate\", 0) < ? LIMIT 1"),
-                           {aSchClasId, aEntityId, before});
-    return q.Next();
-}
-
 QList<TTaken> Taken(TServerStore& aStore, const QList<TClass>& aClasses) {
-    QList<qint64> schedules;
-    QStringList dailies;
+    QStringList schedules, dailies;
     for (const TClass& c : aClasses) {
-        if (!schedules.contains(c.SchClasId)) schedules << c.SchClasId;
+        if (!schedules.contains(QString::number(c.SchClasId))) schedules << QString::number(c.SchClasId);
         if (c.DaiClaId > 0) dailies << QString::number(c.DaiClaId);
     }
     // Each enrolment holds its place from the day it was made: a class held
     // before counts only those made by its day.
-    QHash<qint64, QList<qint64>> enrolledFrom;  // schedule: the days (ms) its enrolments begin
+    struct TEnrolment {
+        qint64 Id, EntityId, FromDay;
+    };
+    QHash<qint64, QList<TEnrolment>> enrolments;  // schedule: its group's enrolments, oldest first
     if (!schedules.isEmpty()) {
-        QStringList ids;
-        for (qint64 id : schedules) ids << QString::number(id);
-        TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"SchClasId\", COALESCE(\"StandByDate\", 0) FROM \"SchCEnt\" WHERE \"StandBy\" = 0 "
-                                                      "AND \"SchClasId\" IN (%1)")
-                                           .arg(ids.join(QLatin1Char(','))));
-        while (q.Next()) enrolledFrom[q.Int(0)] << TDateTime::FromMs(q.Int(1)).DatePart().Ms();
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"SchClasId\", \"Id\", \"EntityId\", COALESCE(\"StandByDate\", 0) FROM \"SchCEnt\" "
+                                                      "WHERE \"StandBy\" = 0 AND \"SchClasId\" IN (%1) ORDER BY \"Id\"")
+                                           .arg(schedules.join(QLatin1Char(','))));
+        while (q.Next()) enrolments[q.Int(0)] << TEnrolment{q.Int(1), q.Int(2), TDateTime::FromMs(q.Int(3)).DatePart().Ms()};
     }
-    // A booking of a member not yet of the group on the class's day takes a place of its own.
-    QHash<qint64, int> others;
+    // The day's bookings: the live ones count; any booking of a member, even
+    // a cancelled one, stands in for the place the group holds.
+    QHash<qint64, int> booked;
+    QSet<QPair<qint64, qint64>> hasBooking;  // daily class, member
     if (!dailies.isEmpty()) {
-        TServerStore::TQuery q(aStore,
-                               QStringLiteral("SELECT p.\"DaiClaId\", COUNT(*) FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
-                                              "WHERE p.\"DaiClaId\" IN (%1) AND p.\"Canceled\" = 0 AND NOT EXISTS (SELECT 1 FROM \"SchCEnt\" e "
-                                              "WHERE e.\"SchClasId\" = d.\"SchClasId\" AND e.\"EntityId\" = p.\"EntityId\" AND e.\"StandBy\" = 0 "
-                                              "AND COALESCE(e.\"StandByDate\", 0) < d.\"ClassStart\" - (d.\"ClassStart\" % %2) + %2 "
-                                              "AND COALESCE(p.\"GuestName\", '') = '') GROUP BY p.\"DaiClaId\"")
-                                   .arg(dailies.join(QLatin1Char(',')))
-                                   .arg(TDateTime::MsPerDay));
-        while (q.Next()) others.insert(q.Int(0), int(q.Int(1)));
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"DaiClaId\", \"EntityId\", \"Canceled\", COALESCE(\"GuestName\", '') FROM \"DaiClaP\" "
+                                                      "WHERE \"DaiClaId\" IN (%1)")
+                                           .arg(dailies.join(QLatin1Char(','))));
+        while (q.Next()) {
+            if (q.Int(2) == 0) ++booked[q.Int(0)];
+            if (q.Value(3).toString().isEmpty()) hasBooking.insert({q.Int(0), q.Int(1)});
+        }
     }
     QList<TTaken> out;
     out.reserve(aClasses.size());
     for (const TClass& c : aClasses) {
         const qint64 day = TDateTime::FromDate(c.Date).Ms();
-        int group = 0;
-        for (qint64 from : enrolledFrom.value(c.SchClasId))
-            if (from <= day) ++group;
-        out << TTaken{group, c.DaiClaId > 0 ? others.value(c.DaiClaId) : 0};
+        TTaken t;
+        t.Booked = c.DaiClaId > 0 ? booked.value(c.DaiClaId) : 0;
+        QSet<qint64> seen;
+        for (const TEnrolment& e : enrolments.value(c.SchClasId)) {
+            if (e.FromDay > day || seen.contains(e.EntityId)) continue;
+            seen.insert(e.EntityId);
+            if (c.DaiClaId > 0 && hasBooking.contains({c.DaiClaId, e.EntityId})) continue;
+            t.Held << THeld{e.Id, e.EntityId};
+        }
+        out << t;
     }
     return out;
 }

@@ -65,24 +65,27 @@ std::optional<TClass> ClassOn(TServerStore& aStore, qint64 aSchClasId, const QDa
 
 // The members a schedule's class group holds: its enrolments not on the
 // waiting list, per schedule (every schedule when aSchClasIds is empty).
-// The enrolments tab's "Vagas" and every count of a day's class read it.
+// The enrolments tab's "Vagas" reads it.
 QHash<qint64, int> GroupEnrolled(TServerStore& aStore, const QList<qint64>& aSchClasIds = {});
 
-// The places taken in a dated class: the members of its class group hold
-// theirs every week; the day's bookings (guests included) of anyone else
-// take one each. A group member booked that day still holds one place.
-struct TTaken {
-    int Group = 0;   // enrolled in the class group
-    int Others = 0;  // booked that day, not of the group
-    int Total() const { return Group + Others; }
+// The places taken in a dated class, and who takes them: the members of its
+// class group (enrolled by the class's day) hold theirs every week, booked
+// or not; a group member who cancelled that day's booking gives the place
+// up for that day; every live booking of the day (guests included) takes
+// one. The class's participants list and every figure of it read this one
+// set, so "Inscritos" and the list cannot disagree.
+struct THeld {
+    qint64 EnrolmentId = 0;
+    qint64 EntityId = 0;
 };
-// Each class counts the enrolments made by its own day.
-// One figure per class, in the order given: the day's list "Inscritos",
-// and what "Aula completa." compares with the places.
+struct TTaken {
+    QList<THeld> Held;  // group members holding a place without a booking of the day
+    int Booked = 0;     // the day's live bookings
+    int Total() const { return int(Held.size()) + Booked; }
+};
+// One per class, in the order given: the day's list "Inscritos", the
+// participants list, and what "Aula completa." compares with the places.
 QList<TTaken> Taken(TServerStore& aStore, const QList<TClass>& aClasses);
-// Whether the member is of the schedule's class group (enrolled, not
-// waiting), on a day when given (enrolled by then).
-bool InGroup(TServerStore& aStore, qint64 aSchClasId, qint64 aEntityId, const QDate& aOn = {});
 
 // Whether the date is closed for the club (a club's own closing days and
 // those of every club); aClubId <= 0 asks only about the latter.

@@ -186,32 +186,98 @@ bool IsMember(TServerStore& aStore, qint64 aEntityId) {
     return aEntityId > 0 && FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Member\" WHERE \"Id\" = ?"), {aEntityId}) > 0;
 }
 
-// The participants of a daily class, each made by aMake and filled.
+// The participants of a daily class, each made by aMake and filled, by
+// name: its live bookings, and the class group's members holding their
+// place without one (the class calendar's set, so the list has as many
+// rows as the class's "Inscritos"). Such a row has no booking yet: its id
+// is the enrolment's, negated, and it names the group in GuestName; the
+// screen books the member before it acts on the row.
 void PresenceRows(TServerStore& aStore, qint64 aDaiClaId, const std::function<TDaiClaPView*()>& aMake) {
+    struct TRow {
+        qint64 Id = 0, EntityId = 0, PhotoId = 0, PhotoRV = 0, Confirmed = kNotConfirmed;
+        QString Name, GuestName, CustomCod, CellPhone, Email;
+        bool Marketing = false;
+    };
+    QList<TRow> rows;
+    const QString columns = QStringLiteral("e.\"Name\", COALESCE(m.\"PhotoId\", 0), COALESCE(ph.\"RecVersion\", 0), cu.\"CustomCod\", e.\"CellPhone\", "
+                                           "e.\"MarketingPromotionsAuth\", e.\"Email\"");
+    const QString parties = QStringLiteral("LEFT JOIN \"Member\" m ON m.\"Id\" = e.\"Id\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = e.\"Id\" "
+                                           "LEFT JOIN \"Photo\" ph ON ph.\"Id\" = m.\"PhotoId\"");
+    const auto fill = [](TRow& r, TServerStore::TQuery& q, int aFrom) {
+        r.Name = q.Value(aFrom).toString();
+        r.PhotoId = q.Int(aFrom + 1);
+        r.PhotoRV = q.Int(aFrom + 2);
+        r.CustomCod = q.Value(aFrom + 3).toString();
+        r.CellPhone = q.Value(aFrom + 4).toString();
+        r.Marketing = q.Int(aFrom + 5) != 0;
+        r.Email = q.Value(aFrom + 6).toString();
+    };
     const qint64 guest = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Guid\" = ?"), {S(kGuestGuid)});
-    TServerStore::TQuery q(aStore,
-                           QStringLiteral("SELECT p.\"Id\", p.\"EntityId\", e.\"Name\", COALESCE(m.\"PhotoId\", 0), COALESCE(ph.\"RecVersion\", 0), "
-                                          "p.\"ConfirmedTicket\", p.\"GuestName\", cu.\"CustomCod\", e.\"CellPhone\", "
-                                          "e.\"MarketingPromotionsAuth\", e.\"Email\" FROM \"DaiClaP\" p "
-                                          "JOIN \"Entity\" e ON e.\"Id\" = p.\"EntityId\" LEFT JOIN \"Member\" m ON m.\"Id\" = p.\"EntityId\" "
-                                          "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = p.\"EntityId\" LEFT JOIN \"Photo\" ph ON ph.\"Id\" = m.\"PhotoId\" "
-                                          "WHERE p.\"DaiClaId\" = ? AND p.\"Canceled\" = 0 ORDER BY e.\"Name\", p.\"GuestName\", p.\"Id\""),
-                           {aDaiClaId});
-    while (q.Next()) {
+    {
+        TServerStore::TQuery q(aStore,
+                               QStringLiteral("SELECT p.\"Id\", p.\"EntityId\", p.\"ConfirmedTicket\", p.\"GuestName\", %1 FROM \"DaiClaP\" p "
+                                              "JOIN \"Entity\" e ON e.\"Id\" = p.\"EntityId\" %2 WHERE p.\"DaiClaId\" = ? AND p.\"Canceled\" = 0")
+                                   .arg(columns, parties),
+                               {aDaiClaId});
+        while (q.Next()) {
+            TRow r;
+            r.Id = q.Int(0);
+            r.GuestName = q.Value(3).toString();
+            // A guest's booking: on the guests' party, or any booking that names a guest.
+            const bool isGuest = (guest != 0 && q.Int(1) == guest) || !r.GuestName.isEmpty();
+            r.EntityId = isGuest ? kGuestViewId : q.Int(1);
+            r.Confirmed = q.Int(2);
+            fill(r, q, 4);
+            rows << r;
+        }
+    }
+    qint64 schClasId = 0;
+    TDateTime start;
+    {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"SchClasId\", \"ClassStart\" FROM \"DaiCla\" WHERE \"Id\" = ?"), {aDaiClaId});
+        if (q.Next()) {
+            schClasId = q.Int(0);
+            start = TDateTime::FromMs(q.Int(1));
+        }
+    }
+    if (const std::optional<ClassCalendar::TClass> cls = schClasId > 0 ? ClassCalendar::ClassOn(aStore, schClasId, start.Date()) : std::nullopt;
+        cls && cls->DaiClaId == aDaiClaId) {
+        QString group;
+        {
+            TServerStore::TQuery q(aStore, QStringLiteral("SELECT COALESCE(\"Description\", \"ShortDesc\", '') FROM \"ClassDt\" WHERE \"Id\" = ?"),
+                                   {cls->ClassDtId});
+            if (q.Next()) group = q.Value(0).toString();
+        }
+        const QList<ClassCalendar::THeld> held = ClassCalendar::Taken(aStore, {*cls}).first().Held;
+        for (const ClassCalendar::THeld& h : held) {
+            TServerStore::TQuery q(aStore, QStringLiteral("SELECT %1 FROM \"Entity\" e %2 WHERE e.\"Id\" = ?").arg(columns, parties), {h.EntityId});
+            if (!q.Next()) continue;
+            TRow r;
+            r.Id = -h.EnrolmentId;
+            r.EntityId = h.EntityId;
+            r.GuestName = group;
+            fill(r, q, 0);
+            rows << r;
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const TRow& a, const TRow& b) {
+        if (a.Name != b.Name) return a.Name < b.Name;
+        if (a.GuestName != b.GuestName) return a.GuestName < b.GuestName;
+        return a.Id < b.Id;
+    });
+    for (const TRow& r : rows) {
         TDaiClaPView* v = aMake();
-        v->SetId(q.Int(0));
-        // A guest's booking: on the guests' party, or any booking that names a guest.
-        const bool isGuest = (guest != 0 && q.Int(1) == guest) || !q.Value(6).toString().isEmpty();
-        v->SetEntityId(isGuest ? kGuestViewId : q.Int(1));
-        v->SetName(q.Value(2).toString());
-        v->SetPhotoId(q.Int(3));
-        v->SetPhotoRV(TDateTime::FromMs(q.Int(4)));
-        v->SetConfirmedTicket(q.Int(5));
-        v->SetGuestName(q.Value(6).toString());
-        v->SetCustomCod(q.Value(7).toString());
-        v->SetCellPhone(q.Value(8).toString());
-        v->SetMarketingPromotionsAuth(q.Int(9) != 0);
-        v->SetEmail(q.Value(10).toString());
+        v->SetId(r.Id);
+        v->SetEntityId(r.EntityId);
+        v->SetName(r.Name);
+        v->SetPhotoId(r.PhotoId);
+        v->SetPhotoRV(TDateTime::FromMs(r.PhotoRV));
+        v->SetConfirmedTicket(r.Confirmed);
+        v->SetGuestName(r.GuestName);
+        v->SetCustomCod(r.CustomCod);
+        v->SetCellPhone(r.CellPhone);
+        v->SetMarketingPromotionsAuth(r.Marketing);
+        v->SetEmail(r.Email);
     }
 }
 
@@ -357,7 +423,7 @@ QByteArray DailyClassesByTrainer(TCallContext& c) {
                                {day, day + TDateTime::MsPerDay});
         while (q.Next()) confirmed.insert(q.Int(0), q.Int(1));
     }
-    // "Inscritos": the places taken, the same figure the enrolments' "Vagas" and "Aula completa." read.
+    // "Inscritos": the places taken, the set the participants list shows and "Aula completa." reads.
     const QList<ClassCalendar::TTaken> taken = ClassCalendar::Taken(c.Store, classes);
     TObjectArena arena;
     QList<TDBObject*> rows;
@@ -431,9 +497,10 @@ TBookingOutcome BookMember(TCallContext& c, qint64 aEntityId, qint64 aSchClasId,
         reasons << state;
     if (over) reasons << S("A aula já terminou: o cliente só pode ser registado como presença.");
     if (HasOpenBlock(c.Store, aEntityId, now)) reasons << S("O cliente tem as reservas bloqueadas.");
-    // A member of the class group already holds a place in it.
-    if (!ClassCalendar::InGroup(c.Store, cls.SchClasId, aEntityId, cls.Date) && ClassCalendar::Taken(c.Store, {cls}).first().Total() >= cls.Availability)
-        reasons << S("Aula completa.");
+    // A member of the class group holding a place takes it up.
+    const ClassCalendar::TTaken taken = ClassCalendar::Taken(c.Store, {cls}).first();
+    const bool holds = std::any_of(taken.Held.begin(), taken.Held.end(), [aEntityId](const ClassCalendar::THeld& h) { return h.EntityId == aEntityId; });
+    if (!holds && taken.Total() >= cls.Availability) reasons << S("Aula completa.");
     if (!reasons.isEmpty() && aForce == TBookingForce::No) return {false, 0, known, reasons.join(QLatin1Char(' '))};
 
     const qint64 daily = DailyClassFor(c.Store, cls);

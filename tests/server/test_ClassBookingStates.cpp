@@ -11,6 +11,7 @@
 
 #include "DB.Client.ClassTicket.h"
 #include "DB.Client.DaiCla.h"
+#include "DB.Client.DaiClaP.h"
 #include "DB.Client.Member.h"
 #include "DB.Client.SchCEnt.h"
 #include "DB.Schema.h"
@@ -22,9 +23,11 @@
 #include "Server.Store.h"
 #include "Sys.Response.Test.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -325,6 +328,109 @@ TEST_F(ClassBookingStates, AClassCountsTheEnrolmentsOfItsOwnDay) {
     ASSERT_TRUE(booked.Success) << booked.Message.toStdString();
     EXPECT_EQ(Enrolled(schedule, before), 1) << "its booking that day";
     EXPECT_EQ(Enrolled(schedule, after), 1);
+}
+
+// One set behind a class's figure and its participants list: the day
+// list's "Inscritos" (the trainers' validation grid) counts exactly the rows
+// of "LISTA DE INSCRITOS". A group member without a booking is listed
+// (its enrolment's id negated, the group named); the presence the desk
+// marks on that row books the member once; a removal books and cancels
+// that day, giving the place up, so a full class then refuses the member.
+TEST_F(ClassBookingStates, AClassFigureAndItsParticipantsListAreOneSet) {
+    const qint64 schedule = MakeSchedule(3);
+    const TDateTime day = ClassDay(schedule, 1);
+    ASSERT_FALSE(day.IsZero());
+    const qint64 group = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"ClassDt\" WHERE \"Description\" = 'Turma Juvenil'"));
+    ASSERT_GT(group, 0);
+    ScalarOnServer(QStringLiteral("UPDATE main.\"SchClas\" SET \"ClassDtId\" = ? WHERE \"Id\" = ?"), {group, schedule});
+    const qint64 present = NewMember(TState::Active), away = NewMember(TState::Active);
+    const qint64 o1 = NewMember(TState::Active), o2 = NewMember(TState::Active);
+    TDBClientSchCEnt groups;
+    ASSERT_TRUE(AnswerOf(groups.SubscribeScheduleClass(present, schedule)).Success);
+    ASSERT_TRUE(AnswerOf(groups.SubscribeScheduleClass(away, schedule)).Success);
+    TDBClientClassTicket tickets;
+    ASSERT_TRUE(AnswerOf(tickets.Take2(qint32(o1), qint32(schedule), day)).Success);
+    const qint64 daily = Key(QStringLiteral("SELECT \"Id\" FROM \"DaiCla\" WHERE \"SchClasId\" = ?"), {schedule});
+    ASSERT_GT(daily, 0);
+
+    struct TListed {
+        qint64 RowId = 0, Confirmed = -1;
+        QString Group;
+    };
+    const auto listed = [&] {
+        QHash<qint64, TListed> rows;  // by member
+        const auto list = TDBClientDaiClaP().GetPresences(qint32(daily));
+        EXPECT_TRUE(list);
+        if (list)
+            for (const TDaiClaPView* v : *list) rows.insert(v->EntityId(), {v->Id(), v->ConfirmedTicket(), v->GuestName()});
+        return rows;
+    };
+    const auto heldRowOf = [&](qint64 aMember) {
+        return -Key(QStringLiteral("SELECT \"Id\" FROM \"SchCEnt\" WHERE \"EntityId\" = ? AND \"SchClasId\" = ?"), {aMember, schedule});
+    };
+    struct TStep {
+        const char* What;
+        std::function<void()> Act;
+        QList<qint64> Listed, Held;
+    };
+    const TStep steps[] = {
+        {"the group's members before any booking of theirs", [] {}, {present, away, o1}, {present, away}},
+        {"a presence marked on a held row",
+         [&] {
+             const auto booked = tickets.TakeBruteForce2(qint32(present), qint32(schedule), day);
+             ASSERT_TRUE(booked && booked->Success());
+             TObjectArena arena;
+             TDBList<TId> ids;
+             auto* id = arena.Make<TId>();
+             id->SetId(booked->Id());
+             ids.Add(id);
+             ASSERT_TRUE(AnswerOf(tickets.ConfirmTicketListByTrainer(ids, 1)).Success);
+             EXPECT_EQ(AnswerOf(tickets.TakeBruteForce2(qint32(present), qint32(schedule), day)).Message,
+                       QStringLiteral("O cliente já tem marcação nesta aula."))
+                 << "one booking, however often the row is acted on";
+         },
+         {present, away, o1},
+         {away}},
+        {"a removal on a held row gives that day's place up",
+         [&] {
+             const auto booked = tickets.TakeBruteForce2(qint32(away), qint32(schedule), day);
+             ASSERT_TRUE(booked && booked->Success());
+             ASSERT_TRUE(AnswerOf(tickets.CancelBruteForce(qint32(booked->Id()))).Success);
+         },
+         {present, o1},
+         {}},
+        {"the freed place taken; the member who gave it up finds the class full",
+         [&] {
+             ASSERT_TRUE(AnswerOf(tickets.Take2(qint32(o2), qint32(schedule), day)).Success);
+             EXPECT_EQ(AnswerOf(tickets.Take2(qint32(away), qint32(schedule), day)).Message, QStringLiteral("Aula completa."));
+         },
+         {present, o1, o2},
+         {}},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.What);
+        step.Act();
+        const QHash<qint64, TListed> rows = listed();
+        EXPECT_EQ(Enrolled(schedule, day), rows.size()) << "the figure is the list's";
+        QList<qint64> members = rows.keys();
+        std::sort(members.begin(), members.end());
+        QList<qint64> expected = step.Listed;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(members, expected);
+        for (const qint64 m : step.Listed) {
+            const TListed r = rows.value(m);
+            if (step.Held.contains(m)) {
+                EXPECT_EQ(r.RowId, heldRowOf(m)) << "a held place: the enrolment's id, negated";
+                EXPECT_EQ(r.Group, QStringLiteral("Turma Juvenil"));
+                EXPECT_EQ(Bookings(m), 0);
+            } else {
+                EXPECT_GT(r.RowId, 0) << "a booking";
+                EXPECT_TRUE(r.Group.isEmpty());
+                EXPECT_EQ(Bookings(m), 1);
+            }
+        }
+    }
+    EXPECT_EQ(listed().value(present).Confirmed, 2) << "confirmed by the staff";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Photo.Round.h"
 #include "DB.Client.ClassTicket.h"
+#include "DB.Client.DaiCla.h"
 #include "DB.Client.DaiClaP.h"
 #include "DB.Client.NotSchC.h"
 #include "DB.Schema.h"
@@ -39,6 +40,43 @@ std::unique_ptr<TDBList<TId>> PresencesIdList(const QList<qint64>& aIds, TObject
         list->Add(i);
     }
     return list;
+}
+
+// The ids an action is to send, each place the class group holds without a
+// booking replaced by the member's booking of the day, made now through the
+// desk's booking (the staff act on the row, so it is the forced one: a
+// class already over takes the member as present). A refusal stops and
+// says why; Made tells whether a booking was written before it.
+struct TBookedIds {
+    QList<qint64> Ids;
+    QString Refusal;
+    bool Made = false;
+};
+
+TBookedIds BookHeldPlaces(qint64 aDaiClaId, const QList<qint64>& aIds, const QHash<qint64, qint64>& aHeldMembers) {
+    TBookedIds out;
+    TDBClientDaiCla daily;
+    const TDaiCla* cls = nullptr;
+    for (qint64 id : aIds) {
+        if (!aHeldMembers.contains(id)) {
+            out.Ids << id;
+            continue;
+        }
+        if (!cls) cls = daily.Get(IdArgument32(aDaiClaId), false);
+        if (!cls || !cls->SchClasId()) {
+            out.Refusal = QStringLiteral("A aula não existe.");
+            return out;
+        }
+        const auto response =
+            TDBClientClassTicket().TakeBruteForce2(IdArgument32(aHeldMembers.value(id)), IdArgument32(cls->SchClasId()->Id()), cls->ClassStart());
+        if (!response || !response->Success() || response->Id() <= 0) {
+            out.Refusal = response ? response->MessageX().trimmed() : QString();
+            return out;
+        }
+        out.Made = true;
+        out.Ids << response->Id();
+    }
+    return out;
 }
 
 }  // namespace
@@ -102,6 +140,7 @@ void TViewModelTrainerDailyClassesPresences::GetPresences(qint64 aDaiClaId, std:
         std::shared_ptr<TDBOwnedList<TDaiClaPView>> List;
         QHash<QString, QImage> Pictures;
     };
+    FDaiClaId = aDaiClaId;
     const bool demo = TSysVarSettingsVantor::GetInstance().DemoMode();
     const QList<QString> known = FPictures.keys();
     Tasks().Run(
@@ -156,6 +195,15 @@ QString TViewModelTrainerDailyClassesPresences::Title() const {
 
 bool TViewModelTrainerDailyClassesPresences::IsGuest(const TDaiClaPView* aRow) { return aRow && aRow->EntityId() == kGuestEntityId; }
 
+bool TViewModelTrainerDailyClassesPresences::HoldsPlace(const TDaiClaPView* aRow) { return aRow && aRow->Id() < 0 && aRow->EntityId() > 0; }
+
+QHash<qint64, qint64> TViewModelTrainerDailyClassesPresences::HeldMembers() const {
+    QHash<qint64, qint64> held;
+    for (int r = 0; r < FData->RowCount(); ++r)
+        if (const TDaiClaPView* row = FData->Row(r); HoldsPlace(row)) held.insert(row->Id(), row->EntityId());
+    return held;
+}
+
 bool TViewModelTrainerDailyClassesPresences::IsStaffConfirmed(qint64 aConfirmedTicket) {
     return aConfirmedTicket == qint64(TConfirmedTicket::ctkStaff) || aConfirmedTicket == qint64(TConfirmedTicket::ctkMemberAndStaff);
 }
@@ -197,17 +245,28 @@ void TViewModelTrainerDailyClassesPresences::RunListAction(TPresencesAction aAct
 void TViewModelTrainerDailyClassesPresences::RunActionOn(TPresencesAction aAction, const QList<qint64>& aIds,
                                                          std::function<void(const TPresencesOutcome&)> aDone,
                                                          std::function<void(const QString&)> aFailed) {
-    const QList<qint64> ids = aIds;
+    const QList<qint64> rowIds = aIds;
     const int check = ToleranceCheckFlag();
+    // Entity ids (a block) are never held places.
+    const QHash<qint64, qint64> held = aAction == TPresencesAction::BlockBookings ? QHash<qint64, qint64>() : HeldMembers();
+    const qint64 daiClaId = FDaiClaId;
     Tasks().Run(
         QStringLiteral("action"),
-        [aAction, ids, check] {
+        [aAction, rowIds, check, held, daiClaId] {
             TPresencesOutcome o;
-            if (ids.isEmpty()) {
+            if (rowIds.isEmpty()) {
                 o.Accepted = aAction == TPresencesAction::RemoveConfirmation;
                 o.Reload = o.Accepted;
                 return o;
             }
+            const TBookedIds booked = BookHeldPlaces(daiClaId, rowIds, held);
+            if (booked.Ids.size() != rowIds.size()) {
+                o.Sent = true;
+                o.Message = booked.Refusal.isEmpty() ? SaveError : booked.Refusal;
+                o.Reload = booked.Made;
+                return o;
+            }
+            const QList<qint64>& ids = booked.Ids;
             TObjectArena arena;
             const auto list = PresencesIdList(ids, arena);
             std::unique_ptr<TSysResponseTest> response;
@@ -220,7 +279,7 @@ void TViewModelTrainerDailyClassesPresences::RunActionOn(TPresencesAction aActio
             o.Accepted = response && response->Success();
             o.Message = response ? response->MessageX().trimmed() : QString();
             if (!o.Accepted && o.Message.isEmpty()) o.Message = SaveError;
-            o.Reload = o.Accepted && aAction != TPresencesAction::BlockBookings;
+            o.Reload = (o.Accepted && aAction != TPresencesAction::BlockBookings) || booked.Made;
             return o;
         },
         [aDone](TPresencesOutcome&& aOutcome) {
@@ -233,10 +292,15 @@ void TViewModelTrainerDailyClassesPresences::RunActionOn(TPresencesAction aActio
 
 void TViewModelTrainerDailyClassesPresences::CancelBruteForce(qint64 aDaiClaPId, std::function<void(bool, const QString&)> aDone,
                                                               std::function<void(const QString&)> aFailed) {
+    const QHash<qint64, qint64> held = HeldMembers();
+    const qint64 daiClaId = FDaiClaId;
     Tasks().Run(
         QStringLiteral("action"),
-        [aDaiClaPId] {
-            const auto response = TDBClientClassTicket().CancelBruteForce(IdArgument32(aDaiClaPId));
+        [aDaiClaPId, held, daiClaId] {
+            // A held place is booked first, then that day's booking is cancelled.
+            const TBookedIds booked = BookHeldPlaces(daiClaId, {aDaiClaPId}, held);
+            if (booked.Ids.isEmpty()) return std::make_pair(false, booked.Refusal.isEmpty() ? SaveError : booked.Refusal);
+            const auto response = TDBClientClassTicket().CancelBruteForce(IdArgument32(booked.Ids.first()));
             const bool ok = response && response->Success();
             QString message = response ? response->MessageX().trimmed() : QString();
             if (ok) message = Removed;
@@ -253,7 +317,9 @@ void TViewModelTrainerDailyClassesPresences::CancelBruteForce(qint64 aDaiClaPId,
 
 QString TViewModelTrainerDailyClassesPresences::ParticipantText(const TDaiClaPView* aRow) {
     if (!aRow) return QString();
-    return IsGuest(aRow) ? QStringLiteral("Convidado - ") + aRow->GuestName() : aRow->Name();
+    if (IsGuest(aRow)) return QStringLiteral("Convidado - ") + aRow->GuestName();
+    if (HoldsPlace(aRow)) return QStringLiteral("%1 (%2)").arg(aRow->Name(), aRow->GuestName().isEmpty() ? QStringLiteral("Turma") : aRow->GuestName());
+    return aRow->Name();
 }
 
 QString TViewModelTrainerDailyClassesPresences::RemovalQuestion(const TDaiClaPView* aRow) {

@@ -85,6 +85,10 @@ public:
     // 0 lets the server skip its time limit (permission 716), 1 applies it.
     static int ToleranceCheckFlag();
     static bool IsGuest(const TDaiClaPView* aRow);
+    // A member of the class group holding a place without a booking of the
+    // day (the server lists them with their enrolment's id negated and the
+    // group's name): acting on the row books the member first.
+    static bool HoldsPlace(const TDaiClaPView* aRow);
     static bool IsStaffConfirmed(qint64 aConfirmedTicket);
     static QString ParticipantText(const TDaiClaPView* aRow);
     static QString RemovalQuestion(const TDaiClaPView* aRow);
@@ -105,7 +109,11 @@ public:
     static QString RemoveMemberLink(qint64 aId);
 
 private:
+    // The members of the shown rows holding a place, by row id.
+    QHash<qint64, qint64> HeldMembers() const;
+
     TPresencesModel* FData;
+    qint64 FDaiClaId = 0;
     std::shared_ptr<TDBOwnedList<TDaiClaPView>> FDaiClaPViewList;
     QHash<QString, QImage> FPictures;
 };

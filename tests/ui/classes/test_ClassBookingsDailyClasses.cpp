@@ -11,6 +11,7 @@
 #include "Frame.MyDialog.h"
 #include "Frame.TrainerDailyClasses.Presences.h"
 #include "Frame.TrainerDailyClasses.Search.h"
+#include "ViewModel.TrainerDailyClasses.Presences.h"
 #include "Screen.Factory.h"
 #include "ViewModel.Member.Search.h"
 
@@ -449,6 +450,90 @@ TEST_F(DailyClassesScreen, JourneyAPastClassCountsWhoWasEnrolledThatDay) {
     ASSERT_NE(frame->PresencesFrame(), nullptr);
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(frame->PresencesFrame()->lblTitle->text(), QStringLiteral("1 Inscritos")) << "the figure and the list agree";
+}
+
+// The class group's members hold their places every week: the day's
+// "Inscritos" and its "LISTA DE INSCRITOS" are one set, the group's members
+// listed (named with their group) before they have a booking; a presence
+// marked on such a row books that member once, and a removal books then
+// cancels that day, the figure following the list each time.
+TEST_F(DailyClassesScreen, JourneyTheGroupsMembersAreCountedAndListed) {
+    const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Step"), .StartHour = 17, .Places = 10});
+    Exec(QStringLiteral("UPDATE main.\"SchClas\" SET \"ClassDtId\" = (SELECT \"Id\" FROM \"ClassDt\" WHERE \"Description\" = 'Turma Juvenil' LIMIT 1) "
+                        "WHERE \"Id\" = ?"),
+         {sch});
+    const qint64 present = Member(6), away = Member(7), booked = Member(8);
+    for (const qint64 m : {present, away}) {
+        const auto enrolled = TDBClientSchCEnt().SubscribeScheduleClass(qint32(m), qint32(sch));
+        ASSERT_TRUE(enrolled && enrolled->Success()) << (enrolled ? enrolled->MessageX().toStdString() : std::string());
+    }
+    auto frame = Open();
+    ASSERT_TRUE(frame);
+    frame->resize(1366, 768);
+    const auto inscritos = [&] {
+        EXPECT_TRUE(WaitForTasks());
+        const int row = RowOf(*frame, sch);
+        return row < 0 ? -1 : frame->ViewModel()->adsData()->Row(row)->SubscriberCount();
+    };
+    EXPECT_EQ(inscritos(), 2) << "the group's places";
+
+    // A member outside the group books the class (its daily class is made).
+    ASSERT_TRUE(ClickGridLink(*frame->grdData, RowOf(*frame, sch), QStringLiteral("AddMember")));
+    frame->btnAddMember->click();
+    frame->MemberPicked(booked);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(PopupText(*frame, TPopup::Info), QStringLiteral("A aula foi registada."));
+    frame->AutoHideDialog();
+    EXPECT_EQ(inscritos(), 3);
+
+    ASSERT_TRUE(ClickGridLink(*frame->grdData, RowOf(*frame, sch), QStringLiteral("IdLink")));
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(frame->gplPresences->isVisible());
+    TFrameTrainerDailyClassesPresences* list = frame->PresencesFrame();
+    ASSERT_NE(list, nullptr);
+    const auto rowOf = [&](qint64 aEntity) {
+        auto* m = list->ViewModel()->adsData();
+        for (int r = 0; r < m->RowCount(); ++r)
+            if (m->Row(r)->EntityId() == aEntity) return r;
+        return -1;
+    };
+    const auto nameCell = [&](qint64 aEntity) {
+        return list->ViewModel()->adsData()->Value(rowOf(aEntity), TPresencesModel::FieldOf(QStringLiteral("NameDesc"))).toString();
+    };
+    EXPECT_EQ(list->lblTitle->text(), QStringLiteral("3 Inscritos")) << "the figure and the list agree";
+    ASSERT_GE(rowOf(present), 0) << "a group member without a booking is listed";
+    ASSERT_GE(rowOf(away), 0);
+    ASSERT_GE(rowOf(booked), 0);
+    EXPECT_TRUE(nameCell(present).contains(QStringLiteral("(Turma Juvenil)"))) << nameCell(present).toStdString();
+    EXPECT_FALSE(nameCell(booked).contains(QStringLiteral("Turma")));
+    EXPECT_EQ(Bookings(sch, present), 0);
+
+    // Presence on the group's row: one booking of that day, confirmed by the staff.
+    ASSERT_TRUE(ClickGridLink(*list->grdData, rowOf(present), QStringLiteral("ConfirmedTag")));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(Bookings(sch, present), 1);
+    ASSERT_GE(rowOf(present), 0);
+    const TDaiClaPView* now = list->ViewModel()->adsData()->Row(rowOf(present));
+    EXPECT_GT(now->Id(), 0) << "the row is the booking now";
+    EXPECT_TRUE(TViewModelTrainerDailyClassesPresences::IsStaffConfirmed(now->ConfirmedTicket()));
+    EXPECT_EQ(Id(QStringLiteral("SELECT \"ConfirmedTicket\" FROM \"DaiClaP\" WHERE \"Id\" = ?"), {now->Id()}), 2);
+    EXPECT_EQ(list->lblTitle->text(), QStringLiteral("3 Inscritos")) << "booked, still one place";
+    EXPECT_EQ(inscritos(), 3);
+
+    // Removal on the group's row: that day's place given up, through a booking cancelled.
+    ASSERT_TRUE(ClickGridLink(*list->grdData, rowOf(away), QStringLiteral("RemoveMember")));
+    ASSERT_TRUE(list->pppCancelBruteForce->isVisible());
+    list->ffrmCancelBruteForceMyDialog->btn1->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(PopupText(*list, TPopup::Info), QStringLiteral("A aula foi desmarcada."));
+    EXPECT_EQ(Bookings(sch, away), 0);
+    EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" WHERE d.\"SchClasId\" = ? "
+                                "AND p.\"EntityId\" = ? AND p.\"Canceled\" = 1"),
+                 {sch, away}),
+              1);
+    EXPECT_EQ(rowOf(away), -1);
+    EXPECT_EQ(list->lblTitle->text(), QStringLiteral("2 Inscritos"));
+    EXPECT_EQ(inscritos(), 2) << "the day's list follows";
 }
 
 }  // namespace

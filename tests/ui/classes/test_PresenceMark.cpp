@@ -109,6 +109,7 @@ TEST_F(PresenceMarkScreen, AClickOnTheQuestionMarkConfirmsThatPresenceAlone) {
     qint64 open = 0, done = 0;
     auto* m = list->ViewModel()->adsData();
     for (int r = 0; r < m->RowCount(); ++r) {
+        if (TPresVM::HoldsPlace(m->Row(r))) continue;  // the class group's places: no booking yet
         if (!TPresVM::IsStaffConfirmed(m->Row(r)->ConfirmedTicket())) open = open ? open : m->Row(r)->Id();
         else done = done ? done : m->Row(r)->Id();
     }
