@@ -496,9 +496,10 @@ void TCallWriteRules::CheckKind(TServerStore& aStore, const TClassMeta& aClass, 
 
 bool TCallWriteRules::KeepsStored(const TClassMeta& aLevel, const TFieldMeta& aField, const TDBObject* aObject) {
     // What only the server's operations write (a member's state is its
-    // history's, a product's costs its purchases'): a save of the record (by
-    // any class's method) keeps the stored value, or an editor opened before
-    // a change made elsewhere would write the old one back.
+    // history's, a product's costs its purchases', a last entry the door's):
+    // a save of the record (by any class's method) keeps the stored value, or
+    // an editor opened before a change made elsewhere would write the old one
+    // back.
     if (TServerStore::IsServerKept(aLevel, aField)) return true;
     TServerStore::TTrusted trusted(FCall.Store);
     return FCall.Session && !ServerPermissions::FieldReadable(FCall, aLevel, aField, aObject);

@@ -106,7 +106,7 @@ public:
     void ExpireSessions();
     // For a database whose content was put back from a copy while the
     // service runs: ends every session and forgets what earlier calls left
-    // (sign-in failures and PINs, where pages of searches start); the
+    // (where pages of searches start); the sign-in failures, PINs and
     // sources where logins signed in are those the copy holds.
     void ForgetCalls();
     int SessionCount() const;

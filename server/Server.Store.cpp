@@ -1602,7 +1602,7 @@ bool TServerStore::IsServerKept(const TClassMeta& aLevel, const TFieldMeta& aFie
     static const struct {
         const char* Level;
         const char* Field;
-    } kept[] = {{"TMember", "FMemberStatusId"}, {"TProduct", "FLastCost"}, {"TProduct", "FAverageCost"}};
+    } kept[] = {{"TMember", "FMemberStatusId"}, {"TProduct", "FLastCost"}, {"TProduct", "FAverageCost"}, {"TEntity", "FLastCheckIn"}};
     return std::any_of(std::begin(kept), std::end(kept),
                        [&](const auto& k) { return qstrcmp(aLevel.Name, k.Level) == 0 && qstrcmp(aField.Name, k.Field) == 0; });
 }

@@ -246,7 +246,8 @@ public:
     // The latest RecVersion of a class's table (zero when empty or none).
     TDateTime MaxRecVersion(const TClassMeta& aClass);
     // The columns only the server's own operations write (a member's state,
-    // a product's costs): a save keeps the stored value whatever it was sent,
+    // a product's costs, a person's last entry at the door): a save keeps the
+    // stored value whatever it was sent,
     // so a change of them alone leaves the row's version (an editor opened
     // before it loses nothing by saving, and is not refused).
     static bool IsServerKept(const TClassMeta& aLevel, const TFieldMeta& aField);

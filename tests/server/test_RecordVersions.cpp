@@ -408,7 +408,7 @@ TEST_F(ServerRecordVersions, AStaleQuotaKeepsItsOwnRefusal) {
 // transaction, strictly after the stored one: a column of the class's own
 // table or of a base's, one row or many. A statement that writes what is
 // stored, a change of a column only the server writes (which every save
-// keeps), a row inserted in the same transaction and a save (which stamps
+// keeps: a state, a last entry), a row inserted in the same transaction and a save (which stamps
 // its own) are not moved again, so a save's answer carries the version the
 // row has; the sign-in log's moment is no version and stays.
 TEST(ServerStoreVersions, EveryStatementThatChangesAVersionedRowMovesItOnce) {
@@ -432,11 +432,20 @@ TEST(ServerStoreVersions, EveryStatementThatChangesAVersionedRowMovesItOnce) {
         // The same value written again: nothing changed.
         store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"TrainerId\" = \"TrainerId\" WHERE \"Id\" = ?"), {member}).finish();
         EXPECT_EQ(key(version, {member}), was);
-        // Nor does a column only the server writes (every save keeps it): the member's state.
+        // Nor does a column only the server writes (every save keeps it): the
+        // member's state, the last entry at the door.
         for (const char* change : {"+ 10", "- 10"})
             store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"MemberStatusId\" = \"MemberStatusId\" %1 WHERE \"Id\" = ?").arg(QLatin1String(change)),
                       {member})
                 .finish();
+        const QVariant entered = [&] {
+            QSqlQuery& q = store.Run(QStringLiteral("SELECT \"LastCheckIn\" FROM main.\"Entity\" WHERE \"Id\" = ?"), {member});
+            const QVariant v = q.next() ? q.value(0) : QVariant();
+            q.finish();
+            return v;
+        }();
+        store.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"LastCheckIn\" = ? WHERE \"Id\" = ?"), {clock.Ms(), member}).finish();
+        store.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"LastCheckIn\" = ? WHERE \"Id\" = ?"), {entered, member}).finish();
         EXPECT_EQ(key(version, {member}), was);
         // A column of the member's own table, two rows in one statement.
         store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"SurveyUpdate\" = 1 WHERE \"Id\" IN (?, ?)"), {member, other}).finish();
