@@ -183,24 +183,10 @@ void SeedLastEntriesThroughPassages(TServerStore& aStore) {
     if (door > 0 && firstClub > 0) {
         TObjectArena arena;
         for (const TLast& l : missing) {
-            const TDateTime at = TDateTime::FromMs(l.At);
-            auto* r = arena.Make<TAccReq>();
-            r->SetCardNumber(QStringLiteral("7%1").arg(l.Entity, 9, 10, QLatin1Char('0')));
-            r->SetCheckIn(at);
-            const TDateTime out = at.AddMinutes(55);
-            if (out <= now) {
-                r->SetCheckOut(out);
-                r->SetAccDevIdOut(Ref<TAccDev>(arena, door));
-            }
-            r->SetBlockCheckIn(0);
-            r->SetBlockCheckOut(0);
-            r->SetValidAccess(1);
-            r->SetRecVersion(at);
-            r->SetEntityId(Ref<TEntity>(arena, l.Entity));
-            r->SetClubId(Ref<TClub>(arena, l.Club > 0 ? l.Club : firstClub));
-            r->SetAccZoneId(Ref<TAccZone>(arena, zone));
-            r->SetAccDevIdIn(Ref<TAccDev>(arena, door));
-            aStore.Save(r);
+            const TDateTime at = TDateTime::FromMs(l.At), out = at.AddMinutes(55);
+            SeedPassage(aStore, arena,
+                        {l.Entity, l.Club > 0 ? l.Club : firstClub, door, zone, QStringLiteral("7%1").arg(l.Entity, 9, 10, QLatin1Char('0')), at,
+                         out <= now ? out : TDateTime(), at});
         }
     }
     const QString latest = QStringLiteral("(SELECT MAX(a.\"CheckIn\") FROM \"AccReq\" a WHERE a.\"EntityId\" = \"Entity\".\"Id\" "
@@ -652,6 +638,25 @@ void CarryDemoToNow(TServerStore& aStore) {
         throw;
     }
     aStore.Commit();
+}
+
+void SeedPassage(TServerStore& aStore, TObjectArena& aArena, const TSeedPassage& aPassage) {
+    auto* r = aArena.Make<TAccReq>();
+    r->SetCardNumber(aPassage.Card);
+    r->SetCheckIn(aPassage.In);
+    if (!aPassage.Out.IsZero()) {
+        r->SetCheckOut(aPassage.Out);
+        r->SetAccDevIdOut(Ref<TAccDev>(aArena, aPassage.Door));
+    }
+    r->SetBlockCheckIn(0);
+    r->SetBlockCheckOut(0);
+    r->SetValidAccess(1);
+    r->SetRecVersion(aPassage.Written);
+    r->SetEntityId(Ref<TEntity>(aArena, aPassage.Entity));
+    r->SetClubId(Ref<TClub>(aArena, aPassage.Club));
+    r->SetAccZoneId(Ref<TAccZone>(aArena, aPassage.Zone));
+    r->SetAccDevIdIn(Ref<TAccDev>(aArena, aPassage.Door));
+    aStore.Save(r);
 }
 
 bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedStatus>& aChanges, qint64 aUserXId) {

@@ -103,6 +103,16 @@ inline TSeedStatus SeedSuspended(const TDateTime& aFrom, const TDateTime& aTo, q
     return {TSeedStatus::StandBy, aFrom, aTo, aReason, 1};
 }
 bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedStatus>& aChanges, qint64 aUserXId = 0);
+
+// A valid passage of a person through a door of the demo: in at In, out
+// (through the same door) at Out, none (zero) while still inside; the row
+// written at Written.
+struct TSeedPassage {
+    qint64 Entity = 0, Club = 0, Door = 0, Zone = 0;
+    QString Card;
+    TDateTime In, Out, Written;
+};
+void SeedPassage(TServerStore& aStore, TObjectArena& aArena, const TSeedPassage& aPassage);
 // "e-mail (what it shows)" of every demo login, and their common password.
 // A picture as the PNG bytes a photo row keeps.
 QByteArray SeedPng(const QImage& aImage);

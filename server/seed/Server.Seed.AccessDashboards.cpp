@@ -79,22 +79,11 @@ VANTOR_SERVER_SEED(AccessDashboards) {
             const int hour = AdSeedHour(i, entry);
             TDateTime at = today.AddDays(-daysAgo).AddHours(hour).AddMinutes((i * 13 + entry * 11) % 60);
             if (at > now) at = now.AddMinutes(-(i % 50) - 1);
-            auto* r = arena.Make<TAccReq>();
-            r->SetCardNumber(QStringLiteral("9%1").arg(m.Id, 9, 10, QLatin1Char('0')));
-            r->SetCheckIn(at);
             // Still inside when the way out lies after now.
             const TDateTime out = at.AddMinutes(50 + (i + entry) % 40);
-            if (out <= now) r->SetCheckOut(out);
-            r->SetBlockCheckIn(0);
-            r->SetBlockCheckOut(0);
-            r->SetValidAccess(1);
-            r->SetRecVersion(now);
-            r->SetEntityId(Ref<TEntity>(arena, m.Id));
-            r->SetClubId(Ref<TClub>(arena, m.Club > 0 ? m.Club : firstClub));
-            r->SetAccZoneId(Ref<TAccZone>(arena, zone));
-            r->SetAccDevIdIn(Ref<TAccDev>(arena, door));
-            if (out <= now) r->SetAccDevIdOut(Ref<TAccDev>(arena, door));
-            aStore.Save(r);
+            SeedPassage(aStore, arena,
+                        {m.Id, m.Club > 0 ? m.Club : firstClub, door, zone, QStringLiteral("9%1").arg(m.Id, 9, 10, QLatin1Char('0')), at,
+                         out <= now ? out : TDateTime(), now});
             ++entry;
         }
     }

@@ -22,6 +22,7 @@
 #include "ViewModel.DashboardCenter.Clients.Graph.h"
 #include "ViewModel.DashboardCenter.Clients.MemberStatusDetails.h"
 
+#include <QSpinBox>
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QCheckBox>
@@ -333,9 +334,13 @@ TEST_F(MemberStatusScreens, EveryFigureOfTheTabEqualsTheRowsOfItsList) {
         tab->FFrameDashboardCenterClientsDebtorByTime->ChooseGroup(debt->At(i)->DebtGroupId());
         take(debt->At(i)->Total(), "debt " + std::to_string(i));
     }
-    // The history: every cell of the current year's months.
+    // The history: every cell of the last year's twelve months (the current
+    // year shows only the months so far).
     auto* graph = tab->FFrameDashboardCenterClientsGraph;
+    graph->spbYear()->setValue(graph->spbYear()->value() - 1);
+    ASSERT_TRUE(WaitUntil([graph] { return !graph->IsLoadingData(); }, 60000));
     const QList<R::TMonth>& months = graph->ViewModel()->Rows();
+    ASSERT_EQ(months.size(), 13);
     static const char* const links[] = {"FirstRegistrationLink", "RegistrationLink", "StandByLink", "StandByRegistrationLink", "CanceledLink", "ActiveLink"};
     static const int kinds[] = {2, 3, 4, 5, 1, 0};
     for (int m = 0; m < months.size(); ++m) {
