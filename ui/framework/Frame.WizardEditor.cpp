@@ -84,21 +84,27 @@ void TFrameWizardEditor::NewOption() {
 }
 
 void TFrameWizardEditor::NextOption() {
-    if (FTabs->currentIndex() >= FTabs->count() - 2) return;
-    FTabs->setCurrentIndex(FTabs->currentIndex() + 1);
-    FNavigation->Next();
-    FMenu->SetPosition(FNavigation->PositionValue());
+    const int current = FTabs->currentIndex();
+    if (current >= FTabs->count() - 2 || StepRefused(current)) return;
+    GoToStep(current + 1);
 }
 
 void TFrameWizardEditor::BackOption() {
     if (FTabs->currentIndex() <= 0) return;
-    FTabs->setCurrentIndex(FTabs->currentIndex() - 1);
-    FNavigation->Back();
-    FMenu->SetPosition(FNavigation->PositionValue());
+    GoToStep(FTabs->currentIndex() - 1);
 }
 
 void TFrameWizardEditor::NavigationClick(int aIndex) {
-    FTabs->setCurrentIndex(aIndex);
+    const int current = FTabs->currentIndex();
+    // Forward only past a step whose fields are right; refused, the bar marks the step the wizard stays on.
+    GoToStep(aIndex > current && StepRefused(current) ? current : aIndex);
+}
+
+void TFrameWizardEditor::GoToStep(int aTab) {
+    if (aTab < 0 || aTab >= FTabs->count()) return;
+    FTabs->setCurrentIndex(aTab);
+    if (!IsWizard()) return;
+    FNavigation->ShowTab(aTab);
     FMenu->SetPosition(FNavigation->PositionValue());
 }
 

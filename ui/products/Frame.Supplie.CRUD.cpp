@@ -172,6 +172,16 @@ void TFrameSupplieCRUD::CancelEditOption() { DestroyFrame(nullptr); }
 
 // ------------------------------------------------------------------ saving
 
+bool TFrameSupplieCRUD::StepRefused(int aTab) {
+    const TSupplie* s = FVM->Supplie();
+    if (aTab != 0 || !s) return false;
+    const QString check = TViewModelSupplieCRUD::CheckContacts(s->Email().ValueOrDefault(), s->CellPhone().ValueOrDefault());
+    if (check.isEmpty()) return false;
+    GoToStep(0);
+    ShowBaseInfoMessage(check, QString::fromUtf8("Informação"));
+    return true;
+}
+
 void TFrameSupplieCRUD::SaveOption() {
     TSupplie* s = FVM->Supplie();
     if (!s || FVM->Tasks().IsRunning(QStringLiteral("save"))) return;
@@ -179,11 +189,8 @@ void TFrameSupplieCRUD::SaveOption() {
         ShowBaseInfoMessage(QStringLiteral("Utilizador sem permissões para esta operação."));
         return;
     }
-    const QString check = TViewModelSupplieCRUD::CheckContacts(s->Email().ValueOrDefault(), s->CellPhone().ValueOrDefault());
-    if (!check.isEmpty()) {
-        ShowBaseInfoMessage(check, QString::fromUtf8("Informação"));
-        return;
-    }
+    // Back on the step that holds the contacts when they are refused.
+    if (StepRefused(0)) return;
     const bool wasNew = s->Id() == 0;
     FBackground->setEnabled(false);
     FVM->SaveUpdateAndReload([this, wasNew](bool aOk, const QString& aMessage) {
