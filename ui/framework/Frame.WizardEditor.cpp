@@ -100,13 +100,7 @@ void TFrameWizardEditor::NavigationClick(int aIndex) {
     GoToStep(aIndex > current && StepRefused(current) ? current : aIndex);
 }
 
-void TFrameWizardEditor::GoToStep(int aTab) {
-    if (aTab < 0 || aTab >= FTabs->count()) return;
-    FTabs->setCurrentIndex(aTab);
-    if (!IsWizard()) return;
-    FNavigation->ShowTab(aTab);
-    FMenu->SetPosition(FNavigation->PositionValue());
-}
+void TFrameWizardEditor::GoToStep(int aTab) { FNavigation->MoveTo(*FTabs, *FMenu, aTab, IsWizard()); }
 
 void TFrameWizardEditor::EditOption() {
     if (RecordId() != 0) FMenu->ChangeModeAndState(TMenuState::Modified, TMode::Normal);
