@@ -1,5 +1,6 @@
 #include "Frame.Navigation.h"
 
+#include "Frame.MenuOptions.h"
 #include "Ui.Style.h"
 #include "Ui.Tabs.h"
 #include "ViewModel.Images.h"
@@ -178,6 +179,14 @@ void TFrameNavigation::ShowTab(int aTabIndex) {
             SetPositionValue(item->PositionValue());
             return;
         }
+}
+
+void TFrameNavigation::MoveTo(QTabWidget& aTabs, TFrameMenuOptions& aMenu, int aTab, bool aWizard) {
+    if (aTab < 0 || aTab >= aTabs.count()) return;
+    aTabs.setCurrentIndex(aTab);
+    if (!aWizard) return;
+    ShowTab(aTab);
+    aMenu.SetPosition(PositionValue());
 }
 
 void TFrameNavigation::ReloadStatus(QTabWidget* aTabs) {

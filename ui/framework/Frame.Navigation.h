@@ -12,6 +12,7 @@
 
 class QHBoxLayout;
 class QTabWidget;
+class TFrameMenuOptions;
 
 // One step: a circle with the number (or a tick when completed) between
 // two lines, the title under it, and an optional status mark.
@@ -75,6 +76,9 @@ public:
     void SetPositionValue(int aValue);
     // The step of the tab aTabIndex becomes the current one (none such: as it was).
     void ShowTab(int aTabIndex);
+    // A wizard's one move: aTabs on aTab, and in the wizard (aWizard) this
+    // bar and the option bar aMenu on that tab's step, all three together.
+    void MoveTo(QTabWidget& aTabs, TFrameMenuOptions& aMenu, int aTab, bool aWizard);
     void ReloadStatus(QTabWidget* aTabs);
 
     const std::vector<TFrameNavigationItem*>& Items() const { return FItems; }

@@ -84,23 +84,23 @@ void TFrameWizardEditor::NewOption() {
 }
 
 void TFrameWizardEditor::NextOption() {
-    if (FTabs->currentIndex() >= FTabs->count() - 2) return;
-    FTabs->setCurrentIndex(FTabs->currentIndex() + 1);
-    FNavigation->Next();
-    FMenu->SetPosition(FNavigation->PositionValue());
+    const int current = FTabs->currentIndex();
+    if (current >= FTabs->count() - 2 || StepRefused(current)) return;
+    GoToStep(current + 1);
 }
 
 void TFrameWizardEditor::BackOption() {
     if (FTabs->currentIndex() <= 0) return;
-    FTabs->setCurrentIndex(FTabs->currentIndex() - 1);
-    FNavigation->Back();
-    FMenu->SetPosition(FNavigation->PositionValue());
+    GoToStep(FTabs->currentIndex() - 1);
 }
 
 void TFrameWizardEditor::NavigationClick(int aIndex) {
-    FTabs->setCurrentIndex(aIndex);
-    FMenu->SetPosition(FNavigation->PositionValue());
+    const int current = FTabs->currentIndex();
+    // Forward only past a step whose fields are right; refused, the bar marks the step the wizard stays on.
+    GoToStep(aIndex > current && StepRefused(current) ? current : aIndex);
 }
+
+void TFrameWizardEditor::GoToStep(int aTab) { FNavigation->MoveTo(*FTabs, *FMenu, aTab, IsWizard()); }
 
 void TFrameWizardEditor::EditOption() {
     if (RecordId() != 0) FMenu->ChangeModeAndState(TMenuState::Modified, TMode::Normal);

@@ -94,6 +94,16 @@ protected:
     // A read ended: the editor usable; a failure in the error popup; true
     // when the record shows.
     bool ReadFinished(bool aOk, const QString& aMessage);
+    // The wizard's one move: the tab, the step bar and the option bar of
+    // that step together (outside the wizard only the tab).
+    void GoToStep(int aTab);
+    // The derived editor's checks of the fields of step aTab before the
+    // wizard leaves it forward: true when refused (the editor said why and
+    // is on that step). None by default.
+    virtual bool StepRefused(int aTab) {
+        Q_UNUSED(aTab);
+        return false;
+    }
     // A refused save (Record.RefusedSave.h): its text by aShow; a copy that
     // another save made outdated gives way to the stored record (ReadRecord).
     void AnswerRefusedSave(const QString& aRefusal, const std::function<void(const QString&)>& aShow);

@@ -289,6 +289,11 @@ void TFrameEnterprCRUD::NewRecord() { FVMEnterprCRUD->NewEnterpr(); }
 
 // ------------------------------------------------------------------ saving
 
+namespace {
+// "Dados Pessoais": the first step, with the contacts and the NIF.
+constexpr int kPersonalStep = 0;
+}  // namespace
+
 void TFrameEnterprCRUD::SaveOption() {
     TEnterpr* e = FVMEnterprCRUD->Enterpr();
     if (!e || FVMEnterprCRUD->Tasks().IsRunning(QStringLiteral("save"))) return;
@@ -301,17 +306,30 @@ void TFrameEnterprCRUD::SaveOption() {
         ShowBaseInfoMessage(QStringLiteral("Utilizador sem permissões para esta operação."));
         return;
     }
-    const QString check = TViewModelEnterprCRUD::CheckContacts(e->Email().ValueOrDefault(), e->CellPhone().ValueOrDefault());
-    if (!check.isEmpty()) {
-        ShowBaseInfoMessage(check, QStringLiteral("Informação"));
-        return;
-    }
+    // Each refusal on the step that holds its field.
+    if (StepRefused(kPersonalStep)) return;
     if (FEntDoc->IsLoaded() && !FEntDoc->HasValidPaymentInfo()) {
+        GoToStep(FTabs->indexOf(FTabEntDoc));
         ShowBaseInfoMessage(QStringLiteral("Verifique a informação de pagamento."));
         return;
     }
-    if (TFrameEntDocTaxPayNumber* tax = FEntity->frmEntDocTaxPayNumber(); tax && !tax->CheckTaxPayerNumber()) return;
     SaveEnterpr();
+}
+
+bool TFrameEnterprCRUD::StepRefused(int aTab) {
+    const TEnterpr* e = FVMEnterprCRUD->Enterpr();
+    if (aTab != kPersonalStep || !e) return false;
+    const QString check = TViewModelEnterprCRUD::CheckContacts(e->Email().ValueOrDefault(), e->CellPhone().ValueOrDefault());
+    if (!check.isEmpty()) {
+        GoToStep(kPersonalStep);
+        ShowBaseInfoMessage(check, QStringLiteral("Informação"));
+        return true;
+    }
+    TFrameEntDocTaxPayNumber* tax = FEntity->frmEntDocTaxPayNumber();
+    if (!tax || tax->Refusal().isEmpty()) return false;
+    GoToStep(kPersonalStep);
+    tax->CheckTaxPayerNumber();
+    return true;
 }
 
 void TFrameEnterprCRUD::SaveEnterpr() {

@@ -102,6 +102,8 @@ protected:
     qint32 RecordId() const override { return EnterprId(); }
     void NewRecord() override;
     void ReadRecord(qint32 aId) override;
+    // "Dados Pessoais" checks its e-mail, cell phone and NIF before it is left.
+    bool StepRefused(int aTab) override;
 
 private:
     void Build();

@@ -941,13 +941,7 @@ bool TFrameMemberCRUD::EntityStepRefused() {
     return true;
 }
 
-void TFrameMemberCRUD::GoToStep(int aTab) {
-    if (aTab < 0 || aTab >= FTabs->count()) return;
-    FTabs->setCurrentIndex(aTab);
-    if (!FWizard) return;
-    FNavigation->ShowTab(aTab);
-    FMenuOptions->SetPosition(FNavigation->PositionValue());
-}
+void TFrameMemberCRUD::GoToStep(int aTab) { FNavigation->MoveTo(*FTabs, *FMenuOptions, aTab, FWizard); }
 
 void TFrameMemberCRUD::NextOption() {
     int next = FTabs->currentIndex() + 1;

@@ -173,6 +173,23 @@ void TFrameSupplieCRUD::CancelEditOption() { DestroyFrame(nullptr); }
 
 // ------------------------------------------------------------------ saving
 
+bool TFrameSupplieCRUD::StepRefused(int aTab) {
+    const TSupplie* s = FVM->Supplie();
+    if (aTab != 0 || !s) return false;
+    const QString check = TViewModelSupplieCRUD::CheckContacts(s->Email().ValueOrDefault(), s->CellPhone().ValueOrDefault());
+    if (!check.isEmpty()) {
+        GoToStep(0);
+        ShowBaseInfoMessage(check, QString::fromUtf8("Informação"));
+        return true;
+    }
+    // A tax number the check refuses is told at its field, which takes the focus.
+    if (TFrameEntDocTaxPayNumber* tax = FEntity->frmEntDocTaxPayNumber(); tax && !tax->CheckTaxPayerNumber()) {
+        GoToStep(0);
+        return true;
+    }
+    return false;
+}
+
 void TFrameSupplieCRUD::SaveOption() {
     TSupplie* s = FVM->Supplie();
     if (!s || FVM->Tasks().IsRunning(QStringLiteral("save"))) return;
@@ -180,13 +197,8 @@ void TFrameSupplieCRUD::SaveOption() {
         ShowBaseInfoMessage(QStringLiteral("Utilizador sem permissões para esta operação."));
         return;
     }
-    const QString check = TViewModelSupplieCRUD::CheckContacts(s->Email().ValueOrDefault(), s->CellPhone().ValueOrDefault());
-    if (!check.isEmpty()) {
-        ShowBaseInfoMessage(check, QString::fromUtf8("Informação"));
-        return;
-    }
-    // A tax number the check refuses is told at its field, which takes the focus.
-    if (TFrameEntDocTaxPayNumber* tax = FEntity->frmEntDocTaxPayNumber(); tax && !tax->CheckTaxPayerNumber()) return;
+    // Back on the step that holds the contacts and the tax number when they are refused.
+    if (StepRefused(0)) return;
     const bool wasNew = s->Id() == 0;
     FBackground->setEnabled(false);
     FVM->SaveUpdateAndReload([this, wasNew](bool aOk, const QString& aMessage) {

@@ -57,6 +57,8 @@ protected:
     qint32 RecordId() const override { return SupplieId(); }
     void NewRecord() override;
     void ReadRecord(qint32 aId) override;
+    // "Dados Gerais" checks its e-mail and cell phone before it is left.
+    bool StepRefused(int aTab) override;
 
 private:
     void Build();

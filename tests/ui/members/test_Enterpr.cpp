@@ -3,6 +3,7 @@
 // check, and a save whose reload fails.
 
 #include "Frame.EntDoc.h"
+#include "Frame.EntDocTaxPayNumber.h"
 #include "DataClientStandIn.h"
 #include "Frame.Enterpr.CRUD.h"
 #include "Frame.EntityDocumen.h"
@@ -18,11 +19,13 @@
 #include "Frame.Entity.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
+#include "Frame.Navigation.h"
 #include "Rest.Connection.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.GlyphButton.h"
 #include "iView.Refresh.h"
 
 #include <QLineEdit>
@@ -155,6 +158,39 @@ protected:
     QString FDenied;
     QStringList FTitles;
 };
+
+// The company wizard as one state machine: "Dados Pessoais" refuses a NIF
+// its country refuses at its own "Seguinte"; a save refused for a field of
+// that step comes back to it, the step bar, the tab and the option bar together.
+TEST_F(EnterprEditor, EachStepChecksItsFieldsAndARefusedSaveReturnsToItsStep) {
+    auto frame = NewCompany(QStringLiteral("Empresa Passos Lda"));
+    frame->show();
+    auto onStep = [&frame](int aStep) {
+        EXPECT_EQ(frame->tcEnterpr()->currentIndex(), aStep);
+        EXPECT_EQ(frame->frmNavigation()->PositionValue(), aStep);
+        EXPECT_EQ(frame->frmMenuOptions()->Position(), aStep);
+    };
+    TFrameEntDocTaxPayNumber* nif = frame->frmEntity()->frmEntDocTaxPayNumber();
+    ASSERT_NE(nif, nullptr);
+    nif->edTaxPayerNumber()->setFocus();
+    QTest::keyClicks(nif->edTaxPayerNumber(), QStringLiteral("123456780"));
+    const QString refusal = nif->Refusal();
+    ASSERT_FALSE(refusal.isEmpty());
+    frame->frmMenuOptions()->btnNext->click();
+    onStep(0);
+    EXPECT_EQ(PopupText(*frame, TfrFrame::TBasePopup::Info), refusal);
+    frame->AutoHideDialog();
+    nif->edTaxPayerNumber()->selectAll();
+    QTest::keyClick(nif->edTaxPayerNumber(), Qt::Key_Backspace);
+    frame->frmMenuOptions()->btnNext->click();
+    onStep(1);
+    // An e-mail gone wrong meanwhile: the save shows its step, not the last one.
+    frame->ViewModel()->Enterpr()->SetEmail(QStringLiteral("sem-arroba"));
+    frame->SaveOption();
+    onStep(0);
+    EXPECT_FALSE(PopupText(*frame, TfrFrame::TBasePopup::Info).isEmpty());
+    EXPECT_EQ(frame->EnterprId(), 0);
+}
 
 TEST_F(EnterprEditor, NewCompanyWizardSavesThenUpdatesAndBroadcasts) {
     TListSpy spy;

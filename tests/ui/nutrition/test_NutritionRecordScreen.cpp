@@ -1,6 +1,7 @@
 // The member's nutrition record as the program builds it (the screen
-// factory), with test editors in its tabs: the member a row opens, the
-// caption, the tab visits and their information, save and cancel per tab,
+// factory), with test editors in its tabs: the member a row opens, on the
+// tab of the row's record, the caption, the tab visits and their
+// information, save and cancel per tab,
 // the tabs locked while an editor holds changes, "Notas" and its
 // permission, the cards it refuses, and the client choice.
 
@@ -23,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -109,14 +112,15 @@ TEST_F(NutritionRecordScreen, ARowOfTheListsOpensItsMembersRecord) {
     auto* assessment = FArena.Make<TNutAsstView>();
     assessment->SetId(member + 2000);
     assessment->SetMemberId(member);
-    for (TDBObject* row : {static_cast<TDBObject*>(plan), static_cast<TDBObject*>(assessment)}) {
+    // Each on the tab of its row's record.
+    for (const auto& [row, tab] : {std::pair<TDBObject*, TTab>{plan, TTab::MealPlan}, std::pair<TDBObject*, TTab>{assessment, TTab::Assessment}}) {
         SCOPED_TRACE(row->ClassMeta().Name);
         TFrameNutritionCRUD* f = Open(row);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->MemberId(), member);
         EXPECT_EQ(FHost.Title, QStringLiteral("N-Cliente: S00002"));
         EXPECT_TRUE(f->tcNutrition->isEnabled());
-        EXPECT_EQ(f->ActiveTab(), TTab::Member);
+        EXPECT_EQ(f->ActiveTab(), tab);
         EXPECT_FALSE(f->frmHeader->lblDescription->text().isEmpty());
         delete f;
     }

@@ -91,7 +91,8 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
     const QList<TCase> cases = {
         {"Clientes", menu("lbiMember"), 50, QStringLiteral("TFrameMemberSearch"), QStringLiteral("Pesquisa de Clientes"), 27, 1},
         {"member", [&](auto& w) { w.OpenRecord(&member, true); }, 50, QStringLiteral("TFrameMemberCRUD"), QStringLiteral("Cliente "), 2, 1},
-        {"new member", menu("lbiNewMember"), 51, QStringLiteral("TFrameMemberCRUD"), QStringLiteral("Cliente "), 2, 1},
+        // A new record: a wizard of its own each time, empty.
+        {"new member", menu("lbiNewMember"), 51, QStringLiteral("TFrameMemberCRUD"), QStringLiteral("Cliente "), 2, 2},
         {"Nova Venda", menu("lbiSalesShort"), 500, QStringLiteral("TFrameSalesCRUD"), QStringLiteral("Vendas a balcão "), 2, 2,
          {QStringLiteral("OpenOnCashFlow: não")}},
         {"quota sale", open(TShellOpeners::SalesCRUDForQuotas(&member, {7, 8}, period.StartDate, period.StartDate)), 500,
@@ -115,7 +116,7 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
          1},
         {"Débitos Diretos", menu("lbiParentSEPA"), 550, QStringLiteral("TFrameDebitSearch"), QStringLiteral("Pesquisa SEPA"), 17, 1},
         // Opened as "Processamento SEPA ", the run wizard titles its tab once loaded.
-        {"new collection run", open(TShellOpeners::Debit(nullptr)), 550, QStringLiteral("TFrameDebitCRUD"), QStringLiteral("SEPA:..."), 2, 1},
+        {"new collection run", open(TShellOpeners::Debit(nullptr)), 550, QStringLiteral("TFrameDebitCRUD"), QStringLiteral("SEPA:..."), 2, 2},
         {"Documentos (compras)", menu("lbiSupplieDocs"), 850, QStringLiteral("TFrameSupplieDocSearch"), QStringLiteral("Documentos"), 9, 2},
         {"supplier document", open(TShellOpeners::SupplieDoc(nullptr)), 850, QStringLiteral("TFrameSupplieDocCRUD"),
          QStringLiteral("Doc. Fornecedor "), 2, 2},
@@ -252,23 +253,23 @@ TEST_F(ShellOpeners, EditorsAreReusedByRecordListsByTheirRule) {
     FWindow->OpenRecord(&a, true);
     FWindow->OpenRecord(&same, true);  // the same member from a list row
     EXPECT_EQ(Tabs().count(), 1);
-    // A new member: an unsaved new editor stands for it, however often asked.
+    // A new member: a new, empty wizard each time it is asked for.
     FWindow->MenuEntryClick(QStringLiteral("lbiNewMember"));
     FWindow->MenuEntryClick(QStringLiteral("lbiNewMember"));
-    EXPECT_EQ(Tabs().count(), 2);
+    EXPECT_EQ(Tabs().count(), 3);
     // The generic table opener always opens a new member editor.
     FWindow->OpenScreen(*TShellOpeners::ShowGenericTableRecord(&same));
-    EXPECT_EQ(Tabs().count(), 3);
+    EXPECT_EQ(Tabs().count(), 4);
     // Counter sales and document lists: a new tab every time.
     for (int i = 0; i < 2; ++i) {
         FWindow->MenuEntryClick(QStringLiteral("lbiSalesShort"));
         FWindow->MenuEntryClick(QStringLiteral("lbiDocumenShort"));
     }
-    EXPECT_EQ(Tabs().count(), 7);
+    EXPECT_EQ(Tabs().count(), 8);
     // The NPS entry selects the open dashboard centre and moves it to its tab.
     FWindow->MenuEntryClick(QStringLiteral("lbiSalesReportDashboard"));
     FWindow->MenuEntryClick(QStringLiteral("lbiNPSDashboard"));
-    ASSERT_EQ(Tabs().count(), 8);
+    ASSERT_EQ(Tabs().count(), 9);
     auto* centre = qobject_cast<TFrameDashboardCenter*>(Tabs().ContainerAt(Tabs().currentIndex())->Frame());
     ASSERT_TRUE(centre);
     ASSERT_GE(centre->CurrentTab(), 0);
