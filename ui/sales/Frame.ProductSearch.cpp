@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kProductSearchId[] = "vantorId";
@@ -26,6 +28,7 @@ constexpr char kProductSearchId[] = "vantorId";
 // A button drawn as a filled rounded rectangle with its text centred (the
 // colours come from the settings, not from a style sheet).
 class TProductSearchTile : public QToolButton {
+    Q_OBJECT
 public:
     TProductSearchTile(QWidget* aParent, const QColor& aFill, const QColor& aText, int aRadius)
         : QToolButton(aParent), FFill(aFill), FText(aText), FRadius(aRadius) {}
@@ -39,23 +42,32 @@ protected:
         p.fillPath(path, underMouse() ? FFill.lighter(115) : FFill);
         if (text().isEmpty()) return;
         p.setPen(FText);
-        const QRect box = rect().adjusted(6, 2, -6, -2);
-        p.setFont(FittingFont(box));
-        p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text());
+        p.setFont(FittingFont(TextBox()));
+        p.drawText(TextBox(), Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 
+public:
+    // Whether the name shows whole in the type the tile paints it in.
+    Q_INVOKABLE bool TextShownWhole() const { return Fits(FittingFont(TextBox()), TextBox()); }
+
 private:
+    QRect TextBox() const { return rect().adjusted(6, 2, -6, -2); }
+
+    // Every word on its line, every line in the box.
+    bool Fits(const QFont& aFont, const QRect& aBox) const {
+        const QFontMetrics m(aFont);
+        if (m.boundingRect(aBox, Qt::AlignCenter | Qt::TextWordWrap, text()).height() > aBox.height()) return false;
+        const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return std::all_of(words.cbegin(), words.cend(), [&](const QString& w) { return m.horizontalAdvance(w) <= aBox.width(); });
+    }
+
     // The tile's font, smaller as far as needed for the name to show whole
-    // in the box: every word on its line, every line in the box.
+    // in the box.
     QFont FittingFont(const QRect& aBox) const {
         QFont f = font();
-        const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (int size = f.pixelSize(); size > 8; --size) {
             f.setPixelSize(size);
-            const QFontMetrics m(f);
-            bool fits = m.boundingRect(aBox, Qt::AlignCenter | Qt::TextWordWrap, text()).height() <= aBox.height();
-            for (const QString& w : words) fits = fits && m.horizontalAdvance(w) <= aBox.width();
-            if (fits) break;
+            if (Fits(f, aBox)) break;
         }
         return f;
     }
@@ -133,6 +145,8 @@ QFrame* ProductSearchOverlay(QWidget* aParent, const char* aName, const QString&
 void ProductSearchClear(QHBoxLayout* aRow, QList<QToolButton*>& aButtons) {
     for (QToolButton* b : aButtons) {
         aRow->removeWidget(b);
+        // Out of sight at once: it goes only when the event loop comes round.
+        b->hide();
         b->deleteLater();
     }
     aButtons.clear();
@@ -415,3 +429,5 @@ void TFrameProductSearch::CodeEntered() {
     FVMProductSearch->PickProductByCode(code, TSysVarSettingsVantor::GetInstance().ClubId());
     FCode->clear();
 }
+
+#include "Frame.ProductSearch.moc"

@@ -225,6 +225,20 @@ VANTOR_GALLERY_SHOT(QStringLiteral("sales-productsearch-loaded"), [](TGalleryCon
 VANTOR_GALLERY_SHOT(QStringLiteral("sales-productsearch-empty"), [](TGalleryContext& c) { return SalesGalleryPicker(c, 987654); },
                     &SalesGalleryPickerReady);
 
+// The services' tiles: a long name ("Sessão de treino personalizado") in
+// a tile's box.
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("sales-productsearch-services"), [](TGalleryContext& c) { return SalesGalleryPicker(c, 1); },
+    [](QWidget* w) {
+        auto* f = static_cast<TFrameProductSearch*>(w);
+        return f->ViewModel()->IsLoaded() && !f->ProductButtons().isEmpty();
+    },
+    [](QWidget* w) {
+        auto* f = static_cast<TFrameProductSearch*>(w);
+        for (QToolButton* type : f->ProdGTButtons())
+            if (type->text() == QStringLiteral("Serviços")) type->click();
+    });
+
 VANTOR_GALLERY_SHOT(
     QStringLiteral("sales-productsearch-description"), [](TGalleryContext& c) { return SalesGalleryPicker(c, 1); },
     &SalesGalleryPickerReady, [](QWidget* w) {

@@ -72,10 +72,8 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-columns"), &GallerySignedIn, &l
     mainOf(w)->TopBar()->ffrmSmallSearchColumnFilterSmall()->btnObjctId->click();
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-card"), &GallerySignedIn, &loginGone, [](QWidget* w) {
-    mainOf(w)->TopBar()->btnCardReadClick();
-    mainOf(w)->TopBar()->edtSearchCard()->setText(QStringLiteral("0004417"));
-})
+// The field as it opens, waiting for a card: its prompt ("Passe o cartão") shows whole.
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-card"), &GallerySignedIn, &loginGone, [](QWidget* w) { mainOf(w)->TopBar()->btnCardReadClick(); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-quicksearch"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { mainOf(w)->TopBar()->OpenQuickEntitySearch(); })
