@@ -28,13 +28,14 @@ constexpr qint64 kAll = -9999999;
 
 inline QString S(const char* aText) { return QString::fromUtf8(aText); }
 
-// Who issued a document, as a reader reads it: the person of the login
-// (joined as u), its login name only when the login names nobody.
-inline const QString& IssuerNameColumn() {
+// Who a login is, as a reader reads it (the issuer of a document, the
+// author of an appointment): the person of the login (joined as u), its
+// login name only when the login names nobody.
+inline const QString& LoginPersonNameColumn() {
     static const QString column = QStringLiteral("COALESCE(NULLIF(ue.\"Name\", ''), u.\"UserName\")");
     return column;
 }
-inline const QString& IssuerPersonJoin() {
+inline const QString& LoginPersonJoin() {
     static const QString join = QStringLiteral(" LEFT JOIN \"Entity\" ue ON ue.\"Id\" = u.\"EntityId\" ");
     return join;
 }

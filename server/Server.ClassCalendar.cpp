@@ -97,7 +97,7 @@ QList<TClass> Classes(TServerStore& aStore, const TQuery& aQuery) {
         TServerStore::TQuery q(aStore,
                                QStringLiteral("SELECT s.\"Id\", s.\"DayWkId\", s.\"ClassStart\", s.\"ClassEnd\", s.\"ClassXId\", s.\"StudioId\", "
                                               "s.\"TrainerId\", s.\"ClassDtId\", s.\"ClubId\", s.\"SeasonId\", s.\"Availability\", "
-                                              "se.\"SeasonStart\", se.\"SeasonEnd\" FROM \"SchClas\" s JOIN \"Season\" se ON se.\"Id\" = s.\"SeasonId\"") +
+                                              "se.\"SeasonStart\", se.\"SeasonEnd\", s.\"RecVersion\" FROM \"SchClas\" s JOIN \"Season\" se ON se.\"Id\" = s.\"SeasonId\"") +
                                    where,
                                values);
         while (q.Next()) {
@@ -115,6 +115,7 @@ QList<TClass> Classes(TServerStore& aStore, const TQuery& aQuery) {
             s.Base.Availability = int(q.Int(10));
             s.SeasonFrom = TDateTime::FromMs(q.Int(11)).Date();
             s.SeasonTo = TDateTime::FromMs(q.Int(12)).Date();
+            if (!q.IsNull(13)) s.Base.Stored = TDateTime::FromMs(q.Int(13));
             schedules << s;
         }
     }

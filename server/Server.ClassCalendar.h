@@ -44,6 +44,7 @@ struct TClass {
     int Availability = 0;  // places: the daily class's when one is stored, else the schedule's
     bool Cancelled = false;
     bool Substituted = false;  // another trainer or other times on this date
+    TDateTime Stored;          // when its schedule was last stored (zero: unknown)
 };
 
 struct TQuery {

@@ -1086,13 +1086,13 @@ bool SettleFillDetailHeader(TServerStore& aStore, qint64 aId, const char* aTable
     QSqlQuery& q = aStore.Run(
         (QStringLiteral("SELECT d.\"Id\", d.\"DocumentYear\", d.\"DocumentNr\", d.\"DocumentDate\", d.\"StatusId\", d.\"StatusDateTime\", "
                        "d.\"DocumentNo\", a.\"StatusReason\", d.\"SystemEntry\", d.\"MultiplierFlag\", d.\"Issued\", t.\"Name\", ") +
-                       ServerKit::IssuerNameColumn() + QStringLiteral(", "
+                       ServerKit::LoginPersonNameColumn() + QStringLiteral(", "
                        "d.\"Remarks\", d.\"EntityId\", d.\"EntityName\", d.\"EntityCode\", d.\"TaxRegistrationNr\", co.\"Id\", co.\"Name\", "
                        "co.\"BusinessName\", co.\"TaxRegistrationNr\", d.\"GrossTotal\", d.\"NetTotal\", d.\"TaxAmount\", d.\"DiscountTotal\", "
                        "cu.\"CurrencyCode\", d.\"DocSettId\", d.\"DocEntityTypeId\" "
                        "FROM \"Documen\" d JOIN \"%1\" x ON x.\"Id\" = d.\"Id\" LEFT JOIN \"DocAdds\" a ON a.\"Id\" = d.\"DocAddsId\" "
                        "LEFT JOIN \"DocSett\" t ON t.\"Id\" = d.\"DocSettId\" LEFT JOIN \"UserX\" u ON u.\"Id\" = d.\"UserXIdStatus\"") +
-                       ServerKit::IssuerPersonJoin() +
+                       ServerKit::LoginPersonJoin() +
                        QStringLiteral("LEFT JOIN \"Company\" co ON co.\"Id\" = d.\"CompanyId\" LEFT JOIN \"Currenc\" cu ON cu.\"Id\" = d.\"CurrencId\" "
                        "WHERE d.\"Id\" = ?"))
             .arg(QString::fromLatin1(aTable)),

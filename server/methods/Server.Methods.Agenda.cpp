@@ -67,8 +67,9 @@ const QString kAgendaViewSelect = QStringLiteral(
     "e.\"StudioId\", s.\"Description\", e.\"ClubId\", cl.\"Name\", e.\"EntityIdOw\", ow.\"Name\", ow.\"EntityTypeId\", "
     "e.\"EventTpId\", tp.\"Title\", tp.\"EventCategoryId\", tp.\"EventColor\", tp.\"Enabled\", "
     "e.\"SessioXId\", sx.\"SessionTime\", sx.\"SessioXStatusId\", e.\"EntityIdRB\", rb.\"Name\", rb.\"EntityTypeId\", cu.\"CustomCod\", "
-    "e.\"TaskXId\", e.\"UserXId\", us.\"UserName\" "
-    "FROM \"Event\" e LEFT JOIN \"UserX\" us ON us.\"Id\" = e.\"UserXId\" LEFT JOIN \"Studio\" s ON s.\"Id\" = e.\"StudioId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" "
+    "e.\"TaskXId\", e.\"UserXId\", ") + ServerKit::LoginPersonNameColumn() + QStringLiteral(" "
+    "FROM \"Event\" e LEFT JOIN \"UserX\" u ON u.\"Id\" = e.\"UserXId\"") + ServerKit::LoginPersonJoin() + QStringLiteral(
+    "LEFT JOIN \"Studio\" s ON s.\"Id\" = e.\"StudioId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" "
     "LEFT JOIN \"Entity\" ow ON ow.\"Id\" = e.\"EntityIdOw\" LEFT JOIN \"EventTp\" tp ON tp.\"Id\" = e.\"EventTpId\" "
     "LEFT JOIN \"SessioX\" sx ON sx.\"Id\" = e.\"SessioXId\" LEFT JOIN \"Entity\" rb ON rb.\"Id\" = e.\"EntityIdRB\" "
     "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = e.\"EntityIdRB\" ");
@@ -192,12 +193,15 @@ TEventView* agendaOccurrence(const TEventView& aSeries, TDateTime aStart, TObjec
 // its responsible. The filters read as for appointments: the club or the
 // company's clubs, the responsible (none: classes without trainer; all with a
 // kind: trainers of that kind), a member (the classes the member is booked
-// in); a class has no state of its own and counts as open.
+// in), the state (a class is new before it starts, under way, then done).
 void agendaGroupClasses(TCallContext& c, TDateTime aFrom, TDateTime aTo, const QList<qint64>& aTypes, TObjectArena& aArena,
                         QList<TEventView*>& aRows) {
     const qint64 club = c.Arg(2).Int, member = c.Arg(3).Int, owner = c.Arg(4).Int, status = c.Arg(6).Int, company = c.Arg(8).Int,
                  ownerKind = c.Arg(9).Int;
-    if (status != kAll && status != 0) return;
+    // Another state lists no class.
+    if (status != kAll && status != qint64(TEventStatus::evsOpen) && status != qint64(TEventStatus::evsOnGoing) &&
+        status != qint64(TEventStatus::evsDone))
+        return;
     TEventTpView* type = nullptr;
     {
         TServerStore::TQuery q(c.Store,
@@ -249,6 +253,7 @@ void agendaGroupClasses(TCallContext& c, TDateTime aFrom, TDateTime aTo, const Q
         TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"DaiClaId\" FROM \"DaiClaP\" WHERE \"EntityId\" = ? AND \"Canceled\" = 0"), {member});
         while (q.Next()) booked.insert(q.Int(0));
     }
+    const TDateTime now = ServerKit::NowOf(c.Store);
     for (const ClassCalendar::TClass& k : classes) {
         if (k.Start < aFrom || k.Start > aTo) continue;
         if (club <= 0 && company > 0 && clubs.value(k.ClubId).Number != company) continue;
@@ -256,6 +261,9 @@ void agendaGroupClasses(TCallContext& c, TDateTime aFrom, TDateTime aTo, const Q
         if (owner == kAll && ownerKind != kAll && ownerKind != kNone && (k.TrainerId <= 0 || trainers.value(k.TrainerId).Number != ownerKind))
             continue;
         if (member > 0 && (k.DaiClaId <= 0 || !booked.contains(k.DaiClaId))) continue;
+        // A class is done once over, under way between its times, new before.
+        const TEventStatus state = k.End <= now ? TEventStatus::evsDone : k.Start <= now ? TEventStatus::evsOnGoing : TEventStatus::evsOpen;
+        if (status != kAll && status != qint64(state)) continue;
         auto* v = aArena.Make<TEventView>();
         v->SetId(k.SchClasId);
         const TName modality = modalities.value(k.ClassXId);
@@ -265,7 +273,9 @@ void agendaGroupClasses(TCallContext& c, TDateTime aFrom, TDateTime aTo, const Q
         v->SetDuration(qint32(qMax<qint64>(0, (k.End.Ms() - k.Start.Ms()) / 60000)));
         v->SetEventFrequencyId(fqNone);
         v->SetOriginalEvent(DateKey(k.Date));
-        v->SetEventStatusId(0);
+        v->SetEventStatusId(qint32(state));
+        // Made by the timetable, no login's: "Sistema", when its schedule was stored.
+        if (!k.Stored.IsZero()) v->SetCreated(k.Stored);
         v->SetEventVersion(1);
         if (!modality.Color.isEmpty()) v->SetEventColor(modality.Color);
         v->SetEventTpId(type);

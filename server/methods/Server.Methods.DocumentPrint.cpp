@@ -63,11 +63,11 @@ bool PrintReadHeader(TServerStore& aStore, qint64 aId, const char* aTable, TPrin
     QSqlQuery& q = aStore.Run(
         (QStringLiteral("SELECT d.\"Id\", d.\"EntityId\", d.\"CompanyId\", d.\"ClubId\", d.\"DocAddsId\", d.\"DocSettId\", d.\"DocSctId\", "
                        "d.\"DocumentDate\", d.\"DocumentYear\", d.\"DocumentNr\", d.\"StatusId\", d.\"Issued\", d.\"DocumentNo\", "
-                       "t.\"Name\", t.\"TypeCode\", ") + ServerKit::IssuerNameColumn() + QStringLiteral(", d.\"EntityName\", d.\"EntityCode\", d.\"TaxRegistrationNr\", "
+                       "t.\"Name\", t.\"TypeCode\", ") + ServerKit::LoginPersonNameColumn() + QStringLiteral(", d.\"EntityName\", d.\"EntityCode\", d.\"TaxRegistrationNr\", "
                        "d.\"HealthSystem\", d.\"GrossTotal\", d.\"NetTotal\", d.\"TaxAmount\", d.\"DiscountTotal\", s.\"RestartEveryYear\" "
                        "FROM \"Documen\" d JOIN \"%1\" x ON x.\"Id\" = d.\"Id\" "
                        "LEFT JOIN \"DocSett\" t ON t.\"Id\" = d.\"DocSettId\" LEFT JOIN \"DocSct\" s ON s.\"Id\" = d.\"DocSctId\" "
-                       "LEFT JOIN \"UserX\" u ON u.\"Id\" = d.\"UserXIdStatus\"") + ServerKit::IssuerPersonJoin() + QStringLiteral("WHERE d.\"Id\" = ?"))
+                       "LEFT JOIN \"UserX\" u ON u.\"Id\" = d.\"UserXIdStatus\"") + ServerKit::LoginPersonJoin() + QStringLiteral("WHERE d.\"Id\" = ?"))
             .arg(QString::fromLatin1(aTable)),
         {aId});
     const bool found = q.next();

@@ -274,7 +274,12 @@ TEST_F(ServerAgendaMethods, AnAppointmentNamesItsAuthorAndAPTSessionItsTitle) {
     ASSERT_EQ(listed->Count(), 2);
     for (const TEventView* e : *listed) {
         ASSERT_NE(e->UserXId(), nullptr);
-        EXPECT_EQ(e->UserXId()->UserName(), ScalarOnServer(QStringLiteral("SELECT \"UserName\" FROM \"UserX\" WHERE \"Id\" = ?"), {trainerLogin}).toString());
+        // By the login's person, not its login name.
+        EXPECT_EQ(e->UserXId()->UserName(), ScalarOnServer(QStringLiteral("SELECT en.\"Name\" FROM \"UserX\" u JOIN \"Entity\" en ON en.\"Id\" = u.\"EntityId\" "
+                                                                          "WHERE u.\"Id\" = ?"),
+                                                           {trainerLogin})
+                                                .toString());
+        EXPECT_NE(e->UserXId()->UserName(), ScalarOnServer(QStringLiteral("SELECT \"UserName\" FROM \"UserX\" WHERE \"Id\" = ?"), {trainerLogin}).toString());
     }
 
     // The manager moves one occurrence of the trainer's series: it stays the trainer's.
@@ -529,13 +534,52 @@ TEST_F(ServerAgendaMethods, GroupClassesOfTheTimetableAreListedAsReadOnlyAppoint
     const QList<TListed> ofTrainers = classes(monday, trainers);
     EXPECT_GE(ofTrainers.size(), mine.size() + 1) << "Bruno's and the other trainers'";
     for (const TListed& r : mine) EXPECT_TRUE(ofTrainers.contains(r)) << r.Title.toStdString();
-    // A class is open: another state leaves it out.
-    TFilter done = his;
-    done.Status = 1;
-    EXPECT_TRUE(classes(monday, done).isEmpty());
-    TFilter open = his;
-    open.Status = 0;
-    EXPECT_EQ(classes(monday, open), mine);
+    // A class's state is its moment's: new before it starts, under way, then
+    // done; the state filter reads it. Bruno's Monday at 18:10.
+    const TDateTime tenPast = At(2026, 1, 5, 18).AddMinutes(10);
+    // (The calls' stores read the process's clock.)
+    TDateTime::SetClock([tenPast] { return tenPast; });
+    struct TClockBack {
+        ~TClockBack() { TDateTime::SetClock({}); }
+    } clockBack;
+    auto inState = [&](qint64 aStatus) {
+        TFilter f = his;
+        f.Status = aStatus;
+        return titles(classes(monday, f));
+    };
+    const QStringList done = inState(qint64(TEventStatus::evsDone));
+    const QStringList underWay = inState(qint64(TEventStatus::evsOnGoing));
+    const QStringList fresh = inState(qint64(TEventStatus::evsOpen));
+    EXPECT_TRUE(done.contains(QStringLiteral("09:00 Pilates"))) << done.join(u'|').toStdString();
+    EXPECT_EQ(underWay, QStringList{QStringLiteral("18:00 Cycling")});
+    EXPECT_FALSE(fresh.contains(QStringLiteral("18:00 Cycling")));
+    EXPECT_FALSE(fresh.contains(QStringLiteral("09:00 Pilates")));
+    EXPECT_EQ(done.size() + underWay.size() + fresh.size(), mine.size()) << "each class in one state";
+    EXPECT_TRUE(inState(qint64(TEventStatus::evsRescheduled)).isEmpty());
+    // The row says it too, and when its schedule was stored, by no login ("Sistema").
+    {
+        TObjectArena arena;
+        TDBList<TId> types;
+        auto* id = arena.Make<TId>();
+        id->SetId(qint32(classType));
+        types.Add(id);
+        const TDateTime from = TDateTime::FromDate(monday);
+        const auto list = Events.GetAllEventView_V2(from, from.AddDays(1).AddMs(-1), -9999999, -9999999, qint32(bruno), types, -9999999,
+                                                    true, 1, -9999999);
+        ASSERT_TRUE(list);
+        const TDateTime stored =
+            TDateTime::FromMs(IdOf(QStringLiteral("SELECT \"RecVersion\" FROM \"SchClas\" WHERE \"Id\" = ?"), {cycling}));
+        bool seen = false;
+        for (const TEventView* e : *list) {
+            if (e->Id() != cycling || e->StartEvent() != At(2026, 1, 5, 18)) continue;
+            seen = true;
+            EXPECT_EQ(e->EventStatusId(), qint32(TEventStatus::evsOnGoing));
+            EXPECT_EQ(e->UserXId(), nullptr);
+            ASSERT_TRUE(e->Created().HasValue());
+            EXPECT_EQ(e->Created().Value(), stored);
+        }
+        EXPECT_TRUE(seen);
+    }
     // A member's agenda: the classes the member is booked in (not a cancelled booking).
     auto bookedIn = [&](const char* aWhere) {
         return IdOf(QStringLiteral("SELECT p.\"EntityId\" FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" WHERE d.\"SchClasId\" = ? "

@@ -403,7 +403,8 @@ TEventView* TViewModelEventCRUDV2::NewEvent(const TEventView& t) {
     const auto& session = TSysConnection::GetInstance();
     auto* user = Make<TUserXView>();
     user->SetId(session.UserXId());
-    user->SetUserName(session.UserXName());
+    // Its author as the agenda names one: the person, else the login.
+    user->SetUserName(session.Name().isEmpty() ? session.UserXName() : session.Name());
     e->SetUserXId(user);
     if (t.StartEvent().IsZero()) {
         const auto [start, end] = DefaultPeriod(TDateTime::Now());

@@ -124,6 +124,11 @@ void TFrameMemberRecords::RefreshFrame(const TMember* aMember) {
 
 bool TFrameMemberRecords::HasMemberSet() const { return FRecords && FRecords->Member(); }
 
+void TFrameMemberRecords::OpenRecord(qint64 aId) {
+    if (FStateObj != TStateObj::Unchanged) return;
+    if (FRecords->OpenRecord(aId)) ChipChosen();
+}
+
 void TFrameMemberRecords::CancelChanges() {
     Busy(true);
     FRecords->CancelChanges();

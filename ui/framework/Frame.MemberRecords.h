@@ -39,6 +39,9 @@ public:
     // 0 is not loaded).
     void RefreshFrame(const TMember* aMember);
     bool HasMemberSet() const;
+    // Shows the member's record of that id (a list's row opened the editor on
+    // it), now or once read; an edit under way is left as it is.
+    void OpenRecord(qint64 aId);
     void CancelChanges();
     TStateObj StateObj() const { return FStateObj; }
 

@@ -35,6 +35,12 @@ qint64 TViewModelMemberRecordsOf<T, TClient, TStaff, TBase>::CurrentId() const {
 }
 
 template <typename T, typename TClient, typename TStaff, typename TBase>
+qint64 TViewModelMemberRecordsOf<T, TClient, TStaff, TBase>::IdAt(int aIndex) const {
+    const T* r = At(aIndex);
+    return r ? r->Id() : 0;
+}
+
+template <typename T, typename TClient, typename TStaff, typename TBase>
 void TViewModelMemberRecordsOf<T, TClient, TStaff, TBase>::GetAllByMember(const TMember* aMember) {
     if (!aMember || aMember->Id() == 0) {
         emit this->Loaded(true, QString());
@@ -50,6 +56,7 @@ void TViewModelMemberRecordsOf<T, TClient, TStaff, TBase>::Apply(std::shared_ptr
     // The server answers oldest first; the newest is shown first. What the
     // view model made belonged to the records shown before.
     FHistory.Apply(std::move(aLoaded));
+    FHistory.Select(this->TakeOpenedIndex());
     this->GarbageCollector().Empty();
     this->Reloaded();
     this->Shown();

@@ -54,6 +54,12 @@ public:
     virtual qint64 CurrentId() const = 0;
     // Chooses a record of the list (a chip): Unchanged.
     virtual void Select(int aIndex) = 0;
+    // The id of the record at aIndex (0: unsaved or none).
+    virtual qint64 IdAt(int aIndex) const = 0;
+    // The record of that id becomes current (a list's row opened the editor
+    // on it): now when it is among those read, else once the load under way
+    // (or the first) has read it. True when the current record changed now.
+    bool OpenRecord(qint64 aId);
     // A record's date as its chip shows it ("dd-MM-yyyy"; none: empty).
     virtual QString ChipText(int aIndex) const = 0;
     // The current record's date (zero without one); a new date keeps the day
@@ -94,11 +100,17 @@ protected:
     virtual void Shown() {}
     // The member's records were read again (before Shown).
     virtual void Reloaded() {}
+    // The index of the record asked for by OpenRecord in the records just
+    // read (-1: none asked for, or not among them); asked once.
+    int TakeOpenedIndex();
 
     const TMember* FMember = nullptr;
 
 private:
+    int IndexOfId(qint64 aId) const;
+
     iObserver* FObserver = nullptr;
+    qint64 FOpenedId = 0;
 };
 
 // The records of one kind T (its data client TClient, its staff member
@@ -130,6 +142,7 @@ public:
     T* At(int aIndex) const { return FHistory.At(aIndex); }
     T* Current() const { return FHistory.Current(); }
     qint64 CurrentId() const override;
+    qint64 IdAt(int aIndex) const override;
 
     void GetAllByMember(const TMember* aMember) override;
     void Select(int aIndex) override;

@@ -35,6 +35,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 using TVT = TViewModelTraining;
@@ -154,6 +156,7 @@ TFrameTrainingCRUD::TFrameTrainingCRUD(QWidget* aOwner, TDBObject* aDataObj, iDe
         // A record of another kind: no member, nothing loaded.
         FLoaded = true;
     } else {
+        FRecordOnTab = TVT::RecordOnTabOf(aDataObj);
         LoadData(memberId);
     }
 }
@@ -254,6 +257,21 @@ void TFrameTrainingCRUD::BuildTabs() {
 
 qint64 TFrameTrainingCRUD::MemberId() const { return FVMTraining->MemberId(); }
 
+void TFrameTrainingCRUD::OpenOn(const TDBObject* aRecord) {
+    const TVT::TRecordOnTab on = TVT::RecordOnTabOf(aRecord);
+    if (on.Id == 0 || GetHasUserChanges()) return;
+    FRecordOnTab = on;
+    if (FLoaded && FVMTraining->HasMember()) ShowRecordOnTab();
+}
+
+void TFrameTrainingCRUD::ShowRecordOnTab() {
+    const TVT::TRecordOnTab on = std::exchange(FRecordOnTab, {});
+    if (on.Id == 0) return;
+    FTabs->setCurrentIndex(on.Tab);
+    if (on.Tab == TVT::tabPlans && FPlanEditor) FPlanEditor->OpenPlan(on.Id);
+    else if (on.Tab == TVT::tabAssessments && FAssessmentEditor) FAssessmentEditor->OpenRecord(on.Id);
+}
+
 void TFrameTrainingCRUD::LoadData(qint64 aMemberId) {
     FLoaded = false;
     StartCursor();
@@ -275,6 +293,7 @@ void TFrameTrainingCRUD::ApplyLoad(int aResult, const QString& aText) {
         // The notes' count for the caption; the list loads when its tab shows.
         if (FNotes) FNotes->RefreshFrame(NotesEntityOf(member), FTabs->currentIndex() == TVT::tabNotes && FNotesPermitted);
         Update(TStateObj::Unchanged);
+        ShowRecordOnTab();
         break;
     }
     case TVT::TLoadResult::NoMember: break;

@@ -12,6 +12,7 @@
 #include "Frame.h"
 #include "Screen.Unbuilt.h"
 #include "Sys.DateTime.h"
+#include "ViewModel.Training.h"
 #include "iView.Refresh.h"
 #include "iNotesTab.h"
 
@@ -112,6 +113,10 @@ public:
     qint64 MemberId() const;
     // Fills the profile tab and the title from the view model.
     void RefreshFrame();
+    // Shows the tab and the record that aRecord names (a list's row: the
+    // plans' tab on that plan), now or once the member is loaded; an edit
+    // under way is left as it is.
+    void OpenOn(const TDBObject* aRecord);
     // The load (or the selection's load) has ended, whatever its outcome.
     bool IsLoaded() const { return FLoaded; }
 
@@ -202,6 +207,7 @@ private:
     void LoadData(qint64 aMemberId);
     void ApplyLoad(int aResult, const QString& aText);
     void ShowMemberSelection();
+    void ShowRecordOnTab();
     void TabChanged(int aIndex);
     void ShowTab(int aIndex);
     QWidget* MakeLayer(const QString& aName, const QString& aTitle, bool aLightHeader);
@@ -228,6 +234,7 @@ private:
     TStateObj FStateObj = TStateObj::Unchanged;
     bool FLoaded = false;
     bool FNotesPermitted = false;
+    TViewModelTraining::TRecordOnTab FRecordOnTab;
     iNotesTab* FNotes = nullptr;
 
     TFrameHeader* FHeader = nullptr;

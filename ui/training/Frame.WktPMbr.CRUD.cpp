@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using TCrud = TViewModelWktPMbrCRUD;
 
@@ -376,6 +377,23 @@ void TFrameWktPMbrCRUD::ShowWktPMbr(TWktPMbr* aPlan, bool aIsCopy) {
 
 bool TFrameWktPMbrCRUD::HasMemberSet() const { return FVMWktPMbrCRUD->HasMemberSet(); }
 
+void TFrameWktPMbrCRUD::OpenPlan(qint64 aPlanId) {
+    if (aPlanId == 0 || FStateObj != TStateObj::Unchanged) return;
+    FWantedPlanId = aPlanId;
+    // Reading the plans or a plan: the plan is shown when that ends.
+    if (FLoading || FNavigating) return;
+    const int at = WantedPlanIndex();
+    FWantedPlanId = 0;
+    if (at >= 0 && at != FHistoryIndex) OpenHistoryPlan(at);
+}
+
+int TFrameWktPMbrCRUD::WantedPlanIndex() const {
+    const auto& plans = FVMWktPMbrCRUD->WktPMbrList();
+    for (int i = 0; FWantedPlanId != 0 && i < plans.size(); ++i)
+        if (plans[i]->Id() == FWantedPlanId) return i;
+    return -1;
+}
+
 void TFrameWktPMbrCRUD::SetPlanAreasEnabled() {
     const bool hasPlan = !FVMWktPMbrCRUD->WktPMbrList().isEmpty() && FVMWktPMbrCRUD->WktPMbr();
     pnlPlan->setEnabled(hasPlan);
@@ -508,7 +526,9 @@ void TFrameWktPMbrCRUD::LoadFirstPlan(TViewModelWktPMbrCRUD::TPlansRead aRead) {
         SetBusy(false);
         return;
     }
-    OpenHistoryPlan(0);
+    const int wanted = WantedPlanIndex();
+    FWantedPlanId = 0;
+    OpenHistoryPlan(std::max(wanted, 0));
 }
 
 void TFrameWktPMbrCRUD::OpenHistoryPlan(int aIndex) {
@@ -537,6 +557,8 @@ void TFrameWktPMbrCRUD::OpenHistoryPlan(int aIndex) {
             FNavigating = false;
             FLoading = false;
             SetBusy(false);
+            // A plan asked for while this one was read.
+            if (const qint64 wanted = std::exchange(FWantedPlanId, 0)) OpenPlan(wanted);
         });
 }
 

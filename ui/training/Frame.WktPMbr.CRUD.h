@@ -58,6 +58,9 @@ public:
     bool CheckBeforeSave();
     void CancelChanges();
     bool HasMemberSet() const;
+    // The member's plan of that id becomes the one shown (at once, or once
+    // the plans are read); an edit under way is left as it is.
+    void OpenPlan(qint64 aPlanId);
     // Shows a plan this view model holds (bound at once, state unchanged).
     void ShowWktPMbr(TWktPMbr* aPlan, bool aIsCopy);
     TStateObj StateObj() const { return FStateObj; }
@@ -131,6 +134,8 @@ private:
     void SetPlanAreasEnabled();
     void LoadFirstPlan(TViewModelWktPMbrCRUD::TPlansRead aRead);
     void OpenHistoryPlan(int aIndex);
+    // The index of the plan OpenPlan asked for (-1: none, or not read).
+    int WantedPlanIndex() const;
     void SetBusy(bool aBusy);
     void RunPrint(bool aSendByEMail);
     void ShowImportPicker(bool aTemplate);
@@ -145,6 +150,7 @@ private:
     bool FNavigating = false;
     bool FBinding = false;
     int FHistoryIndex = 0;
+    qint64 FWantedPlanId = 0;
     std::shared_ptr<std::atomic_bool> FCancelRequested;
     TFrameSmallSearchForPopup* FTrainerList = nullptr;
     TFrameGenericSearchV2* ffrmGenericSearchWktPStd = nullptr;

@@ -33,6 +33,14 @@ qint64 TViewModelTraining::MemberIdOf(const TDBObject* aRecord) {
     return 0;
 }
 
+TViewModelTraining::TRecordOnTab TViewModelTraining::RecordOnTabOf(const TDBObject* aRecord) {
+    if (const auto* p = trainingAs<TWktPMbrView>(aRecord)) return {tabPlans, p->Id()};
+    if (const auto* p = trainingAs<TWktPMbr>(aRecord)) return {tabPlans, p->Id()};
+    if (const auto* a = trainingAs<TFAsstView>(aRecord)) return {tabAssessments, a->Id()};
+    if (const auto* a = trainingAs<TFAsst>(aRecord)) return {tabAssessments, a->Id()};
+    return {};
+}
+
 bool TViewModelTraining::IsLoading() const { return FLoading; }
 
 void TViewModelTraining::LoadData(qint64 aMemberId, std::function<void(TLoadResult, const QString&)> aDone) {

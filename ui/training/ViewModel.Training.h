@@ -44,6 +44,14 @@ public:
     // The member a record names: the id of a member or wallet row, the
     // member of a plan or assessment (row or record); 0 for anything else.
     static qint64 MemberIdOf(const TDBObject* aRecord);
+    // The tab and the record on it that a record opening the page names: a
+    // plan's row the plans' tab on that plan, an assessment's row the
+    // assessments' tab on it; else the profile (Id 0).
+    struct TRecordOnTab {
+        TTab Tab = tabProfile;
+        qint64 Id = 0;
+    };
+    static TRecordOnTab RecordOnTabOf(const TDBObject* aRecord);
 
     // Loads the member (card, lists, counters); aDone gets the result and,
     // unless Loaded or NoMember, the text to show.

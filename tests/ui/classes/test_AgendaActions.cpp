@@ -145,9 +145,9 @@ TEST_F(AgendaActions, DoubleClickOnTheWeekSavesAnAppointmentWithItsParticipant) 
     EXPECT_EQ(e->StartEvent(), start);
     EXPECT_EQ(editor->tmBeginHour->time(), QTime(14, 0));
     EXPECT_EQ(editor->tmEndHour->time(), QTime(14, 30));
-    // Made by the signed-in user, not by "Sistema".
-    ASSERT_FALSE(TSysConnection::GetInstance().UserXName().isEmpty());
-    EXPECT_EQ(editor->lblUserXCreated->text(), QStringLiteral("Criado por: %1 @ ...").arg(TSysConnection::GetInstance().UserXName()));
+    // Made by the signed-in user, by the person's name, not by "Sistema".
+    ASSERT_FALSE(TSysConnection::GetInstance().Name().isEmpty());
+    EXPECT_EQ(editor->lblUserXCreated->text(), QStringLiteral("Criado por: %1 @ ...").arg(TSysConnection::GetInstance().Name()));
 
     // The agenda's member search answers with a member; the studio is "Sem espaço".
     QSignalSpy searched(editor, &TFrameEventCRUDV2::MemberSearchRequested);

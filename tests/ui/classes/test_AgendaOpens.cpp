@@ -280,7 +280,13 @@ TEST_F(AgendaOpens, APTSessionTakesItsLengthRefusesAnEndBeforeItsStartAndNamesIt
     QTest::mouseDClick(f->WeekView()->viewport(), Qt::LeftButton, {}, at);
     ASSERT_TRUE(WaitForTasks(20000));
     ASSERT_EQ(editor->ViewModel()->EventView()->Id(), id);
-    EXPECT_TRUE(editor->lblUserXCreated->text().startsWith(QStringLiteral("Criado por: %1 @ ").arg(TSysConnection::GetInstance().UserXName())))
+    // By the person of the login, not the login's name.
+    const QString person = Scalar(QStringLiteral("SELECT en.\"Name\" FROM \"UserX\" u JOIN \"Entity\" en ON en.\"Id\" = u.\"EntityId\" WHERE u.\"Id\" = ?"),
+                                  {TSysConnection::GetInstance().UserXId()})
+                               .toString();
+    ASSERT_FALSE(person.isEmpty());
+    ASSERT_NE(person, TSysConnection::GetInstance().UserXName());
+    EXPECT_TRUE(editor->lblUserXCreated->text().startsWith(QStringLiteral("Criado por: %1 @ ").arg(person)))
         << editor->lblUserXCreated->text().toStdString();
 }
 

@@ -4,12 +4,14 @@
 // assessment's state is its member's latest assessment's), the
 // frames opened from a nutritionist-wallet row, the tag chips a refresh
 // keeps or clears, the delete of the ticked row, the row a link hands to
-// the opener, and the member's record that row opens, on that very plan.
+// the opener, and the member's record that row opens, on that very plan or
+// assessment.
 
 #include "../assessment/ClubListsTestSupport.h"
 
 #include "DB.Schema.Views.h"
 #include "Frame.MyDialog.h"
+#include "Frame.NutAsst.CRUD.h"
 #include "Frame.NutAsst.Search.h"
 #include "Frame.NutPMbr.CRUD.h"
 #include "Frame.NutPMbr.Search.h"
@@ -21,6 +23,7 @@
 #include "Screen.Open.h"
 #include "Shell.Openers.h"
 #include "Ui.Widgets.h"
+#include "ViewModel.NutAsst.CRUD.h"
 #include "ViewModel.NutAsst.Search.h"
 #include "ViewModel.NutPMbr.CRUD.h"
 #include "ViewModel.NutPMbr.Search.h"
@@ -47,6 +50,31 @@ protected:
     template <class TFrame>
     static std::unique_ptr<TFrame> Open(const char* aScreen, TDBObject* aRecord, QList<TDBObject*>* aOpened = nullptr) {
         return OpenList<TFrame>(QString::fromLatin1(aScreen), aRecord, aOpened);
+    }
+    // The member's record as the main window opens it for a list's row (its
+    // request, the screen's own factory), shown at 1366x768 and loaded.
+    struct TRecord {
+        std::unique_ptr<QWidget> Host = std::make_unique<QWidget>();
+        std::unique_ptr<TfrFrame> Made;
+        const TScreenEntry* Entry = nullptr;
+        TFrameNutritionCRUD* Frame() const { return qobject_cast<TFrameNutritionCRUD*>(Made.get()); }
+    };
+    static TRecord OpenRecordOf(TDBObject* aRow) {
+        TRecord r;
+        const std::optional<TScreenRequest> request = TShellOpeners::OpenPlanOrAssessment(aRow);
+        EXPECT_TRUE(request);
+        if (!request) return r;
+        r.Entry = TScreenFactory::Find(request->Screen);
+        EXPECT_TRUE(r.Entry);
+        if (!r.Entry) return r;
+        TScreenHost h;
+        h.Container = r.Host.get();
+        r.Made.reset(r.Entry->Make(h, request->Args));
+        r.Host->resize(1366, 768);
+        if (r.Made) r.Made->resize(1366, 768);
+        r.Host->show();
+        EXPECT_TRUE(WaitForTasks());
+        return r;
     }
 };
 
@@ -336,20 +364,10 @@ TEST_F(NutritionLists, APlanRowOpensTheMembersRecordOnThatPlan) {
     ASSERT_EQ(opened.size(), 1);
 
     // The record as the main window opens it for that row.
-    const std::optional<TScreenRequest> request = TShellOpeners::OpenPlanOrAssessment(opened.front());
-    ASSERT_TRUE(request);
-    const TScreenEntry* entry = TScreenFactory::Find(request->Screen);
-    ASSERT_TRUE(entry);
-    QWidget host;
-    TScreenHost h;
-    h.Container = &host;
-    std::unique_ptr<TfrFrame> made(entry->Make(h, request->Args));
-    auto* record = qobject_cast<TFrameNutritionCRUD*>(made.get());
+    TRecord made = OpenRecordOf(opened.front());
+    const TScreenEntry* entry = made.Entry;
+    TFrameNutritionCRUD* record = made.Frame();
     ASSERT_TRUE(record);
-    host.resize(1366, 768);
-    record->resize(1366, 768);
-    host.show();
-    ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(record->MemberId(), member);
     EXPECT_EQ(record->ActiveTab(), TFrameNutritionCRUD::TTab::MealPlan);
     auto* plans = record->findChild<TFrameNutPMbrCRUD*>(QStringLiteral("frmNutPMbrCRUD"));
@@ -370,7 +388,43 @@ TEST_F(NutritionLists, APlanRowOpensTheMembersRecordOnThatPlan) {
     ASSERT_TRUE(WaitForTasks());
     ASSERT_TRUE(plans->ViewModel()->NutPMbr());
     EXPECT_EQ(plans->ViewModel()->NutPMbr()->Id(), newer);
-    made.reset();
+}
+
+// The same for an assessment's row: the member's older assessment opens the
+// record on the assessment tab showing it; asked for the newer while open,
+// the same record shows that one.
+TEST_F(NutritionLists, AnAssessmentRowOpensTheMembersRecordOnThatAssessment) {
+    const qint64 member = MemberIdOf("S00003");
+    ASSERT_GT(member, 0);
+    const TDateTime now = TDateTime::Now();
+    const qint64 older = SaveNutAsst(member, now.AddDays(-50), now.AddDays(-20));
+    const qint64 newer = SaveNutAsst(member, now.AddMs(60000), now.AddDays(30));
+    auto rowOf = [member](qint64 aId) {
+        auto row = std::make_unique<TNutAsstView>();
+        row->SetId(aId);
+        row->SetMemberId(member);
+        return row;
+    };
+    const std::unique_ptr<TNutAsstView> first = rowOf(older);
+    TRecord made = OpenRecordOf(first.get());
+    const TScreenEntry* entry = made.Entry;
+    TFrameNutritionCRUD* record = made.Frame();
+    ASSERT_TRUE(record && entry->Reselect);
+    EXPECT_EQ(record->MemberId(), member);
+    EXPECT_EQ(record->ActiveTab(), TFrameNutritionCRUD::TTab::Assessment);
+    auto* assessments = record->findChild<TFrameNutAsstCRUD*>();
+    ASSERT_TRUE(assessments);
+    EXPECT_EQ(assessments->ViewModel()->CurrentId(), older);
+
+    for (const qint64 wanted : {newer, older}) {
+        const std::unique_ptr<TNutAsstView> row = rowOf(wanted);
+        const std::optional<TScreenRequest> again = TShellOpeners::OpenPlanOrAssessment(row.get());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->RecordId, member);
+        entry->Reselect(*record, again->Args);
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_EQ(assessments->ViewModel()->CurrentId(), wanted);
+    }
 }
 
 }  // namespace

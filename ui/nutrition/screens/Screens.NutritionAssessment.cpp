@@ -17,6 +17,7 @@ TNutritionTabEditor MakeNutAsstTab(const TNutritionTabContext& aContext) {
     e.Save = [f](bool aSendNotify) { f->SaveNutAsst(aSendNotify); };
     e.CancelChanges = [f] { f->CancelChanges(); };
     e.SelectedDate = [f] { return f->GetSelectedAsstDate(); };
+    e.OpenRecord = [f](qint64 aAsstId) { f->OpenRecord(aAsstId); };
     return e;
 }
 

@@ -49,4 +49,5 @@ const bool gTrainingPageReporter = [] {
 
 }  // namespace
 
-VANTOR_SCREEN(QStringLiteral("TFrameTrainingCRUD"), &MakeTrainingPage, {}, {}, &TrainingPageMember)
+VANTOR_SCREEN(QStringLiteral("TFrameTrainingCRUD"), &MakeTrainingPage, {}, {}, &TrainingPageMember,
+              [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameTrainingCRUD&>(f).OpenOn(a.Record()); })
