@@ -451,18 +451,21 @@ QByteArray Reason(int aStatus) {
     }
 }
 
-// Threads that run calls, each with its own database connection.
+// Threads that run calls, each with its own database connection. The first
+// opens it before any call comes (a database that cannot be opened stops
+// the start); the others when a call finds every open one busy: opening a
+// connection costs its temporary objects, and most servers of a test never
+// need more than one.
 class TWorkerPool {
 public:
     TWorkerPool(TVantorService& aService, int aThreads) {
         for (int i = 0; i < aThreads; ++i) {
-            std::unique_ptr<QThread> t(QThread::create([this, &aService] { Run(aService); }));
+            std::unique_ptr<QThread> t(QThread::create([this, &aService, i] { Run(aService, i == 0); }));
             t->start();
             FThreads.push_back(std::move(t));
         }
-        // Every worker has its connection (or has failed to open it) before any call comes.
         QMutexLocker lock(&FMutex);
-        while (FStarted < aThreads) FWake.wait(&FMutex);
+        while (aThreads > 0 && !FFirstDone) FWake.wait(&FMutex);
     }
 
     ~TWorkerPool() {
@@ -472,6 +475,7 @@ public:
             FJobs.clear();
         }
         FWake.wakeAll();
+        FWakeClosed.wakeAll();
         for (auto& t : FThreads) t->wait();
     }
 
@@ -483,21 +487,28 @@ public:
     void Post(std::function<void()> aJob) {
         QMutexLocker lock(&FMutex);
         FJobs.push_back(std::move(aJob));
-        FWake.wakeOne();
+        if (FIdleOpen > 0) FWake.wakeOne();
+        else FWakeClosed.wakeOne();
     }
 
 private:
-    void Run(TVantorService& aService) {
+    void Run(TVantorService& aService, bool aFirst) {
+        if (!aFirst) {
+            QMutexLocker lock(&FMutex);
+            while (!FStop && !(FFirstOpened && !FJobs.empty() && FIdleOpen == 0)) FWakeClosed.wait(&FMutex);
+            if (FStop) return;
+        }
         std::unique_ptr<TVantorService::TWorkerConnection> connection;
         try {
             connection = std::make_unique<TVantorService::TWorkerConnection>(aService);
         } catch (const std::exception& e) {
             QMutexLocker lock(&FMutex);
-            FError = QString::fromUtf8(e.what());
+            if (FError.isEmpty()) FError = QString::fromUtf8(e.what());
         }
-        {
+        if (aFirst) {
             QMutexLocker lock(&FMutex);
-            ++FStarted;
+            FFirstDone = true;
+            FFirstOpened = connection != nullptr;
             FWake.wakeAll();
         }
         if (!connection) return;
@@ -505,20 +516,27 @@ private:
             std::function<void()> job;
             {
                 QMutexLocker lock(&FMutex);
+                ++FIdleOpen;
                 while (!FStop && FJobs.empty()) FWake.wait(&FMutex);
+                --FIdleOpen;
                 if (FStop) return;
                 job = std::move(FJobs.front());
                 FJobs.pop_front();
+                // More waiting than open workers idle: one more opens.
+                if (!FJobs.empty() && FIdleOpen == 0) FWakeClosed.wakeOne();
             }
             job();
         }
     }
 
     mutable QMutex FMutex;
-    QWaitCondition FWake;
+    QWaitCondition FWake;        // the workers with a connection
+    QWaitCondition FWakeClosed;  // the ones yet to open theirs
     std::deque<std::function<void()>> FJobs;
     bool FStop = false;
-    int FStarted = 0;
+    bool FFirstDone = false;
+    bool FFirstOpened = false;
+    int FIdleOpen = 0;
     QString FError;
     std::vector<std::unique_ptr<QThread>> FThreads;
 };

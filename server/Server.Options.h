@@ -81,6 +81,8 @@ struct TServerOptions {
     bool Demo = false;  // print the demo logins after start
     // Check the demo company's invariants after start (Server.SeedCheck.h), print what breaks them, and exit.
     bool SelfCheck = false;
+
+    bool operator==(const TServerOptions&) const = default;
 };
 
 // The text of --help.

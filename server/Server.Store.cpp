@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <tuple>
 #include <cmath>
 
@@ -18,6 +19,8 @@
 #include "Sys.Validation.h"
 
 #include <QAtomicInteger>
+#include <QHash>
+#include <QMutex>
 #include <QDateTime>
 #include <QFile>
 #include <QReadWriteLock>
@@ -399,8 +402,7 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
     }
     sqlite3_wal_hook(FRaw, &WalCommitHook, this);
     if (aOpen == TOpen::Worker) {
-        InstallReadGuard();
-        InstallVersionTriggers();
+        InstallConnectionObjects();
         return;
     }
     if (FIsNew) {
@@ -417,20 +419,15 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
         }
     }
     CreateSearchIndexes();
-    InstallReadGuard();
-    InstallVersionTriggers();
+    InstallConnectionObjects();
 }
 
 // The guard of every statement of a call: views over the stored tables of
 // the same names, the triggers that refuse a denied club's row, and the
 // functions they read the call's scope by (Server.ReadGuard.h).
-void TServerStore::InstallReadGuard() {
-    for (const auto& [name, function] : {std::pair{"vguard_rows", &GuardRowsFunction}, std::pair{"vguard_cols", &GuardColumnsFunction},
-                                         std::pair{"vguard_user", &GuardUserFunction}, std::pair{"vguard_entity", &GuardEntityFunction},
-                                         std::pair{"vguard_self", &GuardSelfFunction}})
-        sqlite3_create_function_v2(FRaw, name, 0, SQLITE_UTF8, this, function, nullptr, nullptr, nullptr);
-    QStringList statements{QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS \"%1\" (\"ClubId\" INTEGER PRIMARY KEY)")
-                               .arg(QLatin1String(ServerReadGuard::kDeniedClubTable))};
+void TServerStore::ReadGuardStatements(QStringList& aStatements) {
+    aStatements << QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS \"%1\" (\"ClubId\" INTEGER PRIMARY KEY)")
+                       .arg(QLatin1String(ServerReadGuard::kDeniedClubTable));
     for (const ServerReadGuard::TGuardedTable& t : ServerReadGuard::Tables()) {
         QStringList columns;
         {
@@ -470,14 +467,10 @@ void TServerStore::InstallReadGuard() {
         for (const auto& [event, suffix, when] : {std::tuple{"INSERT", "Insert", onInsert}, std::tuple{"UPDATE", "Update", onUpdate},
                                                   std::tuple{"DELETE", "Delete", onDelete}})
             if (!when.isEmpty())
-                statements << QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3 WHEN %4")
+                aStatements << QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3 WHEN %4")
                                       .arg(QuotedName(name + QLatin1String(suffix)), QLatin1String(event), stored, when) +
                                   refuse;
-        statements << view;
-    }
-    for (const QString& sql : std::as_const(statements)) {
-        QSqlQuery q(Database());
-        if (!q.exec(sql)) Fail(q);
+        aStatements << view;
     }
 }
 
@@ -1611,8 +1604,16 @@ QString TServerStore::MoveVersion(int aTable, qint64 aId, bool aMovedByStatement
     if (FVersionMoved.contains({aTable, aId})) return QString();
     FVersionMoved.insert({aTable, aId});
     if (aMovedByStatement || aTable < 0 || aTable >= int(FVersionStatements.size())) return QString();
-    sqlite3_stmt* statement = FVersionStatements[size_t(aTable)];
-    if (!statement) return QString();
+    sqlite3_stmt*& statement = FVersionStatements[size_t(aTable)];
+    if (!statement) {
+        const QByteArray& sql = FVersionMoves[aTable];
+        if (sqlite3_prepare_v3(FRaw, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+            // A table this file does not hold: nothing of it is written.
+            sqlite3_finalize(statement);
+            statement = nullptr;
+            return QString();
+        }
+    }
     sqlite3_bind_int64(statement, 1, Now().Ms());
     sqlite3_bind_int64(statement, 2, aId);
     const int rc = sqlite3_step(statement);
@@ -1620,11 +1621,7 @@ QString TServerStore::MoveVersion(int aTable, qint64 aId, bool aMovedByStatement
     return rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(FRaw));
 }
 
-void TServerStore::InstallVersionTriggers() {
-    sqlite3_create_function_v2(FRaw, "vversion_move", 3, SQLITE_UTF8, this, &VersionMoveFunction, nullptr, nullptr, nullptr);
-    // What was moved is known for one transaction (an autocommitted statement's too).
-    sqlite3_commit_hook(FRaw, &VersionCommitHook, this);
-    sqlite3_rollback_hook(FRaw, &VersionRollbackHook, this);
+void TServerStore::VersionStatements(QStringList& aStatements, QList<QByteArray>& aMoves) {
     // Each table of a versioned class, with the table and column of its version.
     struct TVersioned {
         const TClassMeta* Level;
@@ -1656,18 +1653,10 @@ void TServerStore::InstallVersionTriggers() {
     }
     for (const QString& table : std::as_const(versionTables)) {
         const auto column = std::find_if(tables.cbegin(), tables.cend(), [&table](const TVersioned& t) { return t.Table == table; });
-        const QByteArray sql = QStringLiteral("UPDATE main.%1 SET %2 = MAX(?, %2 + 1) WHERE \"Id\" = ?")
-                                   .arg(QuotedName(table), QuotedName(column->Column))
-                                   .toUtf8();
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v3(FRaw, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
-            // A table this file does not hold: nothing of it is written.
-            sqlite3_finalize(statement);
-            statement = nullptr;
-        }
-        FVersionStatements.push_back(statement);
+        aMoves << QStringLiteral("UPDATE main.%1 SET %2 = MAX(?, %2 + 1) WHERE \"Id\" = ?")
+                      .arg(QuotedName(table), QuotedName(column->Column))
+                      .toUtf8();
     }
-    QStringList statements;
     for (const TVersioned& t : std::as_const(tables)) {
         QStringList changed;
         {
@@ -1688,21 +1677,75 @@ void TServerStore::InstallVersionTriggers() {
         const bool own = t.Table == t.VersionTable;
         const QString name = QuotedName(QStringLiteral("VantorVersion_%1_%2").arg(t.Table, t.VersionTable));
         // Only a change moves it: a statement that writes what is stored leaves the version.
-        statements << QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER UPDATE ON main.%2 WHEN %3 "
+        aStatements << QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER UPDATE ON main.%2 WHEN %3 "
                                      "BEGIN SELECT vversion_move(%4, NEW.\"Id\", %5); END")
                           .arg(name, QuotedName(t.Table), changed.join(QLatin1String(" OR ")))
                           .arg(number)
                           .arg(own ? QStringLiteral("NEW.%1 IS NOT OLD.%1").arg(column) : QStringLiteral("0"));
         // A row inserted by this transaction keeps the version it was inserted with.
         if (own)
-            statements << QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER INSERT ON main.%2 BEGIN SELECT vversion_move(%3, NEW.\"Id\", 1); END")
+            aStatements << QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER INSERT ON main.%2 BEGIN SELECT vversion_move(%3, NEW.\"Id\", 1); END")
                               .arg(QuotedName(QStringLiteral("VantorVersionNew_%1").arg(t.Table)), QuotedName(t.Table))
                               .arg(number);
     }
-    for (const QString& sql : std::as_const(statements)) {
+}
+
+namespace {
+
+// What every connection of one schema installs: the same text, made once.
+struct TConnectionScript {
+    QByteArray Sql;
+    QList<QByteArray> VersionMoves;
+};
+
+}  // namespace
+
+// The guard's views and triggers and the versions' triggers, temporary
+// objects of the connection. Their text depends only on the stored tables'
+// definitions: it is made once per schema and run as one transaction (one
+// by one, each was a transaction of its own).
+void TServerStore::InstallConnectionObjects() {
+    for (const auto& [name, function] : {std::pair{"vguard_rows", &GuardRowsFunction}, std::pair{"vguard_cols", &GuardColumnsFunction},
+                                         std::pair{"vguard_user", &GuardUserFunction}, std::pair{"vguard_entity", &GuardEntityFunction},
+                                         std::pair{"vguard_self", &GuardSelfFunction}})
+        sqlite3_create_function_v2(FRaw, name, 0, SQLITE_UTF8, this, function, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(FRaw, "vversion_move", 3, SQLITE_UTF8, this, &VersionMoveFunction, nullptr, nullptr, nullptr);
+    // What was moved is known for one transaction (an autocommitted statement's too).
+    sqlite3_commit_hook(FRaw, &VersionCommitHook, this);
+    sqlite3_rollback_hook(FRaw, &VersionRollbackHook, this);
+
+    QByteArray schema;
+    {
         QSqlQuery q(Database());
-        if (!q.exec(sql)) Fail(q);
+        if (!q.exec(QStringLiteral("SELECT \"name\", \"sql\" FROM main.sqlite_schema WHERE \"type\" = 'table' ORDER BY \"name\""))) Fail(q);
+        while (q.next()) schema += q.value(0).toString().toUtf8() + '\x01' + q.value(1).toString().toUtf8() + '\x02';
     }
+    static QMutex made;
+    static QHash<QByteArray, std::shared_ptr<const TConnectionScript>> scripts;
+    std::shared_ptr<const TConnectionScript> script;
+    {
+        QMutexLocker lock(&made);
+        script = scripts.value(schema);
+    }
+    if (!script) {
+        QStringList statements;
+        auto fresh = std::make_shared<TConnectionScript>();
+        ReadGuardStatements(statements);
+        VersionStatements(statements, fresh->VersionMoves);
+        fresh->Sql = (QStringLiteral("BEGIN;\n") + statements.join(QStringLiteral(";\n")) + QStringLiteral(";\nCOMMIT;")).toUtf8();
+        script = fresh;
+        QMutexLocker lock(&made);
+        scripts.insert(schema, script);
+    }
+    char* error = nullptr;
+    if (sqlite3_exec(FRaw, script->Sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString text = QString::fromUtf8(error ? error : "");
+        sqlite3_free(error);
+        sqlite3_exec(FRaw, "ROLLBACK", nullptr, nullptr, nullptr);
+        FailWith(text);
+    }
+    FVersionMoves = script->VersionMoves;
+    FVersionStatements.assign(size_t(FVersionMoves.size()), nullptr);
 }
 
 // ---------------------------------------------------------------- many inserts

@@ -337,11 +337,13 @@ public:
 
 private:
     void CreateSearchIndexes();
-    void InstallReadGuard();
+    void InstallConnectionObjects();
+    void ReadGuardStatements(QStringList& aStatements);
     // Every update of a row of a class that keeps a RecVersion moves it
     // (strictly after the stored one, on the store's clock), whatever
-    // statement makes it: temporary triggers on each table of the class.
-    void InstallVersionTriggers();
+    // statement makes it: temporary triggers on each table of the class,
+    // and the update of each version table (aMoves).
+    void VersionStatements(QStringList& aStatements, QList<QByteArray>& aMoves);
     void WriteDeniedClubs(const QList<qint64>& aClubs);
     // The rows a lookup sees: the call's (through the guard) or every stored one.
     enum class TRows { Visible, Stored };
@@ -418,6 +420,7 @@ private:
     bool FDeniedKnown = false;
     // The versioned rows this transaction moved or inserted (table number, key).
     QSet<QPair<int, qint64>> FVersionMoved;
-    std::vector<sqlite3_stmt*> FVersionStatements;  // per versioned table: its move
+    std::vector<sqlite3_stmt*> FVersionStatements;  // per versioned table: its move, prepared when first needed
+    QList<QByteArray> FVersionMoves;
 
 };

@@ -64,8 +64,11 @@ void TStandInFixture::StopKept() {
     gServer.reset();
 }
 
-bool TStandInFixture::ReuseKept() {
-    if (gExtraOptions || gKeptDatabase.isEmpty() || !gServer) return false;
+bool TStandInFixture::ReuseKept(const TServerOptions& aWanted) {
+    if (gKeptDatabase.isEmpty() || !gServer) return false;
+    TServerOptions wanted = aWanted;
+    wanted.Database = gOptions.Database;
+    if (!(wanted == gOptions)) return false;
     QString error;
     gServer->RunOnServer([&error](TVantorService& s) {
         error = TestSupport::CopyDatabase(s.Store().Database(), gKeptDatabase, TestSupport::TCopyWay::FromFile);
@@ -78,24 +81,30 @@ bool TStandInFixture::ReuseKept() {
 
 void TStandInFixture::SetUpTestSuite() {
     gStartError.clear();
-    if (ReuseKept()) return;
-    StopKept();
-    if (gServer) gServer->Stop();
-    gServer.reset();
     TServerOptions o;
     o.Port = 0;
     o.Account = QStringLiteral("1234");
-    o.Database = TestSupport::MakeTempDir(QStringLiteral("dc-standin")) + QStringLiteral("/demo.db");
     o.DemoMembers = 4;
     o.Report = true;
+    if (gExtraOptions) gExtraOptions(o);
+    // A suite after another with the same options gets its server, the
+    // database put back as it was started.
+    if (ReuseKept(o)) return;
+    StopKept();
+    if (gServer) gServer->Stop();
+    gServer.reset();
+    o.Database = TestSupport::MakeTempDir(QStringLiteral("dc-standin")) + QStringLiteral("/demo.db");
     // The demo company is made once per build and copied: seeding it in
     // every test process cost more than most tests.
-    TestSupport::CopySharedFile(QStringLiteral("standin-demo-4"), o.Database, [&o](const QString& aPath) {
-        TServerOptions seed = o;
-        seed.Database = aPath;
-        TVantorService service(seed);
+    TestSupport::CopySharedFile(QStringLiteral("standin-demo-4"), o.Database, [](const QString& aPath) {
+        TServerOptions demo;
+        demo.Port = 0;
+        demo.Account = QStringLiteral("1234");
+        demo.DemoMembers = 4;
+        demo.Report = true;
+        demo.Database = aPath;
+        TVantorService service(demo);
     });
-    if (gExtraOptions) gExtraOptions(o);
     gOptions = o;
     gServer = std::make_unique<TVantorServerThread>(o);
     QString error;
@@ -104,7 +113,6 @@ void TStandInFixture::SetUpTestSuite() {
         gStartError = error.toStdString();
         return;
     }
-    if (gExtraOptions) return;
     const QString kept = TestSupport::MakeTempDir(QStringLiteral("dc-standin-kept")) + QStringLiteral("/kept.db");
     gServer->RunOnServer([&error, &kept](TVantorService& s) { error = TestSupport::CopyDatabase(s.Store().Database(), kept, TestSupport::TCopyWay::ToFile); });
     if (error.isEmpty()) gKeptDatabase = kept;

@@ -1,7 +1,7 @@
 #pragma once
 // A suite fixture that starts the local stand-in server once (ephemeral
 // port, a fresh demo database with a few members, the report server on the
-// next port; a suite after another with the usual options gets the same
+// next port; a suite after another with the same options gets the same
 // server with the database as it was once started) and signs the session in as the demo manager before every test,
 // so that data clients run against real answers.
 //
@@ -29,8 +29,8 @@ namespace DCTest {
 
 class TStandInFixture : public ::testing::Test {
 public:
-    // The server of the suites with the usual options is kept from one such
-    // suite to the next of the process, its database put back as it was
+    // The server of a suite is kept for the next suite of the process with
+    // the same options, its database put back as it was
     // once started and what it wrote beside it gone; this stops it (the
     // program's end does).
     static void StopKept();
@@ -76,7 +76,7 @@ protected:
 
 private:
     static void SignIn();
-    static bool ReuseKept();
+    static bool ReuseKept(const TServerOptions& aWanted);
     static inline TServerOptions gOptions;
     static inline std::unique_ptr<TVantorServerThread> gServer;
     // Why the server did not start. A failure in SetUpTestSuite would make
