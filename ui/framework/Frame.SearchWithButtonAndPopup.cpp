@@ -1,5 +1,6 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 
+#include "Frame.SmallSearchForPopup.h"
 #include "Sys.WidgetLogic.h"
 #include "Ui.AnchoredPopup.h"
 #include "Ui.Style.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QThread>
+
+#include <algorithm>
 
 TPickerButton::TPickerButton(QWidget* aParent) : QAbstractButton(aParent), FArrow(new TGlyph(TImageListId::SearchButton, 1, this)) {
     setCursor(Qt::PointingHandCursor);
@@ -136,6 +139,16 @@ void TFrameSearchWithButtonAndPopup::Init() {
     QWidget* list = ffrmObjectSearch->LookupWidget();
     list->setParent(FPopup->Body());
     fill->addWidget(list);
+    if (auto* rows = qobject_cast<TFrameSmallSearchForPopup*>(list))
+        connect(rows, &TFrameSmallSearchForPopup::ShownRowsChanged, this, [this] {
+            if (FPopup->IsOpen()) FPopup->Resize(QSize(btnObjctId->width(), ShownPopupHeight()));
+        });
+}
+
+int TFrameSearchWithButtonAndPopup::ShownPopupHeight() const {
+    const auto* rows = ffrmObjectSearch ? qobject_cast<const TFrameSmallSearchForPopup*>(ffrmObjectSearch->LookupWidget()) : nullptr;
+    if (!rows || rows->Rows().Rows.empty()) return FPopupHeight;
+    return std::min(FPopupHeight, TFrameSmallSearchForPopup::PopupHeightOfRows(std::max(1, rows->ShownRowCount())));
 }
 
 void TFrameSearchWithButtonAndPopup::StartSearch() {
@@ -143,7 +156,7 @@ void TFrameSearchWithButtonAndPopup::StartSearch() {
     btnObjctId->SetArrow(0, 0);
     srbObjectId->show();
     srbObjectId->clear();
-    FPopup->Open(btnObjctId, QSize(btnObjctId->width(), FPopupHeight), TAnchoredPopup::TPlacement::Below);
+    FPopup->Open(btnObjctId, QSize(btnObjctId->width(), ShownPopupHeight()), TAnchoredPopup::TPlacement::Below);
     srbObjectId->setFocus();
 }
 

@@ -87,6 +87,9 @@ private:
     void Build(int aPopupHeight, bool aLargerText);
     void SearchTextChanged(const QString& aText);
     void EndSearchHere();
+    // The popup's height: its given one, less the room of rows a lookup
+    // list does not have (no empty row under its last).
+    int ShownPopupHeight() const;
     TAnchoredPopup* FPopup;
     int FPopupHeight = 100;
     bool FLargerText = false;

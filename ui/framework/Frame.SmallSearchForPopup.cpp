@@ -392,6 +392,14 @@ void TFrameSmallSearchForPopup::ShowRowsWhere(const std::function<bool(const QSt
         headerUsed = headerUsed || (shown && row.Kind == TLookupRow::TKind::Entry);
     }
     if (header >= 0) FList->setRowHidden(header, !headerUsed);
+    emit ShownRowsChanged();
+}
+
+int TFrameSmallSearchForPopup::ShownRowCount() const {
+    int shown = 0;
+    for (int i = 0; i < FModel->rowCount(); ++i)
+        if (!FList->isRowHidden(i)) ++shown;
+    return shown;
 }
 
 void TFrameSmallSearchForPopup::Report(TSearchedObject& aObject) {

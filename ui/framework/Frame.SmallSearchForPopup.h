@@ -116,8 +116,14 @@ public:
     qint64 SelectedObjectID() const { return FSelectedObjectID; }
     void SetSelectedObjectID(qint64 aValue) { FSelectedObjectID = aValue; }
     const TLookupRows& Rows() const { return FRows; }
+    // The rows the list shows now (the type-ahead's passes).
+    int ShownRowCount() const;
     QListView* List() const { return FList; }
     TViewModelSmallSearch* ViewModel() const { return FViewModel; }
+
+signals:
+    // The rows shown changed (a load, the type-ahead): a popup fits them.
+    void ShownRowsChanged();
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;

@@ -356,6 +356,9 @@ public:
         if (aHeader->orientation() != Qt::Horizontal || !aHeader->model()) return;
         const auto* grid = qobject_cast<const TGridHeader*>(aHeader);
         const int shown = aHeader->viewport()->width();
+        // Whether the list lets the user scroll a caption past its edge into sight.
+        const auto* view = qobject_cast<const QAbstractScrollArea*>(aHeader->parentWidget());
+        const bool scrolls = view && view->horizontalScrollBar()->isVisibleTo(view);
         for (int v = 0; v < aHeader->count(); ++v) {
             const int section = aHeader->logicalIndex(v);
             if (aHeader->isSectionHidden(section) || aHeader->sectionSize(section) <= 0) continue;
@@ -368,13 +371,22 @@ public:
                 Add(aHeader, part, text, QStringLiteral("elided"));
                 continue;
             }
+            const int over = x + aHeader->sectionSize(section) - shown;
+            if (!scrolls && over > kSlack) {
+                Add(aHeader, part, text, QStringLiteral("past the list's edge (%1 px)").arg(over));
+                continue;
+            }
             if (grid) {
                 if (!grid->CaptionFits(section)) Add(aHeader, part, text, QStringLiteral("cut in %1 px").arg(aHeader->sectionSize(section)));
                 continue;
             }
             const int margin = aHeader->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, aHeader);
             int need = QFontMetrics(aHeader->font()).horizontalAdvance(text) + 2 * margin;
-            if (aHeader->isSortIndicatorShown() && aHeader->sortIndicatorSection() == section) need += aHeader->height() / 2 + margin;
+            const bool sorted = aHeader->isSortIndicatorShown() && aHeader->sortIndicatorSection() == section;
+            if (sorted) need += aHeader->height() / 2 + margin;
+            // The header's own measure knows the style sheet's type and padding
+            // (it keeps room for an arrow in every section while one shows).
+            if (sorted || !aHeader->isSortIndicatorShown()) need = std::max(need, aHeader->sectionSizeHint(section));
             if (need > aHeader->sectionSize(section) + kSlack)
                 Add(aHeader, part, text, QStringLiteral("needs %1 px, has %2").arg(need).arg(aHeader->sectionSize(section)));
         }
@@ -633,6 +645,13 @@ QString TGalleryTexts::NameOf(const QWidget* aWidget) { return widgetName(aWidge
 QList<TShownText> TGalleryTexts::CutTexts(QWidget* aTop) {
     TCollector collector;
     for (QWidget* w : shownWidgets(aTop)) collector.Widget(w);
+    return collector.Found;
+}
+
+QList<TShownText> TGalleryTexts::CutCaptions(QWidget* aTop) {
+    TCollector collector;
+    for (QWidget* w : shownWidgets(aTop))
+        if (auto* header = qobject_cast<QHeaderView*>(w)) collector.Header(header);
     return collector.Found;
 }
 

@@ -31,6 +31,9 @@ public:
     // visible widgets of aTop (and of its visible child windows) whose text
     // a user cannot read whole.
     static QList<TShownText> CutTexts(QWidget* aTop);
+    // Of those, the captions of the lists' columns only: a list that fits
+    // its columns to less room may cut its cells, never its captions.
+    static QList<TShownText> CutCaptions(QWidget* aTop);
     // The sideways scroll bars aTop shows.
     static QList<TShownText> SidewaysScrollBars(QWidget* aTop);
     // Every text the visible widgets show, cells of every fetched row

@@ -322,6 +322,8 @@ bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString
         if (frame && open.isValid() && open != room) {
             w->resize(open);
             relayout();
+            // The lists fit their columns to the narrower room: their captions again.
+            note(QStringLiteral("TEXT (side menu open)"), TGalleryTexts::CutCaptions(w.get()));
             note(QStringLiteral("SIDEWAYS (side menu open)"), TGalleryTexts::SidewaysScrollBars(w.get()));
         }
     }

@@ -730,6 +730,10 @@ void TDataGrid::Bind(QAbstractItemModel* aShown) {
         for (auto signal : {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
             FRowsConnections << connect(aShown, signal, this, [this] { DropContentWidths(); });
         FRowsConnections << connect(aShown, &QAbstractItemModel::rowsMoved, this, [this] { DropContentWidths(); });
+        // A caption given later (a label set after the rows) keeps its room.
+        FRowsConnections << connect(aShown, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation aOrientation) {
+            if (aOrientation == Qt::Horizontal) FitColumns();
+        });
         // A tick changes no text.
         FRowsConnections << connect(aShown, &QAbstractItemModel::dataChanged, this,
                                     [this](const QModelIndex&, const QModelIndex&, const QList<int>& aRoles) {

@@ -47,6 +47,11 @@ void TAnchoredPopup::Open(QWidget* aAnchor, const QSize& aSize, TPlacement aPlac
     if (!wasOpen) emit Opened();
 }
 
+void TAnchoredPopup::Resize(const QSize& aSize) {
+    FSize = aSize;
+    if (isVisible()) Place();
+}
+
 void TAnchoredPopup::Place() {
     if (!FAnchor || !FWindow) return;
     const QRect bounds = FWindow->rect();

@@ -26,6 +26,8 @@ public:
     // Opens at aAnchor with aSize (kept inside the window).
     void Open(QWidget* aAnchor, const QSize& aSize, TPlacement aPlacement);
     void Close();
+    // Another size while open (placed again at its anchor).
+    void Resize(const QSize& aSize);
     bool IsOpen() const { return isVisible(); }
     QWidget* Anchor() const { return FAnchor; }
     // A note tied to its control rather than a choice: it stays open when

@@ -30,6 +30,7 @@
 #include "Sys.VarSettingsVantor.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
+#include "Ui.AnchoredPopup.h"
 #include "Ui.PopupLookupList.h"
 #include "Sys.VarPermissions.h"
 #include "Ui.Style.h"
@@ -126,44 +127,95 @@ protected:
     bool FPos = false;
 };
 
-// The reception (denied a club) opens the documents' filter, as the side
-// menu opens the list: "Clube" lists "Todos" and its clubs by name, no blank
-// row and no club it is denied.
-TEST_F(DocumentListsStandIn, AClubLimitedLoginsClubFilterHoldsNoBlankAndNoDeniedClub) {
+// The rows a club filter shows once opened, as a click opens it, and
+// whether its popup holds them with no empty room under the last one.
+struct TClubFilterShown {
+    QStringList Texts;
+    int PopupHeight = 0;
+    int RowsHeight = 0;
+};
+
+TClubFilterShown OpenClubFilter(TFrameSearchWithButtonAndPopup* aButton) {
+    TClubFilterShown shown;
+    auto* list = aButton && aButton->ffrmObjectSearch ? qobject_cast<TFrameSmallSearchForPopup*>(aButton->ffrmObjectSearch->LookupWidget())
+                                                      : nullptr;
+    EXPECT_NE(list, nullptr);
+    if (!list) return shown;
+    aButton->btnObjctId->click();
+    EXPECT_TRUE(WaitForTasks());
+    EXPECT_TRUE(aButton->IsSearching());
+    int rows = 0;
+    for (int i = 0; i < list->List()->model()->rowCount(); ++i) {
+        if (list->List()->isRowHidden(i)) continue;
+        ++rows;
+        shown.Texts << list->List()->model()->index(i, 0).data().toString();
+    }
+    shown.PopupHeight = aButton->pppObjectSearch()->height();
+    shown.RowsHeight = std::min(aButton->PopupHeight(), TFrameSmallSearchForPopup::PopupHeightOfRows(rows));
+    aButton->EndSearch();
+    return shown;
+}
+
+// The reception (denied a club) opens each club filter of the documents
+// (the documents list, the AT series, a member's account export): each
+// lists its clubs by name, "Todos" at most, no blank row, no club it is
+// denied, and its popup ends at its last row.
+TEST_F(DocumentListsStandIn, AClubLimitedLoginsClubFiltersHoldNoBlankAndNoDeniedClub) {
     SignInAs(QStringLiteral("rececao@demo.vantor"));
-    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameDocumenSearch"));
-    ASSERT_NE(entry, nullptr);
-    QWidget host;
-    host.resize(1366, 768);
-    host.show();
-    TScreenHost h;
-    h.Container = &host;
-    std::unique_ptr<TFrameDocumenSearch> f(dynamic_cast<TFrameDocumenSearch*>(entry->Make(h, TScreenArgs())));
-    ASSERT_NE(f, nullptr);
-    f->resize(1366, 768);
-    f->show();
-    ASSERT_TRUE(WaitForTasks());
-    ListsUi::TPicker* clubs = f->ClubPicker();
-    clubs->Button->btnObjctId->click();
-    ASSERT_TRUE(WaitForTasks());
-    QStringList texts;
-    for (const TLookupRow& r : clubs->List->Rows().Rows)
-        if (r.Kind == TLookupRow::TKind::Entry) texts << r.Text;
-    clubs->Button->EndSearch();
-    ASSERT_FALSE(texts.isEmpty());
+    QStringList permitted, denied;
     const qint64 last = Scalar(QStringLiteral("SELECT max(\"Id\") FROM \"Club\"")).toLongLong();
-    int denied = 0;
     for (qint64 id = 1; id <= last; ++id) {
         const QString name = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {id}).toString();
         if (name.isEmpty()) continue;
-        if (TSysVarPermissions::HasClubsUIPermission(qint32(id))) EXPECT_TRUE(texts.contains(name)) << name.toStdString();
-        else {
-            ++denied;
-            EXPECT_FALSE(texts.contains(name)) << name.toStdString();
-        }
+        (TSysVarPermissions::HasClubsUIPermission(qint32(id)) ? permitted : denied) << name;
     }
-    EXPECT_GT(denied, 0) << "the reception is denied a club";
-    for (const QString& t : texts) EXPECT_FALSE(t.trimmed().isEmpty()) << texts.join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(denied.isEmpty()) << "the reception is denied a club";
+    auto check = [&](const TClubFilterShown& aShown) {
+        ASSERT_FALSE(aShown.Texts.isEmpty());
+        for (const QString& t : aShown.Texts) {
+            EXPECT_FALSE(t.trimmed().isEmpty()) << aShown.Texts.join(QLatin1Char('|')).toStdString();
+            EXPECT_FALSE(denied.contains(t)) << t.toStdString();
+            EXPECT_TRUE(t == QStringLiteral("Todos") || permitted.contains(t)) << t.toStdString();
+        }
+        EXPECT_EQ(aShown.PopupHeight, aShown.RowsHeight) << "no empty room under " << aShown.Texts.join(QLatin1Char('|')).toStdString();
+    };
+    auto make = [](const char* aScreen, QWidget& aHost) {
+        const TScreenEntry* entry = TScreenFactory::Find(QString::fromLatin1(aScreen));
+        EXPECT_NE(entry, nullptr) << aScreen;
+        TScreenHost h;
+        h.Container = &aHost;
+        return entry ? std::unique_ptr<QWidget>(entry->Make(h, TScreenArgs())) : nullptr;
+    };
+    for (const char* screen : {"TFrameDocumenSearch", "TFrameDocumentATSeriesSearch"}) {
+        SCOPED_TRACE(screen);
+        QWidget host;
+        host.resize(1366, 768);
+        host.show();
+        std::unique_ptr<QWidget> f = make(screen, host);
+        ASSERT_NE(f, nullptr);
+        f->resize(1366, 768);
+        f->show();
+        ASSERT_TRUE(WaitForTasks());
+        check(OpenClubFilter(f->findChild<TFrameSearchWithButtonAndPopup*>(QStringLiteral("ffrmClub"))));
+    }
+    {
+        SCOPED_TRACE("member's account export");
+        QWidget container;
+        container.resize(1366, 768);
+        auto* editor = MemberEditor(container, Holder);
+        ASSERT_NE(editor, nullptr);
+        std::unique_ptr<TFrameMemberCRUD> owned(editor);
+        container.show();
+        ASSERT_TRUE(WaitUntil([editor] { return !editor->IsLoadingData(); }) && WaitForTasks());
+        editor->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiCurrAcc);
+        ASSERT_TRUE(WaitForTasks());
+        QWidget* tab = editor->SubFrame(TFrameMemberCRUD::sfEntityDocumen);
+        ASSERT_NE(tab, nullptr);
+        auto* exportButton = tab->findChild<QAbstractButton*>(QStringLiteral("btnExport"));
+        ASSERT_NE(exportButton, nullptr);
+        exportButton->click();
+        check(OpenClubFilter(tab->findChild<TFrameSearchWithButtonAndPopup*>(QStringLiteral("ffrmSmallSearchClub"))));
+    }
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -124,6 +126,39 @@ TEST_F(GalleryTexts, AListWiderThanTheWorkspaceWithTheSideMenuOpenScrollsSideway
     EXPECT_TRUE(TGallery::Fit(shot, context, error)) << error.toStdString();
 }
 
+// A list whose last column takes the room the first leaves: narrower with
+// the side menu open, it cuts that column's caption.
+class TStretchedListFrame : public TfrFrame {
+public:
+    TStretchedListFrame() {
+        setObjectName(QStringLiteral("frmAmounts"));
+        auto* layout = new QVBoxLayout(this);
+        auto* list = new QTableWidget(1, 2, this);
+        list->setObjectName(QStringLiteral("grdAmounts"));
+        list->setHorizontalHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Valor (EUR)")});
+        list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+        list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        list->horizontalHeader()->setMinimumSectionSize(20);
+        list->setColumnWidth(0, 520);
+        layout->addWidget(list);
+    }
+};
+
+TEST_F(GalleryTexts, ACaptionCutOnlyWithTheSideMenuOpenFailsTheFitCheck) {
+    const TGalleryShot shot{QStringLiteral("test-amounts"), [](TGalleryContext&) -> QWidget* { return new TStretchedListFrame; }};
+    TGalleryContext context;
+    TGallery::SetWorkspace({QSize(900, 500), QSize(580, 500)});
+    QString error;
+    ASSERT_FALSE(TGallery::Fit(shot, context, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("TEXT (side menu open)\tgrdAmounts/? (QHeaderView) section 1"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("\"Valor (EUR)\""))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("TEXT\t"))) << "whole with the menu closed: " << error.toStdString();
+    // Room for it in both: nothing cut.
+    TGallery::SetWorkspace({QSize(900, 500), QSize(800, 500)});
+    error.clear();
+    EXPECT_TRUE(TGallery::Fit(shot, context, error)) << error.toStdString();
+}
+
 TEST_F(GalleryTexts, EachKindOfTextIsReportedWhenCutAndNotWhenWhole) {
     struct TCase {
         const char* Name;
@@ -193,6 +228,26 @@ TEST_F(GalleryTexts, EachKindOfTextIsReportedWhenCutAndNotWhenWhole) {
              grid->setGeometry(0, 0, 300, 200);
              return grid;
          }, "section 0", [](QWidget* w) { static_cast<TDataGrid*>(w)->Header()->resizeSection(0, 40); }},
+        {"caption past the edge of a list that does not scroll sideways", [](QWidget* p, bool room) {
+             auto* list = new QTableWidget(1, 2, p);
+             list->setHorizontalHeaderLabels({QStringLiteral("Cliente"), QStringLiteral("Valor (EUR)")});
+             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+             list->setColumnWidth(0, 150);
+             list->setColumnWidth(1, 120);
+             list->setGeometry(0, 0, room ? 320 : 220, 120);
+             return list;
+         }, "past the list's edge"},
+        {"caption of a plain list in the style sheet's bold type", [](QWidget* p, bool room) {
+             auto* list = new QTableWidget(1, 2, p);
+             list->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 6px; font-weight: bold; }"));
+             list->setHorizontalHeaderLabels({QStringLiteral("Cliente"), QStringLiteral("Valor (EUR)")});
+             // As wide as the caption in the header's own type: too narrow for the bold one.
+             const int plain = QFontMetrics(list->horizontalHeader()->font()).horizontalAdvance(QStringLiteral("Valor (EUR)")) + 8;
+             list->setColumnWidth(0, 100);
+             list->setColumnWidth(1, room ? list->horizontalHeader()->sectionSizeHint(1) : plain);
+             list->setGeometry(0, 0, 380, 120);
+             return list;
+         }, "needs"},
     };
     for (const TCase& c : cases) {
         for (const bool room : {false, true}) {

@@ -602,6 +602,27 @@ TEST(DataGrid, ACellChangedInPlaceIsMeasuredAgainAtTheNextFit) {
     EXPECT_GT(grid.FittedWidths(2000).at(0), before);
 }
 
+// A caption given after the rows (a label that depends on the filter)
+// takes its room at once: shown whole, in one list or another.
+TEST(DataGrid, ACaptionSetLaterKeepsItsRoom) {
+    TGridTableModel model({{QStringLiteral("Name"), QStringLiteral("Nome"), 200},
+                           {QStringLiteral("Amount"), QStringLiteral("Valor"), 40, Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Number}});
+    model.SetRows({{QStringLiteral("Ana"), 12.5}});
+    for (const bool fitRoom : {true, false}) {
+        SCOPED_TRACE(fitRoom ? "fitted to the room" : "at the fields' widths");
+        TDataGrid grid;
+        grid.SetGridModel(&model);
+        grid.SetColumnsFitRoom(fitRoom);
+        grid.resize(600, 300);
+        grid.show();
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        model.SetFieldLabel(QStringLiteral("Amount"), QStringLiteral("Valor pago (EUR)"));
+        model.SetFieldLabel(QStringLiteral("Name"), QStringLiteral("Nome"));
+        EXPECT_TRUE(grid.Header()->CaptionFits(1)) << grid.Header()->sectionSize(1);
+        model.SetFieldLabel(QStringLiteral("Amount"), QStringLiteral("Valor"));
+    }
+}
+
 // A text that takes two lines is as wide as its best break: the one found
 // by halving is the one trying every break finds, whatever the words.
 TEST(DataGrid, ATextInTwoLinesIsAsWideAsItsBestBreak) {
