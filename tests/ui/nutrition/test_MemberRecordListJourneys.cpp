@@ -195,15 +195,16 @@ void DoubleClickCell(TDataGrid& aGrid, int aRow, const char* aField) {
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
 }
 
-// Every list of members' records: the member's first record clicked opens
-// his page on it (a list asked for the tester's case, two meal plans of one
-// member), the second then opens in that same page, and the first again.
+// Every list of members' records: the member's oldest record clicked opens
+// his page on it; each of his others then opens in that same page (the meal
+// plans walk the tester's case: "Plano de manutenção", then "Plano de
+// definição"), and the oldest again.
 TEST_F(MemberRecordListJourneys, ARowClickedOpensThatRecordOnTheMembersPage) {
     struct TList {
         const char* Name;
         TScreenRequest (*Request)(TDBObject*, const TFrameFilterParams&, bool);
         const char* Table;      // the records' table
-        const char* DateColumn; // its date: first and last of the member's
+        const char* DateColumn; // its date, by which the member's are walked
         const char* Code;       // the prefix of the code the list shows
         const char* NameField;  // the list's name of a record (none: nullptr)
         const char* DateField;  // the list's date the page's chip shows
@@ -225,20 +226,18 @@ TEST_F(MemberRecordListJourneys, ARowClickedOpensThatRecordOnTheMembersPage) {
         const QString table = QString::fromLatin1(l.Table);
         // A demo member with records on two days (the seed's tagged members
         // have three meal plans ten days apart, as the tester's).
-        const qint64 member =
-            Scalar(QStringLiteral("SELECT \"MemberId\" FROM \"%1\" GROUP BY \"MemberId\" HAVING COUNT(DISTINCT date(\"%2\" / 1000, 'unixepoch')) >= 2 "
-                                  "ORDER BY \"MemberId\" DESC LIMIT 1")
-                       .arg(table, QLatin1String(l.DateColumn)))
-                .toLongLong();
+        const qint64 member = Scalar(QStringLiteral("SELECT \"MemberId\" FROM \"%1\" GROUP BY \"MemberId\" "
+                                                    "HAVING COUNT(DISTINCT date(\"%2\" / 1000, 'unixepoch')) >= 2 "
+                                                    "ORDER BY \"MemberId\" DESC LIMIT 1")
+                                         .arg(table, QLatin1String(l.DateColumn)))
+                                  .toLongLong();
         ASSERT_GT(member, 0) << "a member with two of them in the demo";
         const QString code = Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {member}).toString();
         // His records oldest first (a few: the walk goes through each).
         QList<qint64> records;
         for (int k = 0; k < 4; ++k) {
-            const qint64 id = Scalar(QStringLiteral("SELECT \"Id\" FROM \"%1\" WHERE \"MemberId\" = ? ORDER BY \"%2\", \"Id\" LIMIT 1 OFFSET ?")
-                                         .arg(table, QLatin1String(l.DateColumn)),
-                                     {member, k})
-                                  .toLongLong();
+            const QString nth = QStringLiteral("SELECT \"Id\" FROM \"%1\" WHERE \"MemberId\" = ? ORDER BY \"%2\", \"Id\" LIMIT 1 OFFSET ?");
+            const qint64 id = Scalar(nth.arg(table, QLatin1String(l.DateColumn)), {member, k}).toLongLong();
             if (id > 0) records << id;
         }
         ASSERT_GE(records.size(), 2);
@@ -279,6 +278,7 @@ TEST_F(MemberRecordListJourneys, ARowClickedOpensThatRecordOnTheMembersPage) {
             const QString name = l.NameField ? CellShown(grid, row, l.NameField) : QString();
             const QString date = CellShown(grid, row, l.DateField);
             ASSERT_FALSE(date.isEmpty());
+            ASSERT_EQ(name.isEmpty(), !l.NameField) << "a plan's row shows its title";
             if (o.ByLink) {
                 ASSERT_TRUE(ClickCodeLink(grid, row)) << "the code shows a link";
             } else {
