@@ -1,20 +1,24 @@
-// The club-wide lists of members' records walked as a new user does, in the
-// main window at 1366x768 against the demo: the list opened from its opener,
-// a member's row found by the code it shows, its link clicked; the member's
-// page opens on that very plan or assessment, showing the name and date the
-// row showed. Another of his rows (a double click on it) shows that one in
-// the page already open, and his first row again shows the first.
+// The lists whose rows open a record, walked as a new user does in the main
+// window at 1366x768 against the demo: the list opened from its opener, a
+// row found by what it shows, its code's link clicked (or the row double
+// clicked). The club-wide lists of members' records open the member's page
+// on that very plan or assessment, showing the name and date the row
+// showed, and each other row of his shows its own in the page already open;
+// the lists of the areas' own records open that record's editor.
 
 #include "../assessment/ClubListsTestSupport.h"
 
 #include "Frame.FAsst.CRUDV2.h"
 #include "Frame.HistoryStrip.h"
 #include "Frame.MemberRecordList.h"
+#include "Frame.NutFeed.Search.h"
 #include "Frame.NutAsst.CRUD.h"
 #include "Frame.NutPMbr.CRUD.h"
 #include "Frame.Nutrition.CRUD.h"
+#include "Frame.NutritionModel.Search.h"
 #include "Frame.SearchParts.h"
 #include "Frame.Training.CRUD.h"
+#include "Frame.Wkt.Search.h"
 #include "Frame.WktPMbr.CRUD.h"
 #include "Grid.View.h"
 #include "Shell.Openers.h"
@@ -27,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -308,6 +313,80 @@ TEST_F(MemberRecordListJourneys, ARowClickedOpensThatRecordOnTheMembersPage) {
         EXPECT_GE(seen.size(), 2);
 
         // Nothing of this list stays for the next.
+        ASSERT_TRUE(WaitForTasks(30000));
+        NewWindow();
+    }
+}
+
+
+// The lists of the areas' own records (models, the exercise library, tips
+// and recipes): a row's code clicked opens its editor showing the name the
+// row showed; the next row opens its own, and the first row again its own.
+TEST_F(MemberRecordListJourneys, ARowClickedOpensThatRecordsEditor) {
+    using TModelTab = TNutritionModelTab;
+    struct TList {
+        const char* Name;
+        TScreenRequest (*Request)();
+        int Tab;  // the list's page the row is on (-1: a list of one page)
+        TDataGrid* (*Grid)(TfrFrame&);
+        const char* NameField;  // the list's name of a record
+        const char* Editor;     // the editor it opens
+        const char* NameEdit;   // where the editor shows the name
+    };
+    const TList lists[] = {
+        {"meal-plan models", &TShellOpeners::NutritionModelSearch, int(TModelTab::Plans),
+         [](TfrFrame& f) { return static_cast<TFrameNutritionModelSearch&>(f).Grid(TModelTab::Plans); }, "Title", "TFrameNutPStdCRUD",
+         "edTitle"},
+        {"recommendation models", &TShellOpeners::NutritionModelSearch, int(TModelTab::Recommendations),
+         [](TfrFrame& f) { return static_cast<TFrameNutritionModelSearch&>(f).Grid(TModelTab::Recommendations); }, "Title",
+         "TFrameNutTStdCRUD", "edTitle"},
+        {"meal types", &TShellOpeners::NutritionModelSearch, int(TModelTab::MealTypes),
+         [](TfrFrame& f) { return static_cast<TFrameNutritionModelSearch&>(f).Grid(TModelTab::MealTypes); }, "Description",
+         "TFrameNutMTypCRUD", "edDescription"},
+        {"exercise library", &TShellOpeners::WktSearch, -1, [](TfrFrame& f) { return static_cast<TFrameWktSearch&>(f).grdData; },
+         "Description", "TFrameWktCRUD", "edtDescription"},
+        {"tips", &TShellOpeners::NutFeedSearch, 0,
+         [](TfrFrame& f) { return static_cast<TFrameNutFeedSearch&>(f).Grid(TNutFeedType::nftTip); }, "Title", "TFrameNutFeedCRUD",
+         "edTitle"},
+        {"recipes", &TShellOpeners::NutFeedSearch, 1,
+         [](TfrFrame& f) { return static_cast<TFrameNutFeedSearch&>(f).Grid(TNutFeedType::nftRecipe); }, "Title", "TFrameNutFeedCRUD",
+         "edTitle"},
+    };
+    for (const TList& l : lists) {
+        SCOPED_TRACE(l.Name);
+        TfrFrame* list = FWindow->OpenScreen(l.Request());
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(WaitForTasks(30000));
+        if (l.Tab >= 0) {
+            auto* pages = list->findChild<QTabWidget*>(QStringLiteral("tcMaster"));
+            ASSERT_TRUE(pages);
+            QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(l.Tab).center());
+            ASSERT_EQ(pages->currentIndex(), l.Tab);
+            ASSERT_TRUE(WaitForTasks(30000));
+        }
+        TDataGrid& grid = *l.Grid(*list);
+        ASSERT_GE(grid.GridModel()->RowCount(), 2) << "two of them in the demo";
+        int opened = 0;
+        QStringList seen;
+        for (int row : {0, 1, 0}) {
+            SCOPED_TRACE(row);
+            if (opened > 0) {
+                ASSERT_TRUE(ClickTabOf(list)) << "back on the list";
+            }
+            const QString name = CellShown(grid, row, l.NameField);
+            ASSERT_FALSE(name.isEmpty());
+            ASSERT_TRUE(ClickCodeLink(grid, row)) << "the code shows a link";
+            ASSERT_TRUE(WaitForTasks(30000));
+            TfrFrame* editor = FWindow->ActiveFrame();
+            ASSERT_TRUE(editor);
+            ASSERT_EQ(Tabs().ContainerAt(Tabs().currentIndex())->Opening.Screen, QLatin1String(l.Editor));
+            auto* shown = editor->findChild<QLineEdit*>(QLatin1String(l.NameEdit));
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->text(), name);
+            ++opened;
+            seen << name;
+        }
+        EXPECT_NE(seen.value(0), seen.value(1));
         ASSERT_TRUE(WaitForTasks(30000));
         NewWindow();
     }
