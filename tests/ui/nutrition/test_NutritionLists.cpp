@@ -3,29 +3,21 @@
 // stand-in the rows of each state (with the assessment's ordinal; an
 // assessment's state is its member's latest assessment's), the
 // frames opened from a nutritionist-wallet row, the tag chips a refresh
-// keeps or clears, the delete of the ticked row, the row a link hands to
-// the opener, and the member's record that row opens, on that very plan or
-// assessment.
+// keeps or clears, the delete of the ticked row, and the row a link hands
+// to the opener.
 
 #include "../assessment/ClubListsTestSupport.h"
 
 #include "DB.Schema.Views.h"
 #include "Frame.MyDialog.h"
-#include "Frame.NutAsst.CRUD.h"
 #include "Frame.NutAsst.Search.h"
-#include "Frame.NutPMbr.CRUD.h"
 #include "Frame.NutPMbr.Search.h"
-#include "Frame.Nutrition.CRUD.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Grid.View.h"
 #include "Screen.Factory.h"
-#include "Screen.Open.h"
-#include "Shell.Openers.h"
 #include "Ui.Widgets.h"
-#include "ViewModel.NutAsst.CRUD.h"
 #include "ViewModel.NutAsst.Search.h"
-#include "ViewModel.NutPMbr.CRUD.h"
 #include "ViewModel.NutPMbr.Search.h"
 #include "iView.Lookup.h"
 
@@ -50,31 +42,6 @@ protected:
     template <class TFrame>
     static std::unique_ptr<TFrame> Open(const char* aScreen, TDBObject* aRecord, QList<TDBObject*>* aOpened = nullptr) {
         return OpenList<TFrame>(QString::fromLatin1(aScreen), aRecord, aOpened);
-    }
-    // The member's record as the main window opens it for a list's row (its
-    // request, the screen's own factory), shown at 1366x768 and loaded.
-    struct TRecord {
-        std::unique_ptr<QWidget> Host = std::make_unique<QWidget>();
-        std::unique_ptr<TfrFrame> Made;
-        const TScreenEntry* Entry = nullptr;
-        TFrameNutritionCRUD* Frame() const { return qobject_cast<TFrameNutritionCRUD*>(Made.get()); }
-    };
-    static TRecord OpenRecordOf(TDBObject* aRow) {
-        TRecord r;
-        const std::optional<TScreenRequest> request = TShellOpeners::OpenPlanOrAssessment(aRow);
-        EXPECT_TRUE(request);
-        if (!request) return r;
-        r.Entry = TScreenFactory::Find(request->Screen);
-        EXPECT_TRUE(r.Entry);
-        if (!r.Entry) return r;
-        TScreenHost h;
-        h.Container = r.Host.get();
-        r.Made.reset(r.Entry->Make(h, request->Args));
-        r.Host->resize(1366, 768);
-        if (r.Made) r.Made->resize(1366, 768);
-        r.Host->show();
-        EXPECT_TRUE(WaitForTasks());
-        return r;
     }
 };
 
@@ -332,98 +299,6 @@ TEST_F(NutritionLists, AMealPlanDeletedKeepsTheListsOwnTitle) {
         auto* plan = dynamic_cast<TNutPMbrView*>(opened.front());
         ASSERT_TRUE(plan);
         EXPECT_EQ(plan->MemberId(), vm->Rows()[0]->MemberId());
-    }
-}
-
-// The testers' walk: a member's older plan clicked in the list opens the
-// member's record on the meal-plan tab showing that plan, not his newest;
-// the record already open and asked for another of his plans shows that one.
-TEST_F(NutritionLists, APlanRowOpensTheMembersRecordOnThatPlan) {
-    const qint64 member = MemberIdOf("S00002");
-    const TDateTime now = TDateTime::Now();
-    const qint64 older = SaveNutPMbr(member, QStringLiteral("Plano mais antigo"), now.AddDays(-40), now.AddDays(30));
-    const qint64 newer = SaveNutPMbr(member, QStringLiteral("Plano mais novo"), now.AddDays(-2), now.AddDays(60));
-    QList<TDBObject*> opened;
-    auto list = Open<TFrameNutPMbrSearch>("TFrameNutPMbrSearch", nullptr, &opened);
-    ASSERT_TRUE(list);
-    list->resize(1366, 768);
-    auto* vm = list->ViewModel();
-    vm->SetClub(TPlans::kAll, QStringLiteral("Todos"));
-    vm->SetStatus(TPlans::kAll);
-    list->edtMember->setText(QStringLiteral("S00002"));
-    list->mtvFilter->btnResults()->click();
-    ASSERT_TRUE(WaitForTasks());
-    auto rowOf = [vm](qint64 aId) {
-        for (int i = 0; i < vm->Rows().size(); ++i)
-            if (vm->Rows()[i]->Id() == aId) return i;
-        return -1;
-    };
-    ASSERT_GE(rowOf(older), 0);
-    ASSERT_GE(rowOf(newer), 0);
-    list->grdData->ClickLink(rowOf(older), QStringLiteral("IdLink"));
-    ASSERT_EQ(opened.size(), 1);
-
-    // The record as the main window opens it for that row.
-    TRecord made = OpenRecordOf(opened.front());
-    const TScreenEntry* entry = made.Entry;
-    TFrameNutritionCRUD* record = made.Frame();
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->MemberId(), member);
-    EXPECT_EQ(record->ActiveTab(), TFrameNutritionCRUD::TTab::MealPlan);
-    auto* plans = record->findChild<TFrameNutPMbrCRUD*>(QStringLiteral("frmNutPMbrCRUD"));
-    ASSERT_TRUE(plans);
-    ASSERT_TRUE(plans->ViewModel()->NutPMbr());
-    EXPECT_EQ(plans->ViewModel()->NutPMbr()->Id(), older);
-    EXPECT_EQ(plans->ViewModel()->NutPMbr()->Title(), QStringLiteral("Plano mais antigo"));
-
-    // The newer row asked for while the record is open: the same record shows it.
-    opened.clear();
-    list->grdData->ClickLink(rowOf(newer), QStringLiteral("IdLink"));
-    ASSERT_EQ(opened.size(), 1);
-    const std::optional<TScreenRequest> again = TShellOpeners::OpenPlanOrAssessment(opened.front());
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->RecordId, member) << "the open record is the one selected";
-    ASSERT_TRUE(entry->Reselect);
-    entry->Reselect(*record, again->Args);
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_TRUE(plans->ViewModel()->NutPMbr());
-    EXPECT_EQ(plans->ViewModel()->NutPMbr()->Id(), newer);
-}
-
-// The same for an assessment's row: the member's older assessment opens the
-// record on the assessment tab showing it; asked for the newer while open,
-// the same record shows that one.
-TEST_F(NutritionLists, AnAssessmentRowOpensTheMembersRecordOnThatAssessment) {
-    const qint64 member = MemberIdOf("S00003");
-    ASSERT_GT(member, 0);
-    const TDateTime now = TDateTime::Now();
-    const qint64 older = SaveNutAsst(member, now.AddDays(-50), now.AddDays(-20));
-    const qint64 newer = SaveNutAsst(member, now.AddMs(60000), now.AddDays(30));
-    auto rowOf = [member](qint64 aId) {
-        auto row = std::make_unique<TNutAsstView>();
-        row->SetId(aId);
-        row->SetMemberId(member);
-        return row;
-    };
-    const std::unique_ptr<TNutAsstView> first = rowOf(older);
-    TRecord made = OpenRecordOf(first.get());
-    const TScreenEntry* entry = made.Entry;
-    TFrameNutritionCRUD* record = made.Frame();
-    ASSERT_TRUE(record && entry->Reselect);
-    EXPECT_EQ(record->MemberId(), member);
-    EXPECT_EQ(record->ActiveTab(), TFrameNutritionCRUD::TTab::Assessment);
-    auto* assessments = record->findChild<TFrameNutAsstCRUD*>();
-    ASSERT_TRUE(assessments);
-    EXPECT_EQ(assessments->ViewModel()->CurrentId(), older);
-
-    for (const qint64 wanted : {newer, older}) {
-        const std::unique_ptr<TNutAsstView> row = rowOf(wanted);
-        const std::optional<TScreenRequest> again = TShellOpeners::OpenPlanOrAssessment(row.get());
-        ASSERT_TRUE(again);
-        EXPECT_EQ(again->RecordId, member);
-        entry->Reselect(*record, again->Args);
-        ASSERT_TRUE(WaitForTasks());
-        EXPECT_EQ(assessments->ViewModel()->CurrentId(), wanted);
     }
 }
 

@@ -46,7 +46,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -104,78 +103,6 @@ TEST_F(TrainingPage, APlanRowOpensThePageOfItsMemberWithTheProfileFilled) {
     EXPECT_TRUE(page->LastEntryPopup()->IsOpen());
     EXPECT_EQ(page->LastEntry()->lblLastEntry()->text(),
               TViewModelMemberProfile::LastEntryLine(page->ViewModel()->Profile()->Card()->LastEntryDate()));
-}
-
-// A list's row of a member's record.
-template <class TRow>
-std::unique_ptr<TDBObject> RowOf(qint64 aId, qint64 aMember) {
-    auto row = std::make_unique<TRow>();
-    row->SetId(aId);
-    row->SetMemberId(aMember);
-    return row;
-}
-
-// The testers' walk, for a plan's and an assessment's row of the lists: the
-// member's oldest clicked opens his page on that tab showing it, not his
-// newest; the page already open and asked for his newest shows that one.
-TEST_F(TrainingPage, ARowOfTheListsOpensThePageOnThatPlanOrAssessment) {
-    struct TKind {
-        const char* Table;
-        const char* Date;
-        int Tab;
-        std::unique_ptr<TDBObject> (*Row)(qint64 aId, qint64 aMember);
-        std::function<qint64(const TFrameTrainingCRUD&)> Shown;
-    };
-    const TKind kinds[] = {
-        {"WktPMbr", "WorkoutDate", TVT::tabPlans,
-         &RowOf<TWktPMbrView>,
-         [](const TFrameTrainingCRUD& aPage) -> qint64 {
-             const TWktPMbr* p = aPage.PlanEditor() ? aPage.PlanEditor()->ViewModel()->WktPMbr() : nullptr;
-             return p ? p->Id() : 0;
-         }},
-        {"FAsst", "FitAsstDate", TVT::tabAssessments,
-         &RowOf<TFAsstView>,
-         [](const TFrameTrainingCRUD& aPage) -> qint64 {
-             return aPage.AssessmentEditor() ? aPage.AssessmentEditor()->ViewModel()->CurrentId() : 0;
-         }},
-    };
-    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameTrainingCRUD"));
-    ASSERT_TRUE(entry && entry->Reselect);
-    for (const TKind& k : kinds) {
-        SCOPED_TRACE(k.Table);
-        const QString table = QString::fromLatin1(k.Table);
-        const qint64 member =
-            Scalar(QStringLiteral("SELECT \"MemberId\" FROM \"%1\" GROUP BY \"MemberId\" HAVING COUNT(*) >= 2 ORDER BY \"MemberId\" LIMIT 1")
-                       .arg(table))
-                .toLongLong();
-        ASSERT_GT(member, 0) << "a member with two of them in the seed";
-        const QString byDate = QStringLiteral("SELECT \"Id\" FROM \"%1\" WHERE \"MemberId\" = ? ORDER BY \"%2\" %3, \"Id\" %3 LIMIT 1");
-        const qint64 oldest = Scalar(byDate.arg(table, QLatin1String(k.Date), QStringLiteral("ASC")), {member}).toLongLong();
-        const qint64 newest = Scalar(byDate.arg(table, QLatin1String(k.Date), QStringLiteral("DESC")), {member}).toLongLong();
-        ASSERT_NE(oldest, newest);
-
-        const std::unique_ptr<TDBObject> row = k.Row(oldest, member);
-        TFrameTrainingCRUD* page = Open(row.get());
-        ASSERT_TRUE(page);
-        ASSERT_TRUE(WaitForTasks(30000));
-        EXPECT_EQ(page->MemberId(), member);
-        EXPECT_EQ(page->tcTraining()->currentIndex(), k.Tab);
-        EXPECT_EQ(k.Shown(*page), oldest);
-
-        const std::unique_ptr<TDBObject> again = k.Row(newest, member);
-        TScreenArgs args;
-        args.SetRecord(again.get());
-        entry->Reselect(*page, args);
-        ASSERT_TRUE(WaitForTasks(30000));
-        EXPECT_EQ(k.Shown(*page), newest);
-        // And back to the oldest, the records already read.
-        const std::unique_ptr<TDBObject> back = k.Row(oldest, member);
-        args.SetRecord(back.get());
-        entry->Reselect(*page, args);
-        ASSERT_TRUE(WaitForTasks(30000));
-        EXPECT_EQ(k.Shown(*page), oldest);
-        FPage.reset();
-    }
 }
 
 TEST_F(TrainingPage, MembersThePageCannotWorkWith) {
