@@ -21,7 +21,11 @@ Grid gridOf(const TCSVData& aData) {
 
 std::string show(const Grid& aGrid) {
     std::string s;
-    for (const QStringList& row : aGrid) s += "[" + row.join("|").toStdString() + "]";
+    for (const QStringList& row : aGrid) {
+        s += '[';
+        s += row.join("|").toStdString();
+        s += ']';
+    }
     return s;
 }
 

@@ -285,7 +285,9 @@ TEST(ClientsHistoryGrid, MonthsAfterTodayAreLeftOut) {
             EXPECT_EQ(vm.Grid()->rowCount(), c.Months ? c.Months + 1 : 0);
             EXPECT_EQ(vm.ChartLabels().size(), c.Months);
             EXPECT_EQ(vm.ChartValues(false).size(), c.Months);
-            if (compare) EXPECT_EQ(vm.ChartValues(true).size(), c.Months);
+            if (compare) {
+                EXPECT_EQ(vm.ChartValues(true).size(), c.Months);
+            }
             if (c.Months == 0) continue;
             EXPECT_EQ(vm.Rows().at(c.Months - 1).StartDate, TDateTime::FromDate(2026, c.Months, 1));
             int first = 0;

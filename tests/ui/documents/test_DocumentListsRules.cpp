@@ -227,7 +227,9 @@ TEST(EntityDocumenRules, EveryColumnShownHasAHeader) {
     TViewModelEntityDocumen vm;
     ASSERT_NE(vm.Rows(), nullptr);
     for (const TGridField& f : vm.Rows()->Fields())
-        if (f.Visible && f.Kind != TGridFieldKind::Check) EXPECT_FALSE(f.Label.trimmed().isEmpty()) << f.Name.toStdString();
+        if (f.Visible && f.Kind != TGridFieldKind::Check) {
+            EXPECT_FALSE(f.Label.trimmed().isEmpty()) << f.Name.toStdString();
+        }
 }
 
 TEST(EntityDocumenRules, EntityTextsOfMembersAndSuppliers) {
