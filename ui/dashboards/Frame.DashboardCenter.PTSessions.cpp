@@ -27,6 +27,8 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -279,6 +281,8 @@ TFrameDashboardCenterPTSessions::TFrameDashboardCenterPTSessions(QWidget* aOwner
     FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     FGrid->horizontalHeader()->setMinimumSectionSize(60);
+    // The room the row has changes with the side menu and the window.
+    FGrid->viewport()->installEventFilter(this);
     FitColumns();
     FGrid->setEnabled(false);
     content->addWidget(FGrid, 1);
@@ -334,6 +338,13 @@ void TFrameDashboardCenterPTSessions::resizeEvent(QResizeEvent* aEvent) {
     FPenetrationLayer->setGeometry(rect());
     // The fixed page of many trainers follows the width.
     if (FShown && FShown->size() > TViewModelDashboardCenterPTSessions::kChartRowsBeforeScroll) LayOut();
+}
+
+bool TFrameDashboardCenterPTSessions::eventFilter(QObject* aWatched, QEvent* aEvent) {
+    if (aEvent->type() == QEvent::Resize && FGrid && aWatched == FGrid->viewport() &&
+        static_cast<QResizeEvent*>(aEvent)->oldSize().width() != static_cast<QResizeEvent*>(aEvent)->size().width())
+        FitColumns();
+    return TfrFrame::eventFilter(aWatched, aEvent);
 }
 
 void TFrameDashboardCenterPTSessions::ShowTexts() {
@@ -459,17 +470,72 @@ void TFrameDashboardCenterPTSessions::Draw() {
         if (t->Kind() == TTile::NewAdhesions || t->Kind() == TTile::Dropouts) t->setEnabled(FEnableNewAdhesionDropouts);
 }
 
+namespace {
+
+// What the header asks for aText in aSection, as Qt measures a section's
+// caption (bold, with the style's or the style sheet's padding).
+QSize CaptionNeed(const QHeaderView* aHeader, int aSection, const QString& aText) {
+    QStyleOptionHeader option;
+    option.initFrom(aHeader);
+    option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+    option.orientation = Qt::Horizontal;
+    option.section = aSection;
+    QFont font = aHeader->font();
+    font.setBold(true);
+    option.fontMetrics = QFontMetrics(font);
+    option.text = aText;
+    return aHeader->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), aHeader);
+}
+
+}  // namespace
+
 // A trainer per row (a club's, a few dozen at most): each figure's column as
 // wide as its caption and its widest cell, so that neither is cut when the
-// workspace narrows (the side menu open); the names take what is left.
+// workspace narrows (the side menu open); the names take what is left. When
+// the row is short of room for the trainers' caption or names, the captions
+// of two words take two lines and their columns narrow to the longest word.
 void TFrameDashboardCenterPTSessions::FitColumns() {
-    QHeaderView* header = FGrid->horizontalHeader();
-    for (int c = 1; c < FGrid->columnCount(); ++c) {
-        int need = header->sectionSizeHint(c);
-        for (int r = 0; r < FGrid->rowCount(); ++r)
-            if (const QWidget* cell = FGrid->cellWidget(r, c)) need = std::max(need, cell->sizeHint().width() + 8);
-        FGrid->setColumnWidth(c, need);
+    if (FFitting) {
+        // Fitting resized the list (a taller header, a scroll bar): once more after.
+        FRefit = true;
+        return;
     }
+    FFitting = true;
+    QHeaderView* header = FGrid->horizontalHeader();
+    const int columns = FGrid->columnCount();
+    for (int pass = 0; pass < 3; ++pass) {
+        FRefit = false;
+        QList<int> oneLine(columns, 0), twoLines(columns, 0);
+        int oneLineTotal = 0, twoLinesHeight = 0;
+        for (int c = 1; c < columns; ++c) {
+            int cells = 0;
+            for (int r = 0; r < FGrid->rowCount(); ++r)
+                if (const QWidget* cell = FGrid->cellWidget(r, c)) cells = std::max(cells, cell->sizeHint().width() + 8);
+            oneLine[c] = std::max(header->sectionSizeHint(c), cells);
+            oneLineTotal += oneLine[c];
+            const QString caption = FGrid->horizontalHeaderItem(c) ? FGrid->horizontalHeaderItem(c)->text() : QString();
+            const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.size() < 2) {
+                twoLines[c] = oneLine[c];
+                continue;
+            }
+            int word = 0;
+            for (const QString& w : words) word = std::max(word, CaptionNeed(header, c, w).width());
+            twoLines[c] = std::max(word, cells);
+            // A word a line: the most the caption takes down.
+            twoLinesHeight = std::max(twoLinesHeight, CaptionNeed(header, c, words.join(QLatin1Char('\n'))).height());
+        }
+        // The trainers' column wants its caption and, where it can, its names whole.
+        int trainer = std::max(header->sectionSizeHint(0), header->minimumSectionSize());
+        for (int r = 0; r < FGrid->rowCount(); ++r)
+            if (const QWidget* cell = FGrid->cellWidget(r, 0)) trainer = std::max(trainer, cell->sizeHint().width() + 8);
+        const bool wrap = oneLineTotal + trainer > FGrid->viewport()->width();
+        header->setDefaultAlignment(wrap ? Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap) : Qt::Alignment(Qt::AlignCenter));
+        header->setMinimumHeight(wrap ? twoLinesHeight : 0);
+        for (int c = 1; c < columns; ++c) FGrid->setColumnWidth(c, wrap ? twoLines[c] : oneLine[c]);
+        if (!FRefit) break;
+    }
+    FFitting = false;
 }
 
 void TFrameDashboardCenterPTSessions::LayOut() {

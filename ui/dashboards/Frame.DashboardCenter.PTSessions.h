@@ -118,6 +118,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* aEvent) override;
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
     void LoadData(bool aGetToServer);
@@ -149,10 +150,12 @@ private:
     QScrollArea* FScroll;
     QWidget* FContent;
     TDashboardBarChart* FChart;
-    QTableWidget* FGrid;
+    QTableWidget* FGrid = nullptr;
     TViewModelDashboardCenterPTSessions::TRows FShown;
     bool FFirstLoad = true;
     bool FLoading = false;
     bool FEnableNewAdhesionDropouts = true;
     int FServerLoads = 0;
+    bool FFitting = false;
+    bool FRefit = false;
 };

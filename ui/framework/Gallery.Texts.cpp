@@ -13,9 +13,11 @@
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +27,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
 #include <QStyleOptionTab>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
@@ -351,6 +354,51 @@ public:
             Add(aBar, QStringLiteral("tabs"), all.join(QStringLiteral(" | ")), QStringLiteral("need %1 px, have %2").arg(need).arg(room));
     }
 
+    // What a plain header asks for aText in aSection, the way its own
+    // section size hint measures a caption: bold (or the style sheet's
+    // type), the style's padding, room for the sort arrow while one shows.
+    static QSize CaptionNeed(const QHeaderView* aHeader, int aSection, const QString& aText) {
+        QStyleOptionHeader option;
+        option.initFrom(aHeader);
+        option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+        option.orientation = Qt::Horizontal;
+        option.section = aSection;
+        const QVariant own = aHeader->model()->headerData(aSection, Qt::Horizontal, Qt::FontRole);
+        QFont font = own.canConvert<QFont>() ? own.value<QFont>() : aHeader->font();
+        font.setBold(true);
+        option.fontMetrics = QFontMetrics(font);
+        option.text = aText;
+        const QVariant icon = aHeader->model()->headerData(aSection, Qt::Horizontal, Qt::DecorationRole);
+        option.icon = icon.value<QIcon>();
+        if (option.icon.isNull()) option.icon = icon.value<QPixmap>();
+        QSize size = aHeader->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), aHeader);
+        if (aHeader->isSortIndicatorShown())
+            size.rwidth() += size.height() + aHeader->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, aHeader);
+        return size;
+    }
+
+    // A plain header's caption that wraps: every word within the section's
+    // width, its lines (broken where the words reach that width) within the
+    // header's height.
+    void WrappedCaption(const QHeaderView* aHeader, int aSection, const QString& aText) {
+        const QString part = QStringLiteral("section %1").arg(aSection);
+        const int room = aHeader->sectionSize(aSection);
+        QStringList lines;
+        for (const QString& word : aText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int need = CaptionNeed(aHeader, aSection, word).width();
+            if (need > room + kSlack) {
+                Add(aHeader, part, aText, QStringLiteral("\"%1\" needs %2 px, has %3").arg(word).arg(need).arg(room));
+                return;
+            }
+            const QString longer = lines.isEmpty() ? word : lines.back() + QLatin1Char(' ') + word;
+            if (!lines.isEmpty() && CaptionNeed(aHeader, aSection, longer).width() <= room) lines.back() = longer;
+            else lines << word;
+        }
+        const int high = CaptionNeed(aHeader, aSection, lines.join(QLatin1Char('\n'))).height();
+        if (high > aHeader->height() + kSlack)
+            Add(aHeader, part, aText, QStringLiteral("needs %1 px high in %2 lines, has %3").arg(high).arg(lines.size()).arg(aHeader->height()));
+    }
+
     // The captions of a view's header over the part of the list shown.
     void Header(const QHeaderView* aHeader) {
         if (aHeader->orientation() != Qt::Horizontal || !aHeader->model()) return;
@@ -381,6 +429,12 @@ public:
                 continue;
             }
             const int margin = aHeader->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, aHeader);
+            const QVariant align = aHeader->model()->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole);
+            const Qt::Alignment alignment = align.isValid() ? Qt::Alignment(align.toInt()) : aHeader->defaultAlignment();
+            if (int(alignment) & Qt::TextWordWrap) {
+                WrappedCaption(aHeader, section, text);
+                continue;
+            }
             int need = QFontMetrics(aHeader->font()).horizontalAdvance(text) + 2 * margin;
             const bool sorted = aHeader->isSortIndicatorShown() && aHeader->sortIndicatorSection() == section;
             if (sorted) need += aHeader->height() / 2 + margin;

@@ -29,6 +29,7 @@
 #include "Screen.Callbacks.h"
 #include "Sys.Connection.h"
 #include "Sys.PTSessionValue.h"
+#include "Ui.Style.h"
 #include "ViewModel.DashboardCenter.PTSessions.Adhesions.h"
 #include "ViewModel.DashboardCenter.PTSessions.DetailsV2.h"
 #include "ViewModel.DashboardCenter.PTSessions.h"
@@ -540,8 +541,9 @@ TEST_F(PTSessionsTab, ManyTrainersKeepTheirRowsAndThePageScrolls) {
     EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
 }
 
-// A narrower workspace (the side menu open): every figure keeps its
-// caption and its cells whole.
+// A narrower workspace (the side menu open): every figure keeps its caption
+// and its cells whole, the trainers' column its caption; short of room, the
+// captions of two words take two lines, and one again when the room returns.
 TEST_F(PTSessionsTab, TheFiguresKeepTheirCaptionsAndCellsWholeWhenTheTabNarrows) {
     TFrameDashboardCenterPTSessions* tab = OpenTab();
     ASSERT_NE(tab, nullptr);
@@ -550,27 +552,68 @@ TEST_F(PTSessionsTab, TheFiguresKeepTheirCaptionsAndCellsWholeWhenTheTabNarrows)
         TPTSessionsSummaryRow r;
         r.EntityIdOw = 200 + i;
         r.EntityNameOw = QStringLiteral("Treinador %1 Sousa").arg(i);
-        r.Predicted = 123456 + i;
-        r.Done = 65432;
+        r.Predicted = 1234 + i;
+        r.Done = 987;
         r.NotConfirmed = 98765;
+        r.PredictedHours = r.Predicted, r.DoneHours = r.Done, r.NotConfirmedHours = r.NotConfirmed;
+        r.PredictedValue = r.Predicted * 22.5, r.DoneValue = r.Done * 22.5;
         rows << r;
     }
-    FCentre->resize(1000, 900);
+    // The program's type and style sheet, as the main window shows it.
+    FCentre->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    FCentre->setStyleSheet(TAppStyle::StyleSheet());
+    FCentre->resize(1600, 900);
     tab->ShowSummary(rows);
     QApplication::processEvents();
     QTableWidget* grid = tab->grdData();
+    QHeaderView* header = grid->horizontalHeader();
     ASSERT_GT(grid->columnCount(), 1);
-    const QFontMetrics captions(grid->horizontalHeader()->font());
-    for (int c = 1; c < grid->columnCount(); ++c) {
-        const QTableWidgetItem* caption = grid->horizontalHeaderItem(c);
-        ASSERT_NE(caption, nullptr);
-        EXPECT_GE(grid->columnWidth(c), captions.horizontalAdvance(caption->text())) << caption->text().toStdString();
+    const QFontMetrics captions(header->font());
+    // A word's need as the header measures a caption.
+    auto need = [&](int aColumn, const QString& aText) {
+        auto* item = grid->horizontalHeaderItem(aColumn);
+        const QString caption = item->text();
+        item->setText(aText);
+        const int width = header->sectionSizeHint(aColumn);
+        item->setText(caption);
+        return width;
+    };
+    auto cellsFit = [&](int aColumn) {
         for (int r = 0; r < grid->rowCount(); ++r) {
-            if (const QWidget* cell = grid->cellWidget(r, c)) {
-                EXPECT_GE(grid->columnWidth(c), cell->sizeHint().width()) << caption->text().toStdString() << " row " << r;
+            if (const QWidget* cell = grid->cellWidget(r, aColumn)) {
+                EXPECT_GE(grid->columnWidth(aColumn), cell->sizeHint().width()) << "column " << aColumn << " row " << r;
             }
         }
+    };
+    const int oneLineHigh = header->height();
+    int oneLine = header->sectionSizeHint(0);  // the row in one line, the trainers' caption whole
+    for (int c = 1; c < grid->columnCount(); ++c) {
+        EXPECT_GE(grid->columnWidth(c), header->sectionSizeHint(c)) << grid->horizontalHeaderItem(c)->text().toStdString();
+        cellsFit(c);
+        oneLine += grid->columnWidth(c);
     }
+    EXPECT_FALSE((int(header->defaultAlignment()) & Qt::TextWordWrap)) << "room enough: one line";
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+
+    FCentre->resize(1076, 900);  // the workspace with the side menu open
+    QApplication::processEvents();
+    ASSERT_LT(grid->viewport()->width(), oneLine) << "short of room for one line";
+    ASSERT_TRUE((int(header->defaultAlignment()) & Qt::TextWordWrap)) << "short of room at " << grid->viewport()->width();
+    EXPECT_GE(grid->columnWidth(0), header->sectionSizeHint(0)) << "the trainers' caption";
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    for (int c = 1; c < grid->columnCount(); ++c) {
+        const QString caption = grid->horizontalHeaderItem(c)->text();
+        for (const QString& w : caption.split(QLatin1Char(' ')))
+            EXPECT_GE(grid->columnWidth(c), need(c, w)) << caption.toStdString() << ": " << w.toStdString();
+        cellsFit(c);
+    }
+    EXPECT_GE(header->height(), oneLineHigh + captions.lineSpacing()) << "two lines";
+
+    FCentre->resize(1600, 900);
+    QApplication::processEvents();
+    EXPECT_FALSE((int(header->defaultAlignment()) & Qt::TextWordWrap)) << "the room back: one line again";
+    EXPECT_EQ(header->height(), oneLineHigh);
+    for (int c = 1; c < grid->columnCount(); ++c) EXPECT_GE(grid->columnWidth(c), header->sectionSizeHint(c));
 }
 
 TEST_F(PTSessionsTab, ACellsListConfirmedThereLowersTheFigure) {

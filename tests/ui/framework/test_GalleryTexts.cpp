@@ -169,6 +169,24 @@ TEST_F(GalleryTexts, EachKindOfTextIsReportedWhenCutAndNotWhenWhole) {
         std::function<void(QWidget* aWidget)> AfterShow = {};
     };
     const QString iban = QStringLiteral("PT50 0002 0123 1234 5678 9015 4");
+    // A plain list whose caption "Sessões Confirmadas" wraps: its column as
+    // wide as the longest word's need, its header high enough for two lines
+    // (both as the header itself measures them), less where asked.
+    auto wrappedCaption = [](QWidget* aParent, int aLessWide, int aLessHigh) {
+        auto* list = new QTableWidget(1, 2, aParent);
+        QHeaderView* header = list->horizontalHeader();
+        header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        list->setHorizontalHeaderLabels({QStringLiteral("Cliente"), QStringLiteral("Confirmadas")});
+        const int word = header->sectionSizeHint(1);
+        list->setHorizontalHeaderLabels({QStringLiteral("Cliente"), QStringLiteral("Sessões\nConfirmadas")});
+        const int twoLines = header->sizeHint().height();
+        list->setHorizontalHeaderLabels({QStringLiteral("Cliente"), QStringLiteral("Sessões Confirmadas")});
+        header->setFixedHeight(twoLines - aLessHigh);
+        list->setColumnWidth(0, 100);
+        list->setColumnWidth(1, word - aLessWide);
+        list->setGeometry(0, 0, 380, 120);
+        return list;
+    };
     const TCase cases[] = {
         {"label", [](QWidget* p, bool room) {
              auto* l = new QLabel(QStringLiteral("Retorno do(s) Ficheiro(s)"), p);
@@ -248,6 +266,12 @@ TEST_F(GalleryTexts, EachKindOfTextIsReportedWhenCutAndNotWhenWhole) {
              list->setGeometry(0, 0, 380, 120);
              return list;
          }, "needs"},
+        {"wrapped caption of a plain list too narrow for a word", [wrappedCaption](QWidget* p, bool room) {
+             return wrappedCaption(p, room ? 0 : 12, 0);
+         }, "\"Confirmadas\" needs"},
+        {"wrapped caption of a plain list too low for its lines", [wrappedCaption](QWidget* p, bool room) {
+             return wrappedCaption(p, 0, room ? 0 : 12);
+         }, "high in 2 lines"},
     };
     for (const TCase& c : cases) {
         for (const bool room : {false, true}) {
