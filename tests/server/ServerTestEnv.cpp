@@ -336,7 +336,9 @@ THttpAnswer TRawHttp::Call(const QByteArray& aVerb, const QByteArray& aPath, con
     QByteArray request = aVerb + " /datasnap/rest/" + aPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + BasicAuthorization() + "\r\n";
     if (!FPragma.isEmpty()) request += "Pragma: " + FPragma + "\r\n";
     request += "Content-Type: text/plain;charset=UTF-8\r\nContent-Length: " + QByteArray::number(aBody.size()) + "\r\n\r\n" + aBody;
-    return Send(request);
+    // A call is answered: the limit only bounds one that is already failing,
+    // on a machine that may run twice as many test processes as cores.
+    return Send(request, 60000);
 }
 
 bool TRawHttp::SignIn(const QString& aLogin, TModuleId aModule, const QString& aDigest) {

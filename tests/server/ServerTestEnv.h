@@ -95,7 +95,8 @@ public:
     ~TRawHttp();
     // Sends the bytes as they are (none: only reads) and reads one answer.
     THttpAnswer Send(const QByteArray& aBytes, int aWaitMs = 5000);
-    // A call with the account's credentials and the session (when signed in).
+    // A call with the account's credentials and the session (when signed in),
+    // waiting for its answer as long as a loaded machine may need.
     THttpAnswer Call(const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody = {});
     // Signs in through the given program (module) with the demo password or
     // the given sign-in digest; false when refused.
