@@ -96,6 +96,8 @@ QString TSysAppException::GetError(const QString& aMessage) {
         {QStringLiteral("access violation"), QStringLiteral("Erro de acesso a dados.")},
         {constraintText("fk_userx_entity_entityid", "userx"),
          QStringLiteral("Não é possível remover o registo, existem credenciais associadas.")},
+        // The same refusal in the stand-in server's own words.
+        {QStringLiteral("existem credenciais associadas"), QStringLiteral("Não é possível remover o registo, existem credenciais associadas.")},
         {constraintText("fk_daicla_schclas_schclasid", "daicla"), QStringLiteral("O horário já se encontra em uso.")},
         {QStringLiteral("not authorized to perform the requested action"),
          QStringLiteral("Utilizador sem permissões para esta operação.")},

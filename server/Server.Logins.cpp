@@ -808,19 +808,30 @@ struct THoldings {
 THoldings HoldingsOf(TCallContext& aCall, const TLoginRights& aRights) {
     THoldings h;
     h.Role = aRights.Role;
-    const QSet<qint64> deniedScreens = TSysVarPermissions::DeniedIds(TSysVarPermissions::EffectiveDeniedRolesUI(aRights.DeniedRoles, aRights.Role));
-    for (const TPermissionCatalogueItem& item : TPermissionCatalogue::Catalogue())
-        if (!deniedScreens.contains(item.Id) && !h.Screens.contains(item.Id)) h.Screens << item.Id;
     qint64 home = 0, company = 0;
-    {
+    bool person = false;
+    if (aRights.EntityId > 0) {
         QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT COALESCE(e.\"ClubId\", 0), COALESCE(home.\"CompanyId\", 0) FROM \"Entity\" e "
                                                       "LEFT JOIN \"Club\" home ON home.\"Id\" = e.\"ClubId\" WHERE e.\"Id\" = ?"),
                                        {aRights.EntityId});
         if (q.next()) {
+            person = true;
             home = q.value(0).toLongLong();
             company = q.value(1).toLongLong();
         }
         q.finish();
+    }
+    // A login of no person (the door's gateway, a deployment's own) serves
+    // every club whatever its lists say: it is the company's, held whole.
+    const QSet<qint64> deniedScreens =
+        person ? TSysVarPermissions::DeniedIds(TSysVarPermissions::EffectiveDeniedRolesUI(aRights.DeniedRoles, aRights.Role)) : QSet<qint64>();
+    for (const TPermissionCatalogueItem& item : TPermissionCatalogue::Catalogue())
+        if (!deniedScreens.contains(item.Id) && !h.Screens.contains(item.Id)) h.Screens << item.Id;
+    if (!person) {
+        QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\""));
+        while (q.next()) h.Clubs << q.value(0).toLongLong();
+        q.finish();
+        return h;
     }
     const TClassMeta* party = PartyClass(aCall.Store, aRights.EntityId);
     if (!party || !IsStaffClass(*party)) {
@@ -904,4 +915,25 @@ QString LoginRightsRefusal(TCallContext& aCall, qint64 aStoredId, const TLoginRi
     if (missing.isEmpty()) return QString();
     missing[0] = missing[0].toUpper();
     return missing;
+}
+
+QString PersonLoginsRefusal(TCallContext& aCall, qint64 aEntityId, qint64 aExcept) {
+    if (!aCall.Session || aEntityId <= 0) return QString();
+    QList<qint64> logins;
+    {
+        TServerStore::TTrusted trusted(aCall.Store);
+        QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"EntityId\" = ? ORDER BY \"Id\""), {aEntityId});
+        while (q.next()) logins << q.value(0).toLongLong();
+        q.finish();
+    }
+    for (const qint64 login : std::as_const(logins)) {
+        if (login == aExcept) continue;
+        if (QString refusal = LoginRightsRefusal(aCall, login, nullptr); !refusal.isEmpty()) return refusal;
+    }
+    return QString();
+}
+
+void RequireRightsOverPersonLogins(TCallContext& aCall, qint64 aEntityId, qint64 aExcept) {
+    if (const QString refusal = PersonLoginsRefusal(aCall, aEntityId, aExcept); !refusal.isEmpty())
+        throw EServerReply(403, QStringLiteral("Acesso negado: %1").arg(refusal));
 }

@@ -349,6 +349,15 @@ struct TLoginRights {
 // empty when she may. Nobody changes the role, the denied screens or the
 // denied clubs of their own login. Anyone else's login is the caller's only
 // when she holds everything it holds (its role, its screens, its clubs: a
-// member's login holds its person's club) and everything it is to hold: she
-// may deny any, grant none she lacks.
+// member's login holds its person's club; a login of no person holds every
+// club and every screen, whatever its lists) and everything it is to hold:
+// she may deny any, grant none she lacks.
 QString LoginRightsRefusal(TCallContext& aCall, qint64 aStoredId, const TLoginRights* aNew);
+
+// Why the caller may not act on a person's logins through the person
+// (remove or anonymise them, make them another login): the refusal of the
+// first of the person's logins (but aExcept) she may not act on; empty when
+// she may act on every one.
+QString PersonLoginsRefusal(TCallContext& aCall, qint64 aEntityId, qint64 aExcept = 0);
+// The same refusal, answered 403 "Acesso negado: ...".
+void RequireRightsOverPersonLogins(TCallContext& aCall, qint64 aEntityId, qint64 aExcept = 0);

@@ -374,6 +374,16 @@ void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMet
     }
     const QString refusal = LoginRightsRefusal(aCall, stored ? aStoredId : 0, next ? &*next : nullptr);
     if (!refusal.isEmpty()) throw EServerReply(403, QStringLiteral("Acesso negado: %1").arg(refusal));
+    // Another login for a person is another way in as them: who makes it
+    // (or moves a login to them) holds all their logins hold.
+    if (next && (!stored || next->EntityId != entity)) RequireRightsOverPersonLogins(aCall, next->EntityId, aStoredId);
+}
+
+// A person removed takes their logins' with them: who removes a person
+// holds everything each of their logins holds (the rule of the logins).
+void CheckPersonLogins(TCallContext& aCall, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
+    if (aObject || aStoredId <= 0 || !aClass.InheritsFrom(Meta("TEntity"))) return;
+    RequireRightsOverPersonLogins(aCall, aStoredId);
 }
 
 // ---------------------------------------------------------------- e-mail fields
@@ -513,6 +523,7 @@ void TCallWriteRules::BeforeWrite(TServerStore& aStore, const TClassMeta& aClass
     CheckIssuedDocument(aStore, aClass, aStoredId, aObject);
     CheckSystemCategory(aStore, aClass, aStoredId, aObject);
     CheckLoginRights(FCall, aStore, aClass, aStoredId, aObject);
+    CheckPersonLogins(FCall, aClass, aStoredId, aObject);
     CheckEmailFields(aObject);
     CheckTaxNumbers(aStore, aObject);
     CheckClub(FCall, aStore, aClass, aStoredId, aObject);

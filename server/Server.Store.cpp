@@ -1402,10 +1402,11 @@ void TServerStore::Write(sqlite3_stmt* aStatement, const QVariantList& aValues) 
 }
 
 qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
-    if (aGuard > kMaxOwnedDepth) throw EStoreError(QStringLiteral("Registos encadeados em demasia."));
+    // What a save was sent that cannot be written is the sender's to mend (a 400, with why).
+    if (aGuard > kMaxOwnedDepth) throw EStoreInputError(QStringLiteral("Registos encadeados em demasia."));
     const TClassMeta& meta = aObject->ClassMeta();
     if (meta.Kind != TClassKind::Entity || !meta.Table)
-        throw EStoreError(QStringLiteral("A classe %1 não é gravável.").arg(meta.ClassName()));
+        throw EStoreInputError(QStringLiteral("A classe %1 não é gravável.").arg(meta.ClassName()));
     const TClassMeta& root = meta.RootMeta();
     TSavePlan& plan = SavePlan(meta);
     qint64 id = KeyOf(aObject);
@@ -1420,6 +1421,10 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
         // A stored row the guard leaves out of the call's reads is not its to write.
         if (!insert && !ReadsEveryRow() && !RowExists(root, id)) throw EStoreDeniedError(DeniedText());
     } else {
+        // A table of fixed rows (no key sequence) is written by key only.
+        if (!root.Sequence)
+            throw EStoreInputError(QStringLiteral("Não é possível criar registos de %1: a tabela tem registos fixos; indique a chave do registo a alterar.")
+                                       .arg(QString::fromLatin1(root.Table)));
         id = NextKey(meta);
         SetKey(aObject, id);
     }
@@ -1454,8 +1459,7 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
                 if (TDBObject* target = link.Peek()) {
                     qint64 targetKey = sf.OwnsTarget ? SaveAt(target, aGuard + 1, aSecrets) : KeyOf(target);
                     if (targetKey == 0)
-                        throw EStoreError(QStringLiteral("%1.%2 aponta para um registo ainda não gravado.")
-                                              .arg(meta.ClassName(), f.FieldName()));
+                        throw EStoreInputError(QStringLiteral("O registo ligado em %1 ainda não foi gravado.").arg(ColumnInMessage(*levelClass, f)));
                     key = targetKey;
                 } else if (link.Descriptor()) {
                     key = link.DescriptorKey();
@@ -1882,15 +1886,13 @@ void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qin
 bool TServerStore::Delete(const TClassMeta& aClass, qint64 aId) {
     if (!StoredRowExists(aClass, aId)) return false;
     if (FGuard) FGuard->BeforeWrite(*this, MostDerived(aClass, aId, TRows::Stored), aId, nullptr);
-    // A person with a login keeps it until the login is removed; the client
-    // knows this case by these words.
+    // A person with a login keeps it until the login is removed.
     if (const TClassMeta* entity = FindEntityClass(u"TEntity"); entity && aClass.InheritsFrom(*entity)) {
         QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM \"UserX\" WHERE \"EntityId\" = ? LIMIT 1"), {aId});
         const bool referenced = q.next();
         q.finish();
         if (referenced)
-            throw EStoreForeignKeyError(QStringLiteral(
-                "violation of FOREIGN KEY constraint \"FK_UserX_Entity_EntityId\" on table \"UserX\""));
+            throw EStoreForeignKeyError(PersonWithLoginText());
     }
     Run(QStringLiteral("DELETE FROM %1 WHERE \"Id\" = ?").arg(StoredTable(aClass.RootMeta())), {aId}).finish();
     return true;

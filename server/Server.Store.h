@@ -132,6 +132,8 @@ public:
     QString DeniedText() const;
     // A login's e-mail another login has (the login panel's words).
     static QString EmailTakenText() { return QStringLiteral("Este eMail já foi registado."); }
+    // A person removed while a login is still theirs (a 409).
+    static QString PersonWithLoginText() { return QStringLiteral("Não é possível remover o registo, existem credenciais associadas."); }
 
     // The next key of a class's sequence.
     qint64 NextKey(const TClassMeta& aClass);

@@ -3,6 +3,7 @@
 // anonymisation that replaces every personal field for good (the documents
 // the law makes us keep stay, with their totals); and the log of both.
 
+#include "Server.Logins.h"
 #include "Server.Mail.h"
 #include "Server.Messaging.h"
 #include "Server.Methods.h"
@@ -637,6 +638,8 @@ QByteArray Anonymize(TCallContext& c, const TKind& aKind) {
             if (const qint64 p = q.value(0).toLongLong(); p > 0 && !parties.contains(p)) parties << p;
         q.finish();
     }
+    // Their logins go with them (renamed, disabled): all or nothing, by who holds all each holds.
+    for (qint64 p : parties) RequireRightsOverPersonLogins(c, p);
     QStringList emails;
     for (qint64 p : parties) emails << KnownEmails(s, p);
     QHash<qint64, QString> names;

@@ -68,6 +68,11 @@ TEST_F(AppException, MessagesMapToUserTexts) {
         // The rows above are asked first: the server's text of a known constraint still reads as the row says.
         {QStringLiteral("HTTP/1.1 409 Conflict:\r\nviolation of FOREIGN KEY constraint \"FK_UserX_Entity_EntityId\" on table \"UserX\""),
          QStringLiteral("Não é possível remover o registo, existem credenciais associadas."), false},
+        // The stand-in server's own words for a person with a login, as a status line's text and as a call's.
+        {QStringLiteral("HTTP/1.1 409 Conflict:\r\nNão é possível remover o registo, existem credenciais associadas."),
+         QStringLiteral("Não é possível remover o registo, existem credenciais associadas."), false},
+        {QStringLiteral("([TSMTrainer]) Não é possível remover o registo, existem credenciais associadas."),
+         QStringLiteral("([tsmtrain - Não é possível remover o registo, existem credenciais associadas."), false},
         // Without a text of the server there is nothing else to show.
         {QStringLiteral("HTTP/1.1 404 Not Found"), QStringLiteral("HTTP/1.1 404 Not Found"), false},
         {QStringLiteral("HTTP/1.1 409 Conflict:\r\n  "), QStringLiteral("HTTP/1.1 409 Conflict:\r\n  "), false},
