@@ -821,8 +821,9 @@ THoldings HoldingsOf(TCallContext& aCall, const TLoginRights& aRights) {
         }
         q.finish();
     }
-    // A login of no person (the door's gateway, a deployment's own) serves
-    // every club whatever its lists say: it is the company's, held whole.
+    // A login of no person (the door's gateway, a deployment's own) holds
+    // every club and every screen whatever its lists say: it is the
+    // company's, held whole.
     const QSet<qint64> deniedScreens =
         person ? TSysVarPermissions::DeniedIds(TSysVarPermissions::EffectiveDeniedRolesUI(aRights.DeniedRoles, aRights.Role)) : QSet<qint64>();
     for (const TPermissionCatalogueItem& item : TPermissionCatalogue::Catalogue())

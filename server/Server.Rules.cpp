@@ -379,8 +379,9 @@ void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMet
     if (next && (!stored || next->EntityId != entity)) RequireRightsOverPersonLogins(aCall, next->EntityId, aStoredId);
 }
 
-// A person removed takes their logins' with them: who removes a person
-// holds everything each of their logins holds (the rule of the logins).
+// Removing a person acts on their logins: who removes one holds everything
+// each of their logins holds (the rule of the logins), asked before the
+// store says whether a login is still theirs.
 void CheckPersonLogins(TCallContext& aCall, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
     if (aObject || aStoredId <= 0 || !aClass.InheritsFrom(Meta("TEntity"))) return;
     RequireRightsOverPersonLogins(aCall, aStoredId);

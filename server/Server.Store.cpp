@@ -1423,7 +1423,8 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
     } else {
         // A table of fixed rows (no key sequence) is written by key only.
         if (!root.Sequence)
-            throw EStoreInputError(QStringLiteral("Não é possível criar registos de %1: a tabela tem registos fixos; indique a chave do registo a alterar.")
+            throw EStoreInputError(QStringLiteral("Não é possível criar registos de %1: a tabela tem registos fixos; indique a chave do "
+                                                  "registo a alterar.")
                                        .arg(QString::fromLatin1(root.Table)));
         id = NextKey(meta);
         SetKey(aObject, id);
@@ -1459,7 +1460,8 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
                 if (TDBObject* target = link.Peek()) {
                     qint64 targetKey = sf.OwnsTarget ? SaveAt(target, aGuard + 1, aSecrets) : KeyOf(target);
                     if (targetKey == 0)
-                        throw EStoreInputError(QStringLiteral("O registo ligado em %1 ainda não foi gravado.").arg(ColumnInMessage(*levelClass, f)));
+                        throw EStoreInputError(
+                            QStringLiteral("O registo ligado em %1 ainda não foi gravado.").arg(ColumnInMessage(*levelClass, f)));
                     key = targetKey;
                 } else if (link.Descriptor()) {
                     key = link.DescriptorKey();
