@@ -335,7 +335,7 @@ struct TAutoRun {
         TMessageMergeValues values = Merge.ValuesFor(m);
         const QString subject = MergeMessagePlaceholders(aTemplat.Subject(), values);
         values.Html = true;
-        TOutboxMail mail(p->Email, subject, MergeMessagePlaceholders(body, values), true, {}, to);
+        TOutboxMail mail(p->Email, subject, MergeMessagePlaceholders(body, values), true, {}, to, m.Club);
         SendOutboxMail(Store, Options, mail);
         ++Pass.Emails;
     }

@@ -808,9 +808,9 @@ struct THoldings {
 THoldings HoldingsOf(TCallContext& aCall, const TLoginRights& aRights) {
     THoldings h;
     h.Role = aRights.Role;
-    const QSet<qint64> deniedScreens = TSysVarPermissions::DeniedIds(TSysVarPermissions::EffectiveDeniedRolesUI(aRights.DeniedRoles, aRights.Role));
+    const TDeniedIds deniedScreens = TSysVarPermissions::DeniedIds(TSysVarPermissions::EffectiveDeniedRolesUI(aRights.DeniedRoles, aRights.Role));
     for (const TPermissionCatalogueItem& item : TPermissionCatalogue::Catalogue())
-        if (!deniedScreens.contains(item.Id) && !h.Screens.contains(item.Id)) h.Screens << item.Id;
+        if (!deniedScreens.Contains(item.Id) && !h.Screens.contains(item.Id)) h.Screens << item.Id;
     qint64 home = 0, company = 0;
     {
         QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT COALESCE(e.\"ClubId\", 0), COALESCE(home.\"CompanyId\", 0) FROM \"Entity\" e "
@@ -827,13 +827,13 @@ THoldings HoldingsOf(TCallContext& aCall, const TLoginRights& aRights) {
         if (home > 0) h.Clubs << home;
         return h;
     }
-    const QSet<qint64> deniedClubs = TSysVarPermissions::DeniedIds(aRights.DeniedClubs);
+    const TDeniedIds deniedClubs = TSysVarPermissions::DeniedIds(aRights.DeniedClubs);
     QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT \"Id\", COALESCE(\"CompanyId\", 0) FROM \"Club\" ORDER BY \"Id\""));
     while (q.next()) {
         const qint64 club = q.value(0).toLongLong();
         // Another company's clubs are never the login's, whatever its list says.
         if (company > 0 && q.value(1).toLongLong() != company) continue;
-        if (!deniedClubs.contains(club)) h.Clubs << club;
+        if (!deniedClubs.Contains(club)) h.Clubs << club;
     }
     q.finish();
     return h;
