@@ -98,9 +98,13 @@ QByteArray LoggedPath(const QByteArray& aPath, bool aReportServer);
 // Whether a parameter's name says its value is guarded ("aIban", "CardNumber", "aTaxPayerNumber").
 bool GuardedParamName(std::string_view aName);
 // Whether a value (decoded) is shaped like a guarded one: an IBAN, or a run
-// of nine digits or more, once blanks, dots and dashes are left out (dates
-// and times aside).
+// of nine digits or more, once every separator that is no letter or digit
+// is left out (dates and times aside).
 bool GuardedShape(const QByteArray& aValue);
+// Whether a value (decoded) is shaped like an identity card's number: 7 to
+// 9 digits, maybe then two letters and a check ("12345678", "12345678 9
+// ZZ4"), separators aside. A search of people by such a text is masked.
+bool IdentityCardShape(const QByteArray& aValue);
 // A text of the log (an answer's error) with every guarded shape in it "***".
 QByteArray LoggedText(const QByteArray& aText);
 
