@@ -376,6 +376,11 @@ struct TAutoRun {
             if (!served.contains(id)) ids << id;
         if (ids.isEmpty()) return;
         const QHash<qint64, TMessagePerson> members = Merge.People(ids);
+        // The members are the caller's (read through her clubs); what the
+        // actions make for them is the server's, to whom the template names
+        // (the member's salesman, trainer or club manager may work in a club
+        // she is denied): the run of her clubs is not refused for them.
+        TServerStore::TTrusted serverOwn(Store);
         for (qint64 id : ids) {
             const auto mIt = members.constFind(id);
             if (mIt == members.constEnd() || !mIt->IsMember) continue;
