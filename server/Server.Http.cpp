@@ -371,7 +371,7 @@ QByteArray LoggedText(const QByteArray& aText) {
         word.clear();
     };
     for (const char c : aText) {
-        if (c == ' ' || c == '"' || c == '\'' || c == '(' || c == ')' || c == '\n' || c == '\t') {
+        if (c == ' ' || c == '"' || c == '\'' || c == ':' || c == '(' || c == ')' || c == '\n' || c == '\t') {
             flush();
             out += c;
         } else {
