@@ -90,7 +90,8 @@ private:
 // them) and of those whose names say they hold a guarded value (IBAN, BIC,
 // mandate, card, PIN, password, tax number: GuardedParamName), for the text
 // of a generic search matched against a guarded column (its search column
-// says which, whatever the text's input is called), for every value of a
+// says which, whatever the text's input is called) or, searching people,
+// shaped like an identity card's number (IdentityCardShape), for every value of a
 // method the catalogue does not know, for any value shaped like an IBAN or
 // holding a run of nine digits or more (a card, a NIF) whatever the path
 // (GuardedShape), and for the key of a digital archive's address.
