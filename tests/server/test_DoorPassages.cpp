@@ -56,8 +56,8 @@ TEST_F(ServerDoorPassages, ARefusedPassageIsNoEntry) {
         };
         EXPECT_EQ(field("InvalidDevice"), c.Counted ? 0 : 1);
         EXPECT_EQ(field("ValidAccess"), c.Counted ? 1 : 0);
-        if (c.Counted) EXPECT_EQ(lastEntry().toLongLong(), field("CheckIn")) << "a counted passage is the last entry";
-        else EXPECT_EQ(lastEntry().toLongLong(), before.toLongLong()) << "a passage the door did not count is no entry";
+        const qint64 expected = c.Counted ? field("CheckIn") : before.toLongLong();
+        EXPECT_EQ(lastEntry().toLongLong(), expected) << (c.Counted ? "a counted passage is the last entry" : "a passage the door did not count is no entry");
         EXPECT_TRUE(agrees()) << "the last entry is the latest counted passage";
         EXPECT_FALSE(selfCheckNamesHer());
     }

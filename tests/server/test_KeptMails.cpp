@@ -147,9 +147,14 @@ TEST_F(ServerKeptMails, AMailOfNoOneIsReadByWhoIsDeniedNoClub) {
         for (const QByteArray& path : reads) {
             const THttpAnswer a = session->Call("GET", path);
             // (The cleaner holds no screen of the history.)
-            if (a.Status == 200) EXPECT_EQ(a.Body.contains("7731"), l.CompanyMail) << path.constData() << " " << a.Body.left(200).constData();
-            else EXPECT_EQ(a.Status, 403) << path.constData();
-            if (l.ClubTwoMail) EXPECT_EQ(a.Status, 200) << path.constData();
+            if (a.Status == 200) {
+                EXPECT_EQ(a.Body.contains("7731"), l.CompanyMail) << path.constData() << " " << a.Body.left(200).constData();
+            } else {
+                EXPECT_EQ(a.Status, 403) << path.constData();
+            }
+            if (l.ClubTwoMail) {
+                EXPECT_EQ(a.Status, 200) << path.constData();
+            }
         }
         EXPECT_EQ(session->Call("GET", "TSMEmail/Get/" + PathKey(theirs) + "/true/").Body.contains("\"FSubject\""), l.ClubTwoMail)
             << "club 2's member's mail";
