@@ -48,30 +48,53 @@ qint64 tokenAt(const QString& aList, qsizetype aAt, qsizetype& aEnd) {
 }
 }  // namespace
 
-QSet<qint64> TSysVarPermissions::DeniedIds(const QString& aDenyList) {
-    QSet<qint64> ids;
-    if (isBlank(aDenyList)) return ids;
-    // Every number of the text, however it is spelt ("#02;", "#2" and "#2;"
-    // alike): a list written otherwise than it is kept denies at least what
-    // any reading of it would, never less. A kept list reads as its tokens.
+namespace {
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Every number of the text, however it is spelt ("#02;", "#2" and "#2;"
+// alike): a list written otherwise than it is kept denies at least what any
+// reading of it would, never less. A kept list reads as its tokens. False
+// when the text cannot be read whole (ReadableDenyList).
+bool readIds(const QString& aDenyList, TDeniedIds& aIds) {
+    if (isBlank(aDenyList)) return true;
+    bool whole = true;
     for (qsizetype i = 0; i < aDenyList.size();) {
-        if (aDenyList.at(i) < QLatin1Char('0') || aDenyList.at(i) > QLatin1Char('9')) {
+        if (!isAsciiDigit(aDenyList.at(i))) {
+            // A digit of another script is a number no check reads.
+            char32_t code = aDenyList.at(i).unicode();
+            if (QChar::isHighSurrogate(code) && i + 1 < aDenyList.size() && aDenyList.at(i + 1).isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(aDenyList.at(i), aDenyList.at(i + 1));
+                ++i;
+            }
+            if (QChar::isNumber(code)) whole = false;
             ++i;
             continue;
         }
         qint64 id = 0;
         int digits = 0;
-        for (; i < aDenyList.size() && aDenyList.at(i) >= QLatin1Char('0') && aDenyList.at(i) <= QLatin1Char('9'); ++i) {
+        for (; i < aDenyList.size() && isAsciiDigit(aDenyList.at(i)); ++i) {
             if (id == 0 && aDenyList.at(i) == QLatin1Char('0')) continue;
             // A number past what a key holds names no record.
             if (++digits <= 18) id = id * 10 + (aDenyList.at(i).unicode() - '0');
         }
-        if (id > 0 && digits <= 18) ids.insert(id);
+        if (digits > 18) whole = false;
+        else if (id > 0) aIds.Insert(id);
     }
-    return ids;
+    return whole && !aIds.IsEmpty();
+}
+}  // namespace
+
+TDeniedIds TSysVarPermissions::DeniedIds(const QString& aDenyList) {
+    TDeniedIds ids;
+    return readIds(aDenyList, ids) ? ids : TDeniedIds::Every();
 }
 
-bool TSysVarPermissions::IsDenied(const QString& aDenyList, qint64 aId) { return DeniedIds(aDenyList).contains(aId); }
+bool TSysVarPermissions::ReadableDenyList(const QString& aDenyList) {
+    TDeniedIds ids;
+    return readIds(aDenyList, ids);
+}
+
+bool TSysVarPermissions::IsDenied(const QString& aDenyList, qint64 aId) { return DeniedIds(aDenyList).Contains(aId); }
 
 std::optional<QString> TSysVarPermissions::CanonicalDenyList(const QString& aDenyList) {
     if (isBlank(aDenyList)) return QString();

@@ -3,7 +3,7 @@
 // a run of tokens "#<id>;" without separators; an id is denied exactly when its
 // token occurs in the list, so #5; never matches inside #50;. A text spelt
 // otherwise is never kept (CanonicalDenyList), and is read safe: every number
-// in it is denied.
+// in it is denied, and a text that cannot be read whole denies every id.
 
 #include <QList>
 #include <QSet>
@@ -13,6 +13,29 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+
+// What a deny list denies: the ids it names, or every id.
+class TDeniedIds {
+public:
+    static TDeniedIds Every() {
+        TDeniedIds d;
+        d.FEvery = true;
+        return d;
+    }
+    void Insert(qint64 aId) { FIds.insert(aId); }
+    bool Contains(qint64 aId) const { return FEvery || FIds.contains(aId); }
+    // Whether it denies every id (a list that cannot be read whole).
+    bool DeniesEvery() const { return FEvery; }
+    bool IsEmpty() const { return !FEvery && FIds.isEmpty(); }
+    // The ids named (none besides when it denies every one).
+    const QSet<qint64>& Ids() const { return FIds; }
+    bool operator==(const TDeniedIds& aOther) const { return FEvery == aOther.FEvery && FIds == aOther.FIds; }
+    bool operator!=(const TDeniedIds& aOther) const { return !(*this == aOther); }
+
+private:
+    QSet<qint64> FIds;
+    bool FEvery = false;
+};
 
 // What the permission checks need to know about one club.
 struct TPermissionClub {
@@ -114,9 +137,14 @@ public:
     // "#<id>;" with the id in decimal.
     static QString MakeToken(qint64 aId);
     // The ids a list denies (a blank list none; one spelt otherwise than it
-    // is kept, every number in it): the one reading of a list, by every check
-    // of the program and the server.
-    static QSet<qint64> DeniedIds(const QString& aDenyList);
+    // is kept, every number in it; one that cannot be read whole, every id):
+    // the one reading of a list, by every check of the program and the server.
+    static TDeniedIds DeniedIds(const QString& aDenyList);
+    // Whether a list can be read whole: blank, or naming at least one id,
+    // each in ASCII digits that fit a key, and no digit of another script
+    // ("#2;", "#02;" and " 2; " can; ";", "#0;", "#٥٠;" and "#２;" cannot:
+    // what they meant is not known, so they deny everything).
+    static bool ReadableDenyList(const QString& aDenyList);
     // Whether the list denies the id (DeniedIds).
     static bool IsDenied(const QString& aDenyList, qint64 aId);
     // A list as it is kept: its tokens in the order given, each id once; a

@@ -371,12 +371,15 @@ qint64 Pass(TServerStore& aStore, const TCardRead& aRead, const TDateTime& aAt) 
     r->SetBlockCheckIn(blocked ? 1 : 0);
     // The mode says whether the passage counts as an entry: never, always, or when let through.
     const int mode = doorOk ? door.Mode : int(TValidAccess::Never);
-    r->SetValidAccess(mode == int(TValidAccess::Always) || (mode == int(TValidAccess::AccessOK) && !blocked) ? 1 : 0);
+    const bool counted = mode == int(TValidAccess::Always) || (mode == int(TValidAccess::AccessOK) && !blocked);
+    r->SetValidAccess(counted ? 1 : 0);
     if (door.JustCheckIn && doorOk) {
         r->SetCheckOut(aAt);
         r->SetAccDevIdOut(Ref<TAccDev>(arena, door.Id));
     }
-    if (entity > 0 && !blocked)
+    // The last entry is the latest passage the door counted: a forced
+    // passage at an unknown device, or one a door never counts, is none.
+    if (entity > 0 && counted)
         aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"LastCheckIn\" = ? WHERE \"Id\" = ? AND COALESCE(\"LastCheckIn\", 0) < ?"),
                    {aAt.Ms(), entity, aAt.Ms()}).finish();
     return aStore.Save(r);

@@ -335,7 +335,7 @@ struct TAutoRun {
         TMessageMergeValues values = Merge.ValuesFor(m);
         const QString subject = MergeMessagePlaceholders(aTemplat.Subject(), values);
         values.Html = true;
-        TOutboxMail mail(p->Email, subject, MergeMessagePlaceholders(body, values), true, {}, to);
+        TOutboxMail mail(p->Email, subject, MergeMessagePlaceholders(body, values), true, {}, to, m.Club);
         SendOutboxMail(Store, Options, mail);
         ++Pass.Emails;
     }
@@ -376,6 +376,11 @@ struct TAutoRun {
             if (!served.contains(id)) ids << id;
         if (ids.isEmpty()) return;
         const QHash<qint64, TMessagePerson> members = Merge.People(ids);
+        // The members are the caller's (read through her clubs); what the
+        // actions make for them is the server's, to whom the template names
+        // (the member's salesman, trainer or club manager may work in a club
+        // she is denied): the run of her clubs is not refused for them.
+        TServerStore::TTrusted serverOwn(Store);
         for (qint64 id : ids) {
             const auto mIt = members.constFind(id);
             if (mIt == members.constEnd() || !mIt->IsMember) continue;

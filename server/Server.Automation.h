@@ -12,8 +12,9 @@
 // its keys filled for the member. A member is
 // served once per automation and reference day, however many runs there
 // are (the CronLog rows say who was), and a new member once since the last
-// run. A run by a login denied a club covers its clubs only and leaves the
-// last run as it was (the schedule's runs cover every club).
+// run. A run by a login denied a club covers its clubs' members only (what
+// its actions make for them reaches their staff whatever their club) and
+// leaves the last run as it was (the schedule's runs cover every club).
 
 #include "Sys.DateTime.h"
 

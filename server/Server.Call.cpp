@@ -10,6 +10,8 @@
 #include "Sys.VarPermissions.h"
 #include "Sys.Response.Test.h"
 
+#include <QDebug>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -78,6 +80,29 @@ const TClassMeta* PartyClass(TServerStore& aStore, qint64 aEntityId) {
     return aStore.ClassOf(Meta("TEntity"), aEntityId);
 }
 
+namespace {
+
+// A stored list the server cannot read whole denies everything, and the log
+// says so, once per login and text.
+void ReportUnreadableList(qint64 aUserX, const char* aWhat, const QString& aList) {
+    if (TSysVarPermissions::ReadableDenyList(aList)) return;
+    static QMutex mutex;
+    static QSet<QString> said;
+    {
+        const QMutexLocker lock(&mutex);
+        const QString key = QString::number(aUserX) + QLatin1Char(' ') + QLatin1String(aWhat) + QLatin1Char(' ') + aList;
+        if (said.contains(key)) return;
+        said.insert(key);
+    }
+    qWarning().noquote() << QStringLiteral("vantor-server: the stored list of denied %1 of login %2 cannot be read whole (\"%3\"): "
+                                           "it denies every one of them until a manager saves it again.")
+                                .arg(QLatin1String(aWhat))
+                                .arg(aUserX)
+                                .arg(aList.left(200));
+}
+
+}  // namespace
+
 void TCallContext::ReadLogin() {
     if (FLoginRead) return;
     FLoginRead = true;
@@ -89,7 +114,9 @@ void TCallContext::ReadLogin() {
         FDeniedRolesUI = q.value(1).toString();
     }
     q.finish();
-    FDeniedScreens = TSysVarPermissions::DeniedIds(TSysVarPermissions::EffectiveDeniedRolesUI(FDeniedRolesUI, FRole));
+    const QString effective = TSysVarPermissions::EffectiveDeniedRolesUI(FDeniedRolesUI, FRole);
+    ReportUnreadableList(Session->UserXId, "screens", effective);
+    FDeniedScreens = TSysVarPermissions::DeniedIds(effective);
 }
 
 QString TCallContext::Role() {
@@ -117,7 +144,7 @@ bool TCallContext::IsAccessGateway() const {
 bool TCallContext::ScreenAllowed(quint16 aPermission) {
     if (!IsStaff()) return false;
     ReadLogin();
-    return !FDeniedScreens.contains(aPermission);
+    return !FDeniedScreens.Contains(aPermission);
 }
 
 const TClassMeta* TCallContext::PartyClassOf(qint64 aEntityId) {
@@ -134,7 +161,7 @@ bool TCallContext::HoldsAnyScreen() {
     ReadLogin();
     static const auto catalogue = TPermissionCatalogue::Catalogue();
     for (const auto& item : catalogue)
-        if (!FDeniedScreens.contains(item.Id)) return true;
+        if (!FDeniedScreens.Contains(item.Id)) return true;
     return false;
 }
 
@@ -156,11 +183,12 @@ void TCallContext::ReadClubs() {
         }
         q.finish();
     }
-    const QSet<qint64> deniedIds = TSysVarPermissions::DeniedIds(denied);
+    ReportUnreadableList(Session->UserXId, "clubs", denied);
+    const TDeniedIds deniedIds = TSysVarPermissions::DeniedIds(denied);
     QSqlQuery& q = Store.Run(QStringLiteral("SELECT \"Id\", COALESCE(\"CompanyId\", 0) FROM \"Club\" ORDER BY \"Id\""));
     while (q.next()) {
         const qint64 club = q.value(0).toLongLong();
-        if (deniedIds.contains(club) || (company > 0 && q.value(1).toLongLong() != company)) FDeniedClubs << club;
+        if (deniedIds.Contains(club) || (company > 0 && q.value(1).toLongLong() != company)) FDeniedClubs << club;
     }
     q.finish();
 }

@@ -16,6 +16,7 @@
 #include "Rest.Routes.h"
 #include "Sys.DateTime.h"
 #include "Sys.Exceptions.h"
+#include "Sys.VarPermissions.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -180,7 +181,7 @@ private:
     bool FLoginRead = false, FClubsRead = false;
     QString FRole, FDeniedRolesUI;
     QList<qint64> FDeniedClubs;
-    QSet<qint64> FDeniedScreens;  // the effective list's ids, read with the login
+    TDeniedIds FDeniedScreens;  // the effective list's ids, read with the login
     QHash<qint64, const TClassMeta*> FParties;
 };
 

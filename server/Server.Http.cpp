@@ -8,6 +8,7 @@
 #include "Rest.Routes.h"
 
 #include <QByteArrayView>
+#include <QRegularExpression>
 #include <QFile>
 #include <QHash>
 #include <QMetaObject>
@@ -266,8 +267,8 @@ bool Digits(const QByteArray& aText, qsizetype aAt, qsizetype aCount) {
 }
 
 // The text with its dates ("2026-01-31") and times ("23:59", "23:59:59.0")
-// cut out: left in, the separators dropped, they would join into a long run
-// of digits.
+// cut out (a NUL in their place): left in, the separators dropped, they
+// would join into a long run of digits.
 QByteArray WithoutDatesAndTimes(const QByteArray& aText) {
     QByteArray out;
     out.reserve(aText.size());
@@ -275,7 +276,7 @@ QByteArray WithoutDatesAndTimes(const QByteArray& aText) {
         const bool startsRun = i == 0 || aText.at(i - 1) < '0' || aText.at(i - 1) > '9';
         if (startsRun && Digits(aText, i, 4) && aText.mid(i + 4, 1) == "-" && Digits(aText, i + 5, 2) && aText.mid(i + 7, 1) == "-" &&
             Digits(aText, i + 8, 2) && !Digits(aText, i + 10, 1)) {
-            out += '/';
+            out += '\0';
             i += 10;
             continue;
         }
@@ -285,7 +286,7 @@ QByteArray WithoutDatesAndTimes(const QByteArray& aText) {
             if (aText.mid(end, 1) == ":" && Digits(aText, end + 1, 2)) end += 3;
             if (aText.mid(end, 1) == "." && Digits(aText, end + 1, 1))
                 for (++end; Digits(aText, end, 1);) ++end;
-            out += '/';
+            out += '\0';
             i = end;
             continue;
         }
@@ -294,14 +295,47 @@ QByteArray WithoutDatesAndTimes(const QByteArray& aText) {
     return out;
 }
 
+// The letters and digits of a value as the shapes read them: written as
+// people write them ("PT50 0035 …", "PT50.0035.…", "213-456-788",
+// "213/456/788", "213_456_788", "213+456+788", "213,456,788"), every
+// separator that is no letter or digit is left out; a digit of another
+// script reads as its ASCII digit; a date, a time or a letter of another
+// script stays a break ("_").
+QByteArray ShapeCharacters(const QByteArray& aValue) {
+    QByteArray v;
+    v.reserve(aValue.size());
+    const QByteArray text = WithoutDatesAndTimes(aValue);
+    for (qsizetype i = 0; i < text.size();) {
+        const char c = text.at(i);
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            v += c;
+            ++i;
+            continue;
+        }
+        if (c == '\0') {
+            v += '_';
+            ++i;
+            continue;
+        }
+        if (uchar(c) < 0x80) {
+            ++i;
+            continue;
+        }
+        // One character of another script (its UTF-8 bytes).
+        qsizetype n = 1;
+        while (i + n < text.size() && (uchar(text.at(i + n)) & 0xC0) == 0x80) ++n;
+        const QString ch = QString::fromUtf8(text.mid(i, n));
+        i += n;
+        if (ch.size() == 1 && ch.at(0).digitValue() >= 0) v += char('0' + ch.at(0).digitValue());
+        else if (!ch.isEmpty() && (ch.at(0).isLetterOrNumber() || ch.at(0).isHighSurrogate())) v += '_';
+    }
+    return v;
+}
+
 }  // namespace
 
 bool GuardedShape(const QByteArray& aValue) {
-    // Written as people write them: "PT50 0035 …", "PT50.0035.…", "213-456-788".
-    QByteArray v;
-    v.reserve(aValue.size());
-    for (const char c : WithoutDatesAndTimes(aValue))
-        if (c != ' ' && c != '\t' && c != '.' && c != '-') v += c;
+    const QByteArray v = ShapeCharacters(aValue);
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     auto alnum = [&](char c) { return digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
@@ -320,8 +354,16 @@ bool GuardedShape(const QByteArray& aValue) {
     return false;
 }
 
+bool IdentityCardShape(const QByteArray& aValue) {
+    // The civil number (7 or 8 digits), then the card's check digit, its
+    // two letters and last check: "12345678", "12345678 9 ZZ4".
+    static const QRegularExpression card(QStringLiteral("^[0-9]{7,9}([A-Za-z]{2}[0-9A-Za-z])?$"));
+    return card.match(QString::fromLatin1(ShapeCharacters(aValue))).hasMatch();
+}
+
 QByteArray LoggedText(const QByteArray& aText) {
-    // Word by word (runs between blanks and marks that never join one).
+    // Word by word (runs between blanks and marks that never join one); a
+    // word's own separators ("509,999,990", "509/999/990") stay in it.
     QByteArray out;
     QByteArray word;
     auto flush = [&] {
@@ -329,7 +371,7 @@ QByteArray LoggedText(const QByteArray& aText) {
         word.clear();
     };
     for (const char c : aText) {
-        if (c == ' ' || c == '"' || c == '\'' || c == ',' || c == ':' || c == '(' || c == ')' || c == '/' || c == '\n' || c == '\t') {
+        if (c == ' ' || c == '"' || c == '\'' || c == ':' || c == '(' || c == ')' || c == '\n' || c == '\t') {
             flush();
             out += c;
         } else {
@@ -395,11 +437,16 @@ QByteArray LoggedPath(const QByteArray& aPath, bool aReportServer) {
     const std::string_view c(cls.constData(), size_t(cls.size())), m(method.constData(), size_t(method.size()));
     const TRestRoute* route = aReportServer ? FindReportRestRoute(c, m) : FindRestRoute(c, m);
     const int searchText = route && SearchesGuardedColumn(*route, raw.mid(2)) ? GenericSearchTextOf(*route).TextParam : -1;
+    // A search of people by a text shaped like an identity card's number
+    // (whatever the column: a card typed where a phone goes) is masked too.
+    const TGenericSearchText search = route ? GenericSearchTextOf(*route) : TGenericSearchText{};
+    const bool ofPeople = search.Class && search.Class->InheritsFrom(QLatin1String("TEntity"));
     QByteArray out = head + raw.at(0) + '/' + raw.at(1);
     for (qsizetype i = 2; i < raw.size(); ++i) {
         const std::size_t param = std::size_t(i - 2);
         const bool guarded = !route || param >= route->ParamCount || route->Params[param].Secret ||
-                             GuardedParamName(route->Params[param].Name) || int(param) == searchText || shaped(raw.at(i));
+                             GuardedParamName(route->Params[param].Name) || int(param) == searchText || shaped(raw.at(i)) ||
+                             (ofPeople && int(param) == search.TextParam && IdentityCardShape(QByteArray::fromPercentEncoding(raw.at(i))));
         out += '/' + (guarded && !raw.at(i).isEmpty() ? QByteArray("***") : raw.at(i));
     }
     return out;

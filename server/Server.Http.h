@@ -90,7 +90,8 @@ private:
 // them) and of those whose names say they hold a guarded value (IBAN, BIC,
 // mandate, card, PIN, password, tax number: GuardedParamName), for the text
 // of a generic search matched against a guarded column (its search column
-// says which, whatever the text's input is called), for every value of a
+// says which, whatever the text's input is called) or, searching people,
+// shaped like an identity card's number (IdentityCardShape), for every value of a
 // method the catalogue does not know, for any value shaped like an IBAN or
 // holding a run of nine digits or more (a card, a NIF) whatever the path
 // (GuardedShape), and for the key of a digital archive's address.
@@ -98,9 +99,13 @@ QByteArray LoggedPath(const QByteArray& aPath, bool aReportServer);
 // Whether a parameter's name says its value is guarded ("aIban", "CardNumber", "aTaxPayerNumber").
 bool GuardedParamName(std::string_view aName);
 // Whether a value (decoded) is shaped like a guarded one: an IBAN, or a run
-// of nine digits or more, once blanks, dots and dashes are left out (dates
-// and times aside).
+// of nine digits or more, once every separator that is no letter or digit
+// is left out (dates and times aside).
 bool GuardedShape(const QByteArray& aValue);
+// Whether a value (decoded) is shaped like an identity card's number: 7 to
+// 9 digits, maybe then two letters and a check ("12345678", "12345678 9
+// ZZ4"), separators aside. A search of people by such a text is masked.
+bool IdentityCardShape(const QByteArray& aValue);
 // A text of the log (an answer's error) with every guarded shape in it "***".
 QByteArray LoggedText(const QByteArray& aText);
 

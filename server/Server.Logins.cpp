@@ -824,10 +824,10 @@ THoldings HoldingsOf(TCallContext& aCall, const TLoginRights& aRights) {
     // A login of no person (the door's gateway, a deployment's own) holds
     // every club and every screen whatever its lists say: it is the
     // company's, held whole.
-    const QSet<qint64> deniedScreens =
-        person ? TSysVarPermissions::DeniedIds(TSysVarPermissions::EffectiveDeniedRolesUI(aRights.DeniedRoles, aRights.Role)) : QSet<qint64>();
+    const TDeniedIds deniedScreens =
+        person ? TSysVarPermissions::DeniedIds(TSysVarPermissions::EffectiveDeniedRolesUI(aRights.DeniedRoles, aRights.Role)) : TDeniedIds();
     for (const TPermissionCatalogueItem& item : TPermissionCatalogue::Catalogue())
-        if (!deniedScreens.contains(item.Id) && !h.Screens.contains(item.Id)) h.Screens << item.Id;
+        if (!deniedScreens.Contains(item.Id) && !h.Screens.contains(item.Id)) h.Screens << item.Id;
     if (!person) {
         QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\""));
         while (q.next()) h.Clubs << q.value(0).toLongLong();
@@ -839,13 +839,13 @@ THoldings HoldingsOf(TCallContext& aCall, const TLoginRights& aRights) {
         if (home > 0) h.Clubs << home;
         return h;
     }
-    const QSet<qint64> deniedClubs = TSysVarPermissions::DeniedIds(aRights.DeniedClubs);
+    const TDeniedIds deniedClubs = TSysVarPermissions::DeniedIds(aRights.DeniedClubs);
     QSqlQuery& q = aCall.Store.Run(QStringLiteral("SELECT \"Id\", COALESCE(\"CompanyId\", 0) FROM \"Club\" ORDER BY \"Id\""));
     while (q.next()) {
         const qint64 club = q.value(0).toLongLong();
         // Another company's clubs are never the login's, whatever its list says.
         if (company > 0 && q.value(1).toLongLong() != company) continue;
-        if (!deniedClubs.contains(club)) h.Clubs << club;
+        if (!deniedClubs.Contains(club)) h.Clubs << club;
     }
     q.finish();
     return h;

@@ -65,27 +65,14 @@ bool WriteOutboxFile(const TServerOptions& aOptions, const QString& aPrefix, con
 
 namespace {
 
-// The person a mail goes to: the one given, else the only party or login
-// with that e-mail; 0 when none or several.
-qint64 SentMailRecipient(TServerStore& aStore, const TOutboxMail& aMail) {
-    if (aMail.EntityId > 0) return aMail.EntityId;
-    const QString to = aMail.To.trimmed();
-    if (to.isEmpty()) return 0;
-    auto single = [&](const QString& aSql) -> qint64 {
-        QSqlQuery& q = aStore.Run(aSql, {to});
-        qint64 id = 0;
-        int n = 0;
-        while (q.next() && n < 2) {
-            id = q.value(0).toLongLong();
-            ++n;
-        }
-        q.finish();
-        return n == 1 ? id : 0;
-    };
-    // Where a mail goes is the server's own lookup.
+// The club a kept mail is for: the sender's, else its person's own.
+qint64 SentMailClub(TServerStore& aStore, const TOutboxMail& aMail) {
+    if (aMail.ClubId > 0 || aMail.EntityId <= 0) return aMail.ClubId;
     TServerStore::TTrusted trusted(aStore);
-    if (const qint64 id = single(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Email\" = ? COLLATE NOCASE LIMIT 2")); id > 0) return id;
-    return single(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ? COLLATE NOCASE AND \"EntityId\" IS NOT NULL LIMIT 2"));
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT COALESCE(\"ClubId\", 0) FROM main.\"Entity\" WHERE \"Id\" = ?"), {aMail.EntityId});
+    const qint64 club = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return club;
 }
 
 void KeepSentMail(TServerStore& aStore, qint64 aUserX, const TOutboxMail& aMail) {
@@ -112,8 +99,12 @@ void KeepSentMail(TServerStore& aStore, qint64 aUserX, const TOutboxMail& aMail)
         if (aId > 0) aRecord->SetId(aId);
         return aId > 0 ? aRecord : nullptr;
     };
-    mail->SetEntityId(link(arena.Make<TEntity>(), SentMailRecipient(aStore, aMail)));
+    mail->SetEntityId(link(arena.Make<TEntity>(), aMail.EntityId));
+    mail->SetClubId(link(arena.Make<TClub>(), SentMailClub(aStore, aMail)));
     if (aUserX > 0) mail->SetUserXId(link(arena.Make<TUserX>(), aUserX));
+    // The server's record of what it sent: kept whatever the sender may
+    // read back (a mail of no one in particular, a club the caller is denied).
+    TServerStore::TTrusted trusted(aStore);
     TServerStore::TInserter(aStore, TEmail::StaticMeta).Insert(mail);
 }
 

@@ -20,16 +20,20 @@ struct TOutboxAttachment {
 
 struct TOutboxMail {
     TOutboxMail(QString aTo, QString aSubject, QString aBody, bool aHtml = false, QList<TOutboxAttachment> aAttachments = {},
-                qint64 aEntityId = 0)
+                qint64 aEntityId = 0, qint64 aClubId = 0)
         : To(std::move(aTo)), Subject(std::move(aSubject)), Body(std::move(aBody)), Html(aHtml), Attachments(std::move(aAttachments)),
-          EntityId(aEntityId) {}
+          EntityId(aEntityId), ClubId(aClubId) {}
     QString To;
     QString Subject;
     QString Body;
     bool Html = false;
     QList<TOutboxAttachment> Attachments;
-    // The person it goes to; 0: the one person whose e-mail it is, if any.
+    // The person it is sent for, as the sender knows it (never guessed from
+    // the address, which people may share); 0: nobody, a mail of the
+    // company's (to support, an order), kept for who is denied no club.
     qint64 EntityId = 0;
+    // The club it is sent for; 0: the person's club.
+    qint64 ClubId = 0;
     // Texts the mail carries that its kept copy must not (a PIN, a password).
     QStringList Secrets;
 };
@@ -37,7 +41,8 @@ struct TOutboxMail {
 // Writes the message; a 500 "Não foi possível enviar o email." when the
 // folder or the file cannot be made. Header values lose their line breaks,
 // so nothing typed can add a header. The mail is also kept as a sent
-// TEmail (the message history lists it); an "sms:" address is no e-mail.
+// TEmail (the message history lists it) naming its person and club; an
+// "sms:" address is no e-mail.
 void SendOutboxMail(TCallContext& c, const TOutboxMail& aMail);
 // The same outside a call (the server's own runs): kept as sent by aUserX (0: nobody).
 void SendOutboxMail(TServerStore& aStore, const TServerOptions& aOptions, const TOutboxMail& aMail, qint64 aUserX = 0);

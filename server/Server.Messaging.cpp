@@ -198,14 +198,17 @@ TOutboxMail AccountMail(TServerStore& aStore, const TServerOptions& aOptions, TA
             break;
         }
     }
-    TOutboxMail mail = aFallback;
-    mail.Secrets << aSecret;
-    if (body.isEmpty()) return mail;
     qint64 entity = 0;
     {
-        TServerStore::TQuery q(aStore, QStringLiteral("SELECT COALESCE(\"EntityId\", 0) FROM \"UserX\" WHERE \"Id\" = ?"), {aUserX});
+        // The login's person, whoever asks for its mail.
+        TServerStore::TTrusted trusted(aStore);
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT COALESCE(\"EntityId\", 0) FROM main.\"UserX\" WHERE \"Id\" = ?"), {aUserX});
         if (q.Next()) entity = q.Int(0);
     }
+    TOutboxMail mail = aFallback;
+    mail.Secrets << aSecret;
+    mail.EntityId = entity;
+    if (body.isEmpty()) return mail;
     TMessageMerge merge(aStore, aOptions);
     TMessagePerson person = entity > 0 ? merge.People({entity}).value(entity) : TMessagePerson{};
     person.LoginEmail = aEmail;

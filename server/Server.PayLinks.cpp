@@ -63,8 +63,8 @@ void Send(TCallContext& c, const QString& aGateway, int aChannel, const TLink& a
     const QString body = QStringLiteral("Olá %1,\r\n\r\nPode pagar %2 (%3 €) em %4\r\n")
                              .arg(aLink.Name, aLink.What, QString::number(aLink.Amount, 'f', 2), aGateway + guid);
     if (aChannel == int(TCommunicationChannels::ccSMS))
-        SendOutboxMail(c, TOutboxMail{QStringLiteral("sms:") + aLink.Phone.trimmed(), QStringLiteral("SMS"), body, false, {}});
-    else SendOutboxMail(c, TOutboxMail{aLink.Email.trimmed(), QStringLiteral("Pagamento de quota"), body, false, {}});
+        SendOutboxMail(c, TOutboxMail{QStringLiteral("sms:") + aLink.Phone.trimmed(), QStringLiteral("SMS"), body, false, {}, aLink.Entity, aLink.Club});
+    else SendOutboxMail(c, TOutboxMail{aLink.Email.trimmed(), QStringLiteral("Pagamento de quota"), body, false, {}, aLink.Entity, aLink.Club});
 }
 
 }  // namespace ServerPayLinks

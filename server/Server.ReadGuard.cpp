@@ -316,7 +316,7 @@ const QList<TGuardedTable>& Tables() {
         auto entry = [&](const QString& aTable) -> TGuardedTable& {
             if (!at.contains(aTable)) {
                 at.insert(aTable, int(out.size()));
-                out.append(TGuardedTable{aTable, QString(), QString(), {}});
+                out.append(TGuardedTable{aTable, QString(), QString(), QString(), {}});
             }
             return out[at.value(aTable)];
         };
@@ -365,6 +365,16 @@ const QList<TGuardedTable>& Tables() {
             }
         }
         for (auto it = hidden.cbegin(); it != hidden.cend(); ++it) entry(it.key()).HiddenRow = PersonHidden(it.value());
+        // A message to no one in particular (to support, a club's order) is
+        // the company's, each level of it as its root row.
+        for (const TClassMeta* c : SchemaEntityClasses()) {
+            if (!c->Table || !Derives(*c, "TMailing") || TableClasses().value(QString::fromLatin1(c->Table)) != c) continue;
+            const TClassMeta& root = c->RootMeta();
+            entry(QString::fromLatin1(c->Table)).CompanyRow =
+                c == &root ? kRow + QStringLiteral("\"EntityId\" IS NULL")
+                           : kRow + QStringLiteral("\"Id\" IN (SELECT m.\"Id\" FROM ") + Stored(QString::fromLatin1(root.Table)) +
+                                 QStringLiteral(" m WHERE m.\"EntityId\" IS NULL)");
+        }
         for (const TGuardedField& g : GuardedFields()) {
             const TClassMeta* cls = Entity(g.Class);
             if (!cls || !cls->Table) continue;
@@ -373,7 +383,7 @@ const QList<TGuardedTable>& Tables() {
         // The list tables copy a class's columns: the same rows out, the same columns masked.
         for (const TServerStore::TListTable& list : TServerStore::ListTables()) {
             if (!list.Class || !list.Class->Table) continue;
-            TGuardedTable t{list.Table, QString(), QString(), {}};
+            TGuardedTable t{list.Table, QString(), QString(), QString(), {}};
             if (Derives(*list.Class, "TEntity")) t.HiddenRow = PersonHidden({unseen(*list.Class)});
             const bool ownClub = list.Holds(QString::fromLatin1(list.Class->RootMeta().Table), QStringLiteral("ClubId"));
             const QString rootDenied = planner.DeniedRow(QString::fromLatin1(list.Class->RootMeta().Table));

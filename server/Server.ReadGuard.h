@@ -73,14 +73,17 @@ inline constexpr const char* kDeniedWrite = "vantor: club denied";
 // One guarded table: when its rows are a denied club's (an SQL condition
 // over one row, kRowQualifier standing for the row's qualifier: empty in a
 // view, "OLD." or "NEW." in a trigger; empty: every row passes), when they
-// are a person's, or held by one, of a kind the call may not read, and its
-// guarded columns with the condition under which each reads.
+// are a person's, or held by one, of a kind the call may not read, when
+// they are the company's (read only by a login denied no club; the server
+// writes them), and its guarded columns with the condition under which
+// each reads.
 inline constexpr const char* kRowQualifier = "@row@";
 QString Qualified(const QString& aCondition, const QString& aQualifier);
 struct TGuardedTable {
     QString Table;
     QString DeniedRow;
     QString HiddenRow;
+    QString CompanyRow;
     struct TColumn {
         QString Column;
         QString Readable;

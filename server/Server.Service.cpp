@@ -571,6 +571,14 @@ std::shared_ptr<const TVantorService::TBeforeCall>& BeforeCallHook() {
 
 }  // namespace
 
+const QStringList& TVantorService::PasswordChangeMethods() {
+    // The sign-in screen refreshes its settings (the version, then the
+    // values), reads the clubs and the club it opens, then sends the change.
+    static const QStringList methods{QStringLiteral("TSMUserX.ChangePassword"), QStringLiteral("TSMSetting.GetMaxRecVersion"),
+                                     QStringLiteral("TSMSetting.GetAll"), QStringLiteral("TSMClub.GetAll"), QStringLiteral("TSMClub.Get")};
+    return methods;
+}
+
 void TVantorService::SetBeforeCall(TBeforeCall aHook) {
     QMutexLocker lock(&BeforeCallMutex());
     BeforeCallHook() = aHook ? std::make_shared<const TBeforeCall>(std::move(aHook)) : nullptr;
@@ -578,13 +586,8 @@ void TVantorService::SetBeforeCall(TBeforeCall aHook) {
 
 namespace {
 
-// What a session that must change its password may call: the change, its
-// own session (the sign-out), what needs no session at all (the clubs, the
-// recovery), and the settings the sign-in screen reads before it shows the
-// change.
 bool ServesPasswordChange(const TServerMethods::TResolved& aResolved, const QString& aServerClass, const QString& aMethod) {
-    static const QSet<QString> served{QStringLiteral("TSMUserX.ChangePassword"), QStringLiteral("TSMSetting.GetMaxRecVersion"),
-                                      QStringLiteral("TSMSetting.GetAll")};
+    static const QSet<QString> served(TVantorService::PasswordChangeMethods().cbegin(), TVantorService::PasswordChangeMethods().cend());
     return aResolved.Access.Who() == TAccessRule::TWho::Anyone || aServerClass == QLatin1String("TSMSession") ||
            served.contains(aServerClass + QLatin1Char('.') + aMethod);
 }

@@ -126,6 +126,11 @@ public:
 
     // "Class.Method" of every catalogue method not served yet.
     static QStringList UnservedMethods();
+    // What a session that must change its password may call beside its own
+    // session (TSMSession.*) and what needs no session (the sign-in, the
+    // recovery by PIN): the change, and what the sign-in screen reads before
+    // it shows the change (its settings, the clubs and the club chosen).
+    static const QStringList& PasswordChangeMethods();
     // The demo logins (e-mail, role) and their password.
     static QStringList DemoLogins();
     static QString DemoPassword();

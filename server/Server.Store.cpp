@@ -449,6 +449,8 @@ void TServerStore::ReadGuardStatements(QStringList& aStatements) {
         if (!t.DeniedRow.isEmpty())
             shown << QStringLiteral("((SELECT vguard_rows()) OR NOT (%1))").arg(ServerReadGuard::Qualified(t.DeniedRow, QString()));
         if (!t.HiddenRow.isEmpty()) shown << QStringLiteral("NOT (%1)").arg(ServerReadGuard::Qualified(t.HiddenRow, QString()));
+        if (!t.CompanyRow.isEmpty())
+            shown << QStringLiteral("((SELECT vguard_rows()) OR NOT (%1))").arg(ServerReadGuard::Qualified(t.CompanyRow, QString()));
         if (!shown.isEmpty()) view += QStringLiteral(" WHERE ") + shown.join(QStringLiteral(" AND "));
         // A write of a denied club's row, or a change or removal of a row the call may not read.
         const auto refused = [&](const QString& aQualifier) {

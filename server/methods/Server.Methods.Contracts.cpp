@@ -98,13 +98,15 @@ QByteArray SendDigitalContract2(TCallContext& c) {
     auto* contract = dynamic_cast<TContrac*>(c.Store.Load(Meta("TContrac"), c.Arg(0).Int, arena));
     if (!contract) return Refused(QStringLiteral("Contrato não encontrado"));
     QString name, email;
+    qint64 member = 0;
     {
-        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT e.\"Name\", e.\"Email\" FROM \"Contrac\" k JOIN \"Entity\" e "
+        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT e.\"Name\", e.\"Email\", e.\"Id\" FROM \"Contrac\" k JOIN \"Entity\" e "
                                                   "ON e.\"Id\" = k.\"EntityId\" WHERE k.\"Id\" = ?"),
                                    {contract->Id()});
         if (q.next()) {
             name = q.value(0).toString();
             email = q.value(1).toString().trimmed();
+            member = q.value(2).toLongLong();
         }
         q.finish();
     }
@@ -119,7 +121,7 @@ QByteArray SendDigitalContract2(TCallContext& c) {
                                                  "Na aplicação do clube, abra Mais > Contratos Digitais e siga as instruções.\r\n")
                                       .arg(name, document)
                                       .arg(contract->Id()),
-                                  false, {}});
+                                  false, {}, member});
     return ResponseRecord(true, TSysCRUDOperation::PNone, contract->Id(), QStringLiteral("Email enviado para %1.").arg(email));
 }
 

@@ -392,8 +392,9 @@ QByteArray PaymentForPrint(TCallContext& c) {
     return JsonOf(&print);
 }
 
-// The document's PDF to the customer: an .eml with the file in the outbox.
-QByteArray MailDocumentPdf(TCallContext& c, qint64 entityId, const QByteArray& aPdf, QString attachment) {
+// The document's PDF to the customer: an .eml with the file in the outbox,
+// kept as the mail of the document's club (0: the customer's).
+QByteArray MailDocumentPdf(TCallContext& c, qint64 entityId, const QByteArray& aPdf, QString attachment, qint64 aClub = 0) {
     QString name, email;
     {
         QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"Name\", \"Email\" FROM \"Entity\" WHERE \"Id\" = ?"), {entityId});
@@ -411,7 +412,7 @@ QByteArray MailDocumentPdf(TCallContext& c, qint64 entityId, const QByteArray& a
     const QString document = attachment.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? attachment.chopped(4) : attachment;
     const QString body = QStringLiteral("Olá %1,\r\n\r\nSegue em anexo o documento %2.\r\n\r\nObrigado pela sua preferência.\r\n").arg(name, document);
     SendOutboxMail(c, TOutboxMail{email, QStringLiteral("Documento %1").arg(document), body, false,
-                                  {TOutboxAttachment{attachment, aPdf, QByteArrayLiteral("application/pdf")}}, entityId});
+                                  {TOutboxAttachment{attachment, aPdf, QByteArrayLiteral("application/pdf")}}, entityId, aClub});
     return ResponseRecord(true, TSysCRUDOperation::PInserted, entityId, QStringLiteral("Email agendado para %1.").arg(email));
 }
 
@@ -426,12 +427,13 @@ QByteArray ScheduleInvoiceEmail(TCallContext& c) {
 QByteArray ScheduleInvoiceEmailForMember(TCallContext& c) {
     const qint64 entityId = c.Arg(0).Int, documentId = c.Arg(1).Int;
     QString number;
-    qint64 owner = 0;
+    qint64 owner = 0, club = 0;
     {
-        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"DocumentNo\", \"EntityId\" FROM \"Documen\" WHERE \"Id\" = ?"), {documentId});
+        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"DocumentNo\", \"EntityId\", \"ClubId\" FROM \"Documen\" WHERE \"Id\" = ?"), {documentId});
         if (q.next()) {
             number = q.value(0).toString();
             owner = q.value(1).toLongLong();
+            club = q.value(2).toLongLong();
         }
         q.finish();
     }
@@ -444,7 +446,7 @@ QByteArray ScheduleInvoiceEmailForMember(TCallContext& c) {
     const std::optional<QByteArray> pdf = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), JsonOf(print->InvoiceView()), 1, QString());
     QString file = number;
     file.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return MailDocumentPdf(c, entityId, pdf.value_or(QByteArray()), file + QStringLiteral(".pdf"));
+    return MailDocumentPdf(c, entityId, pdf.value_or(QByteArray()), file + QStringLiteral(".pdf"), club);
 }
 
 }  // namespace

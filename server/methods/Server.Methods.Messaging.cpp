@@ -23,6 +23,9 @@ using namespace ServerKit;
 
 namespace {
 
+// The messages' screen ("Central de Mensagens"), which holds the credits screen.
+constexpr quint16 kSmsCreditOrderScreen = 800;
+
 // The ids of a TId list, each once, in the order sent.
 QList<qint64> MessagingIds(const TCallContext& c, int aArg) {
     QList<qint64> ids;
@@ -168,17 +171,18 @@ QByteArray ScheduleSMSCreditEmail(TCallContext& c) {
     const QString body = c.Arg(4).Text, note = c.Arg(5).Text, code = c.Arg(6).Text.trimmed(), value = c.Arg(7).Text.trimmed();
     if (emailTo.isEmpty()) return Refused(S("Indique o email para a cópia do pedido."));
     if (code.isEmpty()) return Refused(S("O pedido não tem referência."));
-    c.Store.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS \"SmsCreditOrder\" (\"ClubId\" INTEGER NOT NULL, \"Code\" TEXT NOT NULL, "
-                               "\"OrderedAt\" INTEGER NOT NULL, PRIMARY KEY (\"ClubId\", \"Code\"))"))
-        .finish();
-    if (FirstKey(c.Store, QStringLiteral("SELECT COUNT(*) FROM \"SmsCreditOrder\" WHERE \"ClubId\" = ? AND \"Code\" = ?"), {club, code}) > 0)
-        return Refused(S("Já existe um pedido com esta referência."));
     QString clubName;
     {
         QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {club});
         if (q.next()) clubName = q.value(0).toString();
         q.finish();
     }
+    if (clubName.isEmpty()) return Refused(S("O clube %1 não existe.").arg(club));
+    c.Store.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS \"SmsCreditOrder\" (\"ClubId\" INTEGER NOT NULL, \"Code\" TEXT NOT NULL, "
+                               "\"OrderedAt\" INTEGER NOT NULL, PRIMARY KEY (\"ClubId\", \"Code\"))"))
+        .finish();
+    if (FirstKey(c.Store, QStringLiteral("SELECT COUNT(*) FROM \"SmsCreditOrder\" WHERE \"ClubId\" = ? AND \"Code\" = ?"), {club, code}) > 0)
+        return Refused(S("Já existe um pedido com esta referência."));
     c.Store.Run(QStringLiteral("INSERT INTO main.\"SmsCreditOrder\" (\"ClubId\", \"Code\", \"OrderedAt\") VALUES (?, ?, ?)"),
                 {club, code, c.Store.Now().Ms()})
         .finish();
@@ -187,8 +191,9 @@ QByteArray ScheduleSMSCreditEmail(TCallContext& c) {
                              .arg(c.Service.Options().Account, clubName, QString::number(club), orderBy, emailTo, subject, value, code, note) +
                          (body.trimmed().isEmpty() ? QString() : S("\r\n") + body + S("\r\n"));
     const QString title = subject.isEmpty() ? S("Pedido de créditos SMS") : subject;
-    SendOutboxMail(c, TOutboxMail{c.Service.Options().CreditOrderTo, title + S(" - ") + code, text, false, {}});
-    SendOutboxMail(c, TOutboxMail{emailTo, title + S(" - ") + code, text, false, {}});
+    // The club's order, to no one in particular.
+    SendOutboxMail(c, TOutboxMail{c.Service.Options().CreditOrderTo, title + S(" - ") + code, text, false, {}, 0, club});
+    SendOutboxMail(c, TOutboxMail{emailTo, title + S(" - ") + code, text, false, {}, 0, club});
     return ResponseRecord(true, TSysCRUDOperation::PInserted, 0, S("Pedido efetuado."));
 }
 
@@ -210,6 +215,7 @@ VANTOR_SERVER_METHODS(Messaging) {
     using A = TAccessRule;
     aMethods.Write("TSMSms.ScheduleSms", A::Screen(801), &ScheduleSms);
     aMethods.Write("TSMNotify.SchedulePush", A::BackOffice(), &SchedulePush);
-    aMethods.Write("TSMEmail.ScheduleSMSCreditEmail", A::BackOffice(), &ScheduleSMSCreditEmail);
+    // Who may open the credits screen (under "Comunicação") orders credits.
+    aMethods.Write("TSMEmail.ScheduleSMSCreditEmail", A::Screen(kSmsCreditOrderScreen), &ScheduleSMSCreditEmail);
     aMethods.Read("TSMTeSms.GetAllUI", A::BackOffice(), &TeSmsGetAllUI);
 }

@@ -37,6 +37,48 @@ TEST(SysVarPermissions, TokenAndDeniedTest) {
         EXPECT_EQ(TSysVarPermissions::IsDenied(QString::fromLatin1(c.List), c.Id), c.Denied) << c.List << " " << c.Id;
 }
 
+// A list that cannot be read whole (no id in ASCII digits, a digit of
+// another script, a number past a key) denies every id, whatever it names;
+// one read whole keeps its reading, and a blank one denies nothing.
+TEST(SysVarPermissions, AListThatCannotBeReadDeniesEveryId) {
+    struct Case {
+        QString List;
+        bool Readable;
+    };
+    const Case cases[] = {
+        {QString(), true},
+        {QStringLiteral("  "), true},
+        {QStringLiteral("#2;"), true},
+        {QStringLiteral("#02;"), true},
+        {QStringLiteral(" 2; "), true},
+        {QStringLiteral("#2;x"), true},
+        {QStringLiteral("#0;#2;"), true},
+        {QStringLiteral(";"), false},
+        {QStringLiteral("x"), false},
+        {QStringLiteral("#0;"), false},
+        {QStringLiteral("#\u0665\u0660;x"), false},
+        {QStringLiteral("#\uFF12;"), false},
+        {QStringLiteral("#2;#\uFF15;"), false},
+        {QString::fromUcs4(U"#\U0001D7D0;"), false},  // a mathematical 2
+        {QStringLiteral("#1234567890123456789;"), false},
+        {QStringLiteral("#2;#1234567890123456789;"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.List.toStdString());
+        EXPECT_EQ(TSysVarPermissions::ReadableDenyList(c.List), c.Readable);
+        const TDeniedIds ids = TSysVarPermissions::DeniedIds(c.List);
+        EXPECT_EQ(ids.DeniesEvery(), !c.Readable);
+        for (const qint64 id : {qint64(1), qint64(2), qint64(50), qint64(1040), qint64(123456789)})
+            EXPECT_EQ(TSysVarPermissions::IsDenied(c.List, id), c.Readable ? ids.Ids().contains(id) : true) << id;
+    }
+    EXPECT_TRUE(TSysVarPermissions::IsDenied(QStringLiteral("#02;"), 2));
+    EXPECT_FALSE(TSysVarPermissions::IsDenied(QStringLiteral("#02;"), 50));
+    EXPECT_TRUE(TSysVarPermissions::DeniedIds(QString()).IsEmpty());
+    // A login's own list replaces the role's: one that cannot be read leaves it nothing.
+    EXPECT_TRUE(TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(QStringLiteral(";"), QStringLiteral("manager")), 50));
+    EXPECT_FALSE(TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(QString(), QStringLiteral("manager")), 50));
+}
+
 // A list is kept as its tokens, in their order and each id once; any other
 // spelling is refused (nullopt), for it would be read otherwise somewhere.
 TEST(SysVarPermissions, AListIsKeptInOneForm) {

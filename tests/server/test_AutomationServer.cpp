@@ -534,4 +534,49 @@ TEST_F(ServerAutomation, WritesNeedTheAutomationScreen) {
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"CronAct\" WHERE \"CronId\" = ?"), {cronId}), 0);
 }
 
+// The seeded "Aniversários" (its SMS to the club's manager, its task to
+// the member's salesman) run now by the receptionist (club 2 denied) greets
+// the members of her clubs born that day as the other automations do, even
+// when the member's salesman works in club 2, and nobody of club 2; the
+// manager's run then greets club 2's member too.
+TEST_F(ServerAutomation, BirthdaysRunNowForTheCallersClubs) {
+    const qint64 cron = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Cron\" WHERE \"Title\" = 'Aniversários'"));
+    ASSERT_GT(cron, 0);
+    const qint64 own = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    const qint64 denied = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {own});
+    const qint64 salesman = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"SaleMan\""));
+    ASSERT_TRUE(denied > 0 && salesman > 0);
+    const QVariant salesmanClub = ScalarOnServer(QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {salesman});
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"ClubId\" = ? WHERE \"Id\" = ?"), {denied, salesman});
+    struct TRestore {
+        QVariant Club;
+        qint64 Salesman;
+        ~TRestore() { ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"ClubId\" = ? WHERE \"Id\" = ?"), {Club, Salesman}); }
+    } restore{salesmanClub, salesman};
+    // Born on the day: one member of each club, both followed by that salesman.
+    const auto bornOn = [&](qint64 aClub, const char* aName, const char* aMobile) {
+        const qint64 id = Registered(QString::fromUtf8(aName), aClub, QString::fromLatin1(aMobile));
+        ScalarOnServer(QStringLiteral("UPDATE main.\"Member\" SET \"Birthday\" = ? WHERE \"Id\" = ?"), {TDateTime::EncodeDateTime(1990, 3, 17).Ms(), id});
+        ScalarOnServer(QStringLiteral("UPDATE main.\"Custom\" SET \"SaleManId\" = ? WHERE \"Id\" = ?"), {salesman, id});
+        return id;
+    };
+    const qint64 ours = bornOn(own, "Rita Anos Proprio", "912000441"), theirs = bornOn(denied, "Tiago Anos Vedado", "912000442");
+    ASSERT_TRUE(ours > 0 && theirs > 0);
+    const auto taskTo = [](qint64 aMember) {
+        return Count(QStringLiteral("SELECT COALESCE(MAX(\"EntityIdOw\"), 0) FROM \"TaskX\" WHERE \"EntityIdRB\" = ?"), {aMember});
+    };
+    const QByteArray path = "TSMTriggerX/ExecuteWithRefDate/" + PathKey(cron) + "/2026-03-17/";
+    const ServerTest::THttpAnswer run = PermissionsTest::Session("rececao@demo.vantor")->Call("GET", path);
+    ASSERT_EQ(run.Status, 200) << run.Body.left(400).constData();
+    EXPECT_EQ(run.Result(), QByteArray("true"));
+    EXPECT_EQ(TasksOf(ours), 1) << "her club's birthday is greeted";
+    EXPECT_EQ(taskTo(ours), salesman) << "the task goes to the member's salesman, whatever his club";
+    EXPECT_EQ(TasksOf(theirs), 0) << "club 2 is not hers";
+    const ServerTest::THttpAnswer all = PermissionsTest::Session("gestor@demo.vantor")->Call("GET", path);
+    ASSERT_EQ(all.Status, 200) << all.Body.left(400).constData();
+    EXPECT_EQ(TasksOf(ours), 1) << "greeted once on the day";
+    EXPECT_EQ(TasksOf(theirs), 1) << "the manager's run covers every club";
+    EXPECT_EQ(taskTo(theirs), salesman);
+}
+
 }  // namespace

@@ -382,6 +382,16 @@ TEST(ServerRequestLogMasks, PathsInLoggedTextOut) {
          "/datasnap/rest/TSMClub/GetByDescription/***/"},
         {"a card with dashes and blanks", "/datasnap/rest/TSMClub/GetByDescription/4111-1111%201111.1111/", false,
          "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        // A NIF split by any mark that is no letter or digit.
+        {"a NIF split by slashes", "/datasnap/rest/TSMClub/GetByDescription/509%2F999%2F990/", false, "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"a NIF split by underscores", "/datasnap/rest/TSMClub/GetByDescription/509_999_990/", false, "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"a NIF split by pluses", "/datasnap/rest/TSMClub/GetByDescription/509%2B999%2B990/", false, "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"a NIF split by commas", "/datasnap/rest/TSMClub/GetByDescription/509,999,990/", false, "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"a NIF split by other marks", "/datasnap/rest/TSMClub/GetByDescription/509%C2%B7999*990/", false, "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"a NIF in full-width digits", "/datasnap/rest/TSMClub/GetByDescription/%EF%BC%95%EF%BC%90%EF%BC%99999990/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"two short numbers apart kept", "/datasnap/rest/TSMClub/GetByDescription/Sala%2012%20a%20Sala%2034/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/Sala%2012%20a%20Sala%2034/"},
         {"dates, times and keys kept", "/datasnap/rest/TSMSaft/GetAllByDate/1/2026-01-01.0/2026-01-31%2023:59:59.0/True/", false,
          "/datasnap/rest/TSMSaft/GetAllByDate/1/2026-01-01.0/2026-01-31%2023:59:59.0/True/"},
         {"a date-time and a negative key kept", "/datasnap/rest/TSMClub/GetByDescription/2026-01-31T09:05:00.000%20-9999999/", false,
@@ -409,6 +419,7 @@ TEST(ServerRequestLogMasks, PathsInLoggedTextOut) {
     // An answer's error text keeps its words but the guarded ones.
     EXPECT_EQ(LoggedText("{\"error\":\"O IBAN PT50003501231234567890161 do NIF 509999990 é inválido (linha 12).\"}"),
               QByteArray("{\"error\":\"O IBAN *** do NIF *** é inválido (linha 12).\"}"));
+    EXPECT_EQ(LoggedText("NIF 509,999,990 ou 509/999/990: inválido"), QByteArray("NIF *** ou ***: inválido"));
 }
 
 // A generic search's text is masked when its search column is a guarded
@@ -432,6 +443,12 @@ TEST(ServerRequestLogMasks, AGenericSearchByAGuardedColumnIsMasked) {
         {"an e-mail by the e-mail column", "ana%40x.pt/4/-9999999/False/", "ana%40x.pt/4/-9999999/False/"},
         {"a name by the usual columns", "Ana/-1/-9999999/False/", "Ana/-1/-9999999/False/"},
         {"a dashed NIF by the name column", "213-456-788/2/-9999999/False/", "***/2/-9999999/False/"},
+        // An identity card's number, whatever column it is searched by.
+        {"a citizen card by the phone column", "12345678/3/-9999999/False/", "***/3/-9999999/False/"},
+        {"a citizen card with its checks", "12345678%209%20ZZ4/2/-9999999/False/", "***/2/-9999999/False/"},
+        {"an old identity card by the usual columns", "1234567/-1/-9999999/False/", "***/-1/-9999999/False/"},
+        {"a short code kept", "123456/1/-9999999/False/", "123456/1/-9999999/False/"},
+        {"a phone's start kept", "9123/3/-9999999/False/", "9123/3/-9999999/False/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);

@@ -256,6 +256,53 @@ TEST_F(ServerMessaging, CreditOrderMailsTheSellerAndACopyOnceACode) {
     EXPECT_EQ(OutboxFiles(QStringLiteral("*.eml")).size(), before.size() + 2) << "a refusal sends nothing";
 }
 
+// An SMS credit order is sent by who may open the credits screen (the
+// messages' permission, 800): the trainer, the nutritionist and the cleaner
+// are refused before anything is sent or kept; the salesman and the manager
+// send it, kept as the club's mails to no one in particular, which the
+// receptionist (club 2 denied) does not read. An unknown club is refused.
+TEST_F(ServerMessaging, OnlyWhoMayOrderCreditsSendsTheOrder) {
+    const QByteArray club = QByteArray::number(Club());
+    int n = 0;
+    const auto order = [&](const char* aLogin, const QByteArray& aClub) {
+        TRawHttp s(Server().Port());
+        EXPECT_TRUE(s.SignIn(QString::fromLatin1(aLogin), TModuleId::R7XVantor)) << aLogin;
+        const QByteArray code = "9999" + QByteArray::number(++n);
+        return s.Call("GET", "TSMEmail/ScheduleSMSCreditEmail/" + aClub + "/Quem/relay%40fora.example/Compra/Texto%20livre/Nota/" + code + "/55,35/");
+    };
+    const auto kept = [] { return Key(QStringLiteral("SELECT COUNT(*) FROM \"Email\" WHERE \"EmailTo\" = 'relay@fora.example'")); };
+    for (const char* refused : {"treinador@demo.vantor", "nutricionista@demo.vantor", "limpeza@demo.vantor"}) {
+        SCOPED_TRACE(refused);
+        const QStringList before = OutboxFiles(QStringLiteral("*.eml"));
+        const qint64 keptBefore = kept();
+        const THttpAnswer a = order(refused, club);
+        EXPECT_EQ(a.Status, 403) << a.Body.left(300).constData();
+        EXPECT_TRUE(a.Body.contains("Acesso negado")) << a.Body.left(300).constData();
+        EXPECT_EQ(OutboxFiles(QStringLiteral("*.eml")), before) << "nothing sent";
+        EXPECT_EQ(kept(), keptBefore);
+    }
+    for (const char* allowed : {"comercial@demo.vantor", "gestor@demo.vantor"}) {
+        SCOPED_TRACE(allowed);
+        const qint64 keptBefore = kept();
+        const THttpAnswer a = order(allowed, club);
+        EXPECT_EQ(a.Status, 200) << a.Body.left(300).constData();
+        EXPECT_TRUE(a.Body.contains("\"FSuccess\":true")) << a.Body.left(300).constData();
+        EXPECT_EQ(kept(), keptBefore + 1);
+    }
+    // The kept copies: the club's, nobody's.
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Mailing\" m JOIN \"Email\" e ON e.\"Id\" = m.\"Id\" WHERE e.\"Subject\" LIKE 'Compra - 9999%' "
+                                 "AND (m.\"EntityId\" IS NOT NULL OR COALESCE(m.\"ClubId\", 0) <> ?)"),
+                  {Club()}),
+              0);
+    TRawHttp reception(Server().Port()), manager(Server().Port());
+    ASSERT_TRUE(reception.SignIn(QStringLiteral("rececao@demo.vantor"), TModuleId::R7XVantor));
+    ASSERT_TRUE(manager.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    EXPECT_TRUE(manager.Call("GET", "TSMEmail/GetAll/").Body.contains("relay@fora.example")) << "a login denied no club reads them";
+    EXPECT_FALSE(reception.Call("GET", "TSMEmail/GetAll/").Body.contains("relay@fora.example")) << "a club-limited one does not";
+    const THttpAnswer unknown = order("gestor@demo.vantor", "987654");
+    EXPECT_TRUE(unknown.Body.contains("O clube 987654 n")) << unknown.Body.left(300).constData();
+}
+
 TEST_F(ServerMessaging, SenderPassesDeliverExpireAndRetry) {
     FakeDeliveryServer fake;
     ASSERT_TRUE(fake.Start());

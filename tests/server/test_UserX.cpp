@@ -8,6 +8,7 @@
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
 #include "Rest.Routes.h"
+#include "Server.Methods.h"
 #include "Sys.PasswordRule.h"
 #include "Sys.Response.Test.h"
 #include "SysEncryptation.h"
@@ -508,6 +509,45 @@ TEST_F(ServerUserX, AMustChangeSessionChangesItsPasswordAndNothingElse) {
     ASSERT_TRUE(again.SignIn(login, TModuleId::R7XVantor,
                              TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(QStringLiteral("Renovada2026")))));
     EXPECT_EQ(again.Call("GET", reads[0]).Status, 200);
+}
+
+// What a must-change session may call is one list, beside its own session
+// and what needs no session: every other served method of the catalogue is
+// refused with the change's words, and each method of the list (the
+// sign-in screen's settings, the clubs and the club it opens) is answered.
+TEST_F(ServerUserX, AMustChangeSessionCallsOneList) {
+    const QString login = QStringLiteral("renovar@demo.vantor");
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"ChangePasswordNextLogin\" = 1 WHERE \"UserEmail\" = ?"), {login});
+    TRawHttp session(Server().Port());
+    ASSERT_TRUE(session.SignIn(login, TModuleId::R7XVantor));
+    const QStringList list = TVantorService::PasswordChangeMethods();
+    const QString refusal = QStringLiteral("Tem de alterar a sua senha antes de continuar.");
+    QStringList answered, refused, listedSeen;
+    for (std::size_t i = 0; i < RestRouteCount(); ++i) {
+        const TRestRoute& r = RestRoutes()[i];
+        const TServerMethods::TResolved& m = TServerMethods::All().Resolve(r);
+        const QString name = QString::fromLatin1(r.ServerClass) + QLatin1Char('.') + QString::fromLatin1(r.Method);
+        // Its own session's (the sign-out would end it), what needs none
+        // (the sign-in, the PINs), the change itself: asked elsewhere.
+        if (!m.Handler || name == QLatin1String("TSMUserX.ChangePassword")) continue;
+        if (!list.contains(name) && (m.Access.Who() == TAccessRule::TWho::Anyone || QByteArray(r.ServerClass) == "TSMSession")) continue;
+        QByteArray body;
+        const QByteArray path = PermissionsTest::PathOf(r, body);
+        const THttpAnswer a = session.Call(r.Verb, path, body);
+        const bool held = a.Status == 403 && QJsonDocument::fromJson(a.Body).object().value(QLatin1String("error")).toString() == refusal;
+        if (list.contains(name)) {
+            listedSeen << name;
+            if (held) refused << name;
+        } else if (!held) {
+            answered << name + QStringLiteral(" ") + QString::number(a.Status);
+        }
+    }
+    EXPECT_TRUE(answered.isEmpty()) << answered.join(u'\n').toStdString();
+    EXPECT_TRUE(refused.isEmpty()) << refused.join(u'\n').toStdString();
+    listedSeen.removeDuplicates();
+    EXPECT_EQ(listedSeen.size() + 1, list.size()) << "each method of the list is served (the change asked apart)";
+    for (const char* needed : {"TSMClub.GetAll", "TSMClub.Get", "TSMSetting.GetAll", "TSMSetting.GetMaxRecVersion", "TSMUserX.ChangePassword"})
+        EXPECT_TRUE(list.contains(QString::fromLatin1(needed))) << needed;
 }
 
 // A manager kept from a club and denied a screen cannot lift either on her

@@ -1,0 +1,66 @@
+// The last entry a person's record keeps is the latest passage the door
+// counted: a forced read at a device the server does not know is kept as a
+// passage with its reason, counted for nothing, and leaves the last entry
+// where it was; a counted passage moves it.
+
+#include "ServerTestEnv.h"
+
+#include "Server.SeedCheck.h"
+
+namespace {
+
+using namespace ServerTest;
+
+constexpr const char* kGateway = "porta@demo.vantor";
+
+class ServerDoorPassages : public TServerFixture {};
+
+TEST_F(ServerDoorPassages, ARefusedPassageIsNoEntry) {
+    const qint64 cardId = KeyOnServer(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\""));
+    const qint64 member = KeyOnServer(QStringLiteral("SELECT \"EntityId\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId});
+    const QByteArray card = ScalarOnServer(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId}).toString().toUtf8();
+    // A door that counts a passage let through.
+    const qint64 device = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccDev\" WHERE \"Enabled\" = 1 AND \"ValidAccessId\" IN (1, 2) "
+                                                     "AND COALESCE(\"PrefixIn\", '') = '' AND COALESCE(\"PrefixOut\", '') = ''"));
+    ASSERT_TRUE(member > 0 && !card.isEmpty() && device > 0);
+    const auto lastEntry = [&] { return ScalarOnServer(QStringLiteral("SELECT \"LastCheckIn\" FROM \"Entity\" WHERE \"Id\" = ?"), {member}); };
+    const QVariant before = lastEntry();
+    // The self-check's rule for this person: the last entry is the latest counted passage.
+    const auto agrees = [&] {
+        return KeyOnServer(QStringLiteral("SELECT COALESCE(e.\"LastCheckIn\", 0) = COALESCE((SELECT MAX(a.\"CheckIn\") FROM \"AccReq\" a "
+                                          "WHERE a.\"EntityId\" = e.\"Id\" AND a.\"ValidAccess\" = 1), 0) FROM \"Entity\" e WHERE e.\"Id\" = ?"),
+                           {member}) == 1;
+    };
+    const auto selfCheckNamesHer = [&] {
+        std::optional<SeedCheck::TFault> fault;
+        Server().RunOnServer([&](TVantorService& s) { fault = SeedCheck::LastEntriesArePassages(s.Store(), TDateTime::Now().AddSeconds(5)); });
+        return fault && fault->Record.contains(QStringLiteral("#%1 ").arg(member));
+    };
+    ASSERT_TRUE(agrees());
+
+    TRawHttp gateway(Server().Port());
+    ASSERT_TRUE(gateway.SignIn(QString::fromLatin1(kGateway), TModuleId::SrcAPI));
+    const QByteArray path = "TSMAccReq/GetAccess/" + card.toPercentEncoding() + "/";
+    struct TCase {
+        const char* What;
+        QByteArray Device;
+        bool Counted;
+    };
+    for (const TCase& c : {TCase{"forced at a device nobody knows", "192.168.1.250", false}, TCase{"forced at the club's door", PathKey(device), true}}) {
+        SCOPED_TRACE(c.What);
+        const THttpAnswer a = gateway.Call("GET", path + c.Device + "/1/60/0/0/0/1/");
+        ASSERT_EQ(a.Status, 200) << a.Body.left(300).constData();
+        const qint64 passage = KeyOnServer(QStringLiteral("SELECT MAX(\"Id\") FROM \"AccReq\" WHERE \"EntityId\" = ?"), {member});
+        const auto field = [&](const char* aColumn) {
+            return KeyOnServer(QStringLiteral("SELECT COALESCE(\"%1\", 0) FROM \"AccReq\" WHERE \"Id\" = ?").arg(QLatin1String(aColumn)), {passage});
+        };
+        EXPECT_EQ(field("InvalidDevice"), c.Counted ? 0 : 1);
+        EXPECT_EQ(field("ValidAccess"), c.Counted ? 1 : 0);
+        const qint64 expected = c.Counted ? field("CheckIn") : before.toLongLong();
+        EXPECT_EQ(lastEntry().toLongLong(), expected) << (c.Counted ? "a counted passage is the last entry" : "a passage the door did not count is no entry");
+        EXPECT_TRUE(agrees()) << "the last entry is the latest counted passage";
+        EXPECT_FALSE(selfCheckNamesHer());
+    }
+}
+
+}  // namespace
