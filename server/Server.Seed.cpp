@@ -665,7 +665,7 @@ bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedSta
         ServerMemberState::TResult r;
         switch (c.Kind) {
         case TSeedStatus::Subscribe: r = ServerMemberState::Subscribe(aStore, aMember, c.State, c.From, c.Reason, aUserXId); break;
-        case TSeedStatus::Cancel: r = ServerMemberState::Cancel(aStore, aMember, c.From, c.Reason, aUserXId); break;
+        case TSeedStatus::Cancel: r = ServerMemberState::CancelWithPlans(aStore, aMember, c.From, c.Reason, aUserXId); break;
         case TSeedStatus::Enable: r = ServerMemberState::Enable(aStore, aMember, c.From, c.Reason, aUserXId); break;
         case TSeedStatus::StandBy: r = ServerMemberState::StandBy(aStore, aMember, c.From, c.To, c.Reason, aUserXId); break;
         }
