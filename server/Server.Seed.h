@@ -101,15 +101,15 @@ struct TSeedStatus {
     bool Returns = false;
 };
 inline TSeedStatus SeedSubscribed(const TDateTime& aFrom, qint64 aReason = 0, int aState = 1) {
-    return {TSeedStatus::Subscribe, aFrom, {}, aReason, aState};
+    return {TSeedStatus::Subscribe, aFrom, {}, aReason, aState, false};
 }
-inline TSeedStatus SeedCancelled(const TDateTime& aFrom, qint64 aReason = 0) { return {TSeedStatus::Cancel, aFrom, {}, aReason, 1}; }
+inline TSeedStatus SeedCancelled(const TDateTime& aFrom, qint64 aReason = 0) { return {TSeedStatus::Cancel, aFrom, {}, aReason, 1, false}; }
 inline TSeedStatus SeedCancelledForAWhile(const TDateTime& aFrom, qint64 aReason = 0) {
     return {TSeedStatus::Cancel, aFrom, {}, aReason, 1, true};
 }
-inline TSeedStatus SeedEnabled(const TDateTime& aFrom, qint64 aReason = 0) { return {TSeedStatus::Enable, aFrom, {}, aReason, 1}; }
+inline TSeedStatus SeedEnabled(const TDateTime& aFrom, qint64 aReason = 0) { return {TSeedStatus::Enable, aFrom, {}, aReason, 1, false}; }
 inline TSeedStatus SeedSuspended(const TDateTime& aFrom, const TDateTime& aTo, qint64 aReason = 0) {
-    return {TSeedStatus::StandBy, aFrom, aTo, aReason, 1};
+    return {TSeedStatus::StandBy, aFrom, aTo, aReason, 1, false};
 }
 bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedStatus>& aChanges, qint64 aUserXId = 0);
 
