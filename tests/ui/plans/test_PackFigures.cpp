@@ -22,6 +22,7 @@
 #include "ViewModel.PerPayV2.h"
 
 #include <QListView>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
