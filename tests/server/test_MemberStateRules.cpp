@@ -617,6 +617,21 @@ TEST_F(MemberStates, ACancelledMemberGetsNoPlanUntilSheReEnrols) {
             EXPECT_FALSE(refused->Success());
             EXPECT_EQ(refused->MessageX(), c.Refusal);
         }
+        // The quotas dashboard's batch names her, and gives the plan to nobody.
+        const qint64 other = Subscribe({QStringLiteral("Sócio Ativo Do Lote")});
+        ASSERT_GT(other, 0);
+        TObjectArena arena;
+        TDBList<TId> batch;
+        for (const qint64 id : {other, m}) {
+            auto* i = arena.Make<TId>();
+            i->SetId(id);
+            batch.Add(i);
+        }
+        const auto both = TDBClientEnt_Pro().BatchSaveUpdate(batch, qint32(Plan("LIVRE-1")), Today());
+        ASSERT_TRUE(both);
+        EXPECT_FALSE(both->Success());
+        EXPECT_EQ(both->MessageX(), QStringLiteral("Sócia Cancelada Sem Planos: ") + c.Refusal);
+        EXPECT_EQ(CountsOf(other).Running, 0);
         EXPECT_EQ(CountsOf(m).Running, plans) << "no plan written";
         EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"MemberId\" = ?"), {m}), 0) << "no quota written";
         Succeeds(members.RevertCancel(qint32(m)));
