@@ -127,7 +127,9 @@ void EnsureHistory(TServerStore& aStore, qint64 aMemberId, THistory& aHistory, c
 
 // A change's record of what it did to plans and quotas: one row each,
 // with the quota's row as it was when the change removed it.
-enum TKept { kKeptPlanEnded = 1, kKeptQuotaRemoved = 2, kKeptQuotaSuspended = 3 };
+// A pack's open session a cancelled quota took along keeps its quota's key
+// as its row.
+enum TKept { kKeptPlanEnded = 1, kKeptQuotaRemoved = 2, kKeptQuotaSuspended = 3, kKeptSessionOpen = 4 };
 
 void EnsureKeptTable(TServerStore& aStore) {
     aStore.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS main.\"MbrStatKept\" (\"PeriodId\" INTEGER NOT NULL, \"Kind\" INTEGER NOT NULL, "
@@ -200,11 +202,27 @@ bool ReopenPlan(TServerStore& aStore, qint64 aEntPro, int& aCount) {
     return true;
 }
 
+// A quota may not come back over another of the member's quotas of the same
+// plan for any of its days: the member would be billed twice.
+QString OverlapRefusal(TServerStore& aStore, qint64 aQuotaId, const QVariantMap& aRow, const QString& aName) {
+    const QVariant member = aRow.value(QStringLiteral("MemberId")).isNull() ? aRow.value(QStringLiteral("EntityId")) : aRow.value(QStringLiteral("MemberId"));
+    const QVariant plan = aRow.value(QStringLiteral("PerProdId")).isNull() ? aRow.value(QStringLiteral("ProductId")) : aRow.value(QStringLiteral("PerProdId"));
+    TServerStore::TQuery q(aStore,
+                           QStringLiteral("SELECT \"BeginDate\", \"EndDate\" FROM \"PerPay\" WHERE COALESCE(\"MemberId\", \"EntityId\") = ? "
+                                          "AND COALESCE(\"PerProdId\", \"ProductId\") = ? AND \"PPStateId\" <> ? AND \"Id\" <> ? "
+                                          "AND \"BeginDate\" <= ? AND \"EndDate\" >= ? ORDER BY \"BeginDate\" LIMIT 1"),
+                           {member, plan, int(TPPState::ppsCancel), aQuotaId, aRow.value(QStringLiteral("EndDate")), aRow.value(QStringLiteral("BeginDate"))});
+    if (!q.Next()) return {};
+    return QStringLiteral("A quota %1 não foi reposta: o cliente já tem a quota de %2 a %3 do mesmo plano.")
+        .arg(aName, DayText(TDateTime::FromMs(q.Int(0))), DayText(TDateTime::FromMs(q.Int(1))));
+}
+
 // A quota this change removed comes back as it was: the row kept, or its
 // state where a document kept the row (cancelled). Empty when done, else
 // why not.
 QString BringBackQuota(TServerStore& aStore, qint64 aQuotaId, const QVariantMap& aRow) {
     const QString name = QuotaName(aStore, aRow);
+    if (const QString why = OverlapRefusal(aStore, aQuotaId, aRow, name); !why.isEmpty()) return why;
     const QVariantMap now = StoredQuotaRow(aStore, aQuotaId);
     if (!now.isEmpty()) {
         if (now.value(QStringLiteral("PPStateId")).toInt() != int(TPPState::ppsCancel))
@@ -279,6 +297,50 @@ TResult RevertCancel(TServerStore& aStore, qint64 id) {
     DropLast(aStore, h);
     StoreCurrentState(aStore, id, today);
     return {true, {}, period};
+}
+
+TCancelled CancelWithPlans(TServerStore& aStore, qint64 aMember, const TDateTime& aDate, qint64 aReason, qint64 aUserXId) {
+    TCancelled done;
+    static_cast<TResult&>(done) = Cancel(aStore, aMember, aDate, aReason, aUserXId);
+    if (done.Replaced > 0) RestoreKept(aStore, done.Replaced);
+    if (!done.Success) return done;
+    const TDateTime from = aDate.IsZero() ? TDateTime() : aDate.DatePart();
+    const TDateTime day = from.IsZero() ? Today(aStore) : from;
+    const qint64 period = done.PeriodId;
+    const auto keep = [&aStore, period](qint64 aQuota) { KeepQuotaRemoved(aStore, period, aQuota); };
+    for (qint64 plan : AllKeys(aStore,
+                               QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND COALESCE(\"Canceled\", 0) = 0 "
+                                              "AND (\"EndOfAgreement\" IS NULL OR \"EndOfAgreement\" > ?) ORDER BY \"Id\""),
+                               {aMember, day.Ms()})) {
+        int dropped = 0;
+        const auto count = [&keep, &dropped](qint64 aQuota) {
+            keep(aQuota);
+            ++dropped;
+        };
+        if (!ServerPerPay::CancelMemberPlan(aStore, aUserXId, plan, from, count).Success) continue;
+        KeepPlanEnded(aStore, period, plan);
+        ++done.Plans;
+        done.Quotas += dropped;
+    }
+    done.Quotas += ServerPerPay::DropPendingQuotas(aStore, aUserXId, QStringLiteral("COALESCE(q.\"MemberId\", q.\"EntityId\") = ?"), {aMember}, from, keep);
+    done.Message += QLatin1Char(' ') + done.EndedText();
+    return done;
+}
+
+QString TCancelled::EndedText() const {
+    const QString text = Plans == 1 ? QStringLiteral("Foi cancelado 1 plano") : QStringLiteral("Foram cancelados %1 planos").arg(Plans);
+    return text + (Quotas == 1 ? QStringLiteral(" e eliminada 1 quota.") : QStringLiteral(" e eliminadas %1 quotas.").arg(Quotas));
+}
+
+QString PlanRefusal(TServerStore& aStore, qint64 aMember) {
+    const TDateTime today = Today(aStore);
+    const THistory h = ReadHistory(aStore, aMember, today);
+    if (h.CurrentState() == kStateCancelled)
+        return QStringLiteral("O cliente está cancelado. Para lhe adicionar planos, faça primeiro a reinscrição do cliente.");
+    if (h.Last() && h.Last()->State == kStateCancelled)
+        return QStringLiteral("O cliente tem um cancelamento agendado para %1. Para lhe adicionar planos, anule o agendamento do cancelamento.")
+            .arg(DayText(h.Last()->Start));
+    return {};
 }
 
 TResult Enable(TServerStore& aStore, qint64 id, const TDateTime& aDate, qint64 aReason, qint64 aUserXId) {
@@ -446,7 +508,12 @@ void KeepPlanEnded(TServerStore& aStore, qint64 aPeriodId, qint64 aEntProId) { K
 
 void KeepQuotaRemoved(TServerStore& aStore, qint64 aPeriodId, qint64 aQuotaId) {
     const QVariantMap row = StoredQuotaRow(aStore, aQuotaId);
-    if (!row.isEmpty()) Keep(aStore, aPeriodId, kKeptQuotaRemoved, aQuotaId, RowBytes(row));
+    if (row.isEmpty()) return;
+    Keep(aStore, aPeriodId, kKeptQuotaRemoved, aQuotaId, RowBytes(row));
+    // The pack's sessions not given yet, which a kept quota's cancel closes.
+    for (qint64 session : AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"SessioX\" WHERE \"PerPayId\" = ? AND \"SessioXStatusId\" = ?"),
+                                  {aQuotaId, int(TSessioXStatus::ssOpen)}))
+        Keep(aStore, aPeriodId, kKeptSessionOpen, session, QByteArray::number(aQuotaId));
 }
 
 TRestored RestoreKept(TServerStore& aStore, qint64 aPeriodId) {
@@ -482,6 +549,18 @@ TRestored RestoreKept(TServerStore& aStore, qint64 aPeriodId) {
             ++done.Quotas;
             break;
         }
+        case kKeptSessionOpen: {
+            // Open again only with its quota back, and where nobody closed it otherwise.
+            const qint64 quota = r.Row.toLongLong();
+            TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota});
+            if (!q.Next() || q.Int(0) == int(TPPState::ppsCancel)) break;
+            aStore
+                .Run(QStringLiteral("UPDATE main.\"SessioX\" SET \"SessioXStatusId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ? AND \"PerPayId\" = ? "
+                                    "AND \"SessioXStatusId\" = ?"),
+                     {int(TSessioXStatus::ssOpen), aStore.Now().Ms(), r.Ref, quota, int(TSessioXStatus::ssCanceled)})
+                .finish();
+            break;
+        }
         default: break;
         }
     }
@@ -513,8 +592,30 @@ TSuspension SuspensionOn(TServerStore& aStore, qint64 aMemberId, const TDateTime
     return found;
 }
 
-void SuspendIfInSuspension(TServerStore& aStore, qint64 aMemberId, qint64 aQuotaId, const TDateTime& aBegin) {
-    if (const TSuspension s = SuspensionOn(aStore, aMemberId, aBegin); s.Id > 0) SuspendQuota(aStore, s.Id, aQuotaId);
+void FollowSuspension(TServerStore& aStore, qint64 aMemberId, qint64 aQuotaId, const TDateTime& aBegin) {
+    const TSuspension now = SuspensionOn(aStore, aMemberId, aBegin);
+    int state = -1;
+    {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {aQuotaId});
+        if (q.Next()) state = int(q.Int(0));
+    }
+    if (state == int(TPPState::ppsUnpaid)) {
+        if (now.Id > 0) SuspendQuota(aStore, now.Id, aQuotaId);
+        return;
+    }
+    if (state != int(TPPState::ppsStandby)) return;
+    EnsureKeptTable(aStore);
+    const qint64 by = FirstKey(aStore, QStringLiteral("SELECT \"PeriodId\" FROM \"MbrStatKept\" WHERE \"Kind\" = ? AND \"RefId\" = ? LIMIT 1"),
+                               {int(kKeptQuotaSuspended), aQuotaId});
+    if (by <= 0 || by == now.Id) return;  // suspended by hand, or still within its suspension
+    aStore.Run(QStringLiteral("DELETE FROM main.\"MbrStatKept\" WHERE \"Kind\" = ? AND \"RefId\" = ?"), {int(kKeptQuotaSuspended), aQuotaId}).finish();
+    if (now.Id > 0) {
+        Keep(aStore, now.Id, kKeptQuotaSuspended, aQuotaId);
+        return;
+    }
+    aStore.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ?, \"Changed\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+               {int(TPPState::ppsUnpaid), aStore.Now().Ms(), aStore.Now().Ms(), aQuotaId})
+        .finish();
 }
 
 QString BookingRefusal(TServerStore& aStore, qint64 aMember, const TDateTime& aAt, const QString& aWhat) {

@@ -43,7 +43,24 @@ struct TResult {
 TResult Subscribe(TServerStore& aStore, qint64 aMemberId, int aState, const TDateTime& aStart, qint64 aReason, qint64 aUserXId);
 // From aDate (0: today; later: scheduled), with its reason.
 TResult Cancel(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDate, qint64 aReason, qint64 aUserXId);
+// The cancellation as the server makes it: Cancel, then each plan still
+// running on the day cancelled from it (its pending quotas from the day
+// gone), then the member's pending quotas of no plan from the day (0:
+// every one, past ones too); a quota a record names is kept, cancelled
+// (ServerPerPay::DropPendingQuotas). What it ended is kept with the
+// period, for its undo; a scheduled cancellation it replaces gets back what
+// it had ended first. On success the message ends with what was ended.
+struct TCancelled : TResult {
+    int Plans = 0;
+    int Quotas = 0;
+    QString EndedText() const;  // "Foram cancelados 3 planos e eliminadas 9 quotas."
+};
+TCancelled CancelWithPlans(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDate, qint64 aReason, qint64 aUserXId);
 TResult RevertCancel(TServerStore& aStore, qint64 aMemberId);
+// Why the member may not be given a plan (or more quotas of one) now:
+// cancelled, or with a cancellation scheduled, until the cancellation is
+// undone or the member re-enrols. Empty when it may.
+QString PlanRefusal(TServerStore& aStore, qint64 aMemberId);
 // Re-enrols a cancelled member (or one with no state) from aDate (0:
 // today); a pending member is refused: its first quota makes it active.
 TResult Enable(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDate, qint64 aReason, qint64 aUserXId);
@@ -101,9 +118,12 @@ struct TSuspension {
     TDateTime Begin, End;  // both days included
 };
 TSuspension SuspensionOn(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDay);
-// A quota just made that begins in one of the member's suspensions is
-// suspended with it (and back to pending when the suspension is undone).
-void SuspendIfInSuspension(TServerStore& aStore, qint64 aMemberId, qint64 aQuotaId, const TDateTime& aBegin);
+// A quota just made, or moved, to begin on aBegin follows the member's
+// suspensions: a pending one that begins in a suspension is suspended with
+// it (and back to pending when the suspension is undone); one a suspension
+// suspended that now begins outside it is pending again, or belongs to the
+// suspension it begins in. A quota suspended by hand is left as it is.
+void FollowSuspension(TServerStore& aStore, qint64 aMemberId, qint64 aQuotaId, const TDateTime& aBegin);
 
 // Why the member's state at a moment lets it into nothing booked for it
 // (a class, a class group, an agenda appointment), as it lets it through no

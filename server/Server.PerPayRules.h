@@ -91,14 +91,17 @@ QList<qint64> QuotasOfMemberPlan(TServerStore& aStore, qint64 aEntPro);
 // Told of each quota about to go, while it is still stored as it was.
 using TBeforeDrop = std::function<void(qint64 aQuotaId)>;
 // Cancels a member plan; its unpaid quotas from aFrom go (all of them for a
-// zero date).
-TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom, const TBeforeDrop& aBeforeDrop = {});
+// zero date). aUserXId: who cancels it (0: nobody).
+TOutcome CancelMemberPlan(TServerStore& aStore, qint64 aUserXId, qint64 aEntPro, TDateTime aFrom, const TBeforeDrop& aBeforeDrop = {});
 // The unpaid quotas of aOwner (a condition over the quota q, with its
 // values) from a day on (those whose period reaches it; 0: every one, past
-// ones too) go: deleted, or
-// cancelled where a document, a direct debit or a payment link names them.
-// How many went.
-int DropPendingQuotas(TCallContext& c, const QString& aOwner, const QVariantList& aOwnerValues, TDateTime aFrom,
+// ones too) go: deleted, or, where a record names them
+// (QuotaIsPointedAt), kept cancelled with that record, their pack's open
+// sessions cancelled. How many went.
+int DropPendingQuotas(TServerStore& aStore, qint64 aUserXId, const QString& aOwner, const QVariantList& aOwnerValues, TDateTime aFrom,
                       const TBeforeDrop& aBeforeDrop = {});
+// Whether a record links to the quota: a document's line, a direct debit's
+// line, a payment link's item or a pack's session.
+bool QuotaIsPointedAt(TServerStore& aStore, qint64 aQuotaId);
 
 }  // namespace ServerPerPay

@@ -661,11 +661,19 @@ void SeedPassage(TServerStore& aStore, TObjectArena& aArena, const TSeedPassage&
 
 bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedStatus>& aChanges, qint64 aUserXId) {
     bool all = true;
-    for (const TSeedStatus& c : aChanges) {
+    for (qsizetype i = 0; i < aChanges.size(); ++i) {
+        const TSeedStatus& c = aChanges.at(i);
+        // A cancellation the member stays in is the server's, plans and
+        // quotas with it; one she returns from is a state of her past.
+        const bool returns = c.Returns || std::any_of(aChanges.cbegin() + i + 1, aChanges.cend(),
+                                                      [](const TSeedStatus& aLater) { return aLater.Kind == TSeedStatus::Enable; });
         ServerMemberState::TResult r;
         switch (c.Kind) {
         case TSeedStatus::Subscribe: r = ServerMemberState::Subscribe(aStore, aMember, c.State, c.From, c.Reason, aUserXId); break;
-        case TSeedStatus::Cancel: r = ServerMemberState::Cancel(aStore, aMember, c.From, c.Reason, aUserXId); break;
+        case TSeedStatus::Cancel:
+            r = returns ? ServerMemberState::Cancel(aStore, aMember, c.From, c.Reason, aUserXId)
+                        : ServerMemberState::CancelWithPlans(aStore, aMember, c.From, c.Reason, aUserXId);
+            break;
         case TSeedStatus::Enable: r = ServerMemberState::Enable(aStore, aMember, c.From, c.Reason, aUserXId); break;
         case TSeedStatus::StandBy: r = ServerMemberState::StandBy(aStore, aMember, c.From, c.To, c.Reason, aUserXId); break;
         }

@@ -85,22 +85,31 @@ void SeedOpeningStock(TServerStore& aStore, const QList<TSeedOpeningStock>& aPro
 // A member's registration and later status changes as the program makes
 // them (Server.MemberState), in date order, at the seed's clock: the
 // member's column is then what its status periods say at the seed's now.
-// A change may be scheduled (start after now). False (and the change left
-// out) when an operation refuses.
+// A change may be scheduled (start after now). A cancellation the member
+// stays in (no re-enrolment after it in her story) is the server's whole
+// cancel: her plans end and her pending quotas from its day go, so the
+// seeds cancel a member after giving her what she had. False (and the
+// change left out) when an operation refuses.
 struct TSeedStatus {
     enum TKind { Subscribe, Cancel, Enable, StandBy } Kind = Subscribe;
     TDateTime From;
     TDateTime To;  // a suspension's last day
     qint64 Reason = 0;
     int State = 1;  // a subscription's state: active, or pending (2)
+    // A cancellation the member's story re-enrols from later: what the seeds
+    // give her is of her return, so it ends none of it.
+    bool Returns = false;
 };
 inline TSeedStatus SeedSubscribed(const TDateTime& aFrom, qint64 aReason = 0, int aState = 1) {
-    return {TSeedStatus::Subscribe, aFrom, {}, aReason, aState};
+    return {TSeedStatus::Subscribe, aFrom, {}, aReason, aState, false};
 }
-inline TSeedStatus SeedCancelled(const TDateTime& aFrom, qint64 aReason = 0) { return {TSeedStatus::Cancel, aFrom, {}, aReason, 1}; }
-inline TSeedStatus SeedEnabled(const TDateTime& aFrom, qint64 aReason = 0) { return {TSeedStatus::Enable, aFrom, {}, aReason, 1}; }
+inline TSeedStatus SeedCancelled(const TDateTime& aFrom, qint64 aReason = 0) { return {TSeedStatus::Cancel, aFrom, {}, aReason, 1, false}; }
+inline TSeedStatus SeedCancelledForAWhile(const TDateTime& aFrom, qint64 aReason = 0) {
+    return {TSeedStatus::Cancel, aFrom, {}, aReason, 1, true};
+}
+inline TSeedStatus SeedEnabled(const TDateTime& aFrom, qint64 aReason = 0) { return {TSeedStatus::Enable, aFrom, {}, aReason, 1, false}; }
 inline TSeedStatus SeedSuspended(const TDateTime& aFrom, const TDateTime& aTo, qint64 aReason = 0) {
-    return {TSeedStatus::StandBy, aFrom, aTo, aReason, 1};
+    return {TSeedStatus::StandBy, aFrom, aTo, aReason, 1, false};
 }
 bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedStatus>& aChanges, qint64 aUserXId = 0);
 

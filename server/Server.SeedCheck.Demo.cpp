@@ -1,5 +1,6 @@
 // The self-check's invariants of what the demo bills and teaches: quotas
-// of one period of their plan each, agenda categories and class groups
+// of one period of their plan each, nothing billed to a cancelled member
+// after her cancellation, agenda categories and class groups
 // once, classes given by trainers who still work here.
 
 #include "Server.SeedCheck.h"
@@ -8,6 +9,8 @@
 #include "Server.PerPayRules.h"
 #include "Server.SeedCheck.Tally.h"
 #include "Server.Store.h"
+
+#include "DB.SchemaEnum.h"
 
 #include <QDate>
 #include <QHash>
@@ -67,6 +70,43 @@ std::optional<TFault> QuotasSpanTheirPeriods(TServerStore& aStore) {
                 .arg(it->Text(), DayText(last));
         });
     }
+    return faults.Result();
+}
+
+std::optional<TFault> CancelledMembersBillNothing(TServerStore& aStore) {
+    // Each member whose last period is a cancellation (in effect or
+    // scheduled), from its first day.
+    const QString cancelled = QStringLiteral(
+        "(SELECT s.\"MemberId\" AS \"Member\", s.\"StartStatus\" AS \"Since\" FROM \"MbrStat\" s WHERE s.\"MemberStatusId\" = 4 "
+        "AND NOT EXISTS (SELECT 1 FROM \"MbrStat\" l WHERE l.\"MemberId\" = s.\"MemberId\" AND (l.\"StartStatus\" > s.\"StartStatus\" "
+        "OR (l.\"StartStatus\" = s.\"StartStatus\" AND l.\"Id\" > s.\"Id\")))) c JOIN \"Custom\" cu ON cu.\"Id\" = c.\"Member\"");
+    TFaultTally faults(QStringLiteral("cancelled members bill nothing after their cancellation"));
+    {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT cu.\"CustomCod\", c.\"Since\", p.\"Id\", COALESCE(pr.\"ProductCode\", ''), "
+                                                      "COALESCE(p.\"Canceled\", 0), p.\"CanceledIn\", p.\"EndOfAgreement\" FROM ") +
+                                           cancelled +
+                                           QStringLiteral(" JOIN \"Ent_Pro\" p ON p.\"MemberId\" = c.\"Member\" LEFT JOIN \"Product\" pr ON pr.\"Id\" = p.\"PerProdId\" "
+                                                          "WHERE (COALESCE(p.\"Canceled\", 0) = 0 AND (p.\"EndOfAgreement\" IS NULL OR p.\"EndOfAgreement\" > c.\"Since\")) "
+                                                          "OR (COALESCE(p.\"Canceled\", 0) <> 0 AND p.\"CanceledIn\" > c.\"Since\") ORDER BY cu.\"CustomCod\", p.\"Id\""));
+        while (q.Next())
+            faults.Offends([&] {
+                const QString how = q.Int(4) != 0      ? QStringLiteral("cancelled only from %1").arg(DayText(q.Int(5)))
+                                    : q.IsNull(6) ? QStringLiteral("running")
+                                                  : QStringLiteral("running to %1").arg(DayText(q.Int(6)));
+                return QStringLiteral("member %1, cancelled from %2, has plan #%3 (%4) %5").arg(q.Text(0), DayText(q.Int(1))).arg(q.Int(2)).arg(q.Text(3), how);
+            });
+    }
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT cu.\"CustomCod\", c.\"Since\", pp.\"Id\", pp.\"BeginDate\", pp.\"EndDate\" FROM ") + cancelled +
+                                       QStringLiteral(" JOIN \"PerPay\" pp ON COALESCE(pp.\"MemberId\", pp.\"EntityId\") = c.\"Member\" WHERE pp.\"PPStateId\" = ? "
+                                                      "AND pp.\"EndDate\" >= c.\"Since\" ORDER BY cu.\"CustomCod\", pp.\"BeginDate\""),
+                   {int(TPPState::ppsUnpaid)});
+    while (q.Next())
+        faults.Offends([&] {
+            return QStringLiteral("member %1, cancelled from %2, has pending quota #%3 from %4 to %5")
+                .arg(q.Text(0), DayText(q.Int(1)))
+                .arg(q.Int(2))
+                .arg(DayText(q.Int(3)), DayText(q.Int(4)));
+        });
     return faults.Result();
 }
 

@@ -484,7 +484,8 @@ QList<TFault> Run(TServerStore& aStore, const TContext& aContext) {
                                     StatusColumnIsHistory(aStore, aContext.Now),
                                     StatesFollowPayments(aStore, aContext.Now), StockIsDocuments(aStore),
                                     DocumentsAddUp(aStore), SignaturesVerify(aStore), RunsMatchTheirFiles(aStore), TaxNumbersAreValid(aStore),
-                                    ArchiveLinksAnswer(aStore, aContext), QuotasSpanTheirPeriods(aStore), AgendaCategoriesOnce(aStore),
+                                    ArchiveLinksAnswer(aStore, aContext), QuotasSpanTheirPeriods(aStore), CancelledMembersBillNothing(aStore),
+                                    AgendaCategoriesOnce(aStore),
                                     ClassGroupsOnce(aStore), TrainersWhoTeachWork(aStore, aContext.Now)})
         if (f) out << *f;
     return out;

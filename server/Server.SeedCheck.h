@@ -35,6 +35,10 @@
 //     of it (a month, three months, a year, or its days), as the plans tab
 //     bills it; only a member plan's first quota may be shorter, for less
 //     than the plan's price (pro rata)
+//   cancelled members bill nothing after their cancellation: no member
+//     whose last period is a cancellation (in effect or scheduled) has a
+//     plan running past its first day, or a pending quota whose period
+//     reaches it (what the server's cancel ends)
 //   agenda categories once, class groups once: no title given twice
 //   trainers who teach work here: no active schedule, and no class from
 //     today on, is given by an inactive trainer
@@ -79,6 +83,7 @@ std::optional<TFault> TaxNumbersAreValid(TServerStore& aStore);
 std::optional<TFault> ArchiveLinksAnswer(TServerStore& aStore, const TContext& aContext);
 // What the demo bills and teaches (Server.SeedCheck.Demo.cpp).
 std::optional<TFault> QuotasSpanTheirPeriods(TServerStore& aStore);
+std::optional<TFault> CancelledMembersBillNothing(TServerStore& aStore);
 std::optional<TFault> AgendaCategoriesOnce(TServerStore& aStore);
 std::optional<TFault> ClassGroupsOnce(TServerStore& aStore);
 std::optional<TFault> TrainersWhoTeachWork(TServerStore& aStore, const TDateTime& aNow);

@@ -30,57 +30,12 @@ QByteArray Answer(const ServerMemberState::TResult& aResult, qint64 aId) { retur
 
 qint64 CallerOf(const TCallContext& c) { return c.Session ? c.Session->UserXId : 0; }
 
-// What a cancellation ended of the member's plans and quotas.
-struct TEnded {
-    int Plans = 0;
-    int Quotas = 0;
-    QString Text() const {
-        QString text = Plans == 1 ? QStringLiteral("Foi cancelado 1 plano") : QStringLiteral("Foram cancelados %1 planos").arg(Plans);
-        return text + (Quotas == 1 ? QStringLiteral(" e eliminada 1 quota.") : QStringLiteral(" e eliminadas %1 quotas.").arg(Quotas));
-    }
-};
-
-// A member's cancellation from aDate (0: today, and every pending quota,
-// past ones too), with its plans: each plan still running then is
-// cancelled through the plan's own cancel, with its pending quotas from the
-// date, and then the member's pending quotas of no plan running. What it
-// ended is kept with the cancellation's period, for its undo. A scheduled
-// cancellation it replaces gets back what it had ended first.
-ServerMemberState::TResult CancelWithPlans(TCallContext& c, qint64 aMember, const TDateTime& aDate, qint64 aReason, TEnded& aEnded) {
-    ServerMemberState::TResult r = ServerMemberState::Cancel(c.Store, aMember, aDate, aReason, CallerOf(c));
-    if (r.Replaced > 0) ServerMemberState::RestoreKept(c.Store, r.Replaced);
-    if (!r.Success) return r;
-    const TDateTime from = aDate.IsZero() ? TDateTime() : aDate.DatePart();
-    const TDateTime day = from.IsZero() ? NowOf(c.Store).DatePart() : from;
-    const qint64 period = r.PeriodId;
-    const auto keep = [&c, period](qint64 aQuota) { ServerMemberState::KeepQuotaRemoved(c.Store, period, aQuota); };
-    for (qint64 plan : AllKeys(c.Store,
-                               QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND COALESCE(\"Canceled\", 0) = 0 "
-                                              "AND (\"EndOfAgreement\" IS NULL OR \"EndOfAgreement\" > ?) ORDER BY \"Id\""),
-                               {aMember, day.Ms()})) {
-        int dropped = 0;
-        const auto count = [&keep, &dropped](qint64 aQuota) {
-            keep(aQuota);
-            ++dropped;
-        };
-        if (!ServerPerPay::CancelMemberPlan(c, plan, from, count).Success) continue;
-        ServerMemberState::KeepPlanEnded(c.Store, period, plan);
-        ++aEnded.Plans;
-        aEnded.Quotas += dropped;
-    }
-    aEnded.Quotas += ServerPerPay::DropPendingQuotas(c, QStringLiteral("COALESCE(q.\"MemberId\", q.\"EntityId\") = ?"), {aMember}, from, keep);
-    return r;
-}
-
 // Cancel(member, date, reason): date 0 cancels today, with every pending fee;
 // a future date schedules the cancellation. A scheduled cancellation is
 // replaced by the new one. The answer tells what it ended.
 QByteArray MemberCancel(TCallContext& c) {
     const qint64 id = c.Arg(0).Int;
-    TEnded ended;
-    ServerMemberState::TResult r = CancelWithPlans(c, id, c.Arg(1).Dt, c.Arg(2).Int, ended);
-    if (r.Success) r.Message += QLatin1Char(' ') + ended.Text();
-    return Answer(r, id);
+    return Answer(ServerMemberState::CancelWithPlans(c.Store, id, c.Arg(1).Dt, c.Arg(2).Int, CallerOf(c)), id);
 }
 
 // BatchCancel(members, date, reason): each member cancelled as Cancel does.
@@ -107,18 +62,18 @@ QByteArray MemberBatchCancel(TCallContext& c) {
     }
     const TDateTime from = c.Arg(1).Dt.IsZero() ? TDateTime() : c.Arg(1).Dt.DatePart();
     int done = 0;
-    TEnded ended;
+    int quotas = 0;
     QStringList refused;
     for (qint64 id : members) {
-        const ServerMemberState::TResult r = CancelWithPlans(c, id, from, reason, ended);
+        const ServerMemberState::TCancelled r = ServerMemberState::CancelWithPlans(c.Store, id, from, reason, CallerOf(c));
         if (!r.Success) {
             refused << r.Message;
             continue;
         }
         ++done;
+        quotas += r.Quotas;
     }
     refused.removeDuplicates();
-    const int quotas = ended.Quotas;
     QString text = done == 1 ? QStringLiteral("Foi cancelada 1 inscrição") : QStringLiteral("Foram canceladas %1 inscrições").arg(done);
     text += quotas == 1 ? QStringLiteral(" e eliminada 1 quota pendente.") : QStringLiteral(" e eliminadas %1 quotas pendentes.").arg(quotas);
     if (!refused.isEmpty()) text += QLatin1Char('\n') + refused.join(QLatin1Char('\n'));

@@ -99,11 +99,21 @@ QList<TQuotaRow> QuotasWhere(TServerStore& aStore, const QString& aWhere, const 
     return rows;
 }
 
-void TouchQuota(TCallContext& c, qint64 aId) {
-    const qint64 now = NowOf(c.Store).Ms();
-    c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"Changed\" = ?, \"RecVersion\" = ?, \"UserXId\" = ? WHERE \"Id\" = ?"),
-                {now, now, PerPayUser(c) > 0 ? QVariant(PerPayUser(c)) : QVariant(), aId})
+void TouchQuotaIn(TServerStore& aStore, qint64 aUser, qint64 aId) {
+    const qint64 now = NowOf(aStore).Ms();
+    aStore.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"Changed\" = ?, \"RecVersion\" = ?, \"UserXId\" = ? WHERE \"Id\" = ?"),
+               {now, now, aUser > 0 ? QVariant(aUser) : QVariant(), aId})
         .finish();
+}
+
+void TouchQuota(TCallContext& c, qint64 aId) { TouchQuotaIn(c.Store, PerPayUser(c), aId); }
+
+// A quota moved to another period: in or out of the member's suspensions
+// with it.
+void MoveQuota(TCallContext& c, const TQuotaRow& q, const TDateTime& aBegin, const TDateTime& aEnd) {
+    c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"), {aBegin.Ms(), aEnd.Ms(), q.Id}).finish();
+    TouchQuota(c, q.Id);
+    ServerMemberState::FollowSuspension(c.Store, q.Member, q.Id, aBegin);
 }
 
 TQuotaRow SentQuota(TCallContext& c, TDBJsonSerializer& aSerializer) {
@@ -159,7 +169,7 @@ qint64 NewQuotaIn(TServerStore& aStore, qint64 aUser, const TEntProRow& e, const
     pay->SetUserXId(Ref<TUserX>(arena, aUser));
     const qint64 id = aStore.Save(pay);
     // A period the member is suspended in is not billed meanwhile.
-    ServerMemberState::SuspendIfInSuspension(aStore, e.Member, id, TDateTime::FromDate(aBegin));
+    ServerMemberState::FollowSuspension(aStore, e.Member, id, TDateTime::FromDate(aBegin));
     return id;
 }
 
@@ -447,13 +457,7 @@ QByteArray PerPaySetEndDate(TCallContext& c) {
                            q.Id);
     c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"EndDate\" = ? WHERE \"Id\" = ?"), {TDateTime::FromDate(newEnd).Ms(), q.Id}).finish();
     TouchQuota(c, q.Id);
-    for (const TQuotaRow& f : following) {
-        c.Store
-            .Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"),
-                 {f.Begin.AddDays(days).Ms(), f.End.AddDays(days).Ms(), f.Id})
-            .finish();
-        TouchQuota(c, f.Id);
-    }
+    for (const TQuotaRow& f : following) MoveQuota(c, f, f.Begin.AddDays(days), f.End.AddDays(days));
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, q.Id,
                           following.isEmpty() ? QString() : QStringLiteral("Foram movidas %1 quotas seguintes.").arg(following.size()));
 }
@@ -466,6 +470,7 @@ QByteArray PerPayShiftRight(TCallContext& c) {
     if (q.EntPro <= 0) return Refused(QStringLiteral("Esta operação não é permitida em quotas sem plano associado."), q.Id);
     const TEntProRow e = StoredEntPro(c.Store, q.EntPro);
     if (!e.Found || e.Canceled) return Refused(QStringLiteral("O plano está cancelado."), q.Id);
+    if (const QString refusal = ServerMemberState::PlanRefusal(c.Store, e.Member); !refusal.isEmpty()) return Refused(refusal, q.Id);
     const TPlanPeriod period = PeriodOf(c.Store, e.Plan);
     if (!period.Valid()) return Refused(QStringLiteral("O plano não tem período definido."), q.Id);
     const QList<TQuotaRow> moving =
@@ -475,11 +480,7 @@ QByteArray PerPayShiftRight(TCallContext& c) {
     for (auto it = moving.crbegin(); it != moving.crend(); ++it) {
         const QDate b = period.Next(it->Begin.Date());
         const QDate en = period.Next(it->End.Date().addDays(1)).addDays(-1);
-        c.Store
-            .Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"),
-                 {TDateTime::FromDate(b).Ms(), TDateTime::FromDate(en).Ms(), it->Id})
-            .finish();
-        TouchQuota(c, it->Id);
+        MoveQuota(c, *it, TDateTime::FromDate(b), TDateTime::FromDate(en));
     }
     const qint64 id = NewQuota(c, e, period, q.Begin.Date(), q.End.Date());
     return ResponseRecord(true, TSysCRUDOperation::PInserted, id, QStringLiteral("Foi criada 1 quota."));
@@ -490,6 +491,7 @@ QByteArray PerPayRenew(TCallContext& c) {
     const TEntProRow e = StoredEntPro(c.Store, c.Arg(0).Int);
     if (!e.Found) return Refused(QStringLiteral("O plano do cliente já não existe."));
     if (e.Canceled) return Refused(QStringLiteral("O plano está cancelado."), e.Id);
+    if (const QString refusal = ServerMemberState::PlanRefusal(c.Store, e.Member); !refusal.isEmpty()) return Refused(refusal, e.Id);
     const TPlanPeriod period = PeriodOf(c.Store, e.Plan);
     if (!period.Valid()) return Refused(QStringLiteral("O plano não tem período definido."), e.Id);
     QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT MAX(\"EndDate\") FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" <> ?"),
@@ -515,13 +517,7 @@ QByteArray PerPayShiftAll(TCallContext& c) {
         QStringLiteral("q.\"BeginDate\" >= ? AND q.\"BeginDate\" < ? AND q.\"PPStateId\" IN (?, ?, ?) AND EXISTS (SELECT 1 FROM \"Entity\" en "
                        "WHERE en.\"Id\" = COALESCE(q.\"MemberId\", q.\"EntityId\") AND en.\"ClubId\" = ?)"),
         {day.Ms(), day.AddDays(1).Ms(), kPpUnpaid, kPpStandby, kPpAuthorized, club});
-    for (const TQuotaRow& r : rows) {
-        c.Store
-            .Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"),
-                 {r.Begin.AddDays(days).Ms(), r.End.AddDays(days).Ms(), r.Id})
-            .finish();
-        TouchQuota(c, r.Id);
-    }
+    for (const TQuotaRow& r : rows) MoveQuota(c, r, r.Begin.AddDays(days), r.End.AddDays(days));
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, club,
                           rows.size() == 1 ? QStringLiteral("Foi movida 1 quota.") : QStringLiteral("Foram movidas %1 quotas.").arg(rows.size()));
 }
@@ -575,6 +571,7 @@ QByteArray EntProSaveUpdate(TCallContext& c) {
         TEntProRow e = StoredEntPro(c.Store, sent->Id());
         if (!e.Found || e.Member != member) return Refused(QStringLiteral("O plano do cliente já não existe."), sent->Id());
         if (e.Canceled) return Refused(QStringLiteral("O plano está cancelado."), e.Id);
+        if (const QString refusal = ServerMemberState::PlanRefusal(c.Store, member); !refusal.isEmpty()) return Refused(refusal, e.Id);
         const QDate until = sent->EndOfAgreement().HasValue() ? sent->EndOfAgreement().Value().Date().addDays(-1) : start;
         e.End = TDateTime();
         const int made = LaunchEntPro(c, e, start, until);
@@ -584,34 +581,17 @@ QByteArray EntProSaveUpdate(TCallContext& c) {
     // A plan the member's club cannot sell would make quotas no sale takes.
     if (const QString refusal = ServerPlans::PlanRefusalForMember(c.Store, member, plan); !refusal.isEmpty()) return Refused(refusal);
     const ServerPerPay::TOutcome o = LaunchNewEntPro(c, member, plan, start, sent->ExcludedDirectDebit() == 1 ? 1 : 0);
+    if (!o.Success) return Refused(o.Message);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, o.Id, o.Message);
 }
-
-ServerPerPay::TOutcome CancelStoredEntPro(TCallContext& c, qint64 aId, TDateTime aFrom, const ServerPerPay::TBeforeDrop& aBeforeDrop = {});
 
 // Date 0: every pending quota goes, past ones included; else those from the date.
 QByteArray EntProCancel(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     auto* sent = dynamic_cast<TEnt_Pro*>(DecodeEntity(c.Arg(0), TEnt_Pro::StaticMeta, serializer));
     if (!sent) throw BadRequest(QStringLiteral("Falta o plano do cliente."));
-    const ServerPerPay::TOutcome o = CancelStoredEntPro(c, sent->Id(), c.Arg(1).Dt);
+    const ServerPerPay::TOutcome o = ServerPerPay::CancelMemberPlan(c.Store, PerPayUser(c), sent->Id(), c.Arg(1).Dt);
     return o.Success ? ResponseRecord(true, TSysCRUDOperation::PUpdated, o.Id, o.Message) : Refused(o.Message, o.Id);
-}
-
-ServerPerPay::TOutcome CancelStoredEntPro(TCallContext& c, qint64 aId, TDateTime aFrom, const ServerPerPay::TBeforeDrop& aBeforeDrop) {
-    const TEntProRow e = StoredEntPro(c.Store, aId);
-    if (!e.Found) return {false, aId, QStringLiteral("O plano do cliente já não existe.")};
-    if (e.Canceled) return {false, e.Id, QStringLiteral("O plano já está cancelado.")};
-    const TDateTime from = aFrom.DatePart();
-    const int dropped = ServerPerPay::DropPendingQuotas(c, QStringLiteral("q.\"Ent_ProId\" = ?"), {e.Id}, from, aBeforeDrop);
-    const TDateTime now = NowOf(c.Store);
-    c.Store
-        .Run(QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"Canceled\" = 1, \"CanceledIn\" = ?, \"CanceledIn2\" = ?, \"UserXIdCa\" = ?, "
-                            "\"RecVersion\" = ? WHERE \"Id\" = ?"),
-             {(from.IsZero() ? now.DatePart() : from).Ms(), now.Ms(), PerPayUser(c) > 0 ? QVariant(PerPayUser(c)) : QVariant(), now.Ms(), e.Id})
-        .finish();
-    return {true, e.Id,
-            dropped == 1 ? QStringLiteral("Foi eliminada 1 quota pendente.") : QStringLiteral("Foram eliminadas %1 quotas pendentes.").arg(dropped)};
 }
 
 QByteArray EntProExcludeDirectDebit(TCallContext& c) {
@@ -926,6 +906,8 @@ TPlanPeriod PlanPeriodOf(TServerStore& aStore, qint64 aPlan) {
 }
 
 TOutcome LaunchMemberPlan(TServerStore& aStore, const TNewPlan& aPlan) {
+    // A cancelled member gets plans again once re-enrolled.
+    if (const QString refusal = ServerMemberState::PlanRefusal(aStore, aPlan.Member); !refusal.isEmpty()) return TOutcome{false, 0, refusal};
     // A plan given while the member is suspended (or on a day of a suspension
     // scheduled) starts when the suspension ends.
     QDate start = aPlan.Start;
@@ -956,30 +938,55 @@ QList<qint64> QuotasOfMemberPlan(TServerStore& aStore, qint64 aEntPro) {
     return AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = ? ORDER BY \"BeginDate\""), {aEntPro});
 }
 
-TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom, const TBeforeDrop& aBeforeDrop) {
-    return CancelStoredEntPro(c, aEntPro, aFrom, aBeforeDrop);
+TOutcome CancelMemberPlan(TServerStore& aStore, qint64 aUserXId, qint64 aEntPro, TDateTime aFrom, const TBeforeDrop& aBeforeDrop) {
+    const TEntProRow e = StoredEntPro(aStore, aEntPro);
+    if (!e.Found) return {false, aEntPro, QStringLiteral("O plano do cliente já não existe.")};
+    if (e.Canceled) return {false, e.Id, QStringLiteral("O plano já está cancelado.")};
+    const TDateTime from = aFrom.DatePart();
+    const int dropped = DropPendingQuotas(aStore, aUserXId, QStringLiteral("q.\"Ent_ProId\" = ?"), {e.Id}, from, aBeforeDrop);
+    const TDateTime now = NowOf(aStore);
+    aStore
+        .Run(QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"Canceled\" = 1, \"CanceledIn\" = ?, \"CanceledIn2\" = ?, \"UserXIdCa\" = ?, "
+                            "\"RecVersion\" = ? WHERE \"Id\" = ?"),
+             {(from.IsZero() ? now.DatePart() : from).Ms(), now.Ms(), aUserXId > 0 ? QVariant(aUserXId) : QVariant(), now.Ms(), e.Id})
+        .finish();
+    return {true, e.Id,
+            dropped == 1 ? QStringLiteral("Foi eliminada 1 quota pendente.") : QStringLiteral("Foram eliminadas %1 quotas pendentes.").arg(dropped)};
 }
 
-int DropPendingQuotas(TCallContext& c, const QString& aOwner, const QVariantList& aOwnerValues, TDateTime aFrom, const TBeforeDrop& aBeforeDrop) {
+int DropPendingQuotas(TServerStore& aStore, qint64 aUserXId, const QString& aOwner, const QVariantList& aOwnerValues, TDateTime aFrom,
+                      const TBeforeDrop& aBeforeDrop) {
     const TDateTime from = aFrom.DatePart();
     QVariantList values = aOwnerValues;
     values << kPpUnpaid;
     if (!from.IsZero()) values << from.Ms();
     const QList<TQuotaRow> pending = QuotasWhere(
-        c.Store, aOwner + QStringLiteral(" AND q.\"PPStateId\" = ?") + (from.IsZero() ? QString() : QStringLiteral(" AND q.\"EndDate\" >= ?")), values);
+        aStore, aOwner + QStringLiteral(" AND q.\"PPStateId\" = ?") + (from.IsZero() ? QString() : QStringLiteral(" AND q.\"EndDate\" >= ?")), values);
     for (const TQuotaRow& q : pending) {
         if (aBeforeDrop) aBeforeDrop(q.Id);
-        // A quota a document, a direct debit or a payment link names is kept, cancelled.
-        if (FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"ItemPP\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0 ||
-            FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"DebItmD\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0 ||
-            FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"MBPayIt\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0) {
-            c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ? WHERE \"Id\" = ?"), {kPpCancel, q.Id}).finish();
-            TouchQuota(c, q.Id);
-        } else {
-            c.Store.Delete(TPerPay::StaticMeta, q.Id);
+        if (!QuotaIsPointedAt(aStore, q.Id)) {
+            aStore.Delete(TPerPay::StaticMeta, q.Id);
+            continue;
         }
+        // What names the quota keeps it: it is cancelled, and the sessions
+        // of a pack it had not given yet are given no more.
+        aStore.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ? WHERE \"Id\" = ?"), {kPpCancel, q.Id}).finish();
+        TouchQuotaIn(aStore, aUserXId, q.Id);
+        aStore
+            .Run(QStringLiteral("UPDATE main.\"SessioX\" SET \"SessioXStatusId\" = ?, \"RecVersion\" = ? WHERE \"PerPayId\" = ? AND \"SessioXStatusId\" = ?"),
+                 {int(TSessioXStatus::ssCanceled), NowOf(aStore).Ms(), q.Id, int(TSessioXStatus::ssOpen)})
+            .finish();
     }
     return int(pending.size());
+}
+
+bool QuotaIsPointedAt(TServerStore& aStore, qint64 aQuotaId) {
+    // Every record whose link names a quota: a document's line, a direct
+    // debit's line, a payment link's item, a pack's session.
+    for (const char* table : {"ItemPP", "DebItmD", "MBPayIt", "SessioX"})
+        if (FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"%1\" WHERE \"PerPayId\" = ? LIMIT 1").arg(QLatin1String(table)), {aQuotaId}) > 0)
+            return true;
+    return false;
 }
 
 }  // namespace ServerPerPay

@@ -10,6 +10,7 @@
 #include "EnumHelper.h"
 #include "Server.AreaKit.h"
 #include "Server.Filter.h"
+#include "Server.MemberState.h"
 #include "Server.Methods.h"
 #include "Server.Methods.Plans.h"
 #include "Server.PerPayRules.h"
@@ -411,6 +412,12 @@ QByteArray QuotaDashNewPlans(TCallContext& c) {
     // Every member's club must sell the plan before any of them gets it.
     for (qint64 m : members)
         if (const QString refusal = ServerPlans::PlanRefusalForMember(c.Store, m, plan); !refusal.isEmpty()) return Refused(refusal, m);
+    // And none of them may be cancelled: the refusal names whom.
+    for (qint64 m : members)
+        if (const QString refusal = ServerMemberState::PlanRefusal(c.Store, m); !refusal.isEmpty()) {
+            TServerStore::TQuery name(c.Store, QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {m});
+            return Refused(name.Next() ? QStringLiteral("%1: %2").arg(name.Text(0), refusal) : refusal, m);
+        }
     const QDate start = c.Arg(2).Dt.IsZero() ? NowOf(c.Store).Date() : c.Arg(2).Dt.Date();
     for (qint64 m : members) ServerPerPay::NewMemberPlan(c, m, plan, start);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, 0,
@@ -436,7 +443,7 @@ QByteArray QuotaDashCancelPlans(TCallContext& c) {
     QStringList refused;
     int done = 0;
     for (qint64 id : plans) {
-        const ServerPerPay::TOutcome o = ServerPerPay::CancelMemberPlan(c, id, from);
+        const ServerPerPay::TOutcome o = ServerPerPay::CancelMemberPlan(c.Store, c.Session ? c.Session->UserXId : 0, id, from);
         if (o.Success) ++done;
         else refused << o.Message;
     }

@@ -190,7 +190,12 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
             } else c.Kind = TSeedStatus::Enable;
             changes << c;
         }
-        SeedMemberStates(aStore, m->Id(), changes);
+        // What comes before the first cancellation now; the cancellation and
+        // what follows it once the member's quotas are made, so that the
+        // cancel ends them as the server's does.
+        qsizetype cancelAt = 0;
+        while (cancelAt < changes.size() && changes.at(cancelAt).Kind != TSeedStatus::Cancel) ++cancelAt;
+        SeedMemberStates(aStore, m->Id(), changes.mid(0, cancelAt));
 
         // Entries: none, 2 in the last month (a low user), 10, one 45 days ago, one 90 days ago.
         QList<int> entryDays;
@@ -237,6 +242,7 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
             const int months = debt - 1 + (i % 12 >= 6 ? 1 : 0);  // 1 to 5
             for (int k = months; k >= 0; --k) quota(today.addMonths(-k).addDays(-3), k == 0 && i % 2 ? TPPState::ppsPaid : TPPState::ppsUnpaid);
         }
+        SeedMemberStates(aStore, m->Id(), changes.mid(cancelAt));
 
         // NPS answers: none, a detractor, a passive, a promoter, or a promoter then a detractor (the last counts).
         if (question > 0 && i % 5 != 0) {

@@ -7,6 +7,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Seed.h"
 #include "Server.Sepa.h"
+#include "Server.MemberState.h"
 #include "Server.Store.h"
 #include "methods/Server.Methods.DirectDebit.h"
 
@@ -144,12 +145,15 @@ VANTOR_SERVER_SEED(DirectDebit) {
     aStore.Run(QStringLiteral("UPDATE main.\"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ? AND COALESCE(\"CreditorEntity\", '') = ''"),
                {QStringLiteral("PT02ZZZ104752"), account})
         .finish();
-    // Members of the club without a billing holder and without quotas of their own.
-    const QList<qint64> members = AllKeys(
-        aStore,
-        QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE e.\"ClubId\" = ? AND m.\"CustomIdBi\" IS NULL "
-                       "AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q WHERE q.\"MemberId\" = m.\"Id\") ORDER BY m.\"Id\" DESC LIMIT 8"),
-        {club});
+    // Members of the club without a billing holder and without quotas of their
+    // own, whom the server would bill (none cancelled).
+    QList<qint64> members;
+    for (qint64 m : AllKeys(aStore,
+                            QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE e.\"ClubId\" = ? "
+                                           "AND m.\"CustomIdBi\" IS NULL AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q WHERE q.\"MemberId\" = m.\"Id\") "
+                                           "ORDER BY m.\"Id\" DESC"),
+                            {club}))
+        if (members.size() < 8 && ServerMemberState::PlanRefusal(aStore, m).isEmpty()) members << m;
     if (members.size() < 4) return;
     const TDateTime now = aStore.Now();
     const QDate month(now.Date().year(), now.Date().month(), 1);

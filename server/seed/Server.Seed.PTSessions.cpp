@@ -126,11 +126,17 @@ VANTOR_SERVER_SEED(PTSessions) {
                {QStringLiteral("MemberStatusId"), 0}, {QStringLiteral("IdentityCard"), QVariant()},
                {QStringLiteral("PhotoId"), QVariant()}, {QStringLiteral("PhotoIdTN"), QVariant()}, {QStringLiteral("ProspecId"), QVariant()}}}},
             TEntity::StaticMeta);
-        // Members since before their packs; every seventh cancelled of late.
-        QList<TSeedStatus> states{SeedSubscribed(TDateTime::FromDate(QDate(today.year(), today.month(), 1).addMonths(-14)))};
-        if (n % 7 == 6) states << SeedCancelled(TDateTime::FromDate(today.addDays(-10 - n)));
-        SeedMemberStates(aStore, member, states);
-        if (!withPT) continue;
+        // Members since before their packs; every seventh cancelled of late,
+        // as the server cancels one: after its pack, which the cancel ends.
+        SeedMemberStates(aStore, member, {SeedSubscribed(TDateTime::FromDate(QDate(today.year(), today.month(), 1).addMonths(-14)))});
+        const bool leaves = n % 7 == 6;
+        const auto leave = [&] {
+            if (leaves) SeedMemberStates(aStore, member, {SeedCancelled(TDateTime::FromDate(today.addDays(-10 - n)))});
+        };
+        if (!withPT) {
+            leave();
+            continue;
+        }
 
         // The pack began between 13 months and this month; a few were given up.
         const qint64 plan = discounted ? packDiscount : pack;
@@ -225,6 +231,7 @@ VANTOR_SERVER_SEED(PTSessions) {
                 }
             }
         }
+        leave();
     }
 
     // Sessions without quota: given as a courtesy, and one still to book.

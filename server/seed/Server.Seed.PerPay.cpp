@@ -102,7 +102,10 @@ struct TSeedPerPayKit {
                     // Given when it starts, or now for one that starts later.
                     .Given = std::min(TDateTime::FromDate(aStart), TDateTime::Now()),
                     .Guid = QStringLiteral("{5EED0051-0000-4000-8000-%1}").arg(aMember * 1000 + aPlan, 12, 10, QLatin1Char('0'))});
-        if (!o.Success) return {};
+        if (!o.Success) {
+            qWarning("seed: member %lld: %s", aMember, qUtf8Printable(o.Message));
+            return {};
+        }
         return {o.Id, ServerPerPay::QuotasOfMemberPlan(Store, o.Id)};
     }
     // What happened to a quota the plan made: its state (paid settles it

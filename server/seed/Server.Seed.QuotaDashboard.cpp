@@ -11,6 +11,7 @@
 #include "Server.AreaKit.h"
 #include "Server.PerPayRules.h"
 #include "Server.Seed.h"
+#include "Server.MemberState.h"
 #include "Server.Store.h"
 
 #include <QSqlQuery>
@@ -26,11 +27,13 @@ VANTOR_SERVER_SEED(QuotaDashboard) {
     const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
     // The demo's own members (code series S) without any quota, oldest first;
     // not those later areas made for their own screens (whose counts they
-    // check), nor the pending ones (they wait for their first quota).
-    const QList<qint64> members = AllKeys(
-        aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" WHERE c.\"CustomCod\" LIKE 'S%' "
-                               "AND COALESCE(m.\"MemberStatusId\", 0) <> 2 AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q WHERE COALESCE(q.\"MemberId\", q.\"EntityId\") = m.\"Id\") "
-                               "AND NOT EXISTS (SELECT 1 FROM \"Ent_Pro\" e WHERE e.\"MemberId\" = m.\"Id\") ORDER BY m.\"Id\" LIMIT 30"));
+    // check), nor the pending ones (they wait for their first quota), nor
+    // the cancelled ones (the server gives them no plan).
+    QList<qint64> members;
+    for (qint64 m : AllKeys(aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" WHERE c.\"CustomCod\" LIKE 'S%' "
+                                                   "AND COALESCE(m.\"MemberStatusId\", 0) <> 2 AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q WHERE COALESCE(q.\"MemberId\", q.\"EntityId\") = m.\"Id\") "
+                                                   "AND NOT EXISTS (SELECT 1 FROM \"Ent_Pro\" e WHERE e.\"MemberId\" = m.\"Id\") ORDER BY m.\"Id\"")))
+        if (members.size() < 30 && ServerMemberState::PlanRefusal(aStore, m).isEmpty()) members << m;
     const QList<qint64> plans = AllKeys(
         aStore, QStringLiteral("SELECT pp.\"Id\" FROM \"PerProd\" pp JOIN \"Product\" p ON p.\"Id\" = pp.\"Id\" WHERE COALESCE(p.\"SalePrice\", 0) > 0 "
                                "ORDER BY pp.\"Id\" LIMIT 14"));
@@ -48,7 +51,10 @@ VANTOR_SERVER_SEED(QuotaDashboard) {
                      .UserXId = user,
                      .Given = TDateTime::FromDate(first),
                      .Guid = QStringLiteral("{5EED0116-0000-4000-8000-%1}").arg(member, 12, 10, QLatin1Char('0'))});
-        if (!o.Success) continue;
+        if (!o.Success) {
+            qWarning("seed: member %lld: %s", member, qUtf8Printable(o.Message));
+            continue;
+        }
         TObjectArena arena;
         const QList<qint64> quotas = ServerPerPay::QuotasOfMemberPlan(aStore, o.Id);
         for (int i = 0; i < quotas.size(); ++i) {

@@ -51,7 +51,7 @@ VANTOR_SERVER_SEED(Tracking) {
     const TDateTime today = now.DatePart();
     SeedMemberStates(aStore, member->Id(),
                      {SeedSubscribed(today.AddDays(-700), reasonKey("Recomendação de amigo")),
-                      SeedCancelled(today.AddDays(-320), reasonKey("Motivos financeiros"))},
+                      SeedCancelledForAWhile(today.AddDays(-320), reasonKey("Motivos financeiros"))},
                      user ? user->Id() : 0);
     SeedMemberStates(aStore, member->Id(), {SeedEnabled(today.AddDays(-260))});
 

@@ -13,14 +13,19 @@
 #include "DB.Client.DashBoard.h"
 #include "DB.Client.Ent_Pro.h"
 #include "DB.Client.Member.h"
+#include "DB.Client.PerPay.h"
 #include "DB.Client.StatusR.h"
 #include "DB.Client.Trainer.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "DoorTestSupport.h"
 #include "FakeAccessProgram.h"
+#include "Server.AreaKit.h"
 #include "Server.Store.h"
 #include "Sys.Response.Test.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <functional>
 
@@ -546,4 +551,277 @@ TEST_F(MemberStates, ASuspensionSuspendsItsQuotasAndAPlanGivenDuringItStartsAfte
     Succeeds(give(Plan("LIVRE-1"), Today().AddDays(150)));
     EXPECT_EQ(Key(QStringLiteral("SELECT MIN(\"BeginDate\") FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"BeginDate\" > ?"), {m, Today().AddDays(100).Ms()}),
               Today().AddDays(201).Ms());
+}
+
+namespace {
+
+QString DayOf(const TDateTime& aDay) { return aDay.Date().toString(QStringLiteral("dd-MM-yyyy")); }
+
+// A row of a table copied from the first one it holds, under a key of its
+// own, pointing at another quota: a record of that kind naming the quota
+// (its other links to what the demo already holds). Its key.
+qint64 CopyPointingAt(const QString& aTable, qint64 aQuota) {
+    static qint64 next = 900000000;
+    const qint64 id = ++next;
+    Server().RunOnServer([&](TVantorService& s) {
+        QSqlQuery& q = s.Store().Run(QStringLiteral("SELECT * FROM \"%1\" ORDER BY \"Id\" LIMIT 1").arg(aTable));
+        ASSERT_TRUE(q.next()) << "the demo holds a row of " << aTable.toStdString();
+        const QSqlRecord r = q.record();
+        QStringList columns, marks;
+        QVariantList values;
+        for (int i = 0; i < r.count(); ++i) {
+            columns << QStringLiteral("\"%1\"").arg(r.fieldName(i));
+            marks << QStringLiteral("?");
+            values << (r.fieldName(i) == QLatin1String("Id") ? QVariant(id) : r.fieldName(i) == QLatin1String("PerPayId") ? QVariant(aQuota) : q.value(i));
+        }
+        q.finish();
+        s.Store().Run(QStringLiteral("INSERT INTO main.\"%1\" (%2) VALUES (%3)").arg(aTable, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))), values)
+            .finish();
+    });
+    return id;
+}
+
+void DeleteRow(const QString& aTable, qint64 aId) {
+    Server().RunOnServer([&](TVantorService& s) { s.Store().Run(QStringLiteral("DELETE FROM main.\"%1\" WHERE \"Id\" = ?").arg(aTable), {aId}).finish(); });
+}
+
+int QuotaState(qint64 aQuota) { return int(KeyOnServer(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {aQuota})); }
+
+}  // namespace
+
+// A cancelled member gets no plan, nor more quotas of one, until she
+// re-enrols; one with a cancellation scheduled until it is undone. Nothing
+// is written on a refusal; re-enrolled, the plan is hers.
+TEST_F(MemberStates, ACancelledMemberGetsNoPlanUntilSheReEnrols) {
+    TDBClientMember members;
+    const qint64 m = Subscribe({QStringLiteral("Sócia Cancelada Sem Planos")});
+    ASSERT_GT(m, 0);
+    const qint64 plans = CountsOf(m).Running;
+    struct TCase {
+        const char* Name;
+        TDateTime From;
+        QString Refusal;
+    };
+    const TCase cases[] = {
+        {"cancelled from today", Today(), QStringLiteral("O cliente está cancelado. Para lhe adicionar planos, faça primeiro a reinscrição do cliente.")},
+        {"cancellation scheduled", Today().AddDays(12),
+         QStringLiteral("O cliente tem um cancelamento agendado para %1. Para lhe adicionar planos, anule o agendamento do cancelamento.")
+             .arg(DayOf(Today().AddDays(12)))},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Succeeds(members.Cancel(qint32(m), c.From, 0));
+        for (const TDateTime start : {Today(), Today().AddDays(30)}) {
+            const auto refused = GivePlan(m, Plan("LIVRE-1"), start);
+            ASSERT_TRUE(refused);
+            EXPECT_FALSE(refused->Success());
+            EXPECT_EQ(refused->MessageX(), c.Refusal);
+        }
+        // The quotas dashboard's batch names her, and gives the plan to nobody.
+        const qint64 other = Subscribe({QStringLiteral("Sócio Ativo Do Lote")});
+        ASSERT_GT(other, 0);
+        TObjectArena arena;
+        TDBList<TId> batch;
+        for (const qint64 id : {other, m}) {
+            auto* i = arena.Make<TId>();
+            i->SetId(id);
+            batch.Add(i);
+        }
+        const auto both = TDBClientEnt_Pro().BatchSaveUpdate(batch, qint32(Plan("LIVRE-1")), Today());
+        ASSERT_TRUE(both);
+        EXPECT_FALSE(both->Success());
+        EXPECT_EQ(both->MessageX(), QStringLiteral("Sócia Cancelada Sem Planos: ") + c.Refusal);
+        EXPECT_EQ(CountsOf(other).Running, 0);
+        EXPECT_EQ(CountsOf(m).Running, plans) << "no plan written";
+        EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"MemberId\" = ?"), {m}), 0) << "no quota written";
+        Succeeds(members.RevertCancel(qint32(m)));
+    }
+    Succeeds(members.Cancel(qint32(m), Today(), 0));
+    Succeeds(members.Enable(qint32(m), Today(), qint32(LeadSource())));
+    Succeeds(GivePlan(m, Plan("LIVRE-1"), Today()));
+    EXPECT_EQ(CountsOf(m).Running, plans + 1);
+}
+
+// An undo of a cancellation brings back no quota over one of the same plan
+// the member has now (a plan given by another way meanwhile): it names
+// that quota, brings back the rest, and no month is billed twice.
+TEST_F(MemberStates, AnUndoOverANewPlanNamesTheQuotaItCannotRestore) {
+    TDBClientMember members;
+    const qint64 m = Subscribe({QStringLiteral("Sócia Com Plano Novo"), "Clube Centro", {Plan("LIVRE-1")}, Today().AddDays(-40)});
+    ASSERT_GT(m, 0);
+    const qint64 month = Key(QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"BeginDate\" <= ? AND \"EndDate\" >= ?"),
+                             {m, Today().Ms(), Today().Ms()});
+    ASSERT_GT(month, 0);
+    const qint64 begin = Key(QStringLiteral("SELECT \"BeginDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {month});
+    const qint64 end = Key(QStringLiteral("SELECT \"EndDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {month});
+    const qint64 pending = CountsOf(m).Pending;
+    ASSERT_EQ(pending, 2) << "last month's quota and this month's";
+    Succeeds(members.Cancel(qint32(m), TDateTime(), 0));
+    ASSERT_EQ(CountsOf(m).Pending, 0);
+
+    // The same plan again, from this month's quota's first day, as an older server gave it.
+    qint64 given = 0;
+    const qint64 livre = Plan("LIVRE-1");
+    Server().RunOnServer([&](TVantorService& s) {
+        TObjectArena arena;
+        auto* e = arena.Make<TEnt_Pro>();
+        e->SetStartOfAgreement(TDateTime::FromMs(begin));
+        e->SetGuid(QStringLiteral("{5EED0168-0000-4000-8000-%1}").arg(m, 12, 10, QLatin1Char('0')));
+        e->SetCreatedIn(s.Store().Now());
+        e->SetRecVersion(s.Store().Now());
+        e->SetExcludedDirectDebit(0);
+        e->SetMemberId(ServerKit::Ref<TMember>(arena, m));
+        e->SetEntityId(ServerKit::Ref<TEntity>(arena, m));
+        e->SetPerProdId(ServerKit::Ref<TPerProd>(arena, livre));
+        e->SetProductId(ServerKit::Ref<TProduct>(arena, livre));
+        const qint64 plan = s.Store().Save(e);
+        auto* q = arena.Make<TPerPay>();
+        q->SetBeginDate(TDateTime::FromMs(begin));
+        q->SetEndDate(TDateTime::FromMs(end));
+        q->SetPPStateId(0);
+        q->SetDebit(39.9);
+        q->SetRecVersion(s.Store().Now());
+        q->SetEnt_ProId(ServerKit::Ref<TEnt_Pro>(arena, plan));
+        q->SetMemberId(ServerKit::Ref<TMember>(arena, m));
+        q->SetEntityId(ServerKit::Ref<TEntity>(arena, m));
+        q->SetPerProdId(ServerKit::Ref<TPerProd>(arena, livre));
+        q->SetProductId(ServerKit::Ref<TProduct>(arena, livre));
+        given = s.Store().Save(q);
+    });
+    ASSERT_GT(given, 0);
+
+    const auto undone = members.RevertCancel(qint32(m));
+    ASSERT_TRUE(undone);
+    ASSERT_TRUE(undone->Success()) << undone->MessageX().toStdString();
+    const QString text = undone->MessageX();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Foi reposto 1 plano e 1 quota.\n"))) << "last month's" << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Não foi possível repor tudo:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("não foi reposta: o cliente já tem a quota de %1 a %2 do mesmo plano.")
+                                  .arg(DayOf(TDateTime::FromMs(begin)), DayOf(TDateTime::FromMs(end)))))
+        << text.toStdString();
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" <> 4 AND \"BeginDate\" <= ? AND \"EndDate\" >= ?"),
+                  {m, Today().Ms(), Today().Ms()}),
+              1)
+        << "one quota of this month";
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Id\" = ?"), {month}), 0) << "the old one stays out";
+}
+
+// Cancelled from today, a member's quota of this month that a record names
+// (a pack's session, a direct debit's line, a payment link's item, a
+// document's line) is kept with that record, cancelled, and the cancel
+// completes; a pack's sessions not given yet are closed, the given ones
+// stay. The undo brings the quota and its open sessions back.
+TEST_F(MemberStates, ACancelKeepsEveryRecordThatNamesAQuota) {
+    TDBClientMember members;
+    for (const char* table : {"SessioX", "DebItmD", "MBPayIt", "ItemPP"}) {
+        SCOPED_TRACE(table);
+        const qint64 m = Subscribe({QStringLiteral("Sócia Com %1").arg(QLatin1String(table)), "Clube Centro", {Plan("PT10-1")}, Today()});
+        ASSERT_GT(m, 0);
+        const qint64 quota = Key(QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = 0"), {m});
+        ASSERT_GT(quota, 0);
+        QList<qint64> open, done;
+        if (QLatin1String(table) == QLatin1String("SessioX")) {
+            Server().RunOnServer([&](TVantorService& s) {
+                for (int k = 0; k < 3; ++k) {
+                    TObjectArena arena;
+                    auto* session = arena.Make<TSessioX>();
+                    session->SetCreated(s.Store().Now());
+                    session->SetScheduling(s.Store().Now());
+                    session->SetSessionTime(60);
+                    session->SetSessioXStatusId(k == 0 ? qint64(TSessioXStatus::ssDone) : qint64(TSessioXStatus::ssOpen));
+                    if (k == 0) session->SetDoneDate(s.Store().Now());
+                    session->SetRecVersion(s.Store().Now());
+                    session->SetMemberId(ServerKit::Ref<TMember>(arena, m));
+                    session->SetPerPayId(ServerKit::Ref<TPerPay>(arena, quota));
+                    (k == 0 ? done : open) << s.Store().Save(session);
+                }
+            });
+        }
+        const qint64 pointer = open.isEmpty() ? CopyPointingAt(QString::fromLatin1(table), quota) : open.first();
+        const auto session = [](qint64 aId) { return KeyOnServer(QStringLiteral("SELECT \"SessioXStatusId\" FROM \"SessioX\" WHERE \"Id\" = ?"), {aId}); };
+
+        const auto cancelled = members.Cancel(qint32(m), Today(), 0);
+        ASSERT_TRUE(cancelled);
+        ASSERT_TRUE(cancelled->Success()) << cancelled->MessageX().toStdString();
+        EXPECT_TRUE(cancelled->MessageX().endsWith(QStringLiteral("Foi cancelado 1 plano e eliminada 1 quota."))) << cancelled->MessageX().toStdString();
+        EXPECT_EQ(State(m), kCancelled);
+        EXPECT_EQ(QuotaState(quota), int(TPPState::ppsCancel)) << "kept, cancelled";
+        EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"Id\" = ? AND \"PerPayId\" = ?").arg(QLatin1String(table)), {pointer, quota}), 1)
+            << "what names it is kept";
+        for (qint64 s : open) EXPECT_EQ(session(s), qint64(TSessioXStatus::ssCanceled)) << "not given: closed";
+        for (qint64 s : done) EXPECT_EQ(session(s), qint64(TSessioXStatus::ssDone)) << "given: stays";
+
+        const auto undone = members.RevertCancel(qint32(m));
+        ASSERT_TRUE(undone);
+        ASSERT_TRUE(undone->Success()) << undone->MessageX().toStdString();
+        EXPECT_EQ(undone->MessageX(), QStringLiteral("Foi reposto 1 plano e 1 quota."));
+        EXPECT_EQ(QuotaState(quota), int(TPPState::ppsUnpaid));
+        EXPECT_EQ(CountsOf(m).Running, 1);
+        for (qint64 s : open) EXPECT_EQ(session(s), qint64(TSessioXStatus::ssOpen)) << "open again";
+        for (qint64 s : done) EXPECT_EQ(session(s), qint64(TSessioXStatus::ssDone));
+        if (open.isEmpty()) DeleteRow(QString::fromLatin1(table), pointer);
+    }
+}
+
+// "Nesta posição" moves the marked quota and those after it one period on:
+// one moved out of the member's suspension is pending again, the quota made
+// in its place inside the suspension is suspended with it (and pending
+// again with the suspension undone), one moved into a suspension is
+// suspended; one suspended by hand stays so wherever it goes.
+TEST_F(MemberStates, AQuotaMovedInOrOutOfASuspensionFollowsIt) {
+    TDBClientMember members;
+    TDBClientPerPay quotas;
+    const qint64 reason = StandByReason();
+    const auto first = [](qint64 aMember) {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? ORDER BY \"BeginDate\" LIMIT 1"), {aMember});
+    };
+    const auto at = [](qint64 aMember, const TDateTime& aBegin) {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"BeginDate\" = ?"), {aMember, aBegin.Ms()});
+    };
+    const TDateTime next = TDateTime::FromDate(Today().Date().addMonths(1));
+
+    // Out of a suspension running now.
+    const qint64 out = Subscribe({QStringLiteral("Sócia Quota Sai Da Suspensão")});
+    ASSERT_GT(out, 0);
+    Succeeds(GivePlan(out, Plan("LIVRE-1"), Today()));
+    Succeeds(members.StandBy(qint32(out), Today(), Today().AddDays(20), qint32(reason)));
+    const qint64 moved = first(out);
+    ASSERT_EQ(QuotaState(moved), int(TPPState::ppsStandby));
+    Succeeds(quotas.ShiftRightPerPay(qint32(moved)));
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"BeginDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {moved}), next.Ms());
+    EXPECT_EQ(QuotaState(moved), int(TPPState::ppsUnpaid)) << "past the suspension's end";
+    const qint64 made = at(out, Today());
+    ASSERT_GT(made, 0);
+    EXPECT_EQ(QuotaState(made), int(TPPState::ppsStandby)) << "in its place, inside the suspension";
+    const auto removed = members.RemoveStandBy(qint32(out));
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->MessageX(), QStringLiteral("Suspensão anulada. Voltou a ficar pendente 1 quota."));
+    EXPECT_EQ(QuotaState(made), int(TPPState::ppsUnpaid));
+    EXPECT_EQ(QuotaState(moved), int(TPPState::ppsUnpaid));
+
+    // Into a suspension scheduled from next month.
+    const qint64 in = Subscribe({QStringLiteral("Sócia Quota Entra Na Suspensão")});
+    ASSERT_GT(in, 0);
+    Succeeds(GivePlan(in, Plan("LIVRE-1"), Today()));
+    Succeeds(members.StandBy(qint32(in), next, next.AddDays(20), qint32(reason)));
+    const qint64 into = first(in);
+    ASSERT_EQ(QuotaState(into), int(TPPState::ppsUnpaid));
+    Succeeds(quotas.ShiftRightPerPay(qint32(into)));
+    EXPECT_EQ(QuotaState(into), int(TPPState::ppsStandby)) << "now inside the suspension";
+    EXPECT_EQ(QuotaState(at(in, Today())), int(TPPState::ppsUnpaid)) << "in its place, before it";
+    const auto undone = members.RemoveStandBy(qint32(in));
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(undone->MessageX(), QStringLiteral("Suspensão anulada. Voltou a ficar pendente 1 quota."));
+    EXPECT_EQ(QuotaState(into), int(TPPState::ppsUnpaid));
+
+    // Suspended by hand: moved, it stays suspended.
+    const qint64 hand = Subscribe({QStringLiteral("Sócia Quota Suspensa À Mão")});
+    ASSERT_GT(hand, 0);
+    Succeeds(GivePlan(hand, Plan("LIVRE-1"), Today()));
+    const qint64 held = first(hand);
+    Server().RunOnServer([&](TVantorService& s) {
+        s.Store().Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = 2 WHERE \"Id\" = ?"), {held}).finish();
+    });
+    Succeeds(quotas.ShiftRightPerPay(qint32(held)));
+    EXPECT_EQ(QuotaState(held), int(TPPState::ppsStandby));
 }

@@ -179,6 +179,10 @@ TEST_F(SeedSelfCheck, AFreshDemoKeepsEveryInvariant) {
         {"ready archives", "SELECT COUNT(*) FROM \"Saft\" WHERE \"ArchiveStateId\" = 2", 1},
         {"quotas of plans of three months or a year", "SELECT COUNT(*) FROM \"PerPay\" q JOIN \"PerProd\" pp ON pp.\"Id\" = q.\"PerProdId\" "
                                                       "JOIN \"Period\" pe ON pe.\"Id\" = pp.\"PeriodId\" WHERE pe.\"MonthNumber\" > 1", 20},
+        {"plans and quotas cancelled members' cancels ended", "SELECT (SELECT COUNT(*) FROM \"Ent_Pro\" p JOIN \"MbrStat\" s ON s.\"MemberId\" = p.\"MemberId\" "
+                                                           "AND s.\"MemberStatusId\" = 4 AND p.\"CanceledIn\" = s.\"StartStatus\") + (SELECT COUNT(*) FROM "
+                                                           "\"PerPay\" q JOIN \"SessioX\" x ON x.\"PerPayId\" = q.\"Id\" JOIN \"Member\" m ON m.\"Id\" = q.\"MemberId\" "
+                                                           "WHERE q.\"PPStateId\" = 4 AND m.\"MemberStatusId\" = 4)", 5},
         {"agenda categories", "SELECT COUNT(*) FROM \"EventTp\"", 10},
         {"class groups", "SELECT COUNT(*) FROM \"ClassDt\"", 4},
         {"active schedules", "SELECT COUNT(*) FROM \"SchClas\" WHERE \"Enabled\" <> 0", 10},
@@ -394,6 +398,7 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
     const TCheck archives = [&](TServerStore& s) { return SeedCheck::ArchiveLinksAnswer(s, context); };
     const TCheck taxNumbers = [](TServerStore& s) { return SeedCheck::TaxNumbersAreValid(s); };
     const TCheck periods = [](TServerStore& s) { return SeedCheck::QuotasSpanTheirPeriods(s); };
+    const TCheck cancelled = [](TServerStore& s) { return SeedCheck::CancelledMembersBillNothing(s); };
     const TCheck categories = [](TServerStore& s) { return SeedCheck::AgendaCategoriesOnce(s); };
     const TCheck groups = [](TServerStore& s) { return SeedCheck::ClassGroupsOnce(s); };
     const TCheck trainers = [&](TServerStore& s) { return SeedCheck::TrainersWhoTeachWork(s, context.Now); };
@@ -480,6 +485,14 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
          QStringLiteral("SELECT MAX(q.\"Id\") FROM \"PerPay\" q JOIN \"PerProd\" pp ON pp.\"Id\" = q.\"PerProdId\" JOIN \"Period\" pe "
                         "ON pe.\"Id\" = pp.\"PeriodId\" WHERE pe.\"MonthNumber\" = 12"),
          QStringLiteral("UPDATE main.\"PerPay\" SET \"EndDate\" = \"BeginDate\" + 29 * 86400000 WHERE \"Id\" = %1"), QStringLiteral("quota #%1 ")},
+        {"a cancelled member's plan running on", "cancelled members bill nothing after their cancellation", cancelled,
+         QStringLiteral("SELECT MIN(p.\"Id\") FROM \"Ent_Pro\" p JOIN \"Member\" m ON m.\"Id\" = p.\"MemberId\" JOIN \"MbrStat\" s ON s.\"MemberId\" = m.\"Id\" "
+                        "AND s.\"MemberStatusId\" = 4 AND s.\"StartStatus\" = p.\"CanceledIn\" WHERE m.\"MemberStatusId\" = 4"),
+         QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"Canceled\" = 0, \"CanceledIn\" = NULL WHERE \"Id\" = %1"), QStringLiteral("has plan #%1 (")},
+        {"a cancelled member's pack quota pending again", "cancelled members bill nothing after their cancellation", cancelled,
+         QStringLiteral("SELECT MIN(q.\"Id\") FROM \"PerPay\" q JOIN \"SessioX\" x ON x.\"PerPayId\" = q.\"Id\" JOIN \"Member\" m ON m.\"Id\" = q.\"MemberId\" "
+                        "WHERE q.\"PPStateId\" = 4 AND m.\"MemberStatusId\" = 4"),
+         QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = 0 WHERE \"Id\" = %1"), QStringLiteral("has pending quota #%1 from ")},
         {"an agenda category made twice", "agenda categories once", categories,
          QStringLiteral("SELECT MIN(\"Id\") FROM \"EventTp\" WHERE \"Id\" > 0"),
          QStringLiteral("INSERT INTO main.\"EventTp\" (\"Id\", \"Title\", \"EventCategoryId\", \"EventColor\", \"RecVersion\", \"Enabled\") "

@@ -811,6 +811,8 @@ void TFramePerpayV2::RefreshFrame(const TEntity* aEntity, TDateTime aBeginDate, 
     FShowEntityIdList.clear();
     FIsMultipleEntity = false;
     FPermissionOnClub = false;
+    const auto* member = dynamic_cast<const TMember*>(aEntity);
+    FMemberStatus = member ? int(member->MemberStatusId().ValueOrDefault()) : 0;
     TViewModelPerPayV2::TLoad load;
     load.Begin = aBeginDate;
     load.End = TDateTime::FromDate(aEndDate.Date().addMonths(1));
@@ -1318,6 +1320,10 @@ void TFramePerpayV2::OpenWizard(bool aPack) {
     }
     if (FVMPerPay->EntityId() <= PerPayPlan::NoEntity || FVMPerPay->EntityId() == 0) {
         Info(QStringLiteral("Selecione um cliente"));
+        return;
+    }
+    if (const QString refusal = PerPayPlan::AddPlanRefusal(FMemberStatus); !refusal.isEmpty()) {
+        Info(refusal);
         return;
     }
     delete FWizard;

@@ -186,6 +186,7 @@ private:
     bool FIsMultipleEntity = false;
     bool FPermissionOnClub = false;
     bool FUnsavedMember = false;
+    int FMemberStatus = 0;  // the member's state as last loaded (MemberStatusId)
     bool FInitialised = false;
     TDateTime FMinDate, FMaxDate;
     QList<qint64> FPerPayIdList;

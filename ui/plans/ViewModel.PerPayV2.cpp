@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -260,6 +261,11 @@ QString CheckAction(TAction aAction, bool aPermissionOnClub, const std::function
 TDirectDebitQuestion DirectDebitQuestion(bool aExcluded) {
     if (aExcluded) return {QStringLiteral("Pretende <B>incluir </B> este plano no envio para débito direto?"), QStringLiteral("Sim, incluir"), 0};
     return {QStringLiteral("Pretende <B>excluir </B> este plano do envio para débito direto?"), QStringLiteral("Sim, excluir"), 1};
+}
+
+QString AddPlanRefusal(int aMemberStatus) {
+    constexpr int kCancelled = 4;
+    return aMemberStatus == kCancelled ? CancelledRefusal : QString();
 }
 
 TDateTime AddMoreProposal(TDateTime aQuotaEnd) { return aQuotaEnd.DatePart().AddDays(1); }
@@ -715,8 +721,17 @@ int TViewModelPerPayV2::QuotasOfPlans(qint64 aMemberId, const QList<qint64>& aEn
 
 QStringList TViewModelPerPayV2::AddedPlansLines(const TPerPayBatch& aBatch) {
     QStringList lines = aBatch.Refusals;
-    if (aBatch.QuotasMade >= 0) lines << QuotasMadeText(aBatch.QuotasMade);
-    else if (!aBatch.Answers.isEmpty() && aBatch.Answers.last().Success && !aBatch.Answers.last().Message.trimmed().isEmpty())
+    if (aBatch.QuotasMade >= 0) {
+        lines << QuotasMadeText(aBatch.QuotasMade);
+        // What a plan's answer says past its own count (it starts after the
+        // member's suspension), once.
+        static const QRegularExpression count(QStringLiteral("^(Foi gerada 1 quota\\.|Foram geradas \\d+ quotas\\.)\\s*"));
+        for (const TPerPayAnswer& a : aBatch.Answers) {
+            if (!a.Success) continue;
+            const QString note = QString(a.Message).remove(count).trimmed();
+            if (!note.isEmpty() && !lines.contains(note)) lines << note;
+        }
+    } else if (!aBatch.Answers.isEmpty() && aBatch.Answers.last().Success && !aBatch.Answers.last().Message.trimmed().isEmpty())
         lines << aBatch.Answers.last().Message;
     return lines;
 }

@@ -78,6 +78,12 @@ inline const QString ClubRefusal = QStringLiteral("Utilizador sem permissões (c
 inline const QString RoleRefusal = QStringLiteral("Utilizador sem permissões para esta operação.");
 inline const QString SingleRefusal = QStringLiteral("Selecione apenas 1 quota para aplicar esta ação.");
 inline const QString NoPlanRefusal = QStringLiteral("Esta operação não é permitida em quotas sem plano associado.");
+inline const QString CancelledRefusal =
+    QStringLiteral("O cliente está cancelado. Para lhe adicionar planos, faça primeiro a reinscrição do cliente.");
+// Why a member of that state (MemberStatusId, 0 none) is given no plan: a
+// cancelled one until re-enrolled ("" when she may be; the server refuses
+// a cancellation scheduled too, with its date).
+QString AddPlanRefusal(int aMemberStatus);
 // The first refusal of an action for the marked quotas' states ("" when allowed).
 QString CheckAction(TAction aAction, bool aPermissionOnClub, const std::function<bool(quint16)>& aHasRole,
                     const QList<int>& aMarkedStates);
@@ -230,7 +236,9 @@ public:
     // earliest of their starts (on the calling thread).
     static int QuotasOfPlans(qint64 aMemberId, const QList<qint64>& aEntProIds, const TDateTime& aFrom);
     // What the planner says once plans were added: each refusal, then the
-    // quotas the added plans made (one text for the whole pack).
+    // quotas the added plans made (one text for the whole pack), then what
+    // the plans' answers add to their count (a start moved past the
+    // member's suspension).
     static QStringList AddedPlansLines(const TPerPayBatch& aBatch);
     // The SMS credits text for a link, or false with "Serviço indisponível".
     static std::function<QString(int aClubId)>& SmsCredits();

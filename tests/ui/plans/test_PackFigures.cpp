@@ -1,21 +1,28 @@
 // A pack added from the member's quota planner, as the program builds the
 // member editor against the stand-in: the message counts the quotas the
 // pack's plans made, all of them (one text for the whole pack), and the
-// planner shows those quotas; one plan making one quota keeps its text.
+// planner shows those quotas; one plan making one quota keeps its text; a
+// plan added during a suspension says when it starts. A cancelled member's
+// planner adds no plan until she re-enrols, whatever the room beside the
+// side menu.
 
 #include "PlansTestSupport.h"
 
+#include "DB.Client.Member.h"
 #include "DB.Schema.h"
 #include "Frame.Member.CRUD.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.PerProdWizard.SearchV2.h"
 #include "Frame.PerpayV2.h"
+#include "Frame.MyDialog.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
 #include "Ui.GlyphButton.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.PerPayV2.h"
 
 #include <QListView>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -101,6 +108,97 @@ TEST_F(PackFigures, APacksMessageCountsTheQuotasItsPlansMade) {
     EXPECT_EQ(ShownQuotasOfPlansAfter(*planner, beforePlan).size(), 1);
 }
 
+// What the planner says over a member who is suspended today: the plan
+// starts after the suspension, and the server's sentence that says so
+// follows the count.
+TEST_F(PackFigures, APlanAddedDuringASuspensionSaysWhenItStarts) {
+    const qint64 member = NewMember(QStringLiteral("Rita Suspensa Com Plano"));
+    ASSERT_GT(member, 0);
+    const qint32 reason = qint32(Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 2")).toLongLong());
+    const auto suspended = TDBClientMember().StandBy(qint32(member), TDateTime::Today(), TDateTime::Today().AddDays(20), reason);
+    ASSERT_TRUE(suspended && suspended->Success());
+    TFrameMemberCRUD* e = Editor(member);
+    ASSERT_NE(e, nullptr);
+    TFramePerpayV2* planner = Planner(*e);
+    ASSERT_NE(planner, nullptr);
+    const QString day = TDateTime::Today().AddDays(21).Date().toString(QStringLiteral("dd-MM-yyyy"));
+    EXPECT_EQ(AddThroughTheWizard(*e, *planner, false, QStringLiteral("Mensalidade manhãs")),
+              QStringLiteral("Foi gerada 1 quota.\nO plano começa a %1, no fim da suspensão do cliente.").arg(day));
+}
+
+// A cancelled member's planner at 1366x768, beside the side menu's bar and
+// beside its open panel: adding a plan says why not (the wizard stays shut,
+// the message whole in the room), as the server says to a plan sent anyway,
+// and the demo's cancelled pack member shows nothing pending from her
+// cancellation. Re-enrolled, she gets her plan.
+TEST_F(PackFigures, JourneyACancelledMembersPlannerAddsNoPlanUntilSheReEnrols) {
+    const QString refusal = QStringLiteral("O cliente está cancelado. Para lhe adicionar planos, faça primeiro a reinscrição do cliente.");
+    const qint64 member = NewMember(QStringLiteral("Sara Cancelada No Planeador"));
+    ASSERT_GT(member, 0);
+    const auto cancelled = TDBClientMember().Cancel(qint32(member), TDateTime::Today(), 0);
+    ASSERT_TRUE(cancelled && cancelled->Success());
+    const qint64 demo = MemberId("PTS007");
+    ASSERT_GT(demo, 0) << "the demo's member whose pack the cancel ended";
+    const qint64 since = Scalar(QStringLiteral("SELECT MAX(\"StartStatus\") FROM \"MbrStat\" WHERE \"MemberId\" = ? AND \"MemberStatusId\" = 4"), {demo})
+                             .toLongLong();
+    ASSERT_GT(since, 0);
+
+    // The workspace beside the side menu's bar (52) and beside its panel (290), below the window's bar.
+    for (const QSize room : {QSize(1366 - 52, 708), QSize(1366 - 290, 708)}) {
+        SCOPED_TRACE(room.width());
+        for (const qint64 who : {member, demo}) {
+            TFrameMemberCRUD* e = Editor(who);
+            ASSERT_NE(e, nullptr);
+            QWidget* window = e->window();
+            window->resize(room);
+            e->resize(room);
+            TFramePerpayV2* planner = Planner(*e);
+            ASSERT_NE(planner, nullptr);
+            planner->findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+            EXPECT_EQ(PopupText(*planner, TfrFrame::TBasePopup::Info), refusal);
+            for (auto* w : e->findChildren<TFramePerProdWizardSearchV2*>(QStringLiteral("frmPerProdWizardSearch")))
+                EXPECT_FALSE(w->isVisible()) << "the wizard stays shut";
+            if (TFrameMyDialog* d = planner->Dialog(TfrFrame::TBasePopup::Info)) {
+                const QRect shown(d->mapTo(window, QPoint(0, 0)), d->size());
+                EXPECT_TRUE(window->rect().contains(shown)) << "the message whole in the room";
+            }
+            planner->Popup(TfrFrame::TBasePopup::Info)->Close();
+            if (who == demo) {
+                for (const TPerPay* q : planner->ViewModel()->PerPayList())
+                    EXPECT_FALSE(q->PPStateId() == 0 && q->EndDate().Ms() >= since) << "a quota pending from her cancellation: " << q->Id();
+            }
+            CloseEditors();
+        }
+    }
+
+    // A plan sent anyway: the server's refusal is the planner's line.
+    TViewModelPerPayV2 vm;
+    TPerPayOp op;
+    op.Kind = TPerPayOpKind::AddEntPro;
+    op.MemberId = member;
+    op.PlanId = ProductId("MANHAS-1");
+    op.Date = TDateTime::Today();
+    op.PerPay.Caption = QStringLiteral("Mensalidade manhãs");
+    bool done = false;
+    TPerPayBatch batch;
+    vm.Run({op}, [&](const TPerPayBatch& b) {
+        batch = b;
+        done = true;
+    }, [&](const QString&) { done = true; });
+    ASSERT_TRUE(WaitUntil([&] { return done; }, 20000));
+    EXPECT_EQ(TViewModelPerPayV2::AddedPlansLines(batch), QStringList{QStringLiteral("Mensalidade manhãs: ") + refusal});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {member}).toInt(), 0);
+
+    const qint32 source = qint32(Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 0")).toLongLong());
+    const auto back = TDBClientMember().Enable(qint32(member), TDateTime::Today(), source);
+    ASSERT_TRUE(back && back->Success());
+    TFrameMemberCRUD* e = Editor(member);
+    ASSERT_NE(e, nullptr);
+    TFramePerpayV2* planner = Planner(*e);
+    ASSERT_NE(planner, nullptr);
+    EXPECT_EQ(AddThroughTheWizard(*e, *planner, false, QStringLiteral("Mensalidade manhãs")), QStringLiteral("Foi gerada 1 quota."));
+}
+
 TEST(PackFiguresText, QuotasMadeAndTheLinesAfterAddingPlans) {
     EXPECT_EQ(TViewModelPerPayV2::QuotasMadeText(0), QStringLiteral("Foram geradas 0 quotas."));
     EXPECT_EQ(TViewModelPerPayV2::QuotasMadeText(1), QStringLiteral("Foi gerada 1 quota."));
@@ -129,8 +227,19 @@ TEST(PackFiguresText, QuotasMadeAndTheLinesAfterAddingPlans) {
          {QStringLiteral("Não.")}},
         {"no plan added (another operation): the server's text", batch({{true, QStringLiteral("Foi criada 1 quota."), 3}}, {}, -1),
          {QStringLiteral("Foi criada 1 quota.")}},
+        {"a plan starting after the member's suspension: the count, then when it starts",
+         batch({{true, QStringLiteral("Foi gerada 1 quota. O plano começa a 01-04-2027, no fim da suspensão do cliente."), 5}}, {}, 1),
+         {QStringLiteral("Foi gerada 1 quota."), QStringLiteral("O plano começa a 01-04-2027, no fim da suspensão do cliente.")}},
+        {"a pack's two plans after the suspension: the sentence once",
+         batch({{true, QStringLiteral("Foi gerada 1 quota. O plano começa a 01-04-2027, no fim da suspensão do cliente."), 5},
+                {true, QStringLiteral("Foram geradas 0 quotas. O plano começa a 01-04-2027, no fim da suspensão do cliente."), 6}},
+               {}, 1),
+         {QStringLiteral("Foi gerada 1 quota."), QStringLiteral("O plano começa a 01-04-2027, no fim da suspensão do cliente.")}},
     };
     for (const TCase& c : cases) EXPECT_EQ(TViewModelPerPayV2::AddedPlansLines(c.Batch), c.Lines) << c.Name;
+    // Only a cancelled member is told so by the planner itself.
+    for (const int state : {0, 1, 2, 3, 99}) EXPECT_EQ(PerPayPlan::AddPlanRefusal(state), QString()) << state;
+    EXPECT_EQ(PerPayPlan::AddPlanRefusal(4), PerPayPlan::CancelledRefusal);
 }
 
 }  // namespace
