@@ -245,9 +245,12 @@ TEST_F(DocumentPrintStandIn, TicketsPerCopyWithHashAtcudAndIssues) {
         EXPECT_TRUE(b.contains(HashPrint.toLatin1())) << i;
         EXPECT_TRUE(b.contains("ATCUD: " + atcud.toLatin1())) << i;
         EXPECT_TRUE(b.contains(QByteArray::fromHex("1d763000"))) << "QR raster " << i;
-        // The line with its quantity, the rate of its tax row and its amount.
+        // The line with its quantity, unit price, the rate of its tax row and its amount.
         // The amounts as the screens write them; the QR code keeps its own notation.
-        EXPECT_TRUE(b.contains("Garrafa de \xe1gua" + QByteArray(16, ' ') + "2    23     " + TFormatSettings::FixedText(24.6).toLatin1())) << i;
+        EXPECT_TRUE(b.contains("Descri\xe7\xe3o          Qtd.     Pre\xe7o  IVA     Valor")) << i;
+        EXPECT_TRUE(b.contains("Garrafa de \xe1gua       2     " + TFormatSettings::FixedText(12.3).toLatin1() + "   23     " +
+                               TFormatSettings::FixedText(24.6).toLatin1()))
+            << i;
         EXPECT_TRUE(b.contains("Total do Documento:")) << i;
     }
     // The QR text names the stored document.
@@ -439,6 +442,10 @@ TEST_F(DocumentPrintStandIn, A4AndA5PdfsCopyByCopy) {
     // Saved from the preview under its number, never the temporary file's name.
     EXPECT_EQ(temp->SaveName(), TDocumentPrintTexts::SaveFileName(DocumentNo));
     EXPECT_TRUE(PdfText(path).contains(QStringLiteral("TotaldoDocumento:") + TFormatSettings::FixedText(24.6))) << PdfText(path).left(600).toStdString();
+    // Each line with its unit price, on A4 and on A5: quantity, price, rate, amount.
+    const QString line = QStringLiteral("Garrafadeágua2") + TFormatSettings::FixedText(12.3) + QStringLiteral("23%") + TFormatSettings::FixedText(24.6);
+    EXPECT_TRUE(PdfText(path).contains(line)) << PdfText(path).left(800).toStdString();
+    EXPECT_TRUE(PdfText(shown[0]->Path()).contains(line)) << PdfText(shown[0]->Path()).left(800).toStdString();
     temp.reset();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(print.PrintA4A5(preview, QString()));
