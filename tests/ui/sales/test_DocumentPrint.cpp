@@ -120,6 +120,42 @@ TEST(DocumentPrintTexts, ReceiptTicketHasNoFiscalParts) {
         EXPECT_LE(QByteArray(line).replace("\x1bG1", "").replace("\x1bG0", "").trimmed().size(), 48) << line.toStdString();
 }
 
+// The lines of a ticket: each with its unit price; a description longer than
+// its column takes whole lines of its own over the figures, none of it cut,
+// and every line holds the 48 columns.
+TEST(DocumentPrintTexts, TicketLinesShowTheirUnitPriceAndWholeDescriptions) {
+    TInvoiceView v;
+    v.SetDocumentName(QStringLiteral("Fatura-recibo"));
+    v.SetDocumentNo(QStringLiteral("FR C12027/1"));
+    const auto line = [&v](const char* aCode, const QString& aDescription, double aQuantity, double aPrice) {
+        auto* i = v.DocumentInvoiceItemList().Own(std::make_unique<TDocumentInvoiceItemView>());
+        i->SetProductCode(QString::fromLatin1(aCode));
+        i->SetDescription(aDescription);
+        i->SetQuantity(aQuantity);
+        i->SetUnitPriceWithTax(aPrice);
+        i->SetTaxPercent(23);
+        i->SetAmountTotal(aQuantity * aPrice);
+    };
+    line("MANHAS-1", QStringLiteral("Mensalidade Manhãs com acesso ao ginásio"), 1, 29.9);
+    line("AGUA50", QStringLiteral("Água 50 cl"), 2, 1);
+    const QByteArray b = TPrintDocumentTicket::InvoiceBytes(v, TTicketLayout());
+    const QList<QByteArray> lines = TicketTextLines(b);
+    const auto at = [&lines](const QByteArray& aText) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(aText)) return i;
+        return -1;
+    };
+    const QByteArray money = TFormatSettings::FixedText(29.9).toLatin1(), one = TFormatSettings::FixedText(1).toLatin1(),
+                     two = TFormatSettings::FixedText(2).toLatin1();
+    const int described = at("Mensalidade Manh\xe3s com acesso ao gin\xe1sio");
+    ASSERT_GE(described, 0) << "the description whole, on a line of its own";
+    ASSERT_LT(described + 1, lines.size());
+    EXPECT_EQ(lines[described + 1].trimmed(), "1     " + money + "   23     " + money) << "its figures under it";
+    EXPECT_GE(at("\xc1gua 50 cl            2      " + one + "   23      " + two), 0) << "a short one on the row of its figures";
+    for (const QByteArray& l : lines)
+        EXPECT_LE(QByteArray(l).replace("\x1bG1", "").replace("\x1bG0", "").trimmed().size(), 48) << l.toStdString();
+}
+
 // A type and a series of their own, signed, and one saved sale.
 class DocumentPrintStandIn : public DCTest::TStandInFixture {
 protected:
