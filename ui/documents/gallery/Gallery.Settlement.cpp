@@ -154,8 +154,11 @@ VANTOR_GALLERY_SHOT(
     &DetailLoaded, [](QWidget* w) {
         SettleClick(w, "btnOptions");
         SettleClick(w, "lbiPrintOptions");
-        if (auto* a4 = w->findChild<QRadioButton*>(QStringLiteral("rbA4"))) a4->setChecked(true);
-        SettleClick(w, "btnPrintConfirm");
+        // The detail's own options (the credit note and the receipt hold theirs).
+        QWidget* options = w->findChild<QWidget*>(QStringLiteral("gplPrintOptions"), Qt::FindDirectChildrenOnly);
+        if (!options) return;
+        if (auto* a4 = options->findChild<QRadioButton*>(QStringLiteral("rbA4"))) a4->setChecked(true);
+        SettleClick(options, "btnPrintConfirm");
     })
 
 VANTOR_GALLERY_SHOT(
