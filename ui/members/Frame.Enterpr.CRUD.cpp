@@ -21,7 +21,7 @@
 #include "Frame.Navigation.h"
 #include "Members.Layout.h"
 #include "Members.Widgets.h"
-#include "Record.Follow.h"
+#include "Record.Changes.h"
 #include "Screen.Open.h"
 #include "Sys.BindSource.h"
 #include "Sys.VarPermissions.h"
