@@ -21,7 +21,7 @@
 #include "Frame.Navigation.h"
 #include "Members.Layout.h"
 #include "Members.Widgets.h"
-#include "Record.Changes.h"
+#include "Record.Follow.h"
 #include "Screen.Open.h"
 #include "Sys.BindSource.h"
 #include "Sys.VarPermissions.h"
@@ -104,12 +104,6 @@ void TFrameEnterprCRUD::Build() {
     setObjectName(QStringLiteral("TFrameEnterprCRUD"));
     FVMEnterprCRUD = new TViewModelEnterprCRUD(this);
     WatchRecord(FVMEnterprCRUD, &TViewModelEnterprCRUD::EnterprChanged);
-    // Documents of the company written elsewhere (a sale, a receipt, a
-    // credit note, a direct-debit run): its current account reads them again.
-    connect(&TRecordChanges::GetInstance(), &TRecordChanges::Changed, this, [this](const TRecordChange& aChange) {
-        if (!RecordChangeKinds::Documents().contains(aChange.Kind) || !aChange.Touches(EnterprId()) || aChange.IsFrom(FEntityDocumen)) return;
-        if (auto* account = dynamic_cast<iEnterprSubFrame*>(FEntityDocumen)) account->ShowEnterpr(FVMEnterprCRUD->Enterpr());
-    });
     // The company's name and code, and the search for another company.
     FHeaderEntity = TFrameHeaderEntity::TaxPayerHeader(BuildHeaderRow(), this, this, &TFrameHeaderEntity::ConfigureSearchForEnterpr);
     HeaderLayout()->addWidget(FHeaderEntity);
@@ -193,6 +187,15 @@ void TFrameEnterprCRUD::Build() {
         FEntityDocumen = new TMemberSubFramePlaceholder(FTabCurrAcc, EditorSlotPlace(UnbuiltEditor, account), account.Caption);
     }
     accLay->addWidget(FEntityDocumen, 1);
+    // Documents of the company written elsewhere (a sale, a receipt, a
+    // credit note, a direct-debit run): its current account reads them
+    // again, and with them the balance the editor shows. The account's own
+    // detail reloads it itself.
+    auto* documents = new TRecordFollower(this, RecordChangeKinds::Documents(), [this] {
+        if (auto* account = dynamic_cast<iEnterprSubFrame*>(FEntityDocumen)) account->ShowEnterpr(FVMEnterprCRUD->Enterpr());
+    }, &FVMEnterprCRUD->Tasks());
+    documents->SetOwner(FEntityDocumen);
+    documents->SetCustomers([this] { return QList<qint64>{EnterprId()}; });
     FTabs->addTab(FTabCurrAcc, QStringLiteral("Conta Corrente"));
     FinishBuild();
 

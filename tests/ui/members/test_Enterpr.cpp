@@ -328,8 +328,11 @@ TEST_F(EnterprEditor, TheCurrentAccountReadsAgainWhenTheCompanysDocumentsChangeE
     const qint32 id = SavedCompany(QStringLiteral("Conta Viva"));
     ASSERT_GT(id, 0);
     std::unique_ptr<TFrameEnterprCRUD> frame = Opened(id);
+    frame->resize(1366, 768);
+    frame->show();
     auto* account = dynamic_cast<TFrameEntityDocumen*>(frame->SubFrame(TFrameEnterprCRUD::sfEntityDocumen));
     ASSERT_NE(account, nullptr) << "the documents area's current account";
+    ASSERT_TRUE(WaitForTasks());
     const QObject elsewhere;
     struct TCase {
         TRecordChangeKind Kind;
