@@ -259,6 +259,14 @@ bool TSysMisc::SMSCellPhoneValidate(QString& aCellPhone, QString& aCellPhoneErro
     return valid;
 }
 
+QString TSysMisc::DocumentCustomerName(const QString& aCode, const QString& aName) {
+    return aCode.trimmed().isEmpty() && aName.trimmed().isEmpty() ? QStringLiteral("Consumidor final") : aName;
+}
+
+QString TSysMisc::DocumentCustomerTaxNumber(const QString& aNumber) {
+    return aNumber.trimmed().isEmpty() ? FinalConsumerTaxNumber() : aNumber;
+}
+
 bool TSysMisc::IsValidTaxRegistratioNumber(QString& PTaxRegistrationNr, const QString& PCountryCode) {
     PTaxRegistrationNr.remove(u' ');
     const QString& nr = PTaxRegistrationNr;

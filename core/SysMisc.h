@@ -35,6 +35,13 @@ public:
     static bool IsValidTaxRegistratioNumber(QString& PTaxRegistrationNr, const QString& PCountryCode);
     // The number a document names the final consumer by.
     static QString FinalConsumerTaxNumber() { return QStringLiteral("999999990"); }
+    // A document's customer as the lists show it, as its print and the tax
+    // file name it: a sale to nobody (no code, no name) is the final
+    // consumer's ("Consumidor final"), and a document without a NIF (a
+    // walk-in sale, a customer who has none) carries the final consumer's
+    // number.
+    static QString DocumentCustomerName(const QString& aCode, const QString& aName);
+    static QString DocumentCustomerTaxNumber(const QString& aNumber);
     // Where a tax number is kept: a person's or a company's record, where the
     // final consumer's number names nobody, or a document, where it names the
     // final consumer.

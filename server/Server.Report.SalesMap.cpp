@@ -5,6 +5,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
+#include "SysMisc.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -383,8 +384,10 @@ QByteArray SalesMapReportPdf(const QList<TReportValue>& aValues) {
             }
             TMapRow r;
             r.Kind = cancelled ? TMapRowKind::Cancelled : TMapRowKind::Document;
+            // The customer as the screen's map shows it.
             r.Cells = {d->DocumentNo() + (cancelled ? QStringLiteral(" (anulado)") : QString()), d->EntityCode().ValueOrDefault(),
-                       d->EntityName().ValueOrDefault(), d->TaxRegistrationNr().ValueOrDefault(), MapMoney(MapCents(d->DiscountTotal())),
+                       TSysMisc::DocumentCustomerName(d->EntityCode().ValueOrDefault(), d->EntityName().ValueOrDefault()),
+                       TSysMisc::DocumentCustomerTaxNumber(d->TaxRegistrationNr().ValueOrDefault()), MapMoney(MapCents(d->DiscountTotal())),
                        MapMoney(MapCents(d->NetTotal())), MapMoney(MapCents(d->TaxAmount())), MapMoney(MapCents(d->GrossTotal()))};
             rows.push_back(std::move(r));
         }

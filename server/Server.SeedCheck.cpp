@@ -439,6 +439,12 @@ std::optional<TFault> TaxNumbersAreValid(TServerStore& aStore) {
                         "ORDER BY d.\"Id\"")},
     };
     TFaultTally faults(QStringLiteral("tax numbers are valid"));
+    // A company customer bills under its NIF: one without it is a fault of the data.
+    {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT n.\"Id\" FROM \"Enterpr\" n LEFT JOIN \"EntDoc\" d ON d.\"Id\" = n.\"Id\" "
+                                                      "WHERE TRIM(COALESCE(d.\"TaxPayerNumber\", '')) = '' ORDER BY n.\"Id\""));
+        while (q.Next()) faults.Offends([&] { return QStringLiteral("company customer #%1: it has no NIF").arg(q.Int(0)); });
+    }
     for (const TKept& k : kept) {
         TServerStore::TQuery q(aStore, k.Sql);
         while (q.Next()) {

@@ -27,7 +27,8 @@
 //     (lines, items, the request file with one debit per item, the answer)
 //   tax numbers are valid: every Portuguese tax number kept, of a person, a
 //     prospect, the company, a document's customer or supplier and issuer,
-//     passes its check digit (TSysMisc::TaxNumberRefusal)
+//     passes its check digit (TSysMisc::TaxNumberRefusal), and every company
+//     customer has one
 //   archive links answer: each ready digital archive's link names the
 //     running report server, its file exists and the link alone is
 //     answered 401 (the file is served on a session only)

@@ -270,7 +270,7 @@ QByteArray InvoicePrintJson(TServerStore& aStore, qint64 id, bool aCountIssue = 
                                                   "(SELECT t.\"TaxPercent\" FROM \"DocTax\" t WHERE t.\"DocumenId\" = l.\"InvoiceId\" "
                                                   "AND t.\"TaxGroup\" = l.\"TaxGroup\" LIMIT 1), "
                                                   // A credit note's line names the document it corrects and why, as the tax file does.
-                                                  "r.\"DocumentNoOr\", r.\"Reason\" FROM \"InvItem\" l "
+                                                  "r.\"DocumentNoOr\", r.\"Reason\", l.\"UnitPriceWithTax\" FROM \"InvItem\" l "
                                                   "LEFT JOIN \"InvRef\" r ON r.\"Id\" = (SELECT MIN(\"Id\") FROM \"InvRef\" WHERE \"InvItemId\" = l.\"Id\") "
                                                   "WHERE l.\"InvoiceId\" = ? ORDER BY l.\"LineNumber\", l.\"Id\""),
                                    {id});
@@ -284,6 +284,8 @@ QByteArray InvoicePrintJson(TServerStore& aStore, qint64 id, bool aCountIssue = 
             item->SetQuantity(q.value(5).toDouble());
             item->SetTaxPercent(q.value(6).toDouble() != 0 || q.value(10).isNull() ? q.value(6).toDouble() : q.value(10).toDouble());
             item->SetUnitPrice(q.value(7).toDouble());
+            // The printed unit price (with tax, as the line's amount).
+            item->SetUnitPriceWithTax(q.value(13).toDouble());
             item->SetAmountTotal(q.value(8).toDouble());
             item->SetNetTotal(q.value(9).toDouble());
             item->SetDocumentNoOriginate(q.value(11).toString());

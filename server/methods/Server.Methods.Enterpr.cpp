@@ -1,6 +1,6 @@
 // A company customer's save: a new company comes with the constants -1 of
 // prompt payment, cash and Portugal and may leave its customer code to the
-// server, as a new member does.
+// server, which gives it the next code of the companies' series.
 
 #include "Server.Generic.h"
 #include "Server.Methods.h"
@@ -27,7 +27,7 @@ QByteArray EnterprSaveUpdate(TCallContext& c) {
     ResolveConstants(c.Store, e, arena);
     DropUnsavedLinks(e);
     if (e->CustomCod().trimmed().isEmpty()) {
-        e->SetCustomCod(NextCustomerCode(c.Store));
+        e->SetCustomCod(NextCompanyCode(c.Store));
     } else {
         QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ? AND \"Id\" <> ? LIMIT 1"),
                                    {e->CustomCod(), e->Id()});

@@ -136,6 +136,21 @@ QString NextCustomerCode(TServerStore& aStore) {
     }
 }
 
+QString NextCompanyCode(TServerStore& aStore) {
+    // The series' codes only: "E" and exactly four digits (a code of another
+    // form, such as E90001, does not move the series on).
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT COALESCE(MAX(CAST(SUBSTR(\"CustomCod\", 2) AS INTEGER)), 0) FROM \"Custom\" "
+                                             "WHERE \"CustomCod\" GLOB 'E[0-9][0-9][0-9][0-9]'"));
+    qint64 n = (q.next() ? q.value(0).toLongLong() : 0) + 1;
+    q.finish();
+    for (;;) {
+        const QString code = QStringLiteral("E%1").arg(n, 4, 10, QLatin1Char('0'));
+        if (FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ? LIMIT 1"), {code}) == 0)
+            return code;
+        ++n;
+    }
+}
+
 namespace {
 
 QByteArray MemberSaveUpdate(TCallContext& c) {

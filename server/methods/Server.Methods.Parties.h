@@ -19,7 +19,12 @@ class TServerStore;
 void ResolveConstants(TServerStore& aStore, TEntDoc* aRecord, TObjectArena& aArena);
 // Links to records of key 0 (never saved) are cleared; photos are kept.
 void DropUnsavedLinks(TDBObject* aRecord);
+// A new member's code: the settings' prefix ("S") and five digits.
 QString NextCustomerCode(TServerStore& aStore);
+// A new company's code, of the companies' own series so that a code tells a
+// company from a member: "E" and four digits, the one after the highest of
+// that form (E0003 -> E0004), the next free one.
+QString NextCompanyCode(TServerStore& aStore);
 // Why a customer's billing data may not be saved (empty: it may): an
 // invoice holder that has one itself, a holder of others given a holder,
 // a mandate another customer holds (Server.Methods.Billing.cpp).

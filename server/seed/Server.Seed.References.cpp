@@ -242,19 +242,26 @@ VANTOR_SERVER_SEED(References) {
     former->SetClubId(first);
     save(former);
 
-    // Company customers, with what a customer needs.
+    // Company customers, with what a customer needs: a company has a NIF
+    // (of a legal person, starting with 5).
     const QList<TDBObject*> payTerms = aStore.LoadAll(*TServerStore::FindEntityClass(u"TPayTerm"), arena);
     const QList<TDBObject*> payMechs = aStore.LoadAll(*TServerStore::FindEntityClass(u"TPayMech"), arena);
     const QList<TDBObject*> countries = aStore.LoadAll(*TServerStore::FindEntityClass(u"TCountry"), arena);
     if (payTerms.isEmpty() || payMechs.isEmpty() || countries.isEmpty()) return;
     int n = 0;
-    for (const auto& [name, disabled] : std::initializer_list<std::pair<const char*, int>>{
-             {"Tecnologias Atlântico, S.A.", 0}, {"Padaria Central, Lda", 0}, {"Construções Norte, Lda", 1}}) {
+    struct TSeedCompany {
+        const char* Name;
+        const char* TaxNumber;
+        int Disabled;
+    };
+    for (const TSeedCompany& c : {TSeedCompany{"Tecnologias Atlântico, S.A.", "507123450", 0}, TSeedCompany{"Padaria Central, Lda", "510345670", 0},
+                                  TSeedCompany{"Construções Norte, Lda", "503456780", 1}}) {
         auto* e = arena.Make<TEnterpr>();
-        e->SetName(S(name));
+        e->SetName(S(c.Name));
+        e->SetTaxPayerNumber(QString::fromLatin1(c.TaxNumber));
         e->SetEntityTypeId(1);
         e->SetEntityCreatedDate(SeedDate(aStore, 2025, 6, 1 + n));
-        e->SetDisabled(disabled);
+        e->SetDisabled(c.Disabled);
         e->SetCustomCod(QStringLiteral("E%1").arg(++n, 4, 10, QLatin1Char('0')));
         e->SetPayTermId(static_cast<TPayTerm*>(payTerms.front()));
         e->SetPayMechId(static_cast<TPayMech*>(payMechs.front()));

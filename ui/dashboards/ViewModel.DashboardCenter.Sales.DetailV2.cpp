@@ -7,6 +7,7 @@
 #include "Sys.FormatSettings.h"
 #include "Sys.Math.h"
 #include "Sys.VarSettingsVantor.h"
+#include "SysMisc.h"
 
 #include <algorithm>
 #include <cstring>
@@ -102,10 +103,10 @@ QVariant DetailCell(const TTopSalesReportView& r, int aField) {
     case dfDocSettName: return r.DocSettName();
     case dfDocSctDescription: return r.DocSctDescription();
     case dfEntityCode: return r.EntityCode();
-    case dfEntityName: return r.EntityName();
+    case dfEntityName: return TSysMisc::DocumentCustomerName(r.EntityCode(), r.EntityName());
     case dfEntityClubName: return r.EntityClubName();
     case dfEntityCellPhone: return r.EntityCellPhone();
-    case dfTaxRegistrationNr: return r.TaxRegistrationNr();
+    case dfTaxRegistrationNr: return TSysMisc::DocumentCustomerTaxNumber(r.TaxRegistrationNr());
     case dfSalemanName: return r.SalemanName();
     case dfNutrioName: return r.NutrioName();
     case dfTrainerName: return r.TrainerName();
@@ -281,7 +282,7 @@ QString TViewModelDashboardCenterSalesDetailV2::GroupValue(TGrouping aGrouping, 
     // Lines without staff group under the summary's own text.
     auto staff = [](const QString& aName) { return aName.isEmpty() ? QStringLiteral("Sem Colaborador") : aName; };
     switch (aGrouping) {
-    case gcdsdClient: return r.EntityName();
+    case gcdsdClient: return TSysMisc::DocumentCustomerName(r.EntityCode(), r.EntityName());
     case gcdsdSaleMan: return staff(r.SalemanName());
     case gcdsdNutrio: return staff(r.NutrioName());
     case gcdsdTrainer: return staff(r.TrainerName());

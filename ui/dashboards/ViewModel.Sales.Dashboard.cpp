@@ -276,8 +276,8 @@ TViewModelPaymentCustomDashboard::TViewModelPaymentCustomDashboard(QObject* aPar
               case rfDate: return SalesDay(r.PaymentDate());
               case rfClub: return r.ClubName();
               case rfCode: return r.EntityCode();
-              case rfName: return r.EntityName();
-              case rfTaxNr: return r.EntityTaxPayerNumber();
+              case rfName: return TSysMisc::DocumentCustomerName(r.EntityCode(), r.EntityName());
+              case rfTaxNr: return TSysMisc::DocumentCustomerTaxNumber(r.EntityTaxPayerNumber());
               case rfInvoices: return r.InvoiceDescription();
               case rfPayMech: return r.PayMechDescription();
               case rfTotal: return r.PaymentTotal();

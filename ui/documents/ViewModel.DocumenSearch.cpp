@@ -8,6 +8,7 @@
 #include "Sys.TaskRunner.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "SysMisc.h"
 
 #include <QThreadPool>
 
@@ -24,6 +25,11 @@ QString DocumenSearchLabel(const char* aLabel) {
 }
 
 QString DocumenSearchText(const TNullable<QString>& aValue) { return aValue.ValueOrDefault(); }
+// The customer as the print and the tax file name it.
+QString DocumenSearchName(const TDocumen& aDoc) {
+    return TSysMisc::DocumentCustomerName(DocumenSearchText(aDoc.EntityCode()), DocumenSearchText(aDoc.EntityName()));
+}
+QString DocumenSearchTaxNr(const TDocumen& aDoc) { return TSysMisc::DocumentCustomerTaxNumber(DocumenSearchText(aDoc.TaxRegistrationNr())); }
 
 }  // namespace
 
@@ -78,8 +84,8 @@ public:
         case dsfLink: return DocumentNoLink(*d, TSysVarSettingsVantor::GetInstance().GridLinkColor());
         case dsfDate: return d->DocumentDate().ToQDateTime();
         case dsfCode: return DocumenSearchText(d->EntityCode());
-        case dsfName: return DocumenSearchText(d->EntityName());
-        case dsfTax: return DocumenSearchText(d->TaxRegistrationNr());
+        case dsfName: return DocumenSearchName(*d);
+        case dsfTax: return DocumenSearchTaxNr(*d);
         case dsfState: return StatusIdDesc(*d);
         case dsfDiscount: return cents(d->DiscountTotal());
         case dsfNet: return cents(d->NetTotal());
@@ -241,7 +247,7 @@ std::vector<int> TViewModelDocumenSearch::SortedIndex(const QList<TDocumen*>& aR
         for (const TDocumen* d : aRows) k.Date.push_back(d->DocumentDate());
         return k;
     };
-    auto name = [&] { return text([](const TDocumen* d) { return DocumenSearchText(d->EntityName()); }); };
+    auto name = [&] { return text([](const TDocumen* d) { return DocumenSearchName(*d); }); };
     TKeys first, second;
     if (aColumn == QLatin1String("DocumentNoLink")) {
         first = text([](const TDocumen* d) { return d->DocumentNo(); });
@@ -256,7 +262,7 @@ std::vector<int> TViewModelDocumenSearch::SortedIndex(const QList<TDocumen*>& aR
         first = name();
         second = date();
     } else if (aColumn == QLatin1String("TaxRegistrationNr")) {
-        first = text([](const TDocumen* d) { return DocumenSearchText(d->TaxRegistrationNr()); });
+        first = text([](const TDocumen* d) { return DocumenSearchTaxNr(*d); });
         second = name();
     } else if (aColumn == QLatin1String("GrossTotal")) {
         first.Money.reserve(n);

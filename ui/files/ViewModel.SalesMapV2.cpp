@@ -1,4 +1,5 @@
 #include "ViewModel.SalesMapV2.h"
+#include "SysMisc.h"
 
 #include "DB.Client.Company.h"
 #include "DB.Client.Report.SalesReport.h"
@@ -58,8 +59,8 @@ QVariant SalesMapCell(const TInvoice& d, int aField) {
     switch (aField) {
     case smfLink: return TViewModelSalesMapV2::DocumentNoLink(d.Id(), d.DocumentNo(), TSysVarSettingsVantor::GetInstance().GridLinkColor());
     case smfEntityCode: return d.EntityCode().ValueOrDefault();
-    case smfEntityName: return d.EntityName().ValueOrDefault();
-    case smfTaxNr: return d.TaxRegistrationNr().ValueOrDefault();
+    case smfEntityName: return TSysMisc::DocumentCustomerName(d.EntityCode().ValueOrDefault(), d.EntityName().ValueOrDefault());
+    case smfTaxNr: return TSysMisc::DocumentCustomerTaxNumber(d.TaxRegistrationNr().ValueOrDefault());
     case smfDiscount: return d.DiscountTotal();
     case smfNet: return d.NetTotal();
     case smfTax: return d.TaxAmount();

@@ -104,19 +104,6 @@ void TFrameEnterprCRUD::Build() {
     setObjectName(QStringLiteral("TFrameEnterprCRUD"));
     FVMEnterprCRUD = new TViewModelEnterprCRUD(this);
     WatchRecord(FVMEnterprCRUD, &TViewModelEnterprCRUD::EnterprChanged);
-    // Documents of the company written elsewhere (a sale, a receipt, a
-    // credit note, a direct-debit run): its current account reads them again.
-    connect(&TRecordChanges::GetInstance(), &TRecordChanges::Changed, this, [this](const TRecordChange& aChange) {
-        if (!RecordChangeKinds::Documents().contains(aChange.Kind) || !aChange.Touches(EnterprId()) || aChange.IsFrom(FEntityDocumen)) return;
-        if (auto* account = dynamic_cast<iEnterprSubFrame*>(FEntityDocumen)) account->ShowEnterpr(FVMEnterprCRUD->Enterpr());
-    });
-    // The "Saldo" the server keeps on the company, whoever wrote the
-    // documents (its own account tab too): read again, the edits kept.
-    auto* balance = new TRecordFollower(this, RecordChangeKinds::Documents(), [this] {
-        FVMEnterprCRUD->ReadBalance([this] { ShowBalance(); });
-    }, &FVMEnterprCRUD->Tasks());
-    balance->SetOwner(nullptr);
-    balance->SetCustomers([this] { return QList<qint64>{EnterprId()}; });
     // The company's name and code, and the search for another company.
     FHeaderEntity = TFrameHeaderEntity::TaxPayerHeader(BuildHeaderRow(), this, this, &TFrameHeaderEntity::ConfigureSearchForEnterpr);
     HeaderLayout()->addWidget(FHeaderEntity);
@@ -200,6 +187,15 @@ void TFrameEnterprCRUD::Build() {
         FEntityDocumen = new TMemberSubFramePlaceholder(FTabCurrAcc, EditorSlotPlace(UnbuiltEditor, account), account.Caption);
     }
     accLay->addWidget(FEntityDocumen, 1);
+    // Documents of the company written elsewhere (a sale, a receipt, a
+    // credit note, a direct-debit run): its current account reads them
+    // again, and with them the balance the editor shows. The account's own
+    // detail reloads it itself.
+    auto* documents = new TRecordFollower(this, RecordChangeKinds::Documents(), [this] {
+        if (auto* account = dynamic_cast<iEnterprSubFrame*>(FEntityDocumen)) account->ShowEnterpr(FVMEnterprCRUD->Enterpr());
+    }, &FVMEnterprCRUD->Tasks());
+    documents->SetOwner(FEntityDocumen);
+    documents->SetCustomers([this] { return QList<qint64>{EnterprId()}; });
     FTabs->addTab(FTabCurrAcc, QStringLiteral("Conta Corrente"));
     FinishBuild();
 
@@ -244,7 +240,7 @@ void TFrameEnterprCRUD::RefreshFrame() {
         FEntity->setEnabled(false);
         FTabEntDoc->setEnabled(false);
         SetTitle(QString());
-        ShowBalance();
+        FBalance->clear();
         FMenu->ChangeModeAndState(TMenuState::Empty, TMode::Normal);
         return;
     }
@@ -270,15 +266,23 @@ void TFrameEnterprCRUD::RefreshFrame() {
     // The tab's caption: "Empresa " and the company's code.
     SetTitle(e->CustomCod());
     ShowRecordMode();
-    ShowBalance();
+    // The figure comes with the current account's load.
+    if (!account) FBalance->clear();
+    else if (FBalance->text().isEmpty()) FBalance->setText(QStringLiteral("Saldo: ... €"));
 }
 
-void TFrameEnterprCRUD::ShowBalance() {
-    const TEnterpr* e = FVMEnterprCRUD->Enterpr();
-    const double balance = e ? e->Balance() : 0.0;
-    FBalance->setText(e ? QStringLiteral("Saldo: %1 €").arg(TFormatSettings::FixedText(balance)) : QString());
+void TFrameEnterprCRUD::ShowBalance(double aBalance) {
+    TEnterpr* e = FVMEnterprCRUD->Enterpr();
+    if (!e) {
+        FBalance->clear();
+        return;
+    }
+    // The company held agrees with what its account shows.
+    e->SetBalance(aBalance);
+    FBalance->setText(QStringLiteral("Saldo: %1 €").arg(TFormatSettings::FixedText(aBalance)));
     const auto& s = TSysVarSettingsVantor::GetInstance();
-    const QString key = balance != 0.0 ? s.FormFontErrorColor() : s.TabTextActiveColor();
+    // In cents: a balance that rounds to nothing is settled.
+    const QString key = qRound64(aBalance * 100) != 0 ? s.FormFontErrorColor() : s.TabTextActiveColor();
     const QColor color = TAppStyle::ColorOf(key);
     FTabs->tabBar()->setTabTextColor(kTabCurrAcc, color.isValid() ? color : QColor());
 }

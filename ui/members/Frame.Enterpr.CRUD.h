@@ -97,6 +97,9 @@ public:
     TFrameEntDocDiscoun* frmEntDocDiscoun() const { return FEntDocDiscoun; }
     TLookupButton* frmPayTerm() const { return FPayTerm; }
     QLabel* lblBalance() const { return FBalance; }
+    // The balance of the company's current account, as its account tab
+    // read it: "Saldo: 259,19 €" and the tab's colour.
+    void ShowBalance(double aBalance);
 
 protected:
     qint32 RecordId() const override { return EnterprId(); }
@@ -109,7 +112,6 @@ private:
     void Build();
     void Load(TDBObject* aEntity);
     void SaveEnterpr();
-    void ShowBalance();
 
     TViewModelEnterprCRUD* FVMEnterprCRUD = nullptr;
 

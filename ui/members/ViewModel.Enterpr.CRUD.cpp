@@ -102,23 +102,6 @@ void TViewModelEnterprCRUD::GetEnterpr(qint32 aId, TDone aDone) {
         });
 }
 
-void TViewModelEnterprCRUD::ReadBalance(std::function<void()> aDone) {
-    const qint64 id = FEnterpr ? FEnterpr->Id() : 0;
-    if (id == 0) return;
-    Tasks().Run(
-        QStringLiteral("balance"),
-        [id] {
-            TDBClientEnterpr client;
-            const TEnterpr* read = client.Get(qint32(id), false);
-            return read ? std::optional<double>(read->Balance()) : std::nullopt;
-        },
-        [this, id, aDone](std::optional<double>&& aBalance) {
-            if (!aBalance || !FEnterpr || FEnterpr->Id() != id) return;
-            FEnterpr->SetBalance(*aBalance);
-            if (aDone) aDone();
-        });
-}
-
 void TViewModelEnterprCRUD::Normalise(TEnterpr* aEnterpr) {
     if (!aEnterpr) return;
     // The e-mail as it was checked: without the blanks that a paste brings.

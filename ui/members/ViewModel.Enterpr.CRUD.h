@@ -35,11 +35,6 @@ public:
     void NewEnterpr();
     // Reads the company in full and shows it.
     void GetEnterpr(qint32 aId, TDone aDone);
-    // The company's stored balance read again into the company shown (the
-    // server keeps it as its documents change; the user's edits stay).
-    // aDone once it is the server's (not for a new company, nor one read
-    // meanwhile).
-    void ReadBalance(std::function<void()> aDone);
     // Normalises e-mail, IBAN and BIC, saves, and reads the company again. A failed
     // reload after a save keeps the Id the server gave and still counts as
     // saved (the message says the company could not be read again).

@@ -69,6 +69,24 @@ struct TDocColumns {
     }
 };
 
+// The columns of a sales document's lines: description, quantity, unit
+// price, tax and amount. A description longer than its column takes lines of
+// its own over the figures, so none of it is cut.
+struct TDocItemColumns {
+    int Qty = 5, Price = 10, Tax = 5, Amount = 10, Description = 18;
+    explicit TDocItemColumns(int aWidth) { Description = qMax(aWidth - Qty - Price - Tax - Amount, 1); }
+    QString Figures(const QString& aQty, const QString& aPrice, const QString& aTax, const QString& aAmount) const {
+        return TPrintBase::PadL(aQty, Qty) + TPrintBase::PadL(aPrice, Price) + TPrintBase::PadL(aTax, Tax) + TPrintBase::PadL(aAmount, Amount);
+    }
+    QByteArray Rows(const QString& aDescription, const QString& aQty, const QString& aPrice, const QString& aTax, const QString& aAmount,
+                    int aWidth) const {
+        const QString figures = Figures(aQty, aPrice, aTax, aAmount);
+        if (aDescription.size() <= Description)
+            return TPrintBase::TextBytes(aDescription.leftJustified(Description) + figures) + DocLineEnd();
+        return DocLines(aDescription, aWidth) + TPrintBase::TextBytes(QString(Description, QLatin1Char(' ')) + figures) + DocLineEnd();
+    }
+};
+
 QString DocRule(int aWidth) { return QString(qMax(aWidth, 1), QLatin1Char('-')); }
 
 // The header block shared by invoices and receipts.
@@ -157,7 +175,7 @@ QString TPrintDocumentTicket::DocumentAssembley(const QString& aDocumentName, co
 
 QByteArray TPrintDocumentTicket::InvoiceBytes(const TInvoiceView& aView, const TTicketLayout& aLayout) {
     const int w = qMax(aLayout.Width(), 8);
-    const TDocColumns cols(w);
+    const TDocItemColumns cols(w);
     const TDocumentCompanyView* company = aView.DocumentCompany();
     QByteArray out = TPrintBase::StartOfJobBytes();
     out += DocHeader(company, aView.DocumentSector(), aView.DocumentClient(),
@@ -165,14 +183,13 @@ QByteArray TPrintDocumentTicket::InvoiceBytes(const TInvoiceView& aView, const T
                                        aView.Issued(), aView.DocLineType()),
                      true, w);
     out += TPrintBase::TextBytes(DocRule(w)) + DocLineEnd();
-    out += TPrintBase::BoldOnBytes() +
-           TPrintBase::TextBytes(cols.Row(QStringLiteral("Descrição"), QStringLiteral("Qtd."), QStringLiteral("IVA"), QStringLiteral("Valor"))) +
-           DocLineEnd() + TPrintBase::BoldOffBytes();
+    out += TPrintBase::BoldOnBytes() + cols.Rows(QStringLiteral("Descrição"), QStringLiteral("Qtd."), QStringLiteral("Preço"), QStringLiteral("IVA"),
+                                                 QStringLiteral("Valor"), w) +
+           TPrintBase::BoldOffBytes();
     out += TPrintBase::TextBytes(DocRule(w)) + DocLineEnd();
     for (const TDocumentInvoiceItemView* item : aView.DocumentInvoiceItemList()) {
-        out += TPrintBase::TextBytes(cols.Row(item->Description(), DocGeneral(item->Quantity()), DocGeneral(item->TaxPercent()),
-                                              DocMoney(item->AmountTotal()))) +
-               DocLineEnd();
+        out += cols.Rows(item->Description(), DocGeneral(item->Quantity()), DocMoney(item->UnitPriceWithTax()),
+                         DocGeneral(item->TaxPercent()), DocMoney(item->AmountTotal()), w);
         if (!item->Description2().isEmpty()) out += DocLines(item->Description2(), w);
     }
     out += TPrintBase::TextBytes(DocRule(w)) + DocLineEnd();

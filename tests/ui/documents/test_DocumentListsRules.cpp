@@ -305,14 +305,14 @@ TEST(DocumenSearchRules, SortKeysAndTieBreaks) {
     o.Add(1, 0, 30, QStringLiteral("Bruno"), 3);
     o.Add(1, 0, 10, QStringLiteral("Ana"), 2);
     o.Add(1, 0, 30, QStringLiteral("Ana"), 1);
-    o.Add(1, 0, 20, QString(), 4);  // no name: sorts as empty
+    o.Add(1, 0, 20, QString(), 4);  // no customer: sorts as the "Consumidor final" it shows
     auto order = [&](const char* aColumn) {
         QList<int> ids;
         for (int i : TViewModelDocumenSearch::SortedIndex(o.Rows, QString::fromLatin1(aColumn))) ids << int(o.Rows.at(i)->Id());
         return ids;
     };
     EXPECT_EQ(order("GrossTotal"), (QList<int>{2, 4, 3, 1}));
-    EXPECT_EQ(order("EntityName"), (QList<int>{4, 3, 2, 1}));
+    EXPECT_EQ(order("EntityName"), (QList<int>{3, 2, 1, 4}));
     EXPECT_EQ(order("StatusIdDesc"), (QList<int>{3, 2, 1, 4}));  // any other column: by date
     EXPECT_EQ(order("DocumentDate"), (QList<int>{3, 2, 1, 4}));
 }

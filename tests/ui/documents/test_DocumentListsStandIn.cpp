@@ -585,6 +585,70 @@ TEST_F(DocumentListsStandIn, ListOfASeededMonthWithAndWithoutTotals) {
     EXPECT_FALSE(QFile::exists(out));
 }
 
+// The customer of every document as its print and the tax file name it: a
+// sale to nobody, as the till saves it (no customer, code, name nor NIF), is
+// "Consumidor final" with 999999990; a company without a NIF keeps its code
+// and name with 999999990.
+TEST_F(DocumentListsStandIn, TheListsNameTheFinalConsumerAndItsNumber) {
+    const qint64 first = Scalar(QStringLiteral("SELECT MIN(d.\"Id\") FROM \"Documen\" d JOIN \"Invoice\" v ON v.\"Id\" = d.\"Id\" WHERE d.\"EntityId\" = ?"),
+                                {Holder})
+                             .toLongLong();
+    ASSERT_GT(first, 0);
+    const qint64 second = Scalar(QStringLiteral("SELECT MIN(d.\"Id\") FROM \"Documen\" d JOIN \"Invoice\" v ON v.\"Id\" = d.\"Id\" "
+                                                "WHERE d.\"EntityId\" = ? AND d.\"Id\" > ?"),
+                                 {Holder, first})
+                              .toLongLong();
+    ASSERT_GT(second, 0);
+    const TDateTime date = TDateTime::FromMs(Scalar(QStringLiteral("SELECT \"DocumentDate\" FROM \"Documen\" WHERE \"Id\" = ?"), {first}).toLongLong());
+    const TDateTime date2 = TDateTime::FromMs(Scalar(QStringLiteral("SELECT \"DocumentDate\" FROM \"Documen\" WHERE \"Id\" = ?"), {second}).toLongLong());
+    const auto keep = [](qint64 aId) {
+        return QVariantList{Scalar(QStringLiteral("SELECT \"EntityId\" FROM \"Documen\" WHERE \"Id\" = ?"), {aId}),
+                            Scalar(QStringLiteral("SELECT \"EntityCode\" FROM \"Documen\" WHERE \"Id\" = ?"), {aId}),
+                            Scalar(QStringLiteral("SELECT \"EntityName\" FROM \"Documen\" WHERE \"Id\" = ?"), {aId}),
+                            Scalar(QStringLiteral("SELECT \"TaxRegistrationNr\" FROM \"Documen\" WHERE \"Id\" = ?"), {aId})};
+    };
+    const auto put = [](qint64 aId, const QVariantList& aCustomer) {
+        Exec(QStringLiteral("UPDATE main.\"Documen\" SET \"EntityId\" = ?, \"EntityCode\" = ?, \"EntityName\" = ?, \"TaxRegistrationNr\" = ? "
+                            "WHERE \"Id\" = ?"),
+             aCustomer + QVariantList{aId});
+    };
+    const QVariantList kept1 = keep(first), kept2 = keep(second);
+    put(first, {QVariant(), QString(), QString(), QString()});
+    put(second, {QVariant(Holder), QStringLiteral("E0001"), QStringLiteral("Tecnologias Atlântico, S.A."), QString()});
+
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(qMin(date, date2).Date());
+    p.EndDate = TDateTime::FromDate(qMax(date, date2).Date());
+    TFrameDocumenSearch list(nullptr, [](TDBObject*) {}, p, false);
+    list.resize(1366, 700);
+    const bool loaded = WaitForTasks();
+    list.ViewModel()->SetUser(-9999999, QStringLiteral("Todos"));
+    list.Refresh();
+    const bool listed = loaded && WaitForTasks();
+    // What a user reads in the row of a document: code, name and NIF.
+    struct TShown {
+        QString Code, Name, Nif;
+        bool operator==(const TShown&) const = default;
+    };
+    const auto shown = [&list](qint64 aId) {
+        const TGridModel* rows = list.ViewModel()->Rows();
+        const QList<TDocumen*>& documents = list.ViewModel()->DocumentList();
+        for (int r = 0; r < documents.size(); ++r)
+            if (documents.at(r)->Id() == aId)
+                return TShown{rows->DisplayText(r, rows->FieldIndex(QStringLiteral("EntityCode"))),
+                              rows->DisplayText(r, rows->FieldIndex(QStringLiteral("EntityName"))),
+                              rows->DisplayText(r, rows->FieldIndex(QStringLiteral("TaxRegistrationNr")))};
+        return TShown{QStringLiteral("(not listed)"), {}, {}};
+    };
+    const TShown walkIn = shown(first), company = shown(second);
+    put(first, kept1);
+    put(second, kept2);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(walkIn, (TShown{QString(), QStringLiteral("Consumidor final"), QStringLiteral("999999990")})) << walkIn.Code.toStdString();
+    EXPECT_EQ(company, (TShown{QStringLiteral("E0001"), QStringLiteral("Tecnologias Atlântico, S.A."), QStringLiteral("999999990")}))
+        << company.Code.toStdString();
+}
+
 TEST_F(DocumentListsStandIn, ASortNeverLandsOnANewerLoad) {
     TViewModelDocumenSearch vm;
     // The history the suite made, fourteen months up to today.

@@ -26,9 +26,12 @@
 #include "Sys.FormatSettings.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.GlyphButton.h"
+#include "Ui.Style.h"
 #include "iView.Refresh.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -231,6 +234,10 @@ TEST_F(EnterprEditor, NewCompanyWizardSavesThenUpdatesAndBroadcasts) {
     EXPECT_FALSE(frame->HasUserChanges());
     EXPECT_FALSE(frame->ViewModel()->Enterpr()->CustomCod().isEmpty());
     EXPECT_EQ(frame->LastTitle(), frame->ViewModel()->Enterpr()->CustomCod());
+    // Saved as a company: its kind and its row of a company, none of a member.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"EntityTypeId\" FROM \"Entity\" WHERE \"Id\" = ?"), {id}).toInt(), int(TEntityType::etEnterpr));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Enterpr\" WHERE \"Id\" = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Member\" WHERE \"Id\" = ?"), {id}).toInt(), 0);
     EXPECT_EQ(frame->ViewModel()->Enterpr()->IBAN().ValueOrDefault(), QStringLiteral("PT50000201231234567890154"));
     ASSERT_EQ(spy.Notices.size(), 1);
     EXPECT_EQ(spy.Notices[0].Id, id);
@@ -321,8 +328,11 @@ TEST_F(EnterprEditor, TheCurrentAccountReadsAgainWhenTheCompanysDocumentsChangeE
     const qint32 id = SavedCompany(QStringLiteral("Conta Viva"));
     ASSERT_GT(id, 0);
     std::unique_ptr<TFrameEnterprCRUD> frame = Opened(id);
+    frame->resize(1366, 768);
+    frame->show();
     auto* account = dynamic_cast<TFrameEntityDocumen*>(frame->SubFrame(TFrameEnterprCRUD::sfEntityDocumen));
     ASSERT_NE(account, nullptr) << "the documents area's current account";
+    ASSERT_TRUE(WaitForTasks());
     const QObject elsewhere;
     struct TCase {
         TRecordChangeKind Kind;
@@ -343,11 +353,47 @@ TEST_F(EnterprEditor, TheCurrentAccountReadsAgainWhenTheCompanysDocumentsChangeE
     }
 }
 
-// The "Saldo" the server keeps on the company: read again when the
-// company's documents change, whoever wrote them (its own account tab too),
-// the user's edits kept; another company's documents or a kind that moves
-// no balance read nothing.
-TEST_F(EnterprEditor, TheStoredBalanceReadsAgainWhenTheCompanysDocumentsChangeAndTheEditsStay) {
+// A new company takes the companies' series, not the members': "E" and four
+// digits, the one after the highest of that form (a code of another form,
+// such as the demo's E90001, does not move it on), skipping one already
+// given to any customer.
+TEST_F(EnterprEditor, ANewCompanyTakesTheNextCodeOfTheCompaniesSeries) {
+    const auto highest = [] {
+        return Scalar(QStringLiteral("SELECT COALESCE(MAX(CAST(SUBSTR(\"CustomCod\", 2) AS INTEGER)), 0) FROM \"Custom\" "
+                                     "WHERE \"CustomCod\" GLOB 'E[0-9][0-9][0-9][0-9]'"))
+            .toInt();
+    };
+    const auto code = [](int aNumber) { return QStringLiteral("E%1").arg(aNumber, 4, 10, QLatin1Char('0')); };
+    const auto codeOf = [](qint32 aId) { return Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {aId}).toString(); };
+    ASSERT_GE(highest(), 3) << "the demo's companies E0001 to E0003";
+    ASSERT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Custom\" WHERE \"CustomCod\" = 'E90001'")).toInt(), 1);
+    const int before = highest();
+
+    const qint32 first = SavedCompany(QStringLiteral("Empresa Série Lda"));
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(codeOf(first), code(before + 1));
+    // The next number held by a member moved into it: the company takes the one after.
+    const qint32 member = qint32(Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\"")).toLongLong());
+    ASSERT_GT(member, 0);
+    const QString memberCode = codeOf(member);
+    Exec(QStringLiteral("UPDATE main.\"Custom\" SET \"CustomCod\" = ? WHERE \"Id\" = ?"), {code(before + 2), member});
+    const qint32 second = SavedCompany(QStringLiteral("Empresa Série Dois Lda"));
+    Exec(QStringLiteral("UPDATE main.\"Custom\" SET \"CustomCod\" = ? WHERE \"Id\" = ?"), {memberCode, member});
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(codeOf(second), code(before + 3));
+    // A code the user gave stays the company's.
+    auto given = NewCompany(QStringLiteral("Empresa Com Código Lda"));
+    given->ViewModel()->Enterpr()->SetCustomCod(QStringLiteral("E7777"));
+    ASSERT_TRUE(Saved(*given));
+    ASSERT_GT(given->EnterprId(), 0);
+    EXPECT_EQ(codeOf(given->EnterprId()), QStringLiteral("E7777"));
+}
+
+// One balance: the editor's "Saldo" is the one its "Conta Corrente" reads
+// from the company's documents, at each load of the account (a document
+// written elsewhere too), whatever figure the company's record holds; the
+// user's edits stay.
+TEST_F(EnterprEditor, TheEditorsBalanceIsItsCurrentAccountsBalance) {
     const qint32 id = SavedCompany(QStringLiteral("Saldo Vivo"));
     ASSERT_GT(id, 0);
     std::unique_ptr<TFrameEnterprCRUD> frame = Opened(id);
@@ -355,38 +401,35 @@ TEST_F(EnterprEditor, TheStoredBalanceReadsAgainWhenTheCompanysDocumentsChangeAn
     frame->show();
     auto* account = dynamic_cast<TFrameEntityDocumen*>(frame->SubFrame(TFrameEnterprCRUD::sfEntityDocumen));
     ASSERT_NE(account, nullptr);
+    ASSERT_TRUE(WaitForTasks());
     const auto shown = [](double aBalance) { return QStringLiteral("Saldo: %1 €").arg(TFormatSettings::FixedText(aBalance)); };
-    ASSERT_EQ(frame->lblBalance()->text(), shown(0));
+    EXPECT_EQ(frame->lblBalance()->text(), shown(0));
     frame->frmEntity()->edName()->end(false);
     QTest::keyClicks(frame->frmEntity()->edName(), QStringLiteral(", Lda"));
-    ASSERT_EQ(frame->frmEntity()->edName()->text(), QStringLiteral("Saldo Vivo, Lda"));
     ASSERT_TRUE(frame->HasUserChanges());
 
-    const auto stored = [id](double aBalance) {
-        Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"Balance\" = ? WHERE \"Id\" = ?"), {aBalance, id});
-    };
+    // An open document of the company, and another figure in its record.
+    const qint64 document = Scalar(QStringLiteral("SELECT MIN(c.\"DocumenId\") FROM \"CurAcct\" c JOIN \"Documen\" d ON d.\"Id\" = c.\"DocumenId\" "
+                                                  "WHERE d.\"StatusId\" <> 1 AND c.\"PendingDebit\" > 0"))
+                                    .toLongLong();
+    ASSERT_GT(document, 0);
+    const QVariant owner = Scalar(QStringLiteral("SELECT \"EntityId\" FROM \"Documen\" WHERE \"Id\" = ?"), {document});
+    Exec(QStringLiteral("UPDATE main.\"Documen\" SET \"EntityId\" = ? WHERE \"Id\" = ?"), {id, document});
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"Balance\" = 0 WHERE \"Id\" = ?"), {id});
+    const double owed = Scalar(QStringLiteral("SELECT SUM(\"PendingDebit\" - \"PendingCredit\") FROM \"CurAcct\" WHERE \"DocumenId\" = ?"), {document}).toDouble();
+    ASSERT_GT(owed, 0);
     const QObject elsewhere;
-    struct TCase {
-        const char* Name;
-        TRecordChangeKind Kind;
-        qint64 Entity;
-        const QObject* Source;
-        double Stored;
-        double Shown;
-    };
-    const TCase cases[] = {
-        {"a sale elsewhere", TRecordChangeKind::Document, id, &elsewhere, -45.5, -45.5},
-        {"a receipt from its own account tab", TRecordChangeKind::Payment, id, account->ViewModel(), -12.25, -12.25},
-        {"another company's credit note", TRecordChangeKind::CreditNote, id + 1, &elsewhere, -3, -12.25},
-        {"a plan of its own", TRecordChangeKind::Plan, id, &elsewhere, -1, -12.25},
-    };
-    for (const TCase& c : cases) {
-        stored(c.Stored);
-        TRecordChanges::Announce(c.Kind, c.Source, {c.Entity});
-        ASSERT_TRUE(WaitForTasks());
-        EXPECT_EQ(frame->lblBalance()->text(), shown(c.Shown)) << c.Name;
-        EXPECT_EQ(frame->frmEntity()->edName()->text(), QStringLiteral("Saldo Vivo, Lda")) << c.Name;
-        EXPECT_TRUE(frame->HasUserChanges()) << c.Name;
-    }
-    EXPECT_DOUBLE_EQ(frame->ViewModel()->Enterpr()->Balance(), -12.25) << "the company held, the one a save sends";
+    TRecordChanges::Announce(TRecordChangeKind::Document, &elsewhere, {id});
+    const bool read = WaitForTasks();
+    Exec(QStringLiteral("UPDATE main.\"Documen\" SET \"EntityId\" = ? WHERE \"Id\" = ?"), {owner, document});
+    ASSERT_TRUE(read);
+    EXPECT_DOUBLE_EQ(account->ViewModel()->Balance(), owed);
+    EXPECT_EQ(frame->lblBalance()->text(), shown(owed)) << "the account's figure, not the record's 0";
+    EXPECT_TRUE(account->lblBalanceTotalHtml()->text().contains(QStringLiteral("<b>%1</b>").arg(TFormatSettings::FixedText(owed))))
+        << account->lblBalanceTotalHtml()->text().toStdString();
+    EXPECT_EQ(frame->tcEnterpr()->tabBar()->tabTextColor(2), TAppStyle::ColorOf(TSysVarSettingsVantor::GetInstance().FormFontErrorColor()))
+        << "the tab owes";
+    EXPECT_EQ(frame->frmEntity()->edName()->text(), QStringLiteral("Saldo Vivo, Lda"));
+    EXPECT_TRUE(frame->HasUserChanges());
+    EXPECT_DOUBLE_EQ(frame->ViewModel()->Enterpr()->Balance(), owed) << "the company held agrees";
 }

@@ -120,6 +120,42 @@ TEST(DocumentPrintTexts, ReceiptTicketHasNoFiscalParts) {
         EXPECT_LE(QByteArray(line).replace("\x1bG1", "").replace("\x1bG0", "").trimmed().size(), 48) << line.toStdString();
 }
 
+// The lines of a ticket: each with its unit price; a description longer than
+// its column takes whole lines of its own over the figures, none of it cut,
+// and every line holds the 48 columns.
+TEST(DocumentPrintTexts, TicketLinesShowTheirUnitPriceAndWholeDescriptions) {
+    TInvoiceView v;
+    v.SetDocumentName(QStringLiteral("Fatura-recibo"));
+    v.SetDocumentNo(QStringLiteral("FR C12027/1"));
+    const auto line = [&v](const char* aCode, const QString& aDescription, double aQuantity, double aPrice) {
+        auto* i = v.DocumentInvoiceItemList().Own(std::make_unique<TDocumentInvoiceItemView>());
+        i->SetProductCode(QString::fromLatin1(aCode));
+        i->SetDescription(aDescription);
+        i->SetQuantity(aQuantity);
+        i->SetUnitPriceWithTax(aPrice);
+        i->SetTaxPercent(23);
+        i->SetAmountTotal(aQuantity * aPrice);
+    };
+    line("MANHAS-1", QStringLiteral("Mensalidade Manhãs com acesso ao ginásio"), 1, 29.9);
+    line("AGUA50", QStringLiteral("Água 50 cl"), 2, 1);
+    const QByteArray b = TPrintDocumentTicket::InvoiceBytes(v, TTicketLayout());
+    const QList<QByteArray> lines = TicketTextLines(b);
+    const auto at = [&lines](const QByteArray& aText) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(aText)) return i;
+        return -1;
+    };
+    const QByteArray money = TFormatSettings::FixedText(29.9).toLatin1(), one = TFormatSettings::FixedText(1).toLatin1(),
+                     two = TFormatSettings::FixedText(2).toLatin1();
+    const int described = at("Mensalidade Manh\xe3s com acesso ao gin\xe1sio");
+    ASSERT_GE(described, 0) << "the description whole, on a line of its own";
+    ASSERT_LT(described + 1, lines.size());
+    EXPECT_EQ(lines[described + 1].trimmed(), "1     " + money + "   23     " + money) << "its figures under it";
+    EXPECT_GE(at("\xc1gua 50 cl            2      " + one + "   23      " + two), 0) << "a short one on the row of its figures";
+    for (const QByteArray& l : lines)
+        EXPECT_LE(QByteArray(l).replace("\x1bG1", "").replace("\x1bG0", "").trimmed().size(), 48) << l.toStdString();
+}
+
 // A type and a series of their own, signed, and one saved sale.
 class DocumentPrintStandIn : public DCTest::TStandInFixture {
 protected:
@@ -245,9 +281,12 @@ TEST_F(DocumentPrintStandIn, TicketsPerCopyWithHashAtcudAndIssues) {
         EXPECT_TRUE(b.contains(HashPrint.toLatin1())) << i;
         EXPECT_TRUE(b.contains("ATCUD: " + atcud.toLatin1())) << i;
         EXPECT_TRUE(b.contains(QByteArray::fromHex("1d763000"))) << "QR raster " << i;
-        // The line with its quantity, the rate of its tax row and its amount.
+        // The line with its quantity, unit price, the rate of its tax row and its amount.
         // The amounts as the screens write them; the QR code keeps its own notation.
-        EXPECT_TRUE(b.contains("Garrafa de \xe1gua" + QByteArray(16, ' ') + "2    23     " + TFormatSettings::FixedText(24.6).toLatin1())) << i;
+        EXPECT_TRUE(b.contains("Descri\xe7\xe3o          Qtd.     Pre\xe7o  IVA     Valor")) << i;
+        EXPECT_TRUE(b.contains("Garrafa de \xe1gua       2     " + TFormatSettings::FixedText(12.3).toLatin1() + "   23     " +
+                               TFormatSettings::FixedText(24.6).toLatin1()))
+            << i;
         EXPECT_TRUE(b.contains("Total do Documento:")) << i;
     }
     // The QR text names the stored document.
@@ -439,6 +478,10 @@ TEST_F(DocumentPrintStandIn, A4AndA5PdfsCopyByCopy) {
     // Saved from the preview under its number, never the temporary file's name.
     EXPECT_EQ(temp->SaveName(), TDocumentPrintTexts::SaveFileName(DocumentNo));
     EXPECT_TRUE(PdfText(path).contains(QStringLiteral("TotaldoDocumento:") + TFormatSettings::FixedText(24.6))) << PdfText(path).left(600).toStdString();
+    // Each line with its unit price, on A4 and on A5: quantity, price, rate, amount.
+    const QString line = QStringLiteral("Garrafadeágua2") + TFormatSettings::FixedText(12.3) + QStringLiteral("23%") + TFormatSettings::FixedText(24.6);
+    EXPECT_TRUE(PdfText(path).contains(line)) << PdfText(path).left(800).toStdString();
+    EXPECT_TRUE(PdfText(shown[0]->Path()).contains(line)) << PdfText(shown[0]->Path()).left(800).toStdString();
     temp.reset();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(print.PrintA4A5(preview, QString()));

@@ -20,24 +20,19 @@
 #include "Frame.PaymentItem.h"
 #include "Frame.PaymentV2CRUD.h"
 #include "Gallery.h"
-#include "Print.Settlement.h"
 #include "Grid.View.h"
 #include "Sys.Connection.h"
-#include "Sys.PrintedFile.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.CrediteNoteCRUD.h"
 #include "ViewModel.DocumenDetail.h"
 #include "ViewModel.PaymentV2CRUD.h"
 
-#include <QBuffer>
 #include <QCheckBox>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 namespace {
@@ -151,25 +146,19 @@ VANTOR_GALLERY_SHOT(
         SettleClick(w, "lbiPrintOptions");
     })
 
+// The seeded invoice printed in A4 as a user prints it ("Opções de impressão",
+// "Formato A4", "Imprimir"): the shot is the server's printed document in the
+// preview over the detail.
 VANTOR_GALLERY_SHOT(
     QStringLiteral("documents-detail-preview"), [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); },
     &DetailLoaded, [](QWidget* w) {
-        // A page of our own stands for the report server's PDF: the shot is the preview over the detail.
-        QByteArray pdf;
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&buffer);
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            QPainter painter(&writer);
-            QFont f = painter.font();
-            f.setPointSize(18);
-            painter.setFont(f);
-            painter.drawText(QRect(0, 0, writer.width(), writer.height() / 4), Qt::AlignCenter,
-                             DetailOf(w)->ViewModel()->DocumentName() + QStringLiteral(" ") + DetailOf(w)->ViewModel()->DocumentNo());
-        }
-        const QList<TSettlementPrinter*> printers = w->findChildren<TSettlementPrinter*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!printers.isEmpty()) emit printers.first()->Preview(TPrintedFile::FromBytes(pdf));
+        SettleClick(w, "btnOptions");
+        SettleClick(w, "lbiPrintOptions");
+        // The detail's own options (the credit note and the receipt hold theirs).
+        QWidget* options = w->findChild<QWidget*>(QStringLiteral("gplPrintOptions"), Qt::FindDirectChildrenOnly);
+        if (!options) return;
+        if (auto* a4 = options->findChild<QRadioButton*>(QStringLiteral("rbA4"))) a4->setChecked(true);
+        SettleClick(options, "btnPrintConfirm");
     })
 
 VANTOR_GALLERY_SHOT(

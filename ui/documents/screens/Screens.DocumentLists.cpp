@@ -40,11 +40,17 @@ private:
     QPointer<TViewModelMemberCRUD> FMemberVM;
 };
 
-// The company editor's "Conta Corrente".
+// The company editor's "Conta Corrente": each load's balance is the one the
+// editor shows.
 class TEnterprEntityDocumenTab : public TFrameEntityDocumen, public iEnterprSubFrame {
 public:
-    explicit TEnterprEntityDocumenTab(QWidget* aParent)
-        : TFrameEntityDocumen(aParent, {}, {}, {}, true, kDocListsSalesPermission) {}
+    TEnterprEntityDocumenTab(QWidget* aParent, TFrameEnterprCRUD& aEditor)
+        : TFrameEntityDocumen(
+              aParent,
+              [editor = QPointer<TFrameEnterprCRUD>(&aEditor)](double aBalance) {
+                  if (editor) editor->ShowBalance(aBalance);
+              },
+              {}, {}, true, kDocListsSalesPermission) {}
     void ShowEnterpr(TEnterpr* aEnterpr) override { RefreshFrame(aEnterpr); }
 };
 
@@ -55,8 +61,8 @@ const bool gDocumentListsInstalled = [] {
         f->setMinimumHeight(420);
         return f;
     });
-    TFrameEnterprCRUD::SetSubFrameMaker(TFrameEnterprCRUD::sfEntityDocumen, [](QWidget* aParent, TFrameEnterprCRUD&) -> TfrFrame* {
-        auto* f = new TEnterprEntityDocumenTab(aParent);
+    TFrameEnterprCRUD::SetSubFrameMaker(TFrameEnterprCRUD::sfEntityDocumen, [](QWidget* aParent, TFrameEnterprCRUD& aEditor) -> TfrFrame* {
+        auto* f = new TEnterprEntityDocumenTab(aParent, aEditor);
         f->setObjectName(QStringLiteral("EntityDocumen"));
         return f;
     });
