@@ -255,8 +255,11 @@ TEST_F(ClassBookingsStandIn, AMemberBookedTwiceIsOnePlaceInTheListAndEveryCount)
     EXPECT_EQ(rows.value(twice), 1);
     EXPECT_EQ(rows.value(grouped), 1);
     EXPECT_EQ(rows.value(-8888888), 2);
-    for (const TDaiClaPView* p : *presences)
-        if (p->EntityId() == twice) EXPECT_EQ(p->ConfirmedTicket(), 2) << "her row shows the staff's confirmation";
+    for (const TDaiClaPView* p : *presences) {
+        if (p->EntityId() == twice) {
+            EXPECT_EQ(p->ConfirmedTicket(), 2) << "her row shows the staff's confirmation";
+        }
+    }
     // The list's view model: as many rows as "Inscritos".
     TViewModelTrainerDailyClassesPresences list;
     bool loaded = false;
