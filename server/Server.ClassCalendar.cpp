@@ -236,17 +236,24 @@ QList<TTaken> Taken(TServerStore& aStore, const QList<TClass>& aClasses) {
                                            .arg(schedules.join(QLatin1Char(','))));
         while (q.Next()) enrolments[q.Int(0)] << TEnrolment{q.Int(1), q.Int(2), TDateTime::FromMs(q.Int(3)).DatePart().Ms()};
     }
-    // The day's bookings: the live ones count; any booking of a member, even
-    // a cancelled one, stands in for the place the group holds.
+    // The day's bookings: the live ones count, a member once however many
+    // she holds (each guest is a person of its own); any booking of a
+    // member, even a cancelled one, stands in for the place the group holds.
     QHash<qint64, int> booked;
     QSet<QPair<qint64, qint64>> hasBooking;  // daily class, member
+    QSet<QPair<qint64, qint64>> counted;     // daily class, member with a live booking
     if (!dailies.isEmpty()) {
         TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"DaiClaId\", \"EntityId\", \"Canceled\", COALESCE(\"GuestName\", '') FROM \"DaiClaP\" "
                                                       "WHERE \"DaiClaId\" IN (%1)")
                                            .arg(dailies.join(QLatin1Char(','))));
         while (q.Next()) {
-            if (q.Int(2) == 0) ++booked[q.Int(0)];
-            if (q.Value(3).toString().isEmpty()) hasBooking.insert({q.Int(0), q.Int(1)});
+            const bool guest = !q.Value(3).toString().isEmpty();
+            const QPair<qint64, qint64> who{q.Int(0), q.Int(1)};
+            if (q.Int(2) == 0 && (guest || !counted.contains(who))) {
+                ++booked[q.Int(0)];
+                if (!guest) counted.insert(who);
+            }
+            if (!guest) hasBooking.insert(who);
         }
     }
     QList<TTaken> out;

@@ -219,6 +219,9 @@ void PresenceRows(TServerStore& aStore, qint64 aDaiClaId, const std::function<TD
                                               "JOIN \"Entity\" e ON e.\"Id\" = p.\"EntityId\" %2 WHERE p.\"DaiClaId\" = ? AND p.\"Canceled\" = 0")
                                    .arg(columns, parties),
                                {aDaiClaId});
+        // A member is one row however many live bookings she holds: the one
+        // the staff confirmed, else her first.
+        QHash<qint64, qsizetype> memberRow;
         while (q.Next()) {
             TRow r;
             r.Id = q.Int(0);
@@ -228,6 +231,15 @@ void PresenceRows(TServerStore& aStore, qint64 aDaiClaId, const std::function<TD
             r.EntityId = isGuest ? kGuestViewId : q.Int(1);
             r.Confirmed = q.Int(2);
             fill(r, q, 4);
+            if (!isGuest) {
+                const auto staff = [](qint64 aTicket) { return aTicket == kByStaff || aTicket == kByMemberAndStaff; };
+                if (const auto it = memberRow.constFind(r.EntityId); it != memberRow.constEnd()) {
+                    TRow& kept = rows[*it];
+                    if ((staff(r.Confirmed) && !staff(kept.Confirmed)) || (staff(r.Confirmed) == staff(kept.Confirmed) && r.Id < kept.Id)) kept = r;
+                    continue;
+                }
+                memberRow.insert(r.EntityId, rows.size());
+            }
             rows << r;
         }
     }
@@ -417,7 +429,9 @@ QByteArray DailyClassesByTrainer(TCallContext& c) {
     }
     QHash<qint64, qint64> confirmed;  // daily class: presences confirmed by staff
     {
-        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT p.\"DaiClaId\", COUNT(*) FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
+        // A member once, however many of her bookings were confirmed; each guest counts.
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT p.\"DaiClaId\", COUNT(DISTINCT CASE WHEN COALESCE(p.\"GuestName\", '') = '' "
+                                                      "THEN p.\"EntityId\" ELSE -p.\"Id\" END) FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
                                                       "WHERE d.\"ClassStart\" >= ? AND d.\"ClassStart\" < ? AND p.\"Canceled\" = 0 "
                                                       "AND p.\"ConfirmedTicket\" IN (2, 3) GROUP BY p.\"DaiClaId\""),
                                {day, day + TDateTime::MsPerDay});

@@ -64,8 +64,15 @@ constexpr int kItemRejected = 2;
 constexpr qint64 kDebitReturnMaxBytes = qint64(16) * 1024 * 1024;
 
 QString DdCanceledText() { return QStringLiteral("Este processamento foi cancelado."); }
-QString DdLeftOutText(int aQuotas) {
-    return QStringLiteral(" %1 quotas de clientes sem débito direto, IBAN válido ou mandato ficaram de fora.").arg(aQuotas);
+// The quotas of members who pay by direct debit that a run cannot collect,
+// with their payers named ("P910 Ana (sem IBAN)"), the first ten of them.
+QString DdLeftOutText(int aQuotas, const QStringList& aPayers) {
+    constexpr int kNamed = 10;
+    QString text = QStringLiteral(" %1 quotas de clientes sem débito direto, IBAN válido ou mandato ficaram de fora").arg(aQuotas);
+    if (aPayers.isEmpty()) return text + QLatin1Char('.');
+    text += QStringLiteral(": ") + aPayers.mid(0, kNamed).join(QStringLiteral(", "));
+    if (aPayers.size() > kNamed) text += QStringLiteral(" e mais %1").arg(aPayers.size() - kNamed);
+    return text + QLatin1Char('.');
 }
 QString DdLockedText() {
     return QStringLiteral("Já não é possível fazer alterações a esta lista uma vez que já avançou para o passo 3 (Envio do Ficheiro).");
@@ -194,6 +201,7 @@ QString DdPayerProblem(TServerStore& aStore, qint64 aCustomId) {
         const QString iban = TIBAN::ProcessIBAN(q.value(0).toString());
         const QString bic = q.value(1).toString().trimmed().toUpper();
         if (q.value(4).isNull() || q.value(4).toInt() != int(TPayMcTy::pmtDD)) problem = QStringLiteral("não paga por débito direto");
+        else if (iban.trimmed().isEmpty()) problem = QStringLiteral("sem IBAN");
         else if (!TIBAN::ValidIBAN(iban, why)) problem = QStringLiteral("IBAN inválido");
         else if (!bic.isEmpty() && !TIBAN::ValidBic(bic, why)) problem = QStringLiteral("BIC inválido");
         else if (q.value(2).toString().trimmed().isEmpty()) problem = QStringLiteral("sem mandato");
@@ -205,6 +213,24 @@ QString DdPayerProblem(TServerStore& aStore, qint64 aCustomId) {
 }
 
 bool DdPayerValid(TServerStore& aStore, qint64 aCustomId) { return DdPayerProblem(aStore, aCustomId).isEmpty(); }
+
+// Whether a customer's payment mechanism is of the direct-debit kind.
+bool DdPaysByDirectDebit(TServerStore& aStore, qint64 aCustomId) {
+    TServerStore::TTrusted trusted(aStore);
+    return FirstKey(aStore,
+                    QStringLiteral("SELECT COUNT(*) FROM \"EntDoc\" ed JOIN \"PayMech\" pm ON pm.\"Id\" = ed.\"PayMechId\" "
+                                   "WHERE ed.\"Id\" = ? AND pm.\"PayMcTyId\" = ?"),
+                    {aCustomId, int(TPayMcTy::pmtDD)}) > 0;
+}
+
+// "P910 Ana": a customer as the answers name it.
+QString DdCustomerName(TServerStore& aStore, qint64 aCustomId) {
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT COALESCE(c.\"CustomCod\", ''), e.\"Name\" FROM \"Entity\" e "
+                                                  "LEFT JOIN \"Custom\" c ON c.\"Id\" = e.\"Id\" WHERE e.\"Id\" = ?"),
+                           {aCustomId});
+    const QString name = q.Next() ? QStringLiteral("%1 %2").arg(q.Text(0), q.Text(1)).trimmed() : QString();
+    return name.isEmpty() ? QString::number(aCustomId) : name;
+}
 
 struct TDdHolder {
     qint64 Id = 0;
@@ -220,7 +246,7 @@ struct TDdHolder {
 // Why a new run finds nothing to take: the open runs that hold the period's
 // quotas ("As quotas do período estão no débito SEPA12, em preparação."),
 // else none at all; and the quotas of payers who cannot be debited.
-QString DdNothingToTakeText(const QList<TDdHolder>& aHolders, int aOthers) {
+QString DdNothingToTakeText(const QList<TDdHolder>& aHolders, int aOthers, const QStringList& aOthersNamed) {
     QString text;
     if (aHolders.size() == 1) {
         text = QStringLiteral("As quotas do período estão no débito SEPA%1, %2.").arg(aHolders.first().Id).arg(aHolders.first().StateText());
@@ -232,7 +258,7 @@ QString DdNothingToTakeText(const QList<TDdHolder>& aHolders, int aOthers) {
     } else {
         text = QStringLiteral("Não existem quotas pendentes para o período escolhido.");
     }
-    if (aOthers > 0) text += DdLeftOutText(aOthers);
+    if (aOthers > 0) text += DdLeftOutText(aOthers, aOthersNamed);
     return text;
 }
 
@@ -301,7 +327,17 @@ QByteArray ServerDebit::PrePrepareRun(TServerStore& s, TObjectArena& a, const TA
         };
         QList<TQuota> quotas;
         QHash<qint64, bool> payers;
+        // A quota left out counts when its member, or whoever pays for her,
+        // pays by direct debit (the others are no run's); its payer is named.
+        QHash<qint64, bool> byDirectDebit;
+        const auto paysByDirectDebit = [&](qint64 aId) {
+            auto it = byDirectDebit.find(aId);
+            if (it == byDirectDebit.end()) it = byDirectDebit.insert(aId, DdPaysByDirectDebit(s, aId));
+            return *it;
+        };
         int others = 0;
+        QStringList othersNamed;
+        QSet<qint64> named;
         {
             QList<TQuota> found;
             QSqlQuery& q = s.Run(sql, values);
@@ -316,8 +352,15 @@ QByteArray ServerDebit::PrePrepareRun(TServerStore& s, TObjectArena& a, const TA
                 if (t.Owed < 0.01) continue;
                 auto it = payers.find(t.Payer);
                 if (it == payers.end()) it = payers.insert(t.Payer, DdPayerValid(s, t.Payer));
-                if (*it) quotas << t;
-                else ++others;
+                if (*it) {
+                    quotas << t;
+                } else if (paysByDirectDebit(t.Member) || paysByDirectDebit(t.Payer)) {
+                    ++others;
+                    if (!named.contains(t.Payer)) {
+                        named.insert(t.Payer);
+                        othersNamed << QStringLiteral("%1 (%2)").arg(DdCustomerName(s, t.Payer), DdPayerProblem(s, t.Payer));
+                    }
+                }
             }
         }
         if (quotas.isEmpty()) {
@@ -329,7 +372,7 @@ QByteArray ServerDebit::PrePrepareRun(TServerStore& s, TObjectArena& a, const TA
                                  values);
             while (q.next()) holders << TDdHolder{q.value(0).toLongLong(), q.value(1).toInt()};
             q.finish();
-            return Refused(DdNothingToTakeText(holders, others));
+            return Refused(DdNothingToTakeText(holders, others, othersNamed));
         }
         const TDateTime now = NowOf(s);
         auto* debit = a.Make<TDebit>();
@@ -366,7 +409,7 @@ QByteArray ServerDebit::PrePrepareRun(TServerStore& s, TObjectArena& a, const TA
         }
         DdCountCharged(s, id);
         QString message = QStringLiteral("Foram incluídas %1 quotas de %2 clientes.").arg(quotas.size()).arg(members.size());
-        if (others > 0) message += DdLeftOutText(others);
+        if (others > 0) message += DdLeftOutText(others, othersNamed);
         return ResponseRecord(true, TSysCRUDOperation::PInserted, id, message);
     }
 }
@@ -465,15 +508,7 @@ QByteArray ServerDebit::PrepareRun(TServerStore& s, qint64 aDebitId) {
                 continue;
             }
             out << payer;
-            QString name;
-            {
-                QSqlQuery& q = s.Run(QStringLiteral("SELECT COALESCE(c.\"CustomCod\", ''), e.\"Name\" FROM \"Entity\" e "
-                                                    "LEFT JOIN \"Custom\" c ON c.\"Id\" = e.\"Id\" WHERE e.\"Id\" = ?"),
-                                     {payer});
-                if (q.next()) name = QStringLiteral("%1 %2").arg(q.value(0).toString(), q.value(1).toString()).trimmed();
-                q.finish();
-            }
-            leftOut << QStringLiteral("%1 (%2)").arg(name.isEmpty() ? QString::number(payer) : name, problem);
+            leftOut << QStringLiteral("%1 (%2)").arg(DdCustomerName(s, payer), problem);
         }
         const QString outText = leftOut.isEmpty() ? QString() : QStringLiteral("ficaram de fora: %1.").arg(leftOut.join(QStringLiteral(", ")));
         if (kept.isEmpty()) return Refused(QStringLiteral("Não há quotas para cobrar; ") + outText, run.Id);
@@ -904,7 +939,12 @@ QByteArray DebitSummary(TCallContext& c) {
     r = scalar(docs.arg(QStringLiteral("ItemPPIdCN")), {id});
     sum->SetCreditNoteCount(r.value(0).toInt());
     sum->SetCreditNoteAmount(DdCents(r.value(1).toDouble()));
-    sum->SetRevokedAmount(DdCents(refunded));
+    // Every debit refunded after it was invoiced, its credit note issued or not:
+    // a credit note settles a refund, it does not undo it.
+    r = scalar(QStringLiteral("SELECT COALESCE(SUM(l.\"Debit\"), 0) FROM \"DebItmD\" l JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" "
+                              "WHERE l.\"DebitId\" = ? AND i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NOT NULL"),
+               {id, kItemRejected});
+    sum->SetRevokedAmount(DdCents(r.value(0).toDouble()));
     return JsonOf(sum);
 }
 
@@ -1396,6 +1436,19 @@ QByteArray ServerDebit::CreditRun(TServerStore& s, qint64 aDebitId, const QList<
     return DdIssuedAnswer(
         s, run.Id, issued == 1 ? QStringLiteral("Foi emitida 1 nota de crédito.") : QStringLiteral("Foram emitidas %1 notas de crédito.").arg(issued),
         failures);
+}
+
+QString ServerDebit::PayerWarning(TServerStore& aStore, qint64 aMember) {
+    if (aMember <= 0) return QString();
+    const qint64 holder = FirstKey(aStore, QStringLiteral("SELECT COALESCE(\"CustomIdBi\", 0) FROM \"Member\" WHERE \"Id\" = ?"), {aMember});
+    const qint64 payer = holder > 0 ? holder : aMember;
+    if (!DdPaysByDirectDebit(aStore, aMember) && !DdPaysByDirectDebit(aStore, payer)) return QString();
+    const QString problem = DdPayerProblem(aStore, payer);
+    if (problem.isEmpty()) return QString();
+    if (payer == aMember)
+        return QStringLiteral("Atenção: este cliente paga por débito direto, mas as suas quotas ficam de fora dos débitos diretos (%1).").arg(problem);
+    return QStringLiteral("Atenção: este cliente paga por débito direto através de %1, mas as suas quotas ficam de fora dos débitos diretos (%2).")
+        .arg(DdCustomerName(aStore, payer), problem);
 }
 
 namespace {

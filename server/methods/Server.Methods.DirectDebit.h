@@ -44,6 +44,11 @@ QByteArray PenaltyRun(TServerStore& aStore, qint64 aDebitId, const QList<qint64>
 // The penalty product of rejected collections (code "MULTADD", sold in
 // every club), made once: the demo seed names it.
 void MakePenaltyProduct(TServerStore& aStore);
+// What a member's save tells when she pays by direct debit (her own
+// mechanism, or her invoice holder's) and whoever pays cannot be debited
+// (no IBAN, no mandate...): her quotas stay out of every run. Empty when
+// nothing is amiss.
+QString PayerWarning(TServerStore& aStore, qint64 aMember);
 // The demo company's return file of a run (a file view).
 QByteArray ReturnFileOf(TServerStore& aStore, qint64 aDebitId);
 

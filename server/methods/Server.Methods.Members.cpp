@@ -11,6 +11,7 @@
 #include "Server.Methods.h"
 #include "Server.Methods.MemberActivity.h"
 #include "Server.Methods.Plans.h"
+#include "Server.Methods.DirectDebit.h"
 #include "Server.Methods.Parties.h"
 #include "Server.Methods.Prospects.h"
 #include "Server.Permissions.h"
@@ -162,8 +163,13 @@ QByteArray MemberSaveUpdate(TCallContext& c) {
     PlaceRecordPhoto(c.Store, m, TPhotoFields{"FPhotoId", {"FPhotoIdTN"}}, c.Arg(1).Bool, arena);
     DropUnsavedLinks(m);
     if (const QString refusal = BillingSaveRefusal(c.Store, m); !refusal.isEmpty()) return Refused(refusal, m->Id());
+    const bool stored = m->Id() != 0;
     QByteArray answer = SaveAndAnswer(c, m);
     SaveIdentList(c.Store, c.Arg(0), m, m->Id());
+    // Saved; but a member paying by direct debit through a payer who cannot be debited is told so.
+    if (stored)
+        if (const QString warning = ServerDebit::PayerWarning(c.Store, m->Id()); !warning.isEmpty())
+            return ResponseRecord(true, TSysCRUDOperation::PUpdated, m->Id(), warning);
     return answer;
 }
 
@@ -236,7 +242,7 @@ QByteArray MemberSubscribe(TCallContext& c) {
     LinkProspectToMember(c.Store, prospectId, memberId);
     // The plans given with the new member start their quotas at once.
     if (plans > 0) LaunchMemberQuotas(c, memberId);
-    return ResponseRecord(true, TSysCRUDOperation::PInserted, memberId);
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, memberId, ServerDebit::PayerWarning(c.Store, memberId));
 }
 
 // ---------------------------------------------------------------- quotas, survey, counts, plans

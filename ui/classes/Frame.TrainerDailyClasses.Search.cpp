@@ -390,8 +390,11 @@ void TFrameTrainerDailyClassesSearch::OnLinkClicked(int aRow, const QString& aFi
     if (aField == QLatin1String("IdLink")) {
         grdData->SelectSourceRow(aRow);
         const TParticipantsStep step = TDailyVM::ParticipantsStep(row->DaiClaId(), row->SubscriberCount());
-        if (step.Kind == TParticipantsStep::TKind::Open) OpenPresences(row->DaiClaId());
-        else ShowBaseInfoMessage(step.Text);
+        switch (step.Kind) {
+        case TParticipantsStep::TKind::Open: OpenPresences(row->DaiClaId()); break;
+        case TParticipantsStep::TKind::MakeThenOpen: MakeDailyClassThenOpen(FVMTrainerDailyClassesSearch->TargetOf(aRow)); break;
+        case TParticipantsStep::TKind::Tell: ShowBaseInfoMessage(step.Text); break;
+        }
         return;
     }
     if (aField == QLatin1String("AddMember")) {
@@ -404,6 +407,23 @@ void TFrameTrainerDailyClassesSearch::OnLinkClicked(int aRow, const QString& aFi
         FBookingTarget = FVMTrainerDailyClassesSearch->TargetOf(aRow);
         ShowOverlay(gplChooseMemberType, kDailyChooserSize);
     }
+}
+
+void TFrameTrainerDailyClassesSearch::MakeDailyClassThenOpen(const TDailyClassTarget& aTarget) {
+    if (!aTarget.IsValid()) return;
+    QPointer<TFrameTrainerDailyClassesSearch> self(this);
+    FVMTrainerDailyClassesSearch->MakeDailyClass(
+        aTarget,
+        [self](qint64 aDaiClaId, const QString& aRefusal) {
+            if (!self) return;
+            // The row takes its class of the day either way (one may have been made meanwhile).
+            self->RefreshFrame();
+            if (aDaiClaId > 0) self->OpenPresences(aDaiClaId);
+            else self->ShowBaseInfoMessage(aRefusal);
+        },
+        [self](const QString& aText) {
+            if (self) self->ShowBaseInfoMessage(aText);
+        });
 }
 
 void TFrameTrainerDailyClassesSearch::OpenPresences(qint64 aDaiClaId) {

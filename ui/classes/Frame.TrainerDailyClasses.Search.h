@@ -111,6 +111,8 @@ private:
     void btnMoreClick();
     void OnLinkClicked(int aRow, const QString& aField);
     void OpenPresences(qint64 aDaiClaId);
+    // A class with its group's members and no class of the day yet: made, then its list.
+    void MakeDailyClassThenOpen(const TDailyClassTarget& aTarget);
     void ShowSelectClient();
     void ShowAddGuest();
     void ConfirmGuest();

@@ -228,6 +228,22 @@ void TViewModelTrainerDailyClassesSearch::CreateEmptyDaiCla(const TDailyClassTar
         std::move(aDone), std::move(aFailed));
 }
 
+void TViewModelTrainerDailyClassesSearch::MakeDailyClass(const TDailyClassTarget& aTarget, TMade aDone, TFailed aFailed) {
+    Tasks().Run(
+        QStringLiteral("book"),
+        [aTarget] {
+            const auto r = TDBClientDaiCla().CreateEmptyDaiCla(IdArgument32(aTarget.SchClaId), aTarget.ClassStart);
+            const bool made = r && r->Success() && r->Id() > 0;
+            return std::pair<qint64, QString>{made ? qint64(r->Id()) : 0, made ? QString() : RefusalText(r ? r->MessageX() : QString())};
+        },
+        [aDone](std::pair<qint64, QString>&& aResult) {
+            if (aDone) aDone(aResult.first, aResult.second);
+        },
+        [aFailed](const QString& aText) {
+            if (aFailed) aFailed(aText);
+        });
+}
+
 TBookingStep TViewModelTrainerDailyClassesSearch::MemberBookingStep(bool aSuccess, const QString& aMessage) {
     const QString message = aMessage.trimmed();
     if (aSuccess) return {TBookingStep::TKind::Booked, message.isEmpty() ? Booked : message};
@@ -247,8 +263,8 @@ QString TViewModelTrainerDailyClassesSearch::ForcedBookingText(bool aSuccess, co
 
 TParticipantsStep TViewModelTrainerDailyClassesSearch::ParticipantsStep(qint64 aDaiClaId, qint64 aSubscribers) {
     if (aDaiClaId > 0) return {TParticipantsStep::TKind::Open, QString()};
-    if (aSubscribers == 1) return {TParticipantsStep::TKind::Tell, GroupOnlyOneText};
-    if (aSubscribers > 0) return {TParticipantsStep::TKind::Tell, GroupOnlyText.arg(aSubscribers)};
+    // No class of the day yet, but its group's members hold places.
+    if (aSubscribers > 0) return {TParticipantsStep::TKind::MakeThenOpen, QString()};
     return {TParticipantsStep::TKind::Tell, NoBookingsYet};
 }
 

@@ -55,9 +55,11 @@ struct TBookingStep {
 };
 
 // What the "ID" link of a class opens: its participants once the class of
-// the day exists, else a word of why there are none to show.
+// the day exists; a class whose places are its group's, none booked that day
+// yet, has its class of the day made first (so the group's members can be
+// marked present); else a word of why there are none to show.
 struct TParticipantsStep {
-    enum class TKind { Open, Tell };
+    enum class TKind { Open, MakeThenOpen, Tell };
     TKind Kind = TKind::Tell;
     QString Text;  // Tell
 };
@@ -73,9 +75,6 @@ public:
     static inline const QString NotBooked = QStringLiteral("Não foi possível registar a aula.");
     static inline const QString SaveError = QStringLiteral("Ocorreu um erro na gravação!");
     static inline const QString NoBookingsYet = QStringLiteral("Ainda não foram realizadas inscrições.");
-    // A class whose places are its class group's, none booked that day yet.
-    static inline const QString GroupOnlyText = QStringLiteral("Ainda não há marcações nesta aula: os %1 inscritos são os da turma.");
-    static inline const QString GroupOnlyOneText = QStringLiteral("Ainda não há marcações nesta aula: o único inscrito é o da turma.");
 
     explicit TViewModelTrainerDailyClassesSearch(QObject* aParent = nullptr);
     ~TViewModelTrainerDailyClassesSearch() override;
@@ -110,6 +109,10 @@ public:
     void TakeBruteForce2(qint64 aEntityId, const TDailyClassTarget& aTarget, TAnswer aDone, TFailed aFailed);
     void TakeTicketGuest(const TDailyClassTarget& aTarget, const QString& aGuestName, TAnswer aDone, TFailed aFailed);
     void CreateEmptyDaiCla(const TDailyClassTarget& aTarget, TAnswer aDone, TFailed aFailed);
+    // Makes the class of the day of a class that has none yet, for its list:
+    // aDone gets the new daily class (0 and the server's word when refused).
+    using TMade = std::function<void(qint64 aDaiClaId, const QString& aRefusal)>;
+    void MakeDailyClass(const TDailyClassTarget& aTarget, TMade aDone, TFailed aFailed);
 
     // The rules of the answers.
     static TBookingStep MemberBookingStep(bool aSuccess, const QString& aMessage);

@@ -23,6 +23,8 @@
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.PopupRule.h"
+
+#include <QPointer>
 #include "ViewModel.InvoicePrint.h"
 
 #include <QDir>
@@ -739,7 +741,7 @@ QWidget* TFrameDebitCRUD::BuildNotProcessedPage() {
     connect(lbiWhatsAppDebItemOpt, &QAbstractButton::clicked, this, menuThen([this] { MessageItem(TMessageItem::WhatsAppMarketing); }));
     connect(lbiMBPaySms, &QAbstractButton::clicked, this, menuThen([this] { CheckPayLinkForDebItm(TCommunicationChannels::ccSMS); }));
     connect(lbiMBPayEmail, &QAbstractButton::clicked, this, menuThen([this] { CheckPayLinkForDebItm(TCommunicationChannels::ccEmail); }));
-    connect(lbiPenalityDebItemOpt, &QAbstractButton::clicked, this, menuThen([this] { InsertPenality(); }));
+    connect(lbiPenalityDebItemOpt, &QAbstractButton::clicked, this, menuThen([this] { AskPenality(); }));
     connect(lbiIrrecoverableDebt, &QAbstractButton::clicked, this, menuThen([this] {
                 PlaceLayers();
                 gplIrrecoverableDebt->show();
@@ -781,6 +783,33 @@ void TFrameDebitCRUD::ExportNotProcessed() {
     pnlNotProcessed->setEnabled(false);
     TGridExport::ExportDataGrid(*this, *grdDebItem, QStringLiteral("Nao Cobrados"), 1, 0, NotProcessedExportName(DebitId()));
     pnlNotProcessed->setEnabled(true);
+}
+
+void TFrameDebitCRUD::AskPenality() {
+    const QList<int> ids = SelectedDebItemIds(FVMDebitCRUD->DebItemDecorList());
+    // Nothing ticked: the server's own word.
+    if (ids.isEmpty()) {
+        InsertPenality();
+        return;
+    }
+    QPointer<TFrameDebitCRUD> self(this);
+    FVMDebitCRUD->PenaltyPrice(
+        [self, n = int(ids.size())](bool aFound, double aPrice) {
+            if (!self) return;
+            // Without a penalty product the server refuses, saying so.
+            if (!aFound) {
+                self->InsertPenality();
+                return;
+            }
+            self->ShowQuestion(TMyDialogType::mdtYesNoConfirm, TViewModelDebitCRUD::PenaltyTitle,
+                               TViewModelDebitCRUD::PenaltyQuestion(n, aPrice, TSysVarSettingsVantor::GetInstance().CurrencyCode()),
+                               TViewModelDebitCRUD::PenaltyYes, TViewModelDebitCRUD::PenaltyNo, [self] {
+                                   if (self) self->InsertPenality();
+                               }, {}, 160);
+        },
+        [self](const QString& aText) {
+            if (self) self->ShowBaseInfoMessage(aText);
+        });
 }
 
 void TFrameDebitCRUD::InsertPenality() {

@@ -350,6 +350,8 @@ private:
     void RemoveUnlocked();
     void ToggleMenu(QFrame* aMenu, QWidget* aButton, int aWidth);
     void SendInvoiceEmails();
+    // "Aplicar multa": asked first, with the fine's amount.
+    void AskPenality();
     void InsertPenality();
     void SetUncollectible();
     void ExportNotProcessed();

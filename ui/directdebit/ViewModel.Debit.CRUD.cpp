@@ -12,6 +12,7 @@
 #include "DB.Client.Email.h"
 #include "DB.Client.Invoice.h"
 #include "DB.Client.MBPay.h"
+#include "DB.Client.OthProd.h"
 #include "DB.Client.ProdGrp.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -22,6 +23,7 @@
 #include "DebitSummaryDecor.h"
 #include "Rest.Client.h"
 #include "SMS.Client.System.h"
+#include "Sys.FormatSettings.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Sys.Zip.h"
@@ -1232,6 +1234,32 @@ void TViewModelDebitCRUD::InsertPenality(const QList<int>& aIdList, TAnswer aDon
             return DebitAnswer(r);
         },
         aDone, aFailed);
+}
+
+void TViewModelDebitCRUD::PenaltyPrice(std::function<void(bool aFound, double aPrice)> aDone, TFailed aFailed) {
+    Tasks().Run(
+        QStringLiteral("penalty"),
+        [] {
+            TDBClientOthProd client;
+            const TOthProd* p = client.GetByCode(kPenaltyProductCode, false, -9999999);
+            return p && p->Enabled() != 0 ? std::pair<bool, double>{true, p->SalePrice()} : std::pair<bool, double>{false, 0.0};
+        },
+        [aDone](std::pair<bool, double>&& aFound) {
+            if (aDone) aDone(aFound.first, aFound.second);
+        },
+        [aFailed](const QString& aText) {
+            if (aFailed) aFailed(aText);
+        });
+}
+
+QString TViewModelDebitCRUD::PenaltyQuestion(int aDebits, double aPrice, const QString& aCurrency) {
+    const QString one = QStringLiteral("%1 %2").arg(TFormatSettings::FixedText(aPrice), aCurrency);
+    const QString text = aDebits == 1 ? QStringLiteral("Será aplicada uma multa de %1 ao débito selecionado.").arg(one)
+                                      : QStringLiteral("Será aplicada uma multa de %1 a cada um dos %2 débitos selecionados (%3 %4 no total).")
+                                            .arg(one)
+                                            .arg(aDebits)
+                                            .arg(TFormatSettings::FixedText(aPrice * aDebits), aCurrency);
+    return text + QStringLiteral(" Um débito que já tem multa não volta a ser multado.");
 }
 
 namespace {

@@ -245,6 +245,16 @@ public:
     void SetDebitPerpayDone(TAnswer aDone, TFailed aFailed);
     void CreditNoteIssuance(qint32 aCompanyId, qint32 aDocSctorId, qint32 aDocSettingId, qint32 aAccBanckId, TAnswer aDone, TFailed aFailed);
     void InsertPenality(const QList<int>& aIdList, TAnswer aDone, TFailed aFailed);
+    // The fine "Aplicar multa" charges each rejected debit: the price of the
+    // penalty product (kPenaltyProductCode); aFound false when the company
+    // has none enabled (the server then says so).
+    static inline const QString kPenaltyProductCode = QStringLiteral("MULTADD");
+    void PenaltyPrice(std::function<void(bool aFound, double aPrice)> aDone, TFailed aFailed);
+    // The question before the fines, with their amount.
+    static inline const QString PenaltyTitle = QStringLiteral("Aplicar multa?");
+    static inline const QString PenaltyYes = QStringLiteral("Sim, aplicar multa");
+    static inline const QString PenaltyNo = QStringLiteral("Não, cancelar");
+    static QString PenaltyQuestion(int aDebits, double aPrice, const QString& aCurrency);
     void SendPayLinkForDebItm(const QList<int>& aIdList, qint32 aClubId, TCommunicationChannels aChannel, TAnswer aDone, TFailed aFailed);
     void CheckPayLinkForDebItm(const QList<int>& aIdList, qint32 aClubId, TCommunicationChannels aChannel, TAnswer aDone, TFailed aFailed);
     void SetUncollectibleDirectDebit(const QList<int>& aIdList, TAnswer aDone, TFailed aFailed);

@@ -1,4 +1,5 @@
 #include "Frame.EntProV2.h"
+#include "ViewModel.Member.CRUD.h"
 
 #include "DB.Schema.h"
 #include "Ent_ProDecor.h"
@@ -91,6 +92,8 @@ TFrameEntProV2::TFrameEntProV2(QWidget* aOwner, iObserver* aObserver, TOverlayPo
 
 TFrameEntProV2::~TFrameEntProV2() = default;
 
+void TFrameEntProV2::SetMemberViewModel(TViewModelMemberCRUD* aMember) { FMember = aMember; }
+
 const TDBList<TEnt_Pro>* TFrameEntProV2::EntProListNewMember() const { return FVMEntPro->Ent_ProList(); }
 
 void TFrameEntProV2::AutoHideDialog() {
@@ -121,7 +124,8 @@ void TFrameEntProV2::OpenWizard(bool aPack) {
         FContainer->Open();
         FContainer->raise();
     }
-    FWizard->LoadWizardData(0);
+    const TMember* member = FMember ? FMember->Member() : nullptr;
+    FWizard->LoadWizardData(0, member && member->ClubId() ? qint32(member->ClubId()->Id()) : 0);
 }
 
 void TFrameEntProV2::HideWizard() {

@@ -6,6 +6,8 @@
 
 #include "Frame.h"
 #include "iMember.SubFrame.h"
+
+#include <QPointer>
 #include "iView.Refresh.h"
 
 class QListWidget;
@@ -26,7 +28,8 @@ public:
     const TDBList<TEnt_Pro>* EntProListNewMember() const override;
     void AutoHideDialog() override;
     void Update(TStateObj aStateObj) override;
-    void SetMemberViewModel(TViewModelMemberCRUD*) override {}
+    // The new member's club decides which plans the wizard offers.
+    void SetMemberViewModel(TViewModelMemberCRUD* aMember) override;
     void ShowMember() override {}
 
     void btnAddClick();
@@ -55,5 +58,6 @@ private:
     QWidget* FParent;
     TViewModelEntProV2* FVMEntPro;
     TFramePerProdWizardSearchV2* FWizard = nullptr;
+    QPointer<TViewModelMemberCRUD> FMember;
     int FSelectedItem = -1;
 };

@@ -323,10 +323,10 @@ void TFramePerProdWizardSearchV2::SetStandBy(bool aStandBy) {
     FMenuOptions->setEnabled(!aStandBy);
 }
 
-void TFramePerProdWizardSearchV2::LoadWizardData(qint32 aEntityId) {
+void TFramePerProdWizardSearchV2::LoadWizardData(qint32 aEntityId, qint32 aClubId) {
     SetStandBy(true);
     FVMPerProdWizardSearch->LoadWizardData(
-        aEntityId,
+        aEntityId, aClubId,
         [this] {
             SetStandBy(false);
             if (FVMPerProdWizardSearch->pbsPerProd()->rowCount() > 0) lbPerProd->setCurrentIndex(FVMPerProdWizardSearch->pbsPerProd()->index(0));

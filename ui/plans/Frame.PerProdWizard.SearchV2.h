@@ -45,7 +45,8 @@ public:
     void ConfigForInsertPerProd();
     void ConfigForInsertByPack();
     void ConfigForProRataPerPay();
-    void LoadWizardData(qint32 aEntityId);
+    // The plans sold in aClubId (the member's club; 0: the desk's).
+    void LoadWizardData(qint32 aEntityId, qint32 aClubId = 0);
     // The quota a discount is for (the host's; kept while the wizard shows it).
     void Set_PerPay(TPerPay* aPerPay);
     void SetStandBy(bool aStandBy);

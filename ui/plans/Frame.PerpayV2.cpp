@@ -1360,7 +1360,7 @@ void TFramePerpayV2::OpenWizard(bool aPack) {
     if (aPack) FWizard->ConfigForInsertByPack();
     else FWizard->ConfigForInsertPerProd();
     if (FWizardContainer) ShowPanel(FWizardContainer);
-    FWizard->LoadWizardData(FVMPerPay->EntityId());
+    FWizard->LoadWizardData(FVMPerPay->EntityId(), FVMPerPay->ClubId() > 0 ? FVMPerPay->ClubId() : 0);
 }
 
 void TFramePerpayV2::OpenDiscountWizard() {

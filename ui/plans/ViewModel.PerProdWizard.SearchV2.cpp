@@ -25,11 +25,16 @@ TViewModelPerProdWizardSearchV2::TViewModelPerProdWizardSearchV2(QObject* aParen
 
 TViewModelPerProdWizardSearchV2::~TViewModelPerProdWizardSearchV2() = default;
 
-void TViewModelPerProdWizardSearchV2::LoadWizardData(qint32 aEntityId, std::function<void()> aDone,
+qint32 TViewModelPerProdWizardSearchV2::PlansClub(qint32 aMemberClubId) {
+    return aMemberClubId > 0 ? aMemberClubId : TSysVarSettingsVantor::GetInstance().ClubId();
+}
+
+void TViewModelPerProdWizardSearchV2::LoadWizardData(qint32 aEntityId, qint32 aClubId, std::function<void()> aDone,
                                                      std::function<void(const QString&)> aFailed) {
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     const bool allClubs = settings.DirectDebitLoadAllCustomers();
-    const qint32 club = settings.ClubId();
+    // The server sells a member the plans of her own club, whichever club the desk is in.
+    const qint32 club = PlansClub(aClubId);
     Tasks().Run(
         QStringLiteral("load"),
         [allClubs, club] {

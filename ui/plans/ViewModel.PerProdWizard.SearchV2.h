@@ -37,10 +37,13 @@ public:
     const TDBList<TPerProd>* PerProdList() const { return FPerProdList.get(); }
     const TDBList<TPack>* PackList() const { return FPackList.get(); }
 
-    // Reads the plans (the club's, or with DirectDebitLoadAllCustomers every
-    // enabled one) and the desk's packs. The collector is emptied first, so
-    // the records handed over before go.
-    void LoadWizardData(qint32 aEntityId, std::function<void()> aDone, std::function<void(const QString&)> aFailed);
+    // Reads the plans (those sold in the member's club aClubId, the desk's
+    // club when not given; with DirectDebitLoadAllCustomers every enabled
+    // one) and the desk's packs. The collector is emptied first, so the
+    // records handed over before go.
+    void LoadWizardData(qint32 aEntityId, qint32 aClubId, std::function<void()> aDone, std::function<void(const QString&)> aFailed);
+    // The club whose plans are offered: the member's, else the desk's.
+    static qint32 PlansClub(qint32 aMemberClubId);
     // The same with lists already read (tests, benchmark).
     void SetLists(std::shared_ptr<TDBClientPerProd> aPlanClient, std::unique_ptr<TDBList<TPerProd>> aPlans,
                   std::shared_ptr<TDBClientPack> aPackClient, std::unique_ptr<TDBList<TPack>> aPacks);

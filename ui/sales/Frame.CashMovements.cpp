@@ -214,6 +214,12 @@ TFrameCashMovements::TFrameCashMovements(QWidget* aOwner, TPreview aReportPrevie
                                                      lblTotalTitle, lblTotal);
     header->setObjectName(QStringLiteral("rcHeader"));
     btnClose->setToolTip(QStringLiteral("Fechar"));
+    // What the till holds now, per payment mechanism (the total above is the day's net).
+    lblHeld = new QLabel(TViewModelCashMovements::HeldText({}, TSysVarSettingsVantor::GetInstance().CurrencyCode()), gplBackground);
+    lblHeld->setObjectName(QStringLiteral("lblHeld"));
+    lblHeld->setWordWrap(true);
+    lblHeld->setContentsMargins(24, 0, 24, 4);
+    lay->addWidget(lblHeld);
 
     auto* filter = new QWidget(gplBackground);
     auto* filterRow = new QHBoxLayout(filter);
@@ -368,8 +374,12 @@ void TFrameCashMovements::Init() {
     // made elsewhere: the list reads the day again (the movement form keeps
     // what the user typed).
     new TRecordFollower(this, RecordChangeKinds::Cash(), [this] { Load(); }, &FVMCashMovements->Tasks());
-    connect(FVMCashMovements, &TViewModelCashMovements::PayMechChanged, this,
-            [this] { ffrmSmallSearchPayMech->btnObjctId->setText(FVMCashMovements->PayMechDescription()); });
+    connect(FVMCashMovements, &TViewModelCashMovements::PayMechChanged, this, [this] {
+        ffrmSmallSearchPayMech->btnObjctId->setText(FVMCashMovements->PayMechDescription());
+        // A closing takes what the till holds in its mechanism.
+        if (FFormType == TAccMovType::amtCashierClosing && gplAccMovCrudBck->isVisible())
+            nmbAccMovValue->setValue(FVMCashMovements->HeldIn(FVMCashMovements->GetPayMechId()));
+    });
 
     CashFill(this, CashColor("FormBackgroundColor", Qt::white));
     const QColor headerFill = CashColor("FormHeaderColor", QColor(0x23, 0x2B, 0x31));
@@ -416,6 +426,8 @@ void TFrameCashMovements::Load() {
             self->ShowBaseInfoMessage(aError);
             return;
         }
+        self->lblHeld->setText(
+            TViewModelCashMovements::HeldText(self->FVMCashMovements->Held(), TSysVarSettingsVantor::GetInstance().CurrencyCode()));
         const TCashListFill fill = self->FVMCashMovements->LastFill();
         if (!fill.Filled) return;
         self->lblHeaderTitle->setText(fill.Title);
@@ -439,6 +451,7 @@ void TFrameCashMovements::MovementMenuClick(TAccMovType aType) {
     FFormType = aType;
     lblTitle->setText(TViewModelCashMovements::FormTitle(aType));
     ShowForm(true);
+    if (aType == TAccMovType::amtCashierClosing) FVMCashMovements->ChooseClosingPayMech();
 }
 
 void TFrameCashMovements::ShowForm(bool aShow) {

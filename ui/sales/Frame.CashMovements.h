@@ -85,6 +85,7 @@ public:
     QToolButton* btnClose = nullptr;
     QLabel* lblTotalTitle = nullptr;
     QLabel* lblTotal = nullptr;
+    QLabel* lblHeld = nullptr;
     QPushButton* btnAdd = nullptr;
     QDateEdit* deDate = nullptr;
     QListView* lbCashMov = nullptr;

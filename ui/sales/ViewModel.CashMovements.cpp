@@ -15,10 +15,13 @@
 #include "Sys.VarSettingsVantor.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -237,6 +240,54 @@ void TViewModelCashMovements::SetPayMech(const TPayMech* aPayMech) {
     emit PayMechChanged();
 }
 
+QList<TCashHeld> TViewModelCashMovements::HeldOf(const TDBList<TAccMovDetailedView>& aMovements) {
+    QList<const TAccMovDetailedView*> byTime;
+    for (const TAccMovDetailedView* m : aMovements)
+        if (m) byTime << m;
+    std::stable_sort(byTime.begin(), byTime.end(), [](const TAccMovDetailedView* a, const TAccMovDetailedView* b) {
+        return a->Movement() != b->Movement() ? a->Movement() < b->Movement() : a->Id() < b->Id();
+    });
+    QList<TCashHeld> held;
+    QHash<qint64, qint64> cents;  // mechanism: cents held, summed whole
+    for (const TAccMovDetailedView* m : byTime) {
+        if (m->MovTypeId() == int(TAccMovType::amtCashierClosing)) {
+            // A closing empties the till.
+            held.clear();
+            cents.clear();
+            continue;
+        }
+        const qint64 mech = m->PayMechId();
+        if (!cents.contains(mech)) held << TCashHeld{mech, m->PayMechDescription(), 0};
+        cents[mech] += qRound64(m->Credit() * 100) - qRound64(m->Debit() * 100);
+    }
+    QList<TCashHeld> out;
+    for (TCashHeld h : held) {
+        h.Amount = double(cents.value(h.PayMechId)) / 100.0;
+        if (cents.value(h.PayMechId) != 0) out << h;
+    }
+    return out;
+}
+
+QString TViewModelCashMovements::HeldText(const QList<TCashHeld>& aHeld, const QString& aCurrency) {
+    QStringList parts;
+    for (const TCashHeld& h : aHeld) parts << QStringLiteral("%1 %2 %3").arg(h.Description, TFormatSettings::FixedText(h.Amount), aCurrency);
+    if (parts.isEmpty()) parts << QStringLiteral("%1 %2").arg(TFormatSettings::FixedText(0), aCurrency);
+    return QStringLiteral("Em caixa: ") + parts.join(QStringLiteral(" · "));
+}
+
+double TViewModelCashMovements::HeldIn(qint64 aPayMechId) const {
+    for (const TCashHeld& h : FHeld)
+        if (h.PayMechId == aPayMechId) return h.Amount;
+    return 0;
+}
+
+void TViewModelCashMovements::ChooseClosingPayMech() {
+    if (FHeld.size() != 1) return;
+    FPayMechId = FHeld.first().PayMechId;
+    FPayMechDescription = FHeld.first().Description;
+    emit PayMechChanged();
+}
+
 void TViewModelCashMovements::CleanPayMech() {
     FPayMechId = kCashNone;
     FPayMechDescription.clear();
@@ -257,13 +308,22 @@ void TViewModelCashMovements::LoadDay(TDateTime aDate, const QString& aPrefix, s
     Tasks().Run(
         QStringLiteral("load"),
         [needCash, knownAccount, company, club, user, forAll, day] {
-            return CashPanels::LoadSummary(needCash, knownAccount, company, club, user, forAll, day, day);
+            CashPanels::TSummary l = CashPanels::LoadSummary(needCash, knownAccount, company, club, user, forAll, day, day);
+            // What the till holds now: its movements since its last closing, within the period the server answers.
+            const qint64 account = l.Cash ? l.Cash->Id() : knownAccount;
+            if (account > 0) {
+                const TDateTime today = TDateTime::Now().DatePart();
+                l.Recent = std::make_shared<TDBOwnedList<TAccMovDetailedView>>(TDBClientAccMov().GetAccMovHistory(
+                    today.AddDays(-30), today, qint32(account), qint32(kCashAll), qint32(user), qint32(kCashAll), forAll ? 1 : 0));
+            }
+            return l;
         },
         [this, aPrefix, aDone](CashPanels::TSummary&& aLoaded) {
             if (aLoaded.Cash) {
                 FDBClientAccCash = aLoaded.CashClient;
                 FAccCash = aLoaded.Cash;
             }
+            FHeld = aLoaded.Recent && aLoaded.Recent->get() ? HeldOf(*aLoaded.Recent->get()) : QList<TCashHeld>();
             FAccMovViewList = aLoaded.List;
             FLastFill = FillCashList(FAccMovViewList ? FAccMovViewList->get() : nullptr,
                                      FAccCash ? FAccCash->Description() : QString(), aPrefix,

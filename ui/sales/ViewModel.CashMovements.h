@@ -35,6 +35,8 @@ struct TSummary {
     std::shared_ptr<TDBClientAccCash> CashClient;
     TAccCash* Cash = nullptr;
     std::shared_ptr<TDBOwnedList<TAccMovView>> List;
+    // The till's movements of the last 31 days (read with the day only).
+    std::shared_ptr<TDBOwnedList<TAccMovDetailedView>> Recent;
 };
 // On a worker: the signed-in user's till at the club when aNeedCash (else
 // aKnownAccount), then the movements' summary from aStart to aEnd.
@@ -98,6 +100,14 @@ struct TCashTicketPrinters {
     std::function<void(const TDBList<TAccMovView>& aList)> SummaryTicket;
 };
 
+// What the till holds in one payment mechanism.
+struct TCashHeld {
+    qint64 PayMechId = 0;
+    QString Description;
+    double Amount = 0;
+    bool operator==(const TCashHeld&) const = default;
+};
+
 class TViewModelCashMovements : public TViewModelBase {
     Q_OBJECT
 public:
@@ -137,6 +147,21 @@ public:
     static bool IsFormBlank(const QString& aDescription, double aValue, qint64 aPayMechId);
     // The print model: the options' when given, else by the receipt-printer switch.
     static TDocPrintModelType PrintModel(const TPrinterFilter* aParameters, bool aActivePOSPrinter);
+
+    // What the till holds, per payment mechanism: its movements since its
+    // last closing (a closing empties the till), as the server counts what
+    // may be taken out of it; the movements given in any order. Mechanisms
+    // holding nothing are left out.
+    static QList<TCashHeld> HeldOf(const TDBList<TAccMovDetailedView>& aMovements);
+    // "Em caixa: Numerário 120,00 EUR · MB Way 5,00 EUR" ("Em caixa: 0,00 EUR" when empty).
+    static QString HeldText(const QList<TCashHeld>& aHeld, const QString& aCurrency);
+    // The till's holding, read with each load of the day (the last 31 days'
+    // movements, the longest period the server answers).
+    const QList<TCashHeld>& Held() const { return FHeld; }
+    double HeldIn(qint64 aPayMechId) const;
+    // A closing takes what the till holds: its mechanism when the till holds
+    // money in one only (chosen here), and the amount of the form's mechanism.
+    void ChooseClosingPayMech();
 
     // The form's payment mechanism (-9999997: none).
     qint64 GetPayMechId() const { return FPayMechId; }
@@ -186,5 +211,6 @@ private:
     qint64 FPayMechId;
     QString FPayMechDescription;
     TCashListFill FLastFill;
+    QList<TCashHeld> FHeld;
     std::unique_ptr<QTemporaryDir> FPdfFolder;
 };

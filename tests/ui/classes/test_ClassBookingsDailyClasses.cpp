@@ -52,7 +52,8 @@ TEST(DailyClassesRules, BookingAnswersDecideWhatTheScreenDoes) {
          {std::tuple{true, "", "A aula foi registada."}, std::tuple{true, " A presença foi registada. ", "A presença foi registada."},
           std::tuple{false, "Aula cancelada.", "Aula cancelada."}, std::tuple{false, " ", "Não foi possível registar a aula."}})
         EXPECT_EQ(TDailyVM::ForcedBookingText(success, QString::fromUtf8(message)), QString::fromUtf8(text)) << message;
-    // The "ID" link: the participants once the day's class exists; else why there are none.
+    // The "ID" link: the participants once the day's class exists, made
+    // first for a class of its group's members alone; else why there are none.
     struct TLink {
         qint64 DaiClaId, Subscribers;
         TParticipantsStep::TKind Kind;
@@ -60,8 +61,7 @@ TEST(DailyClassesRules, BookingAnswersDecideWhatTheScreenDoes) {
     };
     for (const TLink& l : {TLink{7, 3, TParticipantsStep::TKind::Open, ""}, TLink{7, 0, TParticipantsStep::TKind::Open, ""},
                            TLink{0, 0, TParticipantsStep::TKind::Tell, "Ainda não foram realizadas inscrições."},
-                           TLink{0, 12, TParticipantsStep::TKind::Tell, "Ainda não há marcações nesta aula: os 12 inscritos são os da turma."},
-                           TLink{0, 1, TParticipantsStep::TKind::Tell, "Ainda não há marcações nesta aula: o único inscrito é o da turma."}}) {
+                           TLink{0, 12, TParticipantsStep::TKind::MakeThenOpen, ""}, TLink{0, 1, TParticipantsStep::TKind::MakeThenOpen, ""}}) {
         const TParticipantsStep step = TDailyVM::ParticipantsStep(l.DaiClaId, l.Subscribers);
         EXPECT_EQ(step.Kind, l.Kind) << l.DaiClaId << " " << l.Subscribers;
         EXPECT_EQ(step.Text, QString::fromUtf8(l.Text));

@@ -11,9 +11,11 @@
 #include "Frame.Member.CRUD.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SchCEnt.Search.h"
+#include "Frame.TrainerDailyClasses.Presences.h"
 #include "Frame.TrainerDailyClasses.Search.h"
 #include "Screen.Factory.h"
 #include "ViewModel.SchCEnt.Search.h"
+#include "ViewModel.TrainerDailyClasses.Presences.h"
 #include "iView.Refresh.h"
 
 #include <QAbstractItemModelTester>
@@ -315,9 +317,13 @@ TEST_F(EnrolmentsTab, TheDaysEnrolledAndTheTabsFreePlacesAreOneFigure) {
     EXPECT_EQ(dayRow->SubscriberCount(), places - tab->ViewModel()->adsData()->FreePlaces(tabRow));
     EXPECT_EQ(dayRow->SubscriberCount(), 12) << "the full group";
     EXPECT_EQ(tab->ViewModel()->adsData()->FreePlaces(tabRow), 0);
-    // Its "ID": no booking made that day, the group's members are its enrolled.
+    // Its "ID": no booking made that day, the group's members are its list.
     ASSERT_TRUE(ClickGridLink(*day->grdData, DayIndexOf(*day, juniors), QStringLiteral("IdLink")));
-    EXPECT_EQ(PopupText(*day, TPopup::Info), QStringLiteral("Ainda não há marcações nesta aula: os 12 inscritos são os da turma."));
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(day->gplPresences->isVisible()) << PopupText(*day, TPopup::Info).toStdString();
+    ASSERT_NE(day->PresencesFrame(), nullptr);
+    EXPECT_EQ(day->PresencesFrame()->ViewModel()->adsData()->RowCount(), 12);
+    EXPECT_EQ(day->PresencesFrame()->lblTitle->text(), QStringLiteral("12 Inscritos"));
     day->AutoHideDialog();
 
     ASSERT_NE(DayRowOf(*day, sch), nullptr);

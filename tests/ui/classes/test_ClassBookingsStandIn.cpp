@@ -13,6 +13,7 @@
 #include "DB.Client.WktPMbr.h"
 #include "DB.Schema.Views.h"
 #include "Sys.Response.Test.h"
+#include "ViewModel.TrainerDailyClasses.Presences.h"
 
 namespace {
 
@@ -213,6 +214,62 @@ TEST_F(ClassBookingsStandIn, TheDayListsItsClassesWithTheirDailyClassAndCounts) 
     ASSERT_TRUE(BookingAccepted(days.CreateEmptyDaiCla(qint32(empty), kBookingMonday)));
     EXPECT_GT(DailyClass(empty), 0);
     EXPECT_FALSE(BookingAccepted(days.CreateEmptyDaiCla(qint32(empty), kBookingMonday)));
+}
+
+// A member is one place whatever booked her: two bookings of the same day
+// (as the demo's seeds left some), or her class group and a booking; each
+// guest is a person. The day's "Inscritos" and "Confirmados", the list and
+// the full class all count people.
+TEST_F(ClassBookingsStandIn, AMemberBookedTwiceIsOnePlaceInTheListAndEveryCount) {
+    const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Ioga"), .StartHour = 12, .Places = 6});
+    const qint64 twice = Member(0), grouped = Member(1), other = Member(2), late = Member(3), refused = Member(4);
+    TDBClientClassTicket tickets;
+    ASSERT_TRUE(BookingAccepted(TDBClientSchCEnt().SubscribeScheduleClass(qint32(grouped), qint32(sch))));
+    for (const qint64 m : {twice, grouped, other}) ASSERT_TRUE(BookingAccepted(tickets.Take2(qint32(m), qint32(sch), kBookingMonday)));
+    ASSERT_TRUE(BookingAccepted(tickets.TakeTicketGuest(qint32(sch), kBookingMonday, QStringLiteral("Rui Convidado"))));
+    ASSERT_TRUE(BookingAccepted(tickets.TakeTicketGuest(qint32(sch), kBookingMonday, QStringLiteral("Ana Convidada"))));
+    // Her second live booking, both confirmed by the staff.
+    const qint64 first = Booking(sch, twice);
+    RunOnServer([&](TVantorService& s) {
+        TServerStore& store = s.Store();
+        store.Begin();
+        ServerKit::CloneRow(store, QStringLiteral("DaiClaP"), first, store.NextKey(TDaiClaP::StaticMeta), {});
+        store.Commit();
+    });
+    Exec(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"ConfirmedTicket\" = 2 WHERE \"EntityId\" = ? AND \"DaiClaId\" = ?"), {twice, DailyClass(sch)});
+    ASSERT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" WHERE \"DaiClaId\" = ? AND \"Canceled\" = 0"), {DailyClass(sch)}), 6);
+
+    const auto day = [&]() -> std::pair<qint64, qint64> {
+        const auto list = TDBClientDaiCla().GetDailyClassesByTrainer2(kBookingMonday, qint32(DemoClub()), -9999999, -9999999);
+        if (list)
+            for (const TSchClaView* v : *list)
+                if (v->SchClasId() == sch) return {v->SubscriberCount(), v->ConfirmedCount()};
+        return {-1, -1};
+    };
+    EXPECT_EQ(day(), (std::pair<qint64, qint64>{5, 1})) << "three members and two guests; one of them confirmed";
+    const auto presences = TDBClientDaiClaP().GetPresences(qint32(DailyClass(sch)));
+    ASSERT_TRUE(presences);
+    QHash<qint64, int> rows;
+    for (const TDaiClaPView* p : *presences) ++rows[p->EntityId()];
+    EXPECT_EQ(presences.get()->Count(), 5);
+    EXPECT_EQ(rows.value(twice), 1);
+    EXPECT_EQ(rows.value(grouped), 1);
+    EXPECT_EQ(rows.value(-8888888), 2);
+    for (const TDaiClaPView* p : *presences) {
+        if (p->EntityId() == twice) {
+            EXPECT_EQ(p->ConfirmedTicket(), 2) << "her row shows the staff's confirmation";
+        }
+    }
+    // The list's view model: as many rows as "Inscritos".
+    TViewModelTrainerDailyClassesPresences list;
+    bool loaded = false;
+    list.GetPresences(DailyClass(sch), [&] { loaded = true; }, [&](const QString&) { loaded = true; });
+    ASSERT_TRUE(WaitUntil([&] { return loaded; }));
+    EXPECT_EQ(list.Title(), QStringLiteral("5 Inscritos"));
+    // The sixth place is free: one more member books it, and the next finds the class full.
+    ASSERT_TRUE(BookingAccepted(tickets.Take2(qint32(late), qint32(sch), kBookingMonday)));
+    EXPECT_EQ(BookingRefusal(tickets.Take2(qint32(refused), qint32(sch), kBookingMonday)), QStringLiteral("Aula completa."));
+    EXPECT_EQ(day().first, 6);
 }
 
 TEST_F(ClassBookingsStandIn, EachCallNeedsItsPermission) {

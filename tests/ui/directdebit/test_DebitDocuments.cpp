@@ -16,12 +16,14 @@
 #include "DebitDecor.h"
 #include "DebitSummaryDecor.h"
 #include "Frame.Debit.CRUD.h"
+#include "ViewModel.Debit.CRUD.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.MyDialog.h"
 #include "Grid.Export.h"
 #include "Grid.View.h"
 #include "Screen.Factory.h"
+#include "Sys.FormatSettings.h"
 #include "methods/Server.Methods.DirectDebit.h"
 #include "Server.Sepa.h"
 #include "DB.JsonSerializer.h"
@@ -93,6 +95,24 @@ protected:
     static bool Settled(TFrameDebitCRUD& f) { return WaitUntil([&] { return !f.IsWaiting() && !f.ViewModel()->Tasks().IsBusy(); }, 30000); }
     static QString Info(TFrameDebitCRUD& f) {
         return f.IsPopupOpen(TfrFrame::TBasePopup::Info) ? f.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo() : QString();
+    }
+    // "Aplicar multa" from the step's menu: the question it asks (empty when
+    // none came), answered yes or no.
+    static QString Penalty(TFrameDebitCRUD& f, bool aYes) {
+        f.btnDebItemOpt->click();
+        f.lbiPenalityDebItemOpt->click();
+        TFrameMyDialog* asked = nullptr;
+        WaitUntil(
+            [&] {
+                for (TFrameMyDialog* d : f.findChildren<TFrameMyDialog*>())
+                    if (d->isVisible() && d->btn1->text() == TViewModelDebitCRUD::PenaltyYes) asked = d;
+                return asked != nullptr;
+            },
+            30000);
+        if (!asked) return QString();
+        const QString text = asked->MessageInfo();
+        (aYes ? asked->btn1 : asked->btn2)->click();
+        return text;
     }
     static QString Error(TFrameDebitCRUD& f) {
         return f.IsPopupOpen(TfrFrame::TBasePopup::Error) ? f.Dialog(TfrFrame::TBasePopup::Error)->MessageInfo() : QString();
@@ -376,8 +396,20 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     groups->SetGroupChecked(1, true);
     emit f->grdDebItem->CheckChanged();
     EXPECT_EQ(f->btnDebItemOpt->text(), QStringLiteral("(2) Selecionados"));
-    f->btnDebItemOpt->click();
-    f->lbiPenalityDebItemOpt->click();
+    // Asked first, with the fine's amount: "no" applies nothing.
+    const QString five = TFormatSettings::FixedText(5.0), ten = TFormatSettings::FixedText(10.0);
+    const QString currency = TSysVarSettingsVantor::GetInstance().CurrencyCode();
+    const QString penaltyQuestion = QStringLiteral("Será aplicada uma multa de %1 %2 a cada um dos 2 débitos selecionados (%3 %2 no total). "
+                                            "Um débito que já tem multa não volta a ser multado.")
+                                 .arg(five, currency, ten);
+    EXPECT_EQ(Penalty(*f, false), penaltyQuestion);
+    ASSERT_TRUE(Settled(*f));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"PenProd\" p JOIN \"DebItem\" i ON i.\"CustomId\" = p.\"MemberId\" "
+                                    "WHERE i.\"DebitId\" = ?"),
+                     {id})
+                  .toInt(),
+              0);
+    EXPECT_EQ(Penalty(*f, true), penaltyQuestion);
     ASSERT_TRUE(Settled(*f));
     EXPECT_EQ(Info(*f), QStringLiteral("Foram aplicadas 2 multas."));
     f->AutoHideDialog();
@@ -388,8 +420,7 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
               2);
     // A second penalty on the same debits is skipped.
     for (TDebItemViewDecor* d : vm->DebItemDecorList()) d->SetIsSelected(true);
-    f->btnDebItemOpt->click();
-    f->lbiPenalityDebItemOpt->click();
+    EXPECT_FALSE(Penalty(*f, true).isEmpty());
     ASSERT_TRUE(Settled(*f));
     EXPECT_EQ(Info(*f), QStringLiteral("Foram aplicadas 0 multas. 2 já tinha(m) multa."));
     f->AutoHideDialog();
@@ -454,6 +485,12 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     EXPECT_EQ(f->StepShown(), stRevoked);
     ASSERT_EQ(vm->DebItmDDecorForDocumentRevokedList().size(), 1);
     EXPECT_EQ(vm->DebitSummaryDecor()->CreditNoteCount(), QStringLiteral("0"));
+    // The refund is counted in step 8, before its credit note and after it.
+    const double refundedAmount = Scalar(QStringLiteral("SELECT \"Debit\" FROM \"DebItmD\" WHERE \"Id\" = ?"), {refundedLine}).toDouble();
+    ASSERT_GT(refundedAmount, 0);
+    const QString revokedTotal = f->lblDebItmDRevokedOptionsTotal->text();
+    EXPECT_TRUE(revokedTotal.startsWith(QStringLiteral("Total de devoluções/reembolsos: ") + TFormatSettings::FixedText(refundedAmount)))
+        << revokedTotal.toStdString();
     // Step 5's pending figure (accepted, less invoiced, plus credited) as before the
     // refund: the refunded debit was invoiced and is yet to be credited; nothing more waits for an invoice.
     EXPECT_EQ(pendingCents(), pendingBefore);
@@ -470,6 +507,7 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     EXPECT_EQ(vm->DebitSummaryDecor()->CreditNoteCount(), QStringLiteral("1"));
     EXPECT_EQ(vm->DebitDecor()->DebitStateId(), TDebitState::dtsDone);
     EXPECT_EQ(pendingCents(), pendingBefore) << "credited: accepted and credited move together";
+    EXPECT_EQ(f->lblDebItmDRevokedOptionsTotal->text(), revokedTotal) << "a credit note settles the refund, it does not undo it";
     // Step 6 lists the invoices it counts; the credit note is step 8's.
     EXPECT_EQ(vm->DebitSummaryDecor()->InvoiceCount(), QStringLiteral("2"));
     ASSERT_EQ(vm->IssuedDocumentList().size(), 2);
@@ -734,8 +772,8 @@ TEST_F(DebitDocumentsBusy, LongOperationsPollTheirStepsTimer) {
     ASSERT_EQ(f->ViewModel()->DebItemDecorList().size(), 1);
     f->ViewModel()->DebItemDecorList().at(0)->SetIsSelected(true);
     held("tmrDebItem", [&] {
-        f->btnDebItemOpt->click();
-        f->lbiPenalityDebItemOpt->click();
+        EXPECT_EQ(Penalty(*f, true), QStringLiteral("Será aplicada uma multa de %1 %2 ao débito selecionado. Um débito que já tem multa não volta a ser multado.")
+                                         .arg(TFormatSettings::FixedText(5.0), TSysVarSettingsVantor::GetInstance().CurrencyCode()));
     });
     ASSERT_TRUE(Settled(*f));
     EXPECT_EQ(f->StepShown(), stNotProcessed) << "the pages stay as they were";

@@ -7,6 +7,7 @@
 #include "DebitTestSupport.h"
 
 #include "DB.Client.DirectDebit.h"
+#include "DB.Client.Member.h"
 #include "DB.Schema.Views.h"
 #include "DebItemViewDecor.h"
 #include "DebItmDViewDecor.h"
@@ -150,7 +151,8 @@ TEST_F(DebitFlow, CancelledRunFreesItsQuotasForTheNext) {
     TAnswer a = Create(second, payers);
     EXPECT_FALSE(a.first);
     EXPECT_EQ(a.second, QStringLiteral("As quotas do período estão no débito SEPA%1, em preparação. 2 quotas de clientes sem débito "
-                                       "direto, IBAN válido ou mandato ficaram de fora.")
+                                       "direto, IBAN válido ou mandato ficaram de fora: P910000103 Pagador 1-3 (sem mandato), "
+                                       "P910000104 Pagador 1-4 (IBAN inválido).")
                             .arg(first.Debit()->Id()));
     a = Step([&](auto aDone, auto aFailed) { first.Delete(aDone, aFailed); });
     ASSERT_TRUE(a.first) << a.second.toStdString();
@@ -173,7 +175,11 @@ TEST_F(DebitFlow, NoQuotasNamesTheRunsThatHoldThem) {
     ASSERT_TRUE(Create(second, late).first);
     ASSERT_TRUE(Step([&](auto aDone, auto aFailed) { second.Prepare(aDone, aFailed); }).first);
     const qint64 a = first.Debit()->Id(), b = second.Debit()->Id();
-    const QString leftOut = QStringLiteral(" 4 quotas de clientes sem débito direto, IBAN válido ou mandato ficaram de fora.");
+    // Each payer left out is named, with why.
+    const QString lateOut = QStringLiteral("P910000702 Pagador 7-2 (sem mandato), P910000703 Pagador 7-3 (IBAN inválido)");
+    const QString leftOut = QStringLiteral(" 4 quotas de clientes sem débito direto, IBAN válido ou mandato ficaram de fora: "
+                                           "P910000602 Pagador 6-2 (sem mandato), P910000603 Pagador 6-3 (IBAN inválido), ") +
+                            lateOut + QStringLiteral(".");
     const struct {
         QDate Start, End;
         QString Text;
@@ -183,8 +189,9 @@ TEST_F(DebitFlow, NoQuotasNamesTheRunsThatHoldThem) {
              leftOut},
         {late.Month, late.Month.addMonths(1).addDays(-1),
          QStringLiteral("As quotas do período estão no débito SEPA%1, pronto a gerar ficheiro. 2 quotas de clientes sem débito direto, "
-                        "IBAN válido ou mandato ficaram de fora.")
-             .arg(b)},
+                        "IBAN válido ou mandato ficaram de fora: %2.")
+             .arg(b)
+             .arg(lateOut)},
         // A month nobody owes: the words of old, whole.
         {QDate(2045, 3, 1), QDate(2045, 3, 31), QStringLiteral("Não existem quotas pendentes para o período escolhido.")},
     };
@@ -322,3 +329,61 @@ TEST_F(DebitFlow, SubFamilyChoicesAreWrappedWithAllFirst) {
     }
     EXPECT_EQ(ids.size(), stored);
 }
+
+namespace {
+
+// A member who pays by direct debit through her invoice holder, who has no
+// IBAN: her save says so (a member whose own payer can be debited hears
+// nothing), and the run leaves her quota out, naming the holder among the
+// payers it could not debit; a member who pays in cash is no run's and is
+// not counted.
+TEST_F(DebitFlow, APayerWithoutIbanIsToldOnTheSaveAndNamedByTheRun) {
+    const TPayers payers = MakePayers(9, 2);
+    const qint64 member = payers.Members.at(0), fine = payers.Members.at(1);
+    const qint64 holder = 910000990, cash = 910000991;
+    RunOnServer([&](TVantorService& s) {
+        using ServerKit::CloneRow;
+        TServerStore& store = s.Store();
+        store.Begin();
+        for (const auto& [id, name] : {std::pair{holder, QStringLiteral("Titular Sem IBAN")}, std::pair{cash, QStringLiteral("Paga Em Dinheiro")}}) {
+            CloneRow(store, QStringLiteral("Entity"), member, id, {{"Name", name}, {"Guid", QVariant()}});
+            CloneRow(store, QStringLiteral("EntDoc"), member, id, {{"MandateIdentification", QVariant()}});
+            CloneRow(store, QStringLiteral("Custom"), member, id, {{"CustomCod", QStringLiteral("P%1").arg(id)}});
+            CloneRow(store, QStringLiteral("Member"), member, id, {{"CustomIdBi", QVariant()}});
+        }
+        // The holder pays by direct debit with no IBAN; the cash member is no one's to debit.
+        store.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"IBAN\" = NULL WHERE \"Id\" = ?"), {holder}).finish();
+        store.Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = (SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? ORDER BY \"Id\" LIMIT 1), "
+                                 "\"IBAN\" = NULL WHERE \"Id\" = ?"),
+                  {int(TPayMcTy::pmtNU), cash})
+            .finish();
+        store.Run(QStringLiteral("UPDATE main.\"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {holder, member}).finish();
+        const qint64 quota = ServerKit::FirstKey(store, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ?"), {member});
+        CloneRow(store, QStringLiteral("PerPay"), quota, store.NextKey(TPerPay::StaticMeta), {{"MemberId", cash}, {"EntityId", cash}});
+        store.Commit();
+    });
+
+    TDBClientMember client;
+    const auto saved = [&client](qint64 aMember) {
+        TMember* m = client.Get(qint32(aMember), true);
+        EXPECT_NE(m, nullptr);
+        const auto r = m ? client.SaveUpdate(m, false) : nullptr;
+        EXPECT_TRUE(r && r->Success()) << (r ? r->MessageX().toStdString() : std::string());
+        return r ? r->MessageX() : QStringLiteral("(no answer)");
+    };
+    EXPECT_EQ(saved(member), QStringLiteral("Atenção: este cliente paga por débito direto através de P910000990 Titular Sem IBAN, mas as suas "
+                                            "quotas ficam de fora dos débitos diretos (sem IBAN)."));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"CustomIdBi\" FROM \"Member\" WHERE \"Id\" = ?"), {member}).toLongLong(), holder) << "saved all the same";
+    EXPECT_EQ(saved(fine), QString());
+    EXPECT_EQ(saved(cash), QString()) << "a member paying in cash is told nothing";
+
+    TViewModelDebitCRUD vm;
+    const TAnswer a = Create(vm, payers);
+    ASSERT_TRUE(a.first) << a.second.toStdString();
+    EXPECT_EQ(a.second, QStringLiteral("Foram incluídas 1 quotas de 1 clientes. 3 quotas de clientes sem débito direto, IBAN válido ou mandato "
+                                       "ficaram de fora: P910000990 Titular Sem IBAN (sem IBAN), P910000902 Pagador 9-2 (sem mandato), "
+                                       "P910000903 Pagador 9-3 (IBAN inválido)."));
+    ASSERT_EQ(vm.DebItmDDecorList().size(), 1);
+}
+
+}  // namespace

@@ -17,6 +17,10 @@
 #include "Frame.MyDialog.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Server.Service.h"
+#include "Sys.VarSettingsVantor.h"
+#include "ViewModel.PerProdWizard.SearchV2.h"
+#include "methods/Server.Methods.Plans.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.PerPayV2.h"
@@ -197,6 +201,51 @@ TEST_F(PackFigures, JourneyACancelledMembersPlannerAddsNoPlanUntilSheReEnrols) {
     TFramePerpayV2* planner = Planner(*e);
     ASSERT_NE(planner, nullptr);
     EXPECT_EQ(AddThroughTheWizard(*e, *planner, false, QStringLiteral("Mensalidade manhãs")), QStringLiteral("Foi gerada 1 quota."));
+}
+
+// A member of another club than the desk's: the planner's wizard offers the
+// plans sold in her club (each one the server sells her), not the desk's
+// (which it would refuse), and the one picked is made.
+TEST_F(PackFigures, TheWizardOffersThePlansOfTheMembersClubNotTheDesks) {
+    const qint64 desk = TSysVarSettingsVantor::GetInstance().ClubId();
+    const qint64 other = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"Id\" <> ? AND \"Name\" = 'Clube Norte'"), {desk}).toLongLong();
+    ASSERT_GT(other, 0) << "the demo's second club";
+    const qint64 member = NewMember(QStringLiteral("Nuno Sócio do Norte"));
+    ASSERT_GT(member, 0);
+    Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"ClubId\" = ? WHERE \"Id\" = ?"), {other, member});
+    const auto refusal = [member](qint64 aPlan) {
+        QString text;
+        RunOnServer([&](TVantorService& s) { text = ServerPlans::PlanRefusalForMember(s.Store(), member, aPlan); });
+        return text;
+    };
+    // The desk's club sells a plan the member's club does not: the fault the wizard must not offer.
+    TViewModelPerProdWizardSearchV2 deskOnly;
+    bool done = false;
+    deskOnly.LoadWizardData(0, 0, [&] { done = true; }, [&](const QString&) { done = true; });
+    ASSERT_TRUE(WaitUntil([&] { return done; }));
+    ASSERT_NE(deskOnly.PerProdList(), nullptr);
+    bool refusedOne = false;
+    for (const TPerProd* p : *deskOnly.PerProdList()) refusedOne = refusedOne || !refusal(p->Id()).isEmpty();
+    EXPECT_TRUE(refusedOne) << "the desk's plans include one not sold in Clube Norte";
+
+    TFrameMemberCRUD* e = Editor(member);
+    ASSERT_NE(e, nullptr);
+    TFramePerpayV2* planner = Planner(*e);
+    ASSERT_NE(planner, nullptr);
+    planner->findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+    TFramePerProdWizardSearchV2* w = nullptr;
+    for (auto* candidate : e->findChildren<TFramePerProdWizardSearchV2*>(QStringLiteral("frmPerProdWizardSearch")))
+        if (candidate->isVisible()) w = candidate;
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(WaitUntil([w] { return !w->IsLoadingData(); }) && WaitForTasks());
+    const TDBList<TPerProd>* offered = w->ViewModel()->PerProdList();
+    ASSERT_NE(offered, nullptr);
+    ASSERT_GT(offered->Count(), 0);
+    for (const TPerProd* p : *offered) EXPECT_EQ(refusal(p->Id()), QString()) << p->Description().toStdString();
+    w->frmMenuOptions()->btnCancel->click();
+
+    const QString first = offered->At(0)->Description();
+    EXPECT_EQ(AddThroughTheWizard(*e, *planner, false, first), QStringLiteral("Foi gerada 1 quota.")) << first.toStdString();
 }
 
 TEST(PackFiguresText, QuotasMadeAndTheLinesAfterAddingPlans) {

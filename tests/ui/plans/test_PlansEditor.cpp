@@ -198,6 +198,34 @@ TEST_F(PlansEditor, SuspendingTheRegistrationFromTheQuotaChooserIsTheEditorsSusp
     EXPECT_FALSE(chooser->IsOpen());
 }
 
+// A member billed to and paid by direct debit through a holder who has no
+// IBAN: the editor's save goes through and says that her quotas stay out
+// of the direct debits.
+TEST_F(PlansEditor, ASaveSaysWhenThePayerCannotBeDebited) {
+    const qint64 id = NewMember(QStringLiteral("Rui Paga Pela Titular"));
+    const qint64 holder = NewMember(QStringLiteral("Marta Titular Sem IBAN"));
+    ASSERT_GT(id, 0);
+    ASSERT_GT(holder, 0);
+    const QString direct = QStringLiteral("(SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = %1 ORDER BY \"Id\" LIMIT 1)").arg(int(TPayMcTy::pmtDD));
+    Exec(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = %1, \"IBAN\" = NULL WHERE \"Id\" IN (?, ?)").arg(direct), {id, holder});
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {holder, id});
+    const QString code = Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {holder}).toString();
+    TFrameMemberCRUD* e = Editor(id);
+    ASSERT_NE(e, nullptr);
+    e->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiEntity);
+    QLineEdit* name = e->frmEntity()->edName();
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral(" Jr"));
+    ASSERT_TRUE(e->HasUserChanges());
+    e->SaveOption();
+    ASSERT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }, 20000) && WaitForTasks());
+    EXPECT_FALSE(e->HasUserChanges()) << "saved";
+    EXPECT_EQ(PlansTest::PopupText(*e, TfrFrame::TBasePopup::Info),
+              QStringLiteral("Atenção: este cliente paga por débito direto através de %1 Marta Titular Sem IBAN, mas as suas quotas ficam "
+                             "de fora dos débitos diretos (sem IBAN).")
+                  .arg(code));
+}
+
 TEST_F(PlansEditor, UnsavedEditsOfTheMemberStopPlansBeingAdded) {
     const qint64 id = MemberId("S00002");
     const qint64 before =

@@ -26,7 +26,7 @@ protected:
     void Load(TViewModelPerProdWizardSearchV2& aVm) {
         bool done = false;
         QString error;
-        aVm.LoadWizardData(0, [&] { done = true; }, [&](const QString& aText) { error = aText; done = true; });
+        aVm.LoadWizardData(0, 0, [&] { done = true; }, [&](const QString& aText) { error = aText; done = true; });
         ASSERT_TRUE(WaitUntil([&] { return done; }));
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     }

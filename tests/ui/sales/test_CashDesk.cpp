@@ -59,6 +59,49 @@ TEST(CashDeskRules, AmountsByMovementType) {
     }
 }
 
+// What the till holds: its movements after its last closing (whatever the
+// order they come in), per mechanism, to whole cents; a mechanism holding
+// nothing is not shown.
+TEST(CashDeskRules, TheTillHoldsWhatMovedSinceItsLastClosing) {
+    using T = TAccMovType;
+    struct TMove {
+        int Id, Minute;
+        T Type;
+        qint64 Mech;
+        double Credit, Debit;
+    };
+    const auto held = [](std::initializer_list<TMove> aMoves) {
+        TDBList<TAccMovDetailedView> list;
+        std::vector<std::unique_ptr<TAccMovDetailedView>> own;
+        for (const TMove& m : aMoves) {
+            auto v = std::make_unique<TAccMovDetailedView>();
+            v->SetId(m.Id);
+            v->SetMovement(TDateTime::EncodeDateTime(2026, 1, 5, 9, m.Minute));
+            v->SetMovTypeId(int(m.Type));
+            v->SetPayMechId(int(m.Mech));
+            v->SetPayMechDescription(m.Mech == 1 ? QStringLiteral("Numerário") : QStringLiteral("MB Way"));
+            v->SetCredit(m.Credit);
+            v->SetDebit(m.Debit);
+            list.Add(v.get());
+            own.push_back(std::move(v));
+        }
+        return TViewModelCashMovements::HeldOf(list);
+    };
+    EXPECT_TRUE(held({}).isEmpty());
+    // Before the closing (one of card money too) nothing counts; the opening after it and a sale do, an outflow takes out.
+    const QList<TCashHeld> day = held({{5, 40, T::amtCashOutflow, 1, 0, 20.1}, {1, 0, T::amtDocument, 1, 30, 0}, {2, 10, T::amtDocument, 2, 15, 0},
+                                       {3, 20, T::amtCashierClosing, 1, 0, 30}, {4, 30, T::amtCashierOpening, 1, 100, 0},
+                                       {6, 50, T::amtDocument, 2, 0.1, 0}, {7, 50, T::amtDocument, 1, 0.2, 0}});
+    EXPECT_EQ(day, (QList<TCashHeld>{{1, QStringLiteral("Numerário"), 80.1}, {2, QStringLiteral("MB Way"), 0.1}}));
+    // A mechanism that came back to nothing is not shown; a closing last empties it all.
+    EXPECT_EQ(held({{1, 0, T::amtCashierOpening, 1, 10, 0}, {2, 5, T::amtDocument, 2, 5, 0}, {3, 6, T::amtCashOutflow, 2, 0, 5}}),
+              (QList<TCashHeld>{{1, QStringLiteral("Numerário"), 10}}));
+    EXPECT_TRUE(held({{1, 0, T::amtCashierOpening, 1, 10, 0}, {2, 9, T::amtCashierClosing, 1, 0, 4}}).isEmpty());
+    EXPECT_EQ(TViewModelCashMovements::HeldText({}, QStringLiteral("EUR")), QStringLiteral("Em caixa: %1 EUR").arg(TFormatSettings::FixedText(0)));
+    EXPECT_EQ(TViewModelCashMovements::HeldText(day, QStringLiteral("EUR")),
+              QStringLiteral("Em caixa: Numerário %1 EUR · MB Way %2 EUR").arg(TFormatSettings::FixedText(80.1), TFormatSettings::FixedText(0.1)));
+}
+
 TEST(CashDeskRules, AmountsRoundHalfToEvenToCents) {
     const std::pair<double, double> cases[] = {{0.125, 0.12}, {0.135, 0.14}, {12.3449, 12.34}, {0.0, 0.0}, {99999, 99999}};
     for (const auto& [in, out] : cases) EXPECT_DOUBLE_EQ(TViewModelCashMovements::RoundAmount(in), out) << in;

@@ -884,11 +884,30 @@ TEST_F(SalesCRUDFlows, JourneyTheTillGivesOutNoMoreCashThanItHolds) {
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"AccMov\"")), before);
     till->AutoHideDialog();
 
+    // What it holds is shown over the list (the day's net is another figure).
+    const QString eur = TSysVarSettingsVantor::GetInstance().CurrencyCode();
+    EXPECT_EQ(till->lblHeld->text(), QStringLiteral("Em caixa: Numerário %1 %2").arg(TFormatSettings::FixedText(139.9), eur));
     till->nmbAccMovValue->setValue(139.9);
     till->btnConfirm->click();
     ASSERT_TRUE(Settled());
     EXPECT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info));
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"AccMov\"")), before + 1);
+    EXPECT_EQ(till->lblHeld->text(), QStringLiteral("Em caixa: %1 %2").arg(TFormatSettings::FixedText(0), eur));
+
+    // A new float, then the closing: its form comes filled with what the till holds, and takes it.
+    ASSERT_TRUE(movement(till->lbiCashierOpening, 50, QStringLiteral("Fundo de maneio")));
+    EXPECT_EQ(till->lblHeld->text(), QStringLiteral("Em caixa: Numerário %1 %2").arg(TFormatSettings::FixedText(50), eur));
+    till->btnAdd->click();
+    till->lbiCashierClasp->click();
+    ASSERT_TRUE(till->gplAccMovCrudBck->isVisible());
+    EXPECT_EQ(till->ViewModel()->GetPayMechId(), cash->Id()) << "the one mechanism the till holds money in";
+    EXPECT_DOUBLE_EQ(till->nmbAccMovValue->value(), 50.0);
+    till->edAccMovDescription->setText(QStringLiteral("Fecho do dia"));
+    till->btnConfirm->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"AccMov\" WHERE \"AccMovTypeId\" = 3 AND \"Debit\" = 50 AND \"Description\" = 'Fecho do dia'")), 1);
+    EXPECT_EQ(till->lblHeld->text(), QStringLiteral("Em caixa: %1 %2").arg(TFormatSettings::FixedText(0), eur));
 }
 
 }  // namespace

@@ -262,6 +262,8 @@ protected:
                                                   [](const QString& aSql) { return Key(aSql); });
         m->SetEmail(aEmail);
         m->SetCellPhone(aCellPhone);
+        // Paying in cash: a member paying by direct debit with no IBAN would be warned on each save.
+        m->PayMechId()->SetId(Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayMech\" WHERE \"PayMcTyId\" = %1").arg(int(TPayMcTy::pmtNU))));
         return TestSupport::SubscribeToday(m);
     }
     // The text of whichever of the frame's popups shows one.
