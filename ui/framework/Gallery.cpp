@@ -302,6 +302,13 @@ QString TGallery::FitProblem(QWidget* aWidget, QSize aLimit) {
     QStringList cut;
     for (QWidget* p : children) {
         if (p->isWindow() || !p->isVisibleTo(aWidget) || p->size().isEmpty() || !isPopup(p)) continue;
+        // A list of a dialog's control stays inside the dialog.
+        if (const auto* anchored = dynamic_cast<const PopupRule::iPopup*>(p); anchored && anchored->PopupAnchor())
+            if (const QWidget* dialog = PopupRule::ListBoundsOf(anchored->PopupAnchor())) {
+                const QRect box(dialog->mapTo(aWidget, QPoint(0, 0)), dialog->size());
+                if (!box.contains(QRect(p->mapTo(aWidget, QPoint(0, 0)), p->size())))
+                    cut << QStringLiteral("%1 reaches past its dialog %2").arg(nameOf(p), nameOf(dialog));
+            }
         const QRect seen = PopupRule::SeenRect(p);
         if (seen != p->rect())
             cut << QStringLiteral("%1 shows %2 x %3 of %4 x %5").arg(nameOf(p)).arg(seen.width()).arg(seen.height()).arg(p->width()).arg(p->height());
