@@ -176,15 +176,10 @@ void TFrameEnterprCRUD::Build() {
     FEntDocDiscoun = new TFrameEntDocDiscoun(FTabEntDoc, this);
     FEntDocDiscoun->setObjectName(QStringLiteral("frmEntDocDiscoun"));
     FEntDocDiscoun->hide();
-    grid->addWidget(FEntDoc, 0, 0, 3, 1);
-    // The payment term stays at the top of its column, however tall the
-    // billing frame beside it grows (its messages after a check).
-    auto* payTerm = new QVBoxLayout;
-    payTerm->setSpacing(6);
-    payTerm->addWidget(Label(QStringLiteral("Condição de Pagamento"), FTabEntDoc));
-    payTerm->addWidget(FPayTerm);
-    payTerm->addStretch(1);
-    grid->addLayout(payTerm, 0, 1, 3, 1);
+    int r = 0;
+    grid->addWidget(FEntDoc, r, 0, 3, 1);
+    grid->addWidget(Label(QStringLiteral("Condição de Pagamento"), FTabEntDoc), r++, 1);
+    grid->addWidget(FPayTerm, r++, 1);
     grid->addWidget(FEntDocDiscoun, 3, 0, 1, 2);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(0, 1);
