@@ -20,6 +20,8 @@
 #include "Frame.Training.CRUD.h"
 #include "Frame.WktPMbr.CRUD.h"
 #include "Gallery.h"
+#include "Members.Widgets.h"
+#include "Ui.AnchoredPopup.h"
 #include "Shell.Openers.h"
 #include "Shell.SideMenu.h"
 #include "Shell.Workspace.h"
@@ -148,6 +150,63 @@ TEST_F(ShellRoom, TheTillAfterTheCardIconFitsWithTheSideMenuOpenAndClosed) {
         // The card's prompt shows whole.
         const QLineEdit* field = header->edtSearchCard;
         EXPECT_GE(field->width() - 12, field->fontMetrics().horizontalAdvance(field->placeholderText()));
+    }
+}
+
+// The member page's dialogs at 1366 x 768, side menu open and closed:
+// "Exportar Conta Corrente" whole with its button in sight, and the
+// re-enrolment's source list inside its popup.
+TEST_F(ShellRoom, TheMemberPagesDialogsShowWhole) {
+    const qint64 cancelled = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"MemberStatusId\" = 4 ORDER BY \"Id\" LIMIT 1")).toLongLong();
+    ASSERT_GT(cancelled, 0) << "a cancelled member in the demo";
+    TMember member;
+    member.SetId(cancelled);
+    FWindow->OpenRecord(&member, true);
+    ASSERT_TRUE(Settled());
+    auto* page = qobject_cast<TFrameMemberCRUD*>(FWindow->ActiveFrame());
+    ASSERT_NE(page, nullptr);
+    const QRect window = FWindow->rect();
+    auto inWindow = [this](const QWidget* aWidget) { return QRect(aWidget->mapTo(FWindow.get(), QPoint(0, 0)), aWidget->size()); };
+    for (const TMenu m : {TMenu::Open, TMenu::Closed}) {
+        SCOPED_TRACE(Name(m));
+        SetMenu(m);
+        page->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiCurrAcc);
+        ASSERT_TRUE(Settled());
+        auto* account = qobject_cast<TFrameEntityDocumen*>(page->SubFrame(TFrameMemberCRUD::sfEntityDocumen));
+        ASSERT_NE(account, nullptr);
+        Press(account, "btnExport");
+        ASSERT_TRUE(Settled());
+        QWidget* dialog = account->lytExportOptions();
+        ASSERT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(window.contains(inWindow(dialog)));
+        EXPECT_EQ(PopupRule::SeenRect(dialog), dialog->rect()) << "all of the dialog in sight";
+        EXPECT_TRUE(inWindow(dialog).contains(inWindow(account->btnConfirmExportOptions()))) << "Confirmar";
+        QTest::keyClick(account->btnConfirmExportOptions(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible()) << "Escape closes it";
+        page->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiEntity);
+        ASSERT_TRUE(Settled());
+
+        page->btnPaidClick();
+        ASSERT_TRUE(Settled());
+        QWidget* change = nullptr;
+        for (QWidget* w : FWindow->findChildren<QWidget*>(QStringLiteral("gplChangeStatus")))
+            if (w->isVisible()) change = w;
+        ASSERT_NE(change, nullptr) << "the re-enrolment popup";
+        auto* sources = change->findChild<TLookupButton*>(QStringLiteral("ffrmSmallSearchStatusR"));
+        ASSERT_TRUE(sources && sources->isVisible());
+        QTest::mouseClick(sources->btnObjctId(), Qt::LeftButton);
+        ASSERT_TRUE(Settled());
+        TAnchoredPopup* list = nullptr;
+        for (TAnchoredPopup* p : FWindow->findChildren<TAnchoredPopup*>(QStringLiteral("ffrmSmallSearchStatusROS")))
+            if (p->IsOpen()) list = p;
+        ASSERT_NE(list, nullptr) << "the sources' list open";
+        const QWidget* body = PopupRule::ListBoundsOf(sources);
+        ASSERT_NE(body, nullptr) << "the popup keeps its lists";
+        EXPECT_TRUE(inWindow(body).contains(inWindow(list))) << "the list inside its popup";
+        EXPECT_EQ(TGallery::FitProblem(page, FWindow->Workspace()->currentWidget()->size()).toStdString(), std::string());
+        list->Close();
+        page->btnCancelChangeStatusClick();
+        ASSERT_TRUE(Settled());
     }
 }
 
