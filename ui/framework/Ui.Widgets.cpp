@@ -103,7 +103,15 @@ void TOverlayPopup::SetBodySize(const QSize& aSize) {
 
 void TOverlayPopup::SetHost(QWidget* aHost) {
     if (!aHost || aHost == FOwner || isVisible()) return;
-    if (FOwner) FOwner->removeEventFilter(this);
+    if (FOwner) {
+        FOwner->removeEventFilter(this);
+        disconnect(FOwner, &QObject::destroyed, this, nullptr);
+    }
+    // Back under its new owner first; the placement chooses from there.
+    setParent(aHost);
+    hide();
+    if (FHost && FHost != FOwner) FHost->removeEventFilter(this);
+    FHost = aHost;
     FOwner = aHost;
     FOwner->installEventFilter(this);
     Rehost();
