@@ -21,15 +21,18 @@
 #include "Frame.WktPMbr.CRUD.h"
 #include "Gallery.h"
 #include "Members.Widgets.h"
-#include "Ui.AnchoredPopup.h"
 #include "Shell.Openers.h"
 #include "Shell.SideMenu.h"
 #include "Shell.Workspace.h"
+#include "Ui.AnchoredPopup.h"
+#include "Ui.GlyphButton.h"
 #include "Ui.PopupRule.h"
 #include "Ui.Widgets.h"
 #include "View.Main.R7XOffice.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
