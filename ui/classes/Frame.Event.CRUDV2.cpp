@@ -118,6 +118,8 @@ TFrameEventCRUDV2::TFrameEventCRUDV2(QWidget* aParent)
     foot->setContentsMargins(20, 8, 20, 12);
     lblUserXCreated = new QLabel(FBackground);
     lblUserXCreated->setObjectName(QStringLiteral("lblUserXCreated"));
+    // A long name and its day and time take a second line beside "Guardar" rather than being cut.
+    lblUserXCreated->setWordWrap(true);
     foot->addWidget(lblUserXCreated, 1);
     btnSave = new QPushButton(QStringLiteral("Guardar"), FBackground);
     btnSave->setObjectName(QStringLiteral("btnSave"));

@@ -264,6 +264,8 @@ void TFrameTaskXCRUDV2::BuildLayout() {
     edtDescription->setMaxLength(255);
     grid->addWidget(TaskXCaption(QStringLiteral("Descrição"), grdDetail), 6, 0);
     grid->addWidget(edtDescription, 6, 1);
+    // "Criado por: <name> @ <day and time>" takes a second line in the narrow panel rather than being cut.
+    lblEntityOw->setWordWrap(true);
     detail->addWidget(lblEntityOw);
     detail->addStretch(1);
 

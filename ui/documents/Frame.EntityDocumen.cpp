@@ -12,8 +12,11 @@
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.PopupRule.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.EntityDocumen.h"
 #include "ViewModel.InvoicePrint.h"
+
+#include <algorithm>
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -29,6 +32,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The export dialog's width; its height is what its rows need.
+constexpr int kExportWidth = 460;
 
 TFrameEntityDocumen::TDetailMaker& EntityDocumenDetailMaker() {
     static TFrameEntityDocumen::TDetailMaker maker;
@@ -141,9 +147,9 @@ QFrame* TFrameEntityDocumen::NewLayer(const QString& aName, const QSize& aPanel,
     return layer;
 }
 
-QFrame* TFrameEntityDocumen::StateMenu(const QString& aName, QWidget* aAnchor,
+QFrame* TFrameEntityDocumen::StateMenu(const QString& aName, QWidget* aParent,
                                        std::function<void(TEntityDocumenStatus, const QString&)> aPicked) {
-    auto* menu = new QFrame(this);
+    auto* menu = new QFrame(aParent);
     menu->setObjectName(aName);
     menu->setFrameShape(QFrame::StyledPanel);
     menu->setAutoFillBackground(true);
@@ -168,7 +174,6 @@ QFrame* TFrameEntityDocumen::StateMenu(const QString& aName, QWidget* aAnchor,
     menu->setFixedWidth(160);
     menu->adjustSize();
     menu->hide();
-    Q_UNUSED(aAnchor);
     return menu;
 }
 
@@ -177,8 +182,9 @@ void TFrameEntityDocumen::ShowMenu(QFrame* aMenu, QWidget* aAnchor) {
         aMenu->hide();
         return;
     }
-    const QPoint at = aAnchor->mapTo(this, QPoint(0, aAnchor->height()));
-    aMenu->move(qMin(at.x(), qMax(0, width() - aMenu->width())), at.y());
+    QWidget* over = aMenu->parentWidget();
+    const QRect anchor(aAnchor->mapTo(over, QPoint(0, 0)), aAnchor->size());
+    aMenu->move(PopupRule::BelowOrAbove(anchor, aMenu->size(), over->rect()).topLeft());
     PopupRule::Follow(aMenu, aAnchor);
     aMenu->show();
     aMenu->raise();
@@ -257,7 +263,7 @@ void TFrameEntityDocumen::Build() {
     connect(print, &QAbstractButton::clicked, this, [this] { PrintDocument(nullptr); });
     connect(options, &QAbstractButton::clicked, this, &TFrameEntityDocumen::ShowPrintOptions);
 
-    FFilterMenu = StateMenu(QStringLiteral("lytFilterMenu"), FFilter, [this](TEntityDocumenStatus aState, const QString& aText) {
+    FFilterMenu = StateMenu(QStringLiteral("lytFilterMenu"), this, [this](TEntityDocumenStatus aState, const QString& aText) {
         FState = aState;
         FFilter->setText(aText);
         RefreshFrame();
@@ -306,9 +312,16 @@ void TFrameEntityDocumen::Build() {
     dl->addLayout(dh);
     connect(closeDetail, &QAbstractButton::clicked, this, &TFrameEntityDocumen::CloseDetail);
 
-    // Export dialog.
-    QFrame* exportPanel = nullptr;
-    FExportLayer = NewLayer(QStringLiteral("lytExportOptions"), QSize(460, 470), &exportPanel);
+    // Export dialog: placed whole by the popup rule, at the height its rows need.
+    auto* exportPopup = new TOverlayPopup(this, QSize(kExportWidth, 300), true);
+    exportPopup->setObjectName(QStringLiteral("lytExportOptions"));
+    exportPopup->SetClosesOnPressOutside(false);
+    FExportLayer = exportPopup;
+    QWidget* exportPanel = exportPopup->Body();
+    exportPanel->setAutoFillBackground(true);
+    QPalette exportColours = exportPanel->palette();
+    exportColours.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
+    exportPanel->setPalette(exportColours);
     auto* el = new QVBoxLayout(exportPanel);
     el->setContentsMargins(0, 0, 0, 12);
     auto* eh = new QFrame(exportPanel);
@@ -370,28 +383,31 @@ void TFrameEntityDocumen::Build() {
     notice->setText(QString::fromUtf8("<div><font color=\"%1\">Atenção! Serão exportados apenas documentos da empresa<br><b>%2</b></font></div>")
                         .arg(TViewModelEntityDocumen::BalanceNegativeColor, settings.CompanyName().toHtmlEscaped()));
     body->addWidget(notice);
-    body->addStretch(1);
+    body->addSpacing(8);
     FConfirm = ActionButton(exportPanel, QStringLiteral("btnConfirmExportOptions"), QStringLiteral("Confirmar"));
     body->addWidget(FConfirm);
     el->addLayout(body);
-    FExportMenu = StateMenu(QStringLiteral("lytExportStateMenu"), FExportState, [this](TEntityDocumenStatus aState, const QString& aText) {
+    // Over the dialog's body, wherever the dialog shows.
+    FExportMenu = StateMenu(QStringLiteral("lytExportStateMenu"), exportPanel, [this](TEntityDocumenStatus aState, const QString& aText) {
         FExportStatus = aState;
         FExportState->setText(aText);
     });
     connect(FAccount, &QRadioButton::toggled, FExportState, &QWidget::setEnabled);
     connect(FExportState, &QAbstractButton::clicked, this, [this] { ShowMenu(FExportMenu, FExportState); });
-    connect(closeExport, &QAbstractButton::clicked, FExportLayer, &QWidget::hide);
-    connect(FExport, &QAbstractButton::clicked, this, [this] {
-        FExportLayer->setGeometry(rect());
-        FExportLayer->show();
-        FExportLayer->raise();
+    connect(closeExport, &QAbstractButton::clicked, exportPopup, &TOverlayPopup::Close);
+    connect(exportPopup, &TOverlayPopup::Closed, FExportMenu, &QWidget::hide);
+    connect(FExport, &QAbstractButton::clicked, this, [exportPopup, el] {
+        el->activate();
+        const int rows = el->hasHeightForWidth() ? el->heightForWidth(kExportWidth) : 0;
+        exportPopup->SetBodySize(QSize(kExportWidth, std::max(el->minimumSize().height(), rows)));
+        exportPopup->Open();
     });
     connect(FConfirm, &QAbstractButton::clicked, this, &TFrameEntityDocumen::ConfirmExport);
 }
 
 void TFrameEntityDocumen::resizeEvent(QResizeEvent* aEvent) {
     TfrFrame::resizeEvent(aEvent);
-    for (QFrame* layer : {FExportLayer, FPrintLayer, FPreviewLayer, FDetailLayer})
+    for (QFrame* layer : {FPrintLayer, FPreviewLayer, FDetailLayer})
         if (layer) layer->setGeometry(rect());
 }
 
@@ -595,7 +611,7 @@ void TFrameEntityDocumen::ConfirmExport() {
         ShowBaseInfoMessage(DatesReversed);
         return;
     }
-    FExportLayer->hide();
+    static_cast<TOverlayPopup*>(FExportLayer)->Close();
     FBackground->setEnabled(false);
     TViewModelEntityDocumen::TReportArgs args;
     args.Filter.Begin = TDateTime::FromDate(FBegin->date());

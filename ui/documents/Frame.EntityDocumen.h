@@ -124,7 +124,7 @@ protected:
 private:
     void Build();
     QFrame* NewLayer(const QString& aName, const QSize& aPanel, QFrame** aPanelOut);
-    QFrame* StateMenu(const QString& aName, QWidget* aAnchor, std::function<void(TEntityDocumenStatus, const QString&)> aPicked);
+    QFrame* StateMenu(const QString& aName, QWidget* aParent, std::function<void(TEntityDocumenStatus, const QString&)> aPicked);
     void ShowMenu(QFrame* aMenu, QWidget* aAnchor);
     void RefreshTicks();
     void OpenDocument(int aRow, const QString& aHref);

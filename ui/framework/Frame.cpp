@@ -33,24 +33,11 @@ const QColor kNoticeGrey = QColor(0x6b, 0x6b, 0x6b);
 const QSize kDialogPopupSize(340, 160);
 
 // A dialog popup at the height its text needs (at least its own), never
-// past the frame: done again when the frame is resized, for a popup opened
-// before the frame was laid out.
+// past its window: done again when the frame is resized, for a popup opened
+// before the frame was laid out. Where it shows is the popup's placement.
 void fitDialogPopup(const QWidget* aFrame, TOverlayPopup* aPopup, const QSize& aBase, int aNeeded) {
-    const int limit = std::max(aBase.height(), aFrame->height() - 2 * TOverlayPopup::ShadowMargin - 16);
+    const int limit = std::max(aBase.height(), aFrame->window()->height() - 2 * TOverlayPopup::ShadowMargin - 16);
     aPopup->SetBodySize(QSize(aBase.width(), std::clamp(aNeeded, aBase.height(), limit)));
-}
-
-// Where a dialog popup of aBody (its own size, without the shadow) shows: over
-// the frame, or, when a shown frame is too small to hold it whole (a header
-// strip's message), over the nearest shown widget around it that is.
-QWidget* dialogHost(QWidget* aFrame, const QSize& aBody) {
-    const QSize whole = aBody + QSize(2 * TOverlayPopup::ShadowMargin, 2 * TOverlayPopup::ShadowMargin);
-    const auto holds = [&whole](const QWidget* w) { return w->width() >= whole.width() && w->height() >= whole.height(); };
-    if (!aFrame->isVisible() || holds(aFrame)) return aFrame;
-    for (QWidget* w = aFrame->parentWidget(); w; w = w->parentWidget()) {
-        if (holds(w) || w->isWindow()) return w;
-    }
-    return aFrame;
 }
 
 bool isBlank(const QString& aText) {
@@ -85,7 +72,6 @@ struct TfrFrame::TImpl {
     std::array<TFrameMyDialog*, 4> Dialogs{};
     std::array<QSize, 4> DialogSizes{kDialogPopupSize, kDialogPopupSize, kDialogPopupSize, kDialogPopupSize};
     std::array<int, 4> DialogNeeded{};  // the height each dialog popup's text asks for (0: its own size)
-    QList<QPointer<TOverlayPopup>> Rehosted;  // dialog popups shown over a widget around the frame
     QLabel* SaveOkWithText = nullptr;
     QLabel* LargeTitle = nullptr;
     QLabel* LargeDetail = nullptr;
@@ -129,9 +115,6 @@ TfrFrame::TfrFrame(QWidget* aParent) : QWidget(aParent), F(std::make_unique<TImp
 TfrFrame::~TfrFrame() {
     // A large notice's continuation belongs to a frame that is going away.
     F->LargeClosed = nullptr;
-    // A message shown over a widget around the frame goes with the frame.
-    for (const QPointer<TOverlayPopup>& p : std::exchange(F->Rehosted, {}))
-        if (p && p->parentWidget() != this) delete p.data();
     // Runners of child view models die after this part of the frame: they
     // must not call back into it.
     for (const QPointer<TTaskRunner>& runner : F->Watched)
@@ -287,14 +270,7 @@ void TfrFrame::ShowDialogPopup(TBasePopup aPopup, const QString& aMessage, const
     const int textWidth = base.width() - 32 - iconWidth;
     const int needed = text->heightForWidth(textWidth) + 32 + 42 + (aPopup == TBasePopup::Help ? 16 : 46);
     F->DialogNeeded[size_t(aPopup)] = needed;
-    if (!popup->IsOpen()) {
-        QWidget* host = dialogHost(this, QSize(base.width(), std::max(base.height(), needed)));
-        if (host != popup->Host()) {
-            popup->SetHost(host);
-            if (host != this && !F->Rehosted.contains(popup)) F->Rehosted << popup;
-        }
-    }
-    fitDialogPopup(popup->Host(), popup, base, needed);
+    fitDialogPopup(this, popup, base, needed);
     popup->Open();
 }
 
@@ -554,7 +530,7 @@ void TfrFrame::resizeEvent(QResizeEvent* aEvent) {
     F->MessageCover->setGeometry(rect());
     for (size_t i = 0; i < F->Dialogs.size(); ++i)
         if (F->Dialogs[i] && F->DialogNeeded[i] > 0 && !F->Popups[i]->isHidden())
-            fitDialogPopup(F->Popups[i]->Host(), F->Popups[i], F->DialogSizes[i], F->DialogNeeded[i]);
+            fitDialogPopup(this, F->Popups[i], F->DialogSizes[i], F->DialogNeeded[i]);
 }
 
 // --- Effects -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "Grid.ExportCheck.h"
 #include "Grid.View.h"
 #include "Screen.Unbuilt.h"
+#include "Ui.PopupRule.h"
 
 #include "Rest.Connection.h"
 #include "Sys.Connection.h"
@@ -104,6 +105,16 @@ void relayout() {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 40) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+// A dialog or a popup: one of the popup rule's, or a widget it follows.
+bool isPopup(const QWidget* aWidget) {
+    return dynamic_cast<const PopupRule::iPopup*>(aWidget) ||
+           aWidget->findChild<QObject*>(QStringLiteral("popupRuleFollowed"), Qt::FindDirectChildrenOnly);
 }
 
 QStringList& screensMade() {
@@ -286,11 +297,36 @@ QString TGallery::FitProblem(QWidget* aWidget, QSize aLimit) {
         }
     }
     if (!past.isEmpty()) problems << QStringLiteral("reaching past the edge: ") + past.join(QStringLiteral(", "));
+    // Every dialog and popup open shows whole: all of it in sight (a scrolled
+    // page, a small frame cut it), and each of its parts inside it.
+    QStringList cut;
+    for (QWidget* p : children) {
+        if (p->isWindow() || !p->isVisibleTo(aWidget) || p->size().isEmpty() || !isPopup(p)) continue;
+        // A list of a dialog's control stays inside the dialog.
+        if (const auto* anchored = dynamic_cast<const PopupRule::iPopup*>(p); anchored && anchored->PopupAnchor())
+            if (const QWidget* dialog = PopupRule::ListBoundsOf(anchored->PopupAnchor())) {
+                const QRect box(dialog->mapTo(aWidget, QPoint(0, 0)), dialog->size());
+                if (!box.contains(QRect(p->mapTo(aWidget, QPoint(0, 0)), p->size())))
+                    cut << QStringLiteral("%1 reaches past its dialog %2").arg(nameOf(p), nameOf(dialog));
+            }
+        const QRect seen = PopupRule::SeenRect(p);
+        if (seen != p->rect())
+            cut << QStringLiteral("%1 shows %2 x %3 of %4 x %5").arg(nameOf(p)).arg(seen.width()).arg(seen.height()).arg(p->width()).arg(p->height());
+        for (QWidget* part : p->findChildren<QWidget*>()) {
+            if (part->isWindow() || !part->isVisibleTo(p) || part->size().isEmpty() || insideScrollArea(part, p) || qtInternal(part)) continue;
+            const QRect at(part->mapTo(p, QPoint(0, 0)), part->size());
+            if (!p->rect().contains(at)) {
+                cut << QStringLiteral("%1 in %2 at %3,%4 %5 x %6").arg(nameOf(part), nameOf(p)).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+                break;
+            }
+        }
+    }
+    if (!cut.isEmpty()) problems << QStringLiteral("dialogs not whole: ") + cut.join(QStringLiteral(", "));
     return problems.join(QStringLiteral("; "));
 }
 
 bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString& aError) {
-    const std::unique_ptr<QWidget> w = MakeInState(aShot, aContext, QSize(), aError);
+    std::unique_ptr<QWidget> w = MakeInState(aShot, aContext, QSize(), aError);
     if (!w) return false;
     const bool frame = qobject_cast<TfrFrame*>(w.get()) != nullptr;
     const QSize room = frame ? WorkspaceSize() : ShotSize;
@@ -317,11 +353,29 @@ bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString
             for (int i = 0; i < found.size() && i < 3; ++i) problems << QStringLiteral("EXPORT\t") + TGalleryTexts::NameOf(grid) + QLatin1Char('\t') + found[i];
             if (found.size() > 3) problems << QStringLiteral("EXPORT\t%1\t... %2 differences in all").arg(TGalleryTexts::NameOf(grid)).arg(found.size());
         }
-        // With the side menu open the workspace is narrower.
-        const QSize open = workspace().MenuOpen;
-        if (frame && open.isValid() && open != room) {
-            w->resize(open);
-            relayout();
+    }
+    // With the side menu open the workspace is narrower: the same check there.
+    const QSize open = workspace().MenuOpen;
+    if (frame && open.isValid() && !open.isEmpty() && open != room) {
+        w->resize(open);
+        relayout();
+        QString narrow = FitProblem(w.get(), open);
+        // A popup open in the wider room stays where it opened (the press on
+        // the side menu's button would have closed it): the state made anew
+        // in the narrower room says how it opens there.
+        if (!narrow.isEmpty()) {
+            w.reset();
+            QString error;
+            w = MakeInState(aShot, aContext, open, error);
+            if (!w) {
+                aError = QStringLiteral("(side menu open) ") + error;
+                return false;
+            }
+            narrow = FitProblem(w.get(), open);
+        }
+        if (!narrow.isEmpty())
+            problems << QStringLiteral("does not fit %1 x %2 (side menu open): ").arg(open.width()).arg(open.height()) + narrow;
+        if (textChecks()) {
             // The lists fit their columns to the narrower room: their captions again.
             note(QStringLiteral("TEXT (side menu open)"), TGalleryTexts::CutCaptions(w.get()));
             note(QStringLiteral("SIDEWAYS (side menu open)"), TGalleryTexts::SidewaysScrollBars(w.get()));

@@ -102,11 +102,13 @@ public:
     // The fit check (option --fit, no pictures): every shot, and every
     // screen of the factory no shot made (with empty arguments), is made at
     // 1366 x 768 in its state; a screen fails when it needs more room than
-    // it gets there: its minimum size (what a layout gives it at least) or a
-    // visible part of it reaching past its edges. A frame gets the main
-    // window's workspace with the side menu closed (the shell's gallery
-    // measures it); anything else (the main window, a host of its own) the
-    // whole 1366 x 768. It fails too on each number written with the other
+    // it gets there: its minimum size (what a layout gives it at least), a
+    // visible part of it reaching past its edges, or an open dialog or
+    // popup not whole (out of sight in part, or a part of it past its
+    // edges). A frame gets the main window's workspace with the side menu
+    // closed and then, in the same state, with it open (the shell's gallery
+    // measures both); anything else (the main window, a host of its own)
+    // the whole 1366 x 768. It fails too on each number written with the other
     // decimal separator than the settings', and with --texts on each text
     // that does not show whole, each sideways scroll bar (a frame: with the
     // side menu closed and open) and each list whose export differs from its

@@ -46,6 +46,13 @@ constexpr int kMinimumColumn = 24;
 constexpr int kContentRows = 60;
 constexpr int kContentGrowth = 320;
 
+// Bumped by each picture set: a cell laid out before its picture came (a
+// row's photo read after the rows) is laid out again with it.
+int& picturesGeneration() {
+    static int generation = 0;
+    return generation;
+}
+
 QHash<QString, QImage>& pictures() {
     static QHash<QString, QImage> names = [] {
         QHash<QString, QImage> p;
@@ -282,7 +289,8 @@ public:
     }
 
     QTextDocument* Document(const QString& aHtml, const QFont& aFont, int aWidth) const {
-        const QString key = QString::number(aWidth) + QLatin1Char('|') + aFont.toString() + QLatin1Char('|') + aHtml;
+        const QString key = QString::number(picturesGeneration()) + QLatin1Char('|') + QString::number(aWidth) + QLatin1Char('|') +
+                            aFont.toString() + QLatin1Char('|') + aHtml;
         if (QTextDocument* cached = FDocuments.object(key)) return cached;
         auto* doc = new TGridDocument();
         doc->setDefaultFont(aFont);
@@ -1568,7 +1576,10 @@ void TDataGrid::drawBranches(QPainter* aPainter, const QRect& aRect, const QMode
     Q_UNUSED(aIndex);
 }
 
-void TDataGrid::SetPicture(const QString& aName, const QImage& aImage) { pictures().insert(aName, aImage); }
+void TDataGrid::SetPicture(const QString& aName, const QImage& aImage) {
+    pictures().insert(aName, aImage);
+    ++picturesGeneration();
+}
 
 QImage TDataGrid::Picture(const QString& aName) { return pictures().value(aName); }
 

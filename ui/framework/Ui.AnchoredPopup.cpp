@@ -4,6 +4,13 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+
+namespace {
+// The height of a list inside a dialog below which it goes by the window.
+constexpr int kFewRows = 96;
+}  // namespace
+
 TAnchoredPopup::TAnchoredPopup(QWidget* aOwner) : QFrame(aOwner ? aOwner->window() : nullptr), FBody(new QWidget(this)), FOwner(aOwner) {
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(1, 1, 1, 1);
@@ -60,10 +67,11 @@ void TAnchoredPopup::Place() {
     switch (FPlacement) {
     case TPlacement::Below:
         at = PopupRule::BelowOrAbove(anchor, FSize, bounds);
-        // Inside the dialog that holds the control, when it fits there.
+        // Inside the dialog that holds the control (shortened, its list
+        // scrolls) while a few rows show there; past that by the window.
         if (const QWidget* dialog = PopupRule::ListBoundsOf(FAnchor)) {
             const QRect inner = PopupRule::BelowOrAbove(anchor, FSize, QRect(dialog->mapTo(FWindow, QPoint(0, 0)), dialog->size()));
-            if (inner.size() == FSize) at = inner;
+            if (inner.height() >= std::min(FSize.height(), kFewRows)) at = inner;
         }
         break;
     case TPlacement::Left: at = PopupRule::Inside(QRect(QPoint(anchor.left() - FSize.width(), anchor.top()), FSize), bounds); break;

@@ -36,6 +36,25 @@ QPoint CentredInSight(const QWidget* aHost, const QSize& aSize) {
                   std::max(seen.top(), seen.top() + (seen.height() - aSize.height()) / 2));
 }
 
+TWholePlace WholePlace(QWidget* aOwner, const QSize& aSize) {
+    TWholePlace place;
+    place.Host = aOwner;
+    if (!aOwner) return place;
+    const auto holds = [&aSize](const QRect& aSeen) { return aSeen.width() >= aSize.width() && aSeen.height() >= aSize.height(); };
+    if (aOwner->isVisible())
+        for (QWidget* w = aOwner; w; w = w->parentWidget()) {
+            const QRect seen = SeenRect(w);
+            if (holds(seen) || w->isWindow()) {
+                place.Host = w;
+                break;
+            }
+        }
+    place.Seen = SeenRect(place.Host);
+    if (place.Seen.isEmpty()) place.Seen = place.Host->rect();
+    place.At = QRect(CentredInSight(place.Host, aSize), aSize);
+    return place;
+}
+
 QRect BelowOrAbove(const QRect& aAnchor, const QSize& aSize, const QRect& aBounds) {
     const int below = aBounds.bottom() - aAnchor.bottom();
     const int above = aAnchor.top() - aBounds.top();

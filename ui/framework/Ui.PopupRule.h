@@ -29,6 +29,15 @@ QRect SeenRect(const QWidget* aWidget);
 // Where a popup of aSize centred over aHost goes: in the middle of the part
 // of aHost that can be seen, never past that part's top or left edge.
 QPoint CentredInSight(const QWidget* aHost, const QSize& aSize);
+// The one placement of a dialog or a shade opened over aOwner: it goes over
+// the nearest widget from aOwner up whose part in sight holds aSize whole
+// (the window at last), centred in that part. A hidden owner keeps it.
+struct TWholePlace {
+    QWidget* Host = nullptr;
+    QRect Seen;  // Host's part in sight, in Host's coordinates
+    QRect At;    // where aSize goes, in Host's coordinates
+};
+TWholePlace WholePlace(QWidget* aOwner, const QSize& aSize);
 
 enum class TCloseReason { Escape, PressOutside };
 

@@ -80,13 +80,15 @@ void TBusyIndicator::paintEvent(QPaintEvent*) {
 // --- TOverlayPopup -----------------------------------------------------------
 
 TOverlayPopup::TOverlayPopup(QWidget* aHost, const QSize& aSize, bool aShadow)
-    : QFrame(aHost), FHost(aHost), FBody(new QWidget(this)), FShadow(aShadow), FOpacity(new QGraphicsOpacityEffect(this)) {
+    : QFrame(aHost), FOwner(aHost), FHost(aHost), FBody(new QWidget(this)), FShadow(aShadow), FOpacity(new QGraphicsOpacityEffect(this)) {
     FOpacity->setOpacity(1.0);
     FOpacity->setEnabled(false);
     setGraphicsEffect(FOpacity);
     FBody->setObjectName(QStringLiteral("PopupBody"));
     SetBodySize(aSize);
     if (aHost) aHost->installEventFilter(this);
+    // The lists its controls open stay inside it when they can.
+    PopupRule::KeepListsInside(FBody);
     hide();
 }
 
@@ -100,17 +102,39 @@ void TOverlayPopup::SetBodySize(const QSize& aSize) {
 }
 
 void TOverlayPopup::SetHost(QWidget* aHost) {
-    if (!aHost || aHost == FHost || isVisible()) return;
-    if (FHost) FHost->removeEventFilter(this);
+    if (!aHost || aHost == FOwner || isVisible()) return;
+    if (FOwner) {
+        FOwner->removeEventFilter(this);
+        disconnect(FOwner, &QObject::destroyed, this, nullptr);
+    }
+    // Back under its new owner first; the placement chooses from there.
     setParent(aHost);
     hide();
+    if (FHost && FHost != FOwner) FHost->removeEventFilter(this);
     FHost = aHost;
-    FHost->installEventFilter(this);
-    Recentre();
+    FOwner = aHost;
+    FOwner->installEventFilter(this);
+    Rehost();
+}
+
+void TOverlayPopup::Rehost() {
+    if (!FOwner) return;
+    QWidget* host = PopupRule::WholePlace(FOwner, size()).Host;
+    if (host == FHost) return;
+    if (FHost && FHost != FOwner) FHost->removeEventFilter(this);
+    // Shown over a widget around its owner, it still goes with the owner.
+    if (host != FOwner && parentWidget() == FOwner) connect(FOwner, &QObject::destroyed, this, [this] { delete this; });
+    else if (host == FOwner) disconnect(FOwner, &QObject::destroyed, this, nullptr);
+    setParent(host);
+    hide();
+    FHost = host;
+    if (FHost != FOwner) FHost->installEventFilter(this);
 }
 
 void TOverlayPopup::Open() {
     StopFade();
+    FHiddenWithOwner = false;
+    if (!isVisible()) Rehost();
     Recentre();
     show();
     raise();
@@ -119,6 +143,7 @@ void TOverlayPopup::Open() {
 
 void TOverlayPopup::Close() {
     StopFade();
+    FHiddenWithOwner = false;
     PopupRule::Closed(this);
     if (isHidden()) return;
     hide();
@@ -165,6 +190,19 @@ bool TOverlayPopup::OwnsPress(const QPoint& aGlobal) const { return rect().conta
 
 bool TOverlayPopup::eventFilter(QObject* aWatched, QEvent* aEvent) {
     if (aWatched == FHost && aEvent->type() == QEvent::Resize) Recentre();
+    // Over a widget around its owner, it shows only while the owner does
+    // (another tab chosen, the owner's panel hidden).
+    if (aWatched == FOwner && FHost != FOwner) {
+        if (aEvent->type() == QEvent::Hide && isVisible()) {
+            FHiddenWithOwner = true;
+            hide();
+        } else if (aEvent->type() == QEvent::Show && FHiddenWithOwner) {
+            FHiddenWithOwner = false;
+            show();
+            raise();
+            Recentre();
+        }
+    }
     return false;
 }
 

@@ -37,9 +37,12 @@ private:
     int FAngle = 0;
 };
 
-// A popup inside its host: centred, of a fixed size, over everything else
+// A popup over its host: centred, of a fixed size, over everything else
 // of the host, with a painted shadow. Not modal: the rest of the host stays
-// usable. It follows the popup rule (Ui.PopupRule.h): Escape and a press
+// usable. It is placed by the popup rule's one placement of dialogs
+// (PopupRule::WholePlace): when the part of its host in sight cannot hold it
+// whole (a frame in a scrolled tab, a header strip), it opens over the
+// nearest widget around the host that can; it hides with its host then. It follows the popup rule (Ui.PopupRule.h): Escape and a press
 // outside it close it, unless told otherwise. Fade() runs the opacity from
 // 1 to 0 and calls aFinished at the end.
 class TOverlayPopup : public QFrame, public PopupRule::iPopup {
@@ -67,9 +70,9 @@ public:
     qreal Opacity() const;
     void SetBodySize(const QSize& aSize);
     QSize BodySize() const { return FBody->size(); }
-    // The widget it is centred in and drawn over (its parent); changed only
-    // while it is closed.
-    QWidget* Host() const { return FHost; }
+    // The widget it is opened over (the placement may show it over one
+    // around it); changed only while it is closed.
+    QWidget* Host() const { return FOwner; }
     void SetHost(QWidget* aHost);
     // Corner radius of the white body (half the side makes a circle).
     void SetRadius(qreal aRadius) { FRadius = aRadius; update(); }
@@ -91,8 +94,12 @@ protected:
 
 private:
     void Recentre();
+    // Over the widget the placement chooses (done while closed).
+    void Rehost();
+    QWidget* FOwner;
     QWidget* FHost;
     QWidget* FBody;
+    bool FHiddenWithOwner = false;
     bool FShadow;
     bool FClosesOnClick = false;
     bool FClosesOnEscape = true;

@@ -261,9 +261,7 @@ TFrameHeaderEntity::TFrameHeaderEntity(QWidget* aParent, const QString& /*aShort
     });
     connect(edtSearchCard, &QLineEdit::returnPressed, this, [this] {
         const QString card = edtSearchCard->text().trimmed();
-        edtSearchCard->clear();
-        edtSearchCard->hide();
-        SetAdvancedWidth(2, 0);
+        ShowCardField(false);
         FEntitySearch->RefreshFrame(TEntitySearchType::ByCard);
         FEntitySearch->SearchByCardNumber(card);
     });
@@ -324,13 +322,16 @@ void TFrameHeaderEntity::SetAdvancedWidth(int aColumn, int aWidth) {
     FAdvanced[std::size_t(aColumn)] = aWidth;
     if (aColumn == 1) return;
     FAdvancedGrid->setColumnMinimumWidth(aColumn, aWidth);
-    if (aColumn == 5) {
-        // Room for the box's own prompt, when the screen's width cannot hold it.
-        const int prompt = edtSearchClient->fontMetrics().horizontalAdvance(edtSearchClient->placeholderText()) + 24;
-        edtSearchClient->setFixedWidth(qMax(qMax(0, aWidth - 8), aWidth > 0 ? prompt : 0));
-        FAdvancedGrid->setColumnMinimumWidth(aColumn, aWidth > 0 ? edtSearchClient->width() + 8 : 0);
-    }
-    if (aColumn == 2) edtSearchCard->setFixedWidth(qMax(0, aWidth - 8));
+    // A box keeps room for its own prompt ("Passe o cartão", the search's),
+    // when the column given cannot hold it.
+    const auto fitBox = [&](QLineEdit* aBox) {
+        aBox->ensurePolished();
+        const int prompt = aBox->fontMetrics().horizontalAdvance(aBox->placeholderText()) + 24;
+        aBox->setFixedWidth(qMax(qMax(0, aWidth - 8), aWidth > 0 ? prompt : 0));
+        FAdvancedGrid->setColumnMinimumWidth(aColumn, aWidth > 0 ? aBox->width() + 8 : 0);
+    };
+    if (aColumn == 5) fitBox(edtSearchClient);
+    if (aColumn == 2) fitBox(edtSearchCard);
 }
 
 void TFrameHeaderEntity::ShowTexts() {
@@ -389,9 +390,7 @@ bool TFrameHeaderEntity::eventFilter(QObject* aWatched, QEvent* aEvent) {
             return true;
         }
         if (key->key() == Qt::Key_Escape && aWatched == edtSearchCard) {
-            edtSearchCard->clear();
-            edtSearchCard->hide();
-            SetAdvancedWidth(2, 0);
+            ShowCardField(false);
             btnCardRead2->setFocus();
             return true;
         }
@@ -429,16 +428,20 @@ void TFrameHeaderEntity::btnCardReadClick() { OpenSearch(btnCardRead, TEntitySea
 void TFrameHeaderEntity::btnSearchEntityClick() { OpenSearch(btnSearchEntity, TEntitySearchType::ByNameOrCode, QSize(400, 400)); }
 
 void TFrameHeaderEntity::btnCardRead2Click() {
-    if (!edtSearchCard->isHidden()) {
-        edtSearchCard->clear();
-        edtSearchCard->hide();
-        SetAdvancedWidth(2, 0);
-        return;
-    }
+    const bool open = edtSearchCard->isHidden();
+    ShowCardField(open);
+    if (open) edtSearchCard->setFocus();
+}
+
+void TFrameHeaderEntity::ShowCardField(bool aShow) {
     edtSearchCard->clear();
-    SetAdvancedWidth(2, 90);
-    edtSearchCard->show();
-    edtSearchCard->setFocus();
+    // The card field takes the client search field's place while it is open:
+    // the header keeps to the room a screen has beside the side menu.
+    if (aShow && FClientSearchOpen) CloseClientSearch();
+    SetAdvancedWidth(5, aShow ? 0 : 200);
+    edtSearchClient->setVisible(!aShow);
+    SetAdvancedWidth(2, aShow ? 90 : 0);
+    edtSearchCard->setVisible(aShow);
 }
 
 void TFrameHeaderEntity::btnSearchEntity2Click() {

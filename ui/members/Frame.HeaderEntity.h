@@ -80,6 +80,8 @@ public:
     void btnCardReadClick();
     void btnSearchEntityClick();
     void btnCardRead2Click();
+    // The card field shown (in the client search field's place) or hidden, empty.
+    void ShowCardField(bool aShow);
     void btnSearchEntity2Click();
     void sebSearchClientClick();
     void NameClick();

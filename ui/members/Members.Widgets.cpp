@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 // ---------------------------------------------------------------- lookup button
@@ -83,6 +84,11 @@ void TLookupButton::Fill(qint64 aPreselectId) {
         item->setData(Qt::UserRole, r.Id);
         if (aPreselectId != -9999997 && r.Id == aPreselectId) FList->setCurrentItem(item);
     }
+    // Wide enough for its longest row beside the scroll bar of a list
+    // shortened to the dialog it opens in.
+    const int rowsWidth = FList->sizeHintForColumn(0) + FList->verticalScrollBar()->sizeHint().width() + 2 * FList->frameWidth() +
+                          2 * FList->spacing() + 4;
+    if (FPopup->IsOpen()) FPopup->Resize(QSize(qMax(qMax(FButton->width(), 160), rowsWidth), PopupHeight));
 }
 
 void TLookupButton::Pick(int aRow) {

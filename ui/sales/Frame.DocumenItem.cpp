@@ -73,6 +73,9 @@ TFrameDocumenItem::TFrameDocumenItem(QWidget* aParent, iRemoveSelectedItem* aRem
     bold.setPixelSize(14);
     FDescription->setFont(bold);
     FDescription->setMinimumHeight(40);
+    // A long product ("Mensalidade manhãs (Clube Centro)") takes a second
+    // line in the till's narrow column rather than being cut.
+    FDescription->setWordWrap(true);
     grid->addWidget(FDescription, 0, 0, 1, 2);
     FRemove = DocumenItemButton(background, "btnRemove", "Remove", QColor(0xC7, 0x00, 0x39), QStringLiteral("Remover"));
     grid->addWidget(FRemove, 0, 2);

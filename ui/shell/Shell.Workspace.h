@@ -41,6 +41,12 @@ public:
 
     TScreenOpening Opening;
 
+    // A screen that needs more room than its page has must not widen the
+    // page, the workspace and so the main window past the screen: the page
+    // asks for nothing (each screen fits the workspace by itself, side menu
+    // open or closed; the gallery's fit check holds them to it).
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
 private:
     QString FTagString;
 };

@@ -214,7 +214,8 @@ TEST_F(DocumentListsStandIn, AClubLimitedLoginsClubFiltersHoldNoBlankAndNoDenied
         auto* exportButton = tab->findChild<QAbstractButton*>(QStringLiteral("btnExport"));
         ASSERT_NE(exportButton, nullptr);
         exportButton->click();
-        check(OpenClubFilter(tab->findChild<TFrameSearchWithButtonAndPopup*>(QStringLiteral("ffrmSmallSearchClub"))));
+        // The export dialog shows over the nearest widget that holds it whole: found from the window.
+        check(OpenClubFilter(tab->window()->findChild<TFrameSearchWithButtonAndPopup*>(QStringLiteral("ffrmSmallSearchClub"))));
     }
 }
 

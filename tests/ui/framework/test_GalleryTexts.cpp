@@ -9,9 +9,13 @@
 #include "Gallery.Texts.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Ui.PopupRule.h"
+#include "Ui.Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,6 +161,88 @@ TEST_F(GalleryTexts, ACaptionCutOnlyWithTheSideMenuOpenFailsTheFitCheck) {
     TGallery::SetWorkspace({QSize(900, 500), QSize(800, 500)});
     error.clear();
     EXPECT_TRUE(TGallery::Fit(shot, context, error)) << error.toStdString();
+}
+
+// A screen with a row of buttons as wide as asked, and a menu of its own
+// that opens at the right edge when asked (placed by the screen at the
+// opening, under a button there), or a dialog of the width asked.
+class TRowFrame : public TfrFrame {
+public:
+    explicit TRowFrame(int aRowWidth) {
+        setObjectName(QStringLiteral("frmRow"));
+        auto* layout = new QVBoxLayout(this);
+        auto* row = new QHBoxLayout;
+        for (int i = 0; i < 4; ++i) {
+            auto* b = new QPushButton(QStringLiteral("Botão %1").arg(i + 1), this);
+            b->setMinimumWidth(aRowWidth / 4);
+            row->addWidget(b);
+        }
+        layout->addLayout(row);
+        layout->addStretch(1);
+        Menu = new QFrame(this);
+        Menu->setObjectName(QStringLiteral("pppMenu"));
+        Menu->resize(200, 120);
+        Menu->hide();
+        PopupRule::Follow(Menu);
+    }
+    void OpenMenu() {
+        Menu->move(width() - Menu->width() - 8, 40);
+        Menu->show();
+    }
+    TOverlayPopup* OpenDialog(int aWidth) {
+        auto* dialog = new TOverlayPopup(this, QSize(aWidth, 200), true);
+        dialog->setObjectName(QStringLiteral("pppDialog"));
+        dialog->Open();
+        return dialog;
+    }
+    QFrame* Menu;
+};
+
+TEST_F(GalleryTexts, TheFitCheckHoldsTheSideMenusRoomToo) {
+    TGalleryContext context;
+    QString error;
+    // Too wide beside the open side menu only: it fails there, with or without the text checks.
+    for (const bool texts : {true, false}) {
+        SCOPED_TRACE(texts ? "with texts" : "fit only");
+        TGallery::SetTextChecks(texts);
+        const TGalleryShot wide{QStringLiteral("test-row-wide"), [](TGalleryContext&) -> QWidget* { return new TRowFrame(800); }};
+        TGallery::SetWorkspace({QSize(900, 500), QSize(700, 500)});
+        error.clear();
+        ASSERT_FALSE(TGallery::Fit(wide, context, error));
+        EXPECT_TRUE(error.contains(QStringLiteral("does not fit 700 x 500 (side menu open): "))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QStringLiteral("does not fit 900 x 500:"))) << error.toStdString();
+        TGallery::SetWorkspace({QSize(900, 500), QSize(850, 500)});
+        error.clear();
+        EXPECT_TRUE(TGallery::Fit(wide, context, error)) << error.toStdString();
+    }
+    TGallery::SetTextChecks(true);
+    TGallery::SetWorkspace({QSize(900, 500), QSize(700, 500)});
+
+    // A menu the screen places when it opens: opened in the narrower room it
+    // is inside it, so the state passes there.
+    const TGalleryShot menu{QStringLiteral("test-row-menu"), [](TGalleryContext&) -> QWidget* { return new TRowFrame(400); }, {},
+                            [](QWidget* w) { static_cast<TRowFrame*>(w)->OpenMenu(); }};
+    error.clear();
+    EXPECT_TRUE(TGallery::Fit(menu, context, error)) << error.toStdString();
+
+    // A dialog wider than the room shows in part: not whole, in both rooms or in the narrower one.
+    const struct {
+        int Width;
+        const char* Fails;  // the room it fails in (none: it fits both)
+    } dialogs[] = {{500, nullptr}, {800, "700 x 500 (side menu open)"}, {1000, "900 x 500"}};
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.Width);
+        const int width = d.Width;
+        const TGalleryShot shot{QStringLiteral("test-row-dialog"), [](TGalleryContext&) -> QWidget* { return new TRowFrame(400); }, {},
+                                [width](QWidget* w) { static_cast<TRowFrame*>(w)->OpenDialog(width); }};
+        error.clear();
+        const bool fits = TGallery::Fit(shot, context, error);
+        EXPECT_EQ(fits, d.Fails == nullptr) << error.toStdString();
+        if (d.Fails) {
+            EXPECT_TRUE(error.contains(QStringLiteral("does not fit %1: ").arg(QLatin1String(d.Fails)))) << error.toStdString();
+            EXPECT_TRUE(error.contains(QStringLiteral("dialogs not whole: pppDialog (TOverlayPopup) shows"))) << error.toStdString();
+        }
+    }
 }
 
 TEST_F(GalleryTexts, EachKindOfTextIsReportedWhenCutAndNotWhenWhole) {

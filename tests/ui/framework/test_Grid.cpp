@@ -1484,3 +1484,37 @@ TEST_F(GridExportTest, ProposesAFileNameFromTheTitleAndTheDay) {
     EXPECT_EQ(asked[1], QStringLiteral("lote.csv"));
     EXPECT_TRUE(TGridExport::SuggestedName().isEmpty());
 }
+
+// A row's photo read after the rows were drawn (the exercise library's):
+// once it comes, the cell shows all of it, centred in its row, none of it
+// cut at the top or the bottom.
+TEST(DataGrid, APictureThatComesAfterItsRowShowsWholeInIt) {
+    const QString name = QStringLiteral("late-photo-test");
+    ASSERT_TRUE(TDataGrid::Picture(name).isNull());
+    TGridTableModel model({{QStringLiteral("Photo"), QStringLiteral("Foto"), 62, Qt::AlignCenter, TGridFieldKind::Html},
+                           {QStringLiteral("Name"), QStringLiteral("Exercício"), 160}});
+    model.SetRows({{QStringLiteral("<a href=\"%1\"><IMG src=\"%1\"></a>").arg(name), QStringLiteral("Abdução de anca")}});
+    TDataGrid grid;
+    grid.SetRowHeight(48);
+    grid.SetGridModel(&model);
+    grid.resize(400, 200);
+    grid.show();
+    QCoreApplication::processEvents();
+    (void)grid.viewport()->grab();  // drawn once without its picture
+    QImage photo(44, 44, QImage::Format_ARGB32_Premultiplied);
+    photo.fill(QColor(0xFF, 0x00, 0x00));
+    TDataGrid::SetPicture(name, photo);
+    grid.viewport()->update();
+    QCoreApplication::processEvents();
+    const QImage shown = grid.viewport()->grab().toImage();
+    const QRect cell = grid.visualRect(grid.model()->index(0, 0));
+    QRect red;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (const QColor c = shown.pixelColor(x * shown.width() / grid.viewport()->width(), y * shown.height() / grid.viewport()->height());
+                c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                red |= QRect(x, y, 1, 1);
+    EXPECT_EQ(red.height(), 44) << "the photo's rows shown: " << red.height();
+    EXPECT_EQ(red.width(), 44);
+    EXPECT_LE(std::abs(red.center().y() - cell.center().y()), 2) << "centred in its row";
+}

@@ -149,8 +149,11 @@ TEST_F(Popups, OneOverAnotherTheNewestClosesFirst) {
     TPopupScreen& s = *FScreen;
     s.Overlay->Open();
     s.OverlayList->Open(s.InOverlay, QSize(300, 400), TAnchoredPopup::TPlacement::Below);
-    ASSERT_GT(s.OverlayList->geometry().bottom(), s.Overlay->geometry().bottom());
-    // The list reaches past the overlay: a press on it there is no press outside the overlay.
+    // Taller than the overlay, the list is shortened inside it (it scrolls).
+    const QRect body(s.Overlay->Body()->mapTo(&s, QPoint(0, 0)), s.Overlay->Body()->size());
+    ASSERT_TRUE(body.contains(s.OverlayList->geometry()));
+    ASSERT_LT(s.OverlayList->height(), 400);
+    // A press on the list is no press outside the overlay.
     PressAt(s.OverlayList, QPoint(150, s.OverlayList->height() - 5));
     EXPECT_TRUE(s.OverlayList->IsOpen());
     EXPECT_TRUE(s.Overlay->IsOpen());
@@ -281,9 +284,10 @@ TEST_F(Popups, AScreensOwnMenuFollowsTheRule) {
     EXPECT_EQ(PopupRule::OpenCount(&s), 0);
 }
 
-// A dialog over the page keeps its controls' lists inside itself when they
-// fit there (over the control when not under it); a list taller than the
-// dialog goes by the window.
+// A dialog over the page keeps its controls' lists inside itself (over the
+// control when not under it, shortened when taller than the room there,
+// its rows scrolling); a list with room for fewer than a few rows there goes
+// by the window.
 TEST_F(Popups, ADialogKeepsItsListsInside) {
     TPopupScreen& s = *FScreen;
     auto* dialog = new QFrame(&s);
@@ -297,8 +301,19 @@ TEST_F(Popups, ADialogKeepsItsListsInside) {
     EXPECT_EQ(list->geometry(), QRect(420, 150, 300, 150));
     list->Close();
     list->Open(choice, QSize(300, 400), TAnchoredPopup::TPlacement::Below);
-    EXPECT_EQ(list->geometry(), QRect(420, 330, 300, 400));
+    EXPECT_EQ(list->geometry(), QRect(420, 100, 300, 200));
     list->Close();
+    // Too little room on either side of its control: by the window.
+    auto* low = new QFrame(&s);
+    low->setGeometry(400, 100, 500, 120);
+    PopupRule::KeepListsInside(low);
+    auto* cramped = new QPushButton(QStringLiteral("Motivo"), low);
+    cramped->setGeometry(20, 40, 300, 30);
+    low->show();
+    auto* lowList = new TAnchoredPopup(cramped);
+    lowList->Open(cramped, QSize(300, 150), TAnchoredPopup::TPlacement::Below);
+    EXPECT_EQ(lowList->geometry(), QRect(420, 170, 300, 150));
+    lowList->Close();
     // Not marked: under the control, past the dialog.
     auto* plain = new QFrame(&s);
     plain->setGeometry(400, 450, 500, 300);

@@ -12,6 +12,7 @@
 #include "Frame.EntitySwitch.h"
 #include "Frame.HeaderEntity.h"
 #include "Frame.MenuOptions.h"
+#include "Frame.MyDialog.h"
 #include "Frame.StaffKind.CRUD.h"
 #include "Frame.UserX.CRUD.h"
 #include "Frame.UserX.h"
@@ -407,9 +408,10 @@ TEST_F(StaffEditors, HeaderSearchReplacesAfterAsking) {
     EXPECT_TRUE(WaitForTasks());
 }
 
-// A new user's staff editor at 1366x768: the access tab's "Reenviar"
-// question opens where it can be seen, inside the window, whatever the
-// height of the page that holds the logins.
+// A user's staff editor at 1366x768 and in the main window's workspace
+// (side menu closed and open): the access tab's "Reenviar" question opens
+// whole where it can be seen, inside the window, never under the option bar,
+// whatever the height of the page that holds the logins.
 TEST_F(StaffEditors, TheResendQuestionOpensInSight) {
     const qint64 id = PersonOf(QStringLiteral("treinador@demo.vantor"));
     ASSERT_GT(id, 0);
@@ -424,18 +426,33 @@ TEST_F(StaffEditors, TheResendQuestionOpensInSight) {
     TFrameUserXCRUD* logins = f->frmUserX();
     ASSERT_NE(logins, nullptr);
     ASSERT_FALSE(logins->Rows().isEmpty());
-    logins->Rows().first()->btnResend->click();
-    ASSERT_TRUE(logins->IsQuestionOpen());
     QWidget* window = f->window();
-    TOverlayPopup* question = nullptr;
-    for (auto* p : window->findChildren<TOverlayPopup*>(QStringLiteral("pppQuestion")))
-        if (p->isVisible()) question = p;
-    ASSERT_NE(question, nullptr);
-    const QRect at(question->mapTo(window, QPoint(0, 0)), question->size());
-    EXPECT_TRUE(window->rect().contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
-    // And inside the part of the logins' page that shows.
-    const QRect seen = PopupRule::SeenRect(logins);
-    EXPECT_TRUE(QRect(logins->mapTo(window, seen.topLeft()), seen.size()).contains(at.center()));
+    const QWidget* bar = f->findChild<TFrameMenuOptions*>(QStringLiteral("frmMenuOptions"));
+    ASSERT_NE(bar, nullptr);
+    for (const QSize room : {QSize(1366, 768), QSize(1314, 653), QSize(1076, 653)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(room.width()).arg(room.height()).toStdString());
+        window->resize(room);
+        f->resize(room);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        logins->Rows().first()->btnResend->click();
+        ASSERT_TRUE(logins->IsQuestionOpen());
+        TOverlayPopup* question = nullptr;
+        for (auto* p : window->findChildren<TOverlayPopup*>(QStringLiteral("pppQuestion")))
+            if (p->isVisible()) question = p;
+        ASSERT_NE(question, nullptr);
+        const QRect at(question->mapTo(window, QPoint(0, 0)), question->size());
+        EXPECT_TRUE(window->rect().contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+        EXPECT_EQ(PopupRule::SeenRect(question), question->rect()) << "all of it in sight";
+        EXPECT_FALSE(at.intersects(QRect(bar->mapTo(window, QPoint(0, 0)), bar->size()))) << "clear of the option bar";
+        const TFrameMyDialog* dialog = question->findChild<TFrameMyDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        for (const QAbstractButton* b : {static_cast<const QAbstractButton*>(dialog->btn1), static_cast<const QAbstractButton*>(dialog->btn2)}) {
+            const QRect button(b->mapTo(window, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(at.contains(button)) << b->text().toStdString();
+        }
+        logins->CloseQuestion();
+    }
 }
 
 }  // namespace

@@ -122,6 +122,19 @@ VANTOR_GALLERY_SHOT(
     },
     [](QWidget* w) { return !DocListsListOf(w)->IsLoadingData(); })
 
+// A period with no documents: the empty list's captions whole.
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("documents-list-empty"),
+    [](TGalleryContext& c) -> QWidget* {
+        TFrameDocumenSearch* f = DocListsList(c);
+        if (!f) return nullptr;
+        f->deBeginDate()->setDate(QDate(2019, 1, 1));
+        f->deEndDate()->setDate(QDate(2019, 1, 31));
+        f->Refresh();
+        return f;
+    },
+    [](QWidget* w) { return !DocListsListOf(w)->IsLoadingData(); })
+
 VANTOR_GALLERY_SHOT(
     QStringLiteral("documents-list-no-totals"),
     [](TGalleryContext& c) -> QWidget* {

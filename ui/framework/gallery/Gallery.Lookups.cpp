@@ -61,11 +61,16 @@ QLabel* Caption(const QString& aText, QWidget* aParent) {
 }
 
 // A popup list as a picker shows it: a caption and the list in its frame.
+constexpr int kPopupListWidth = 240;
 TFrameSmallSearchForPopup* PopupIn(QGridLayout* aGrid, int aColumn, const QString& aCaption, TFrameSmallSearchForPopup* aList) {
-    aGrid->addWidget(Caption(aCaption, aGrid->parentWidget()), 0, aColumn);
+    // Four side by side fit the workspace beside the side menu.
+    QLabel* caption = Caption(aCaption, aGrid->parentWidget());
+    caption->setWordWrap(true);
+    caption->setMaximumWidth(kPopupListWidth);
+    aGrid->addWidget(caption, 0, aColumn);
     auto* box = new QFrame(aGrid->parentWidget());
     box->setFrameShape(QFrame::Box);
-    box->setFixedSize(300, 420);
+    box->setFixedSize(kPopupListWidth, 420);
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     aList->setParent(box);
@@ -78,7 +83,7 @@ QWidget* PopupLists() {
     auto* frame = new TfrFrame();
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(24, 24, 24, 24);
-    grid->setHorizontalSpacing(24);
+    grid->setHorizontalSpacing(12);
     auto* jobs = PopupIn(grid, 0, QStringLiteral("Profissão (limpar, extras, pré-seleção)"),
                          new TFrameSmallSearchForPopup(nullptr, &gNobody, QStringLiteral("Description"), false, QString(), true,
                                                        true, QStringLiteral("Todas"), -9999999, false, true,

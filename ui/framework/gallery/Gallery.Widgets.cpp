@@ -48,8 +48,16 @@ public:
         FGrid->setHorizontalSpacing(24);
         FGrid->setVerticalSpacing(12);
     }
+    // A part as wide as the sheet's room (at most aWidest): the bars and
+    // headers of a screen, which follow the workspace, side menu open or not.
     template <typename T>
-    T* Add(const QString& aCaption, T* aWidget, int aSpan = 1) {
+    T* AddWide(const QString& aCaption, T* aWidget, int aWidest) {
+        aWidget->setMaximumWidth(aWidest);
+        Add(aCaption, aWidget, 1, Qt::AlignTop);
+        return aWidget;
+    }
+    template <typename T>
+    T* Add(const QString& aCaption, T* aWidget, int aSpan = 1, Qt::Alignment aAlign = Qt::AlignLeft | Qt::AlignTop) {
         auto* cell = new QWidget(this);
         auto* rows = new QVBoxLayout(cell);
         rows->setContentsMargins(0, 0, 0, 0);
@@ -61,7 +69,7 @@ public:
         TAppStyle::SetTextColor(caption, QColor(0x8A, 0x8C, 0x93));
         rows->addWidget(caption);
         aWidget->setParent(cell);
-        rows->addWidget(aWidget, 0, Qt::AlignLeft | Qt::AlignTop);
+        rows->addWidget(aWidget, 0, aAlign);
         rows->addStretch(1);
         FGrid->addWidget(cell, FNext / FColumns, FNext % FColumns, 1, aSpan);
         FNext += aSpan;
@@ -188,7 +196,8 @@ VANTOR_GALLERY_SHOT(
     })
 
 QWidget* timeAndDonuts() {
-    auto* sheet = new TWidgetSheet(4);
+    // Three columns: the sheet fits the workspace beside the side menu.
+    auto* sheet = new TWidgetSheet(3);
     auto* empty = sheet->Add(QStringLiteral("Tempo por escolher"), new TFrameTimeEdit);
     empty->setFixedSize(320, 54);
     empty->Init({});
@@ -275,9 +284,8 @@ VANTOR_GALLERY_SHOT(QStringLiteral("framework-option-bar"), [](TGalleryContext&)
         {"Vazio", TMenuState::Empty, TMode::Normal, 0, true, false, false},
     };
     for (const TBar& b : bars) {
-        auto* bar = sheet->Add(QString::fromUtf8(b.Caption),
-                               new TFrameMenuOptions(nullptr, b.State, b.Mode, b.Position, 2, true, b.Cancel, b.Misc, b.Hide));
-        bar->setFixedWidth(1260);
+        sheet->AddWide(QString::fromUtf8(b.Caption),
+                       new TFrameMenuOptions(nullptr, b.State, b.Mode, b.Position, 2, true, b.Cancel, b.Misc, b.Hide), 1260);
     }
     return sheet;
 })
@@ -296,14 +304,12 @@ QTabWidget* editorTabs(QWidget* aParent) {
 VANTOR_GALLERY_SHOT(QStringLiteral("framework-step-bars"), [](TGalleryContext&) -> QWidget* {
     auto* sheet = new TWidgetSheet(1);
     QTabWidget* tabs = editorTabs(sheet);
-    sheet->Add(QStringLiteral("Passos de um editor (um separador escondido)"), new TFrameNavigation(nullptr, tabs, false))
-        ->setFixedWidth(1200);
+    sheet->AddWide(QStringLiteral("Passos de um editor (um separador escondido)"), new TFrameNavigation(nullptr, tabs, false), 1200);
     SetTabTag(tabs, 0, 0);
     SetTabTag(tabs, 2, 2);
     SetTabTag(tabs, 3, 3);
     SetTabTag(tabs, 4, -1);
-    auto* marked = sheet->Add(QStringLiteral("Com marcas de estado"), new TFrameNavigation(nullptr, tabs, true));
-    marked->setFixedWidth(1200);
+    auto* marked = sheet->AddWide(QStringLiteral("Com marcas de estado"), new TFrameNavigation(nullptr, tabs, true), 1200);
     marked->SetPositionValue(1);
     QTabWidget* debit = editorTabs(sheet);
     debit->setTabVisible(1, true);
@@ -312,8 +318,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("framework-step-bars"), [](TGalleryContext&) 
     SetTabTag(debit, 2, int(TNavigationItemStatus::nisCanceled));
     SetTabTag(debit, 3, int(TNavigationItemStatus::nisIncompleted));
     SetTabTag(debit, 4, int(TNavigationItemStatus::nisIncompleted));
-    auto* v2 = sheet->Add(QStringLiteral("Passos do débito direto"), new TFrameNavigationV2(nullptr, debit));
-    v2->setFixedWidth(1200);
+    auto* v2 = sheet->AddWide(QStringLiteral("Passos do débito direto"), new TFrameNavigationV2(nullptr, debit), 1200);
     v2->SetPositionValue(3);
     v2->ReloadStatus(debit);
     return sheet;
@@ -339,32 +344,23 @@ QWidget* headerSheet(TGalleryContext& c) {
     view->SetMemberStatus(1);
     view->SetLastEntryDate(TDateTime::Today().AddDays(-10));
     sheet->Keep.push_back(view);
-    auto* member = sheet->Add(QStringLiteral("Sócio, com foto e estado"),
-                              new TFrameHeader(nullptr, true, TPhotoKind::User, TPhotoShape::Circle));
-    member->setFixedWidth(1260);
+    auto* member = sheet->AddWide(QStringLiteral("Sócio, com foto e estado"), new TFrameHeader(nullptr, true, TPhotoKind::User, TPhotoShape::Circle), 1260);
     member->ConfigForPrint();
     member->RefreshFrame(view.get(), false, photos.value(0));
     auto product = std::make_shared<TProduct>();
     product->SetDescription(QStringLiteral("Água mineral 1,5 L"));
     product->SetProductCode(QStringLiteral("AG015"));
     sheet->Keep.push_back(product);
-    auto* prod = sheet->Add(QStringLiteral("Produto, pesquisa por nome"),
-                            new TFrameHeader(nullptr, false, TPhotoKind::Generic, TPhotoShape::Rectangle));
-    prod->setFixedWidth(1260);
+    auto* prod = sheet->AddWide(QStringLiteral("Produto, pesquisa por nome"), new TFrameHeader(nullptr, false, TPhotoKind::Generic, TPhotoShape::Rectangle), 1260);
     prod->ConfigForSearchByNameOnly();
     prod->RefreshFrame(product.get(), false, nullptr);
-    auto* asst = sheet->Add(QStringLiteral("Avaliação física"),
-                            new TFrameHeader(nullptr, false, TPhotoKind::User, TPhotoShape::Circle));
-    asst->setFixedWidth(1260);
+    auto* asst = sheet->AddWide(QStringLiteral("Avaliação física"), new TFrameHeader(nullptr, false, TPhotoKind::User, TPhotoShape::Circle), 1260);
     asst->ConfigForFAsst();
     asst->RefreshFrame(view.get(), false, nullptr);
-    auto* training = sheet->Add(QStringLiteral("Treino e nutrição"),
-                                new TFrameHeader(nullptr, true, TPhotoKind::User, TPhotoShape::Circle));
-    training->setFixedWidth(1260);
+    auto* training = sheet->AddWide(QStringLiteral("Treino e nutrição"), new TFrameHeader(nullptr, true, TPhotoKind::User, TPhotoShape::Circle), 1260);
     training->ConfigForTrainingOrNutrition();
     training->RefreshFrame(view.get(), false, photos.value(1));
-    auto* fresh = sheet->Add(QStringLiteral("Registo novo"), new TFrameHeader(nullptr, false, TPhotoKind::User, TPhotoShape::Circle));
-    fresh->setFixedWidth(1260);
+    auto* fresh = sheet->AddWide(QStringLiteral("Registo novo"), new TFrameHeader(nullptr, false, TPhotoKind::User, TPhotoShape::Circle), 1260);
     fresh->ConfigForNoSearch();
     fresh->RefreshFrame(nullptr, false, nullptr);
     fresh->SetNewObjectTitle(QStringLiteral("Novo sócio"));

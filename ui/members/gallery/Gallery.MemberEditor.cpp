@@ -21,10 +21,13 @@
 #include "Gallery.h"
 #include "Gallery.Members.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Members.Widgets.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Widgets.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -97,6 +100,21 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-cancel-popup"), [](TGalleryCo
                     [](QWidget* w) { EditorOf(w)->btnCanceledClick(); })
 VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-reenrol-popup"), [](TGalleryContext& c) { return Editor(c, "S00012", &CancelNow); },
                     &Ready, [](QWidget* w) { EditorOf(w)->btnPaidClick(); })
+// The re-enrolment's source list open: inside its popup.
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-reenrol-sources"), [](TGalleryContext& c) { return Editor(c, "S00012", &CancelNow); },
+                    &Ready, [](QWidget* w) {
+                        EditorOf(w)->btnPaidClick();
+                        if (auto* sources = w->findChild<TLookupButton*>(QStringLiteral("ffrmSmallSearchStatusR")))
+                            sources->btnObjctId()->click();
+                    })
+// The current account's export: the dialog whole, its button in sight.
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-account-export"), [](TGalleryContext& c) { return Editor(c, "S00010"); }, &Ready,
+                    [](QWidget* w) {
+                        EditorOf(w)->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiCurrAcc);
+                        TGallery::Settle({}, 30000);
+                        if (QWidget* account = EditorOf(w)->SubFrame(TFrameMemberCRUD::sfEntityDocumen))
+                            if (auto* exportButton = account->findChild<QAbstractButton*>(QStringLiteral("btnExport"))) exportButton->click();
+                    })
 VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-standby-popup"), [](TGalleryContext& c) { return Editor(c, "S00014"); }, &Ready,
                     [](QWidget* w) { EditorOf(w)->btnStandByClick(); })
 VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-undo-standby"), [](TGalleryContext& c) { return Editor(c, "S00011", &Suspend); },

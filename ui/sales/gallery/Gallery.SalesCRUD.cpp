@@ -50,7 +50,7 @@ qint32 SalesCRUDGallerySeries() {
 }
 
 // A page that holds the sales screen and plays steps on it.
-class TSalesCRUDGalleryPage : public QWidget {
+class TSalesCRUDGalleryPage : public TfrFrame {
 public:
     using TStep = std::function<void(TFrameSalesCRUD&)>;
 
@@ -177,6 +177,8 @@ static const bool gSalesCRUDShots = [] {
                       h->edtSearchClient->setText(QStringLiteral("Nenhum cliente com este nome"));
                       emit h->edtSearchClient->returnPressed();
                   }});
+    // The card field open (its prompt whole) beside the customer's name: the till keeps to the side menu's room.
+    SalesCRUDShot("sales-crud-cardfield", false, SalesCRUDFresh, {[](S s) { s.frmHeaderEntity()->btnCardRead2Click(); }});
     SalesCRUDShot("sales-crud-payterm", false, [] { return SalesCRUDForCustomer("V00005"); },
                   {[](S s) { SalesCRUDPick(s, "AGUA50"); }, [](S s) { s.OpenPaymentOn(int(TViewModelAccMov::TPanelTab::PayTerm)); },
                    [](S s) {
