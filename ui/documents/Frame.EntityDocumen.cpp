@@ -381,6 +381,7 @@ void TFrameEntityDocumen::Build() {
     connect(FAccount, &QRadioButton::toggled, FExportState, &QWidget::setEnabled);
     connect(FExportState, &QAbstractButton::clicked, this, [this] { ShowMenu(FExportMenu, FExportState); });
     connect(closeExport, &QAbstractButton::clicked, FExportLayer, &QWidget::hide);
+    PopupRule::FollowCloseButton(FExportLayer, closeExport);
     connect(FExport, &QAbstractButton::clicked, this, [this] {
         FExportLayer->setGeometry(rect());
         FExportLayer->show();

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QMouseEvent;
 class QWidget;
 
@@ -79,6 +80,13 @@ void FollowShade(QWidget* aShade, const QWidget* aBox);
 // form keeps what was typed in it: Escape or its own buttons close it then).
 // Without one it closes.
 void SetClosesOnPressOutside(QWidget* aPopup, std::function<bool()> aCloses);
+
+// An overlay its screen places and closes itself (a layer over the page, a
+// filter drawer, a print preview) with a close button of its own: while it
+// shows it is on the stack, and Escape presses that button, so that the
+// screen's own closing runs (its clean-up, a question first); a press outside
+// leaves it open, and its place is the screen's.
+void FollowCloseButton(QWidget* aOverlay, QAbstractButton* aClose);
 
 // A panel over a page (a dialog) that keeps the lists its controls open
 // inside itself when they fit there, under the control or over it; a list
