@@ -81,6 +81,7 @@ TFrameNutPStdSearch::TFrameNutPStdSearch(QWidget* aOwner, std::function<void(TDB
         ffrmSmallSearchNutrio->StartSearch();
         ffrmSmallSearchNutrioOS->RefreshFrame(TSmallSearchType::ByMethod, true, FVMNutPStdSearch->GetNutrioId(), -9999997);
     });
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdData, &TDataGrid::LinkClicked, this,
             [this](int aRow, const QString& aField, const QString&) { ChooseRow(aRow, aField); });
     LoadData();
