@@ -226,8 +226,10 @@ public:
     // A shade's box: a press on the shade beside it is outside.
     QPointer<const QWidget> Box;
     std::function<bool()> ClosesOnPress;
-    // An overlay with a close button: Escape presses it; the screen places it.
+    // An overlay with a close button: Escape presses it.
     QPointer<QAbstractButton> CloseButton;
+    // Kept whole inside its parent by the rule (an overlay its screen places: not).
+    bool Fits = true;
 
     QWidget* PopupWidget() const override { return FPopup; }
     bool OwnsPress(const QPoint& aGlobal) const override {
@@ -257,7 +259,7 @@ protected:
 private:
     bool CloseUsable() const { return CloseButton && CloseButton->isVisibleTo(FPopup) && CloseButton->isEnabled(); }
     void Shown() {
-        if (CloseButton) {
+        if (!Fits) {
             Opened(this);
             return;
         }
@@ -285,7 +287,9 @@ TFollowed* FollowedOf(QWidget* aPopup) {
 
 void Follow(QWidget* aPopup, const QWidget* aAnchor) {
     if (!aPopup || !qApp) return;
-    FollowedOf(aPopup)->Anchor = aAnchor;
+    TFollowed* followed = FollowedOf(aPopup);
+    followed->Anchor = aAnchor;
+    followed->Fits = true;
 }
 
 void FollowShade(QWidget* aShade, const QWidget* aBox) {
@@ -303,6 +307,7 @@ void FollowCloseButton(QWidget* aOverlay, QAbstractButton* aClose) {
     TFollowed* followed = FollowedOf(aOverlay);
     followed->CloseButton = aClose;
     followed->ClosesOnPress = [] { return false; };
+    followed->Fits = false;
 }
 
 void KeepListsInside(QWidget* aPanel) {

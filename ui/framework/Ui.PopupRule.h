@@ -2,7 +2,9 @@
 // One rule for every popup of the program, so that no screen has its own:
 // a popup open over a window closes on Escape (the newest one first) and on
 // a press outside it, and it stays inside its window. The framework's own
-// popups (TAnchoredPopup, TOverlayPopup) join the stack while they are open;
+// popups (TAnchoredPopup, TOverlayPopup) join the stack while they are open,
+// and so do the overlays a screen draws with a close button of its own (a
+// filter drawer, a layer, a print preview: FollowCloseButton);
 // Qt's own popup windows (combo lists, menus, calendars), which close by
 // themselves, are kept inside the window of the widget that opened them.
 
