@@ -23,6 +23,7 @@
 #include "Frame.Training.CRUD.h"
 #include "Grid.View.h"
 #include "Ui.GlyphButton.h"
+#include "Ui.Widgets.h"
 #include "Shell.Openers.h"
 #include "Shell.SideMenu.h"
 #include "Shell.Workspace.h"
@@ -34,6 +35,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
