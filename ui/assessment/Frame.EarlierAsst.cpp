@@ -40,6 +40,7 @@ TFrameEarlierAsstPicker::TFrameEarlierAsstPicker(QWidget* aHost)
     WatchTasks(&FViewModel->Tasks());
 
     connect(btnCloseNutAsstSelect, &QPushButton::clicked, this, &TFrameEarlierAsstPicker::Close);
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdData, &TDataGrid::LinkClicked, this,
             [this](int aRow, const QString& aField, const QString&) { CellAnchorClicked(aRow, aField); });
     connect(FViewModel, &TViewModelEarlierAsst::Loaded, this, &TFrameEarlierAsstPicker::Loaded);

@@ -128,6 +128,7 @@ TFrameCalendarEventList::TFrameCalendarEventList(QWidget* aOwner, TCalendarV2Lis
                                          TDateTime::Today(), aStyle);
     });
     grdDataEvent->setEnabled(false);
+    grdDataEvent->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdDataEvent, &TDataGrid::LinkClicked, this, &TFrameCalendarEventList::grdDataEventCellAnchorClick);
     WatchTasks(FTasks);
 }
@@ -244,6 +245,7 @@ TFrameCalendarTaskList::TFrameCalendarTaskList(QWidget* aOwner, TCalendarV2Lists
         menu->addWidget(b);
     BuildPanels();
 
+    grdDataTask->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdDataTask, &TDataGrid::LinkClicked, this, &TFrameCalendarTaskList::grdDataTaskCellAnchorClick);
     connect(grdDataTask, &TDataGrid::CheckChanged, this, [this] { SetSelectedCount(FLists.SelectedCount()); });
     connect(btnMore, &QPushButton::clicked, this, &TFrameCalendarTaskList::btnMoreClick);

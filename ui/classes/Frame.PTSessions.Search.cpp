@@ -42,6 +42,7 @@ TFramePTSessionsSearch::TFramePTSessionsSearch(QWidget* aParent)
     ConfigGrid(grdData);
     grdData->setEnabled(false);
     rows->addWidget(grdData, 1);
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdData, &TDataGrid::LinkClicked, this,
             [this](int aRow, const QString& aField, const QString&) { grdDataCellAnchorClick(aRow, aField); });
     connect(btnClose, &QAbstractButton::clicked, this, &TFramePTSessionsSearch::CloseRequested);

@@ -65,6 +65,7 @@ TFrameTaskXSearch::TFrameTaskXSearch(QWidget* aOwner)
     grdData->SetGridModel(FVMTaskXSearch->Model());
     grdData->SetStretchField(QStringLiteral("EntityIdRBName"));
     grdData->setEnabled(false);
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdData, &TDataGrid::LinkClicked, this, &TFrameTaskXSearch::grdDataCellAnchorClick);
     connect(btnClose, &QToolButton::clicked, this, [this] {
         if (FClose) FClose();

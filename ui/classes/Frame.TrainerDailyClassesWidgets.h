@@ -3,6 +3,8 @@
 // participants, the enrolments tab, the PT session detail): headings, menu
 // entries and the layers drawn over a screen.
 
+#include "Ui.PopupRule.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,6 +69,7 @@ inline TLayer MakeLayer(QWidget* aParent, const QString& aTitle, const char* aNa
     rows->addLayout(l.Body, 1);
     l.Frame->hide();
     QObject::connect(l.Close, &QPushButton::clicked, l.Frame, &QWidget::hide);
+    PopupRule::FollowCloseButton(l.Frame, l.Close);
     return l;
 }
 

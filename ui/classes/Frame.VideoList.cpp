@@ -67,6 +67,7 @@ TFrameVideoList::TFrameVideoList(QWidget* aOwner, TTaskRunner& aTasks, TGridMode
     connect(btnEdit, &QAbstractButton::clicked, this, [this] { pppMoreOptions->popup(btnEdit->mapToGlobal(QPoint(0, btnEdit->height()))); });
     connect(lbiDelete, &QAction::triggered, this, &TFrameVideoList::AskDelete);
     connect(grdData, &TDataGrid::CheckChanged, this, &TFrameVideoList::CountSelected);
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdData, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) {
         // The "ID" link opens the editor; the video's address opens nothing.
         if (aField != QLatin1String("IdLink") || RowCount() == 0) return;

@@ -267,10 +267,14 @@ void TFrameProspecCRUDV2::DestroyFrame(QWidget*) {
     if (FDestroyFrame) FDestroyFrame->DestroyFrame(parentWidget());
 }
 
+const TDBObject* TFrameProspecCRUDV2::ChangesRecord() const { return FVMProspecCRUD ? FVMProspecCRUD->Prospec() : nullptr; }
+
 void TFrameProspecCRUDV2::Update(TStateObj aStateObj) {
     FStateObj = aStateObj;
     if (aStateObj == TStateObj::Unchanged) SetHasUserChanges(false);
     else SetHasUserChanges(true);
+    // What was loaded or made new: a change is told from it.
+    if (aStateObj == TStateObj::Unchanged || aStateObj == TStateObj::New) TakeChangesBaseline();
     if (frmMenuOptions->Mode() != TMode::Normal) return;
     const bool changed = HasUserChanges();
     frmMenuOptions->btnSave->setEnabled(changed);

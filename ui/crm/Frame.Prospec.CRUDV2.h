@@ -185,6 +185,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* aEvent) override;
+    const TDBObject* ChangesRecord() const override;
 
 private:
     // The enabled status reasons of one kind, for a lookup (worker).

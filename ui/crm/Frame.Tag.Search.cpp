@@ -52,6 +52,7 @@ TFrameTagSearch::TFrameTagSearch(QWidget* aOwner, TTagCRUDFrameShortcut aTagCRUD
     connect(btnOptions, &QPushButton::clicked, this, &TFrameTagSearch::btnOptionsClick);
     connect(lbiDelete, &QAbstractButton::clicked, this, &TFrameTagSearch::lbiDeleteClick);
     connect(grdData, &TDataGrid::CheckChanged, this, &TFrameTagSearch::ShowSelectedCount);
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdData, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) {
         if (aField != QLatin1String("IdLink") || !FTagCRUDFrameShortcut) return;
         if (TTagDecor* d = FVMTagSearch->adsData()->Row(aRow)) FTagCRUDFrameShortcut(d->Tag());

@@ -397,7 +397,9 @@ void TFrameDebitCRUD::RefreshSummary() {
 }
 
 void TFrameDebitCRUD::ShowPeakHoursWarning() {
-    if (!InPeakHours(WizardNow())) return;
+    // Said once per screen: the steps do not say it again.
+    if (FPeakWarned || !InPeakHours(WizardNow())) return;
+    FPeakWarned = true;
     PlaceLayers();
     // A notice over the page: Escape or a press beside it closes it.
     PopupRule::Follow(gplPeakWarning);

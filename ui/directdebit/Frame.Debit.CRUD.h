@@ -270,6 +270,7 @@ public:
     QLabel* lblPeakLine1;
     QLabel* lblPeakLine2;
     TColorButton* btnClosePeakWarning;
+    bool FPeakWarned = false;
     QFrame* gplSendMailing;
     iSendMailingPanel* ffrmSendMailing;
     QFrame* gplCheckPayValue;

@@ -89,6 +89,7 @@ void TFrameDebitSearch::Build() {
                           {"dtsWaitingInvoice", QColor(0x1E, 0x88, 0xE5)}, {"dtsDone", QColor(0x00, 0xBA, 0xAD)},
                           {"dtsCanceled", QColor(0xC7, 0x00, 0x39)},       {"dtsDoneWithUnlocked", QColor(0x8E, 0x44, 0xAD)}};
             for (const auto& s : states) TDataGrid::SetPicture(QString::fromLatin1(s.Name), DebitWizardParts::WzDot(s.Color));
+            aGrid->SetOpenLinkField(QStringLiteral("IdLink"));
             connect(aGrid, &TDataGrid::LinkClicked, this,
                     [this](int aRow, const QString&, const QString& aHref) { CellAnchorClick(aRow, aHref); });
         });

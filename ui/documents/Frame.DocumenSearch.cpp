@@ -183,6 +183,7 @@ void TFrameDocumenSearch::Build(bool aLockUser) {
     connect(FFilterButton, &QAbstractButton::clicked, FDrawer, &TFilterDrawer::Open);
     connect(FExportButton, &QAbstractButton::clicked, this, &TFrameDocumenSearch::Export);
     connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameDocumenSearch::Refresh);
+    FGrid->SetOpenLinkField(QStringLiteral("DocumentNoLink"));
     connect(FGrid, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) { OpenDocument(aRow, aField); });
     ShowTotals();
 }

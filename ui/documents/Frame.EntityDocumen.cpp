@@ -232,6 +232,7 @@ void TFrameEntityDocumen::Build() {
     root->addWidget(FGrid, 1);
     connect(FVM->Rows(), &TGridModel::CheckChanged, this, &TFrameEntityDocumen::RefreshTicks);
     connect(FGrid, &TDataGrid::CheckChanged, this, &TFrameEntityDocumen::RefreshTicks);
+    FGrid->SetOpenLinkField(QStringLiteral("Detail"));
     connect(FGrid, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString& aHref) {
         if (aField == QLatin1String("Detail")) OpenDocument(aRow, aHref);
     });

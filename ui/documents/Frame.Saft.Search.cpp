@@ -7,6 +7,7 @@
 #include "SaftDecor.h"
 #include "Sys.BindSource.h"
 #include "Sys.ServerPoll.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Saft.Search.h"
@@ -236,6 +237,7 @@ void TFrameSaftSearch::BuildNewForm() {
         if (aChecked && FVMSaftSearch->SaftDecor()) FVMSaftSearch->SaftDecor()->SetSaftTypeId(int(TSaftType::stGlobal));
     });
     connect(btnCancel, &QToolButton::clicked, this, [this] { CloseNewForm(); });
+    PopupRule::FollowCloseButton(gplSaftExportCrudBck, btnCancel);
     connect(btnConfirm, &QAbstractButton::clicked, this, [this] { ConfirmClick(); });
     FBind->Bind(mmComment, "Comments");
     FBind->Bind(deStartPeriod, "StartDate");
@@ -281,6 +283,7 @@ void TFrameSaftSearch::BuildLayers() {
         title->setObjectName(QStringLiteral("lblWarningTitle"));
         col->addStretch(1);
         connect(btnCloseWarning, &QToolButton::clicked, this, [this] { CloseWarningClick(); });
+        PopupRule::FollowCloseButton(gplWarnigBck, btnCloseWarning);
     }
     // The send form.
     gplSendSAFT = NewLayer(QStringLiteral("gplSendSAFT"), QSize(420, 270), &panel);
@@ -322,6 +325,7 @@ void TFrameSaftSearch::BuildLayers() {
         form->addLayout(buttons);
         col->addLayout(form, 1);
         connect(btnCloseSendSAFT, &QToolButton::clicked, this, [this] { CloseSendForm(); });
+        PopupRule::FollowCloseButton(gplSendSAFT, btnCloseSendSAFT);
         connect(btnSend, &QAbstractButton::clicked, this, [this] { Send(TSAFTPTOperation::opSubmit); });
         connect(btnValidate, &QAbstractButton::clicked, this, [this] { Send(TSAFTPTOperation::opValidate); });
     }
@@ -346,6 +350,7 @@ void TFrameSaftSearch::BuildLayers() {
         col->addLayout(inner, 1);
         connect(btnCloseSendSaftInfo, &QToolButton::clicked, gplSendSaftInfo, &QWidget::hide);
         connect(btnSendSaftInfoOk, &QAbstractButton::clicked, gplSendSaftInfo, &QWidget::hide);
+        PopupRule::FollowCloseButton(gplSendSaftInfo, btnCloseSendSaftInfo);
     }
     PlaceLayers();
 }
@@ -419,7 +424,7 @@ void TFrameSaftSearch::AfterLoad() {
     grdData->setEnabled(grdData->HasDataRows());
     if (TViewModelSaftSearch::InPeakWindow(Now())) {
         FClickStep = TSaftPeakStep::None;
-        if (FFirstLoad) ShowLayer(gplWarnigBck);
+        if (FFirstLoad && PeakWarningDue()) ShowPeakWarning(TSaftPeakStep::None);
     }
     FFirstLoad = false;
 }
@@ -446,7 +451,7 @@ void TFrameSaftSearch::NewFile() {
             FBind->SetActive(false);
             FBind->SetDataObject(FVMSaftSearch->SaftDecor());
             FBind->SetActive(true);
-            if (TViewModelSaftSearch::InPeakWindow(Now())) ShowPeakWarning(TSaftPeakStep::NewFile);
+            if (PeakWarningDue()) ShowPeakWarning(TSaftPeakStep::NewFile);
             else ShowNewForm();
         },
         [this](const QString& aText) {
@@ -549,12 +554,16 @@ void TFrameSaftSearch::CellAnchorClick(int aRow, const QString& aHref) {
         edUsername->setFocus();
         return;
     }
-    if (TViewModelSaftSearch::InPeakWindow(Now())) ShowPeakWarning(TSaftPeakStep::Download);
+    if (PeakWarningDue()) ShowPeakWarning(TSaftPeakStep::Download);
     else SaveToFile(FGlobalSelectSaftId, FGlobalSelectRow);
 }
 
+// Once a screen has said it, the warning does not stand in the way again.
+bool TFrameSaftSearch::PeakWarningDue() const { return !FPeakWarned && TViewModelSaftSearch::InPeakWindow(Now()); }
+
 void TFrameSaftSearch::ShowPeakWarning(TSaftPeakStep aStep) {
     FClickStep = aStep;
+    FPeakWarned = true;
     ShowLayer(gplWarnigBck);
 }
 

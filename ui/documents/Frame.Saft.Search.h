@@ -88,6 +88,7 @@ private:
     void CellAnchorClick(int aRow, const QString& aHref);
     void CloseWarningClick();
     void ShowPeakWarning(TSaftPeakStep aStep);
+    bool PeakWarningDue() const;
     void Send(TSAFTPTOperation aOperation);
     void CloseSendForm();
     void Sort(const QString& aField);
@@ -104,6 +105,7 @@ private:
     qint32 FGlobalSelectSaftId = 0;
     TSaftPeakStep FClickStep;
     bool FFirstLoad = true;
+    bool FPeakWarned = false;
     // The waits while the server generates: before a load, a new file, and after a generation's busy answer.
     TServerPoll* FPollLoad;
     TServerPoll* FPollNew;

@@ -154,6 +154,8 @@ void TFrameRecordEditor::Update(TStateObj aStateObj) {
     case TStateObj::Modified:
     case TStateObj::Deleted: SetHasUserChanges(true); break;
     }
+    // What was loaded or made new: a change is told from it.
+    if (aStateObj == TStateObj::Unchanged || aStateObj == TStateObj::New) TakeChangesBaseline();
     if (frmMenuOptions && frmMenuOptions->Mode() == TMode::Normal) frmMenuOptions->btnSave->setEnabled(HasUserChanges());
     EditStateChanged();
     if (frmMenuOptions) UpdateEffects(frmMenuOptions);

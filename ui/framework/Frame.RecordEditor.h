@@ -129,6 +129,7 @@ signals:
     void RecordLoaded(bool aOk);
 
 protected:
+    const TDBObject* ChangesRecord() const override { return Record(); }
     TFrameRecordEditor(QWidget* aOwner, TRecordEditorSetup aSetup, iDestroyFrame* aDestroyFrame, TPhotoKind aPhotoKind,
                        TPhotoShape aPhotoShape);
 

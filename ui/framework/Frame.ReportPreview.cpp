@@ -3,6 +3,7 @@
 #include "Module.Loader.h"
 #include "Sys.PrintedFile.h"
 #include "Sys.TaskRunner.h"
+#include "Ui.PopupRule.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -89,6 +90,7 @@ TFrameReportPreview::TFrameReportPreview(QWidget* aParent, TForm aForm) : TfrFra
         if (FOnClose) FOnClose();
     });
     connect(FSave, &QPushButton::clicked, this, &TFrameReportPreview::SaveClick);
+    if (aForm == TForm::WithHeader) PopupRule::FollowCloseButton(this, FClose);
 }
 
 TFrameReportPreview::~TFrameReportPreview() {

@@ -4,6 +4,7 @@
 #include "Frame.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Images.h"
@@ -91,6 +92,7 @@ TFilterDrawer::TFilterDrawer(QWidget* aHost) : QFrame(aHost), FHost(aHost) {
 
     aHost->installEventFilter(this);
     hide();
+    PopupRule::FollowCloseButton(this, close);
 }
 
 void TFilterDrawer::Place() {

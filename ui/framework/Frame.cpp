@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include "DB.JsonSerializer.h"
 #include "Frame.MyDialog.h"
 #include "Record.Follow.h"
 #include "Sys.RecordVersion.h"
@@ -124,6 +125,31 @@ TfrFrame::~TfrFrame() {
 // --- Flags -------------------------------------------------------------------
 
 bool TfrFrame::GetHasUserChanges() const { return FHasUserChanges; }
+
+namespace {
+
+// The record as text, in one form for the same values (empty when it
+// cannot be written: then every change counts).
+QByteArray RecordText(const TDBObject* aRecord) {
+    if (!aRecord) return {};
+    try {
+        TDBJsonSerializer encoder(true);
+        return encoder.ToJson(aRecord).Text();
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace
+
+void TfrFrame::TakeChangesBaseline() { FChangesBaseline = RecordText(ChangesRecord()); }
+
+bool TfrFrame::HasRealChanges() const {
+    if (!GetHasUserChanges()) return false;
+    if (FChangesBaseline.isEmpty()) return true;
+    const QByteArray now = RecordText(ChangesRecord());
+    return now.isEmpty() || now != FChangesBaseline;
+}
 
 void TfrFrame::SetHasUserChanges(bool aValue) { FHasUserChanges = aValue; }
 

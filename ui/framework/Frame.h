@@ -15,6 +15,7 @@
 #include "Frame.FilterParams.h"
 #include "iView.Refresh.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,7 @@
 class QAbstractItemView;
 class QLabel;
 class TBusyIndicator;
+class TDBObject;
 class TFrameMyDialog;
 enum class TMyDialogType;
 class TOverlayPopup;
@@ -43,6 +45,12 @@ public:
     virtual bool GetHasUserChanges() const;
     virtual void SetHasUserChanges(bool aValue);
     bool HasUserChanges() const { return GetHasUserChanges(); }
+    // Whether closing the screen would lose an edit: it holds changes and,
+    // for an editor that kept what it showed (TakeChangesBaseline), its
+    // record differs from that now (a field typed and typed back is no
+    // change, nor is a new record nobody touched). The main window asks
+    // before it drops a screen only then.
+    bool HasRealChanges() const;
 
     // A load or save runs (a watched job, or StartLoadingData until
     // StopLoadingData), or a notice that holds the tab is on screen: the main
@@ -151,6 +159,12 @@ public:
     TBusyIndicator* AniCursor() const;
 
 protected:
+    // Editors: the record as loaded (or made new) is kept when they show
+    // it, to be told from what it becomes.
+    void TakeChangesBaseline();
+    // The record the baseline is of (none: every change counts).
+    virtual const TDBObject* ChangesRecord() const { return nullptr; }
+
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
     void showEvent(QShowEvent* aEvent) override;
     void resizeEvent(QResizeEvent* aEvent) override;
@@ -167,6 +181,8 @@ private:
     struct TImpl;
     std::unique_ptr<TImpl> F;
     bool FHasUserChanges = false;
+    // The record's text when the baseline was taken (empty: none taken).
+    QByteArray FChangesBaseline;
     bool FIsLoadingData = false;
     iEventKeyboardFrame* FEventKeyboardFrame = nullptr;
 };

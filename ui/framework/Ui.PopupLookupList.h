@@ -20,3 +20,19 @@ public:
 signals:
     void Picked(const QString& aText, const QVariant& aId);
 };
+
+class QComboBox;
+
+// Typing on a list box that takes no text (a closed QComboBox, or its open
+// list) picks as the lookups match: the first entry that starts with what was
+// typed, case and accents aside ("intermedio" and "Intermédio" both find
+// "Intermédio"). Letters typed in a quick run add up; a letter that makes the
+// run match nothing starts a new one.
+namespace ListTypeAhead {
+// The entry of aItems that starts with aTyped (folded as the lookups fold),
+// from aFrom on and round again; -1 when none.
+int Find(const QStringList& aItems, const QString& aTyped, int aFrom = 0);
+// Watches every list box of the program from now on (the style does it;
+// more calls do nothing).
+void Install();
+}  // namespace ListTypeAhead

@@ -1,5 +1,6 @@
 #include "Ui.PopupRule.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -244,6 +245,10 @@ public:
     // A shade's box: a press on the shade beside it is outside.
     QPointer<const QWidget> Box;
     std::function<bool()> ClosesOnPress;
+    // An overlay with a close button: Escape presses it.
+    QPointer<QAbstractButton> CloseButton;
+    // Kept whole inside its parent by the rule (an overlay its screen places: not).
+    bool Fits = true;
 
     QWidget* PopupWidget() const override { return FPopup; }
     bool OwnsPress(const QPoint& aGlobal) const override {
@@ -254,7 +259,12 @@ public:
     }
     bool ClosesOnPressOutside() const override { return !ClosesOnPress || ClosesOnPress(); }
     const QWidget* PopupAnchor() const override { return Anchor; }
-    void ClosePopup(TCloseReason) override { FPopup->hide(); }
+    // One that cannot be closed now (its button hidden or off) stays.
+    bool ClosesOnEscape() const override { return !CloseButton || CloseUsable(); }
+    void ClosePopup(TCloseReason) override {
+        if (!CloseButton) FPopup->hide();
+        else if (CloseUsable()) CloseButton->click();
+    }
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
@@ -266,7 +276,12 @@ protected:
     }
 
 private:
+    bool CloseUsable() const { return CloseButton && CloseButton->isVisibleTo(FPopup) && CloseButton->isEnabled(); }
     void Shown() {
+        if (!Fits) {
+            Opened(this);
+            return;
+        }
         // Sized by hand before its items were laid out, it would cut them.
         QRect r = FPopup->geometry();
         const QSize need = FPopup->minimumSizeHint();
@@ -291,7 +306,9 @@ TFollowed* FollowedOf(QWidget* aPopup) {
 
 void Follow(QWidget* aPopup, const QWidget* aAnchor) {
     if (!aPopup || !qApp) return;
-    FollowedOf(aPopup)->Anchor = aAnchor;
+    TFollowed* followed = FollowedOf(aPopup);
+    followed->Anchor = aAnchor;
+    followed->Fits = true;
 }
 
 void FollowShade(QWidget* aShade, const QWidget* aBox) {
@@ -302,6 +319,14 @@ void FollowShade(QWidget* aShade, const QWidget* aBox) {
 void SetClosesOnPressOutside(QWidget* aPopup, std::function<bool()> aCloses) {
     if (!aPopup || !qApp) return;
     FollowedOf(aPopup)->ClosesOnPress = std::move(aCloses);
+}
+
+void FollowCloseButton(QWidget* aOverlay, QAbstractButton* aClose) {
+    if (!aOverlay || !qApp) return;
+    TFollowed* followed = FollowedOf(aOverlay);
+    followed->CloseButton = aClose;
+    followed->ClosesOnPress = [] { return false; };
+    followed->Fits = false;
 }
 
 void KeepListsInside(QWidget* aPanel) {

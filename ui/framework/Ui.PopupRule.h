@@ -2,7 +2,9 @@
 // One rule for every popup of the program, so that no screen has its own:
 // a popup open over a window closes on Escape (the newest one first) and on
 // a press outside it, and it stays inside its window. The framework's own
-// popups (TAnchoredPopup, TOverlayPopup) join the stack while they are open;
+// popups (TAnchoredPopup, TOverlayPopup) join the stack while they are open,
+// and so do the overlays a screen draws with a close button of its own (a
+// filter drawer, a layer, a print preview: FollowCloseButton);
 // Qt's own popup windows (combo lists, menus, calendars), which close by
 // themselves, are kept inside the window of the widget that opened them.
 
@@ -12,6 +14,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QMouseEvent;
 class QWidget;
 
@@ -88,6 +91,13 @@ void FollowShade(QWidget* aShade, const QWidget* aBox);
 // form keeps what was typed in it: Escape or its own buttons close it then).
 // Without one it closes.
 void SetClosesOnPressOutside(QWidget* aPopup, std::function<bool()> aCloses);
+
+// An overlay its screen places and closes itself (a layer over the page, a
+// filter drawer, a print preview) with a close button of its own: while it
+// shows it is on the stack, and Escape presses that button, so that the
+// screen's own closing runs (its clean-up, a question first); a press outside
+// leaves it open, and its place is the screen's.
+void FollowCloseButton(QWidget* aOverlay, QAbstractButton* aClose);
 
 // A panel over a page (a dialog) that keeps the lists its controls open
 // inside itself when they fit there, under the control or over it; a list

@@ -1,5 +1,6 @@
 #include "Ui.Style.h"
 
+#include "Ui.PopupLookupList.h"
 #include "Ui.PopupRule.h"
 
 #include "Sys.FormatSettings.h"
@@ -213,6 +214,8 @@ void TAppStyle::Apply(QApplication& aApplication) {
     aApplication.installEventFilter(narrow);
     // Qt's own popups (combo lists, menus) stay inside their window too.
     PopupRule::Install();
+    // Typing on a list box picks as the lookups match (accents aside).
+    ListTypeAhead::Install();
     // The number editors write and read numbers as the rest of the program.
     QLocale::setDefault(TFormatSettings::NumberLocale());
     QFont font(QStringLiteral("DejaVu Sans"));

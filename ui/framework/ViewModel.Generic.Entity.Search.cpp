@@ -95,7 +95,7 @@ private:
 }  // namespace
 
 TViewModelGenericEntitySearch::TViewModelGenericEntitySearch(QObject* aParent)
-    : TViewModelBase(aParent), FClubId(kAllClubs), FClubName(QStringLiteral("Todos")), FRows(new TEntityRows(*this, this)) {
+    : TViewModelBase(aParent), FClubId(kAllClubs), FClubName(AllClubsText()), FRows(new TEntityRows(*this, this)) {
     const QColor c = TAppStyle::ColorOf(TSysVarSettingsVantor::GetInstance().GridLinkColor());
     FLinkColor = c.isValid() ? c.name() : QStringLiteral("#0070C0");
 }
@@ -253,4 +253,9 @@ QString TViewModelGenericEntitySearch::NameOf(TDBObject* aRecord) {
     return name;
 }
 
-QString TViewModelGenericEntitySearch::ClubNameOf(TDBObject* aRecord) { return TextOf(ClubOf(aRecord), "Name"); }
+// A record of no club (a supplier of the company) belongs to every club.
+QString TViewModelGenericEntitySearch::ClubNameOf(TDBObject* aRecord) {
+    if (!aRecord || !TSysRTTI::FindProperty(aRecord, QStringLiteral("ClubId"))) return QString();
+    TDBObject* club = ClubOf(aRecord);
+    return club ? TextOf(club, "Name") : AllClubsText();
+}

@@ -68,6 +68,7 @@ public:
     // The calculated texts of a record.
     QString CodeOf(TDBObject* aRecord) const;
     static QString NameOf(TDBObject* aRecord);
+    static QString AllClubsText() { return QStringLiteral("Todos"); }
     static QString ClubNameOf(TDBObject* aRecord);
 
     TGridModel* Rows() const { return FRows; }

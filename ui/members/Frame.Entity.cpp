@@ -228,9 +228,13 @@ void TFrameEntity::RefreshFrame(TEntity* aEntity, bool aValidateData, qint32 aPr
     FIsLoading = false;
     // A member being made from a prospect is checked once, at the end.
     if (const auto* m = dynamic_cast<const TMember*>(aEntity); m && m->Id() == 0) {
-        const qint32 prospect = m->ProspecId() ? qint32(m->ProspecId()->Id()) : 0;
-        if (prospect != 0) ValidateData(m->CellPhone().ValueOrDefault(), m->Email().ValueOrDefault(), prospect);
+        if (const qint32 prospect = ProspectOfEntity(); prospect != 0) ValidateData(m->CellPhone().ValueOrDefault(), m->Email().ValueOrDefault(), prospect);
     }
+}
+
+qint32 TFrameEntity::ProspectOfEntity() const {
+    const auto* m = dynamic_cast<const TMember*>(FVMEntity->Entity());
+    return m && m->ProspecId() ? qint32(m->ProspecId()->Id()) : 0;
 }
 
 void TFrameEntity::RefreshFramePhoto() {
@@ -280,12 +284,14 @@ void TFrameEntity::ValidateData(const QString& aCellPhone, const QString& aEmail
     });
 }
 
+// The prospect a member is being made of holds the same contacts: it is no
+// other record.
 void TFrameEntity::edCellPhoneValidate() {
-    if (!FIsLoading) ValidateData(FCellPhone->text(), QString(), 0);
+    if (!FIsLoading) ValidateData(FCellPhone->text(), QString(), ProspectOfEntity());
 }
 
 void TFrameEntity::edEmailValidate() {
-    if (!FIsLoading) ValidateData(QString(), FEmail->text(), 0);
+    if (!FIsLoading) ValidateData(QString(), FEmail->text(), ProspectOfEntity());
 }
 
 void TFrameEntity::ShowSwitch(QToolButton* aSwitch, QLineEdit* aEdit, bool aOn) {

@@ -79,6 +79,8 @@ protected:
 
 private:
     void ValidateData(const QString& aCellPhone, const QString& aEmail, qint32 aProspecId);
+    // The prospect the member on the frame is being made of (0: none).
+    qint32 ProspectOfEntity() const;
     void ShowSwitch(QToolButton* aSwitch, QLineEdit* aEdit, bool aOn);
     void Toggle(QToolButton* aSwitch, QLineEdit* aEdit, const char* aProperty);
 

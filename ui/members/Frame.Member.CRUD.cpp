@@ -870,12 +870,16 @@ void TFrameMemberCRUD::SearchEntity(TDBObject* aEntity) {
 
 // ---------------------------------------------------------------- changes and the wizard
 
+const TDBObject* TFrameMemberCRUD::ChangesRecord() const { return FVMMemberCRUD ? FVMMemberCRUD->Member() : nullptr; }
+
 void TFrameMemberCRUD::Update(TStateObj aStateObj) {
     const TMember* m = FVMMemberCRUD ? FVMMemberCRUD->Member() : nullptr;
     if (!m || !m->CustomIdBi()) FSlots[sfEntDocV2].Frame->setEnabled(true);
     FStateObj = aStateObj;
     const bool changed = aStateObj != TStateObj::Unchanged;
     SetHasUserChanges(changed);
+    // What was loaded or made new: a change is told from it.
+    if (aStateObj == TStateObj::Unchanged || aStateObj == TStateObj::New) TakeChangesBaseline();
     if (FMenuOptions && FMenuOptions->Mode() == TMode::Normal) FMenuOptions->btnSave->setEnabled(changed);
     // Plans are added to the stored member only: unsaved edits hold them back.
     ForEachEditState([changed](iMemberEditState& aFrame) { aFrame.SetUnsavedMember(changed); });

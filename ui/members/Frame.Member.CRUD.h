@@ -281,6 +281,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* aEvent) override;
+    const TDBObject* ChangesRecord() const override;
 
 private:
     // Moving on to aTarget from a step with a value that cannot be saved:

@@ -91,6 +91,7 @@ TFrameCronSearch::TFrameCronSearch(QWidget* aOwner, iDestroyFrame*, TFrameShortc
         if (!aOk) ShowBaseErrorMessage(aError, TViewModelCronSearchBase::ErrorTitle);
         emit ListLoaded();
     });
+    grdData->SetOpenLinkField(TCronRowsModel::LinkField);
     connect(grdData, &TDataGrid::LinkClicked, this, [this](int aSourceRow, const QString& aField, const QString& aHref) {
         qint64 id = 0;
         if (aField != TCronRowsModel::LinkField || !CronList::AnchorId(aHref, &id)) return;

@@ -123,6 +123,7 @@ TFrameMailingList::TFrameMailingList(QWidget* aOwner, iDestroyFrame* aDestroyFra
     BuildDetail();
     connect(btnFilterMaster, &QPushButton::clicked, mtvFilter, &TFilterDrawer::Open);
     connect(mtvFilter, &TFilterDrawer::ResultsClicked, this, [this] { LoadData(false); });
+    if (FSetup.IdOpensDetail) grdData->SetOpenLinkField(QStringLiteral("Id"));
     connect(grdData, &TDataGrid::LinkClicked, this, [this](int aSourceRow, const QString& aField, const QString&) {
         if (FSetup.IdOpensDetail && aField == QLatin1String("Id")) ShowDetail(aSourceRow);
     });

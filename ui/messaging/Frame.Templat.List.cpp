@@ -96,6 +96,7 @@ void TFrameTemplatList::BuildList(const TLook& aLook) {
     connect(lbiDelete, &QAction::triggered, this, &TFrameTemplatList::DeleteClicked);
     connect(btnAdd, &QPushButton::clicked, this, [this] { Open(0); });
     connect(FVM->Rows(), &TGridModel::CheckChanged, this, &TFrameTemplatList::UpdateSelection);
+    grdData->SetOpenLinkField(TTemplatRowsModel::LinkField);
     connect(grdData, &TDataGrid::LinkClicked, this, [this](int aSourceRow, const QString& aField, const QString& aHref) {
         if (aField != TTemplatRowsModel::LinkField) return;
         bool ok = false;

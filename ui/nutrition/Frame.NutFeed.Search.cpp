@@ -108,6 +108,7 @@ QWidget* TFrameNutFeedSearch::MakePage(TNutFeedType aType, TDataGrid*& aGrid, QL
     connect(aNew, &QAbstractButton::clicked, this, [this, aType] {
         if (FFrameShortcut) FFrameShortcut(FVMNutFeedSearch->GetNewNutFeed(aType));
     });
+    aGrid->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(aGrid, &TDataGrid::LinkClicked, this, [this, aType](int aRow, const QString& aField, const QString&) {
         if (aField != QLatin1String("IdLink") || !FFrameShortcut) return;
         if (TNutFeed* item = FVMNutFeedSearch->GetNutFeedAt(aType, aRow)) FFrameShortcut(item);

@@ -5,6 +5,7 @@
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
 #include "SmallSearch.Load.h"
+#include "Ui.PopupRule.h"
 #include "ViewModel.NutPStd.Search.h"
 
 #include <QHBoxLayout>
@@ -76,11 +77,13 @@ TFrameNutPStdSearch::TFrameNutPStdSearch(QWidget* aOwner, std::function<void(TDB
 
     connect(btnFilterMaster, &QPushButton::clicked, mtvFilter, &QWidget::show);
     connect(btnCloseFilter, &QPushButton::clicked, mtvFilter, &QWidget::hide);
+    PopupRule::FollowCloseButton(mtvFilter, btnCloseFilter);
     connect(btnSearch, &QPushButton::clicked, this, &TFrameNutPStdSearch::LoadData);
     connect(ffrmSmallSearchNutrio->btnObjctId, &QAbstractButton::clicked, this, [this] {
         ffrmSmallSearchNutrio->StartSearch();
         ffrmSmallSearchNutrioOS->RefreshFrame(TSmallSearchType::ByMethod, true, FVMNutPStdSearch->GetNutrioId(), -9999997);
     });
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdData, &TDataGrid::LinkClicked, this,
             [this](int aRow, const QString& aField, const QString&) { ChooseRow(aRow, aField); });
     LoadData();

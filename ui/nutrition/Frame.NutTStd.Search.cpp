@@ -75,6 +75,7 @@ TFrameNutTStdSearch::TFrameNutTStdSearch(QWidget* aOwner, iDestroyFrame* aDestro
     });
     connect(btnFilterMaster, &QAbstractButton::clicked, this, [this] { mtvFilter->Open(); });
     connect(mtvFilter, &TFilterDrawer::ResultsClicked, this, &TFrameNutTStdSearch::LoadData);
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdData, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) {
         if (aField != QLatin1String("IdLink") || !FFrameShortcut) return;
         if (TNutTStd* r = FVMNutTStdSearch->GetNutTStdAt(aRow)) FFrameShortcut(r);

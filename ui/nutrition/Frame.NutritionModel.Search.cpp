@@ -106,6 +106,7 @@ QWidget* TFrameNutritionModelSearch::MakePage(TNutritionModelTab aTab, const QSt
     connect(FNewButtons[i], &QAbstractButton::clicked, this, [this, aTab] {
         if (FFrameShortcut) FFrameShortcut(FVM->GetNew(aTab));
     });
+    FGrids[i]->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(FGrids[i], &TDataGrid::LinkClicked, this, [this, aTab](int aRow, const QString& aField, const QString&) {
         if (aField != QLatin1String("IdLink") || !FFrameShortcut) return;
         if (TDBObject* r = FVM->RecordAt(aTab, aRow)) FFrameShortcut(r);

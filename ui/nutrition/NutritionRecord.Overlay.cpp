@@ -1,5 +1,7 @@
 #include "NutritionRecord.Overlay.h"
 
+#include "Ui.PopupRule.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +39,7 @@ TNutritionRecordOverlay::TNutritionRecordOverlay(QWidget* aHost, const QString& 
     });
     if (aHost) aHost->installEventFilter(this);
     hide();
+    PopupRule::FollowCloseButton(this, FClose);
 }
 
 void TNutritionRecordOverlay::ShowInFront() {

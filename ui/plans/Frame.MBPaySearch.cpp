@@ -132,6 +132,7 @@ TFrameMBPaySearch::TFrameMBPaySearch(QWidget* aParent, TFrameShortcut aFrameShor
     connect(FFilterButton, &QAbstractButton::clicked, FDrawer, &TFilterDrawer::Open);
     connect(FExportButton, &QAbstractButton::clicked, this, &TFrameMBPaySearch::Export);
     connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameMBPaySearch::Refresh);
+    FGrid->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(FGrid, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) { LinkClick(aRow, aField); });
     // Links sent from a quota planner or a direct-debit run are new requests.
     (new TRecordFollower(this, RecordChangeKinds::OnlinePayments(), [this] { Refresh(); }, &FVM->Tasks()))->SetReady([this] {

@@ -119,6 +119,7 @@ void TFrameInventory::Build() {
 
     connect(FRecalculate, &QAbstractButton::clicked, FOptions, &TFilterDrawer::Open);
     connect(FExportButton, &QAbstractButton::clicked, FExport, &TFilterDrawer::Open);
+    FGrid->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(FGrid, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) {
         if (aField == QLatin1String("IdLink")) LoadDataDetail(aRow);
     });

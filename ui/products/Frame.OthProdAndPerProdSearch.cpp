@@ -128,6 +128,7 @@ TFrameOthProdAndPerProdSearch::TFrameOthProdAndPerProdSearch(QWidget* aOwner, iD
         if (FFrameShortcut) FFrameShortcut(FVM->CreateNew());
     });
     connect(btnExport, &QPushButton::clicked, this, &TFrameOthProdAndPerProdSearch::Export);
+    grdProducts->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdProducts, &TDataGrid::LinkClicked, this,
             [this](int aRow, const QString& aField, const QString&) { LinkClicked(aRow, aField); });
     connect(grdProducts, &TDataGrid::CheckChanged, this, &TFrameOthProdAndPerProdSearch::ShowSelectedCount);

@@ -128,6 +128,7 @@ TFrameProdGTGprSearch::TFrameProdGTGprSearch(QWidget* aOwner, iDestroyFrame* aDe
     });
     for (TDataGrid* g : {grdProdGT, grdProdGrp}) {
         connect(g, &TDataGrid::CheckChanged, this, &TFrameProdGTGprSearch::ShowSelectedCount);
+        g->SetOpenLinkField(QStringLiteral("IdLink"));
         connect(g, &TDataGrid::LinkClicked, this, [this, g](int aRow, const QString& aField, const QString&) {
             if (aField != QLatin1String("IdLink") || !FFrameShortcut) return;
             TDBObject* record = g == grdProdGT ? static_cast<TDBObject*>(FVMProdGTGrpSearch->ProdGTAt(aRow))

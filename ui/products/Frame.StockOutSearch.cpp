@@ -78,6 +78,7 @@ void TFrameStockOutSearch::Build() {
     connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameStockOutSearch::Refresh);
     connect(FExport, &QAbstractButton::clicked, this,
             [this] { TGridExport::ExportDataGrid(*this, *FGrid, QStringLiteral("Lista de ruturas de stock"), 0, 0); });
+    FGrid->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(FGrid, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) {
         if (aField != QLatin1String("IdLink") || !FGrid->HasDataRows() || !FFrameShortcut) return;
         if (aRow < 0 || aRow >= FVM->Prod_WhList().size()) return;

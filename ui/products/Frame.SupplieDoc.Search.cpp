@@ -139,6 +139,7 @@ void TFrameSupplieDocSearch::Build() {
     connect(FFilterButton, &QAbstractButton::clicked, FDrawer, &TFilterDrawer::Open);
     connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameSupplieDocSearch::Refresh);
     connect(FNew, &QAbstractButton::clicked, this, &TFrameSupplieDocSearch::ToggleNewMenu);
+    FGrid->SetOpenLinkField(QStringLiteral("DocumentNoLink"));
     connect(FGrid, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) { OpenDocument(aRow, aField); });
 }
 

@@ -907,6 +907,7 @@ void TFrameSalesCRUD::lblCashMovementsClick() {
             [this](const QString& aPath) { ReportPreview(std::make_shared<TPrintedFile>(aPath, false), true); });
         gplCashMovements->layout()->addWidget(FCashMovements);
         connect(FCashMovements->btnClose, &QToolButton::clicked, gplCashMovements, &QWidget::hide);
+        PopupRule::FollowCloseButton(gplCashMovements, FCashMovements->btnClose);
         connect(FCashMovements->lbiCashierDates, &QPushButton::clicked, this, [this] {
             gplCashMovements->hide();
             if (!FCashResume) {

@@ -37,20 +37,23 @@ struct TShellSignIn::TTarget {
 
 namespace {
 
-void refreshInfoEntity(const std::shared_ptr<TShellSignIn::TTarget>& aTarget);
+// aSignedIn: the person is in (a login that must still choose its password
+// is not: the header names nobody until it signs in with the new one).
+void refreshInfoEntity(const std::shared_ptr<TShellSignIn::TTarget>& aTarget, bool aSignedIn);
 
 void onUserLogin(const std::shared_ptr<TShellSignIn::TTarget>& aTarget, TUserX* aUser) {
     // A login that must still choose its password has not signed in yet: it
     // is saved once it signs in with the new one.
-    if (aUser && aUser->ChangePasswordNextLogin() == 0) TShellSignIn::UpdateUserCache(*aUser);
-    refreshInfoEntity(aTarget);
+    const bool signedIn = !aUser || aUser->ChangePasswordNextLogin() == 0;
+    if (aUser && signedIn) TShellSignIn::UpdateUserCache(*aUser);
+    refreshInfoEntity(aTarget, signedIn);
     const bool search = TSysVarPermissions::HasRolesUIPermission(50);
     aTarget->Post([t = aTarget.get(), search] {
         if (t->Relay) emit t->Relay->SearchControlsVisible(search);
     });
 }
 
-void refreshInfoEntity(const std::shared_ptr<TShellSignIn::TTarget>& aTarget) {
+void refreshInfoEntity(const std::shared_ptr<TShellSignIn::TTarget>& aTarget, bool aSignedIn) {
     auto& settings = TSysVarSettingsVantor::GetInstance();
     try {
         settings.RefreshServerSettings();
@@ -60,7 +63,7 @@ void refreshInfoEntity(const std::shared_ptr<TShellSignIn::TTarget>& aTarget) {
         if (t->Relay) emit t->Relay->HeaderReset();
     });
     auto& session = TSysConnection::GetInstance();
-    const QString name = session.Name();
+    const QString name = aSignedIn ? session.Name() : QString();
     auto showStaff = [aTarget, name](const QImage& aPhoto) {
         aTarget->Post([t = aTarget.get(), name, aPhoto] {
             if (t->Relay) emit t->Relay->StaffShown(name, aPhoto);
@@ -70,7 +73,7 @@ void refreshInfoEntity(const std::shared_ptr<TShellSignIn::TTarget>& aTarget) {
         showStaff(QImage());
         return;
     }
-    if (session.EntityId() != TSysConnection::NoEntityId) {
+    if (aSignedIn && session.EntityId() != TSysConnection::NoEntityId) {
         const QString photo = settings.EntityPhotoId();
         if (!photo.isEmpty()) {
             QThreadPool::globalInstance()->start([photo, showStaff] {

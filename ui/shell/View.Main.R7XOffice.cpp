@@ -913,9 +913,11 @@ void TViewMainR7XOffice::BeforeClosePage(int aIndex) {
         return;
     }
     if (frame->IsLoadingData()) return;
-    if (frame->GetHasUserChanges()) {
+    if (frame->HasRealChanges()) {
         FContainerForClose = c;
         FWorkspace->setCurrentIndex(aIndex);
+        FCloseTabDialog->SetTitle(QStringLiteral("Cancelar alterações?"));
+        FCloseTabDialog->SetMessageInfo(LostChangesText({FWorkspace->tabText(aIndex).trimmed()}));
         FCloseTabLayer->ShowLayer();
         return;
     }
@@ -1068,11 +1070,29 @@ void TViewMainR7XOffice::RemoveAllTabs() {
     UpdateClubPhoto();
 }
 
-bool TViewMainR7XOffice::AnyUnsavedChanges() const {
+bool TViewMainR7XOffice::AnyUnsavedChanges() const { return !TabsWithUnsavedChanges().isEmpty(); }
+
+QStringList TViewMainR7XOffice::TabsWithUnsavedChanges() const {
     EnsureWorkspaceBuilt();
-    for (TScreenContainer* c : AllContainers())
-        if (TfrFrame* f = c->Frame(); f && f->GetHasUserChanges()) return true;
-    return false;
+    QStringList out;
+    for (int i = 0; i < FWorkspace->count(); ++i) {
+        TScreenContainer* c = FWorkspace->ContainerAt(i);
+        if (TfrFrame* f = c ? c->Frame() : nullptr; f && f->HasRealChanges()) out << FWorkspace->tabText(i).trimmed();
+    }
+    // Screens in windows of their own.
+    for (TScreenContainer* c : AllContainers()) {
+        if (FWorkspace->IndexOfContainer(c) >= 0) continue;
+        if (TfrFrame* f = c->Frame(); f && f->HasRealChanges()) out << c->window()->windowTitle().trimmed();
+    }
+    return out;
+}
+
+QString TViewMainR7XOffice::LostChangesText(const QStringList& aTabs) {
+    QStringList named;
+    for (const QString& t : aTabs)
+        if (!t.isEmpty()) named << QStringLiteral("\"%1\"").arg(t);
+    const QString where = named.isEmpty() ? QString() : QStringLiteral(" em ") + named.join(QStringLiteral(", "));
+    return QStringLiteral("Foram feitas alterações%1. Ao fechar o formulário estas alterações serão perdidas. Continuar?").arg(where);
 }
 
 void TViewMainR7XOffice::CloseLogin() {
@@ -1085,9 +1105,7 @@ void TViewMainR7XOffice::CloseLogin() {
             FinishCloseLogin();
             return;
         }
-        FLogin->ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Cancelar alterações?"),
-                             QStringLiteral("Foram feitas alterações. Ao fechar o formulário estas alterações serão "
-                                            "perdidas. Continuar?"),
+        FLogin->ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Cancelar alterações?"), LostChangesText(TabsWithUnsavedChanges()),
                              QStringLiteral("Sim, cancelar alterações"), QStringLiteral("Não, voltar ao formulário"),
                              [this] {
                                  DestroyMainTabs();
@@ -1190,12 +1208,14 @@ void TViewMainR7XOffice::ConfirmEndSession() {
         ShowStaff(QString(), QImage());
         ShowLoginForm(option, false);
     };
-    if (!AnyUnsavedChanges()) {
+    const QStringList edited = TabsWithUnsavedChanges();
+    if (edited.isEmpty()) {
         proceed();
         return;
     }
     // Unsaved edits are not dropped without asking.
     FCloseTabDialog->SetTitle(QStringLiteral("Cancelar alterações?"));
+    FCloseTabDialog->SetMessageInfo(LostChangesText(edited));
     FCloseTabLayer->ShowLayer();
     auto* yes = new QObject(FCloseTabLayer);
     connect(FCloseTabDialog->btn1, &QAbstractButton::clicked, yes, [yes, proceed] {

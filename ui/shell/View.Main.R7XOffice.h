@@ -65,6 +65,8 @@ class TViewMainR7XOffice : public TfrView,
     Q_OBJECT
 public:
     static inline const QString NoPermissionText = QStringLiteral("Utilizador sem permissões para esta operação.");
+    // The question before edits are dropped, naming the tabs that hold them.
+    static QString LostChangesText(const QStringList& aTabs);
 
     explicit TViewMainR7XOffice(QWidget* aParent = nullptr);
     ~TViewMainR7XOffice() override;
@@ -263,6 +265,8 @@ private:
     void ReopenFrame(TScreenContainer* aContainer, const TScreenRequest& aRequest);
     QList<TScreenContainer*> AllContainers() const;
     bool AnyUnsavedChanges() const;
+    // The captions of the tabs with unsaved edits, in the bar's order.
+    QStringList TabsWithUnsavedChanges() const;
     void RemoveAllTabs();
     void UpdateClubPhoto();
     void ShowStaff(const QString& aName, const QImage& aPhoto);

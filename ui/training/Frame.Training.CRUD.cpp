@@ -24,6 +24,7 @@
 #include "Ui.GlyphButton.h"
 #include "ViewModel.MemberProfile.h"
 #include "ViewModel.Training.h"
+#include "Ui.PopupRule.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -585,6 +586,7 @@ QWidget* TFrameTrainingCRUD::MakeLayer(const QString& aName, const QString& aTit
     close->setCursor(Qt::PointingHandCursor);
     close->setFixedSize(36, 36);
     connect(close, &QPushButton::clicked, this, [this, aName] { CloseLayer(aName); });
+    PopupRule::FollowCloseButton(layer, close);
     barRow->addWidget(close);
     rows->addWidget(bar);
     auto* body = new QWidget(layer);

@@ -170,6 +170,7 @@ TFrameWktSearch::TFrameWktSearch(QWidget* aOwner, iDestroyFrame* aDestroyFrame, 
         pppMore->raise();
     });
     connect(lbiRemove, &QPushButton::clicked, this, &TFrameWktSearch::lbiRemoveClick);
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     connect(grdData, &TDataGrid::LinkClicked, this,
             [this](int aRow, const QString& aField, const QString&) { GridLinkClicked(aRow, aField); });
     connect(grdData, &TDataGrid::CheckChanged, this, &TFrameWktSearch::ShowSelectedCount);

@@ -248,7 +248,7 @@ TEST_F(DebitWizardFrame, DemoButtonAndPeakWarningByTheClock) {
     EXPECT_TRUE(demo->btnDemoReturnFile->isEnabledTo(demo->tiFileImport)) << "its page opens with the state";
     EXPECT_EQ(demo->btnDemoReturnFile->text(), QStringLiteral("<< DEMO - RETURN FILE >>"));
 
-    // Friday at 20:59: shown at creation; closed; shown again by a click on the bar.
+    // Friday at 20:59: shown at creation, once per screen: the steps do not show it again.
     QDateTime now(QDate(2025, 6, 13), QTime(20, 59));
     TFrameDebitCRUD::SetClock([&now] { return now; });
     auto f = Make();
@@ -259,19 +259,25 @@ TEST_F(DebitWizardFrame, DemoButtonAndPeakWarningByTheClock) {
     f->btnClosePeakWarning->click();
     EXPECT_TRUE(f->gplPeakWarning->isHidden());
     f->NavigationClick(stFilter);
-    EXPECT_FALSE(f->gplPeakWarning->isHidden());
+    EXPECT_TRUE(f->gplPeakWarning->isHidden()) << "said once per screen";
     // As any popup: Escape closes it, and so does a press beside it.
-    QTest::keyClick(f->edtDescription, Qt::Key_Escape);
-    EXPECT_TRUE(f->gplPeakWarning->isHidden());
-    f->NavigationClick(stFilter);
-    ASSERT_FALSE(f->gplPeakWarning->isHidden());
-    QTest::mouseClick(f->edtDescription, Qt::LeftButton);
-    EXPECT_TRUE(f->gplPeakWarning->isHidden());
-    f->NavigationClick(stFilter);
-    f->btnClosePeakWarning->click();
+    auto escaped = Make();
+    ASSERT_TRUE(escaped);
+    ASSERT_FALSE(escaped->gplPeakWarning->isHidden());
+    QTest::keyClick(escaped->edtDescription, Qt::Key_Escape);
+    EXPECT_TRUE(escaped->gplPeakWarning->isHidden());
+    escaped.reset();
+    auto pressed = Make();
+    ASSERT_TRUE(pressed);
+    ASSERT_FALSE(pressed->gplPeakWarning->isHidden());
+    QTest::mouseClick(pressed->edtDescription, Qt::LeftButton);
+    EXPECT_TRUE(pressed->gplPeakWarning->isHidden());
+    pressed.reset();
+    // Out of the hours, a new wizard says nothing.
     now = QDateTime(QDate(2025, 6, 13), QTime(16, 59));
-    f->NavigationClick(stFilter);
-    EXPECT_TRUE(f->gplPeakWarning->isHidden());
+    auto afternoon = Make();
+    ASSERT_TRUE(afternoon);
+    EXPECT_TRUE(afternoon->gplPeakWarning->isHidden());
 }
 
 TEST_F(DebitWizardFrame, SendingPanelGetsTheQuotasToCharge) {

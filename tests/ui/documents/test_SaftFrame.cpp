@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <thread>
 
@@ -142,14 +143,19 @@ TEST_F(SaftFrame, PeakWarningOnTheFirstLoadOnly) {
     EXPECT_FALSE(night->gplWarnigBck->isVisible());
 }
 
-TEST_F(SaftFrame, NewAtPeakWarnsFirstThenOpensTheForm) {
-    auto f = Open(ClockAt(19, 0));
-    Click(f.get(), "btnCloseWarning");
+TEST_F(SaftFrame, NewAtPeakWarnsOncePerScreenThenOpensTheForm) {
+    // Opened before the evening: the load says nothing; "Novo" in the evening warns first.
+    QTime now(16, 59);
+    auto f = Open([&now] { return QDateTime(QDate(2026, 3, 10), now); });
+    EXPECT_FALSE(f->gplWarnigBck->isVisible());
+    now = QTime(19, 0);
     Click(f.get(), "btnAdd");
     ASSERT_TRUE(WaitForTasks());
     EXPECT_TRUE(f->gplWarnigBck->isVisible());
     EXPECT_FALSE(f->gplSaftExportCrudBck->isVisible());
-    Click(f.get(), "btnCloseWarning");
+    // Escape goes on as the close button does.
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    EXPECT_FALSE(f->gplWarnigBck->isVisible());
     EXPECT_TRUE(f->gplSaftExportCrudBck->isVisible());
     EXPECT_TRUE(f->rdbSalesInvoice->isChecked());
     // "Auditoria" sets the wrapper's type; closing the form puts "Mensal" back.
@@ -158,11 +164,19 @@ TEST_F(SaftFrame, NewAtPeakWarnsFirstThenOpensTheForm) {
     Click(f.get(), "btnCancel");
     EXPECT_FALSE(f->gplSaftExportCrudBck->isVisible());
     EXPECT_TRUE(f->rdbSalesInvoice->isChecked());
+    // Said once: the next "Novo" opens the form at once, and Escape closes it.
+    Click(f.get(), "btnAdd");
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(f->gplWarnigBck->isVisible());
+    ASSERT_TRUE(f->gplSaftExportCrudBck->isVisible());
+    QTest::keyClick(f->mmComment, Qt::Key_Escape);
+    EXPECT_FALSE(f->gplSaftExportCrudBck->isVisible());
 }
 
 TEST_F(SaftFrame, DownloadAtPeakWarnsThenSavesTheFile) {
-    auto f = Open(ClockAt(18));
-    Click(f.get(), "btnCloseWarning");
+    QTime now(16, 0);
+    auto f = Open([&now] { return QDateTime(QDate(2026, 3, 10), now); });
+    now = QTime(18, 0);
     QTemporaryDir dir;
     QString offered;
     TFrameSaftSearch::SetSaveDialog([&](QWidget*, const QString& aName) {
@@ -187,6 +201,14 @@ TEST_F(SaftFrame, DownloadAtPeakWarnsThenSavesTheFile) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(SchemaErrors(saved.readAll()), QString());
     EXPECT_FALSE(f->gplWaitMessage->isVisible());
+    // Said once per screen: the next download goes on at once.
+    f->Popup(TPopup::Info)->Close();
+    offered.clear();
+    f->grdData->ClickLink(0, QStringLiteral("Detail"));
+    EXPECT_FALSE(f->gplWarnigBck->isVisible());
+    ASSERT_TRUE(WaitForTasks(20000));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(offered, expected);
 }
 
 TEST_F(SaftFrame, ConfirmationByEndDate) {

@@ -13,6 +13,7 @@
 #include "Sys.VarSettingsVantor.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QString>
 #include <QElapsedTimer>
 #include <QThread>
@@ -72,6 +73,19 @@ inline qint32 ClubCounterSeries() {
 }
 
 // The text of a frame's popup, empty when none is open.
+// Text typed into aWidget a key at a time, accented letters too (QTest's
+// key clicks take ASCII only): each key pressed and released, through the
+// application's filters as a person's keys go.
+inline void TypeText(QObject* aWidget, const QString& aText) {
+    for (const QChar c : aText) {
+        const int key = c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(aWidget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(aWidget, &release);
+    }
+}
+
 inline QString PopupText(const TfrFrame& aFrame, TfrFrame::TBasePopup aPopup) {
     return aFrame.IsPopupOpen(aPopup) && aFrame.Dialog(aPopup) ? aFrame.Dialog(aPopup)->MessageInfo() : QString();
 }

@@ -681,6 +681,7 @@ TEST_F(GenericSearchStandIn, EntitySearchListsTheKindWithItsCodesAndSorts) {
     TDBObject* first = vm->ObjGenericDataList().front();
     EXPECT_EQ(TGridModel::PlainText(vm->CodeOf(first)), QStringLiteral("PRF%1").arg(DBObjectId(first)));
     EXPECT_FALSE(TViewModelGenericEntitySearch::ClubNameOf(first).isEmpty()) << "the trainers' clubs come with them";
+    EXPECT_NE(TViewModelGenericEntitySearch::ClubNameOf(first), TViewModelGenericEntitySearch::AllClubsText()) << "a club of its own";
     QStringList names;
     for (TDBObject* r : vm->ObjGenericDataList()) names << TViewModelGenericEntitySearch::NameOf(r);
     EXPECT_FALSE(names.contains(QStringLiteral("(Inativo) Gabriel Antigo")));
@@ -714,6 +715,30 @@ TEST_F(GenericSearchStandIn, EntitySearchListsTheKindWithItsCodesAndSorts) {
     frame.NewRecord();
     ASSERT_EQ(opener.Opened.size(), 2);
     EXPECT_EQ(opener.Opened[1]->ClassMeta().ClassName(), QStringLiteral("TTrainerView"));
+}
+
+// The demo's suppliers are the company's, of no club: the club column says
+// they serve every club rather than showing nothing.
+TEST_F(GenericSearchStandIn, SupplierListSaysTheClubOfEachSupplier) {
+    TOpener opener;
+    TFrameGenericEntitySearch frame(nullptr, nullptr, QStringLiteral("TSupplie"), TSearchType::Entity, opener.Shortcut(),
+                                    opener.SetTitle());
+    ASSERT_TRUE(WaitForTasks());
+    TViewModelGenericEntitySearch* vm = frame.ViewModel();
+    ASSERT_GT(vm->DataListCount(), 0);
+    const int column = vm->Rows()->ColumnOfField(vm->Rows()->FieldIndex(QStringLiteral("ClubName")));
+    ASSERT_GE(column, 0);
+    for (int row = 0; row < vm->DataListCount(); ++row) {
+        TDBObject* r = vm->ObjGenericDataList()[std::size_t(row)];
+        const QString shown = vm->Rows()->index(row, column).data(Qt::DisplayRole).toString();
+        EXPECT_FALSE(shown.isEmpty()) << Plain(r, "Name").toStdString();
+        const QVariant club = Scalar(QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {DBObjectId(r)});
+        if (club.isNull()) {
+            EXPECT_EQ(shown, TViewModelGenericEntitySearch::AllClubsText());
+        } else {
+            EXPECT_NE(shown, TViewModelGenericEntitySearch::AllClubsText());
+        }
+    }
 }
 
 TEST_F(GenericSearchStandIn, EntitySearchOfCompaniesShowsTheirCustomerCodes) {

@@ -12,10 +12,14 @@
 #include "Sys.Connection.h"
 #include "Sys.RTTI.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupLookupList.h"
 #include "ViewModel.SmallSearch.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -661,4 +665,48 @@ TEST_F(LookupsStandIn, SearchBoxFindsProductsByTheirCode) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(owner.Calls, 1);
     EXPECT_EQ(box.SelectedObject(), nullptr);
+}
+
+// What is typed on a list box finds its entry as the lookups match: case
+// and accents aside, from the entry shown on, round again.
+TEST(LookupRows, TypingFindsTheEntryCaseAndAccentsAside) {
+    const QStringList levels{QString(), QStringLiteral("Iniciante"), QStringLiteral("Intermédio"), QStringLiteral("Avançado"),
+                             QStringLiteral("Outro")};
+    struct TCase {
+        const char* Typed;
+        int From;
+        int Found;
+    };
+    const TCase cases[] = {
+        {"Intermédio", 0, 2}, {"intermedio", 0, 2}, {"INTERMÉDIO", 0, 2}, {"int", 0, 2}, {"in", 0, 1},
+        {"in", 3, 1},  // round again past the end
+        {"avanc", 0, 3}, {"Avançado", 4, 3}, {"x", 0, -1}, {"", 0, -1}, {"intermedios", 0, -1},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ListTypeAhead::Find(levels, QString::fromUtf8(c.Typed), c.From), c.Found) << c.Typed << " from " << c.From;
+}
+
+// On a closed list box and on its open list: a quick run of letters adds up,
+// with or without the accents; a pick is told as a user's pick.
+TEST(LookupRows, ATypedRunPicksOnAListBoxAndOnItsOpenList) {
+    ListTypeAhead::Install();
+    QComboBox box;
+    box.addItems({QString(), QStringLiteral("Iniciante"), QStringLiteral("Intermédio"), QStringLiteral("Avançado")});
+    box.resize(240, 30);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy picked(&box, &QComboBox::activated);
+    for (const char* typed : {"intermedio", "Intermédio"}) {
+        box.setCurrentIndex(0);
+        FrameworkTest::TypeText(&box, QString::fromUtf8(typed));
+        EXPECT_EQ(box.currentText(), QStringLiteral("Intermédio")) << typed;
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);  // the run ends
+    }
+    EXPECT_GE(picked.count(), 2);
+    box.setCurrentIndex(0);
+    box.showPopup();
+    ASSERT_TRUE(box.view()->isVisible());
+    FrameworkTest::TypeText(box.view(), QStringLiteral("avanc"));
+    EXPECT_EQ(box.view()->currentIndex().row(), 3);
+    box.hidePopup();
 }

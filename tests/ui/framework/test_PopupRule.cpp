@@ -187,6 +187,48 @@ TEST_F(Popups, AFormThatKeepsItsTypingClosesOnEscapeOnly) {
     EXPECT_FALSE(s.Overlay->IsOpen());
 }
 
+// An overlay the screen draws and closes itself (a drawer, a layer): Escape
+// goes through its close button, so the screen's own closing runs; a press
+// beside it leaves it; one whose close button is hidden stays; a list
+// opened over it closes first.
+TEST_F(Popups, AnOverlayWithACloseButtonClosesOnEscapeThroughThatButton) {
+    TPopupScreen& s = *FScreen;
+    auto* layer = new QWidget(&s);
+    layer->setGeometry(900, 0, 340, 768);
+    auto* close = new QPushButton(QStringLiteral("X"), layer);
+    auto* inside = new QPushButton(QStringLiteral("Clube"), layer);
+    inside->move(0, 60);
+    int closed = 0;
+    QObject::connect(close, &QPushButton::clicked, layer, [&] {
+        ++closed;
+        layer->hide();
+    });
+    layer->hide();
+    PopupRule::FollowCloseButton(layer, close);
+
+    layer->show();
+    EXPECT_EQ(layer->geometry(), QRect(900, 0, 340, 768)) << "placed by its screen";
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_TRUE(layer->isVisible()) << "a press beside it";
+    s.Outside->setFocus();
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(closed, 1) << "through its button";
+
+    layer->show();
+    s.List->Open(inside, QSize(200, 200), TAnchoredPopup::TPlacement::Below);
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_FALSE(s.List->IsOpen()) << "the newest first";
+    EXPECT_TRUE(layer->isVisible());
+    close->hide();
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_TRUE(layer->isVisible()) << "no way to close it now";
+    close->show();
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(closed, 2);
+}
+
 TEST_F(Popups, TheFramesMessagesAndQuestionsCloseWithoutAnAnswer) {
     TPopupScreen& s = *FScreen;
     int answers = 0;

@@ -4,6 +4,7 @@
 #include "DB.Client.Prospec.h"
 #include "Frame.Custom.h"
 #include "Frame.Member.CRUD.h"
+#include "Frame.MyDialog.h"
 #include "Frame.ProspecSearchV2.h"
 #include "Shell.Openers.h"
 #include "ShellTestUtil.h"
@@ -13,8 +14,10 @@
 #include "ViewModel.Prospec.SearchV2.h"
 #include "Shell.Workspace.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,25 @@ TEST_F(ShellProspectImport, AConvertedProspectOpensANewMemberFilledFromIt) {
     EXPECT_EQ(e->ViewModel()->Member()->Name(), QStringLiteral("Pedro Almeida"));
     EXPECT_EQ(e->ViewModel()->ProspecId(), qint32(prospect.Id()));
     EXPECT_EQ(e->MemberId(), 0);
+    // Its phone and e-mail are the prospect's own: leaving them names no other record.
+    const auto infos = [e] {
+        QStringList out;
+        QList<TfrFrame*> frames = e->findChildren<TfrFrame*>();
+        frames << e;
+        for (TfrFrame* f : frames)
+            if (f->IsPopupOpen(TfrFrame::TBasePopup::Info)) out << f->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo();
+        return out.join(QLatin1Char('\n'));
+    };
+    EXPECT_FALSE(infos().contains(QStringLiteral("Pedro Almeida"))) << infos().toStdString();
+    for (const char* field : {"edCellPhone", "edEmail"}) {
+        auto* edit = e->findChild<QLineEdit*>(QString::fromLatin1(field));
+        ASSERT_NE(edit, nullptr) << field;
+        if (!edit->isVisible()) continue;
+        edit->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        ASSERT_TRUE(ShellTest::Settle());
+        EXPECT_FALSE(infos().contains(QStringLiteral("Pedro Almeida"))) << field << ": " << infos().toStdString();
+    }
 
     const int tabs = window.Workspace()->count();
     e->lblFromProspecIdClick();

@@ -345,6 +345,8 @@ TEST_F(ShellSignInJourney, TheNextUserSignsInAsHimselfAfterAForcedChangeWasLeft)
     EXPECT_EQ(TSysVarSettingsVantor::GetInstance().ClubName(), QStringLiteral("Clube Centro"));
     SignInAsAnother(kRenovar, TVantorService::DemoPassword());
     ASSERT_TRUE(OnPage("tbiChangePassword"));
+    // Not signed in until the new password is chosen: the header names nobody.
+    EXPECT_TRUE(FWindow->lblStaffName()->text().isEmpty()) << FWindow->lblStaffName()->text().toStdString();
     Type("edtNewPass", QStringLiteral("abc"));
     Type("edtConfirmNewPass", QStringLiteral("abc"));
     Click("btnChangePassword");
@@ -357,6 +359,7 @@ TEST_F(ShellSignInJourney, TheNextUserSignsInAsHimselfAfterAForcedChangeWasLeft)
     Click("btnBack");
     EXPECT_TRUE(OnPage("tbiAccountSelect"));
     EXPECT_FALSE(TSysConnection::GetInstance().IsLogged()) << "nobody is signed in";
+    EXPECT_TRUE(FWindow->lblStaffName()->text().isEmpty()) << "the change abandoned names nobody either";
 
     // The saved users are people who signed in: the manager by her name,
     // not the login that never got past its new password.

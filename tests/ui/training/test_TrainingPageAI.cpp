@@ -12,13 +12,16 @@
 #include "Frame.WktPMbr.AI.h"
 #include "Frame.WktPMbr.CRUD.h"
 #include "Frame.WktPlan.Structure.h"
+#include "Ui.PopupLookupList.h"
 #include "ViewModel.Training.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -106,6 +109,23 @@ TEST_F(TrainingPageAI, AMemberWhoRefusedIsRefusedBeforeTheForm) {
     EXPECT_EQ(Info(*editor), TAIChatClient::NoConsent);
     EXPECT_EQ(Chat().RequestCount(), 0);
     EXPECT_TRUE(editor->ViewModel()->WktPMbr()->WktWkPnList().IsEmpty());
+}
+
+// "Nível" takes what a trainer types, as any list box of the program does
+// (the style installs the type-ahead): with its accent or without.
+TEST_F(TrainingPageAI, TheLevelIsFoundAsItIsTyped) {
+    ListTypeAhead::Install();
+    TFrameWktPMbrCRUD* editor = AIFormFor("S00004", 1);
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->frmAI->isVisible());
+    QComboBox* level = editor->frmAI->cbxLevel;
+    for (const char* typed : {"Intermédio", "intermedio"}) {
+        level->setCurrentIndex(0);
+        level->setFocus();
+        FrameworkTest::TypeText(level, QString::fromUtf8(typed));
+        EXPECT_EQ(level->currentText(), QStringLiteral("Intermédio")) << typed;
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    }
 }
 
 }  // namespace
