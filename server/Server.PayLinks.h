@@ -18,6 +18,7 @@ namespace ServerPayLinks {
 struct TLine {
     qint64 PerPay = 0;
     qint64 Product = 0;
+    qint64 PenProd = 0;  // a pending product paid by the link (a fine)
     double Debit = 0;
     double Pay = 0;
     TDateTime Begin;
@@ -43,5 +44,7 @@ QString GatewayAddress(TServerStore& aStore);
 QString ChannelError(int aChannel, const QString& aName, const QString& aEmail, const QString& aPhone);
 // Stores the link and puts its message in the outbox.
 void Send(TCallContext& c, const QString& aGateway, int aChannel, const TLink& aLink);
+// An amount as the message writes it ("44,90").
+QString AmountText(double aAmount);
 
 }  // namespace ServerPayLinks
