@@ -14,15 +14,15 @@ class TServerStore;
 
 namespace ServerPayLinks {
 
-// A quota paid by the link.
+// A quota, or a fine, paid by the link.
 struct TLine {
     qint64 PerPay = 0;
     qint64 Product = 0;
-    qint64 PenProd = 0;  // a pending product paid by the link (a fine)
     double Debit = 0;
     double Pay = 0;
     TDateTime Begin;
     TDateTime End;
+    qint64 PenProd = 0;  // a pending product paid by the link (a fine)
 };
 
 // Who is asked to pay, and what.
