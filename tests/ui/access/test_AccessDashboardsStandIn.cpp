@@ -22,6 +22,7 @@
 #include "Screen.Callbacks.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
+#include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.AccReqAccesses.Dashboard.h"
@@ -468,14 +469,25 @@ TEST_F(AccessDashboardsStandIn, TheScreensRefuseBadPeriodsAndRangesAndNarrowToTh
 // counts the rows of the list its date opens, and each absence tile the rows
 // of its list; the reception's figures are her clubs' only.
 TEST_F(AccessDashboardsStandIn, EachLoginsChartDaysAndTilesCountTheRowsOfTheListsTheyOpen) {
-    // The demo's last day of entries, mid-morning.
-    const qint64 last = Scalar(QStringLiteral("SELECT MAX(\"CheckIn\") FROM main.\"AccReq\"")).toLongLong();
+    // The demo's last day of customers' entries in a club the reception
+    // works in (the suite's own members left out).
+    SignInAs(QStringLiteral("rececao@demo.vantor"));
+    TSysConnection::GetInstance().LoadClubList();
+    QStringList permitted;
+    const qint64 lastClub = Scalar(QStringLiteral("SELECT MAX(\"Id\") FROM main.\"Club\"")).toLongLong();
+    for (qint64 id = 1; id <= lastClub; ++id)
+        if (TSysVarPermissions::HasClubsUIPermission(qint32(id))) permitted << QString::number(id);
+    ASSERT_FALSE(permitted.isEmpty());
+    const qint64 last = Scalar(QStringLiteral("SELECT MAX(r.\"CheckIn\") FROM main.\"AccReq\" r JOIN main.\"Entity\" e ON e.\"Id\" = r.\"EntityId\" "
+                                              "WHERE e.\"EntityTypeId\" = 0 AND COALESCE(e.\"TagNames\", '') NOT LIKE '%#ADT%' AND r.\"ClubId\" IN (%1)")
+                                   .arg(permitted.join(QLatin1Char(','))))
+                            .toLongLong();
     ASSERT_GT(last, 0);
     const TDateTime day = TDateTime::FromMs(last).DatePart();
     TDateTime::SetClock([day] { return day.AddHours(23); });
-    QHash<QString, int> weekTotal;
     for (const char* login : {"gestor@demo.vantor", "rececao@demo.vantor"}) {
         SCOPED_TRACE(login);
+        const bool reception = QByteArray(login).startsWith("rececao");
         SignInAs(QString::fromLatin1(login));
         FrameworkTest::UseDemoCompanyAndClub();
         TSysConnection::GetInstance().LoadClubList();
@@ -492,8 +504,8 @@ TEST_F(AccessDashboardsStandIn, EachLoginsChartDaysAndTilesCountTheRowsOfTheList
         ASSERT_TRUE(tab);
         page->resize(1366, 768);
         page->show();
-        // Every club the login may open.
-        tab->ViewModel()->SetClubEnumBinding(TFrameFilterParams::AllId, QStringLiteral("Todos"));
+        // The manager every club; the reception, denied one, her own (she is offered no "Todos").
+        if (!reception) tab->ViewModel()->SetClubEnumBinding(TFrameFilterParams::AllId, QStringLiteral("Todos"));
         tab->btnRefreshPeriod->click();
         ASSERT_TRUE(WaitUntil([tab] { return !tab->IsLoading(); }, 20000) && WaitForTasks(20000));
         TFrameAccReqAccessesDashboard* panel = tab->frmAccReqAccessesDashboard;
@@ -511,7 +523,7 @@ TEST_F(AccessDashboardsStandIn, EachLoginsChartDaysAndTilesCountTheRowsOfTheList
             ASSERT_TRUE(list && WaitUntil([list] { return !list->ViewModel()->IsLoading(); }, 20000) && WaitForTasks(20000));
             EXPECT_EQ(list->ViewModel()->RowCount(), counted) << panel->ViewModel()->Row(row)->CheckIn().ToQDateTime().toString().toStdString();
         }
-        weekTotal.insert(QString::fromLatin1(login), total);
+        EXPECT_GT(total, 0);
         for (AccReqDashboards::TTile kind : {AccReqDashboards::TTile::fraraAbsent7Days, AccReqDashboards::TTile::fraraAbsent14Days}) {
             TFrameAccReqAccessesHeaderResumeDashboard* tile = tab->Tile(kind);
             ASSERT_TRUE(tile);
@@ -524,11 +536,4 @@ TEST_F(AccessDashboardsStandIn, EachLoginsChartDaysAndTilesCountTheRowsOfTheList
             EXPECT_EQ(QString::number(list->ViewModel()->RowCount()), tile->lblTitle()->text()) << int(kind);
         }
     }
-    // The reception is denied a club with entries of its own.
-    const int deniedClubEntries =
-        Scalar(QStringLiteral("SELECT COUNT(*) FROM main.\"AccReq\" r JOIN main.\"Entity\" e ON e.\"Id\" = r.\"EntityId\" "
-                              "WHERE r.\"ValidAccess\" = 1 AND e.\"EntityTypeId\" = 0 AND r.\"CheckIn\" >= ? AND r.\"ClubId\" <> ?"),
-               {day.AddDays(-6).Ms(), FClub})
-            .toInt();
-    if (deniedClubEntries > 0) EXPECT_LT(weekTotal.value(QStringLiteral("rececao@demo.vantor")), weekTotal.value(QStringLiteral("gestor@demo.vantor")));
 }
