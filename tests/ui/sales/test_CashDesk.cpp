@@ -156,6 +156,8 @@ TEST(CashDeskList, NoListChangesNothingAndAnEmptyOneKeepsTheTillsName) {
     EXPECT_TRUE(f.Filled);
     EXPECT_EQ(f.Title, QStringLiteral("Resumo - Caixa Norte"));
     EXPECT_TRUE(f.Rows.isEmpty());
+    // Nothing moved: a zero as the settings write it.
+    EXPECT_EQ(f.Total, QStringLiteral("0,00"));
 }
 
 // ---------------------------------------------------------------- the stand-in
