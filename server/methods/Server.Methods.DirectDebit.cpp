@@ -1598,7 +1598,7 @@ QList<TDdLinkItem> DdLinkItems(TCallContext& c, QStringList& aRefusals) {
         while (lines.next())
             l.Lines << ServerPayLinks::TLine{lines.value(0).toLongLong(), lines.value(1).toLongLong(), lines.value(2).toDouble(),
                                              lines.value(2).toDouble(), TDateTime::FromMs(lines.value(3).toLongLong()),
-                                             TDateTime::FromMs(lines.value(4).toLongLong())};
+                                             TDateTime::FromMs(lines.value(4).toLongLong()), 0};
         lines.finish();
         if (fined) DdAddFine(c.Store, l);
         out << it;

@@ -131,7 +131,6 @@ TViewModelDashboardCenterPerPay::TFigure TViewModelDashboardCenterPerPay::Figure
     for (const TPerPayGroupByProductView* r : aList) {
         f.Credit += qRound64(r->Credit() * 100.0);
         f.Debit += qRound64(r->Debit() * 100.0);
-        f.Count += r->Count();
     }
     return f;
 }

@@ -107,7 +107,6 @@ private:
     // A tile state's sums, in cents.
     struct TFigure {
         qint64 Credit = 0, Debit = 0;
-        int Count = 0;
     };
     using TFigures = QHash<int, TFigure>;
     static TFigure FigureOf(const TDBList<TPerPayGroupByProductView>& aList);

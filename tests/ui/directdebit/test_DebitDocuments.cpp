@@ -422,9 +422,9 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
         QFile mail(QDir(Outbox()).filePath(name));
         ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
         const QString body = QString::fromUtf8(mail.readAll());
-        const qsizetype open = body.indexOf(QStringLiteral(" (")), close = body.indexOf(QStringLiteral(" €)"));
-        ASSERT_TRUE(open > 0 && close > open) << body.toStdString();
-        asked << body.mid(open + 1, close + 3 - open - 1);
+        const qsizetype from = body.indexOf(QStringLiteral(" (")), to = body.indexOf(QStringLiteral(" €)"));
+        ASSERT_TRUE(from > 0 && to > from) << body.toStdString();
+        asked << body.mid(from + 1, to + 3 - from - 1);
         EXPECT_TRUE(body.contains(QStringLiteral(" e a multa"))) << body.toStdString();
     }
     asked.sort();
