@@ -1965,7 +1965,8 @@ QString TEnumTranslator::Translate(TDayOfWeekX aValue, TDayOfWeekDesc aDayOfWeek
 
 QString TEnumTranslator::Translate(TMemberStatus aValue) {
     static const TCodeText table[] = {
-        {0, u"..."}, {1, u"Ativo"}, {2, u"Pendente"}, {3, u"Suspenso"}, {4, u"Cancelado"}, {99, u"Funcionário"},
+        // 0: a customer who never enrolled (a counter sale's); a placeholder would tell a user nothing.
+        {0, u"Sem inscrição"}, {1, u"Ativo"}, {2, u"Pendente"}, {3, u"Suspenso"}, {4, u"Cancelado"}, {99, u"Funcionário"},
     };
     return FindCode(table, static_cast<int>(aValue));
 }

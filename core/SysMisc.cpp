@@ -879,3 +879,7 @@ bool TUrlOpen::Open(const QString& URL) {
     if (!url.isValid()) return false;
     return QDesktopServices::openUrl(url);
 }
+
+QString TSysMisc::CountOf(qint64 aCount, const QString& aOne, const QString& aMany) {
+    return QStringLiteral("%1 %2").arg(aCount).arg(aCount == 1 ? aOne : aMany);
+}

@@ -60,6 +60,9 @@ public:
 
     // --- Text transformations -----------------------------------------------
     static QString RemoveAccent(const QString& aText);
+    // A count with its noun: aOne for exactly one ("1 contacto"), aMany
+    // otherwise ("0 contactos", "3 contactos").
+    static QString CountOf(qint64 aCount, const QString& aOne, const QString& aMany);
     static QString SMSValidCharacter(const QString& aText);
     static QString RemoveInvisibleCharacters(const QString& Texto);
     static QString RemoveSAFTCharacters(const QString& Texto);

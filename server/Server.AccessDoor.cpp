@@ -252,6 +252,25 @@ QString MovementCondition(qint64 aFilter) {
     }
 }
 
+void PassageConditions(const TPassageFilter& aFilter, QStringList& aWhere, QVariantList& aValues) {
+    auto byId = [&](qint64 aId, const char* aColumn) {
+        if (aId <= 0 || aId == -9999999) return;
+        aWhere << QStringLiteral("r.\"%1\" = ?").arg(QLatin1String(aColumn));
+        aValues << aId;
+    };
+    byId(aFilter.Club, "ClubId");
+    byId(aFilter.Zone, "AccZoneId");
+    byId(aFilter.Device, "AccDevIdIn");
+    byId(aFilter.Person, "EntityId");
+    aWhere << QStringLiteral("r.\"CheckIn\" >= ? AND r.\"CheckIn\" <= ?");
+    aValues << aFilter.Start.Ms() << aFilter.End.Ms();
+    if (const QString movement = MovementCondition(aFilter.Movement); !movement.isEmpty()) aWhere << movement;
+    if (aFilter.EntityType >= 0) {
+        aWhere << QStringLiteral("e.\"EntityTypeId\" = ?");
+        aValues << aFilter.EntityType;
+    }
+}
+
 qint64 Pass(TServerStore& aStore, const TCardRead& aRead, const TDateTime& aAt) {
     TObjectArena arena;
     const TDoor door = DoorOf(aStore, aRead.Device);

@@ -8,6 +8,8 @@
 #include "Sys.DateTime.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 class TServerStore;
 
@@ -40,5 +42,18 @@ int WeekdayOf(const TDateTime& aAt);
 // effective, 2 effective without exit, 3 effective with exit, 4 entry not
 // refused, 5 entry or exit refused; another value is refused (400).
 QString MovementCondition(qint64 aFilter);
+
+// The passages a dashboard counts and the list it opens shows, so that both
+// see the same rows: over "AccReq" r LEFT JOIN "Entity" e (the guard's
+// views: a denied club's passage, or a person the caller may not read, is
+// out of both). An id of 0 or -9999999 takes every one; aEntityType below 0
+// every kind of person (a passage of no person among them).
+struct TPassageFilter {
+    qint64 Club = -9999999, Zone = -9999999, Device = -9999999, Person = -9999999;
+    qint64 Movement = 0;
+    qint64 EntityType = -1;
+    TDateTime Start, End;
+};
+void PassageConditions(const TPassageFilter& aFilter, QStringList& aWhere, QVariantList& aValues);
 
 }  // namespace AccessDoor

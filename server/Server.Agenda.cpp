@@ -8,7 +8,8 @@ QString GroupClassText() {
     return QStringLiteral("Para alterar horários de Aulas de Grupo, aceda a:\r\nConfigurações > Aulas/Horários > Mapa de Aulas/Horários");
 }
 QString ScopeQuestionText() { return QStringLiteral("Calendário: Mostra opção para seleção."); }
-QString OverlapText() { return QStringLiteral("Existem marcações para esse horário na agenda do "); }
+// "de" before the name: whose agenda it is says nothing of a gender.
+QString OverlapText() { return QStringLiteral("Existem marcações para esse horário na agenda de "); }
 
 int DateKey(const QDate& aDate) { return aDate.isValid() ? aDate.year() * 10000 + aDate.month() * 100 + aDate.day() : 0; }
 

@@ -33,7 +33,7 @@ enum TFrequency { fqNone = 0, fqDaily = 1, fqWeekly = 2, fqMonthly = 3, fqYearly
 
 QString GroupClassText();   // "Para alterar horários de Aulas de Grupo, ..."
 QString ScopeQuestionText();  // "Calendário: Mostra opção para seleção."
-QString OverlapText();      // "Existem marcações para esse horário na agenda do "
+QString OverlapText();      // "Existem marcações para esse horário na agenda de "
 
 // An occurrence's date as the agenda carries it (OriginalEvent): yyyymmdd.
 int DateKey(const QDate& aDate);

@@ -7,6 +7,7 @@
 
 #include "DB.Schema.h"
 #include "EnumHelper.h"
+#include "Sys.FormatSettings.h"
 
 #include <QSqlQuery>
 #include <QUuid>
@@ -30,6 +31,9 @@ QString ChannelError(int aChannel, const QString& aName, const QString& aEmail, 
         return QStringLiteral("Canal de envio não suportado.");
     return QString();
 }
+
+// The member reads the amount as a Portuguese text, whatever the server's own settings.
+QString AmountText(double aAmount) { return TFormatSettings::FixedText(aAmount, 2, TFormatSettings::PtPT()); }
 
 void Send(TCallContext& c, const QString& aGateway, int aChannel, const TLink& aLink) {
     TObjectArena arena;
@@ -58,10 +62,11 @@ void Send(TCallContext& c, const QString& aGateway, int aChannel, const TLink& a
         item->SetMBPayId(Ref<TMBPay>(arena, payId));
         item->SetPerPayId(Ref<TPerPay>(arena, l.PerPay));
         item->SetProductId(Ref<TProduct>(arena, l.Product));
+        item->SetPenProdId(Ref<TPenProd>(arena, l.PenProd));
         c.Store.Save(item);
     }
     const QString body = QStringLiteral("Olá %1,\r\n\r\nPode pagar %2 (%3 €) em %4\r\n")
-                             .arg(aLink.Name, aLink.What, QString::number(aLink.Amount, 'f', 2), aGateway + guid);
+                             .arg(aLink.Name, aLink.What, AmountText(aLink.Amount), aGateway + guid);
     if (aChannel == int(TCommunicationChannels::ccSMS))
         SendOutboxMail(c, TOutboxMail{QStringLiteral("sms:") + aLink.Phone.trimmed(), QStringLiteral("SMS"), body, false, {}, aLink.Entity, aLink.Club});
     else SendOutboxMail(c, TOutboxMail{aLink.Email.trimmed(), QStringLiteral("Pagamento de quota"), body, false, {}, aLink.Entity, aLink.Club});

@@ -14,7 +14,7 @@ class TServerStore;
 
 namespace ServerPayLinks {
 
-// A quota paid by the link.
+// A quota, or a fine, paid by the link.
 struct TLine {
     qint64 PerPay = 0;
     qint64 Product = 0;
@@ -22,6 +22,7 @@ struct TLine {
     double Pay = 0;
     TDateTime Begin;
     TDateTime End;
+    qint64 PenProd = 0;  // a pending product paid by the link (a fine)
 };
 
 // Who is asked to pay, and what.
@@ -43,5 +44,7 @@ QString GatewayAddress(TServerStore& aStore);
 QString ChannelError(int aChannel, const QString& aName, const QString& aEmail, const QString& aPhone);
 // Stores the link and puts its message in the outbox.
 void Send(TCallContext& c, const QString& aGateway, int aChannel, const TLink& aLink);
+// An amount as the message writes it ("44,90").
+QString AmountText(double aAmount);
 
 }  // namespace ServerPayLinks

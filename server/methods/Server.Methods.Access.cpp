@@ -421,30 +421,21 @@ private:
 QByteArray AccessPassagesForDashboard(TCallContext& c) {
     QStringList where;
     QVariantList values;
-    auto byId = [&](int aArg, const char* aColumn) {
-        if (c.Arg(aArg).Int == kAccessAll) return;
-        where << QStringLiteral("r.\"%1\" = ?").arg(QLatin1String(aColumn));
-        values << c.Arg(aArg).Int;
-    };
-    byId(0, "ClubId");
-    byId(1, "AccZoneId");
-    byId(2, "AccDevIdIn");
-    byId(3, "EntityId");
-    const TDateTime start = c.Arg(4).Dt;
-    const TDateTime end = c.Arg(5).Dt;
-    where << QStringLiteral("r.\"CheckIn\" >= ? AND r.\"CheckIn\" <= ?");
-    values << start.Ms() << end.Ms();
+    AccessDoor::TPassageFilter filter;
+    filter.Club = c.Arg(0).Int;
+    filter.Zone = c.Arg(1).Int;
+    filter.Device = c.Arg(2).Int;
+    filter.Person = c.Arg(3).Int;
+    filter.Start = c.Arg(4).Dt;
+    filter.End = c.Arg(5).Dt;
+    filter.Movement = c.Arg(8).Int;
+    filter.EntityType = c.Arg(9).Int;
+    AccessDoor::PassageConditions(filter, where, values);
     const qint64 fromMs = c.Arg(6).Dt.MsOfDay();
     const qint64 toMs = c.Arg(7).Dt.MsOfDay();
     if (fromMs <= toMs && (fromMs > 0 || toMs < TDateTime::MsPerDay - 1000)) {
         where << QStringLiteral("(r.\"CheckIn\" % %1) BETWEEN ? AND ?").arg(TDateTime::MsPerDay);
         values << fromMs << toMs;
-    }
-    const QString movement = AccessDoor::MovementCondition(c.Arg(8).Int);
-    if (!movement.isEmpty()) where << movement;
-    if (c.Arg(9).Int >= 0) {
-        where << QStringLiteral("e.\"EntityTypeId\" = ?");
-        values << c.Arg(9).Int;
     }
     const QString tags = TagFilterCondition(QStringLiteral("e.\"TagNames\""), c.Arg(10).Text, c.Arg(11).Int, c.Arg(12).Bool, values);
     if (!tags.isEmpty()) where << tags;

@@ -69,25 +69,22 @@ struct TAdBucket {
 int AdShare(int aPart, int aTotal) { return aTotal > 0 ? int(std::lround(100.0 * aPart / aTotal)) : 0; }
 
 // Args: club, zone, entry device, movement, start, end, view (0 per day, 1
-// per hour), distinct days. Buckets with entries only, in time order.
+// per hour), distinct days. Buckets with entries only, in time order. The
+// entries are the customers' (the list a bar opens shows "Clientes"), on the
+// access list's own row filter.
 QByteArray AdEntriesPerDay(TCallContext& c) {
     const qint64 club = c.Arg(0).Int;
     QStringList where;
     QVariantList values;
-    AdClubOfPassage(club, 0, where, values);
-    if (AdGiven(c.Arg(1).Int)) {
-        where << QStringLiteral("r.\"AccZoneId\" = ?");
-        values << c.Arg(1).Int;
-    }
-    if (AdGiven(c.Arg(2).Int)) {
-        where << QStringLiteral("r.\"AccDevIdIn\" = ?");
-        values << c.Arg(2).Int;
-    }
-    const QString movement = AccessDoor::MovementCondition(c.Arg(3).Int);
-    if (!movement.isEmpty()) where << movement;
-    const TDateTime start = c.Arg(4).Dt, end = c.Arg(5).Dt;
-    where << QStringLiteral("r.\"CheckIn\" >= ? AND r.\"CheckIn\" <= ?");
-    values << start.Ms() << end.Ms();
+    AccessDoor::TPassageFilter filter;
+    filter.Club = club;
+    filter.Zone = c.Arg(1).Int;
+    filter.Device = c.Arg(2).Int;
+    filter.Movement = c.Arg(3).Int;
+    filter.Start = c.Arg(4).Dt;
+    filter.End = c.Arg(5).Dt;
+    filter.EntityType = int(TEntityType::etMember);
+    AccessDoor::PassageConditions(filter, where, values);
     const bool perHour = c.Arg(6).Int == 1;
     const bool distinctDays = c.Arg(7).Bool;
 
@@ -96,7 +93,8 @@ QByteArray AdEntriesPerDay(TCallContext& c) {
     // With distinct days a person counts once a day, in the hour of the day's first entry.
     QSet<QPair<qint64, qint64>> seen;
     QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT r.\"CheckIn\", r.\"EntityId\", m.\"GenderId\" FROM \"AccReq\" r "
-                                              "LEFT JOIN \"Member\" m ON m.\"Id\" = r.\"EntityId\" WHERE %1 ORDER BY r.\"CheckIn\", r.\"Id\"")
+                                              "LEFT JOIN \"Entity\" e ON e.\"Id\" = r.\"EntityId\" LEFT JOIN \"Member\" m ON m.\"Id\" = r.\"EntityId\" "
+                                              "WHERE %1 ORDER BY r.\"CheckIn\", r.\"Id\"")
                                    .arg(where.join(QStringLiteral(" AND "))),
                                values);
     while (q.next()) {

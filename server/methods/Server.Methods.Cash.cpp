@@ -59,7 +59,9 @@ qint64 CashMechKey(const TDBObject* aObject) {
 }
 
 QString CashUserName(TCallContext& c, qint64 aUserXId) {
-    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"UserName\" FROM \"UserX\" WHERE \"Id\" = ?"), {aUserXId});
+    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT ") + LoginPersonNameColumn() + QStringLiteral(" FROM \"UserX\" u") + LoginPersonJoin() +
+                                   QStringLiteral("WHERE u.\"Id\" = ?"),
+                               {aUserXId});
     const QString name = q.next() ? q.value(0).toString() : QString();
     q.finish();
     return name;
@@ -163,16 +165,16 @@ std::vector<std::unique_ptr<TAccMovView>> CashExtracts(TCallContext& c, const TC
     QVariantList values;
     const QString where = CashWhere(f, values);
     QSqlQuery& q = c.Store.Run(
-        QStringLiteral("SELECT m.\"AccountId\", a.\"Description\", a.\"CompanyId\", co.\"Name\", m.\"UserXId\", u.\"UserName\", "
-                       "m.\"AccMovTypeId\", m.\"PayMechId\", p.\"Description\", SUM(m.\"Credit\"), SUM(m.\"Debit\"), "
-                       "MIN(m.\"Description\") "
-                       "FROM \"AccMov\" m JOIN \"Account\" a ON a.\"Id\" = m.\"AccountId\" "
-                       "LEFT JOIN \"Company\" co ON co.\"Id\" = a.\"CompanyId\" "
-                       "LEFT JOIN \"UserX\" u ON u.\"Id\" = m.\"UserXId\" "
-                       "LEFT JOIN \"PayMech\" p ON p.\"Id\" = m.\"PayMechId\" WHERE ") +
+        QStringLiteral("SELECT m.\"AccountId\", a.\"Description\", a.\"CompanyId\", co.\"Name\", m.\"UserXId\", ") + LoginPersonNameColumn() +
+            QStringLiteral(", m.\"AccMovTypeId\", m.\"PayMechId\", p.\"Description\", SUM(m.\"Credit\"), SUM(m.\"Debit\"), "
+                           "MIN(m.\"Description\") "
+                           "FROM \"AccMov\" m JOIN \"Account\" a ON a.\"Id\" = m.\"AccountId\" "
+                           "LEFT JOIN \"Company\" co ON co.\"Id\" = a.\"CompanyId\" "
+                           "LEFT JOIN \"UserX\" u ON u.\"Id\" = m.\"UserXId\"") + LoginPersonJoin() +
+            QStringLiteral("LEFT JOIN \"PayMech\" p ON p.\"Id\" = m.\"PayMechId\" WHERE ") +
             where +
             QStringLiteral(" GROUP BY m.\"AccountId\", m.\"UserXId\", m.\"AccMovTypeId\", m.\"PayMechId\" "
-                           "ORDER BY m.\"AccountId\", u.\"UserName\", m.\"UserXId\", m.\"AccMovTypeId\", p.\"Description\""),
+                           "ORDER BY m.\"AccountId\", 6, m.\"UserXId\", m.\"AccMovTypeId\", p.\"Description\""),
         values);
     struct TRow {
         qint64 Account, Company, User, Mech;
@@ -334,12 +336,12 @@ QByteArray CashHistory(TCallContext& c) {
     const QString where = CashWhere(f, values);
     QSqlQuery& q = c.Store.Run(
         QStringLiteral("SELECT m.\"Id\", m.\"Description\", m.\"Credit\", m.\"Debit\", m.\"AccountId\", a.\"Description\", "
-                       "a.\"CompanyId\", co.\"Name\", m.\"UserXId\", u.\"UserName\", m.\"AccMovTypeId\", m.\"PayMechId\", "
-                       "p.\"Description\", m.\"Movement\" "
-                       "FROM \"AccMov\" m JOIN \"Account\" a ON a.\"Id\" = m.\"AccountId\" "
-                       "LEFT JOIN \"Company\" co ON co.\"Id\" = a.\"CompanyId\" "
-                       "LEFT JOIN \"UserX\" u ON u.\"Id\" = m.\"UserXId\" "
-                       "LEFT JOIN \"PayMech\" p ON p.\"Id\" = m.\"PayMechId\" WHERE ") +
+                       "a.\"CompanyId\", co.\"Name\", m.\"UserXId\", ") + LoginPersonNameColumn() +
+            QStringLiteral(", m.\"AccMovTypeId\", m.\"PayMechId\", p.\"Description\", m.\"Movement\" "
+                           "FROM \"AccMov\" m JOIN \"Account\" a ON a.\"Id\" = m.\"AccountId\" "
+                           "LEFT JOIN \"Company\" co ON co.\"Id\" = a.\"CompanyId\" "
+                           "LEFT JOIN \"UserX\" u ON u.\"Id\" = m.\"UserXId\"") + LoginPersonJoin() +
+            QStringLiteral("LEFT JOIN \"PayMech\" p ON p.\"Id\" = m.\"PayMechId\" WHERE ") +
             where + QStringLiteral(" ORDER BY m.\"Movement\", m.\"Id\""),
         values);
     const TDateTime now = NowOf(c.Store);

@@ -85,6 +85,9 @@ TNullable<QString> DdNullText(const QVariant& aValue) {
 
 double DdCents(double aValue) { return double(std::llround(aValue * 100.0)) / 100.0; }
 
+// The demo's penalty product (its code).
+QString DdPenaltyCode() { return QStringLiteral("MULTADD"); }
+
 struct TDdRun {
     qint64 Id = 0;
     int State = -1;
@@ -1453,9 +1456,6 @@ QString ServerDebit::PayerWarning(TServerStore& aStore, qint64 aMember) {
 
 namespace {
 
-// The demo's penalty product (its code).
-QString DdPenaltyCode() { return QStringLiteral("MULTADD"); }
-
 QByteArray InsertPenalityDebit(TCallContext& c) {
     const QList<qint64> ids = DdUniqueIds(c.Arg(0));
     if (ids.isEmpty()) return Refused(QStringLiteral("Selecione os registos."));
@@ -1585,6 +1585,26 @@ struct TDdLinkItem {
     qint64 Id = 0;
 };
 
+// The fine of a rejected debit is asked with it: the customer's oldest
+// pending fine that no link asks for yet.
+void DdAddFine(TServerStore& aStore, ServerPayLinks::TLink& aLink) {
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT pp.\"Id\", pp.\"OthProdId\", pp.\"UnitPrice\" * pp.\"Quantity\" FROM \"PenProd\" pp "
+                                             "JOIN \"Product\" p ON p.\"Id\" = pp.\"OthProdId\" WHERE pp.\"MemberId\" = ? AND p.\"ProductCode\" = ? "
+                                             "AND pp.\"PenProdStatusId\" = ? AND NOT EXISTS (SELECT 1 FROM \"MBPayIt\" i JOIN \"MBPay\" m ON m.\"Id\" = i.\"MBPayId\" "
+                                             "WHERE i.\"PenProdId\" = pp.\"Id\" AND m.\"MBPayStatusId\" = ?) ORDER BY pp.\"Id\" LIMIT 1"),
+                              {aLink.Entity, DdPenaltyCode(), int(TPenProdStatus::PenProdStatusPending), int(TMBPayStatus::mbpsWaitsPayment)});
+    if (q.next()) {
+        ServerPayLinks::TLine fine;
+        fine.PenProd = q.value(0).toLongLong();
+        fine.Product = q.value(1).toLongLong();
+        fine.Debit = fine.Pay = DdCents(q.value(2).toDouble());
+        aLink.Lines << fine;
+        aLink.Amount = DdCents(aLink.Amount + fine.Pay);
+        aLink.What += QStringLiteral(" e a multa");
+    }
+    q.finish();
+}
+
 QList<TDdLinkItem> DdLinkItems(TCallContext& c, QStringList& aRefusals) {
     TDBJsonSerializer reader(true);
     const auto ids = c.Arg(0).Null ? nullptr : reader.FromJsonList<TId>(TJSONValue(c.Arg(0).Json));
@@ -1596,7 +1616,7 @@ QList<TDdLinkItem> DdLinkItems(TCallContext& c, QStringList& aRefusals) {
         if (seen.contains(itemId)) continue;
         seen.insert(itemId);
         QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT i.\"ItemStateId\", i.\"InstructedAmount\", i.\"CustomId\", e.\"Name\", e.\"Email\", "
-                                                  "e.\"CellPhone\", COALESCE(e.\"ClubId\", 0), d.\"Id\" FROM \"DebItem\" i "
+                                                  "e.\"CellPhone\", COALESCE(e.\"ClubId\", 0), d.\"Id\", COALESCE(i.\"Penality\", 0) FROM \"DebItem\" i "
                                                   "JOIN \"Entity\" e ON e.\"Id\" = i.\"CustomId\" JOIN \"Debit\" d ON d.\"Id\" = i.\"DebitId\" "
                                                   "WHERE i.\"Id\" = ?"),
                                    {itemId});
@@ -1616,6 +1636,7 @@ QList<TDdLinkItem> DdLinkItems(TCallContext& c, QStringList& aRefusals) {
         l.Phone = q.value(5).toString().trimmed();
         l.Club = q.value(6).toLongLong();
         const qint64 debit = q.value(7).toLongLong();
+        const bool fined = q.value(8).toInt() != 0;
         q.finish();
         if (state != kItemRejected) {
             aRefusals << QStringLiteral("%1: só débitos não cobrados podem ser pagos por link.").arg(l.Name);
@@ -1630,8 +1651,9 @@ QList<TDdLinkItem> DdLinkItems(TCallContext& c, QStringList& aRefusals) {
         while (lines.next())
             l.Lines << ServerPayLinks::TLine{lines.value(0).toLongLong(), lines.value(1).toLongLong(), lines.value(2).toDouble(),
                                              lines.value(2).toDouble(), TDateTime::FromMs(lines.value(3).toLongLong()),
-                                             TDateTime::FromMs(lines.value(4).toLongLong())};
+                                             TDateTime::FromMs(lines.value(4).toLongLong()), 0};
         lines.finish();
+        if (fined) DdAddFine(c.Store, l);
         out << it;
     }
     return out;
@@ -1678,7 +1700,7 @@ QByteArray DebItemPayLinkCheck(TCallContext& c) {
     QString text = QStringLiteral("Vai ser enviado %1 link(s) de pagamento por %2:")
                        .arg(reachable.size())
                        .arg(channel == int(TCommunicationChannels::ccSMS) ? QStringLiteral("SMS") : QStringLiteral("email"));
-    for (const TDdLinkItem& it : reachable) text += QStringLiteral("\n - %1: %2 €").arg(it.Link.Name, TFormatSettings::FixedText(it.Link.Amount));
+    for (const TDdLinkItem& it : reachable) text += QStringLiteral("\n - %1: %2 €").arg(it.Link.Name, ServerPayLinks::AmountText(it.Link.Amount));
     if (channel == int(TCommunicationChannels::ccSMS)) text += QStringLiteral("\nCréditos SMS disponíveis: %1").arg(c.Arg(3).Text.trimmed());
     if (!refusals.isEmpty()) text += QStringLiteral("\nNão serão enviados:\n") + refusals.join(QLatin1Char('\n'));
     return ResponseRecord(true, TSysCRUDOperation::PNone, 0, text);

@@ -760,7 +760,7 @@ QByteArray PayLinkSend(TCallContext& c) {
         link.Description = QStringLiteral("Quota %1").arg(PerPayDay(l.Quota.Begin));
         link.What = QStringLiteral("a quota de %1 a %2").arg(PerPayDay(l.Quota.Begin), PerPayDay(l.Quota.End));
         link.Amount = LinkAmount(c.Store, l);
-        link.Lines << ServerPayLinks::TLine{l.Quota.Id, l.Quota.Plan, l.Quota.Debit, link.Amount, l.Quota.Begin, l.Quota.End};
+        link.Lines << ServerPayLinks::TLine{l.Quota.Id, l.Quota.Plan, l.Quota.Debit, link.Amount, l.Quota.Begin, l.Quota.End, 0};
         ServerPayLinks::Send(c, gateway, channel, link);
         ++sent;
     }

@@ -136,7 +136,8 @@ TEST(EnumTranslator, FormFlags) {
 
 TEST(EnumTranslator, IntegerCodes) {
     Check({
-        {"member 0", T::Translate(TMemberStatus{0}), "..."},
+        {"member 0", T::Translate(TMemberStatus{0}), "Sem inscrição"},
+        {"member 2", T::Translate(TMemberStatus{2}), "Pendente"},
         {"member 99", T::Translate(TMemberStatus{99}), "Funcionário"},
         {"member 5", T::Translate(TMemberStatus{5}), ""},
         {"task filter 201", T::Translate(TTaskStatusFilter{201}), "Concluídos"},

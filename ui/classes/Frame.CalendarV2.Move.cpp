@@ -6,6 +6,7 @@
 #include "Planner.Model.h"
 #include "Planner.View.h"
 #include "Sys.VarPermissions.h"
+#include "ViewModel.Event.CRUDV2.h"
 
 #include <QRadioButton>
 
@@ -96,7 +97,7 @@ void TFrameCalendarV2::OnSaveDone(bool aSuccess, const QString& aMessage) {
         gplUpdateEventFrequency->raise();
         return;
     }
-    if (aMessage.contains(QStringLiteral("Existem marcações para esse horário na agenda do "))) {
+    if (EventRules::IsOverlapMessage(aMessage)) {
         if (TSysVarPermissions::HasRolesUIPermission(605)) {
             TFrameMyDialog* d = ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Adicionar marcação?"),
                                              aMessage + QStringLiteral("\r\nTem a certeza que pretende adicionar a marcação?"),

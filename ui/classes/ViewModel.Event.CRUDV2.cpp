@@ -241,9 +241,12 @@ TSaveRefusal ClassifySaveRefusal(const QString& aMessage, bool aMayOverlap, bool
     if (aMessage.contains(QString::fromUtf8(kRepeatMarker))) return TSaveRefusal::AskScope;
     // The member's state comes first: its question holds every reason of the answer.
     if (aMessage.contains(QString::fromUtf8(kMemberStateMarker))) return aMayForceBooking ? TSaveRefusal::AskBooking : TSaveRefusal::Inform;
-    if (aMessage.contains(QString::fromUtf8(kOverlapMarker)))
-        return aMayOverlap ? TSaveRefusal::AskOverlap : TSaveRefusal::OverlapNotAllowed;
+    if (IsOverlapMessage(aMessage)) return aMayOverlap ? TSaveRefusal::AskOverlap : TSaveRefusal::OverlapNotAllowed;
     return TSaveRefusal::Inform;
+}
+
+bool IsOverlapMessage(const QString& aMessage) {
+    return aMessage.contains(QString::fromUtf8(kOverlapMarker)) || aMessage.contains(QString::fromUtf8(kOverlapMarkerNeutral));
 }
 
 QString RefusalText(TSaveRefusal aRefusal, const QString& aMessage) {

@@ -45,7 +45,10 @@ enum : int {
 enum class TScope : int { None = 0, OnlyThis = 1, ThisAndNext = 2 };
 
 inline constexpr const char* kRepeatMarker = "Calendário: Mostra opção para seleção.";
+// The server names whose agenda after "na agenda de " (a name says no
+// gender); "na agenda do " is the older form, still recognised.
 inline constexpr const char* kOverlapMarker = "Existem marcações para esse horário na agenda do ";
+inline constexpr const char* kOverlapMarkerNeutral = "Existem marcações para esse horário na agenda de ";
 inline constexpr const char* kMemberStateMarker = ": não pode ser inscrito em ";
 inline constexpr const char* kNoPermission = "Utilizador sem permissões para esta operação.";
 
@@ -138,6 +141,8 @@ TCategoryLayout LayoutFor(int aCategory);
 // booking ("Confirmar marcação?", then saved again without the warning).
 enum class TSaveRefusal { AskScope, AskOverlap, OverlapNotAllowed, AskBooking, Inform };
 TSaveRefusal ClassifySaveRefusal(const QString& aMessage, bool aMayOverlap, bool aMayForceBooking = false);
+// Whether a refusal reports bookings at that time in someone's agenda.
+bool IsOverlapMessage(const QString& aMessage);
 // The text the user reads for a refused save or delete.
 QString RefusalText(TSaveRefusal aRefusal, const QString& aMessage);
 // What a refused delete asks for.

@@ -30,7 +30,6 @@ namespace {
 using TPerPayTabVM = TViewModelDashboardCenterPerPay;
 constexpr int kPerPayTabChartHeight = 260;
 constexpr int kPerPayTabTitleHeight = 60;
-const int kPerPayTabStates[] = {int(TPPState::ppsUnpaid), int(TPPState::ppsPaid), int(TPPState::ppsAuthorized), int(TPPState::ppsStandby)};
 
 QDateEdit* PerPayTabDateBox(QWidget* aParent, const char* aName, const QDate& aDate) {
     auto* d = new TDateEdit(aDate, aParent);
@@ -73,6 +72,8 @@ void TFrameDashboardCenterPerPayHeader::RefeshFrame(const QString& aValue, const
     FMain->lblTitle()->setText(QStringLiteral("%1: %2").arg(TSysVarSettingsVantor::GetInstance().CurrencyCode(), aValue));
     FMain->lblSubtitle()->setText(aDescription + QStringLiteral(" Quotas ") + TPerPayTabVM::StateText(FPPStateId, true));
 }
+
+void TFrameDashboardCenterPerPayHeader::SetCompactText(const QString& aText) { FCompact->setText(aText); }
 
 bool TFrameDashboardCenterPerPayHeader::MainShown() const { return static_cast<QStackedLayout*>(layout())->currentWidget() == FMain; }
 QString TFrameDashboardCenterPerPayHeader::ValueText() const { return FMain->lblTitle()->text(); }
@@ -123,7 +124,7 @@ TFrameDashboardCenterPerPay::TFrameDashboardCenterPerPay(QWidget* aParent, TPerP
     static const char* const tileNames[] = {"frmDashboardCenterQuotasHeaderUnPaid", "frmDashboardCenterQuotasHeaderPaid",
                                             "frmDashboardCenterQuotasHeaderAuthorized", "frmDashboardCenterQuotasHeaderStandby"};
     for (int i = 0; i < 4; ++i) {
-        auto* tile = new TFrameDashboardCenterPerPayHeader(body, QString(), QString(), kPerPayTabStates[i], i == 0);
+        auto* tile = new TFrameDashboardCenterPerPayHeader(body, QString(), QString(), TPerPayTabVM::TileStates().at(i), i == 0);
         tile->setObjectName(QString::fromLatin1(tileNames[i]));
         tile->setFixedHeight(70);
         connect(tile, &TFrameDashboardCenterPerPayHeader::CompactClicked, this, &TFrameDashboardCenterPerPay::SelectState);
@@ -296,7 +297,10 @@ void TFrameDashboardCenterPerPay::LoadData() {
 void TFrameDashboardCenterPerPay::Loaded(int aState, const QString& aError) {
     if (aError.isEmpty()) {
         // Every tile compact with its figure, then the chosen state's main face.
-        for (TFrameDashboardCenterPerPayHeader* t : FTiles) t->RefeshFrame(FVM->TileValue(t->State()), FVM->CountPerPay(), false);
+        for (TFrameDashboardCenterPerPayHeader* t : FTiles) {
+            t->RefeshFrame(FVM->TileValue(t->State()), FVM->CountPerPay(), false);
+            t->SetCompactText(FVM->CompactText(t->State()));
+        }
         if (TFrameDashboardCenterPerPayHeader* t = Tile(aState)) t->RefeshFrame(FVM->TileValue(aState), FVM->CountPerPay(), true);
     }
     FGrid->ApplyFieldSizes();

@@ -30,6 +30,8 @@ class TFrameDashboardCenterPerPayHeader : public QWidget {
 public:
     TFrameDashboardCenterPerPayHeader(QWidget* aParent, const QString& aValue, const QString& aDescription, int aPPStateId, bool aShowMain);
     void RefeshFrame(const QString& aValue, const QString& aDescription, bool aShowMain);
+    // The compact face's text (its state, and its figure once loaded).
+    void SetCompactText(const QString& aText);
     int State() const { return FPPStateId; }
     bool MainShown() const;
     TDashboardTile* rcBackgroundMain() const { return FMain; }

@@ -83,26 +83,56 @@ void TViewModelDashboardCenterPerPay::GetPerPayGroupByProduct(TDateTime aBeginPe
         TDBClientPerPay Client;
         std::unique_ptr<TDBList<TPerPayGroupByProductView>> List;
     };
+    struct TLoaded {
+        TList List;
+        TFigures Figures;
+    };
     const int state = FPerPayId, memberStatus = FMemberStatusId, club = FClubId;
     const int company = int(TSysVarSettingsVantor::GetInstance().CompanyId());
     auto done = std::make_shared<TDone>(std::move(aDone));
     Tasks().Run(
         LoadChannel,
-        [=]() -> TList {
+        [=]() -> TLoaded {
+            TLoaded out;
             auto answer = std::make_shared<TAnswer>();
             answer->List = answer->Client.GetPerPayGroupByProduct(state, aBeginPerPay.DatePart(), aEndPerPay.DatePart(), memberStatus, company, club);
-            if (!answer->List) return std::make_shared<const TDBList<TPerPayGroupByProductView>>();
-            return TList(answer, answer->List.get());
+            out.List = answer->List ? TList(answer, answer->List.get()) : std::make_shared<const TDBList<TPerPayGroupByProductView>>();
+            // Each tile shows its own state's figure: the other states with the same filters.
+            for (int tile : TileStates()) {
+                if (tile == state) {
+                    out.Figures.insert(tile, FigureOf(*out.List));
+                    continue;
+                }
+                TDBClientPerPay other;
+                const auto list = other.GetPerPayGroupByProduct(tile, aBeginPerPay.DatePart(), aEndPerPay.DatePart(), memberStatus, company, club);
+                if (list) out.Figures.insert(tile, FigureOf(*list));
+            }
+            return out;
         },
-        [this, done, state](TList&& aList) {
+        [this, done, state](TLoaded&& aLoaded) {
             FLoadedState = state;
-            Show(std::move(aList));
+            FFigures = std::move(aLoaded.Figures);
+            Show(std::move(aLoaded.List));
             if (*done) (*done)(state, QString());
         },
         [this, done, state](const QString& aError) {
             Show(std::make_shared<const TDBList<TPerPayGroupByProductView>>());
             if (*done) (*done)(state, aError);
         });
+}
+
+const QList<int>& TViewModelDashboardCenterPerPay::TileStates() {
+    static const QList<int> states{int(TPPState::ppsUnpaid), int(TPPState::ppsPaid), int(TPPState::ppsAuthorized), int(TPPState::ppsStandby)};
+    return states;
+}
+
+TViewModelDashboardCenterPerPay::TFigure TViewModelDashboardCenterPerPay::FigureOf(const TDBList<TPerPayGroupByProductView>& aList) {
+    TFigure f;
+    for (const TPerPayGroupByProductView* r : aList) {
+        f.Credit += qRound64(r->Credit() * 100.0);
+        f.Debit += qRound64(r->Debit() * 100.0);
+    }
+    return f;
 }
 
 void TViewModelDashboardCenterPerPay::Show(TList aList) {
@@ -127,7 +157,16 @@ QString TViewModelDashboardCenterPerPay::TotalDebit() const { return TSysMisc::F
 QString TViewModelDashboardCenterPerPay::TotalDiscount() const { return TSysMisc::FormatCurrency(FTotalDiscount); }
 
 QString TViewModelDashboardCenterPerPay::TileValue(int aTileState) const {
-    return aTileState == int(TPPState::ppsPaid) ? TotalCredit() : TotalDebit();
+    if (aTileState == FLoadedState || !FFigures.contains(aTileState))
+        return aTileState == int(TPPState::ppsPaid) ? TotalCredit() : TotalDebit();
+    const TFigure& f = FFigures[aTileState];
+    return TSysMisc::FormatCurrency(double(aTileState == int(TPPState::ppsPaid) ? f.Credit : f.Debit) / 100.0);
+}
+
+QString TViewModelDashboardCenterPerPay::CompactText(int aTileState) const {
+    const QString state = StateText(aTileState, true);
+    if (!FFigures.contains(aTileState)) return state;
+    return QStringLiteral("%1\n%2: %3").arg(state, TSysVarSettingsVantor::GetInstance().CurrencyCode(), TileValue(aTileState));
 }
 
 QList<TViewModelDashboardCenterPerPay::TBar> TViewModelDashboardCenterPerPay::Bars() const {

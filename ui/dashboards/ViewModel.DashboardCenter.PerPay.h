@@ -13,6 +13,7 @@
 #include "ViewModel.Base.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -79,8 +80,14 @@ public:
     // The bars of the first ten rows: the credit for paid quotas, the debit
     // for the other three states; none for any other state.
     QList<TBar> Bars() const;
-    // The tile's amount after a load: the credit total for paid, else the debit total.
+    // The four tiles' states, left to right.
+    static const QList<int>& TileStates();
+    // The tile's amount after a load: the credit total for paid, else the
+    // debit total; of its own state's quotas (the same filters), whichever
+    // state the list shows.
     QString TileValue(int aTileState) const;
+    // What a compact tile reads: its state and its amount.
+    QString CompactText(int aTileState) const;
     // The grid shows every row: rows × row height + 40.
     int GridHeight() const { return int(FList ? FList->Count() : 0) * kRowHeight + 40; }
     // The "Código" cell of a row.
@@ -97,11 +104,18 @@ public:
     TFrameFilterParams Record(TOpen aOpen, TDateTime aStart, TDateTime aEnd, int aRow = -1) const;
 
 private:
+    // A tile state's sums, in cents.
+    struct TFigure {
+        qint64 Credit = 0, Debit = 0;
+    };
+    using TFigures = QHash<int, TFigure>;
+    static TFigure FigureOf(const TDBList<TPerPayGroupByProductView>& aList);
     void Show(TList aList);
 
     TList FList;
     TGridTableModel* FGrid;
     double FTotalCredit = 0, FTotalDebit = 0, FTotalDiscount = 0;
+    TFigures FFigures;
     int FCountPerPay = 0;
     int FClubId = 0, FMemberStatusId = kAll, FPerPayId = 0, FLoadedState = 0;
     QString FClubName, FMemberStatusDesc, FPerPayDesc;

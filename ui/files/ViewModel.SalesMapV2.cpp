@@ -27,7 +27,8 @@ QList<TGridField> SalesMapFields() {
     const QString currency = TSysVarSettingsVantor::GetInstance().CurrencyCode();
     TGridField link(TViewModelSalesMapV2::LinkField, QStringLiteral("Documento"), 160, left, TGridFieldKind::Html, true, gftCount);
     link.ReadOnly = true;
-    TGridField date(QStringLiteral("DocumentDate"), QStringLiteral(" "), 200, left, TGridFieldKind::Date, true, gftGroup);
+    // The group key still reads as the column it is.
+    TGridField date(QStringLiteral("DocumentDate"), QStringLiteral("Data"), 200, left, TGridFieldKind::Date, true, gftGroup);
     date.Format = QStringLiteral("dd-MM-yyyy");
     return {link,
             TGridField(QStringLiteral("EntityCode"), QStringLiteral("Código"), 120, left),

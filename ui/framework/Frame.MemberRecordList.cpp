@@ -418,10 +418,10 @@ void TFrameMemberRecordList::LoadData() {
     grdData->setEnabled(false);
     RunLoad(
         q,
-        [this] {
+        [this, status = q.Status] {
             frmPageNavigation->SetPageTotal(FVM->Total());
             if (grdData->HasDataRows()) grdData->SelectFirstRow();
-            lblTitle->setText(FVM->TitleText());
+            lblTitle->setText(FVM->TitleText(status));
         },
         [this](const QString& aText) { ShowBaseErrorMessage(aText, QStringLiteral("Erro")); }, [this] { FinishLoad(true); });
 }
@@ -472,8 +472,8 @@ void TFrameMemberRecordList::DeleteTicked() {
             ShowSelectedCount();
         },
         [this](const QString& aText) { ShowBaseErrorMessage(aText, QStringLiteral("Erro")); },
-        [this] {
-            lblTitle->setText(FVM->TitleAfterDelete());
+        [this, status = q.Status] {
+            lblTitle->setText(FVM->TitleAfterDelete(status));
             FinishLoad(false);
         });
 }

@@ -119,13 +119,18 @@ void TViewModelMemberRecordList::SetAllSelected(bool aSelected) {
 
 QString TViewModelMemberRecordList::LoadingTitle() const { return QStringLiteral("0 ") + FConfig.Noun; }
 
-QString TViewModelMemberRecordList::TitleText() const {
-    return QStringLiteral("%1 %2 - %3").arg(FTotal).arg(FConfig.Noun, FStaff.Description);
+QString TViewModelMemberRecordList::Title(const QString& aNoun, qint32 aStatus) const {
+    // The state a load filtered by comes first: "Todos" alone would read as every state.
+    QStringList filters;
+    if (aStatus != kAll && FConfig.StatusText) filters << FConfig.StatusText(aStatus);
+    if (filters.isEmpty() || FStaff.Id != kAll) filters << FStaff.Description;
+    return QStringLiteral("%1 %2 - %3").arg(FTotal).arg(aNoun, filters.join(QStringLiteral(" - ")));
 }
 
-QString TViewModelMemberRecordList::TitleAfterDelete() const {
-    const QString noun = FConfig.NounAfterDelete.isEmpty() ? FConfig.Noun : FConfig.NounAfterDelete;
-    return QStringLiteral("%1 %2 - %3").arg(FTotal).arg(noun, FStaff.Description);
+QString TViewModelMemberRecordList::TitleText(qint32 aStatus) const { return Title(FConfig.Noun, aStatus); }
+
+QString TViewModelMemberRecordList::TitleAfterDelete(qint32 aStatus) const {
+    return Title(FConfig.NounAfterDelete.isEmpty() ? FConfig.Noun : FConfig.NounAfterDelete, aStatus);
 }
 
 QString TViewModelMemberRecordList::DeleteRefusal() const {

@@ -177,9 +177,11 @@ public:
     // --- texts and rules -----------------------------------------------
     // "0 Avaliações físicas" while a load runs.
     QString LoadingTitle() const;
-    // "12 Avaliações físicas - Ana": the total and the staff filter's text.
-    QString TitleText() const;
-    QString TitleAfterDelete() const;
+    // "12 Avaliações físicas - Ana": the total, the state the query
+    // filtered by (aStatus, kAll for none) and the staff filter's text
+    // ("Todos" only when neither filters).
+    QString TitleText(qint32 aStatus = qint32(kAll)) const;
+    QString TitleAfterDelete(qint32 aStatus = qint32(kAll)) const;
     // Empty when the ticked row may be deleted; else the refusal.
     QString DeleteRefusal() const;
     bool CanChangeStaff() const;
@@ -189,6 +191,8 @@ protected:
     void SetTotal(qint32 aTotal) { FTotal = aTotal; }
 
 private:
+    QString Title(const QString& aNoun, qint32 aStatus) const;
+
     TMemberRecordListConfig FConfig;
     TGridModel* FModel = nullptr;
     qint32 FTotal = 0;

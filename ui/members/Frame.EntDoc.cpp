@@ -142,8 +142,7 @@ void TFrameEntDoc::Build(QWidget* aOverlayHost) {
     lblCheck->setTextFormat(Qt::RichText);
     bank->addWidget(lblCheck, member ? 2 : 1, member ? 0 : 1);
     lblOpenDDDetail = EntDocLink(QStringLiteral("lblOpenDDDetail"),
-                                 member ? QStringLiteral("<A href=\"VerDetalhe\">Ver/editar dados bancários</A>")
-                                        : QStringLiteral("<A href=\"VerDetalhe\">Ver detalhes</A>"),
+                                 QStringLiteral("<A href=\"VerDetalhe\">%1</A>").arg(DetailLink().toHtmlEscaped()),
                                  FBankRows);
     connect(lblOpenDDDetail, &QLabel::linkActivated, this, [this] { lblOpenDDDetailClick(); });
     bank->addWidget(lblOpenDDDetail, 3, 0);
@@ -353,11 +352,17 @@ void TFrameEntDoc::SetConfirmMark() {
     btnConfirmDDDetail->setProperty("Tag", due ? 1 : 0);
 }
 
-QString TFrameEntDoc::BicMessageText(const QString& aMessage, const QString& aShown) {
+QString TFrameEntDoc::BicMissing(const QString& aDetailLink) {
+    return QStringLiteral("BIC não detetado. Clique em \"%1\" e insira o BIC correto.").arg(aDetailLink);
+}
+
+QString TFrameEntDoc::BicMessageText(const QString& aMessage, const QString& aShown, const QString& aDetailLink) {
     if (aMessage == TViewModelEntDoc::BicNotRegistered) return aShown;
-    if (aMessage == kBicEmptyOfSpec || aMessage == kBicEmptyOfLibrary) return BicMissing;
+    if (aMessage == kBicEmptyOfSpec || aMessage == kBicEmptyOfLibrary) return BicMissing(aDetailLink);
     return aMessage;
 }
+
+QString TFrameEntDoc::DetailLink() const { return FKind == TKind::Member ? DetailLinkMember : DetailLinkCompany; }
 
 void TFrameEntDoc::CheckBothFields() {
     if (!edIBAN->isEnabled()) {
@@ -414,7 +419,7 @@ void TFrameEntDoc::edIBANKeyUp() {
                 edMandateIdentification->setText(w->MandateIdentification());
             }
             if (message != TViewModelEntDoc::BicNotRegistered) {
-                const QString text = BicMessageText(message, QString());
+                const QString text = BicMessageText(message, QString(), DetailLink());
                 SetCheckText(text.isEmpty() ? IbanValid : text, text.isEmpty());
             }
             SetConfirmMark();
@@ -438,7 +443,7 @@ void TFrameEntDoc::edBICSWIFTKeyUp() {
             SetMark(edBICSWIFT, valid);
             FLastBicMessage = message;
             if (message != TViewModelEntDoc::BicNotRegistered) {
-                QString text = BicMessageText(message, QString());
+                QString text = BicMessageText(message, QString(), DetailLink());
                 // An IBAN that fails its own check says why, not that it is valid.
                 QString ibanMessage;
                 if (text.isEmpty() && !TViewModelEntDoc::IsValidIBAN(edIBAN->text(), ibanMessage)) text = ibanMessage;
@@ -474,7 +479,7 @@ void TFrameEntDoc::lblNewBicADDClick() {
             [this](const QString& aError) { MembersLayout::MessageHost(this)->ShowBaseErrorMessage(aError); });
         return;
     }
-    if (message != TViewModelEntDoc::BicNotRegistered) SetCheckText(BicMessageText(message, QString()), false);
+    if (message != TViewModelEntDoc::BicNotRegistered) SetCheckText(BicMessageText(message, QString(), DetailLink()), false);
     SetConfirmMark();
 }
 

@@ -35,7 +35,11 @@ class TFrameEntDoc : public TfrFrame, public iSearchObject, public iObserver {
 public:
     using TDirectDebitBillChange = std::function<void(int)>;
     static inline const QString IbanValid = QStringLiteral("IBAN válido. Autorização de Débito Direto criada automaticamente");
-    static inline const QString BicMissing = QStringLiteral("BIC não detetado. Clique em \"Ver detalhes\" e insira o BIC correto.");
+    // The link to the bank data, as each kind of holder reads it.
+    static inline const QString DetailLinkCompany = QStringLiteral("Ver detalhes");
+    static inline const QString DetailLinkMember = QStringLiteral("Ver/editar dados bancários");
+    // An empty BIC: the hint names the link the screen shows.
+    static QString BicMissing(const QString& aDetailLink);
     static inline const QString MailFailed = QStringLiteral("Ocorreu um erro ao agendar email");
 
     // aOverlayHost: where the two overlays go (the host editor's
@@ -56,7 +60,7 @@ public:
     TViewModelEntDocV2* ViewModel() const { return FVMEntDocV2; }
 
     // The message shown for a BIC check's message (aShown: what shows now).
-    static QString BicMessageText(const QString& aMessage, const QString& aShown);
+    static QString BicMessageText(const QString& aMessage, const QString& aShown, const QString& aDetailLink);
     // Where "Verificador de IBAN/BIC" leads (tests replace the browser).
     static void SetOpenUrl(std::function<void(const QUrl&)> aOpen);
 
@@ -104,6 +108,8 @@ protected:
     void SetBankFieldsEnabled(bool aEnabled);
     void ShowEntityValues();
     QString LastBicMessage() const { return FLastBicMessage; }
+    // The text of the link to the bank data.
+    QString DetailLink() const;
 
     TKind FKind;
     TViewModelEntDocV2* FVMEntDocV2 = nullptr;

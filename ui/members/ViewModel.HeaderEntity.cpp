@@ -29,7 +29,8 @@ namespace {
 const QString kUndo = QStringLiteral("(anular)");
 
 QString StatusText(const TNullable<qint32>& aStatus) {
-    return aStatus.IsNull() ? QStringLiteral("...") : TEnumTranslator::Translate(TMemberStatus(quint8(aStatus.Value())));
+    // No state stored is state 0.
+    return TEnumTranslator::Translate(TMemberStatus(quint8(aStatus.IsNull() ? 0 : aStatus.Value())));
 }
 
 // A person that is not a customer: its name and "ID: n".

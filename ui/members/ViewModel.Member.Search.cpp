@@ -119,10 +119,12 @@ QString TViewModelMemberSearch::StatusCell(int aMemberStatusId) {
     case 1: picture = "mstPaid"; break;
     case 3: picture = "mstStandBy"; break;
     case 4: picture = "mstCanceled"; break;
-    default: return QString();
+    default: break;
     }
-    return QStringLiteral("<IMG src=\"%1\"><z>%2</z>")
-        .arg(QLatin1String(picture), TEnumTranslator::Translate(TMemberStatus(aMemberStatusId & 0xFF)));
+    // A state without a picture still reads: "Estado" is never blank for a known state.
+    const QString text = TEnumTranslator::Translate(TMemberStatus(aMemberStatusId & 0xFF));
+    if (!picture) return text.isEmpty() ? QString() : QStringLiteral("<z>%1</z>").arg(text);
+    return QStringLiteral("<IMG src=\"%1\"><z>%2</z>").arg(QLatin1String(picture), text);
 }
 
 void TViewModelMemberSearch::ClearRows() {

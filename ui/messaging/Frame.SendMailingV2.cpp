@@ -499,11 +499,12 @@ void TFrameSendMailingV2::OpenInvalid() {
     ShowPage(pgInvalid);
     FViewModel->RefreshInvalidData();
     grdInvalid->setEnabled(FViewModel->InvalidData()->RowCount() > 0);
-    lblInvalidCount->setText(QStringLiteral("%1 contactos inválidos").arg(FViewModel->GetCountInvalidMembers()));
+    lblInvalidCount->setText(TViewModelSendMailingV2::Contacts(FViewModel->GetCountInvalidMembers(), QStringLiteral(" inválido"), QStringLiteral(" inválidos")));
 }
 
 void TFrameSendMailingV2::WriteCount() {
-    lblRecipientsCount->setText(QStringLiteral("%1 contactos selecionados").arg(FViewModel->GetCountSelectedMembers()));
+    lblRecipientsCount->setText(
+        TViewModelSendMailingV2::Contacts(FViewModel->GetCountSelectedMembers(), QStringLiteral(" selecionado"), QStringLiteral(" selecionados")));
 }
 
 void TFrameSendMailingV2::ToggleConsent() {

@@ -228,17 +228,21 @@ QString TViewModelSendMailingV2::SendCaption(int aMailingType) {
 
 QString TViewModelSendMailingV2::SelectedLine(int aMailingType, int aCount) {
     if (aMailingType == smtSms || aMailingType == smtAppNotification)
-        return QStringLiteral("<div><b>Enviar mensagem  para  %1  contactos</b>  <a href=\"edit\">(editar)</a>"
+        return QStringLiteral("<div><b>Enviar mensagem  para  %1</b>  <a href=\"edit\">(editar)</a>"
                               "  <a href=\"clipboard\">(colar códigos)</a></div>")
-            .arg(aCount);
-    return QStringLiteral("<div><b>Enviar %1  contactos</b>  <a href=\"edit\">(editar)</a>"
+            .arg(Contacts(aCount));
+    return QStringLiteral("<div><b>Enviar %1</b>  <a href=\"edit\">(editar)</a>"
                           "  <a href=\"clipboard\">(colar códigos)</a></div>")
-        .arg(aCount);
+        .arg(Contacts(aCount));
+}
+
+QString TViewModelSendMailingV2::Contacts(int aCount, const QString& aOne, const QString& aMany) {
+    return TSysMisc::CountOf(aCount, QStringLiteral("contacto") + aOne, QStringLiteral("contactos") + aMany);
 }
 
 QString TViewModelSendMailingV2::InvalidLine(int aCount) {
     if (aCount <= 0) return QString();
-    return QStringLiteral("<div>%1 contactos inválidos  <a href=\"url\">(consultar)</a></div>").arg(aCount);
+    return QStringLiteral("<div>%1  <a href=\"url\">(consultar)</a></div>").arg(Contacts(aCount, QStringLiteral(" inválido"), QStringLiteral(" inválidos")));
 }
 
 QString TViewModelSendMailingV2::ContactDesc(const QString& aContact, bool aValid) {

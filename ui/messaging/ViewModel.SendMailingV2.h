@@ -152,6 +152,8 @@ public:
     static QString SendCaption(int aMailingType);
     static QString SelectedLine(int aMailingType, int aCount);
     static QString InvalidLine(int aCount);
+    // "1 contacto", "3 contactos", with what follows the noun in each number.
+    static QString Contacts(int aCount, const QString& aOne = QString(), const QString& aMany = QString());
     static QString ContactDesc(const QString& aContact, bool aValid);
     static QString MarketingDesc(bool aConsent);
     static bool ContactValid(const QString& aContact, bool aIsCellphone);

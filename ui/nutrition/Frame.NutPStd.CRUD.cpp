@@ -26,10 +26,12 @@
 #include <QVBoxLayout>
 
 
-TFrameNutPStdCRUD::TFrameNutPStdCRUD(QWidget* aOwner, const TDBObject* aNutPStd, iDestroyFrame* aDestroyFrame)
+TFrameNutPStdCRUD::TFrameNutPStdCRUD(QWidget* aOwner, const TDBObject* aNutPStd, iDestroyFrame* aDestroyFrame,
+                                     std::function<void(const QString&)> aSetTitle)
     : TFrameNutModelEditor(aOwner, QStringLiteral("TNutPStd"), QStringLiteral("tcNutPStd"), QStringLiteral("Novo plano"),
                            aDestroyFrame),
-      FVMNutPStdCRUD(new TViewModelNutPStdCRUD(this)) {
+      FVMNutPStdCRUD(new TViewModelNutPStdCRUD(this)),
+      FSetTitle(std::move(aSetTitle)) {
     setObjectName(QStringLiteral("TFrameNutPStdCRUD"));
     FVMNutPStdCRUD->SetObserver(this);
     SetEditorTasks(FVMNutPStdCRUD->Tasks());
@@ -105,6 +107,10 @@ TFrameNutPStdCRUD::TFrameNutPStdCRUD(QWidget* aOwner, const TDBObject* aNutPStd,
     connect(lbiAddDay, &QPushButton::clicked, this, [this] { ShowLayer(lytDaysSearch); });
     connect(frmDays, &TFrameNutPDays::RemoveDayRequested, this, &TFrameNutPStdCRUD::AskRemoveDay);
     connect(FVMNutPStdCRUD, &TViewModelNutPStdCRUD::NutPStdChanged, this, &TFrameNutPStdCRUD::Rebuild);
+    connect(this, &TFrameRecordEditor::RecordLoaded, this, [this](bool aOk) {
+        if (aOk) ShowTabTitle();
+    });
+    connect(this, &TFrameRecordEditor::RecordSaved, this, [this] { ShowTabTitle(); });
     Start(aNutPStd);
 }
 
@@ -116,6 +122,12 @@ QList<QToolButton*> TFrameNutPStdCRUD::DayAddButtons() const { return lytDaysSea
 TDBObject* TFrameNutPStdCRUD::Record() const { return FVMNutPStdCRUD->NutPStd(); }
 
 QWidget* TFrameNutPStdCRUD::FirstEdit() const { return edTitle; }
+
+QString TFrameNutPStdCRUD::TabTitle(const QString& aPlanTitle) { return QStringLiteral("Plano Alimentar ") + aPlanTitle.trimmed(); }
+
+void TFrameNutPStdCRUD::ShowTabTitle() {
+    if (FSetTitle && FVMNutPStdCRUD->NutPStd()) FSetTitle(TabTitle(FVMNutPStdCRUD->NutPStd()->Title()));
+}
 
 void TFrameNutPStdCRUD::Rebuild() {
     frmDays->HideAllButAllDays();

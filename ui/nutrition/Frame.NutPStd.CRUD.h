@@ -16,6 +16,8 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 #include "Frame.MyDialog.h"
+
+#include <functional>
 class TFrameNutPDays;
 class TNutPlanPicker;
 class TFrameSearchWithButtonAndPopup;
@@ -30,7 +32,12 @@ public:
 
     // aNutPStd: a standard plan with id 0 opens a new one, another id the
     // stored one; anything else loads nothing.
-    TFrameNutPStdCRUD(QWidget* aOwner, const TDBObject* aNutPStd, iDestroyFrame* aDestroyFrame);
+    // aSetTitle names the tab after the plan once it is loaded or saved.
+    TFrameNutPStdCRUD(QWidget* aOwner, const TDBObject* aNutPStd, iDestroyFrame* aDestroyFrame,
+                      std::function<void(const QString&)> aSetTitle = {});
+    // The tab's title: "Plano Alimentar " and the plan's name, so that two
+    // open plans are told apart.
+    static QString TabTitle(const QString& aPlanTitle);
     ~TFrameNutPStdCRUD() override;
 
     TDBObject* Record() const override;
@@ -78,6 +85,8 @@ private:
     void AddMealClicked(int aIndex);
     void AskRemoveDay(int aDayWkId);
     void Rebuild();
+    void ShowTabTitle();
     TViewModelNutPStdCRUD* FVMNutPStdCRUD;
+    std::function<void(const QString&)> FSetTitle;
     QPointer<TFrameMyDialog> ffrmDeleteDayMyDialog;
 };

@@ -159,7 +159,8 @@ void TFrameSupplieCRUD::RefreshFrame() {
     FEntityRGPD->RefreshFrame(s);
     FEntDoc->RefreshFrame(s, false);
     ShowIbanCheck();
-    SetTitle(FHeaderEntity->lblCustomCod->text());
+    // A new supplier has no code to show yet: its tab reads as the opener named it.
+    SetTitle(s->Id() > 0 ? FHeaderEntity->lblCustomCod->text() : QString());
     ShowRecordMode();
 }
 

@@ -30,6 +30,8 @@ public:
     using TFrameShortcut = std::function<void(TDBObject*)>;
     static constexpr quint16 DocumentsPermission = 850;
     enum TTab { tiEntity, tiEntDoc, tiCurrAcc };
+    // The tab's caption, before the supplier's code ("ID: 12"; none while new).
+    static inline const QString Caption = QStringLiteral("Fornecedor ");
 
     // aEntity: a TSupplie, a TSupplieView or nothing; an id 0 starts a new supplier.
     TFrameSupplieCRUD(QWidget* aParent, TDBObject* aEntity, iDestroyFrame* aDestroyFrame, TFrameShortcut aFrameShortcut,

@@ -124,6 +124,7 @@ TCashListFill FillCashList(const TDBList<TAccMovView>* aList, const QString& aAc
     TCashListFill f;
     if (!aList) return f;
     f.Filled = true;
+    f.Total = CashMoney(0);
     f.Title = aPrefix + QStringLiteral("...");
     if (!aAccountDescription.isEmpty()) f.Title = aPrefix + aAccountDescription;
     const QString totalCaption = QStringLiteral("Total (%1)").arg(aCurrencyCode);

@@ -69,7 +69,7 @@ struct TCashListRow {
 struct TCashListFill {
     bool Filled = false;  // false: no list, nothing changes
     QString Title;
-    QString Total = QStringLiteral("0.00");
+    QString Total;  // the first till's total; zero, in the settings' form, when none moved
     QList<TCashListRow> Rows;
 };
 

@@ -733,7 +733,8 @@ QVariantList idList(const QList<qint64>& aIds) {
 namespace TShellOpeners {
 
 TScreenRequest SalesCRUD(TDBObject* aCustomer, bool aOpenOnCashFlow) {
-    TScreenRequest r = sale(s("Vendas a balcão "), aCustomer, false);
+    // Opened on its cash flow, the tab is named as the menu entry that opens it.
+    TScreenRequest r = sale(aOpenOnCashFlow ? s("Fluxo de Caixa") : s("Vendas a balcão "), aCustomer, false);
     r.Args.Set(QStringLiteral("OpenOnCashFlow"), aOpenOnCashFlow);
     return r;
 }

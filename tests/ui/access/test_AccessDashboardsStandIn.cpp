@@ -12,6 +12,7 @@
 #include "Dashboard.TabMakers.h"
 #include "Frame.AccReqAccesses.Absence.Dashboard.h"
 #include "Frame.AccReqAccesses.Dashboard.h"
+#include "Frame.AccReqAccesses.Details.Dashboard.h"
 #include "Frame.AccReqAccesses.TopEnteries.Details.Dashboard.h"
 #include "Frame.AccReqAccesses.WeeklyAverage.Dashboard.h"
 #include "Frame.ContactList.h"
@@ -21,8 +22,11 @@
 #include "Screen.Callbacks.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
+#include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Widgets.h"
+#include "ViewModel.AccReqAccesses.Dashboard.h"
+#include "ViewModel.AccReqAccesses.Details.Dashboard.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -459,4 +463,77 @@ TEST_F(AccessDashboardsStandIn, TheScreensRefuseBadPeriodsAndRangesAndNarrowToTh
     int inLevel = 0;
     for (int i = 0; i < weekly->ViewModel()->RowCount(); ++i) inLevel += weekly->ViewModel()->Row(i)->Level() == level ? 1 : 0;
     EXPECT_EQ(weekly->ViewModel()->GetCountSelected(), inLevel);
+}
+
+// The demo's week of entries as each login sees it: every day of the chart
+// counts the rows of the list its date opens, and each absence tile the rows
+// of its list; the reception's figures are her clubs' only.
+TEST_F(AccessDashboardsStandIn, EachLoginsChartDaysAndTilesCountTheRowsOfTheListsTheyOpen) {
+    // The demo's last day of customers' entries in a club the reception
+    // works in (the suite's own members left out).
+    SignInAs(QStringLiteral("rececao@demo.vantor"));
+    TSysConnection::GetInstance().LoadClubList();
+    QStringList permitted;
+    const qint64 lastClub = Scalar(QStringLiteral("SELECT MAX(\"Id\") FROM main.\"Club\"")).toLongLong();
+    for (qint64 id = 1; id <= lastClub; ++id)
+        if (TSysVarPermissions::HasClubsUIPermission(qint32(id))) permitted << QString::number(id);
+    ASSERT_FALSE(permitted.isEmpty());
+    const qint64 last = Scalar(QStringLiteral("SELECT MAX(r.\"CheckIn\") FROM main.\"AccReq\" r JOIN main.\"Entity\" e ON e.\"Id\" = r.\"EntityId\" "
+                                              "WHERE e.\"EntityTypeId\" = 0 AND COALESCE(e.\"TagNames\", '') NOT LIKE '%#ADT%' AND r.\"ClubId\" IN (%1)")
+                                   .arg(permitted.join(QLatin1Char(','))))
+                            .toLongLong();
+    ASSERT_GT(last, 0);
+    const TDateTime day = TDateTime::FromMs(last).DatePart();
+    TDateTime::SetClock([day] { return day.AddHours(23); });
+    for (const char* login : {"gestor@demo.vantor", "rececao@demo.vantor"}) {
+        SCOPED_TRACE(login);
+        const bool reception = QByteArray(login).startsWith("rececao");
+        SignInAs(QString::fromLatin1(login));
+        FrameworkTest::UseDemoCompanyAndClub();
+        TSysConnection::GetInstance().LoadClubList();
+        QList<TFrameFilterParams> opened, absences;
+        auto callbacks = std::make_shared<TDashboardCenterCallbacks>();
+        callbacks->ShowFrameAccReqAccessesDashboardDetail = [&opened](const TFrameFilterParams& p) { opened << p; };
+        callbacks->ShowFrameAccReqAccessesAbsence = [&absences](const TFrameFilterParams& p) { absences << p; };
+        TDashboardTabContext context;
+        auto* page = new QWidget;
+        FFrames.emplace_back(page);
+        context.Parent = page;
+        context.Host.DashboardCenter = callbacks;
+        auto* tab = dynamic_cast<TFrameDashboardCenterAccReqAccesses*>((*TDashboardTabMakers::Find(TTabsDashboardCenter::tdAccReq))(context));
+        ASSERT_TRUE(tab);
+        page->resize(1366, 768);
+        page->show();
+        // The manager every club; the reception, denied one, her own (she is offered no "Todos").
+        if (!reception) tab->ViewModel()->SetClubEnumBinding(TFrameFilterParams::AllId, QStringLiteral("Todos"));
+        tab->btnRefreshPeriod->click();
+        ASSERT_TRUE(WaitUntil([tab] { return !tab->IsLoading(); }, 20000) && WaitForTasks(20000));
+        TFrameAccReqAccessesDashboard* panel = tab->frmAccReqAccessesDashboard;
+        const int days = panel->ViewModel()->RowCount();
+        ASSERT_GT(days, 0);
+        int total = 0;
+        for (int row = 0; row < days; ++row) {
+            const int counted = panel->ViewModel()->Row(row)->TotalCheckIn();
+            total += counted;
+            opened.clear();
+            panel->grdData->ClickLink(row, QStringLiteral("CheckInLink"));
+            ASSERT_EQ(opened.size(), 1);
+            auto* list = OpenScreen<TFrameAccReqAccessesDetailsDashboard>("TFrameAccReqAccessesDetailsDashboard", TScreenHost(),
+                                                                          ArgsOf(opened.front()), QSize(1366, 768));
+            ASSERT_TRUE(list && WaitUntil([list] { return !list->ViewModel()->IsLoading(); }, 20000) && WaitForTasks(20000));
+            EXPECT_EQ(list->ViewModel()->RowCount(), counted) << panel->ViewModel()->Row(row)->CheckIn().ToQDateTime().toString().toStdString();
+        }
+        EXPECT_GT(total, 0);
+        for (AccReqDashboards::TTile kind : {AccReqDashboards::TTile::fraraAbsent7Days, AccReqDashboards::TTile::fraraAbsent14Days}) {
+            TFrameAccReqAccessesHeaderResumeDashboard* tile = tab->Tile(kind);
+            ASSERT_TRUE(tile);
+            absences.clear();
+            tile->btnMoreClick();
+            ASSERT_EQ(absences.size(), 1);
+            auto* list = OpenScreen<TFrameAccReqAccessesAbsenceDashboard>("TFrameAccReqAccessesAbsenceDashboard", TScreenHost(),
+                                                                          ArgsOf(absences.front()), QSize(1366, 768));
+            ASSERT_TRUE(Loaded(list));
+            EXPECT_EQ(QString::number(list->ViewModel()->RowCount()), tile->lblTitle()->text()) << int(kind);
+        }
+    }
 }

@@ -101,6 +101,22 @@ TEST_F(AssessmentLists, CellsAndFirstFilters) {
         EXPECT_EQ(vm.Club().Id, TSysVarSettingsVantor::GetInstance().ClubId());
         EXPECT_EQ(vm.Status().Id, 3);
         EXPECT_EQ(vm.Status().Description, QStringLiteral("A expirar"));
+        // The title names the state the load filtered by, and a trainer
+        // when one is chosen; "Todos" only when neither filters.
+        struct TTitle {
+            qint32 Status;
+            qint64 Staff;
+            const char* Title;
+        };
+        const TTitle titles[] = {{qint32(TVM::kAll), TVM::kAll, "0 Avaliações físicas - Todos"},
+                                 {3, TVM::kAll, "0 Avaliações físicas - A expirar"},
+                                 {0, 7, "0 Avaliações físicas - Sem avaliação - P - Ana"},
+                                 {qint32(TVM::kAll), 7, "0 Avaliações físicas - P - Ana"}};
+        for (const TTitle& t : titles) {
+            if (t.Staff == TVM::kAll) vm.SetStaff(TVM::kAll, QStringLiteral("Todos"));
+            else vm.SetStaff(t.Staff, QStringLiteral("P - Ana"));
+            EXPECT_EQ(vm.TitleText(t.Status), QString::fromUtf8(t.Title)) << t.Status << "/" << t.Staff;
+        }
     }
     // A trainer signed in sees their own assessments first.
     SignInAs(&TTrainer::StaticMeta, AnyTrainer(), QStringLiteral("Bruno Treinador"));
@@ -288,7 +304,9 @@ TEST_F(AssessmentLists, DeletesTheTickedRowAndSelectsTheOneAbove) {
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"FAsst\" WHERE \"Id\" = ?"), {kept}), 1);
     EXPECT_EQ(list->grdData->CurrentSourceRow(), 1);
     EXPECT_EQ(list->btnSelected->text(), QStringLiteral("(0) Selecionados"));
-    EXPECT_EQ(list->lblTitle->text(), vm->TitleText());
+    // The title names the state the list is filtered by, not the trainer's "Todos".
+    EXPECT_EQ(list->lblTitle->text(), vm->TitleText(qint32(vm->Status().Id)));
+    EXPECT_TRUE(list->lblTitle->text().endsWith(QStringLiteral(" - ") + vm->Status().Description)) << list->lblTitle->text().toStdString();
 
     // Two ticks, or the right missing: refused, nothing deleted.
     const qint64 count = Key(QStringLiteral("SELECT COUNT(*) FROM \"FAsst\""));

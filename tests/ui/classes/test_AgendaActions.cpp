@@ -238,7 +238,7 @@ TEST_F(AgendaActions, OverlapConfirmedSavesWithoutTheWarning) {
     TFrameEventCRUDV2* editor = book(QStringLiteral("Segunda"));
     auto* dialog = editor->findChild<TFrameMyDialog*>(QStringLiteral("ffrmConfirmEventMyDialog"));
     ASSERT_NE(dialog, nullptr) << InfoText(*editor).toStdString();
-    EXPECT_TRUE(dialog->MessageInfo().startsWith("Existem marcações para esse horário na agenda do "));
+    EXPECT_TRUE(dialog->MessageInfo().startsWith("Existem marcações para esse horário na agenda de ")) << dialog->MessageInfo().toStdString();
     EXPECT_TRUE(dialog->MessageInfo().endsWith("\nTem a certeza que pretende adicionar a marcação?"));
     dialog->btn1->click();
     ASSERT_TRUE(WaitForTasks());

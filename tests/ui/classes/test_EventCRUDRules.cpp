@@ -325,6 +325,10 @@ TEST(EventCRUDRules, AnswersToRefusedWrites) {
     EXPECT_EQ(ClassifySaveRefusal(repeat, false), TSaveRefusal::AskScope);
     EXPECT_EQ(ClassifySaveRefusal(overlap, true), TSaveRefusal::AskOverlap);
     EXPECT_EQ(ClassifySaveRefusal(overlap, false), TSaveRefusal::OverlapNotAllowed);
+    // The server's own form says no gender; both are an overlap.
+    const QString neutral = QStringLiteral("Existem marcações para esse horário na agenda de Helena Gestora");
+    EXPECT_EQ(ClassifySaveRefusal(neutral, true), TSaveRefusal::AskOverlap);
+    EXPECT_EQ(ClassifySaveRefusal(neutral, false), TSaveRefusal::OverlapNotAllowed);
     EXPECT_EQ(ClassifySaveRefusal(QStringLiteral("Outro erro"), true), TSaveRefusal::Inform);
     EXPECT_EQ(RefusalText(TSaveRefusal::OverlapNotAllowed, overlap), overlap + "\nUtilizador sem permissões para esta operação.");
     EXPECT_EQ(RefusalText(TSaveRefusal::AskOverlap, overlap), overlap + "\nTem a certeza que pretende adicionar a marcação?");

@@ -220,6 +220,22 @@ TEST_F(QuotaScreens, TabShowsTheFiguresAndOpensTheDetail) {
     EXPECT_FALSE(tab->Tile(1)->MainShown());
     EXPECT_EQ(unpaid->DescriptionText(), QStringLiteral("%1 Quotas Pendentes / Em dívida").arg(count));
     EXPECT_EQ(unpaid->ValueText(), QStringLiteral("%1: %2").arg(TSysVarSettingsVantor::GetInstance().CurrencyCode(), TSysMisc::FormatCurrency(debit / 100.0)));
+    // Each compact tile reads its own state's figure: what its state's list holds, the credit for paid quotas.
+    const QString currency = TSysVarSettingsVantor::GetInstance().CurrencyCode();
+    for (int state : {1, 2, 3}) {
+        TDBClientPerPay client;
+        const auto list = client.GetPerPayGroupByProduct(state, TDateTime::FromDate(FMonth.addMonths(-2)),
+                                                         TDateTime::FromDate(FMonth.addMonths(1).addDays(-1)), vm->GetMemberStatusEnumBinding(),
+                                                         int(TSysVarSettingsVantor::GetInstance().CompanyId()), vm->GetClubIdEnumBinding());
+        ASSERT_TRUE(list) << state;
+        qint64 cents = 0;
+        for (const TPerPayGroupByProductView* r : *list) cents += std::llround((state == 1 ? r->Credit() : r->Debit()) * 100);
+        TFrameDashboardCenterPerPayHeader* tile = tab->Tile(state);
+        ASSERT_TRUE(tile) << state;
+        EXPECT_EQ(tile->rcBackgroundSecondMain()->text(),
+                  QStringLiteral("%1\n%2: %3").arg(TTabVM::StateText(state, true), currency, TSysMisc::FormatCurrency(cents / 100.0)))
+            << state;
+    }
 
     unpaid->rcBackgroundMain()->btnMore()->click();
     ASSERT_EQ(FOpened.size(), 1);

@@ -28,10 +28,12 @@
 #include "Server.Sepa.h"
 #include "DB.JsonSerializer.h"
 #include "Server.Signing.h"
+#include "Sys.FormatSettings.h"
 #include "Ui.Widgets.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -424,6 +426,46 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     ASSERT_TRUE(Settled(*f));
     EXPECT_EQ(Info(*f), QStringLiteral("Foram aplicadas 0 multas. 2 já tinha(m) multa."));
     f->AutoHideDialog();
+    // A payment link asks for the rejected debit with its fine, in the
+    // amount's Portuguese form.
+    QStringList wanted;
+    for (TDebItemViewDecor* d : vm->DebItemDecorList()) {
+        Exec(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {QStringLiteral("multa%1@exemplo.pt").arg(d->CustomId()), d->CustomId()});
+        const double owed = Scalar(QStringLiteral("SELECT i.\"InstructedAmount\" + (SELECT p.\"SalePrice\" FROM \"Product\" p WHERE p.\"ProductCode\" = 'MULTADD') "
+                                                  "FROM \"DebItem\" i WHERE i.\"Id\" = ?"),
+                                   {d->Id()})
+                                .toDouble();
+        ASSERT_GT(owed, 0);
+        wanted << QStringLiteral("(%1 €)").arg(TFormatSettings::FixedText(owed, 2, TFormatSettings::PtPT()));
+        d->SetIsSelected(true);
+    }
+    const QStringList mailsBefore = QDir(Outbox()).entryList({QStringLiteral("*.eml")}, QDir::Files);
+    f->CheckPayLinkForDebItm(TCommunicationChannels::ccEmail);
+    ASSERT_TRUE(WaitUntil([&] { return !f->gplCheckPayValue->isHidden(); }, 30000));
+    for (const QString& w : wanted) EXPECT_TRUE(f->ffrmCheckPayValueMyDialog->MessageInfo().contains(w.mid(1, w.size() - 2))) << w.toStdString();
+    f->ffrmCheckPayValueMyDialog->btn1->click();
+    ASSERT_TRUE(WaitUntil([&] { return f->IsPopupOpen(TfrFrame::TBasePopup::Info); }, 30000));
+    EXPECT_EQ(Info(*f), QStringLiteral("Foram enviados 2 links de pagamento."));
+    f->AutoHideDialog();
+    QStringList asked;
+    for (const QString& name : QDir(Outbox()).entryList({QStringLiteral("*.eml")}, QDir::Files)) {
+        if (mailsBefore.contains(name)) continue;
+        QFile mail(QDir(Outbox()).filePath(name));
+        ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+        const QString body = QString::fromUtf8(mail.readAll());
+        const qsizetype from = body.indexOf(QStringLiteral(" (")), to = body.indexOf(QStringLiteral(" €)"));
+        ASSERT_TRUE(from > 0 && to > from) << body.toStdString();
+        asked << body.mid(from + 1, to + 3 - from - 1);
+        EXPECT_TRUE(body.contains(QStringLiteral(" e a multa"))) << body.toStdString();
+    }
+    asked.sort();
+    wanted.sort();
+    EXPECT_EQ(asked, wanted);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"MBPayIt\" i JOIN \"PenProd\" p ON p.\"Id\" = i.\"PenProdId\" "
+                                    "JOIN \"DebItem\" d ON d.\"CustomId\" = p.\"MemberId\" WHERE d.\"DebitId\" = ? AND d.\"ItemStateId\" = 2"),
+                     {id})
+                  .toInt(),
+              2);
     const qint64 lost = vm->DebItemDecorList().at(0)->CustomId();
     for (TDebItemViewDecor* d : vm->DebItemDecorList()) d->SetIsSelected(d->CustomId() == lost);
     f->btnDebItemOpt->click();

@@ -193,6 +193,15 @@ TEST(FilesArchivesRules, SalesMapPeriodsSummaryAndLinks) {
     };
     for (const auto& p : periods) EXPECT_EQ(TVM::LoadRefusal(p.Begin, p.End), p.Refusal) << p.Begin.Date().toString().toStdString();
 
+    // Every column, the day it groups by included, has its caption.
+    {
+        TVM vm;
+        const int columns = vm.Rows()->columnCount();
+        ASSERT_GT(columns, 0);
+        for (int c = 0; c < columns; ++c)
+            EXPECT_FALSE(vm.Rows()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed().isEmpty()) << c;
+    }
+
     // Cents half to even, then summed; a cancelled document counts nowhere.
     std::vector<std::unique_ptr<TInvoice>> rows;
     QList<TDBObject*> list;

@@ -394,7 +394,9 @@ TEST_F(BillingFlows, IbanOfASeededBankFillsBicAndMandateAndIsSaved) {
     QTest::keyClick(pay->edIBAN, Qt::Key_End);
     QTest::keyClick(pay->edIBAN, Qt::Key_Space);
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(pay->lblCheck->property("Message").toString(), TFrameEntDoc::BicMissing);
+    // The hint names the link the section shows.
+    EXPECT_EQ(pay->lblCheck->property("Message").toString(), TFrameEntDoc::BicMissing(TFrameEntDoc::DetailLinkMember));
+    EXPECT_TRUE(pay->lblOpenDDDetail->text().contains(TFrameEntDoc::DetailLinkMember.toHtmlEscaped()));
     EXPECT_EQ(pay->edBICSWIFT->property("Tag").toInt(), 0);
     EXPECT_FALSE(pay->HasValidPaymentInfo());
 

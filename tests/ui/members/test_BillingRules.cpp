@@ -111,19 +111,24 @@ TEST(BillingRules, CompaniesHaveNoPayer) {
 
 TEST(BillingRules, BicMessageRule) {
     const QString shown = QStringLiteral("IBAN válido. Autorização de Débito Direto criada automaticamente");
+    // The hint names the link its screen shows: a member's, a company's.
+    const QString member = QStringLiteral("BIC não detetado. Clique em \"Ver/editar dados bancários\" e insira o BIC correto.");
+    const QString company = QStringLiteral("BIC não detetado. Clique em \"Ver detalhes\" e insira o BIC correto.");
     struct TCase {
         QString Message;
+        QString Link;
         QString Expected;
     };
     const TCase cases[] = {
-        {TViewModelEntDoc::BicNotRegistered, shown},  // the text shown stays
-        {QStringLiteral("BIC - Não pode ser vazio."), TFrameEntDoc::BicMissing},
-        {QStringLiteral("O BIC está vazio."), TFrameEntDoc::BicMissing},
-        {TViewModelEntDoc::BicCountryDiffers, TViewModelEntDoc::BicCountryDiffers},
-        {QString(), QString()},
+        {TViewModelEntDoc::BicNotRegistered, TFrameEntDoc::DetailLinkMember, shown},  // the text shown stays
+        {QStringLiteral("BIC - Não pode ser vazio."), TFrameEntDoc::DetailLinkMember, member},
+        {QStringLiteral("O BIC está vazio."), TFrameEntDoc::DetailLinkMember, member},
+        {QStringLiteral("BIC - Não pode ser vazio."), TFrameEntDoc::DetailLinkCompany, company},
+        {TViewModelEntDoc::BicCountryDiffers, TFrameEntDoc::DetailLinkCompany, TViewModelEntDoc::BicCountryDiffers},
+        {QString(), TFrameEntDoc::DetailLinkMember, QString()},
     };
-    for (const TCase& c : cases) EXPECT_EQ(TFrameEntDoc::BicMessageText(c.Message, shown), c.Expected) << c.Message.toStdString();
-    EXPECT_EQ(TFrameEntDoc::BicMissing, QStringLiteral("BIC não detetado. Clique em \"Ver detalhes\" e insira o BIC correto."));
+    for (const TCase& c : cases)
+        EXPECT_EQ(TFrameEntDoc::BicMessageText(c.Message, shown, c.Link), c.Expected) << c.Message.toStdString() << " / " << c.Link.toStdString();
 }
 
 TEST(BillingRules, GroupTakeoverAndNewMemberRefusals) {

@@ -141,6 +141,25 @@ TEST(HeaderTexts, ScheduledChanges) {
     }
 }
 
+// A member who never enrolled reads so on the status button, with a state
+// of 0 stored or none at all.
+TEST(HeaderTexts, AMemberOfNoStateReadsAsNotEnrolled) {
+    TViewModelHeaderEntity vm;
+    const struct {
+        const char* Name;
+        TNullable<qint32> Status;
+        const char* Text;
+    } cases[] = {{"state 0", TNullable<qint32>(0), "Sem inscrição"}, {"no state", TNullable<qint32>(), "Sem inscrição"},
+                 {"active", TNullable<qint32>(1), "Ativo"}};
+    for (const auto& c : cases) {
+        TSample s(1);
+        s.Member.SetMemberStatusId(c.Status);
+        TEntityForBinding& e = Fill(vm, &s.Member);
+        EXPECT_EQ(e.MemberStatus(), QString::fromUtf8(c.Text)) << c.Name;
+        EXPECT_EQ(e.FutureMemberStatus(), QString::fromUtf8(c.Text)) << c.Name;
+    }
+}
+
 TEST(HeaderTexts, DetailLineAndOtherRecords) {
     TViewModelHeaderEntity vm(nullptr, THeaderDetailType::AgeAndGender);
     TSample s(1);

@@ -111,7 +111,7 @@ TEST(MemberSearchRows, TheLinkColourIsTheSettingAsStored) {
     settings.SetGridLinkColor(saved);
 }
 
-TEST(MemberSearchRows, StatusCellsShowThreeStatesOnly) {
+TEST(MemberSearchRows, StatusCellsShowThreePicturesAndEveryKnownState) {
     const struct {
         int Status;
         QString Expected;
@@ -120,9 +120,10 @@ TEST(MemberSearchRows, StatusCellsShowThreeStatesOnly) {
         {3, QStringLiteral("<IMG src=\"mstStandBy\"><z>Suspenso</z>")},
         {4, QStringLiteral("<IMG src=\"mstCanceled\"><z>Cancelado</z>")},
         {0x104, QStringLiteral("<IMG src=\"mstCanceled\"><z>Cancelado</z>")},  // the low byte counts
-        {0, QString()},
-        {2, QString()},
-        {99, QString()},
+        {0, QStringLiteral("<z>Sem inscrição</z>")},
+        {2, QStringLiteral("<z>Pendente</z>")},
+        {99, QStringLiteral("<z>Funcionário</z>")},
+        {5, QString()},
     };
     for (const auto& c : cases) EXPECT_EQ(TViewModelMemberSearch::StatusCell(c.Status), c.Expected) << c.Status;
 }

@@ -144,8 +144,16 @@ TEST(SendMailingV2Rules, TextsLimitsAndCredits) {
     EXPECT_EQ(SendVM::TitleOf(3), QStringLiteral("Enviar Notificação (APP)"));
     EXPECT_EQ(SendVM::TitleOf(6), QStringLiteral("Exportar contactos (Marketing)"));
     EXPECT_EQ(SendVM::SendCaption(7), QStringLiteral("Enviar contactos"));
-    EXPECT_TRUE(SendVM::SelectedLine(1, 4).startsWith(QStringLiteral("<div><b>Enviar mensagem  para  4  contactos</b>  <a href=\"edit\">(editar)</a>")));
-    EXPECT_TRUE(SendVM::SelectedLine(6, 4).startsWith(QStringLiteral("<div><b>Enviar 4  contactos</b>  <a href=\"edit\">(editar)</a>")));
+    EXPECT_TRUE(SendVM::SelectedLine(1, 4).startsWith(QStringLiteral("<div><b>Enviar mensagem  para  4 contactos</b>  <a href=\"edit\">(editar)</a>")));
+    EXPECT_TRUE(SendVM::SelectedLine(6, 4).startsWith(QStringLiteral("<div><b>Enviar 4 contactos</b>  <a href=\"edit\">(editar)</a>")));
+    // One contact reads in the singular, none and many in the plural.
+    const std::pair<int, const char*> counts[] = {{0, "0 contactos"}, {1, "1 contacto"}, {2, "2 contactos"}};
+    for (const auto& [count, text] : counts) {
+        EXPECT_TRUE(SendVM::SelectedLine(1, count).contains(QStringLiteral("para  %1</b>").arg(QString::fromUtf8(text)))) << count;
+        EXPECT_EQ(SendVM::Contacts(count, QStringLiteral(" selecionado"), QStringLiteral(" selecionados")),
+                  QString::fromUtf8(text) + (count == 1 ? QStringLiteral(" selecionado") : QStringLiteral(" selecionados")));
+    }
+    EXPECT_EQ(SendVM::InvalidLine(1), QStringLiteral("<div>1 contacto inválido  <a href=\"url\">(consultar)</a></div>"));
     EXPECT_EQ(SendVM::InvalidLine(0), QString());
     EXPECT_EQ(SendVM::InvalidLine(2), QStringLiteral("<div>2 contactos inválidos  <a href=\"url\">(consultar)</a></div>"));
     EXPECT_EQ(SendVM::MessageText(1, QString(600, u'a')).size(), 512);
@@ -297,8 +305,8 @@ TEST_F(SendMailingV2, SmsPanelWaitsForTheBalanceAndSchedulesTheSelection) {
     EXPECT_EQ(Child<QPushButton>(panel, "lblBalanceAvailable")->text(), QStringLiteral("Créditos: 500"));
     EXPECT_TRUE(send->isEnabled());
     EXPECT_EQ(message->toPlainText(), QStringLiteral("Ola")) << "SMS-safe as typed";
-    EXPECT_TRUE(Child<QLabel>(panel, "lblSelected")->text().contains(QStringLiteral("para  2  contactos")));
-    EXPECT_TRUE(Child<QLabel>(panel, "lblInvalid")->text().contains(QStringLiteral("1 contactos inválidos")));
+    EXPECT_TRUE(Child<QLabel>(panel, "lblSelected")->text().contains(QStringLiteral("para  2 contactos")));
+    EXPECT_TRUE(Child<QLabel>(panel, "lblInvalid")->text().contains(QStringLiteral("1 contacto inválido")));
     auto* templates = Child<QListWidget>(panel, "lstTemplates");
     ASSERT_EQ(templates->count(), Count(QStringLiteral("SELECT COUNT(*) FROM \"TeSms\" t JOIN \"Templat\" b ON b.\"Id\" = t.\"Id\" "
                                                       "WHERE t.\"UsedByTrigger\" = 0 AND b.\"Enabled\" <> 0")))
@@ -336,7 +344,7 @@ TEST_F(SendMailingV2, SmsPanelWaitsForTheBalanceAndSchedulesTheSelection) {
     consent->click();
     EXPECT_TRUE(consent->isChecked());
     EXPECT_EQ(panel->ViewModel()->GetCountSelectedMembers(), 1);
-    EXPECT_EQ(Child<QLabel>(panel, "lblRecipientsCount")->text(), QStringLiteral("1 contactos selecionados"));
+    EXPECT_EQ(Child<QLabel>(panel, "lblRecipientsCount")->text(), QStringLiteral("1 contacto selecionado"));
     consent->click();
     EXPECT_FALSE(consent->isChecked());
     EXPECT_EQ(panel->ViewModel()->GetCountSelectedMembers(), 2);

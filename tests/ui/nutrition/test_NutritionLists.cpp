@@ -291,7 +291,9 @@ TEST_F(NutritionLists, AMealPlanDeletedKeepsTheListsOwnTitle) {
     emit list->grdData->CheckChanged();
     ASSERT_TRUE(ConfirmDelete(*list));
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"NutPMbr\" WHERE \"Id\" = ?"), {gone}), 0);
-    EXPECT_EQ(list->lblTitle->text(), vm->TitleAfterDelete());
+    // It names the state it is filtered by, as a load does.
+    EXPECT_EQ(list->lblTitle->text(), vm->TitleAfterDelete(qint32(vm->Status().Id)));
+    EXPECT_TRUE(list->lblTitle->text().endsWith(QStringLiteral(" - ") + vm->Status().Description)) << list->lblTitle->text().toStdString();
     EXPECT_TRUE(list->lblTitle->text().contains(QStringLiteral("Planos nuticionais")));
     if (list->grdData->HasDataRows()) {
         list->grdData->ClickLink(0, QStringLiteral("IdLink"));

@@ -45,6 +45,7 @@ protected:
         EXPECT_NE(entry, nullptr);
         if (!entry) return nullptr;
         TScreenHost host;
+        host.SetTitle = [this](const QString& aTitle) { FTitles << aTitle; };
         TScreenArgs args;
         args.SetRecord(aRecord);
         std::unique_ptr<TFrameNutPStdCRUD> f(dynamic_cast<TFrameNutPStdCRUD*>(entry->Make(host, args)));
@@ -54,6 +55,8 @@ protected:
         EXPECT_TRUE(WaitForTasks());
         return f;
     }
+    // The titles the editor gave its tab, in order.
+    QStringList FTitles;
     static QStringList RowNames(const TFrameNutPStdCRUD& f, int aDay) {
         QStringList out;
         for (const TFrameNutMeal* row : f.Days()->Rows(aDay)) out << row->lblNutMTypIdDescription->text();
@@ -159,6 +162,9 @@ TEST_F(NutritionPlansStdEditor, MealsPlacedByTimeAndRowsRebuiltAfterTheSave) {
     auto f = Open(&stored);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->edTitle->text(), QStringLiteral("Só almoço"));
+    // Its tab is named after the plan: two open plans are told apart.
+    ASSERT_FALSE(FTitles.isEmpty());
+    EXPECT_EQ(FTitles.last(), QStringLiteral("Plano Alimentar Só almoço"));
     EXPECT_EQ(VisibleDays(*f), (QList<int>{0, 2})) << "\"Todos os dias\" shows, empty";
     EXPECT_TRUE(f->Days()->Rows(0).isEmpty());
     EXPECT_FALSE(f->frmMenuOptions->btnSave->isEnabled());
@@ -186,6 +192,7 @@ TEST_F(NutritionPlansStdEditor, MealsPlacedByTimeAndRowsRebuiltAfterTheSave) {
     f->frmMenuOptions->btnSave->click();
     ASSERT_TRUE(WaitUntil([&] { return saved.count() == 1; }));
     ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(FTitles.last(), QStringLiteral("Plano Alimentar Só almoço"));
     const QList<TFrameNutMeal*> rows = f->Days()->Rows(2);
     ASSERT_EQ(rows.size(), 3);
     for (const TFrameNutMeal* row : rows) EXPECT_GT(row->ViewModel()->NutMeal()->Id(), 0) << "a stored meal, not one of before";

@@ -528,9 +528,15 @@ TEST_F(PurchasesStandIn, ANewSupplierIsSavedThroughTheWizardAndAnnouncedToTheLis
     auto& spy = Listen();
     TSupplie fresh;
     fresh.SetId(0);
-    auto* f = Open<TFrameSupplieCRUD>("TFrameSupplieCRUD", &fresh);
+    QStringList titles;
+    TScreenHost host;
+    host.SetTitle = [&titles](const QString& aTitle) { titles << aTitle; };
+    auto* f = Open<TFrameSupplieCRUD>("TFrameSupplieCRUD", &fresh, host);
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->IsWizard());
+    // A new supplier's tab reads as the opener names it, with no code of "ID: 0".
+    ASSERT_FALSE(titles.isEmpty());
+    EXPECT_EQ(titles.last(), QStringLiteral("Fornecedor "));
     EXPECT_FALSE(f->tcSupplie()->isTabVisible(TFrameSupplieCRUD::tiCurrAcc));
     TSupplie* s = f->ViewModel()->Supplie();
     ASSERT_TRUE(s);
@@ -543,6 +549,7 @@ TEST_F(PurchasesStandIn, ANewSupplierIsSavedThroughTheWizardAndAnnouncedToTheLis
     ASSERT_TRUE(WaitForTasks());
     ASSERT_GT(f->SupplieId(), 0) << Popup(f).toStdString();
     EXPECT_FALSE(f->IsWizard());
+    EXPECT_EQ(titles.last(), QStringLiteral("Fornecedor ID: %1").arg(f->SupplieId()));
     EXPECT_TRUE(f->tcSupplie()->isTabVisible(TFrameSupplieCRUD::tiCurrAcc));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"IBAN\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {f->SupplieId()}).toString(),
               QStringLiteral("PT50000201231234567890154"));

@@ -199,6 +199,8 @@ TEST(CashDeskList, NoListChangesNothingAndAnEmptyOneKeepsTheTillsName) {
     EXPECT_TRUE(f.Filled);
     EXPECT_EQ(f.Title, QStringLiteral("Resumo - Caixa Norte"));
     EXPECT_TRUE(f.Rows.isEmpty());
+    // Nothing moved: a zero as the settings write it.
+    EXPECT_EQ(f.Total, QStringLiteral("0,00"));
 }
 
 // ---------------------------------------------------------------- the stand-in
@@ -373,6 +375,26 @@ TEST_F(CashDeskStandIn, AUserWithoutTheHistoryPermissionSeesOnlyItsOwn) {
     };
     const QStringList both = usersOf(1);
     ASSERT_EQ(both.size(), 2) << both.join(',').toStdString();
+    // Each user is named by its person, not by its login, in the summary and in the detail.
+    {
+        TDBClientAccMov client;
+        const auto list = client.GetAccMovViewSummary(seedDay, seedDay, -9999999, -9999999, 0, -9999999, 1);
+        ASSERT_TRUE(list);
+        int named = 0;
+        for (const TAccMovView* e : *list)
+            for (const TAccMovUserView* u : e->AccMovUserViewList()) {
+                const QString person = Scalar(QStringLiteral("SELECT e.\"Name\" FROM main.\"UserX\" u JOIN main.\"Entity\" e ON e.\"Id\" = u.\"EntityId\" "
+                                                             "WHERE u.\"Id\" = ?"),
+                                              {u->UserXId()})
+                                           .toString();
+                const QString login = Scalar(QStringLiteral("SELECT \"UserName\" FROM main.\"UserX\" WHERE \"Id\" = ?"), {u->UserXId()}).toString();
+                ASSERT_FALSE(person.isEmpty()) << login.toStdString();
+                EXPECT_EQ(u->UserXName(), person) << login.toStdString();
+                EXPECT_NE(u->UserXName(), login);
+                ++named;
+            }
+        EXPECT_EQ(named, 2);
+    }
     EXPECT_EQ(usersOf(0).size(), 1) << "without asking for all: the manager's own";
 
     SignInAs(QStringLiteral("comercial@demo.vantor"));

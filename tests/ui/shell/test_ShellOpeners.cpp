@@ -95,6 +95,8 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
         {"new member", menu("lbiNewMember"), 51, QStringLiteral("TFrameMemberCRUD"), QStringLiteral("Cliente "), 2, 2},
         {"Nova Venda", menu("lbiSalesShort"), 500, QStringLiteral("TFrameSalesCRUD"), QStringLiteral("Vendas a balcão "), 2, 2,
          {QStringLiteral("OpenOnCashFlow: não")}},
+        {"Fluxo de Caixa", menu("lbiSalesAccMov"), 500, QStringLiteral("TFrameSalesCRUD"), QStringLiteral("Fluxo de Caixa"), 2, 2,
+         {QStringLiteral("OpenOnCashFlow: sim")}},
         {"quota sale", open(TShellOpeners::SalesCRUDForQuotas(&member, {7, 8}, period.StartDate, period.StartDate)), 500,
          QStringLiteral("TFrameSalesCRUD"), QStringLiteral("Vendas a balcão"), 2, 2,
          {QStringLiteral("Customer: 41"), QStringLiteral("QuotaIds: 7, 8")}},

@@ -20,6 +20,10 @@
 #include "ViewModel.Member.CRUD.h"
 
 #include <QLabel>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+
 
 #include <gtest/gtest.h>
 
@@ -382,3 +386,30 @@ TEST(ShellWorkspaceTabs, CrowdedTabsKeepTheirCaptionsWhole) {
 }
 
 }  // namespace
+
+// The till as the menu opens it (a new sale, and its cash flow on a day
+// that may have no movement yet): every figure it shows at first has the
+// settings' decimal comma.
+TEST_F(ShellWorkspace, TheTillsFirstViewsWriteNumbersWithADecimalComma) {
+    FWindow->resize(1366, 768);
+    FWindow->show();
+    const QRegularExpression pointNumber(QStringLiteral("\\d\\.\\d"));
+    for (const char* entry : {"lbiSalesShort", "lbiSalesAccMov"}) {
+        SCOPED_TRACE(entry);
+        Menu(QString::fromLatin1(entry));
+        TfrFrame* sale = Tabs().ContainerAt(Tabs().count() - 1)->Frame();
+        ASSERT_TRUE(ShellTest::WaitFor([&] { return !sale->IsLoadingData(); }, 20000));
+        ASSERT_TRUE(ShellTest::Settle());
+        int figures = 0;
+        for (QWidget* w : sale->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(sale)) continue;
+            QString t;
+            if (auto* l = qobject_cast<QLabel*>(w)) t = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w)) t = b->text();
+            else if (auto* sb = qobject_cast<QAbstractSpinBox*>(w)) t = sb->text();
+            if (t.contains(QRegularExpression(QStringLiteral("\\d,\\d")))) ++figures;
+            EXPECT_FALSE(t.contains(pointNumber)) << w->objectName().toStdString() << ": " << t.toStdString();
+        }
+        EXPECT_GT(figures, 0) << "the total shows";
+    }
+}

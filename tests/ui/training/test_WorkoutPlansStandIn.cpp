@@ -385,7 +385,9 @@ TEST_F(WorkoutPlansStandIn, ListFrameDeletesTheTickedRowNotTheCurrentOne) {
     ASSERT_TRUE(WaitForTasks());
     auto* vm = list->ViewModel();
     ASSERT_EQ(vm->Rows().size(), 2);
-    EXPECT_EQ(list->lblTitle->text(), vm->TitleText());
+    // The title names the state the list is filtered by, not the trainer's "Todos".
+    EXPECT_EQ(list->lblTitle->text(), vm->TitleText(qint32(vm->Status().Id)));
+    EXPECT_TRUE(list->lblTitle->text().endsWith(QStringLiteral(" - ") + vm->Status().Description)) << list->lblTitle->text().toStdString();
     EXPECT_FALSE(list->btnSelected->isEnabled());
     // The current row is the first; the tick goes on the second.
     list->grdData->SelectSourceRow(0);

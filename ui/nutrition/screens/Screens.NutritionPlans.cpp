@@ -12,5 +12,5 @@ VANTOR_SCREEN(
 
 VANTOR_SCREEN(
     QStringLiteral("TFrameNutPStdCRUD"),
-    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* { return new TFrameNutPStdCRUD(h.Container, a.Record(), h.DestroyFrame); },
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* { return new TFrameNutPStdCRUD(h.Container, a.Record(), h.DestroyFrame, h.SetTitle); },
     {}, {}, [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameNutPStdCRUD&>(f).RecordId(); })

@@ -75,7 +75,10 @@ VANTOR_SCREEN(
 VANTOR_SCREEN(
     QStringLiteral("TFrameSupplieCRUD"),
     [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
-        return new TFrameSupplieCRUD(h.Container, a.Record(), h.DestroyFrame, h.FrameShortcut, h.SetTitle);
+        auto setTitle = h.SetTitle;
+        return new TFrameSupplieCRUD(h.Container, a.Record(), h.DestroyFrame, h.FrameShortcut, [setTitle](const QString& aText) {
+            if (setTitle) setTitle(TFrameSupplieCRUD::Caption + aText);
+        });
     },
     {}, {}, [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameSupplieCRUD&>(f).SupplieId(); })
 
