@@ -11,7 +11,7 @@ namespace {
 
 using namespace ServerTest;
 
-constexpr const char* kGateway = "porta@demo.vantor";
+constexpr const char* kDoorGateway = "porta@demo.vantor";
 
 class ServerDoorPassages : public TServerFixture {};
 
@@ -39,7 +39,7 @@ TEST_F(ServerDoorPassages, ARefusedPassageIsNoEntry) {
     ASSERT_TRUE(agrees());
 
     TRawHttp gateway(Server().Port());
-    ASSERT_TRUE(gateway.SignIn(QString::fromLatin1(kGateway), TModuleId::SrcAPI));
+    ASSERT_TRUE(gateway.SignIn(QString::fromLatin1(kDoorGateway), TModuleId::SrcAPI));
     const QByteArray path = "TSMAccReq/GetAccess/" + card.toPercentEncoding() + "/";
     struct TCase {
         const char* What;

@@ -13,8 +13,8 @@ namespace {
 
 using namespace ServerTest;
 
-constexpr const char* kCleaner = "limpeza@demo.vantor";    // every screen denied by her role
-constexpr const char* kReception = "rececao@demo.vantor";  // club 2 denied
+constexpr const char* kListsCleaner = "limpeza@demo.vantor";    // every screen denied by her role
+constexpr const char* kListsReception = "rececao@demo.vantor";  // club 2 denied
 
 // The server's log lines (its warnings) while alive.
 class TLogCapture {
@@ -55,12 +55,12 @@ class ServerStoredRightsLists : public TServerFixture {
 protected:
     void SetUp() override {
         TServerFixture::SetUp();
-        FScreens = Stored("DeniedRolesUI", kCleaner);
-        FClubs = Stored("DeniedClubsUI", kReception);
+        FScreens = Stored("DeniedRolesUI", kListsCleaner);
+        FClubs = Stored("DeniedClubsUI", kListsReception);
     }
     void TearDown() override {
-        Store("DeniedRolesUI", kCleaner, FScreens);
-        Store("DeniedClubsUI", kReception, FClubs);
+        Store("DeniedRolesUI", kListsCleaner, FScreens);
+        Store("DeniedClubsUI", kListsReception, FClubs);
         TServerFixture::TearDown();
     }
     static QVariant Stored(const char* aColumn, const char* aLogin) {
@@ -95,8 +95,8 @@ TEST_F(ServerStoredRightsLists, AScreenListThatCannotBeReadDeniesEveryScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Stored);
-        Store("DeniedRolesUI", kCleaner, QString::fromUtf8(c.Stored));
-        const auto cleaner = PermissionsTest::Session(kCleaner);
+        Store("DeniedRolesUI", kListsCleaner, QString::fromUtf8(c.Stored));
+        const auto cleaner = PermissionsTest::Session(kListsCleaner);
         // The members' list answers the rows she reads (none when closed), the archive 403.
         const THttpAnswer members = cleaner->Call("GET", reads[0]);
         EXPECT_EQ(members.Status == 200 && members.Body.contains("\"FId\""), c.Opens) << members.Body.left(200).constData();
@@ -129,9 +129,9 @@ TEST_F(ServerStoredRightsLists, AClubListThatCannotBeReadDeniesEveryClub) {
     TLogCapture log;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Stored.toStdString());
-        Store("DeniedClubsUI", kReception, c.Stored);
+        Store("DeniedClubsUI", kListsReception, c.Stored);
         for (int round = 0; round < 2; ++round) {
-            const auto reception = PermissionsTest::Session(kReception);
+            const auto reception = PermissionsTest::Session(kListsReception);
             EXPECT_EQ(reception->Call("GET", ours).Status, c.Ours);
             EXPECT_EQ(reception->Call("GET", theirs).Status, c.Theirs);
         }

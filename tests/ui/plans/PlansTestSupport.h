@@ -142,8 +142,10 @@ inline QString PopupText(const TfrFrame& aFrame, TfrFrame::TBasePopup aPopup) {
 }
 
 // The visible question of a frame with that title; none when there is none.
+// Searched in the frame's window: a question too large for the part of the
+// frame in sight opens over the nearest widget around it that holds it.
 inline TFrameMyDialog* Question(const QWidget& aFrame, const QString& aTitle) {
-    for (TFrameMyDialog* d : aFrame.findChildren<TFrameMyDialog*>())
+    for (TFrameMyDialog* d : aFrame.window()->findChildren<TFrameMyDialog*>())
         if (d->isVisible() && d->Title() == aTitle) return d;
     return nullptr;
 }
