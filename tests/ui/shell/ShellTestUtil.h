@@ -6,6 +6,7 @@
 
 #include "DataClientStandIn.h"
 #include "Frame.LoginV2.h"
+#include "Frame.Member.CRUD.h"
 #include "Rest.Connection.h"
 #include "Server.Options.h"
 #include "Server.Service.h"
@@ -46,6 +47,29 @@ inline bool Settle() {
         QCoreApplication::processEvents();
         return TTaskRunner::Outstanding() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0;
     });
+}
+
+// A menu entry clicked in the main window: the screen it made active.
+template <class T>
+T* OpenFromMenu(TViewMainR7XOffice& aWindow, const char* aEntry) {
+    aWindow.MenuEntryClick(QString::fromLatin1(aEntry));
+    EXPECT_TRUE(Settle());
+    auto* screen = qobject_cast<T*>(aWindow.ActiveFrame());
+    EXPECT_NE(screen, nullptr) << aEntry;
+    return screen;
+}
+
+// The member's editor in a tab of the main window, loaded.
+inline TFrameMemberCRUD* OpenMember(TViewMainR7XOffice& aWindow, qint64 aMember) {
+    TMember record;
+    record.SetId(aMember);
+    aWindow.OpenRecord(&record, false);
+    auto* editor = qobject_cast<TFrameMemberCRUD*>(aWindow.ActiveFrame());
+    EXPECT_NE(editor, nullptr);
+    if (!editor) return nullptr;
+    EXPECT_TRUE(WaitFor([editor] { return !editor->IsLoadingData(); }) && Settle());
+    EXPECT_EQ(editor->MemberId(), aMember);
+    return editor;
 }
 
 // The login page's user and password typed, then "ENTRAR", its posts back.

@@ -64,11 +64,7 @@ protected:
 
     template <class T>
     T* OpenFromMenu(const char* aEntry) {
-        FWindow->MenuEntryClick(QString::fromLatin1(aEntry));
-        EXPECT_TRUE(Settled());
-        auto* screen = qobject_cast<T*>(FWindow->ActiveFrame());
-        EXPECT_NE(screen, nullptr) << aEntry;
-        return screen;
+        return ShellTest::OpenFromMenu<T>(*FWindow, aEntry);
     }
     TfrFrame* OpenFromTopBar(const char* aButton) {
         auto* b = FWindow->findChild<QAbstractButton*>(QString::fromLatin1(aButton));
@@ -79,16 +75,7 @@ protected:
         return FWindow->ActiveFrame();
     }
     // The member's editor in a tab, loaded.
-    TFrameMemberCRUD* OpenMember(qint64 aMember) {
-        TMember record;
-        record.SetId(aMember);
-        FWindow->OpenRecord(&record, false);
-        auto* editor = qobject_cast<TFrameMemberCRUD*>(FWindow->ActiveFrame());
-        EXPECT_NE(editor, nullptr);
-        if (!editor) return nullptr;
-        EXPECT_TRUE(WaitUntil([editor] { return !editor->IsLoadingData(); }) && Settled());
-        return editor;
-    }
+    TFrameMemberCRUD* OpenMember(qint64 aMember) { return ShellTest::OpenMember(*FWindow, aMember); }
     static qint64 DemoMember() {
         return Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00004'")).toLongLong();
     }

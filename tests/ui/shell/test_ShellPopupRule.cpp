@@ -75,11 +75,7 @@ protected:
 
     template <class T>
     T* OpenFromMenu(const char* aEntry) {
-        FWindow->MenuEntryClick(QString::fromLatin1(aEntry));
-        EXPECT_TRUE(Settled());
-        auto* screen = qobject_cast<T*>(FWindow->ActiveFrame());
-        EXPECT_NE(screen, nullptr) << aEntry;
-        return screen;
+        return ShellTest::OpenFromMenu<T>(*FWindow, aEntry);
     }
     // A screen as the program builds it, in a window of its own at the program's size.
     template <class T>

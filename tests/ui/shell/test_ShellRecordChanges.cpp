@@ -159,17 +159,7 @@ protected:
     }
 
     // The member's editor in a tab of the main window, loaded.
-    TFrameMemberCRUD* OpenMember(qint64 aMember) {
-        TMember record;
-        record.SetId(aMember);
-        FWindow->OpenRecord(&record, false);
-        auto* editor = qobject_cast<TFrameMemberCRUD*>(FWindow->ActiveFrame());
-        EXPECT_NE(editor, nullptr);
-        if (!editor) return nullptr;
-        EXPECT_TRUE(WaitUntil([editor] { return !editor->IsLoadingData(); }) && Settled());
-        EXPECT_EQ(editor->MemberId(), aMember);
-        return editor;
-    }
+    TFrameMemberCRUD* OpenMember(qint64 aMember) { return ShellTest::OpenMember(*FWindow, aMember); }
     static TFramePerpayV2* QuotasOf(TFrameMemberCRUD& aEditor) {
         auto* quotas = dynamic_cast<TFramePerpayV2*>(aEditor.SubFrame(TFrameMemberCRUD::sfPerPay));
         EXPECT_NE(quotas, nullptr) << "the plans area's quota planner";
