@@ -236,20 +236,21 @@ QList<TTaken> Taken(TServerStore& aStore, const QList<TClass>& aClasses) {
                                            .arg(schedules.join(QLatin1Char(','))));
         while (q.Next()) enrolments[q.Int(0)] << TEnrolment{q.Int(1), q.Int(2), TDateTime::FromMs(q.Int(3)).DatePart().Ms()};
     }
-    // The day's bookings: the live ones count, a member once however many
+    // The day's bookings: the live ones count (a refused attempt takes
+    // no place), a member once however many
     // she holds (each guest is a person of its own); any booking of a
     // member, even a cancelled one, stands in for the place the group holds.
     QHash<qint64, int> booked;
     QSet<QPair<qint64, qint64>> hasBooking;  // daily class, member
     QSet<QPair<qint64, qint64>> counted;     // daily class, member with a live booking
     if (!dailies.isEmpty()) {
-        TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"DaiClaId\", \"EntityId\", \"Canceled\", COALESCE(\"GuestName\", '') FROM \"DaiClaP\" "
-                                                      "WHERE \"DaiClaId\" IN (%1)")
-                                           .arg(dailies.join(QLatin1Char(','))));
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT p.\"DaiClaId\", p.\"EntityId\", CASE WHEN %1 THEN 1 ELSE 0 END, "
+                                                      "COALESCE(p.\"GuestName\", '') FROM \"DaiClaP\" p WHERE p.\"DaiClaId\" IN (%2)")
+                                           .arg(QLatin1String(kLiveBooking), dailies.join(QLatin1Char(','))));
         while (q.Next()) {
             const bool guest = !q.Value(3).toString().isEmpty();
             const QPair<qint64, qint64> who{q.Int(0), q.Int(1)};
-            if (q.Int(2) == 0 && (guest || !counted.contains(who))) {
+            if (q.Int(2) != 0 && (guest || !counted.contains(who))) {
                 ++booked[q.Int(0)];
                 if (!guest) counted.insert(who);
             }
@@ -272,6 +273,37 @@ QList<TTaken> Taken(TServerStore& aStore, const QList<TClass>& aClasses) {
         out << t;
     }
     return out;
+}
+
+TPlace PlaceFor(TServerStore& aStore, const TClass& aClass, qint64 aEntityId) {
+    if (aEntityId > 0 && aClass.DaiClaId > 0) {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" p WHERE p.\"DaiClaId\" = ? AND p.\"EntityId\" = ? "
+                                                      "AND COALESCE(p.\"GuestName\", '') = '' AND %1")
+                                           .arg(QLatin1String(kLiveBooking)),
+                               {aClass.DaiClaId, aEntityId});
+        if (q.Next() && q.Int(0) > 0) return TPlace::Booked;
+    }
+    const TTaken taken = Taken(aStore, {aClass}).first();
+    const bool holds = aEntityId > 0 && std::any_of(taken.Held.begin(), taken.Held.end(), [aEntityId](const THeld& h) { return h.EntityId == aEntityId; });
+    return !holds && taken.Total() >= aClass.Availability ? TPlace::Full : TPlace::Free;
+}
+
+std::optional<TClass> StoredClass(TServerStore& aStore, qint64 aDaiClaId) {
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT COALESCE(\"SchClasId\", 0), \"ClassStart\", \"ClassEnd\", COALESCE(\"Availability\", 0), "
+                                                  "COALESCE(\"Canceled\", 0), COALESCE(\"ClubId\", 0), COALESCE(\"ClassDtId\", 0) FROM \"DaiCla\" WHERE \"Id\" = ?"),
+                           {aDaiClaId});
+    if (!q.Next()) return std::nullopt;
+    TClass c;
+    c.SchClasId = q.Int(0);
+    c.DaiClaId = aDaiClaId;
+    c.Start = TDateTime::FromMs(q.Int(1));
+    c.End = TDateTime::FromMs(q.Int(2));
+    c.Date = c.Start.Date();
+    c.Availability = int(q.Int(3));
+    c.Cancelled = q.Int(4) == 1;
+    c.ClubId = q.Int(5);
+    c.ClassDtId = q.Int(6);
+    return c;
 }
 
 std::optional<TClass> ClassOn(TServerStore& aStore, qint64 aSchClasId, const QDate& aDate) {

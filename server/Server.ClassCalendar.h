@@ -88,6 +88,21 @@ struct TTaken {
 // participants list, and what "Aula completa." compares with the places.
 QList<TTaken> Taken(TServerStore& aStore, const QList<TClass>& aClasses);
 
+// A booking takes a place while it stands: neither cancelled nor refused (a
+// refused attempt is kept for the analyses only). Over a booking row "p".
+inline constexpr const char* kLiveBooking = "p.\"Canceled\" = 0 AND p.\"ValidTicket\" <> 0";
+
+// The rule every booking keeps, whoever makes it: a member holds one live
+// booking of a class, and a class takes no one past its places (a member
+// of its class group takes up the place she holds). A guest (aEntityId 0)
+// needs a free place.
+enum class TPlace { Free, Booked, Full };
+TPlace PlaceFor(TServerStore& aStore, const TClass& aClass, qint64 aEntityId);
+
+// The class of a stored daily class, as its row gives it (its schedule,
+// date and places); none when the row does not exist.
+std::optional<TClass> StoredClass(TServerStore& aStore, qint64 aDaiClaId);
+
 // Whether the date is closed for the club (a club's own closing days and
 // those of every club); aClubId <= 0 asks only about the latter.
 bool IsClosed(TServerStore& aStore, qint64 aClubId, const QDate& aDate);

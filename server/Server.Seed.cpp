@@ -1,6 +1,7 @@
 #include "Server.Seed.h"
 
 #include "Server.AtSeries.h"
+#include "Server.ClassCalendar.h"
 #include "Server.AreaKit.h"
 
 #include "DB.Schema.h"
@@ -657,6 +658,11 @@ void SeedPassage(TServerStore& aStore, TObjectArena& aArena, const TSeedPassage&
     r->SetAccZoneId(Ref<TAccZone>(aArena, aPassage.Zone));
     r->SetAccDevIdIn(Ref<TAccDev>(aArena, aPassage.Door));
     aStore.Save(r);
+}
+
+bool SeedBookingFits(TServerStore& aStore, qint64 aDaiClaId, qint64 aEntityId) {
+    const std::optional<ClassCalendar::TClass> cls = ClassCalendar::StoredClass(aStore, aDaiClaId);
+    return cls && !cls->Cancelled && ClassCalendar::PlaceFor(aStore, *cls, aEntityId) == ClassCalendar::TPlace::Free;
 }
 
 bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedStatus>& aChanges, qint64 aUserXId) {

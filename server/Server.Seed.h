@@ -122,6 +122,10 @@ struct TSeedPassage {
     TDateTime In, Out, Written;
 };
 void SeedPassage(TServerStore& aStore, TObjectArena& aArena, const TSeedPassage& aPassage);
+// Whether a stored daily class takes a booking of the member (0: a guest)
+// by the rule every booking keeps: one live booking per member, no one past
+// its places. A seed books only what this lets through.
+bool SeedBookingFits(TServerStore& aStore, qint64 aDaiClaId, qint64 aEntityId);
 // "e-mail (what it shows)" of every demo login, and their common password.
 // A picture as the PNG bytes a photo row keeps.
 QByteArray SeedPng(const QImage& aImage);

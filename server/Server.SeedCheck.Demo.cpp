@@ -1,11 +1,13 @@
 // The self-check's invariants of what the demo bills and teaches: quotas
 // of one period of their plan each, nothing billed to a cancelled member
 // after her cancellation, agenda categories and class groups
-// once, classes given by trainers who still work here.
+// once, bookings within their classes' places, classes given by trainers
+// who still work here.
 
 #include "Server.SeedCheck.h"
 
 #include "Server.AreaKit.h"
+#include "Server.ClassCalendar.h"
 #include "Server.PerPayRules.h"
 #include "Server.SeedCheck.Tally.h"
 #include "Server.Store.h"
@@ -118,6 +120,41 @@ std::optional<TFault> AgendaCategoriesOnce(TServerStore& aStore) {
 std::optional<TFault> ClassGroupsOnce(TServerStore& aStore) {
     return DemoCheckOnce(aStore, QStringLiteral("class groups once"), QStringLiteral("ClassDt"), QStringLiteral("Description"),
                          QStringLiteral("class group"));
+}
+
+std::optional<TFault> ClassesWithinTheirPlaces(TServerStore& aStore) {
+    TFaultTally faults(QStringLiteral("classes within their places"));
+    const auto name = [&](qint64 aDaiClaId) {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT COALESCE(x.\"Description\", ''), d.\"ClassStart\" FROM \"DaiCla\" d "
+                                                      "LEFT JOIN \"ClassX\" x ON x.\"Id\" = d.\"ClassXId\" WHERE d.\"Id\" = ?"),
+                               {aDaiClaId});
+        return q.Next() ? QStringLiteral("class day #%1 (%2 on %3)")
+                              .arg(aDaiClaId)
+                              .arg(q.Text(0), TDateTime::FromMs(q.Int(1)).ToQDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm")))
+                        : QStringLiteral("class day #%1").arg(aDaiClaId);
+    };
+    {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT p.\"DaiClaId\", p.\"EntityId\", COUNT(*), GROUP_CONCAT(p.\"Id\", ', ') FROM \"DaiClaP\" p "
+                                                      "WHERE COALESCE(p.\"GuestName\", '') = '' AND %1 GROUP BY 1, 2 HAVING COUNT(*) > 1 ORDER BY 1, 2")
+                                           .arg(QLatin1String(ClassCalendar::kLiveBooking)));
+        while (q.Next())
+            faults.Offends([&] {
+                return QStringLiteral("%1: person #%2 holds %3 bookings (%4)").arg(name(q.Int(0))).arg(q.Int(1)).arg(q.Int(2)).arg(q.Text(3));
+            });
+    }
+    QList<ClassCalendar::TClass> classes;
+    {
+        const QList<qint64> ids = ServerKit::AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"DaiCla\" WHERE COALESCE(\"Canceled\", 0) = 0 ORDER BY \"Id\""));
+        for (qint64 id : ids)
+            if (const std::optional<ClassCalendar::TClass> c = ClassCalendar::StoredClass(aStore, id)) classes << *c;
+    }
+    const QList<ClassCalendar::TTaken> taken = ClassCalendar::Taken(aStore, classes);
+    for (qsizetype i = 0; i < classes.size(); ++i)
+        if (taken.at(i).Total() > classes.at(i).Availability)
+            faults.Offends([&] {
+                return QStringLiteral("%1: %2 places taken of %3").arg(name(classes.at(i).DaiClaId)).arg(taken.at(i).Total()).arg(classes.at(i).Availability);
+            });
+    return faults.Result();
 }
 
 std::optional<TFault> TrainersWhoTeachWork(TServerStore& aStore, const TDateTime& aNow) {

@@ -492,7 +492,7 @@ QList<TFault> Run(TServerStore& aStore, const TContext& aContext) {
                                     DocumentsAddUp(aStore), SignaturesVerify(aStore), RunsMatchTheirFiles(aStore), TaxNumbersAreValid(aStore),
                                     ArchiveLinksAnswer(aStore, aContext), QuotasSpanTheirPeriods(aStore), CancelledMembersBillNothing(aStore),
                                     AgendaCategoriesOnce(aStore),
-                                    ClassGroupsOnce(aStore), TrainersWhoTeachWork(aStore, aContext.Now)})
+                                    ClassGroupsOnce(aStore), ClassesWithinTheirPlaces(aStore), TrainersWhoTeachWork(aStore, aContext.Now)})
         if (f) out << *f;
     return out;
 }

@@ -87,6 +87,9 @@ std::optional<TFault> QuotasSpanTheirPeriods(TServerStore& aStore);
 std::optional<TFault> CancelledMembersBillNothing(TServerStore& aStore);
 std::optional<TFault> AgendaCategoriesOnce(TServerStore& aStore);
 std::optional<TFault> ClassGroupsOnce(TServerStore& aStore);
+// A member holds one live booking of a class day, and no class day holds
+// more than its places (its class group's members included).
+std::optional<TFault> ClassesWithinTheirPlaces(TServerStore& aStore);
 std::optional<TFault> TrainersWhoTeachWork(TServerStore& aStore, const TDateTime& aNow);
 
 // Every invariant in the order above; empty when the database keeps them all.

@@ -121,12 +121,6 @@ qint64 DailyClassFor(TServerStore& aStore, const ClassCalendar::TClass& aClass) 
     return sch ? MakeDailyClass(aStore, *sch, aClass.Start, arena) : 0;
 }
 
-bool IsBooked(TServerStore& aStore, qint64 aDaiClaId, qint64 aEntityId) {
-    return FirstKey(aStore,
-                    QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" WHERE \"DaiClaId\" = ? AND \"EntityId\" = ? AND \"Canceled\" = 0"),
-                    {aDaiClaId, aEntityId}) > 0;
-}
-
 // A block of bookings still running on the date.
 bool HasOpenBlock(TServerStore& aStore, qint64 aEntityId, TDateTime aNow) {
     return FirstKey(aStore,
@@ -216,8 +210,8 @@ void PresenceRows(TServerStore& aStore, qint64 aDaiClaId, const std::function<TD
     {
         TServerStore::TQuery q(aStore,
                                QStringLiteral("SELECT p.\"Id\", p.\"EntityId\", p.\"ConfirmedTicket\", p.\"GuestName\", %1 FROM \"DaiClaP\" p "
-                                              "JOIN \"Entity\" e ON e.\"Id\" = p.\"EntityId\" %2 WHERE p.\"DaiClaId\" = ? AND p.\"Canceled\" = 0")
-                                   .arg(columns, parties),
+                                              "JOIN \"Entity\" e ON e.\"Id\" = p.\"EntityId\" %2 WHERE p.\"DaiClaId\" = ? AND %3")
+                                   .arg(columns, parties, QLatin1String(ClassCalendar::kLiveBooking)),
                                {aDaiClaId});
         // A member is one row however many live bookings she holds: the one
         // the staff confirmed, else her first.
@@ -501,7 +495,8 @@ TBookingOutcome BookMember(TCallContext& c, qint64 aEntityId, qint64 aSchClasId,
     const qint64 known = target.Class ? target.Class->DaiClaId : 0;
     if (!target.Refusal.isEmpty()) return {false, 0, known, target.Refusal};
     const ClassCalendar::TClass& cls = *target.Class;
-    if (cls.DaiClaId > 0 && IsBooked(c.Store, cls.DaiClaId, aEntityId)) return {false, 0, known, S("O cliente já tem marcação nesta aula.")};
+    const ClassCalendar::TPlace place = ClassCalendar::PlaceFor(c.Store, cls, aEntityId);
+    if (place == ClassCalendar::TPlace::Booked) return {false, 0, known, S("O cliente já tem marcação nesta aula.")};
 
     const TDateTime now = NowOf(c.Store);
     const bool over = cls.End <= now;
@@ -512,9 +507,7 @@ TBookingOutcome BookMember(TCallContext& c, qint64 aEntityId, qint64 aSchClasId,
     if (over) reasons << S("A aula já terminou: o cliente só pode ser registado como presença.");
     if (HasOpenBlock(c.Store, aEntityId, now)) reasons << S("O cliente tem as reservas bloqueadas.");
     // A member of the class group holding a place takes it up.
-    const ClassCalendar::TTaken taken = ClassCalendar::Taken(c.Store, {cls}).first();
-    const bool holds = std::any_of(taken.Held.begin(), taken.Held.end(), [aEntityId](const ClassCalendar::THeld& h) { return h.EntityId == aEntityId; });
-    if (!holds && taken.Total() >= cls.Availability) reasons << S("Aula completa.");
+    if (place == ClassCalendar::TPlace::Full) reasons << S("Aula completa.");
     if (!reasons.isEmpty() && aForce == TBookingForce::No) return {false, 0, known, reasons.join(QLatin1Char(' '))};
 
     const qint64 daily = DailyClassFor(c.Store, cls);
@@ -583,7 +576,7 @@ QByteArray TakeTicketGuest(TCallContext& c) {
     if (name.size() > 60) return Refused(S("O nome do convidado não pode ter mais de 60 caracteres."));
     const TBookingClass target = BookingClassOf(c.Store, c.Arg(0).Int, c.Arg(1).Dt);
     if (!target.Refusal.isEmpty()) return Refused(target.Refusal);
-    if (ClassCalendar::Taken(c.Store, {*target.Class}).first().Total() >= target.Class->Availability) return Refused(S("Aula completa."));
+    if (ClassCalendar::PlaceFor(c.Store, *target.Class, 0) == ClassCalendar::TPlace::Full) return Refused(S("Aula completa."));
     const qint64 daily = DailyClassFor(c.Store, *target.Class);
     if (daily <= 0) return Refused(S("Não existe aula deste horário neste dia."));
     const qint64 id = SaveBooking(c, daily, GuestParty(c.Store), name);

@@ -165,6 +165,7 @@ VANTOR_SERVER_SEED(ClassGroups) {
         aStore.Save(e);
     }
     for (qint64 member : quiet) {
+        if (!SeedBookingFits(aStore, old->Id(), member)) continue;
         auto* p = arena.Make<TDaiClaP>();
         p->SetTicketDate(SeedDate(aStore, 2025, 11, 23, 12, 0));
         p->SetValidTicket(1);

@@ -61,14 +61,16 @@ VANTOR_SERVER_SEED(ClassPresences) {
     if (login > 0)
         aStore.Run(QStringLiteral("UPDATE main.\"DaiClaP\" SET \"UserXId\" = ? WHERE %1 AND \"Id\" % 2 = 0").arg(inClasses), {login});
 
-    // Guests booked on the guests' party in the last two classes held.
+    // Guests booked on the guests' party, two a class, in the last classes held with places.
     const qint64 party = PresencesGuestParty(aStore);
     const char* const guests[] = {"Ana Convidada", "Joana Visitante", "Carlos Amigo"};
     TObjectArena arena;
     int n = 0;
-    for (int c = int(classes.size()) - 1; c >= 0 && c >= int(classes.size()) - 2; --c) {
+    for (int c = int(classes.size()) - 1; c >= 0 && n < 3; --c) {
         const qint64 start = FirstKey(aStore, QStringLiteral("SELECT \"ClassStart\" FROM \"DaiCla\" WHERE \"Id\" = ?"), {classes[c]});
         for (int g = 0; g < 2 && n < 3; ++g, ++n) {
+            // A guest takes a place as any booking does: none past the class's.
+            if (!SeedBookingFits(aStore, classes[c], 0)) break;
             auto* p = arena.Make<TDaiClaP>();
             p->SetTicketDate(TDateTime::FromMs(start).AddDays(-1).AddMinutes(n * 7));
             p->SetValidTicket(1);

@@ -158,19 +158,30 @@ VANTOR_SERVER_SEED(ClassesDashboard) {
                 p->SetDaiClaId(d);
                 aStore.Save(p);
             };
+            const int first = s * 7 + week * 3;
             for (int i = 0; i < booked; ++i) {
-                const qint64 member = members[(s * 7 + i + week * 3) % members.size()];
+                const qint64 member = members[(first + i) % members.size()];
+                if (!SeedBookingFits(aStore, d->Id(), member)) continue;
                 // Most presences confirmed by the trainer; about a third rated.
                 const int confirmed = (i + s) % 5 == 0 ? int(TConfirmedTicket::ctkMember) : int(TConfirmedTicket::ctkMemberAndStaff);
                 const int score = (booking++ % 3 == 0) ? 1 + (i + s + week) % 5 : 0;
                 ticket(member, 1, 0, confirmed, score, QString());
             }
-            // A cancelled booking and, for a full class, attempts refused.
+            // A cancelled booking and, for a full class, attempts refused to
+            // members the class has not taken.
             ticket(members[(s + week) % members.size()], 0, 1, 0, 0, QString());
-            if (booked >= places)
-                for (int i = 0; i < 2; ++i) ticket(members[(s + i + 11) % members.size()], 0, 0, 0, 0, QString());
-            // Saturday's Ritmo Latino brings a guest.
-            if (s == 6) ticket(members[week % members.size()], 1, 0, int(TConfirmedTicket::ctkStaff), 0, QStringLiteral("Convidado Ritmo Latino"));
+            const auto stored = ClassCalendar::StoredClass(aStore, d->Id());
+            for (int i = 0, refused = 0; stored && refused < 2 && i < members.size(); ++i) {
+                const qint64 member = members[(first + booked + i) % members.size()];
+                const ClassCalendar::TPlace place = ClassCalendar::PlaceFor(aStore, *stored, member);
+                if (place == ClassCalendar::TPlace::Booked) continue;
+                if (place == ClassCalendar::TPlace::Free) break;
+                ticket(member, 0, 0, 0, 0, QString());
+                ++refused;
+            }
+            // Saturday's Ritmo Latino brings a guest, when it has a place.
+            if (s == 6 && SeedBookingFits(aStore, d->Id(), 0))
+                ticket(members[week % members.size()], 1, 0, int(TConfirmedTicket::ctkStaff), 0, QStringLiteral("Convidado Ritmo Latino"));
         }
     }
 }

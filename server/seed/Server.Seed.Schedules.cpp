@@ -4,10 +4,11 @@
 // trainer who left), the daily classes of the week of 5 January 2026 with bookings in
 // every state and a guest, a cancelled date with its bookings annulled, a
 // substitution, a day the first club is closed, and class-group enrolments
-// (one schedule enrolled over its places).
+// (one group full).
 
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
+#include "Server.ClassCalendar.h"
 #include "Server.Seed.h"
 #include "Server.Store.h"
 
@@ -160,6 +161,8 @@ VANTOR_SERVER_SEED(Schedules) {
     }
     enum TState { Confirmed, ByMember, NotConfirmed, NeedsConfirmation, Cancelled, Guest, Annulled };
     auto ticket = [&](TDaiCla* aClass, qint64 aMember, TState aState) {
+        // A booking that stands takes a place as the booking gate gives it.
+        if (aState != Cancelled && aState != Annulled && !SeedBookingFits(aStore, aClass->Id(), aState == Guest ? 0 : aMember)) return;
         auto* p = arena.Make<TDaiClaP>();
         // Booked the day before, or by now for a class still to come.
         p->SetTicketDate(std::min(aClass->ClassStart().AddDays(-1), aStore.Now()));
@@ -177,7 +180,6 @@ VANTOR_SERVER_SEED(Schedules) {
         p->SetEntityId(Ref<TEntity>(arena, aMember));
         p->SetDaiClaId(aClass);
         aStore.Save(p);
-        return p;
     };
 
     // Monday's cycling: a booking in every state and a guest.
@@ -200,8 +202,10 @@ VANTOR_SERVER_SEED(Schedules) {
         ticket(wednesdayPump, members[4], NotConfirmed);
     }
 
-    // Class-group enrolments: four members in a three-place group; two in the seniors.
+    // Class-group enrolments: the three-place group filled (a fourth member
+    // finds no place, as the enrolment's gate says); two in the seniors.
     auto enrol = [&](TSchClas* aSchedule, qint64 aMember) {
+        if (ClassCalendar::GroupEnrolled(aStore, {aSchedule->Id()}).value(aSchedule->Id()) >= aSchedule->Availability()) return;
         auto* e = arena.Make<TSchCEnt>();
         e->SetStandBy(0);
         e->SetStandByDate(SeedDate(aStore, 2025, 9, 1));

@@ -9,7 +9,9 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Server.AreaKit.h"
+#include "Server.ClassCalendar.h"
 #include "Server.Http.h"
+#include "Server.MemberState.h"
 #include "Server.Options.h"
 #include "Server.Settlement.h"
 #include "Server.Seed.h"
@@ -526,6 +528,109 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
         const QString names = QString(c.Names).replace(QStringLiteral("%1"), QString::number(key));
         EXPECT_TRUE(fault->Record.contains(names)) << fault->Record.toStdString() << " names " << names.toStdString();
     }
+}
+
+// The demo's bookings keep the booking gate's rule: a member once in a
+// class day, no class day past its places, a class group's members holding
+// theirs. Broken by hand in a copy: a member given a second live booking of
+// one class day, a full class's places cut by one, and a group's class
+// whose places cover its bookings only (its members' held places then over).
+TEST_F(SeedSelfCheck, AClassDayBookedTwiceOrPastItsPlacesIsNamed) {
+    using namespace ServerKit;
+    const QString invariant = QStringLiteral("classes within their places");
+    TServerStore copy(Copy(), TServerStore::TOpen::Worker);
+    EXPECT_FALSE(SeedCheck::ClassesWithinTheirPlaces(copy)) << "the demo holds it";
+    // The stored class days as the server counts their places.
+    QList<ClassCalendar::TClass> classes;
+    for (qint64 id : AllKeys(copy, QStringLiteral("SELECT \"Id\" FROM \"DaiCla\" WHERE \"Canceled\" = 0 ORDER BY \"Id\"")))
+        if (const auto c = ClassCalendar::StoredClass(copy, id)) classes << *c;
+    const QList<ClassCalendar::TTaken> taken = ClassCalendar::Taken(copy, classes);
+    qint64 full = 0, grouped = 0;
+    int fullPlaces = 0, groupBooked = 0, groupTaken = 0;
+    for (qsizetype i = 0; i < classes.size(); ++i) {
+        if (!full && taken[i].Total() == classes[i].Availability && classes[i].Availability > 0) {
+            full = classes[i].DaiClaId;
+            fullPlaces = classes[i].Availability;
+        }
+        if (!grouped && !taken[i].Held.isEmpty()) {
+            grouped = classes[i].DaiClaId;
+            groupBooked = taken[i].Booked;
+            groupTaken = taken[i].Total();
+        }
+    }
+    ASSERT_GT(full, 0) << "the demo holds a full class";
+    ASSERT_GT(grouped, 0) << "the demo holds a class whose group's members hold places";
+    // Two live bookings of members in one class: the later one made the earlier's member's.
+    const qint64 twice = FirstKey(copy, QStringLiteral("SELECT p.\"DaiClaId\" FROM \"DaiClaP\" p WHERE p.\"Canceled\" = 0 AND p.\"ValidTicket\" <> 0 "
+                                                      "AND p.\"GuestName\" IS NULL GROUP BY p.\"DaiClaId\" HAVING COUNT(*) >= 2 ORDER BY p.\"DaiClaId\" LIMIT 1"));
+    ASSERT_GT(twice, 0);
+    const QString live = QStringLiteral("\"DaiClaId\" = %1 AND \"Canceled\" = 0 AND \"ValidTicket\" <> 0 AND \"GuestName\" IS NULL").arg(twice);
+    const qint64 kept = FirstKey(copy, QStringLiteral("SELECT MIN(\"Id\") FROM \"DaiClaP\" WHERE ") + live);
+    const qint64 again = FirstKey(copy, QStringLiteral("SELECT MAX(\"Id\") FROM \"DaiClaP\" WHERE ") + live);
+    const qint64 member = FirstKey(copy, QStringLiteral("SELECT \"EntityId\" FROM \"DaiClaP\" WHERE \"Id\" = ?"), {kept});
+    const QString name = [&] {
+        TServerStore::TQuery q(copy, QStringLiteral("SELECT x.\"Description\", d.\"ClassStart\" FROM \"DaiCla\" d JOIN \"ClassX\" x ON x.\"Id\" = d.\"ClassXId\" "
+                                                    "WHERE d.\"Id\" = ?"),
+                               {twice});
+        return q.Next() ? QStringLiteral("class day #%1 (%2 on %3)")
+                              .arg(twice)
+                              .arg(q.Text(0), TDateTime::FromMs(q.Int(1)).ToQDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm")))
+                        : QString();
+    }();
+    struct TCase {
+        const char* Name;
+        QString Break;
+        QStringList Names;  // each in the fault's record
+    };
+    const TCase cases[] = {
+        {"a member booked twice in one class day", QStringLiteral("UPDATE main.\"DaiClaP\" SET \"EntityId\" = %1 WHERE \"Id\" = %2").arg(member).arg(again),
+         {QStringLiteral("%1: person #%2 holds 2 bookings (").arg(name).arg(member)}},
+        {"a full class with a place less", QStringLiteral("UPDATE main.\"DaiCla\" SET \"Availability\" = \"Availability\" - 1 WHERE \"Id\" = %1").arg(full),
+         {QStringLiteral("class day #%1 (").arg(full), QStringLiteral("): %1 places taken of %2").arg(fullPlaces).arg(fullPlaces - 1)}},
+        {"a group's class with places for its bookings only",
+         QStringLiteral("UPDATE main.\"DaiCla\" SET \"Availability\" = %1 WHERE \"Id\" = %2").arg(groupBooked).arg(grouped),
+         {QStringLiteral("class day #%1 (").arg(grouped), QStringLiteral("): %1 places taken of %2").arg(groupTaken).arg(groupBooked)}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        copy.Begin();
+        copy.Run(c.Break).finish();
+        const std::optional<SeedCheck::TFault> fault = SeedCheck::ClassesWithinTheirPlaces(copy);
+        copy.Rollback();
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->Invariant, invariant);
+        for (const QString& n : c.Names) EXPECT_TRUE(fault->Record.contains(n)) << fault->Record.toStdString() << " names " << n.toStdString();
+    }
+    EXPECT_FALSE(SeedCheck::ClassesWithinTheirPlaces(copy)) << "each case undone";
+}
+
+// The run command on a later day of the demo's week: the demo is made at
+// the week's Monday morning while the process clock reads Friday
+// afternoon, its due states applied as the start does, and the
+// self-check, asked at that clock, finds every invariant kept (the access
+// rhythms, which count back from the process clock, once left passages
+// after the seed's moment that no last entry followed). A suite of its
+// own: no server runs while the clock stands on Friday.
+TEST(SeedSelfCheckLaterInTheWeek, ADemoMadeOnFridayKeepsEveryInvariant) {
+    const TDateTime seeded = DemoSeedTime(QDate::currentDate());
+    const TDateTime friday = seeded.AddDays(4).AddHours(5);
+    TDateTime::SetClock([friday] { return friday; });
+    struct TClockBack {
+        ~TClockBack() { TDateTime::SetClock({}); }
+    } back;
+    TServerStore store(TestSupport::MakeTempDir(QStringLiteral("selfcheck-friday")) + QStringLiteral("/demo.db"));
+    SeedDemoCompany(store, TServerOptions().DemoMembers, seeded);
+    store.Begin();
+    ServerMemberState::ApplyDueStates(store);
+    store.Commit();
+    SeedCheck::TContext context;
+    context.Now = friday;
+    store.Begin(false);
+    const QList<SeedCheck::TFault> faults = SeedCheck::Run(store, context);
+    const qint64 passages = ServerKit::FirstKey(store, QStringLiteral("SELECT COUNT(*) FROM \"AccReq\" WHERE \"CheckIn\" > ?"), {seeded.AddDays(-7).Ms()});
+    store.Rollback();
+    for (const SeedCheck::TFault& f : faults) ADD_FAILURE() << f.Invariant.toStdString() << ": " << f.Record.toStdString();
+    EXPECT_GE(passages, 100) << "the week before the demo's moment has its passages";
 }
 
 // A seed that bills a year monthly, as the demo once did: a member given

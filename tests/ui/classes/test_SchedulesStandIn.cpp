@@ -309,8 +309,9 @@ TEST_F(SchedulesStandIn, TheClassGroupsEnrolmentsOpenAMember) {
     editor.findChild<QAbstractButton*>(QStringLiteral("btnSchCEnt"))->click();
     ASSERT_TRUE(WaitForTasks());
     ASSERT_TRUE(editor.Enrolments()->IsOpen());
-    EXPECT_EQ(editor.Enrolments()->lbSchCEnt()->count(), 4);
-    EXPECT_EQ(editor.Enrolments()->lblTotal()->text(), QStringLiteral("Total de inscritos: 4"));
+    // The demo's group full at its three places.
+    EXPECT_EQ(editor.Enrolments()->lbSchCEnt()->count(), 3);
+    EXPECT_EQ(editor.Enrolments()->lblTotal()->text(), QStringLiteral("Total de inscritos: 3"));
     editor.Enrolments()->OpenMember(1);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(IdOf("SELECT COUNT(*) FROM \"SchCEnt\" WHERE \"SchClasId\" = ? AND \"EntityId\" = ?", {group, opened.front()}), 1);
