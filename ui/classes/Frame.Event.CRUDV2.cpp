@@ -2,6 +2,7 @@
 
 #include "Frame.DateBox.h"
 
+#include "Calendar.FilterPopup.h"
 #include "DB.Schema.Views.h"
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
@@ -19,6 +20,7 @@
 #include "ViewModel.PTSessions.Search.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
@@ -34,6 +36,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace EventRules;
 
@@ -290,7 +294,18 @@ void TFrameEventCRUDV2::BuildDetailTab() {
     rbRow->setSpacing(0);
     ffrmSmallSearchEntityType = MakeLookup(gplMemberEvent, QStringLiteral("ffrmSmallSearchEntityType"), QStringLiteral("TEntityTypeForCalendar"),
                                            QStringLiteral("Description"), 52, false, QString(), byEnum);
-    ffrmSmallSearchEntityType->setFixedWidth(86);
+    {
+        // As wide as its longer choice needs: "Prospect" shows whole, and the
+        // field beside it does not move when the choice changes.
+        TPickerButton* kind = ffrmSmallSearchEntityType->btnObjctId;
+        kind->ensurePolished();
+        const QFontMetrics fm = kind->fontMetrics();
+        const int room = kind->sizeHint().width() - fm.horizontalAdvance(kind->text());
+        int widest = 0;
+        for (const auto& choice : CalendarFilterPopup::EnumRows(QStringLiteral("TEntityTypeForCalendar")))
+            widest = std::max(widest, fm.horizontalAdvance(choice.second));
+        ffrmSmallSearchEntityType->setFixedWidth(std::max(86, room + widest));
+    }
     rbRow->addWidget(ffrmSmallSearchEntityType);
     edtMemberEvent = new QLineEdit(gplMemberEvent);
     edtMemberEvent->setObjectName(QStringLiteral("edtMemberEvent"));

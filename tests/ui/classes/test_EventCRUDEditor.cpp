@@ -29,6 +29,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 using namespace EventCRUDTest;
@@ -456,3 +458,26 @@ TEST_F(EventEditor, TheProgramRegistersTheEditor) {
 
 }  // namespace
 
+
+// The participant's kind shows whole in the room the workspace leaves with
+// the side menu open, whichever kind is picked, and the name box beside it
+// keeps its place.
+TEST_F(EventEditor, ParticipantKindShowsWholeAndTheNameBoxStays) {
+    TFrameEventCRUDV2 editor(nullptr);
+    editor.resize(1076, 653);
+    editor.show();
+    TEventTemplate t(0);
+    t.Period(kMonday, kMonday.AddHours(1));
+    editor.RefreshFrame(*t.Event, false);
+    QCoreApplication::processEvents();
+    TPickerButton* kind = editor.ffrmSmallSearchEntityType->btnObjctId;
+    ASSERT_TRUE(editor.ffrmSmallSearchEntityType->isEnabled());
+    const int nameAt = editor.edtMemberEvent->mapTo(&editor, QPoint(0, 0)).x();
+    for (const auto& [id, text] : {std::pair<int, const char*>{2, "Prospect"}, {0, "Cliente"}}) {
+        PickEntry(editor, editor.ffrmSmallSearchEntityType, id, QString::fromUtf8(text));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kind->text(), QString::fromUtf8(text));
+        EXPECT_TRUE(kind->TextShownWhole()) << text << " in " << kind->width() << " px";
+        EXPECT_EQ(editor.edtMemberEvent->mapTo(&editor, QPoint(0, 0)).x(), nameAt) << text;
+    }
+}

@@ -433,3 +433,68 @@ TEST_F(EnterprEditor, TheEditorsBalanceIsItsCurrentAccountsBalance) {
     EXPECT_TRUE(frame->HasUserChanges());
     EXPECT_DOUBLE_EQ(frame->ViewModel()->Enterpr()->Balance(), owed) << "the company held agrees";
 }
+
+// "Condição de Pagamento" stays where it is while the wizard's checks refuse
+// and pass again, over and over, in the room of the workspace with the side
+// menu closed and open: nothing a check shows beside the billing fields (the
+// IBAN's verdict, the info popup) moves it.
+TEST_F(EnterprEditor, PaymentTermStaysPutAcrossRepeatedChecks) {
+    for (const QSize room : {QSize(1314, 653), QSize(1076, 653)}) {
+        auto frame = NewCompany(QStringLiteral("Empresa Posição Lda"));
+        frame->resize(room);
+        frame->show();
+        QLabel* term = nullptr;
+        for (QLabel* l : frame->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Condição de Pagamento")) term = l;
+        ASSERT_NE(term, nullptr);
+        auto place = [&] {
+            QCoreApplication::processEvents();
+            return QRect(term->mapTo(frame.get(), QPoint(0, 0)), term->size());
+        };
+        auto* iban = frame->frmEntDoc()->findChild<QLineEdit*>(QStringLiteral("edIBAN"));
+        auto* verdict = frame->frmEntDoc()->findChild<QLabel*>(QStringLiteral("lblCheck"));
+        ASSERT_NE(iban, nullptr);
+        ASSERT_NE(verdict, nullptr);
+        // A payment mechanism that asks for the bank account.
+        {
+            TDBClientPayMech mechs;
+            const auto list = mechs.GetEnabled();
+            ASSERT_TRUE(list);
+            for (int i = 0; i < list->Count() && !iban->isEnabled(); ++i) {
+                TSearchedObject pick;
+                pick.Object = list->At(i);
+                frame->frmEntDoc()->SearchObject(pick);
+            }
+        }
+        ASSERT_TRUE(iban->isEnabled());
+        ASSERT_TRUE(WaitForTasks());
+        frame->frmMenuOptions()->btnNext->click();
+        ASSERT_EQ(frame->tcEnterpr()->currentIndex(), 1);
+        const QRect start = place();
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(QStringLiteral("%1 px wide, round %2").arg(room.width()).arg(round).toStdString());
+            // An IBAN too short, then one whole without its BIC: the save refuses on this step.
+            iban->setFocus();
+            iban->selectAll();
+            QTest::keyClicks(iban, round % 2 ? QStringLiteral("PT50000201231234567890154") : QStringLiteral("PT5000020123"));
+            if (round % 2 == 0) EXPECT_FALSE(verdict->text().isEmpty());
+            frame->SaveOption();
+            EXPECT_EQ(frame->tcEnterpr()->currentIndex(), 1);
+            EXPECT_FALSE(PopupText(*frame, TfrFrame::TBasePopup::Info).isEmpty());
+            EXPECT_EQ(place(), start);
+            frame->AutoHideDialog();
+            EXPECT_EQ(place(), start);
+            // The first step refuses an empty e-mail at "Seguinte", then lets it by.
+            frame->frmMenuOptions()->btnBack->click();
+            frame->ViewModel()->Enterpr()->SetEmail(QString());
+            frame->frmMenuOptions()->btnNext->click();
+            EXPECT_EQ(frame->tcEnterpr()->currentIndex(), 0);
+            frame->AutoHideDialog();
+            frame->ViewModel()->Enterpr()->SetEmail(QStringLiteral("geral@empresa.pt"));
+            frame->frmMenuOptions()->btnNext->click();
+            ASSERT_EQ(frame->tcEnterpr()->currentIndex(), 1);
+            EXPECT_EQ(place(), start);
+        }
+        EXPECT_EQ(frame->EnterprId(), 0);
+    }
+}
