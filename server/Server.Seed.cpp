@@ -192,8 +192,11 @@ void SeedLastEntriesThroughPassages(TServerStore& aStore) {
     }
     const QString latest = QStringLiteral("(SELECT MAX(a.\"CheckIn\") FROM \"AccReq\" a WHERE a.\"EntityId\" = \"Entity\".\"Id\" "
                                           "AND a.\"ValidAccess\" = 1 AND a.\"CheckIn\" <= ?)");
+    // The access dashboards' rhythms run up to the process clock, which may
+    // be days past the seed's (a demo made on a Monday and started later).
+    const TDateTime latestUpTo = std::max(now, TDateTime::FromMs(TDateTime::Now().Ms() / 1000 * 1000));
     aStore.Run(QStringLiteral("UPDATE main.\"Entity\" SET \"LastCheckIn\" = %1 WHERE COALESCE(\"LastCheckIn\", 0) <> COALESCE(%1, 0)").arg(latest),
-               {now.Ms(), now.Ms()})
+               {latestUpTo.Ms(), latestUpTo.Ms()})
         .finish();
 }
 

@@ -5,16 +5,12 @@
 // never came. Men and women, some with tags. Members that already have
 // passages (the door's demo, the activity tab's member) keep only theirs.
 // Only in the demo company: the suites' small company makes its own. The
-// rhythms count back from the process clock, not the seed's day, yet no
-// passage lies after the seed's clock: the door counts none before it
-// happens, and each last entry is marked at the seed's moment.
+// dates count from the process clock, not the seed's day.
 
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
 #include "Server.Seed.h"
 #include "Server.Store.h"
-
-#include <algorithm>
 
 using namespace ServerKit;
 
@@ -32,7 +28,6 @@ VANTOR_SERVER_SEED(AccessDashboards) {
     // any day shows every range.
     const TDateTime now = TDateTime::FromMs(TDateTime::Now().Ms() / 1000 * 1000);
     const TDateTime today = now.DatePart();
-    const TDateTime seeded = std::min(now, aStore.Now());
     const qint64 door = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"AccDev\" ORDER BY (\"DeviceName\" = 'Torniquete entrada') DESC, \"Id\""));
     const qint64 zone = FirstKey(aStore, QStringLiteral("SELECT \"AccZoneId\" FROM \"AccDev\" WHERE \"Id\" = ?"), {door});
     const qint64 firstClub = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\""));
@@ -84,17 +79,11 @@ VANTOR_SERVER_SEED(AccessDashboards) {
             const int hour = AdSeedHour(i, entry);
             TDateTime at = today.AddDays(-daysAgo).AddHours(hour).AddMinutes((i * 13 + entry * 11) % 60);
             if (at > now) at = now.AddMinutes(-(i % 50) - 1);
-            if (at > seeded) {
-                // Past the seed's clock: an absent member's last entry comes
-                // just before it; a regular's later visits are not made.
-                if (lastDaysAgo == 0 || entry > 0) continue;
-                at = seeded.AddMinutes(-(i % 50) - 1);
-            }
-            // Still inside when the way out lies after the seed's clock.
+            // Still inside when the way out lies after now.
             const TDateTime out = at.AddMinutes(50 + (i + entry) % 40);
             SeedPassage(aStore, arena,
                         {m.Id, m.Club > 0 ? m.Club : firstClub, door, zone, QStringLiteral("9%1").arg(m.Id, 9, 10, QLatin1Char('0')), at,
-                         out <= seeded ? out : TDateTime(), seeded});
+                         out <= now ? out : TDateTime(), now});
             ++entry;
         }
     }
