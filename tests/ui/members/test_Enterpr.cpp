@@ -477,7 +477,9 @@ TEST_F(EnterprEditor, PaymentTermStaysPutAcrossRepeatedChecks) {
             iban->setFocus();
             iban->selectAll();
             QTest::keyClicks(iban, round % 2 ? QStringLiteral("PT50000201231234567890154") : QStringLiteral("PT5000020123"));
-            if (round % 2 == 0) EXPECT_FALSE(verdict->text().isEmpty());
+            if (round % 2 == 0) {
+                EXPECT_FALSE(verdict->text().isEmpty());
+            }
             frame->SaveOption();
             EXPECT_EQ(frame->tcEnterpr()->currentIndex(), 1);
             EXPECT_FALSE(PopupText(*frame, TfrFrame::TBasePopup::Info).isEmpty());
