@@ -1179,6 +1179,13 @@ TDataGrid::TFit TDataGrid::Fit(int aRoom) const {
         widths = whole;
         return fit;
     }
+    // Any other list too: short of room for its cells, it scrolls sideways
+    // inside itself, every column at least at its width and its cells whole.
+    // A summary has no scroll bar: its columns give up room below.
+    if (!FSummaryLook) {
+        for (int c = 0; c < widths.size(); ++c) widths[c] = std::max(widths[c], whole[c]);
+        return fit;
+    }
     // No column below its width, the room left to those whose cells want more.
     if (total <= aRoom) {
         widths = share(widths, wants);
@@ -1191,7 +1198,7 @@ TDataGrid::TFit TDataGrid::Fit(int aRoom) const {
     }
     // More than the room: every column gives up the same share (a check-box
     // column keeps its box, none goes below the least a column has), so
-    // that the list never scrolls sideways.
+    // that the summary never scrolls sideways.
     const QList<int> fields = widths;
     QList<int> least(fields.size(), kMinimumColumn);
     QList<bool> kept(fields.size(), false);
