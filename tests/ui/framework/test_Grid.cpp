@@ -484,9 +484,9 @@ TEST(DataGrid, ColumnsTakeTheRoomTheirCellsNeedBeforeAnyIsCut) {
             EXPECT_EQ(total, c.Room) << c.Room << ": the room, no more, no less";
             continue;
         }
-        // Too little room for every cell: each column keeps its field's width.
+        // Too little room for every cell: the list scrolls sideways, the day keeps its field's width.
         EXPECT_GT(total, c.Room) << c.Room;
-        for (int f = 0; f < 3; ++f) EXPECT_GE(w[f], fields[f].Width) << c.Room << " column " << f;
+        EXPECT_GE(w[1], fields[1].Width) << c.Room;
     }
     // Laid out at the grid's own width, no cell of the day is cut.
     grid.resize(380, 300);
@@ -1521,8 +1521,9 @@ TEST(DataGrid, APictureThatComesAfterItsRowShowsWholeInIt) {
     EXPECT_LE(std::abs(red.center().y() - cell.center().y()), 2) << "centred in its row";
 }
 
-// In a room narrower than its columns a list keeps every column at least at
-// its field's width, its cells whole, and scrolls sideways inside itself.
+// In a room narrower than its cells need a list keeps them whole (a column
+// whose cells need more than its field's width never goes below it) and
+// scrolls sideways inside itself, no further than it must.
 TEST(DataGrid, ANarrowRoomKeepsTheFieldsWidthsAndTheGridScrollsSideways) {
     const QList<TGridField> fields{{QStringLiteral("Code"), QStringLiteral("Código"), 60},
                                    {QStringLiteral("Email"), QStringLiteral("Email"), 90},
@@ -1539,7 +1540,8 @@ TEST(DataGrid, ANarrowRoomKeepsTheFieldsWidthsAndTheGridScrollsSideways) {
     EXPECT_FALSE(grid.horizontalScrollBar()->isVisible()) << "room enough: nothing scrolls";
     grid.resize(260, 300);
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    for (int c = 0; c < model.ColumnCount(); ++c) EXPECT_GE(grid.header()->sectionSize(c), fields[c].Width) << c;
+    for (const int c : {0, 1, 2}) EXPECT_GE(grid.header()->sectionSize(c), fields[c].Width) << c;
+    EXPECT_LT(grid.header()->sectionSize(3), fields[3].Width) << "short notes give up room rather than scroll further";
     for (int r = 0; r < grid.model()->rowCount(); ++r)
         for (int c = 0; c < model.ColumnCount(); ++c) EXPECT_FALSE(grid.CellElided(grid.model()->index(r, c))) << r << "," << c;
     ASSERT_TRUE(grid.horizontalScrollBar()->isVisible());
