@@ -260,11 +260,9 @@ TFrameDashboardCenterTaskXEntityIdATV2::TFrameDashboardCenterTaskXEntityIdATV2(Q
     FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     FGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     FGrid->setColumnWidth(0, 68);
-    FGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    for (int c = 2; c < 6; ++c) {
-        FGrid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
-        FGrid->setColumnWidth(c, 90);
-    }
+    // The name takes the room its text needs; the counts share what is left.
+    FGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    FGrid->horizontalHeader()->setMinimumSectionSize(48);
     FGrid->setEnabled(false);
     layout->addWidget(FGrid, 1);
 }

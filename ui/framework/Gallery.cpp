@@ -376,8 +376,8 @@ bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString
         if (!narrow.isEmpty())
             problems << QStringLiteral("does not fit %1 x %2 (side menu open): ").arg(open.width()).arg(open.height()) + narrow;
         if (textChecks()) {
-            // The lists fit their columns to the narrower room: their captions again.
-            note(QStringLiteral("TEXT (side menu open)"), TGalleryTexts::CutCaptions(w.get()));
+            // The layouts and lists fit themselves to the narrower room: every text again.
+            note(QStringLiteral("TEXT (side menu open)"), TGalleryTexts::CutTexts(w.get()));
             note(QStringLiteral("SIDEWAYS (side menu open)"), TGalleryTexts::SidewaysScrollBars(w.get()));
         }
     }

@@ -1094,14 +1094,16 @@ TDataGrid::TFit TDataGrid::Fit(int aRoom) const {
     // can take without cutting them (a check box keeps its column).
     struct TNeeds {
         QList<int> Wants, Whole;
+        QList<bool> Past;  // cells longer than the column ever grows: cut whatever the room
         qint64 Wanted = 0, WholeTotal = 0;
     };
     auto measure = [&](const QList<int>& aNeeds) {
-        TNeeds n{widths, widths};
+        TNeeds n{widths, widths, QList<bool>(widths.size(), false)};
         for (int c = 0; c < widths.size(); ++c) {
             const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
             const int need = c < aNeeds.size() ? aNeeds[c] : 0;
             n.Wants[c] = std::max(widths[c], std::min(need, widths[c] + kContentGrowth));
+            n.Past[c] = need > n.Wants[c];
             if (field.Kind != TGridFieldKind::Check)
                 n.Whole[c] = std::min(n.Wants[c], std::max({need, captions[c], kMinimumColumn, field.MinWidth}));
             n.Wanted += n.Wants[c];
@@ -1179,6 +1181,25 @@ TDataGrid::TFit TDataGrid::Fit(int aRoom) const {
         widths = whole;
         return fit;
     }
+    // Any other list too: short of room for its cells, it scrolls sideways
+    // inside itself, each column at what its cells need (never below its
+    // width where they need more), so that it scrolls no further than it
+    // must. A column whose cells are cut whatever its width gives up room
+    // first, down to its least. A summary has no scroll bar: its columns
+    // give up room below.
+    if (!FSummaryLook) {
+        widths = whole;
+        qint64 used = needs.WholeTotal;
+        for (int c = 0; c < widths.size() && used > aRoom; ++c) {
+            if (!needs.Past[c]) continue;
+            const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
+            const int least = std::max({kMinimumColumn, field.MinWidth, captions[c]});
+            const int give = int(std::min<qint64>(used - aRoom, std::max(0, widths[c] - least)));
+            widths[c] -= give;
+            used -= give;
+        }
+        return fit;
+    }
     // No column below its width, the room left to those whose cells want more.
     if (total <= aRoom) {
         widths = share(widths, wants);
@@ -1191,7 +1212,7 @@ TDataGrid::TFit TDataGrid::Fit(int aRoom) const {
     }
     // More than the room: every column gives up the same share (a check-box
     // column keeps its box, none goes below the least a column has), so
-    // that the list never scrolls sideways.
+    // that the summary never scrolls sideways.
     const QList<int> fields = widths;
     QList<int> least(fields.size(), kMinimumColumn);
     QList<bool> kept(fields.size(), false);

@@ -472,16 +472,21 @@ TEST(DataGrid, ColumnsTakeTheRoomTheirCellsNeedBeforeAnyIsCut) {
     const int dayNeeds = grid.CellContentWidth(day, grid.CellFont(day));
     struct TCase {
         int Room;
-        bool Cut;  // less room than the cells need in all
+        bool Scrolls;  // less room than the cells need in all
     };
     for (const TCase& c : {TCase{900, false}, TCase{400, false}, TCase{340, false}, TCase{200, true}}) {
         const QList<int> w = grid.FittedWidths(c.Room);
         ASSERT_EQ(w.size(), 3);
         int total = 0;
         for (int x : w) total += x;
-        EXPECT_EQ(total, c.Room) << c.Room << ": the room, no more, no less";
-        if (!c.Cut) EXPECT_GE(w[1] - 16, dayNeeds) << c.Room << ": the day shows whole";
-        else EXPECT_LT(w[1] - 16, dayNeeds) << c.Room << ": too little room for every cell";
+        EXPECT_GE(w[1] - 16, dayNeeds) << c.Room << ": the day shows whole";
+        if (!c.Scrolls) {
+            EXPECT_EQ(total, c.Room) << c.Room << ": the room, no more, no less";
+            continue;
+        }
+        // Too little room for every cell: the list scrolls sideways, the day keeps its field's width.
+        EXPECT_GT(total, c.Room) << c.Room;
+        EXPECT_GE(w[1], fields[1].Width) << c.Room;
     }
     // Laid out at the grid's own width, no cell of the day is cut.
     grid.resize(380, 300);
@@ -521,21 +526,22 @@ TEST(DataGrid, AListTooWideForOneLineTakesTwoLinesBeforeAnyCellIsCut) {
         }
         oneLine += need;
     }
-    // The least the columns take (their captions): less room scrolls sideways.
+    // What the columns take short of room (two lines, none below its field's
+    // width): far less than one line needs.
     int least = 0;
     for (const int w : grid.FittedWidths(10)) least += w;
     ASSERT_LT(least + 20, oneLine - 140);
     struct TCase {
         int Width;
         int Lines;
-        bool Cut;  // too little room even for two lines
+        bool Scrolls;  // too little room even for two lines: the list scrolls sideways
     };
     for (const TCase& t : {TCase{oneLine + 20, 1, false}, TCase{oneLine - 60, 2, false}, TCase{oneLine - 140, 2, false},
-                           TCase{least + 10, 2, true}}) {
+                           TCase{150, 2, true}}) {
         grid.resize(t.Width, 300);
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         EXPECT_EQ(grid.RowLines(), t.Lines) << t.Width;
-        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible()) << t.Width;
+        EXPECT_EQ(grid.horizontalScrollBar()->isVisible(), t.Scrolls) << t.Width;
         // Uniform rows: every row of the list as high as the first.
         const int height = grid.visualRect(grid.model()->index(0, 0)).height();
         EXPECT_EQ(height, grid.ShownRowHeight()) << t.Width;
@@ -545,14 +551,10 @@ TEST(DataGrid, AListTooWideForOneLineTakesTwoLinesBeforeAnyCellIsCut) {
         } else {
             EXPECT_GT(height, 2 * QFontMetrics(grid.CellFont(grid.model()->index(0, 1))).lineSpacing()) << t.Width;
         }
-        // The gallery's own check finds every cell whole, or the cut ones.
+        // The gallery's own check finds every cell whole.
         QStringList cut;
         for (const TShownText& found : TGalleryTexts::CutTexts(&grid))
             if (found.Widget.contains(QLatin1String(" cell "))) cut << found.Widget + QLatin1Char(' ') + found.Text;
-        if (t.Cut) {
-            EXPECT_FALSE(cut.isEmpty()) << t.Width;
-            continue;
-        }
         EXPECT_TRUE(cut.isEmpty()) << t.Width << ": " << cut.join(QLatin1String("; ")).toStdString();
         for (int r = 0; r < grid.model()->rowCount(); ++r)
             for (int c = 0; c < model.ColumnCount(); ++c) EXPECT_FALSE(grid.CellElided(grid.model()->index(r, c))) << t.Width << " " << r << "," << c;
@@ -1517,4 +1519,38 @@ TEST(DataGrid, APictureThatComesAfterItsRowShowsWholeInIt) {
     EXPECT_EQ(red.height(), 44) << "the photo's rows shown: " << red.height();
     EXPECT_EQ(red.width(), 44);
     EXPECT_LE(std::abs(red.center().y() - cell.center().y()), 2) << "centred in its row";
+}
+
+// In a room narrower than its cells need a list keeps them whole (a column
+// whose cells need more than its field's width never goes below it) and
+// scrolls sideways inside itself, no further than it must.
+TEST(DataGrid, ANarrowRoomKeepsTheFieldsWidthsAndTheGridScrollsSideways) {
+    const QList<TGridField> fields{{QStringLiteral("Code"), QStringLiteral("Código"), 60},
+                                   {QStringLiteral("Email"), QStringLiteral("Email"), 90},
+                                   {QStringLiteral("Day"), QStringLiteral("Data"), 80},
+                                   {QStringLiteral("Notes"), QStringLiteral("Notas"), 200}};
+    TGridTableModel model(fields);
+    model.SetRows({{QStringLiteral("PRS309"), QStringLiteral("tiago.moreira@exemplo.pt"), QStringLiteral("22-12-2026"), QStringLiteral("Sem notas")},
+                   {QStringLiteral("PRS312"), QStringLiteral("rita.fernandes@exemplo.pt"), QStringLiteral("05-01-2026"), QStringLiteral("Liga depois")}});
+    TDataGrid grid;
+    grid.SetGridModel(&model);
+    grid.resize(1000, 300);
+    grid.show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible()) << "room enough: nothing scrolls";
+    grid.resize(260, 300);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    for (const int c : {0, 1, 2}) EXPECT_GE(grid.header()->sectionSize(c), fields[c].Width) << c;
+    EXPECT_LT(grid.header()->sectionSize(3), fields[3].Width) << "short notes give up room rather than scroll further";
+    for (int r = 0; r < grid.model()->rowCount(); ++r)
+        for (int c = 0; c < model.ColumnCount(); ++c) EXPECT_FALSE(grid.CellElided(grid.model()->index(r, c))) << r << "," << c;
+    ASSERT_TRUE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
+    QStringList cut;
+    for (const TShownText& found : TGalleryTexts::CutTexts(&grid)) cut << found.Widget + QLatin1Char(' ') + found.Text;
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1String("; ")).toStdString();
+    // Scrolled to its end, the last column shows whole.
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    const int last = model.ColumnCount() - 1;
+    EXPECT_LE(grid.header()->sectionViewportPosition(last) + grid.header()->sectionSize(last), grid.viewport()->width());
 }
