@@ -17,8 +17,6 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the SAF-T tests validate the files with xmllint, the signing tests verify with openssl
   libxml2-utils openssl
-  # scripts/test-days.sh moves the suites' clock
-  faketime
   xvfb xauth
   fonts-dejavu
 )
