@@ -664,19 +664,17 @@ TEST_F(MemberStates, ASuspensionFromMidQuotaNamesWhatItSuspendedAndWhatItLeft) {
 TEST_F(MemberStates, ADirectDebitRunCollectsNothingOfASuspendedMember) {
     TDBClientMember members;
     const qint64 plan = Plan("LIVRE-1");
-    const qint64 payer = Key(QStringLiteral("SELECT MIN(d.\"Id\") FROM \"EntDoc\" d JOIN \"Member\" m ON m.\"Id\" = d.\"Id\" WHERE d.\"PayMechId\" = 3 "
-                                            "AND COALESCE(d.\"IBAN\", '') <> '' AND COALESCE(d.\"MandateIdentification\", '') <> ''"));
+    const qint64 payer = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayMech\" WHERE \"Description\" = ?"), {QStringLiteral("Débito direto")});
     const qint64 account = Key(QStringLiteral("SELECT MIN(b.\"Id\") FROM \"AccBank\" b WHERE COALESCE(b.\"CreditorEntity\", '') <> ''"));
-    ASSERT_GT(plan * payer * account, 0) << "the demo holds a direct-debit payer and a creditor account";
+    ASSERT_GT(plan * payer * account, 0) << "the demo holds the direct-debit mechanism and a creditor account";
     const TDateTime start = Today().AddDays(400);
     const auto member = [&](const QString& aName) {
         const qint64 m = Subscribe({aName});
         Server().RunOnServer([&](TVantorService& s) {
             s.Store()
-                .Run(QStringLiteral("UPDATE main.\"EntDoc\" SET (\"PayMechId\", \"IBAN\", \"BICSWIFT\", \"MandateIdentification\", \"StartDirectTranfer\", "
-                                    "\"SeqTypeId\") = (SELECT \"PayMechId\", \"IBAN\", \"BICSWIFT\", \"MandateIdentification\" || ?, \"StartDirectTranfer\", "
-                                    "\"SeqTypeId\" FROM \"EntDoc\" WHERE \"Id\" = ?) WHERE \"Id\" = ?"),
-                     {QStringLiteral("-%1").arg(m), payer, m})
+                .Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"MandateIdentification\" = ?, \"StartDirectTranfer\" = ?, "
+                                    "\"SeqTypeId\" = 1 WHERE \"Id\" = ?"),
+                     {payer, ServerKit::DemoIban(QStringLiteral("0035"), 700000 + m), QStringLiteral("ADDT%1").arg(m), Today().AddDays(-30).Ms(), m})
                 .finish();
         });
         Succeeds(GivePlan(m, plan, start));
@@ -709,7 +707,7 @@ TEST_F(MemberStates, ADirectDebitRunCollectsNothingOfASuspendedMember) {
         TObjectArena arena;
         TDBJsonSerializer reader(true);
         const QByteArray answer = ServerDebit::PrePrepareRun(s.Store(), arena, asked);
-        std::unique_ptr<TSysResponseTest> r(reader.FromJson<TSysResponseTest>(TJSONValue(answer)));
+        const auto* r = reader.FromJson<TSysResponseTest>(TJSONValue(answer));
         ASSERT_TRUE(r && r->Success()) << answer.constData();
         run = r->Id();
     });
@@ -747,7 +745,9 @@ TEST_F(MemberStates, APaymentLinkEndsWithItsQuotaAndAnEndedLinkIsNotPaid) {
     const auto linkState = [](qint64 aLink) { return int(Key(QStringLiteral("SELECT \"MBPayStatusId\" FROM \"MBPay\" WHERE \"Id\" = ?"), {aLink})); };
     const auto pay = [&](qint64 aLink) {
         const double amount = ScalarOnServer(QStringLiteral("SELECT \"Amount\" FROM \"MBPay\" WHERE \"Id\" = ?"), {aLink}).toDouble();
-        return gateway.MemberSubscribe(qint32(aLink), amount).ToString();
+        TDBJsonSerializer reader(true);
+        const auto* r = reader.FromJson<TSysResponseTest>(gateway.MemberSubscribe(qint32(aLink), amount));
+        return r ? std::make_pair(r->Success(), r->MessageX()) : std::make_pair(false, QStringLiteral("sem resposta"));
     };
     struct TCase {
         const char* Name;
@@ -795,10 +795,9 @@ TEST_F(MemberStates, APaymentLinkEndsWithItsQuotaAndAnEndedLinkIsNotPaid) {
         EXPECT_TRUE(reason.endsWith(QString::fromUtf8(c.Reason))) << reason.toStdString();
         const qint64 documents = Key(QStringLiteral("SELECT COUNT(*) FROM \"Documen\""));
         const int quotaState = int(Key(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}));
-        const QString refused = pay(link);
-        EXPECT_TRUE(refused.contains(QStringLiteral("\"FSuccess\":false"))) << refused.toStdString();
-        EXPECT_TRUE(refused.contains(QStringLiteral("O link de pagamento MBP%1 foi cancelado e já não pode ser pago: %2").arg(link).arg(reason)))
-            << refused.toStdString();
+        const auto [refusedOk, refused] = pay(link);
+        EXPECT_FALSE(refusedOk);
+        EXPECT_EQ(refused, QStringLiteral("O link de pagamento MBP%1 foi cancelado e já não pode ser pago: %2").arg(link).arg(reason));
         EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Documen\"")), documents) << "nothing issued";
         EXPECT_EQ(Key(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}), quotaState);
         EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsCanceled));
@@ -811,15 +810,16 @@ TEST_F(MemberStates, APaymentLinkEndsWithItsQuotaAndAnEndedLinkIsNotPaid) {
     });
     const auto [quota, link] = sendLink(m);
     ASSERT_GT(link, 0);
-    const QString paid = pay(link);
-    EXPECT_TRUE(paid.contains(QStringLiteral("\"FSuccess\":true"))) << paid.toStdString();
+    const auto [paidOk, paid] = pay(link);
+    EXPECT_TRUE(paidOk) << paid.toStdString();
     EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsPaid));
     EXPECT_EQ(Key(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}), int(TPPState::ppsPaid));
     EXPECT_GT(Key(QStringLiteral("SELECT COALESCE(\"InvoiceId\", 0) FROM \"MBPay\" WHERE \"Id\" = ?"), {link}), 0);
     EXPECT_TRUE(ScalarOnServer(QStringLiteral("SELECT \"ErrorMessage\" FROM \"MBPay\" WHERE \"Id\" = ?"), {link}).isNull());
     EXPECT_EQ(State(m), kActive) << "her first quota is paid";
-    const QString again = pay(link);
-    EXPECT_TRUE(again.contains(QStringLiteral("O link de pagamento MBP%1 já foi pago.").arg(link))) << again.toStdString();
+    const auto [againOk, again] = pay(link);
+    EXPECT_FALSE(againOk);
+    EXPECT_EQ(again, QStringLiteral("O link de pagamento MBP%1 já foi pago.").arg(link));
 }
 
 namespace {
