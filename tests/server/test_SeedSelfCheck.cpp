@@ -504,11 +504,12 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
          QStringLiteral("SELECT MIN(k.\"RefId\") FROM \"MbrStatKept\" k JOIN \"PerPay\" q ON q.\"Id\" = k.\"RefId\" WHERE k.\"Kind\" = 3 "
                         "AND q.\"PPStateId\" = 2"),
          QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = 0 WHERE \"Id\" = %1"), QStringLiteral("has pending quota #%1 from ")},
-        {"a link of a paid quota waiting again", "payment links end with their quotas", links,
-         QStringLiteral("SELECT MIN(m.\"Id\") FROM \"MBPay\" m JOIN \"MBPayIt\" i ON i.\"MBPayId\" = m.\"Id\" JOIN \"PerPay\" q ON q.\"Id\" = i.\"PerPayId\" "
-                        "WHERE q.\"PPStateId\" = 1 AND NOT EXISTS (SELECT 1 FROM \"MBPayIt\" j JOIN \"PerPay\" o ON o.\"Id\" = j.\"PerPayId\" "
-                        "WHERE j.\"MBPayId\" = m.\"Id\" AND o.\"PPStateId\" = 0)"),
-         QStringLiteral("UPDATE main.\"MBPay\" SET \"MBPayStatusId\" = 0 WHERE \"Id\" = %1"), QStringLiteral("payment link MBP%1 ")},
+        {"a waiting link's item moved to a paid quota", "payment links end with their quotas", links,
+         QStringLiteral("SELECT MIN(m.\"Id\") FROM \"MBPay\" m WHERE m.\"MBPayStatusId\" = 0 AND (SELECT COUNT(*) FROM \"MBPayIt\" i "
+                        "WHERE i.\"MBPayId\" = m.\"Id\" AND i.\"PerPayId\" IS NOT NULL) = 1"),
+         QStringLiteral("UPDATE main.\"MBPayIt\" SET \"PerPayId\" = (SELECT MIN(\"Id\") FROM \"PerPay\" WHERE \"PPStateId\" = 1) "
+                        "WHERE \"MBPayId\" = %1 AND \"PerPayId\" IS NOT NULL"),
+         QStringLiteral("payment link MBP%1 ")},
         {"an agenda category made twice", "agenda categories once", categories,
          QStringLiteral("SELECT MIN(\"Id\") FROM \"EventTp\" WHERE \"Id\" > 0"),
          QStringLiteral("INSERT INTO main.\"EventTp\" (\"Id\", \"Title\", \"EventCategoryId\", \"EventColor\", \"RecVersion\", \"Enabled\") "
