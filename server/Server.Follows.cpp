@@ -19,14 +19,9 @@ constexpr int kLinkCanceled = int(TMBPayStatus::mbpsCanceled);
 // A date-time column's day (whole milliseconds since 1899-12-30, as stored).
 QString DayOf(const QString& aColumn) { return QStringLiteral("((%1 / 86400000) * 86400000)").arg(aColumn); }
 
-// The member's suspension holding the day the new quota begins (both of
-// its days included), as ServerMemberState::SuspensionOn finds it.
+// The member's suspension holding the day the new quota begins.
 QString SuspensionOfNewQuota() {
-    return QStringLiteral("SELECT s.\"Id\" FROM \"MbrStat\" s WHERE s.\"MemberId\" = COALESCE(NEW.\"MemberId\", NEW.\"EntityId\") "
-                          "AND s.\"MemberStatusId\" = %1 AND s.\"StartStatus\" < %2 + 86400000 AND s.\"EndStatus\" >= %2 "
-                          "ORDER BY s.\"StartStatus\" DESC LIMIT 1")
-        .arg(ServerMemberState::kStateSuspended)
-        .arg(DayOf(QStringLiteral("NEW.\"BeginDate\"")));
+    return SuspensionHolding(QStringLiteral("COALESCE(NEW.\"MemberId\", NEW.\"EntityId\")"), QStringLiteral("NEW.\"BeginDate\""));
 }
 
 // "dd-mm-yyyy" of a stored date-time.
@@ -35,6 +30,14 @@ QString DayText(const QString& aColumn) {
 }
 
 }  // namespace
+
+QString SuspensionHolding(const QString& aMember, const QString& aDate) {
+    return QStringLiteral("(SELECT s.\"Id\" FROM \"MbrStat\" s WHERE s.\"MemberId\" = %1 AND s.\"MemberStatusId\" = %2 "
+                          "AND s.\"StartStatus\" < %3 + 86400000 AND s.\"EndStatus\" >= %3 ORDER BY s.\"StartStatus\" DESC LIMIT 1)")
+        .arg(aMember)
+        .arg(ServerMemberState::kStateSuspended)
+        .arg(DayOf(aDate));
+}
 
 QString PayableQuota(const QString& q) {
     return QStringLiteral("(%1.\"PPStateId\" = %2 AND ROUND(%1.\"Debit\" - COALESCE(%1.\"Credit\", 0) - COALESCE(%1.\"DiscountPerPay\", 0), 2) > 0)")

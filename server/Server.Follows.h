@@ -27,6 +27,12 @@ struct TTrigger {
 QStringList TableStatements();
 QList<TTrigger> Triggers();
 
+// The key of the member's suspension that holds the day a date-time column
+// falls on (both days of a suspension included), as ServerMemberState::
+// SuspensionOn finds it: a scalar sub-query, NULL when none. aMember and
+// aDate are SQL expressions.
+QString SuspensionHolding(const QString& aMember, const QString& aDate);
+
 // The condition, over a quota q, of a quota a payment link may still be paid for.
 QString PayableQuota(const QString& aQuota);
 

@@ -118,10 +118,10 @@ std::optional<TFault> SuspendedMembersBillNothing(TServerStore& aStore) {
     TFaultTally faults(QStringLiteral("no pending quota begins inside a suspension"));
     TServerStore::TQuery q(aStore,
                            QStringLiteral("SELECT COALESCE(cu.\"CustomCod\", ''), pp.\"Id\", pp.\"BeginDate\", s.\"StartStatus\", s.\"EndStatus\" FROM \"PerPay\" pp "
-                                          "JOIN \"MbrStat\" s ON s.\"MemberId\" = COALESCE(pp.\"MemberId\", pp.\"EntityId\") AND s.\"MemberStatusId\" = 3 "
-                                          "AND s.\"StartStatus\" < (pp.\"BeginDate\" / 86400000) * 86400000 + 86400000 "
-                                          "AND s.\"EndStatus\" >= (pp.\"BeginDate\" / 86400000) * 86400000 "
-                                          "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = s.\"MemberId\" WHERE pp.\"PPStateId\" = ? ORDER BY 1, pp.\"BeginDate\""),
+                                          "JOIN \"MbrStat\" s ON s.\"Id\" = %1 LEFT JOIN \"Custom\" cu ON cu.\"Id\" = s.\"MemberId\" "
+                                          "WHERE pp.\"PPStateId\" = ? ORDER BY 1, pp.\"BeginDate\"")
+                               .arg(ServerFollows::SuspensionHolding(QStringLiteral("COALESCE(pp.\"MemberId\", pp.\"EntityId\")"),
+                                                                     QStringLiteral("pp.\"BeginDate\""))),
                            {int(TPPState::ppsUnpaid)});
     while (q.Next())
         faults.Offends([&] {

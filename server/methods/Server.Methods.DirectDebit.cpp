@@ -11,6 +11,7 @@
 
 #include "Server.AreaKit.h"
 #include "Server.BackgroundJob.h"
+#include "Server.Follows.h"
 #include "Server.MemberState.h"
 #include "Server.Methods.h"
 #include "Server.Methods.Plans.h"
@@ -270,10 +271,9 @@ QString DdNothingToTakeText(const QList<TDdHolder>& aHolders, int aOthers, const
 // inside one of her suspensions (whatever its state says) nor, while she is
 // suspended, one begun before.
 QString DdNotSuspended() {
-    return QStringLiteral("AND m.\"MemberStatusId\" IS NOT %1 AND NOT EXISTS (SELECT 1 FROM \"MbrStat\" s WHERE s.\"MemberId\" = q.\"MemberId\" "
-                          "AND s.\"MemberStatusId\" = %1 AND s.\"StartStatus\" < (q.\"BeginDate\" / 86400000) * 86400000 + 86400000 "
-                          "AND s.\"EndStatus\" >= (q.\"BeginDate\" / 86400000) * 86400000)")
-        .arg(ServerMemberState::kStateSuspended);
+    return QStringLiteral("AND m.\"MemberStatusId\" IS NOT %1 AND %2 IS NULL")
+        .arg(ServerMemberState::kStateSuspended)
+        .arg(ServerFollows::SuspensionHolding(QStringLiteral("q.\"MemberId\""), QStringLiteral("q.\"BeginDate\"")));
 }
 
 QByteArray PrePrepareDebit(TCallContext& c) {
