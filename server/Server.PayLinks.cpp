@@ -74,15 +74,11 @@ void Send(TCallContext& c, const QString& aGateway, int aChannel, const TLink& a
     else SendOutboxMail(c, TOutboxMail{aLink.Email.trimmed(), QStringLiteral("Pagamento de quota"), body, false, {}, aLink.Entity, aLink.Club});
 }
 
-}  // namespace ServerPayLinks
-
-namespace ServerPayLinks {
-
 namespace {
 
 qint64 LinkCents(double aValue) { return qRound64(aValue * 100.0); }
 
-// "A quota de 01-01-2027 do plano MENSAL".
+// "A quota de 01-01-2027 (Mensalidade livre)".
 QString QuotaText(const TDateTime& aBegin, const QString& aPlan) {
     return QStringLiteral("A quota de %1 (%2)").arg(aBegin.Date().toString(QStringLiteral("dd-MM-yyyy")), aPlan);
 }
@@ -148,6 +144,9 @@ TPaid Pay(TServerStore& aStore, qint64 aLinkId, double aAmount, qint64 aUserXId)
         }
     }
     if (items.isEmpty()) return {false, 0, QStringLiteral("O link de pagamento %1 não paga nenhuma quota.").arg(link)};
+    // A fine beside the quotas has no sale of its own here: its link is settled at the desk.
+    if (FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"MBPayIt\" WHERE \"MBPayId\" = ? AND \"PerPayId\" IS NULL"), {aLinkId}) > 0)
+        return {false, 0, QStringLiteral("O link de pagamento %1 paga também uma multa: registe o pagamento ao balcão.").arg(link)};
 
     // Where the club's online payments are issued and banked.
     qint64 series = 0, type = 0, bank = 0, company = 0;

@@ -53,7 +53,8 @@ QString AmountText(double aAmount);
 // "FR" and the company's first bank account), and the link is paid with it.
 // Refused, with nothing written, when the link no longer waits for payment
 // (paid, cancelled with its reason, expired), when one of its quotas is no
-// longer owed, or when the amount is not the link's.
+// longer owed, when it pays a fine beside its quotas (no sale here settles
+// one), or when the amount is not the link's.
 struct TPaid {
     bool Success = false;
     qint64 InvoiceId = 0;
