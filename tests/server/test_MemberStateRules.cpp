@@ -622,6 +622,21 @@ TEST_F(MemberStates, EveryQuotaBeginningInASuspensionIsSuspendedWhoeverMakesIt) 
         EXPECT_EQ(state(id), c.State);
         made << id;
     }
+    // Held by the suspension, a quota is not made pending by hand.
+    {
+        TPerPay quota;
+        quota.SetId(made.first());
+        quota.SetPPStateId(int(TPPState::ppsUnpaid));
+        quota.SetRecVersion(TDateTime::FromMs(Key(QStringLiteral("SELECT \"RecVersion\" FROM \"PerPay\" WHERE \"Id\" = ?"), {made.first()})));
+        const auto refused = TDBClientPerPay().SaveUpdate(&quota);
+        ASSERT_TRUE(refused);
+        EXPECT_FALSE(refused->Success());
+        EXPECT_EQ(refused->MessageX(), QStringLiteral("A quota de %1 começa durante a suspensão do cliente (de %2 a %3) e fica suspensa com ela. "
+                                                      "Para a cobrar, anule a suspensão.")
+                                           .arg(from.Date().toString(QStringLiteral("dd-MM-yyyy")), from.Date().toString(QStringLiteral("dd-MM-yyyy")),
+                                                to.Date().toString(QStringLiteral("dd-MM-yyyy"))));
+        EXPECT_EQ(state(made.first()), int(TPPState::ppsStandby));
+    }
     const auto removed = members.RemoveStandBy(qint32(m));
     ASSERT_TRUE(removed);
     EXPECT_EQ(removed->MessageX(), QStringLiteral("Suspensão anulada. Voltaram a ficar pendentes 3 quotas.")) << removed->MessageX().toStdString();
@@ -803,6 +818,49 @@ TEST_F(MemberStates, APaymentLinkEndsWithItsQuotaAndAnEndedLinkIsNotPaid) {
         EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsCanceled));
     }
 
+    // A link of two quotas waits while one of them is owed.
+    {
+        const qint64 two = Subscribe({QStringLiteral("Sócio Do Link De Duas Quotas"), "Clube Centro", {plan}});
+        ASSERT_GT(two, 0);
+        Succeeds(TDBClientPerPay().BatchSaveUpdateRenew(qint32(Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {two}))));
+        const QList<qint64> quotas{Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PerPay\" WHERE \"MemberId\" = ?"), {two}),
+                                   Key(QStringLiteral("SELECT MAX(\"Id\") FROM \"PerPay\" WHERE \"MemberId\" = ?"), {two})};
+        ASSERT_NE(quotas.first(), quotas.last());
+        const qint64 club = Club("Clube Centro");
+        qint64 link = 0;
+        Server().RunOnServer([&](TVantorService& s) {
+            TObjectArena arena;
+            auto* pay = arena.Make<TMBPay>();
+            pay->SetDescription(QStringLiteral("Duas quotas"));
+            pay->SetAmount(60);
+            pay->SetRequestTimestamp(TDateTime::Now());
+            pay->SetLang(QStringLiteral("PT"));
+            pay->SetExpiredDate(TDateTime::Now().AddDays(3));
+            pay->SetMBPayStatusId(int(TMBPayStatus::mbpsWaitsPayment));
+            pay->SetRecVersion(TDateTime::Now());
+            pay->SetEntityId(ServerKit::Ref<TEntity>(arena, two));
+            pay->SetClubId(ServerKit::Ref<TClub>(arena, club));
+            link = s.Store().Save(pay);
+            for (qint64 q : quotas) {
+                auto* item = arena.Make<TMBPayIt>();
+                item->SetPayAmount(30);
+                item->SetDebit(30);
+                item->SetQuantity(1);
+                item->SetMBPayId(ServerKit::Ref<TMBPay>(arena, link));
+                item->SetPerPayId(ServerKit::Ref<TPerPay>(arena, q));
+                item->SetProductId(ServerKit::Ref<TProduct>(arena, plan));
+                s.Store().Save(item);
+            }
+        });
+        ASSERT_GT(link, 0);
+        PayAtTheTill(two, FirstQuota(two), FirstQuota(two).Debit);
+        EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsWaitsPayment)) << "its second quota is owed";
+        TEnt_Pro ended;
+        ended.SetId(Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {two}));
+        Succeeds(TDBClientEnt_Pro().Cancel(&ended, TDateTime()));
+        EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsCanceled));
+    }
+
     // A live link pays its quota once.
     const qint64 m = Subscribe({QStringLiteral("Sócio Que Paga Por Link"), "Clube Centro", {plan}});
     Server().RunOnServer([m](TVantorService& s) {
@@ -810,6 +868,15 @@ TEST_F(MemberStates, APaymentLinkEndsWithItsQuotaAndAnEndedLinkIsNotPaid) {
     });
     const auto [quota, link] = sendLink(m);
     ASSERT_GT(link, 0);
+    const double amount = ScalarOnServer(QStringLiteral("SELECT \"Amount\" FROM \"MBPay\" WHERE \"Id\" = ?"), {link}).toDouble();
+    {
+        TDBJsonSerializer reader(true);
+        const auto* wrong = reader.FromJson<TSysResponseTest>(gateway.MemberSubscribe(qint32(link), amount - 1));
+        ASSERT_TRUE(wrong);
+        EXPECT_FALSE(wrong->Success());
+        EXPECT_TRUE(wrong->MessageX().startsWith(QStringLiteral("O valor pago ("))) << wrong->MessageX().toStdString();
+        EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsWaitsPayment));
+    }
     const auto [paidOk, paid] = pay(link);
     EXPECT_TRUE(paidOk) << paid.toStdString();
     EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsPaid));
