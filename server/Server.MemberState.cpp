@@ -131,11 +131,9 @@ void EnsureHistory(TServerStore& aStore, qint64 aMemberId, THistory& aHistory, c
 // as its row.
 enum TKept { kKeptPlanEnded = 1, kKeptQuotaRemoved = 2, kKeptQuotaSuspended = 3, kKeptSessionOpen = 4 };
 
-void EnsureKeptTable(TServerStore& aStore) {
-    aStore.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS main.\"MbrStatKept\" (\"PeriodId\" INTEGER NOT NULL, \"Kind\" INTEGER NOT NULL, "
-                              "\"RefId\" INTEGER NOT NULL, \"Row\" BLOB, PRIMARY KEY (\"PeriodId\", \"Kind\", \"RefId\")) WITHOUT ROWID"))
-        .finish();
-}
+static_assert(int(kKeptQuotaSuspended) == kKeptSuspendedQuota);
+
+void EnsureKeptTable(TServerStore& aStore) { aStore.Run(KeptTableStatement()).finish(); }
 
 void Keep(TServerStore& aStore, qint64 aPeriodId, TKept aKind, qint64 aRefId, const QByteArray& aRow = {}) {
     if (aPeriodId <= 0 || aRefId <= 0) return;
@@ -383,18 +381,32 @@ TResult StandBy(TServerStore& aStore, qint64 id, const TDateTime& aBegin, const 
     const qint64 period = AddPeriod(aStore, id, kStateSuspended, TMemberRegistration::mrStandBy, begin, end, aReason, aUserXId);
     AddPeriod(aStore, id, before, TMemberRegistration::mrRenew, end.AddDays(1), {}, 0, aUserXId);
     StoreCurrentState(aStore, id, today);
-    // The pending quotas that begin within it are suspended with it.
-    int suspended = 0;
+    // The pending quotas that begin within it are suspended with it; those
+    // begun before it stay pending (the member had their first days), and
+    // the answer names both.
+    QStringList suspended;
     for (qint64 quota : AllKeys(aStore,
                                 QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE COALESCE(\"MemberId\", \"EntityId\") = ? AND \"PPStateId\" = ? "
                                                "AND \"BeginDate\" >= ? AND \"BeginDate\" < ? ORDER BY \"BeginDate\", \"Id\""),
                                 {id, int(TPPState::ppsUnpaid), begin.Ms(), end.AddDays(1).Ms()})) {
         SuspendQuota(aStore, period, quota);
-        ++suspended;
+        suspended << QuotaName(aStore, StoredQuotaRow(aStore, quota));
     }
+    QStringList left;
+    for (qint64 quota : AllKeys(aStore,
+                                QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE COALESCE(\"MemberId\", \"EntityId\") = ? AND \"PPStateId\" = ? "
+                                               "AND \"BeginDate\" < ? AND \"EndDate\" >= ? ORDER BY \"BeginDate\", \"Id\""),
+                                {id, int(TPPState::ppsUnpaid), begin.Ms(), begin.Ms()}))
+        left << QuotaName(aStore, StoredQuotaRow(aStore, quota));
     QString text = QStringLiteral("Suspensão registada de %1 a %2.").arg(DayText(begin), DayText(end));
-    if (suspended > 0)
-        text += suspended == 1 ? QStringLiteral(" Foi suspensa 1 quota pendente.") : QStringLiteral(" Foram suspensas %1 quotas pendentes.").arg(suspended);
+    if (!suspended.isEmpty())
+        text += (suspended.size() == 1 ? QStringLiteral(" Foi suspensa 1 quota pendente: %1.")
+                                       : QStringLiteral(" Foram suspensas %1 quotas pendentes: %2.").arg(suspended.size()))
+                    .arg(suspended.join(QStringLiteral(", ")));
+    if (!left.isEmpty())
+        text += (left.size() == 1 ? QStringLiteral(" Ficou pendente 1 quota que começa antes da suspensão: %1.")
+                                  : QStringLiteral(" Ficaram pendentes %1 quotas que começam antes da suspensão: %2.").arg(left.size()))
+                    .arg(left.join(QStringLiteral(", ")));
     return {true, text, period};
 }
 
@@ -502,6 +514,11 @@ int ApplyDueStates(TServerStore& aStore) {
     const int changed = q.numRowsAffected();
     q.finish();
     return changed + ActivatePaidMembers(aStore);
+}
+
+QString KeptTableStatement() {
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS main.\"MbrStatKept\" (\"PeriodId\" INTEGER NOT NULL, \"Kind\" INTEGER NOT NULL, "
+                          "\"RefId\" INTEGER NOT NULL, \"Row\" BLOB, PRIMARY KEY (\"PeriodId\", \"Kind\", \"RefId\")) WITHOUT ROWID");
 }
 
 void KeepPlanEnded(TServerStore& aStore, qint64 aPeriodId, qint64 aEntProId) { Keep(aStore, aPeriodId, kKeptPlanEnded, aEntProId); }
@@ -616,6 +633,13 @@ void FollowSuspension(TServerStore& aStore, qint64 aMemberId, qint64 aQuotaId, c
     aStore.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ?, \"Changed\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                {int(TPPState::ppsUnpaid), aStore.Now().Ms(), aStore.Now().Ms(), aQuotaId})
         .finish();
+}
+
+QString PendingInSuspensionRefusal(TServerStore& aStore, qint64 aMemberId, const TDateTime& aBegin) {
+    const TSuspension s = SuspensionOn(aStore, aMemberId, aBegin);
+    if (s.Id <= 0) return QString();
+    return QStringLiteral("A quota de %1 começa durante a suspensão do cliente (de %2 a %3) e fica suspensa com ela. Para a cobrar, anule a suspensão.")
+        .arg(DayText(aBegin), DayText(s.Begin), DayText(s.End));
 }
 
 QString BookingRefusal(TServerStore& aStore, qint64 aMember, const TDateTime& aAt, const QString& aWhat) {

@@ -100,6 +100,10 @@ int ActivatePaidMembers(TServerStore& aStore, qint64 aUserXId = 0);
 // the period it made, so that undoing the change brings it back: a plan
 // ended, a quota removed (its row as it was), a quota suspended.
 void KeepPlanEnded(TServerStore& aStore, qint64 aPeriodId, qint64 aEntProId);
+// The table that keeps them (MbrStatKept: period, kind, what, its row as it
+// was), and the kind of a quota suspended with the period.
+QString KeptTableStatement();
+constexpr int kKeptSuspendedQuota = 3;
 void KeepQuotaRemoved(TServerStore& aStore, qint64 aPeriodId, qint64 aQuotaId);
 // What was brought back of a period's changes, and what could not be (each
 // named); the period's record of them goes.
@@ -124,6 +128,11 @@ TSuspension SuspensionOn(TServerStore& aStore, qint64 aMemberId, const TDateTime
 // suspended that now begins outside it is pending again, or belongs to the
 // suspension it begins in. A quota suspended by hand is left as it is.
 void FollowSuspension(TServerStore& aStore, qint64 aMemberId, qint64 aQuotaId, const TDateTime& aBegin);
+
+// Why a quota that begins on aBegin may not be made pending again by hand:
+// it begins inside one of the member's suspensions (named), and stays
+// suspended with it. Empty when it may.
+QString PendingInSuspensionRefusal(TServerStore& aStore, qint64 aMemberId, const TDateTime& aBegin);
 
 // Why the member's state at a moment lets it into nothing booked for it
 // (a class, a class group, an agenda appointment), as it lets it through no

@@ -47,4 +47,19 @@ void Send(TCallContext& c, const QString& aGateway, int aChannel, const TLink& a
 // An amount as the message writes it ("44,90").
 QString AmountText(double aAmount);
 
+// The gateway's word that the customer paid the link aAmount: the quotas it
+// holds are settled by an invoice-receipt of the link's club (the club's
+// online-payment series, type and bank account, else its first series, an
+// "FR" and the company's first bank account), and the link is paid with it.
+// Refused, with nothing written, when the link no longer waits for payment
+// (paid, cancelled with its reason, expired), when one of its quotas is no
+// longer owed, when it pays a fine beside its quotas (no sale here settles
+// one), or when the amount is not the link's.
+struct TPaid {
+    bool Success = false;
+    qint64 InvoiceId = 0;
+    QString Message;
+};
+TPaid Pay(TServerStore& aStore, qint64 aLinkId, double aAmount, qint64 aUserXId);
+
 }  // namespace ServerPayLinks

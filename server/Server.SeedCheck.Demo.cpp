@@ -1,6 +1,7 @@
 // The self-check's invariants of what the demo bills and teaches: quotas
 // of one period of their plan each, nothing billed to a cancelled member
-// after her cancellation, agenda categories and class groups
+// after her cancellation nor inside a suspension, no payment link waiting
+// for what is no longer owed, agenda categories and class groups
 // once, bookings within their classes' places, classes given by trainers
 // who still work here.
 
@@ -8,6 +9,7 @@
 
 #include "Server.AreaKit.h"
 #include "Server.ClassCalendar.h"
+#include "Server.Follows.h"
 #include "Server.PerPayRules.h"
 #include "Server.SeedCheck.Tally.h"
 #include "Server.Store.h"
@@ -109,6 +111,37 @@ std::optional<TFault> CancelledMembersBillNothing(TServerStore& aStore) {
                 .arg(q.Int(2))
                 .arg(DayText(q.Int(3)), DayText(q.Int(4)));
         });
+    return faults.Result();
+}
+
+std::optional<TFault> SuspendedMembersBillNothing(TServerStore& aStore) {
+    TFaultTally faults(QStringLiteral("no pending quota begins inside a suspension"));
+    TServerStore::TQuery q(aStore,
+                           QStringLiteral("SELECT COALESCE(cu.\"CustomCod\", ''), pp.\"Id\", pp.\"BeginDate\", s.\"StartStatus\", s.\"EndStatus\" FROM \"PerPay\" pp "
+                                          "JOIN \"MbrStat\" s ON s.\"Id\" = %1 LEFT JOIN \"Custom\" cu ON cu.\"Id\" = s.\"MemberId\" "
+                                          "WHERE pp.\"PPStateId\" = ? ORDER BY 1, pp.\"BeginDate\"")
+                               .arg(ServerFollows::SuspensionHolding(QStringLiteral("COALESCE(pp.\"MemberId\", pp.\"EntityId\")"),
+                                                                     QStringLiteral("pp.\"BeginDate\""))),
+                           {int(TPPState::ppsUnpaid)});
+    while (q.Next())
+        faults.Offends([&] {
+            return QStringLiteral("member %1, suspended from %2 to %3, has pending quota #%4 from %5")
+                .arg(q.Text(0), DayText(q.Int(3)), DayText(q.Int(4)))
+                .arg(q.Int(1))
+                .arg(DayText(q.Int(2)));
+        });
+    return faults.Result();
+}
+
+std::optional<TFault> PayLinksEndWithTheirQuotas(TServerStore& aStore) {
+    TFaultTally faults(QStringLiteral("payment links end with their quotas"));
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT m.\"Id\", GROUP_CONCAT(i.\"PerPayId\", ', ') FROM \"MBPay\" m JOIN \"MBPayIt\" i ON i.\"MBPayId\" = m.\"Id\" "
+                                                  "JOIN \"PerPay\" pp ON pp.\"Id\" = i.\"PerPayId\" WHERE m.\"MBPayStatusId\" = ? GROUP BY m.\"Id\" "
+                                                  "HAVING SUM(%1) = 0 ORDER BY m.\"Id\"")
+                                       .arg(ServerFollows::PayableQuota(QStringLiteral("pp"))),
+                           {int(TMBPayStatus::mbpsWaitsPayment)});
+    while (q.Next())
+        faults.Offends([&] { return QStringLiteral("payment link MBP%1 waits for payment of quotas no longer owed (%2)").arg(q.Int(0)).arg(q.Text(1)); });
     return faults.Result();
 }
 

@@ -85,6 +85,10 @@ std::optional<TFault> ArchiveLinksAnswer(TServerStore& aStore, const TContext& a
 // What the demo bills and teaches (Server.SeedCheck.Demo.cpp).
 std::optional<TFault> QuotasSpanTheirPeriods(TServerStore& aStore);
 std::optional<TFault> CancelledMembersBillNothing(TServerStore& aStore);
+// No pending quota begins on a day of its member's suspension.
+std::optional<TFault> SuspendedMembersBillNothing(TServerStore& aStore);
+// No payment link waits for payment when none of its quotas is owed.
+std::optional<TFault> PayLinksEndWithTheirQuotas(TServerStore& aStore);
 std::optional<TFault> AgendaCategoriesOnce(TServerStore& aStore);
 std::optional<TFault> ClassGroupsOnce(TServerStore& aStore);
 // A member holds one live booking of a class day, and no class day holds

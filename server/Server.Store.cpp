@@ -14,6 +14,7 @@
 #include "DB.Schema.Sql.h"
 #include "DB.Schema.Views.h"
 #include "DB.SecretMarker.h"
+#include "Server.Follows.h"
 #include "Server.ReadGuard.h"
 #include "Sys.RecordVersion.h"
 #include "Sys.Validation.h"
@@ -680,6 +681,17 @@ void TServerStore::CreateSearchIndexes() {
                           .arg(name, table, fts, column);
     }
     for (const TListTable& list : ListTables()) ListTableStatements(list, statements);
+    // What follows a quota's write, whoever writes it (Server.Follows.h);
+    // a trigger is made again only when its text changed.
+    statements << ServerFollows::TableStatements();
+    for (const ServerFollows::TTrigger& t : ServerFollows::Triggers()) {
+        QSqlQuery q(Database());
+        q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"));
+        q.addBindValue(t.Name);
+        if (!q.exec()) Fail(q);
+        if (q.next() && q.value(0).toString() == t.Sql) continue;
+        statements << QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QuotedName(t.Name)) << t.Sql;
+    }
     Begin();
     try {
         for (const QString& sql : std::as_const(statements)) {

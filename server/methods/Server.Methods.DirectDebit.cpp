@@ -11,6 +11,8 @@
 
 #include "Server.AreaKit.h"
 #include "Server.BackgroundJob.h"
+#include "Server.Follows.h"
+#include "Server.MemberState.h"
 #include "Server.Methods.h"
 #include "Server.Methods.Plans.h"
 #include "Server.Settlement.h"
@@ -265,6 +267,15 @@ QString DdNothingToTakeText(const QList<TDdHolder>& aHolders, int aOthers, const
     return text;
 }
 
+// A suspended member is collected nothing: neither a quota that begins
+// inside one of her suspensions (whatever its state says) nor, while she is
+// suspended, one begun before.
+QString DdNotSuspended() {
+    return QStringLiteral("AND m.\"MemberStatusId\" IS NOT %1 AND %2 IS NULL")
+        .arg(ServerMemberState::kStateSuspended)
+        .arg(ServerFollows::SuspensionHolding(QStringLiteral("q.\"MemberId\""), QStringLiteral("q.\"BeginDate\"")));
+}
+
 QByteArray PrePrepareDebit(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     TDebit* sent = nullptr;
@@ -304,7 +315,8 @@ QByteArray ServerDebit::PrePrepareRun(TServerStore& s, TObjectArena& a, const TA
         QString owedWhere = QStringLiteral(
             "q.\"PPStateId\" IN (?, ?) AND q.\"Debit\" - q.\"DiscountPerPay\" - q.\"Credit\" > 0 AND q.\"ExcludedDirectDebit\" = 0 "
             "AND COALESCE(ep.\"ExcludedDirectDebit\", 0) = 0 AND COALESCE(ep.\"Canceled\", 0) = 0 "
-            "AND q.\"BeginDate\" >= ? AND q.\"BeginDate\" <= ? AND cl.\"CompanyId\" = ?");
+            "AND q.\"BeginDate\" >= ? AND q.\"BeginDate\" <= ? AND cl.\"CompanyId\" = ? ") +
+            DdNotSuspended();
         QVariantList owedValues{int(TPPState::ppsUnpaid), int(TPPState::ppsAuthorized), asked.Start.Ms(), asked.End.Ms(), asked.Company};
         if (asked.Club > 0) {
             owedWhere += QStringLiteral(" AND e.\"ClubId\" = ?");

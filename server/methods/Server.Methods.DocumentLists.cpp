@@ -6,6 +6,7 @@
 
 #include "Server.AreaKit.h"
 #include "Server.Methods.h"
+#include "Server.PayLinks.h"
 #include "Server.Store.h"
 
 #include "DB.Schema.h"
@@ -363,6 +364,14 @@ QByteArray MBPayOne(TCallContext& c) {
     return JsonOf(pay);
 }
 
+// MemberSubscribe(link, amount): the gateway's word that a link was paid.
+// The stand-in plays the gateway, so staff of the counter tell it.
+QByteArray MBPayPaid(TCallContext& c) {
+    const ServerPayLinks::TPaid paid = ServerPayLinks::Pay(c.Store, c.Arg(0).Int, c.Arg(1).Dbl, c.Session ? c.Session->UserXId : 0);
+    if (!paid.Success) return Refused(paid.Message, c.Arg(0).Int);
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, c.Arg(0).Int, paid.Message);
+}
+
 }  // namespace
 
 VANTOR_SERVER_METHODS(DocumentLists) {
@@ -373,4 +382,5 @@ VANTOR_SERVER_METHODS(DocumentLists) {
     aMethods.Read("TSMDebItem.GetBetween", A::Screen(kDocListScreenDebits), &DebItemsBetween);
     aMethods.Read("TSMMBPay.GetAll", A::Screen(kDocListScreenSales), &MBPayAll);
     aMethods.Read("TSMMBPay.Get", A::Screen(kDocListScreenSales), &MBPayOne);
+    aMethods.Write("TSMMBPay.MemberSubscribe", A::Screen(500), &MBPayPaid);
 }

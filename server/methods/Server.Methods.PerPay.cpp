@@ -356,6 +356,9 @@ QByteArray PerPaySaveUpdate(TCallContext& c) {
     if (stored.State == kPpPaid || state == kPpPaid) return Refused(S(kPerPayPaid), sent->Id());
     if (state != kPpUnpaid && state != kPpStandby && state != kPpAuthorized)
         return Refused(QStringLiteral("Estado de quota inválido."), sent->Id());
+    if (state == kPpUnpaid && stored.State != kPpUnpaid)
+        if (const QString why = ServerMemberState::PendingInSuspensionRefusal(c.Store, stored.Member, stored.Begin); !why.isEmpty())
+            return Refused(why, sent->Id());
     const QString remarks = sent->Remarks().ValueOrDefault();
     if (remarks.size() > 40) throw BadRequest(QStringLiteral("O motivo tem mais de 40 caracteres."));
     c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ? WHERE \"Id\" = ?"),

@@ -360,6 +360,11 @@ QByteArray QuotaDashStates(TCallContext& c) {
     QList<TQuotaDashStored> rows;
     if (const QString r = QuotaDashOpenRows(c, ids, QStringLiteral("Não pode alterar quotas liquidadas ou canceladas:\n"), rows); !r.isEmpty())
         return Refused(r);
+    if (state == int(TPPState::ppsUnpaid))
+        for (const TQuotaDashStored& s : rows)
+            if (s.State != state)
+                if (const QString why = ServerMemberState::PendingInSuspensionRefusal(c.Store, s.Member, s.Begin); !why.isEmpty())
+                    return Refused(QuotaDashName(s) + QStringLiteral(": ") + why);
     for (const TQuotaDashStored& s : rows) {
         const int from = state == int(TPPState::ppsUnpaid) ? s.State : state;
         const quint16 permission = from == int(TPPState::ppsAuthorized) ? (state == from ? 58 : 59) : from == int(TPPState::ppsStandby) ? (state == from ? 60 : 61) : 0;

@@ -60,6 +60,8 @@ VANTOR_SERVER_SEED(QuotaDashboard) {
         for (int i = 0; i < quotas.size(); ++i) {
             auto* p = LoadAs<TPerPay>(aStore, quotas.at(i), arena);
             if (!p) continue;
+            // A quota its member's suspension holds stays suspended with it.
+            if (p->PPStateId() == int(TPPState::ppsStandby)) continue;
             const QDate begin = p->BeginDate().Date();
             const double price = p->Debit();
             // By the month it began in: paid in the past, the recent ones in every state.

@@ -12,6 +12,7 @@
 
 #include "DB.Client.DashBoard.h"
 #include "DB.Client.Ent_Pro.h"
+#include "DB.Client.MBPay.h"
 #include "DB.Client.Member.h"
 #include "DB.Client.PerPay.h"
 #include "DB.Client.StatusR.h"
@@ -20,6 +21,9 @@
 #include "DB.Schema.Views.h"
 #include "DoorTestSupport.h"
 #include "FakeAccessProgram.h"
+#include "DB.JsonSerializer.h"
+#include "Rest.Proxy.TSMMBPay.h"
+#include "methods/Server.Methods.DirectDebit.h"
 #include "Server.AreaKit.h"
 #include "Server.Store.h"
 #include "Sys.Response.Test.h"
@@ -525,7 +529,7 @@ TEST_F(MemberStates, ASuspensionSuspendsItsQuotasAndAPlanGivenDuringItStartsAfte
     const auto suspended = members.StandBy(qint32(m), Today(), Today().AddDays(40), qint32(reason));
     ASSERT_TRUE(suspended);
     ASSERT_TRUE(suspended->Success()) << suspended->MessageX().toStdString();
-    EXPECT_TRUE(suspended->MessageX().endsWith(QStringLiteral("Foi suspensa 1 quota pendente."))) << suspended->MessageX().toStdString();
+    EXPECT_TRUE(suspended->MessageX().contains(QStringLiteral("Foi suspensa 1 quota pendente: "))) << suspended->MessageX().toStdString();
     EXPECT_EQ(CountsOf(m).Pending, 0);
     EXPECT_EQ(CountsOf(m).Suspended, 1);
 
@@ -551,6 +555,338 @@ TEST_F(MemberStates, ASuspensionSuspendsItsQuotasAndAPlanGivenDuringItStartsAfte
     Succeeds(give(Plan("LIVRE-1"), Today().AddDays(150)));
     EXPECT_EQ(Key(QStringLiteral("SELECT MIN(\"BeginDate\") FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"BeginDate\" > ?"), {m, Today().AddDays(100).Ms()}),
               Today().AddDays(201).Ms());
+}
+
+// Every quota whose period begins inside a suspension is suspended,
+// whoever makes it: the suspension itself (a quota made before it), the
+// launcher of a plan given during it, a renewal's row written by the store
+// as the seeds write theirs (one by one and in a batch); one beginning the
+// day after stays pending, and undoing the suspension makes them pending.
+TEST_F(MemberStates, EveryQuotaBeginningInASuspensionIsSuspendedWhoeverMakesIt) {
+    TDBClientMember members;
+    const qint64 reason = StandByReason();
+    const qint64 plan = Plan("LIVRE-1");
+    const qint64 m = Subscribe({QStringLiteral("Sócio Suspenso Quem Quer Que Faça")});
+    ASSERT_GT(m * plan, 0);
+    const TDateTime from = Today().AddDays(100), to = Today().AddDays(130);
+    Succeeds(members.StandBy(qint32(m), from, to, qint32(reason)));
+    const qint64 entPro = [&] {
+        Succeeds(GivePlan(m, plan, Today()));
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {m});
+    }();
+    ASSERT_GT(entPro, 0);
+    // A quota as a seed or a renewal writes it: pending, with the store.
+    const auto write = [&](const TDateTime& aBegin, bool aBatch) {
+        qint64 id = 0;
+        Server().RunOnServer([&](TVantorService& s) {
+            TObjectArena arena;
+            auto* q = arena.Make<TPerPay>();
+            q->SetBeginDate(aBegin);
+            q->SetEndDate(aBegin.AddDays(29));
+            q->SetPPStateId(int(TPPState::ppsUnpaid));
+            q->SetDebit(30);
+            q->SetRecVersion(TDateTime::Now());
+            q->SetEnt_ProId(ServerKit::Ref<TEnt_Pro>(arena, entPro));
+            q->SetMemberId(ServerKit::Ref<TMember>(arena, m));
+            q->SetEntityId(ServerKit::Ref<TEntity>(arena, m));
+            q->SetPerProdId(ServerKit::Ref<TPerProd>(arena, plan));
+            q->SetProductId(ServerKit::Ref<TProduct>(arena, plan));
+            if (aBatch) {
+                TServerStore::TInserter batch(s.Store(), TPerPay::StaticMeta);
+                id = batch.Insert(q);
+            } else {
+                id = s.Store().Save(q);
+            }
+        });
+        return id;
+    };
+    const auto state = [](qint64 aQuota) { return int(Key(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {aQuota})); };
+    struct TCase {
+        const char* Name;
+        TDateTime Begin;
+        bool Batch;
+        int State;
+    };
+    const TCase cases[] = {
+        {"on its first day", from, false, int(TPPState::ppsStandby)},
+        {"inside it, in a batch", from.AddDays(10), true, int(TPPState::ppsStandby)},
+        {"on its last day", to, false, int(TPPState::ppsStandby)},
+        {"the day after it", to.AddDays(1), true, int(TPPState::ppsUnpaid)},
+        {"the day before it", from.AddDays(-1), false, int(TPPState::ppsUnpaid)},
+    };
+    QList<qint64> made;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const qint64 id = write(c.Begin, c.Batch);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(state(id), c.State);
+        made << id;
+    }
+    // Held by the suspension, a quota is not made pending by hand.
+    {
+        TPerPay quota;
+        quota.SetId(made.first());
+        quota.SetPPStateId(int(TPPState::ppsUnpaid));
+        quota.SetRecVersion(TDateTime::FromMs(Key(QStringLiteral("SELECT \"RecVersion\" FROM \"PerPay\" WHERE \"Id\" = ?"), {made.first()})));
+        const auto refused = TDBClientPerPay().SaveUpdate(&quota);
+        ASSERT_TRUE(refused);
+        EXPECT_FALSE(refused->Success());
+        EXPECT_EQ(refused->MessageX(), QStringLiteral("A quota de %1 começa durante a suspensão do cliente (de %2 a %3) e fica suspensa com ela. "
+                                                      "Para a cobrar, anule a suspensão.")
+                                           .arg(from.Date().toString(QStringLiteral("dd-MM-yyyy")), from.Date().toString(QStringLiteral("dd-MM-yyyy")),
+                                                to.Date().toString(QStringLiteral("dd-MM-yyyy"))));
+        EXPECT_EQ(state(made.first()), int(TPPState::ppsStandby));
+    }
+    const auto removed = members.RemoveStandBy(qint32(m));
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->MessageX(), QStringLiteral("Suspensão anulada. Voltaram a ficar pendentes 3 quotas.")) << removed->MessageX().toStdString();
+    for (qint64 id : made) EXPECT_EQ(state(id), int(TPPState::ppsUnpaid)) << "quota " << id;
+}
+
+// A suspension that starts after a quota began leaves that quota pending
+// (the member had its first days) and suspends the next; its answer names both.
+TEST_F(MemberStates, ASuspensionFromMidQuotaNamesWhatItSuspendedAndWhatItLeft) {
+    TDBClientMember members;
+    const qint64 plan = Plan("LIVRE-1");
+    const qint64 m = Subscribe({QStringLiteral("Sócio Suspenso A Meio")});
+    ASSERT_GT(m * plan, 0);
+    Succeeds(GivePlan(m, plan, Today()));
+    const TQuota first = FirstQuota(m);
+    const qint64 entPro = Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {m});
+    // The next period's quota, as a renewal makes it.
+    Succeeds(TDBClientPerPay().BatchSaveUpdateRenew(qint32(entPro)));
+    const qint64 second = Key(QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"BeginDate\" > ? ORDER BY \"BeginDate\" LIMIT 1"),
+                              {entPro, first.Begin.Ms()});
+    ASSERT_GT(second, 0);
+    const TDateTime secondBegin = TDateTime::FromMs(Key(QStringLiteral("SELECT \"BeginDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {second}));
+    const QString name = ScalarOnServer(QStringLiteral("SELECT \"Description\" FROM \"Product\" WHERE \"Id\" = ?"), {plan}).toString();
+
+    const auto answer = members.StandBy(qint32(m), first.Begin.AddDays(1), secondBegin.AddDays(20), qint32(StandByReason()));
+    ASSERT_TRUE(answer);
+    ASSERT_TRUE(answer->Success()) << answer->MessageX().toStdString();
+    EXPECT_TRUE(answer->MessageX().contains(QStringLiteral("Foi suspensa 1 quota pendente: %1 de %2.").arg(name, secondBegin.Date().toString(QStringLiteral("dd-MM-yyyy")))))
+        << answer->MessageX().toStdString();
+    EXPECT_TRUE(answer->MessageX().endsWith(QStringLiteral("Ficou pendente 1 quota que começa antes da suspensão: %1 de %2.").arg(name, first.Begin.Date().toString(QStringLiteral("dd-MM-yyyy")))))
+        << answer->MessageX().toStdString();
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {first.Id}), int(TPPState::ppsUnpaid));
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {second}), int(TPPState::ppsStandby));
+}
+
+// A direct-debit run collects nothing of a suspended member: neither the
+// quota that begins inside her suspension (were it pending by hand) nor,
+// while she is suspended, one begun before; a member beside her who is not
+// suspended is collected.
+TEST_F(MemberStates, ADirectDebitRunCollectsNothingOfASuspendedMember) {
+    TDBClientMember members;
+    const qint64 plan = Plan("LIVRE-1");
+    const qint64 payer = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PayMech\" WHERE \"Description\" = ?"), {QStringLiteral("Débito direto")});
+    const qint64 account = Key(QStringLiteral("SELECT MIN(b.\"Id\") FROM \"AccBank\" b WHERE COALESCE(b.\"CreditorEntity\", '') <> ''"));
+    ASSERT_GT(plan * payer * account, 0) << "the demo holds the direct-debit mechanism and a creditor account";
+    const TDateTime start = Today().AddDays(400);
+    const auto member = [&](const QString& aName) {
+        const qint64 m = Subscribe({aName});
+        Server().RunOnServer([&](TVantorService& s) {
+            s.Store()
+                .Run(QStringLiteral("UPDATE main.\"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"MandateIdentification\" = ?, \"StartDirectTranfer\" = ?, "
+                                    "\"SeqTypeId\" = 1 WHERE \"Id\" = ?"),
+                     {payer, ServerKit::DemoIban(QStringLiteral("0035"), 700000 + m), QStringLiteral("ADDT%1").arg(m), Today().AddDays(-30).Ms(), m})
+                .finish();
+        });
+        Succeeds(GivePlan(m, plan, start));
+        return m;
+    };
+    const qint64 kept = member(QStringLiteral("Sócio Débito Em Dia"));
+    const qint64 inside = member(QStringLiteral("Sócio Débito Suspenso Depois"));
+    const qint64 now = member(QStringLiteral("Sócio Débito Suspenso Hoje"));
+    ASSERT_GT(kept * inside * now, 0);
+    const auto quotaOf = [](qint64 aMember) { return Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PerPay\" WHERE \"MemberId\" = ?"), {aMember}); };
+    // Suspended over her quota, and the quota set pending again by hand.
+    Succeeds(members.StandBy(qint32(inside), start.AddDays(-5), start.AddDays(40), qint32(StandByReason())));
+    const qint64 insideQuota = quotaOf(inside);
+    Server().RunOnServer([&](TVantorService& s) {
+        s.Store().Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = 0 WHERE \"Id\" = ?"), {insideQuota}).finish();
+    });
+    // Suspended today, her quota long after the suspension.
+    Succeeds(members.StandBy(qint32(now), Today(), Today().AddDays(10), qint32(StandByReason())));
+    ASSERT_EQ(State(now), kSuspended);
+
+    qint64 run = 0;
+    ServerDebit::TAsked asked;
+    asked.Account = account;
+    asked.Company = Key(QStringLiteral("SELECT \"CompanyId\" FROM \"Account\" WHERE \"Id\" = ?"), {account});
+    asked.Start = start.DatePart();
+    asked.End = start.DatePart().AddDays(1);
+    asked.Iban = ScalarOnServer(QStringLiteral("SELECT \"IBAN\" FROM \"AccBank\" WHERE \"Id\" = ?"), {account}).toString();
+    asked.Creditor = ScalarOnServer(QStringLiteral("SELECT \"CreditorEntity\" FROM \"AccBank\" WHERE \"Id\" = ?"), {account}).toString();
+    Server().RunOnServer([&](TVantorService& s) {
+        TObjectArena arena;
+        TDBJsonSerializer reader(true);
+        const QByteArray answer = ServerDebit::PrePrepareRun(s.Store(), arena, asked);
+        const auto* r = reader.FromJson<TSysResponseTest>(TJSONValue(answer));
+        ASSERT_TRUE(r && r->Success()) << answer.constData();
+        run = r->Id();
+    });
+    ASSERT_GT(run, 0);
+    const auto inRun = [run](qint64 aQuota) {
+        return Key(QStringLiteral("SELECT COUNT(*) FROM \"DebItmD\" WHERE \"DebitId\" = ? AND \"PerPayId\" = ?"), {run, aQuota});
+    };
+    EXPECT_EQ(inRun(quotaOf(kept)), 1);
+    EXPECT_EQ(inRun(quotaOf(inside)), 0) << "its quota begins inside her suspension";
+    EXPECT_EQ(inRun(quotaOf(now)), 0) << "she is suspended";
+    Server().RunOnServer([run](TVantorService& s) { ServerDebit::CancelRun(s.Store(), run, 0); });
+}
+
+// A payment link ends (cancelled, with its reason) once none of its quotas
+// is owed, whatever ended them: paid at the desk, the plan cancelled, the
+// member suspended over it, the quota suspended by hand. Paying an ended
+// link is refused with its reason; a live one pays its quota once.
+TEST_F(MemberStates, APaymentLinkEndsWithItsQuotaAndAnEndedLinkIsNotPaid) {
+    TDBClientMember members;
+    const qint64 plan = Plan("LIVRE-1");
+    ASSERT_GT(plan, 0);
+    TSMMBPayClient gateway(FModule->DSRestConnection1());
+    const auto sendLink = [](qint64 aMember) {
+        const qint64 quota = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = 0"), {aMember});
+        TDBList<TId> ids;
+        TObjectArena arena;
+        auto* id = arena.Make<TId>();
+        id->SetId(qint32(quota));
+        ids.Add(id);
+        const auto sent = TDBClientMBPay().SendPayLinkForPerPay(ids, 0, TCommunicationChannels::ccEmail, QString());
+        ids.Clear();
+        EXPECT_TRUE(sent && sent->Success()) << (sent ? sent->MessageX().toStdString() : std::string());
+        return std::make_pair(quota, Key(QStringLiteral("SELECT MAX(\"MBPayId\") FROM \"MBPayIt\" WHERE \"PerPayId\" = ?"), {quota}));
+    };
+    const auto linkState = [](qint64 aLink) { return int(Key(QStringLiteral("SELECT \"MBPayStatusId\" FROM \"MBPay\" WHERE \"Id\" = ?"), {aLink})); };
+    const auto pay = [&](qint64 aLink) {
+        const double amount = ScalarOnServer(QStringLiteral("SELECT \"Amount\" FROM \"MBPay\" WHERE \"Id\" = ?"), {aLink}).toDouble();
+        TDBJsonSerializer reader(true);
+        const auto* r = reader.FromJson<TSysResponseTest>(gateway.MemberSubscribe(qint32(aLink), amount));
+        return r ? std::make_pair(r->Success(), r->MessageX()) : std::make_pair(false, QStringLiteral("sem resposta"));
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void(qint64 aMember, qint64 aQuota)> End;
+        const char* Reason;
+    };
+    const TCase cases[] = {
+        {"paid at the desk", [](qint64 aMember, qint64) { PayAtTheTill(aMember, FirstQuota(aMember), FirstQuota(aMember).Debit); }, "foi liquidada."},
+        {"its plan cancelled",
+         [](qint64 aMember, qint64) {
+             TEnt_Pro plan;
+             plan.SetId(Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {aMember}));
+             Succeeds(TDBClientEnt_Pro().Cancel(&plan, TDateTime()));
+         },
+         "foi cancelada."},
+        {"the member suspended over it",
+         [&members](qint64 aMember, qint64) { Succeeds(members.StandBy(qint32(aMember), Today(), Today().AddDays(40), qint32(StandByReason()))); },
+         "foi suspensa."},
+        {"the quota suspended by hand",
+         [](qint64, qint64 aQuota) {
+             TObjectArena arena;
+             TPerPay quota;
+             quota.SetId(aQuota);
+             quota.SetPPStateId(int(TPPState::ppsStandby));
+             quota.SetRemarks(QStringLiteral("Lesão"));
+             quota.SetRecVersion(TDateTime::FromMs(Key(QStringLiteral("SELECT \"RecVersion\" FROM \"PerPay\" WHERE \"Id\" = ?"), {aQuota})));
+             Succeeds(TDBClientPerPay().SaveUpdate(&quota));
+         },
+         "foi suspensa."},
+    };
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const qint64 m = Subscribe({QStringLiteral("Sócio Do Link %1").arg(++n), "Clube Centro", {plan}});
+        ASSERT_GT(m, 0);
+        Server().RunOnServer([m](TVantorService& s) {
+            s.Store().Run(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {QStringLiteral("link%1@demo.pt").arg(m), m}).finish();
+        });
+        const auto [quota, link] = sendLink(m);
+        ASSERT_GT(link, 0);
+        ASSERT_EQ(linkState(link), int(TMBPayStatus::mbpsWaitsPayment));
+        c.End(m, quota);
+        EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsCanceled));
+        const QString reason = ScalarOnServer(QStringLiteral("SELECT \"ErrorMessage\" FROM \"MBPay\" WHERE \"Id\" = ?"), {link}).toString();
+        EXPECT_TRUE(reason.endsWith(QString::fromUtf8(c.Reason))) << reason.toStdString();
+        const qint64 documents = Key(QStringLiteral("SELECT COUNT(*) FROM \"Documen\""));
+        const int quotaState = int(Key(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}));
+        const auto [refusedOk, refused] = pay(link);
+        EXPECT_FALSE(refusedOk);
+        EXPECT_EQ(refused, QStringLiteral("O link de pagamento MBP%1 foi cancelado e já não pode ser pago: %2").arg(link).arg(reason));
+        EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Documen\"")), documents) << "nothing issued";
+        EXPECT_EQ(Key(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}), quotaState);
+        EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsCanceled));
+    }
+
+    // A link of two quotas waits while one of them is owed.
+    {
+        const qint64 two = Subscribe({QStringLiteral("Sócio Do Link De Duas Quotas"), "Clube Centro", {plan}});
+        ASSERT_GT(two, 0);
+        Succeeds(TDBClientPerPay().BatchSaveUpdateRenew(qint32(Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {two}))));
+        const QList<qint64> quotas{Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PerPay\" WHERE \"MemberId\" = ?"), {two}),
+                                   Key(QStringLiteral("SELECT MAX(\"Id\") FROM \"PerPay\" WHERE \"MemberId\" = ?"), {two})};
+        ASSERT_NE(quotas.first(), quotas.last());
+        const qint64 club = Club("Clube Centro");
+        qint64 link = 0;
+        Server().RunOnServer([&](TVantorService& s) {
+            TObjectArena arena;
+            auto* pay = arena.Make<TMBPay>();
+            pay->SetDescription(QStringLiteral("Duas quotas"));
+            pay->SetAmount(60);
+            pay->SetRequestTimestamp(TDateTime::Now());
+            pay->SetLang(QStringLiteral("PT"));
+            pay->SetExpiredDate(TDateTime::Now().AddDays(3));
+            pay->SetMBPayStatusId(int(TMBPayStatus::mbpsWaitsPayment));
+            pay->SetRecVersion(TDateTime::Now());
+            pay->SetEntityId(ServerKit::Ref<TEntity>(arena, two));
+            pay->SetClubId(ServerKit::Ref<TClub>(arena, club));
+            link = s.Store().Save(pay);
+            for (qint64 q : quotas) {
+                auto* item = arena.Make<TMBPayIt>();
+                item->SetPayAmount(30);
+                item->SetDebit(30);
+                item->SetQuantity(1);
+                item->SetMBPayId(ServerKit::Ref<TMBPay>(arena, link));
+                item->SetPerPayId(ServerKit::Ref<TPerPay>(arena, q));
+                item->SetProductId(ServerKit::Ref<TProduct>(arena, plan));
+                s.Store().Save(item);
+            }
+        });
+        ASSERT_GT(link, 0);
+        PayAtTheTill(two, FirstQuota(two), FirstQuota(two).Debit);
+        EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsWaitsPayment)) << "its second quota is owed";
+        TEnt_Pro ended;
+        ended.SetId(Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {two}));
+        Succeeds(TDBClientEnt_Pro().Cancel(&ended, TDateTime()));
+        EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsCanceled));
+    }
+
+    // A live link pays its quota once.
+    const qint64 m = Subscribe({QStringLiteral("Sócio Que Paga Por Link"), "Clube Centro", {plan}});
+    Server().RunOnServer([m](TVantorService& s) {
+        s.Store().Run(QStringLiteral("UPDATE main.\"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {QStringLiteral("paga%1@demo.pt").arg(m), m}).finish();
+    });
+    const auto [quota, link] = sendLink(m);
+    ASSERT_GT(link, 0);
+    const double amount = ScalarOnServer(QStringLiteral("SELECT \"Amount\" FROM \"MBPay\" WHERE \"Id\" = ?"), {link}).toDouble();
+    {
+        TDBJsonSerializer reader(true);
+        const auto* wrong = reader.FromJson<TSysResponseTest>(gateway.MemberSubscribe(qint32(link), amount - 1));
+        ASSERT_TRUE(wrong);
+        EXPECT_FALSE(wrong->Success());
+        EXPECT_TRUE(wrong->MessageX().startsWith(QStringLiteral("O valor pago ("))) << wrong->MessageX().toStdString();
+        EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsWaitsPayment));
+    }
+    const auto [paidOk, paid] = pay(link);
+    EXPECT_TRUE(paidOk) << paid.toStdString();
+    EXPECT_EQ(linkState(link), int(TMBPayStatus::mbpsPaid));
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}), int(TPPState::ppsPaid));
+    EXPECT_GT(Key(QStringLiteral("SELECT COALESCE(\"InvoiceId\", 0) FROM \"MBPay\" WHERE \"Id\" = ?"), {link}), 0);
+    EXPECT_TRUE(ScalarOnServer(QStringLiteral("SELECT \"ErrorMessage\" FROM \"MBPay\" WHERE \"Id\" = ?"), {link}).isNull());
+    EXPECT_EQ(State(m), kActive) << "her first quota is paid";
+    const auto [againOk, again] = pay(link);
+    EXPECT_FALSE(againOk);
+    EXPECT_EQ(again, QStringLiteral("O link de pagamento MBP%1 já foi pago.").arg(link));
 }
 
 namespace {

@@ -401,6 +401,8 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
     const TCheck taxNumbers = [](TServerStore& s) { return SeedCheck::TaxNumbersAreValid(s); };
     const TCheck periods = [](TServerStore& s) { return SeedCheck::QuotasSpanTheirPeriods(s); };
     const TCheck cancelled = [](TServerStore& s) { return SeedCheck::CancelledMembersBillNothing(s); };
+    const TCheck suspended = [](TServerStore& s) { return SeedCheck::SuspendedMembersBillNothing(s); };
+    const TCheck links = [](TServerStore& s) { return SeedCheck::PayLinksEndWithTheirQuotas(s); };
     const TCheck categories = [](TServerStore& s) { return SeedCheck::AgendaCategoriesOnce(s); };
     const TCheck groups = [](TServerStore& s) { return SeedCheck::ClassGroupsOnce(s); };
     const TCheck trainers = [&](TServerStore& s) { return SeedCheck::TrainersWhoTeachWork(s, context.Now); };
@@ -498,6 +500,16 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
          QStringLiteral("SELECT MIN(q.\"Id\") FROM \"PerPay\" q JOIN \"SessioX\" x ON x.\"PerPayId\" = q.\"Id\" JOIN \"Member\" m ON m.\"Id\" = q.\"MemberId\" "
                         "WHERE q.\"PPStateId\" = 4 AND m.\"MemberStatusId\" = 4"),
          QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = 0 WHERE \"Id\" = %1"), QStringLiteral("has pending quota #%1 from ")},
+        {"a quota suspended with its member pending again", "no pending quota begins inside a suspension", suspended,
+         QStringLiteral("SELECT MIN(k.\"RefId\") FROM \"MbrStatKept\" k JOIN \"PerPay\" q ON q.\"Id\" = k.\"RefId\" WHERE k.\"Kind\" = 3 "
+                        "AND q.\"PPStateId\" = 2"),
+         QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = 0 WHERE \"Id\" = %1"), QStringLiteral("has pending quota #%1 from ")},
+        {"a waiting link's item moved to a paid quota", "payment links end with their quotas", links,
+         QStringLiteral("SELECT MIN(m.\"Id\") FROM \"MBPay\" m WHERE m.\"MBPayStatusId\" = 0 AND (SELECT COUNT(*) FROM \"MBPayIt\" i "
+                        "WHERE i.\"MBPayId\" = m.\"Id\" AND i.\"PerPayId\" IS NOT NULL) = 1"),
+         QStringLiteral("UPDATE main.\"MBPayIt\" SET \"PerPayId\" = (SELECT MIN(\"Id\") FROM \"PerPay\" WHERE \"PPStateId\" = 1) "
+                        "WHERE \"MBPayId\" = %1 AND \"PerPayId\" IS NOT NULL"),
+         QStringLiteral("payment link MBP%1 ")},
         {"an agenda category made twice", "agenda categories once", categories,
          QStringLiteral("SELECT MIN(\"Id\") FROM \"EventTp\" WHERE \"Id\" > 0"),
          QStringLiteral("INSERT INTO main.\"EventTp\" (\"Id\", \"Title\", \"EventCategoryId\", \"EventColor\", \"RecVersion\", \"Enabled\") "

@@ -246,7 +246,7 @@ TEST_F(MemberStateMenu, JourneyPlansAndQuotasFollowTheCancellationTheSuspensionA
     // The quota begins today: a suspension from today over its month holds it.
     const QDate today = QDate::currentDate();
     MemberStateTest::Suspend(*e, today, today.addMonths(1));
-    EXPECT_TRUE(InfoText(*e).endsWith(QStringLiteral("Foi suspensa 1 quota pendente."))) << InfoText(*e).toStdString();
+    EXPECT_TRUE(InfoText(*e).contains(QStringLiteral("Foi suspensa 1 quota pendente: "))) << InfoText(*e).toStdString();
     EXPECT_EQ(count(suspended), 1);
     EXPECT_EQ(count(pending), 0);
     e->AutoHideDialog();

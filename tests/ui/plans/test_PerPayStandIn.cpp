@@ -107,7 +107,14 @@ TEST_F(PerPayStandIn, LoadsShareOneChannelTheNewestWins) {
 }
 
 TEST_F(PerPayStandIn, SuspendTwoWithReasonAndUndo) {
-    const qint64 a = QuotaOf(Desk(), int(TPPState::ppsUnpaid), 1), b = QuotaOf(Desk(), int(TPPState::ppsUnpaid), 2);
+    // Two pending quotas no payment link holds: a suspension would end the link.
+    const auto unlinked = [](int aIndex) {
+        return Scalar(QStringLiteral("SELECT q.\"Id\" FROM \"PerPay\" q WHERE q.\"MemberId\" = ? AND q.\"PPStateId\" = ? AND q.\"Ent_ProId\" IS NOT NULL "
+                                     "AND NOT EXISTS (SELECT 1 FROM \"MBPayIt\" i WHERE i.\"PerPayId\" = q.\"Id\") ORDER BY q.\"BeginDate\", q.\"Id\" LIMIT 1 OFFSET ?"),
+                      {Desk(), int(TPPState::ppsUnpaid), aIndex})
+            .toLongLong();
+    };
+    const qint64 a = unlinked(1), b = unlinked(2);
     ASSERT_GT(a, 0);
     for (qint64 q : {a, b}) {
         const TPerPayAnswer r = Op(TPerPayOpKind::SaveState, q, 0, {}, QStringLiteral("Lesão"), int(TPPState::ppsStandby));
