@@ -251,15 +251,11 @@ QList<TCashHeld> TViewModelCashMovements::HeldOf(const TDBList<TAccMovDetailedVi
     QList<TCashHeld> held;
     QHash<qint64, qint64> cents;  // mechanism: cents held, summed whole
     for (const TAccMovDetailedView* m : byTime) {
-        if (m->MovTypeId() == int(TAccMovType::amtCashierClosing)) {
-            // A closing empties the till.
-            held.clear();
-            cents.clear();
-            continue;
-        }
         const qint64 mech = m->PayMechId();
         if (!cents.contains(mech)) held << TCashHeld{mech, m->PayMechDescription(), 0};
-        cents[mech] += qRound64(m->Credit() * 100) - qRound64(m->Debit() * 100);
+        // A closing empties the mechanism it closes; the others keep theirs.
+        if (m->MovTypeId() == int(TAccMovType::amtCashierClosing)) cents[mech] = 0;
+        else cents[mech] += qRound64(m->Credit() * 100) - qRound64(m->Debit() * 100);
     }
     QList<TCashHeld> out;
     for (TCashHeld h : held) {
@@ -283,7 +279,7 @@ double TViewModelCashMovements::HeldIn(qint64 aPayMechId) const {
 }
 
 void TViewModelCashMovements::ChooseClosingPayMech() {
-    if (FHeld.size() != 1) return;
+    if (FHeld.isEmpty()) return;
     FPayMechId = FHeld.first().PayMechId;
     FPayMechDescription = FHeld.first().Description;
     emit PayMechChanged();
