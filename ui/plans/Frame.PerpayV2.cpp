@@ -1439,7 +1439,11 @@ void TFramePerpayV2::OpenEndDate() {
 void TFramePerpayV2::OpenAddMore(bool aHere) {
     if (!Check(int(TAction::AddMore))) return;
     const TPerPay* p = FirstMarked();
-    if (!p || !p->Ent_ProId() || !p->PerProdId() || !p->PerProdId()->AgreemId()) return;
+    if (!p) return;
+    if (const QString refusal = PerPayPlan::AddMoreRefusal(*p); !refusal.isEmpty()) {
+        Info(refusal);
+        return;
+    }
     const bool renewable = p->PerProdId()->AgreemId()->Renewable() == 1;
     TPerPayOp op;
     op.EntProId = p->Ent_ProId()->Id();
