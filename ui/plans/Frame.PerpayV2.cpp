@@ -265,7 +265,8 @@ void TFramePerpayV2::BuildUi() {
     FPlanner->SetRowHeight(48);
     FPlanner->SetReadOnly(true);
     FPlanner->SetSelectionMode(TPlannerSelectionMode::Multiple);
-    FPlanner->SetCurrentTimeLine(true, QColor(0xC7, 0x00, 0x39));
+    // Under the bars: over them it hides the first digits of the current quota's amount.
+    FPlanner->SetCurrentTimeLine(true, QColor(0xC7, 0x00, 0x39), false);
     box->addWidget(FPlanner, 1);
 
     connect(FPlanner, &TPlannerView::ItemPressed, this, [this](const TPlannerItem& aItem) { ItemPressed(aItem); });

@@ -10,6 +10,7 @@
 
 #include "DB.Client.Enterpr.h"
 #include "DB.Client.Member.h"
+#include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.Custom.h"
 #include "Frame.Entity.h"
@@ -104,6 +105,11 @@ protected:
         host.DestroyFrame = &FDestroy;
         host.Opener = &FOpener;
         host.SetTitle = [this](const QString& aTitle) { FTitles << aTitle; };
+        host.FrameShortcut = [this](TDBObject* aRecord) {
+            const auto request = TShellOpeners::RecordRequest(aRecord, true);
+            const auto* custom = dynamic_cast<const TCustom*>(aRecord);
+            FShortcuts << (request ? request->Screen : QStringLiteral("?")) + QLatin1Char(' ') + QString::number(custom ? custom->Id() : 0);
+        };
         FContainers.push_back(std::make_unique<QWidget>());
         return ScreenTest::MakeInContainer<T>(aScreen, host, aArgs, *FContainers.back());
     }
@@ -145,6 +151,8 @@ protected:
     TWiringOpener FOpener;
     TWiringDestroy FDestroy;
     QStringList FTitles;
+    // The records the editors opened: "<screen> <id>".
+    QStringList FShortcuts;
     std::vector<std::unique_ptr<QWidget>> FContainers;
     std::optional<MembersTest::TFirstCompanyAndClub> FFirstClub;
     bool FCalendar = false;
@@ -297,6 +305,42 @@ TEST_F(EditorWiring, TheActivitysDotsOpenTheMembersPlansAndAssessments) {
     // The interest stays a click away, on its own button.
     dash->findChild<QPushButton*>(QStringLiteral("btnOptsWorkout"))->click();
     EXPECT_TRUE(dash->IsInterestDialogOpen());
+}
+
+// The payer's code in the header opens the payer's editor (a member's or a
+// company's); a member who pays her own invoices shows no code to click.
+TEST_F(EditorWiring, ThePayersCodeOpensThePayer) {
+    const struct {
+        const char* Table;
+        const char* Screen;
+    } kinds[] = {{"Member", "TFrameMemberCRUD"}, {"Enterpr", "TFrameEnterprCRUD"}};
+    int checked = 0;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.Table);
+        const qint64 payer = Scalar(QStringLiteral("SELECT m.\"CustomIdBi\" FROM \"Member\" m JOIN \"%1\" p ON p.\"Id\" = m.\"CustomIdBi\" "
+                                                   "WHERE m.\"CustomIdBi\" <> m.\"Id\" ORDER BY m.\"Id\" LIMIT 1")
+                                        .arg(QLatin1String(k.Table)))
+                                 .toLongLong();
+        if (payer == 0) continue;
+        const qint64 member = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\" WHERE \"CustomIdBi\" = ? AND \"Id\" <> ?"), {payer, payer})
+                                  .toLongLong();
+        TFrameMemberCRUD* e = MemberEditor(member);
+        ASSERT_NE(e, nullptr);
+        QLabel* link = e->frmHeaderEntity()->lblCustomBi;
+        ASSERT_FALSE(link->text().isEmpty());
+        FShortcuts.clear();
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_EQ(FShortcuts, QStringList{QStringLiteral("%1 %2").arg(QLatin1String(k.Screen)).arg(payer)});
+        EXPECT_FALSE(e->IsPopupOpen(TfrFrame::TBasePopup::Help)) << "the payer, not a help text";
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "a member with a payer in the stand-in";
+    // Her own payer: nothing to open.
+    TFrameMemberCRUD* own = MemberEditor(Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\" WHERE \"CustomIdBi\" IS NULL")).toLongLong());
+    ASSERT_NE(own, nullptr);
+    FShortcuts.clear();
+    QTest::mouseClick(own->frmHeaderEntity()->lblCustomBi, Qt::LeftButton);
+    EXPECT_TRUE(FShortcuts.isEmpty());
 }
 
 // "Anexos" opens the files area's panel of the "Comercial" section in the

@@ -210,6 +210,14 @@ TEST_F(PerPayFrames, APlanWithoutAgreementShowsItsStartAndTakesNoFurtherQuotas) 
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"PerProdId\" = ?"), {plan}).toLongLong(), quotas);
 }
 
+// Today's line runs under the quota bars, so it never hides the first digits
+// of the current quota's amount.
+TEST_F(PerPayFrames, TheTodayLineRunsUnderTheQuotas) {
+    TFramePerpayV2* f = Planner();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->plnPerpay()->CurrentTimeLineOverItems());
+}
+
 TEST_F(PerPayFrames, DirectDebitQuestionAndHistory) {
     TFramePerpayV2* f = Planner("S00003");
     ASSERT_TRUE(f->ViewModel()->PayByDirectDebit());
