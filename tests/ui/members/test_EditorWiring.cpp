@@ -310,37 +310,39 @@ TEST_F(EditorWiring, TheActivitysDotsOpenTheMembersPlansAndAssessments) {
 // The payer's code in the header opens the payer's editor (a member's or a
 // company's); a member who pays her own invoices shows no code to click.
 TEST_F(EditorWiring, ThePayersCodeOpensThePayer) {
-    const struct {
-        const char* Table;
-        const char* Screen;
-    } kinds[] = {{"Member", "TFrameMemberCRUD"}, {"Enterpr", "TFrameEnterprCRUD"}};
-    int checked = 0;
-    for (const auto& k : kinds) {
-        SCOPED_TRACE(k.Table);
-        const qint64 payer = Scalar(QStringLiteral("SELECT m.\"CustomIdBi\" FROM \"Member\" m JOIN \"%1\" p ON p.\"Id\" = m.\"CustomIdBi\" "
-                                                   "WHERE m.\"CustomIdBi\" <> m.\"Id\" ORDER BY m.\"Id\" LIMIT 1")
-                                        .arg(QLatin1String(k.Table)))
-                                 .toLongLong();
-        if (payer == 0) continue;
-        const qint64 member = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\" WHERE \"CustomIdBi\" = ? AND \"Id\" <> ?"), {payer, payer})
-                                  .toLongLong();
-        TFrameMemberCRUD* e = MemberEditor(member);
-        ASSERT_NE(e, nullptr);
-        QLabel* link = e->frmHeaderEntity()->lblCustomBi;
-        ASSERT_FALSE(link->text().isEmpty());
-        FShortcuts.clear();
-        QTest::mouseClick(link, Qt::LeftButton);
-        EXPECT_EQ(FShortcuts, QStringList{QStringLiteral("%1 %2").arg(QLatin1String(k.Screen)).arg(payer)});
-        EXPECT_FALSE(e->IsPopupOpen(TfrFrame::TBasePopup::Help)) << "the payer, not a help text";
-        ++checked;
-    }
-    EXPECT_GT(checked, 0) << "a member with a payer in the stand-in";
-    // Her own payer: nothing to open.
-    TFrameMemberCRUD* own = MemberEditor(Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\" WHERE \"CustomIdBi\" IS NULL")).toLongLong());
+    // A member who pays her own invoices, then billed to another member and to a company.
+    const qint64 member = Scalar(QStringLiteral("SELECT MIN(m.\"Id\") FROM \"Member\" m WHERE m.\"CustomIdBi\" IS NULL AND NOT EXISTS "
+                                                "(SELECT 1 FROM \"Member\" o WHERE o.\"CustomIdBi\" = m.\"Id\")"))
+                              .toLongLong();
+    const qint64 otherMember = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\" WHERE \"CustomIdBi\" IS NULL AND \"Id\" <> ?"), {member})
+                                   .toLongLong();
+    const qint64 company = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Enterpr\"")).toLongLong();
+    ASSERT_GT(member, 0);
+    ASSERT_GT(otherMember, 0);
+    ASSERT_GT(company, 0);
+    TFrameMemberCRUD* own = MemberEditor(member);
     ASSERT_NE(own, nullptr);
     FShortcuts.clear();
     QTest::mouseClick(own->frmHeaderEntity()->lblCustomBi, Qt::LeftButton);
-    EXPECT_TRUE(FShortcuts.isEmpty());
+    EXPECT_TRUE(FShortcuts.isEmpty()) << "her own payer: nothing to open";
+
+    const struct {
+        qint64 Payer;
+        const char* Screen;
+    } payers[] = {{otherMember, "TFrameMemberCRUD"}, {company, "TFrameEnterprCRUD"}};
+    for (const auto& p : payers) {
+        SCOPED_TRACE(p.Screen);
+        Exec(QStringLiteral("UPDATE main.\"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {p.Payer, member});
+        TFrameMemberCRUD* e = MemberEditor(member);
+        ASSERT_NE(e, nullptr);
+        QLabel* link = e->frmHeaderEntity()->lblCustomBi;
+        EXPECT_FALSE(link->text().isEmpty());
+        FShortcuts.clear();
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_EQ(FShortcuts, QStringList{QStringLiteral("%1 %2").arg(QLatin1String(p.Screen)).arg(p.Payer)});
+        EXPECT_FALSE(e->IsPopupOpen(TfrFrame::TBasePopup::Help)) << "the payer, not a help text";
+    }
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"CustomIdBi\" = NULL WHERE \"Id\" = ?"), {member});
 }
 
 // "Anexos" opens the files area's panel of the "Comercial" section in the

@@ -473,6 +473,10 @@ TEST_F(CashDeskStandIn, AddingIsOnlyOnTodayAndTheFormAsksForItsFields) {
     EXPECT_TRUE(panel.gplAccMovCrudBck->isVisible());
     EXPECT_EQ(panel.lblTitle->text(), QStringLiteral("Fecho de Caixa"));
     EXPECT_EQ(panel.FormType(), TAccMovType::amtCashierClosing);
+    // A closing comes with the first mechanism the till holds money in; without one the form asks for it.
+    const QList<TCashHeld> held = panel.ViewModel()->Held();
+    EXPECT_EQ(panel.ViewModel()->GetPayMechId(), held.isEmpty() ? qint64(-9999997) : held.first().PayMechId);
+    panel.ViewModel()->CleanPayMech();
     const qint64 count = Scalar(QStringLiteral("SELECT count(*) FROM \"AccMov\"")).toLongLong();
     panel.btnConfirm->click();
     ASSERT_TRUE(panel.IsPopupOpen(TfrFrame::TBasePopup::Info));

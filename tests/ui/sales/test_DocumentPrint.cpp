@@ -531,10 +531,11 @@ TEST_F(DocumentPrintStandIn, OneSummaryLinePerRateWhateverTheProductTypes) {
     const QList<QByteArray> lines = TicketTextLines(jobs[0].Bytes);
     const auto summary = std::find_if(lines.cbegin(), lines.cend(), [](const QByteArray& l) { return l.contains("Incid."); });
     ASSERT_NE(summary, lines.cend());
+    const auto text = [](QByteArray aLine) { return aLine.replace("\x1bG1", "").replace("\x1bG0", "").simplified(); };
     ASSERT_NE(summary + 1, lines.cend());
-    EXPECT_EQ((summary + 1)->simplified(), "23 " + TFormatSettings::FixedText(34.23).toLatin1() + " " + TFormatSettings::FixedText(7.87).toLatin1());
+    EXPECT_EQ(text(*(summary + 1)), "23 " + TFormatSettings::FixedText(34.23).toLatin1() + " " + TFormatSettings::FixedText(7.87).toLatin1());
     ASSERT_NE(summary + 2, lines.cend());
-    EXPECT_FALSE((summary + 2)->contains("23")) << (summary + 2)->toStdString();
+    EXPECT_FALSE(text(*(summary + 2)).startsWith("23")) << (summary + 2)->toStdString();
 
     for (const TDocPrintModelType layout : {TDocPrintModelType::dpmtA4, TDocPrintModelType::dpmtA5}) {
         options.SetDocPrintModelType(layout);
