@@ -252,10 +252,15 @@ QList<TCashHeld> TViewModelCashMovements::HeldOf(const TDBList<TAccMovDetailedVi
     QHash<qint64, qint64> cents;  // mechanism: cents held, summed whole
     for (const TAccMovDetailedView* m : byTime) {
         const qint64 mech = m->PayMechId();
+        if (m->MovTypeId() == int(TAccMovType::amtCashierClosing)) {
+            // A closing empties the mechanism it closes; the others keep theirs.
+            cents.remove(mech);
+            held.removeIf([mech](const TCashHeld& h) { return h.PayMechId == mech; });
+            continue;
+        }
+        // In the order the holdings began.
         if (!cents.contains(mech)) held << TCashHeld{mech, m->PayMechDescription(), 0};
-        // A closing empties the mechanism it closes; the others keep theirs.
-        if (m->MovTypeId() == int(TAccMovType::amtCashierClosing)) cents[mech] = 0;
-        else cents[mech] += qRound64(m->Credit() * 100) - qRound64(m->Debit() * 100);
+        cents[mech] += qRound64(m->Credit() * 100) - qRound64(m->Debit() * 100);
     }
     QList<TCashHeld> out;
     for (TCashHeld h : held) {

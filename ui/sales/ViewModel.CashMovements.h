@@ -151,7 +151,8 @@ public:
     // What the till holds, per payment mechanism: its movements since the
     // last closing of that mechanism (a closing empties the mechanism it
     // closes), as the server counts what may be taken out of it; the
-    // movements given in any order. Mechanisms holding nothing are left out.
+    // movements given in any order; in the order the holdings began since
+    // those closings. Mechanisms holding nothing are left out.
     static QList<TCashHeld> HeldOf(const TDBList<TAccMovDetailedView>& aMovements);
     // "Em caixa: Numerário 120,00 EUR · MB Way 5,00 EUR" ("Em caixa: 0,00 EUR" when empty).
     static QString HeldText(const QList<TCashHeld>& aHeld, const QString& aCurrency);

@@ -870,9 +870,28 @@ TEST_F(SalesCRUDFlows, JourneyTheTillGivesOutNoMoreCashThanItHolds) {
         till->btnConfirm->click();
         return Settled();
     };
-    // A closing empties the till; then an opening of 139,90 €.
+    // A closing of each mechanism the till holds money in empties the till (the suite's other sales
+    // leave card money in it); then an opening of 139,90 €.
+    const auto mechOf = [&](qint64 aId) -> const TPayMech* {
+        for (const TPayMech* m : *all)
+            if (m->Id() == aId) return m;
+        return nullptr;
+    };
     ASSERT_TRUE(movement(till->lbiCashierClasp, 0, QStringLiteral("Fecho para o teste")));
     ASSERT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
+    for (const TCashHeld& h : QList<TCashHeld>(till->ViewModel()->Held())) {
+        till->btnAdd->click();
+        till->lbiCashierClasp->click();
+        const TPayMech* m = mechOf(h.PayMechId);
+        ASSERT_NE(m, nullptr) << h.Description.toStdString();
+        till->ViewModel()->SetPayMech(m);
+        EXPECT_DOUBLE_EQ(till->nmbAccMovValue->value(), h.Amount) << "the mechanism's holding";
+        till->edAccMovDescription->setText(QStringLiteral("Fecho para o teste"));
+        till->btnConfirm->click();
+        ASSERT_TRUE(Settled());
+        ASSERT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
+    }
+    ASSERT_TRUE(till->ViewModel()->Held().isEmpty());
     ASSERT_TRUE(movement(till->lbiCashierOpening, 139.9, QStringLiteral("Abertura para o teste")));
     ASSERT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
 
