@@ -63,6 +63,10 @@ bool TIBAN::ValidIBAN(const QString& aIBAN, QString& aErroInfo) {
     // Normalised first, so that an IBAN typed in lower case or with blanks is
     // judged by its country and not by how it was typed.
     const QString iban = ProcessIBAN(aIBAN);
+    if (iban.isEmpty()) {
+        aErroInfo = Missing;
+        return false;
+    }
     if (!IsSepaIBAN(iban)) {
         aErroInfo = SepaNotSupported;
         return false;

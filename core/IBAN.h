@@ -14,8 +14,9 @@ public:
     // Every blank removed.
     static QString ProcessMandateIdentification(const QString& aMandateIdentification);
 
-    // False with the reason in aErroInfo for an IBAN outside the SEPA countries
-    // or one that fails the structural check; aErroInfo is left alone when valid.
+    // False with the reason in aErroInfo for a missing IBAN, one outside the
+    // SEPA countries or one that fails the structural check; aErroInfo is
+    // left alone when valid.
     static bool ValidIBAN(const QString& aIBAN, QString& aErroInfo);
     // The BIC as given (upper case, 8 or 11 characters).
     static bool ValidBic(const QString& aBic, QString& aErroInfo);
@@ -39,4 +40,5 @@ public:
     static bool IsSepaIBAN(const QString& aIBAN);
 
     static inline const QString SepaNotSupported = QStringLiteral("País não suportado pelo SEPA");
+    static inline const QString Missing = QStringLiteral("Indique o IBAN.");
 };

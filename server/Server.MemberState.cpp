@@ -305,7 +305,11 @@ TCancelled CancelWithPlans(TServerStore& aStore, qint64 aMember, const TDateTime
     const TDateTime from = aDate.IsZero() ? TDateTime() : aDate.DatePart();
     const TDateTime day = from.IsZero() ? Today(aStore) : from;
     const qint64 period = done.PeriodId;
-    const auto keep = [&aStore, period](qint64 aQuota) { KeepQuotaRemoved(aStore, period, aQuota); };
+    const auto keep = [&aStore, &done, period](qint64 aQuota) {
+        // A quota a record names is kept, cancelled; any other is deleted.
+        if (ServerPerPay::QuotaIsPointedAt(aStore, aQuota)) ++done.QuotasKept;
+        KeepQuotaRemoved(aStore, period, aQuota);
+    };
     for (qint64 plan : AllKeys(aStore,
                                QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND COALESCE(\"Canceled\", 0) = 0 "
                                               "AND (\"EndOfAgreement\" IS NULL OR \"EndOfAgreement\" > ?) ORDER BY \"Id\""),
@@ -327,7 +331,17 @@ TCancelled CancelWithPlans(TServerStore& aStore, qint64 aMember, const TDateTime
 
 QString TCancelled::EndedText() const {
     const QString text = Plans == 1 ? QStringLiteral("Foi cancelado 1 plano") : QStringLiteral("Foram cancelados %1 planos").arg(Plans);
-    return text + (Quotas == 1 ? QStringLiteral(" e eliminada 1 quota.") : QStringLiteral(" e eliminadas %1 quotas.").arg(Quotas));
+    return text + QuotasEndedText(Quotas, QuotasKept) + QLatin1Char('.');
+}
+
+QString QuotasEndedText(int aQuotas, int aKept) {
+    const int deleted = aQuotas - aKept;
+    const QString gone = deleted == 1 ? QStringLiteral("eliminada 1 quota") : QStringLiteral("eliminadas %1 quotas").arg(deleted);
+    const QString kept = aKept == 1 ? QStringLiteral("cancelada 1 quota ligada a outros registos")
+                                    : QStringLiteral("canceladas %1 quotas ligadas a outros registos").arg(aKept);
+    if (aKept == 0) return QStringLiteral(" e ") + gone;
+    if (deleted == 0) return QStringLiteral(" e ") + kept;
+    return QStringLiteral(", ") + gone + QStringLiteral(" e ") + kept;
 }
 
 QString PlanRefusal(TServerStore& aStore, qint64 aMember) {

@@ -52,9 +52,14 @@ TResult Cancel(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDate, q
 // it had ended first. On success the message ends with what was ended.
 struct TCancelled : TResult {
     int Plans = 0;
-    int Quotas = 0;
+    int Quotas = 0;      // pending quotas ended, deleted or kept
+    int QuotasKept = 0;  // of them, kept cancelled with the record that names them
     QString EndedText() const;  // "Foram cancelados 3 planos e eliminadas 9 quotas."
 };
+// What a cancellation did to the pending quotas it ended, after the plans:
+// " e eliminadas 2 quotas", ", eliminada 1 quota e cancelada 1 quota ligada
+// a outros registos".
+QString QuotasEndedText(int aQuotas, int aKept);
 TCancelled CancelWithPlans(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDate, qint64 aReason, qint64 aUserXId);
 TResult RevertCancel(TServerStore& aStore, qint64 aMemberId);
 // Why the member may not be given a plan (or more quotas of one) now:

@@ -378,12 +378,14 @@ QByteArray CashHistory(TCallContext& c) {
 }
 
 // What a till holds in a payment mechanism: its movements in it since its
-// last closing (a closing empties the till; what the closing left is not
-// counted again), to cents.
+// last closing of that mechanism (a closing empties the mechanism it closes,
+// what it left is not counted again; the others keep what they hold), to
+// cents.
 double CashHeld(TServerStore& aStore, qint64 aAccount, qint64 aMech) {
     QSqlQuery& q = aStore.Run(
         QStringLiteral("SELECT COALESCE(SUM(m.\"Credit\" - m.\"Debit\"), 0) FROM \"AccMov\" m WHERE m.\"AccountId\" = ? AND m.\"PayMechId\" = ? "
-                       "AND NOT EXISTS (SELECT 1 FROM \"AccMov\" l WHERE l.\"AccountId\" = m.\"AccountId\" AND l.\"AccMovTypeId\" = ? "
+                       "AND NOT EXISTS (SELECT 1 FROM \"AccMov\" l WHERE l.\"AccountId\" = m.\"AccountId\" AND l.\"PayMechId\" = m.\"PayMechId\" "
+                       "AND l.\"AccMovTypeId\" = ? "
                        "AND (l.\"Movement\" > m.\"Movement\" OR l.\"Movement\" = m.\"Movement\" AND l.\"Id\" >= m.\"Id\"))"),
         {aAccount, aMech, int(TAccMovType::amtCashierClosing)});
     const double held = q.next() ? q.value(0).toDouble() : 0.0;
@@ -423,7 +425,7 @@ QByteArray SaveCashMovement(TCallContext& c) {
     m->SetUserXId(Ref<TUserX>(arena, c.Session ? c.Session->UserXId : 0));
     if (!m->UserXId()) return Refused(QStringLiteral("Utilizador desconhecido."));
     if (!in) {
-        // Money taken out must be in the till: what its mechanism holds since the last closing.
+        // Money taken out must be in the till: what its mechanism holds since its last closing.
         const double held = CashHeld(c.Store, account, mech);
         if (qRound64(CashCents(m->Debit()) * 100) > qRound64(held * 100))
             return Refused(QStringLiteral("A caixa tem %1 €: não é possível retirar %2 €.")

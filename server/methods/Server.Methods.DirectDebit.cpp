@@ -1067,8 +1067,12 @@ QByteArray DebitItemsByState(TCallContext& c) {
                        "WHEN EXISTS (SELECT 1 FROM \"Enterpr\" n WHERE n.\"Id\" = i.\"CustomId\") THEN 1 ELSE 2 END, "
                        "e.\"CellPhone\", e.\"Email\", e.\"MarketingPromotionsAuth\", e.\"LastCheckIn\", r.\"ReturnCode\", r.\"Description\" "
                        "FROM \"DebItem\" i JOIN \"Entity\" e ON e.\"Id\" = i.\"CustomId\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = i.\"CustomId\" "
-                       "LEFT JOIN \"DebRet\" r ON r.\"Id\" = i.\"DebRetId\" WHERE i.\"DebitId\" = ? AND i.\"ItemStateId\" = ? ORDER BY i.\"Id\""),
-        {c.Arg(0).Int, c.Arg(1).Int});
+                       "LEFT JOIN \"DebRet\" r ON r.\"Id\" = i.\"DebRetId\" WHERE i.\"DebitId\" = ? AND i.\"ItemStateId\" = ? "
+                       // A debit refunded after it was invoiced is the refunds' step's (with its invoice),
+                       // not a collection the bank refused: the run's summary leaves it out of what was not collected too.
+                       "AND (i.\"ItemStateId\" <> ? OR NOT EXISTS (SELECT 1 FROM \"DebItmD\" l WHERE l.\"DebItemId\" = i.\"Id\" "
+                       "AND l.\"ItemPPId\" IS NOT NULL)) ORDER BY i.\"Id\""),
+        {c.Arg(0).Int, c.Arg(1).Int, kItemRejected});
     while (q.Next()) {
         auto* v = arena.Make<TDebItemView>();
         v->SetId(qint32(q.Int(0)));

@@ -18,8 +18,12 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Server.Store.h"
+#include "Sys.Math.h"
 
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <vector>
 
 using namespace ServerKit;
 
@@ -237,6 +241,46 @@ void PrintFillMovements(TServerStore& aStore, const QString& aSql, const QVarian
     q.finish();
 }
 
+// The printed tax summary: one line per rate and exemption, whatever
+// product types the document's tax rows split it into (the tax file's
+// table has one entry per rate too). Every layout prints this list.
+void PrintFillTaxSummary(TServerStore& aStore, qint64 aDocumentId, TViewList<TDocumentTaxView>& aList) {
+    struct TRow {
+        TDocumentTaxView* View;
+        qint64 Incidence, Amount;
+    };
+    std::vector<TRow> rows;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT t.\"Id\", t.\"TaxPercent\", t.\"TaxIncidence\", t.\"TaxAmount\", e.\"TaxExceptionCode\", "
+                                             "e.\"Description\" FROM \"DocTax\" t LEFT JOIN \"TaxEx\" e ON e.\"Id\" = t.\"TaxExId\" "
+                                             "WHERE t.\"DocumenId\" = ? ORDER BY t.\"TaxPercent\", t.\"Id\""),
+                              {aDocumentId});
+    while (q.next()) {
+        const double pct = q.value(1).toDouble();
+        const QString code = q.value(4).toString(), description = q.value(5).toString();
+        auto same = [&](const TRow& r) {
+            return TSysMath::ToCents(r.View->TaxPercent()) == TSysMath::ToCents(pct) && r.View->TaxExCode() == code &&
+                   r.View->TaxExDescription() == description;
+        };
+        auto it = std::find_if(rows.begin(), rows.end(), same);
+        if (it == rows.end()) {
+            auto* tax = aList.Own(std::make_unique<TDocumentTaxView>());
+            tax->SetId(q.value(0).toInt());
+            tax->SetTaxPercent(pct);
+            tax->SetTaxExCode(code);
+            tax->SetTaxExDescription(description);
+            rows.push_back({tax, 0, 0});
+            it = rows.end() - 1;
+        }
+        it->Incidence += TSysMath::ToCents(q.value(2).toDouble());
+        it->Amount += TSysMath::ToCents(q.value(3).toDouble());
+    }
+    q.finish();
+    for (const TRow& r : rows) {
+        r.View->SetTaxIncidence(double(r.Incidence) / 100.0);
+        r.View->SetTaxAmount(double(r.Amount) / 100.0);
+    }
+}
+
 QByteArray PrintRefused(const QString& aMessage, qint64 aId, bool aPayment) {
     if (aPayment) {
         TPaymentPrintView v;
@@ -295,26 +339,13 @@ QByteArray InvoicePrintJson(TServerStore& aStore, qint64 id, bool aCountIssue = 
     }
 
     ServerSigning::TQrFields qr;
-    {
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT t.\"Id\", t.\"TaxPercent\", t.\"TaxIncidence\", t.\"TaxAmount\", e.\"TaxExceptionCode\", "
-                                                  "e.\"Description\" FROM \"DocTax\" t LEFT JOIN \"TaxEx\" e ON e.\"Id\" = t.\"TaxExId\" "
-                                                  "WHERE t.\"DocumenId\" = ? ORDER BY t.\"TaxPercent\", t.\"Id\""),
-                                   {id});
-        while (q.next()) {
-            auto* tax = view->DocumentTaxList().Own(std::make_unique<TDocumentTaxView>());
-            tax->SetId(q.value(0).toInt());
-            tax->SetTaxPercent(q.value(1).toDouble());
-            tax->SetTaxIncidence(q.value(2).toDouble());
-            tax->SetTaxAmount(q.value(3).toDouble());
-            tax->SetTaxExCode(q.value(4).toString());
-            tax->SetTaxExDescription(q.value(5).toString());
-            const double pct = tax->TaxPercent();
-            if (pct == 0) qr.ExemptBase += tax->TaxIncidence();
-            else if (pct < 10) qr.ReducedBase += tax->TaxIncidence(), qr.ReducedTax += tax->TaxAmount();
-            else if (pct < 20) qr.MiddleBase += tax->TaxIncidence(), qr.MiddleTax += tax->TaxAmount();
-            else qr.NormalBase += tax->TaxIncidence(), qr.NormalTax += tax->TaxAmount();
-        }
-        q.finish();
+    PrintFillTaxSummary(aStore, id, view->DocumentTaxList());
+    for (const TDocumentTaxView* tax : view->DocumentTaxList()) {
+        const double pct = tax->TaxPercent();
+        if (pct == 0) qr.ExemptBase += tax->TaxIncidence();
+        else if (pct < 10) qr.ReducedBase += tax->TaxIncidence(), qr.ReducedTax += tax->TaxAmount();
+        else if (pct < 20) qr.MiddleBase += tax->TaxIncidence(), qr.MiddleTax += tax->TaxAmount();
+        else qr.NormalBase += tax->TaxIncidence(), qr.NormalTax += tax->TaxAmount();
     }
     PrintFillMovements(aStore,
                        QStringLiteral("SELECT m.\"Id\", p.\"Description\", m.\"Credit\", m.\"Debit\", m.\"Received\" FROM \"AccMov\" m "

@@ -62,7 +62,7 @@ QByteArray MemberBatchCancel(TCallContext& c) {
     }
     const TDateTime from = c.Arg(1).Dt.IsZero() ? TDateTime() : c.Arg(1).Dt.DatePart();
     int done = 0;
-    int quotas = 0;
+    int quotas = 0, kept = 0;
     QStringList refused;
     for (qint64 id : members) {
         const ServerMemberState::TCancelled r = ServerMemberState::CancelWithPlans(c.Store, id, from, reason, CallerOf(c));
@@ -72,10 +72,11 @@ QByteArray MemberBatchCancel(TCallContext& c) {
         }
         ++done;
         quotas += r.Quotas;
+        kept += r.QuotasKept;
     }
     refused.removeDuplicates();
     QString text = done == 1 ? QStringLiteral("Foi cancelada 1 inscrição") : QStringLiteral("Foram canceladas %1 inscrições").arg(done);
-    text += quotas == 1 ? QStringLiteral(" e eliminada 1 quota pendente.") : QStringLiteral(" e eliminadas %1 quotas pendentes.").arg(quotas);
+    text += ServerMemberState::QuotasEndedText(quotas, kept) + QLatin1Char('.');
     if (!refused.isEmpty()) text += QLatin1Char('\n') + refused.join(QLatin1Char('\n'));
     return ResponseRecord(done > 0, TSysCRUDOperation::PUpdated, 0, text);
 }

@@ -130,6 +130,28 @@ bool SchLinkExists(TServerStore& aStore, qint64 id, const TClassMeta& aClass) {
     return id > 0 && aStore.ClassOf(aClass, id) != nullptr;
 }
 
+TDaiCla* SchDailyOf(TServerStore& aStore, qint64 aSchClasId, const QDate& aDate, TObjectArena& aArena, QString& aError);
+
+// Before a schedule takes new times, its past days without a daily class of
+// their own are stored as they were given: the calendar would otherwise show
+// them at the new times, which they never had.
+void SchKeepPastDays(TServerStore& aStore, const TSchClas& aStored, TObjectArena& aArena) {
+    const QDate today = NowOf(aStore).Date();
+    ClassCalendar::TQuery q;
+    q.SchClasId = aStored.Id();
+    q.From = TDateTime::FromMs(FirstKey(aStore, QStringLiteral("SELECT \"SeasonStart\" FROM \"Season\" WHERE \"Id\" = ?"),
+                                        {TServerStore::KeyOf(aStored.SeasonId())}))
+                 .Date();
+    q.To = today.addDays(-1);
+    q.WithCancelled = true;
+    if (!q.From.isValid() || q.From > q.To) return;
+    for (const ClassCalendar::TClass& cls : ClassCalendar::Classes(aStore, q)) {
+        if (cls.DaiClaId > 0) continue;
+        QString error;
+        if (TDaiCla* d = SchDailyOf(aStore, aStored.Id(), cls.Date, aArena, error)) aStore.Save(d);
+    }
+}
+
 QByteArray SaveSchClas(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     auto* s = dynamic_cast<TSchClas*>(DecodeEntity(c.Arg(0), TSchClas::StaticMeta, serializer));
@@ -189,6 +211,7 @@ QByteArray SaveSchClas(TCallContext& c) {
             moved = SchFutureDailies(store, s->Id());
             if (warning && std::any_of(moved.begin(), moved.end(), [&](qint64 d) { return SchValidBookings(store, d) > 0; }))
                 return Refused(SchBooked(), s->Id());
+            SchKeepPastDays(store, *stored, arena);
         }
     }
     QByteArray answer = SaveAndAnswer(c, s);

@@ -59,8 +59,10 @@ TEST(IBAN, InvalidIbansAreRefusedWithAReason) {
         // Outside the SEPA list, however well formed.
         {"BR9700360305000010009795493P1", "País não suportado pelo SEPA"},
         {"SM86U0322509800000000270100", "País não suportado pelo SEPA"},
-        {"", "País não suportado pelo SEPA"},
         {"1234", "País não suportado pelo SEPA"},
+        // Nothing typed, or only blanks and signs: missing, not a foreign country.
+        {"", "Indique o IBAN."},
+        {"  - ", "Indique o IBAN."},
         // Check digits.
         {"PT51000201231234567890154", "dígitos de controlo"},
         {"DE88370400440532013000", "dígitos de controlo"},

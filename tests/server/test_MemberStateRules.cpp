@@ -25,6 +25,7 @@
 #include "Rest.Proxy.TSMMBPay.h"
 #include "methods/Server.Methods.DirectDebit.h"
 #include "Server.AreaKit.h"
+#include "Server.MemberState.h"
 #include "Server.Store.h"
 #include "Sys.Response.Test.h"
 
@@ -1079,7 +1080,9 @@ TEST_F(MemberStates, ACancelKeepsEveryRecordThatNamesAQuota) {
         const auto cancelled = members.Cancel(qint32(m), Today(), 0);
         ASSERT_TRUE(cancelled);
         ASSERT_TRUE(cancelled->Success()) << cancelled->MessageX().toStdString();
-        EXPECT_TRUE(cancelled->MessageX().endsWith(QStringLiteral("Foi cancelado 1 plano e eliminada 1 quota."))) << cancelled->MessageX().toStdString();
+        // The answer says what it did to the quota: kept, cancelled.
+        EXPECT_TRUE(cancelled->MessageX().endsWith(QStringLiteral("Foi cancelado 1 plano e cancelada 1 quota ligada a outros registos.")))
+            << cancelled->MessageX().toStdString();
         EXPECT_EQ(State(m), kCancelled);
         EXPECT_EQ(QuotaState(quota), int(TPPState::ppsCancel)) << "kept, cancelled";
         EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"Id\" = ? AND \"PerPayId\" = ?").arg(QLatin1String(table)), {pointer, quota}), 1)
@@ -1161,3 +1164,25 @@ TEST_F(MemberStates, AQuotaMovedInOrOutOfASuspensionFollowsIt) {
     Succeeds(quotas.ShiftRightPerPay(qint32(held)));
     EXPECT_EQ(QuotaState(held), int(TPPState::ppsStandby));
 }
+
+namespace {
+
+// What a cancellation says of the quotas it ended: those it deleted and those
+// it kept cancelled, each by its count.
+TEST(MemberStateTexts, ACancelNamesTheQuotasItDeletedAndThoseItKept) {
+    const struct {
+        int Quotas, Kept;
+        const char* Text;
+    } cases[] = {
+        {0, 0, " e eliminadas 0 quotas"},
+        {1, 0, " e eliminada 1 quota"},
+        {3, 0, " e eliminadas 3 quotas"},
+        {1, 1, " e cancelada 1 quota ligada a outros registos"},
+        {2, 2, " e canceladas 2 quotas ligadas a outros registos"},
+        {3, 1, ", eliminadas 2 quotas e cancelada 1 quota ligada a outros registos"},
+        {2, 1, ", eliminada 1 quota e cancelada 1 quota ligada a outros registos"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ServerMemberState::QuotasEndedText(c.Quotas, c.Kept), QString::fromUtf8(c.Text)) << c.Quotas << " " << c.Kept;
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Server.AreaKit.h"
+#include "Server.ClassCalendar.h"
 #include "Server.Store.h"
 #include "Sys.Response.Test.h"
 
@@ -237,6 +238,62 @@ TEST_F(ServerSchedules, NewTimesWithBookingsAskFirstThenMoveTheDailyClasses) {
     const auto plain = Schedules.SaveUpdate(again, true);
     ASSERT_TRUE(plain);
     EXPECT_TRUE(plain->Success()) << plain->MessageX().toStdString();
+}
+
+// A schedule moved to new times: its past days keep the times they were
+// given (stored as daily classes of their own), today and the days to come
+// take the new ones.
+TEST_F(ServerSchedules, NewTimesLeaveThePastDaysAsTheyWere) {
+    qint64 schedule = 0;
+    QDate today;
+    Server().RunOnServer([&](TVantorService& s) {
+        TServerStore& store = s.Store();
+        TObjectArena arena;
+        today = ServerKit::NowOf(store).Date();
+        store.Begin();
+        schedule = SavePilatesSchedule(store, arena,
+                                       {"Mudança de horas", TDateTime::FromDate(today.addDays(-6)), TDateTime::FromDate(today.addDays(20)), 0,
+                                        TDateTime::FromTime(6, 0), TDateTime::FromTime(6, 50), 10})
+                       ->Id();
+        store.Commit();
+    });
+    ASSERT_GT(schedule, 0);
+    auto s = Load(schedule);
+    ASSERT_NE(s, nullptr);
+    s->SetClassStart(TDateTime::FromTime(21, 0));
+    s->SetClassEnd(TDateTime::FromTime(21, 50));
+    const auto done = Schedules.SaveUpdate(s, true);
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(done->Success()) << done->MessageX().toStdString();
+
+    QList<ClassCalendar::TClass> classes;
+    Server().RunOnServer([&](TVantorService& s) {
+        ClassCalendar::TQuery q;
+        q.SchClasId = schedule;
+        q.From = today.addDays(-6);
+        q.To = today.addDays(3);
+        classes = ClassCalendar::Classes(s.Store(), q);
+    });
+    // One class a day, but on the closing days of the calendar (a holiday).
+    int pastDays = 0, daysToCome = 0;
+    for (const ClassCalendar::TClass& c : classes) {
+        SCOPED_TRACE(c.Date.toString(Qt::ISODate).toStdString());
+        const bool past = c.Date < today;
+        ++(past ? pastDays : daysToCome);
+        EXPECT_EQ(c.Start.ToQDateTime().time(), past ? QTime(6, 0) : QTime(21, 0));
+        EXPECT_EQ(c.End.ToQDateTime().time(), past ? QTime(6, 50) : QTime(21, 50));
+        EXPECT_EQ(c.DaiClaId > 0, past) << "a past day is stored, a day to come follows the schedule";
+    }
+    EXPECT_GT(pastDays, 0);
+    EXPECT_GT(daysToCome, 0);
+    // A second change leaves the stored past alone and adds nothing.
+    const qint64 stored = SchId(QStringLiteral("SELECT COUNT(*) FROM \"DaiCla\" WHERE \"SchClasId\" = ?"), {schedule});
+    auto again = Load(schedule);
+    again->SetClassStart(TDateTime::FromTime(20, 0));
+    again->SetClassEnd(TDateTime::FromTime(20, 50));
+    const auto second = Schedules.SaveUpdate(again, true);
+    ASSERT_TRUE(second && second->Success());
+    EXPECT_EQ(SchId(QStringLiteral("SELECT COUNT(*) FROM \"DaiCla\" WHERE \"SchClasId\" = ?"), {schedule}), stored);
 }
 
 TEST_F(ServerSchedules, ADeleteIsRefusedWhileTheScheduleIsInUse) {

@@ -189,7 +189,7 @@ TDashboardListViewModel::TSummary MemberStatusDetailsSummary(std::shared_ptr<std
             else if (r->GenderId() == 1) ++females;
             debt.Add(r->LatePaymentTotal());
         }
-        // A login that may not see debts sees "..." in its place.
+        // Rows read without their debts leave "..." in its place.
         const QVariant total = aDebtShown->load() ? QVariant(debt.Value()) : QVariant(QStringLiteral("..."));
         return {int(aRows.size()), males, females, total};
     };
@@ -314,7 +314,8 @@ TMemberStatusDetailsQuery TViewModelDashboardCenterClientsMemberStatusDetails::Q
     q.RetentionGroupId = aRetentionGroupId;
     q.DebtGroupId = aDebtGroupId;
     q.LifeTime = optional.LifeTime;
-    q.LatePaymentTotal = optional.LatePaymentTotal;
+    // The totals' debt adds the rows' debts whether their column is shown or not.
+    q.LatePaymentTotal = true;
     q.Ident = optional.Ident;
     q.Grouping = grouping;
     return q;

@@ -73,6 +73,7 @@ public:
     QColor NormalCellColor() const { return FNormalColor; }
     QColor InactiveCellColor() const { return FInactiveColor; }
     void SetCurrentTimeLine(bool aShow, const QColor& aColor = QColor(0xC7, 0x00, 0x39), bool aOverItems = true);
+    bool CurrentTimeLineOverItems() const { return FNowOverItems; }
     bool ShowsCurrentTimeLine() const { return FShowNowLine; }
     void SetReadOnly(bool aReadOnly);  // no moving or resizing
     bool IsReadOnly() const { return FReadOnly; }

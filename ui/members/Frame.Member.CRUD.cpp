@@ -200,7 +200,7 @@ qint32 TFrameMemberCRUD::MemberIdOf(const TDBObject* aEntity) {
     return 0;
 }
 
-TFrameMemberCRUD::TFrameMemberCRUD(QWidget* aOwner, TDBObject* aEntity, iDestroyFrame* aDestroyFrame, TFrameShortcut,
+TFrameMemberCRUD::TFrameMemberCRUD(QWidget* aOwner, TDBObject* aEntity, iDestroyFrame* aDestroyFrame, TFrameShortcut aFrameShortcut,
                                    TFrameSetTitle aFrameSetTitle, TFrameSalesPendProd aFrameSalesPendProd, TFrameSales aFrameSales,
                                    TOpenDashboarDetail aOpenDashboarDetail, TFrameOpenProspec aFrameOpenProspec,
                                    TFrameShortcutCredits aFrameShortcutCredits, TProspecView* aProspecForConvert)
@@ -211,7 +211,8 @@ TFrameMemberCRUD::TFrameMemberCRUD(QWidget* aOwner, TDBObject* aEntity, iDestroy
       FFrameSalesPendProd(std::move(aFrameSalesPendProd)),
       FOpenDashboarDetail(std::move(aOpenDashboarDetail)),
       FFrameOpenProspec(std::move(aFrameOpenProspec)),
-      FFrameShortcutCredits(std::move(aFrameShortcutCredits)) {
+      FFrameShortcutCredits(std::move(aFrameShortcutCredits)),
+      FFrameShortcut(std::move(aFrameShortcut)) {
     setObjectName(QStringLiteral("frmMemberCRUD"));
     StartLoadingData();
     FLoading = true;
@@ -1825,6 +1826,11 @@ void TFrameMemberCRUD::lblFromProspecIdClick() {
 
 void TFrameMemberCRUD::lblCustomBiClick() {
     if (FHeader->lblCustomBi->text().isEmpty()) return;
+    // The payer's code opens the payer (a member or a company).
+    if (FPayerRecord = TViewModelMemberCRUD::PayerRecord(FVMMemberCRUD->Member()); FPayerRecord && FFrameShortcut) {
+        FFrameShortcut(FPayerRecord.get());
+        return;
+    }
     ShowBaseHelpHtmlMessage(QStringLiteral("<p><b>Este é o Titular da Fatura.</b>\r\n\r\nAs próximas faturas serão emitidas em nome deste "
                                            "titular.\r\n\r\nPara alterar, basta aceder ao separador desta ficha de cliente em: "
                                            "<b>Financeiro > Titular de Fatura</b><p>"),

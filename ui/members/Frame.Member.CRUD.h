@@ -354,6 +354,10 @@ private:
     TOpenDashboarDetail FOpenDashboarDetail;
     TFrameOpenProspec FFrameOpenProspec;
     TFrameShortcutCredits FFrameShortcutCredits;
+    // Opens a record's editor (the payer's from the header's link).
+    TFrameShortcut FFrameShortcut;
+    // The payer's record the link opened (the opener reads it).
+    std::unique_ptr<TDBObject> FPayerRecord;
     qint32 FStartId = 0;
     bool FWizard = false;
     // The server keeps the drink machine's settings: the tab "Controlo de Bebidas" is offered.

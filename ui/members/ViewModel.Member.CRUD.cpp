@@ -106,6 +106,24 @@ TViewModelMemberCRUD::TViewModelMemberCRUD(QObject* aParent)
     FPbsStatusRSuspense->SetDataObject(FStatusRSuspense);
 }
 
+std::unique_ptr<TDBObject> TViewModelMemberCRUD::PayerRecord(const TMember* aMember) {
+    const TCustom* payer = aMember ? aMember->CustomIdBi() : nullptr;
+    if (!payer || payer->Id() <= 0 || payer->Id() == aMember->Id()) return {};
+    // The link comes as the payer's own class.
+    if (dynamic_cast<const TEnterpr*>(payer)) {
+        auto company = std::make_unique<TEnterpr>();
+        company->SetId(payer->Id());
+        return company;
+    }
+    if (dynamic_cast<const TMember*>(payer)) {
+        auto member = std::make_unique<TMember>();
+        member->SetId(payer->Id());
+        member->SetCustomCod(payer->CustomCod());
+        return member;
+    }
+    return {};
+}
+
 TViewModelMemberCRUD::~TViewModelMemberCRUD() = default;
 
 void TViewModelMemberCRUD::SetMember(TMember* aMember, std::unique_ptr<TDBClientMember> aOwner) {

@@ -91,6 +91,9 @@ public:
     ~TViewModelMemberCRUD() override;
 
     TMember* Member() const { return FMember; }
+    // The record of aMember's payer (a member or a company) for its editor;
+    // none when she pays her own invoices or the payer's kind is not known.
+    static std::unique_ptr<TDBObject> PayerRecord(const TMember* aMember);
     // Shows aMember (owned by aOwner, or by the caller when none). The
     // records made for the previous member are freed after MemberChanged.
     void SetMember(TMember* aMember, std::unique_ptr<TDBClientMember> aOwner = {});

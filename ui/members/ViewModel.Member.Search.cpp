@@ -121,10 +121,9 @@ QString TViewModelMemberSearch::StatusCell(int aMemberStatusId) {
     case 4: picture = "mstCanceled"; break;
     default: break;
     }
-    // A state without a picture still reads: "Estado" is never blank for a known state.
-    const QString text = TEnumTranslator::Translate(TMemberStatus(aMemberStatusId & 0xFF));
-    if (!picture) return text.isEmpty() ? QString() : QStringLiteral("<z>%1</z>").arg(text);
-    return QStringLiteral("<IMG src=\"%1\"><z>%2</z>").arg(QLatin1String(picture), text);
+    // Only the active, suspended and cancelled states have a badge; the others leave the cell empty.
+    if (!picture) return QString();
+    return QStringLiteral("<IMG src=\"%1\"><z>%2</z>").arg(QLatin1String(picture), TEnumTranslator::Translate(TMemberStatus(aMemberStatusId & 0xFF)));
 }
 
 void TViewModelMemberSearch::ClearRows() {

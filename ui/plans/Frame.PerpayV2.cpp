@@ -265,7 +265,8 @@ void TFramePerpayV2::BuildUi() {
     FPlanner->SetRowHeight(48);
     FPlanner->SetReadOnly(true);
     FPlanner->SetSelectionMode(TPlannerSelectionMode::Multiple);
-    FPlanner->SetCurrentTimeLine(true, QColor(0xC7, 0x00, 0x39));
+    // Under the bars: over them it hides the first digits of the current quota's amount.
+    FPlanner->SetCurrentTimeLine(true, QColor(0xC7, 0x00, 0x39), false);
     box->addWidget(FPlanner, 1);
 
     connect(FPlanner, &TPlannerView::ItemPressed, this, [this](const TPlannerItem& aItem) { ItemPressed(aItem); });
@@ -1439,7 +1440,11 @@ void TFramePerpayV2::OpenEndDate() {
 void TFramePerpayV2::OpenAddMore(bool aHere) {
     if (!Check(int(TAction::AddMore))) return;
     const TPerPay* p = FirstMarked();
-    if (!p || !p->Ent_ProId() || !p->PerProdId() || !p->PerProdId()->AgreemId()) return;
+    if (!p) return;
+    if (const QString refusal = PerPayPlan::AddMoreRefusal(*p); !refusal.isEmpty()) {
+        Info(refusal);
+        return;
+    }
     const bool renewable = p->PerProdId()->AgreemId()->Renewable() == 1;
     TPerPayOp op;
     op.EntProId = p->Ent_ProId()->Id();

@@ -270,6 +270,14 @@ QString AddPlanRefusal(int aMemberStatus) {
 
 TDateTime AddMoreProposal(TDateTime aQuotaEnd) { return aQuotaEnd.DatePart().AddDays(1); }
 
+QString AddMoreRefusal(const TPerPay& aPerPay) {
+    if (!aPerPay.Ent_ProId())
+        return QStringLiteral("Esta quota não pertence a um plano do cliente: não é possível criar mais quotas a partir dela.");
+    if (!aPerPay.PerProdId() || !aPerPay.PerProdId()->AgreemId())
+        return QStringLiteral("O plano desta quota não tem fidelização definida: não é possível criar mais quotas a partir dela.");
+    return QString();
+}
+
 int ShiftDays(TDateTime aStart, TDateTime aNewDate) { return int(aStart.Date().daysTo(aNewDate.Date())); }
 
 TPeriod MarkedPeriod(const QList<TPerPay*>& aMarked) {

@@ -94,6 +94,9 @@ struct TDirectDebitQuestion {
 };
 TDirectDebitQuestion DirectDebitQuestion(bool aExcluded);
 TDateTime AddMoreProposal(TDateTime aQuotaEnd);
+// Why further quotas cannot follow the quota (empty when they can): they
+// come from its member plan's agreement.
+QString AddMoreRefusal(const TPerPay& aPerPay);
 // Whole days from the start to the new date (negative backwards).
 int ShiftDays(TDateTime aStart, TDateTime aNewDate);
 

@@ -315,7 +315,12 @@ TFrameCashMovements::TFrameCashMovements(QWidget* aOwner, TPreview aReportPrevie
     btnConfirm = new QPushButton(QStringLiteral("Confirmar"), gplAccMovCrudBck);
     btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
     btnConfirm->setMinimumSize(160, 38);
+    lblFormHeld = new QLabel(gplAccMovCrudBck);
+    lblFormHeld->setObjectName(QStringLiteral("lblFormHeld"));
+    lblFormHeld->setWordWrap(true);
+    lblFormHeld->hide();
     int r = 0;
+    fields->addWidget(lblFormHeld, r++, 0);
     fields->addWidget(lblValue, r++, 0);
     fields->addWidget(nmbAccMovValue, r++, 0);
     fields->addWidget(new QLabel(QStringLiteral("Descrição"), gplAccMovCrudBck), r++, 0);
@@ -426,8 +431,10 @@ void TFrameCashMovements::Load() {
             self->ShowBaseInfoMessage(aError);
             return;
         }
-        self->lblHeld->setText(
-            TViewModelCashMovements::HeldText(self->FVMCashMovements->Held(), TSysVarSettingsVantor::GetInstance().CurrencyCode()));
+        const QString held =
+            TViewModelCashMovements::HeldText(self->FVMCashMovements->Held(), TSysVarSettingsVantor::GetInstance().CurrencyCode());
+        self->lblHeld->setText(held);
+        self->lblFormHeld->setText(held);
         const TCashListFill fill = self->FVMCashMovements->LastFill();
         if (!fill.Filled) return;
         self->lblHeaderTitle->setText(fill.Title);
@@ -450,6 +457,8 @@ void TFrameCashMovements::MovementMenuClick(TAccMovType aType) {
     pppAddMovement->Close();
     FFormType = aType;
     lblTitle->setText(TViewModelCashMovements::FormTitle(aType));
+    lblFormHeld->setText(TViewModelCashMovements::HeldText(FVMCashMovements->Held(), TSysVarSettingsVantor::GetInstance().CurrencyCode()));
+    lblFormHeld->setVisible(aType == TAccMovType::amtCashierClosing);
     ShowForm(true);
     if (aType == TAccMovType::amtCashierClosing) FVMCashMovements->ChooseClosingPayMech();
 }

@@ -102,6 +102,8 @@ public:
     QPushButton* lbiCashierHistory = nullptr;
     QWidget* gplAccMovCrudBck = nullptr;
     QLabel* lblTitle = nullptr;
+    // A closing's form: what each mechanism holds.
+    QLabel* lblFormHeld = nullptr;
     QLabel* lblValue = nullptr;
     QDoubleSpinBox* nmbAccMovValue = nullptr;
     QLineEdit* edAccMovDescription = nullptr;

@@ -251,13 +251,14 @@ QList<TCashHeld> TViewModelCashMovements::HeldOf(const TDBList<TAccMovDetailedVi
     QList<TCashHeld> held;
     QHash<qint64, qint64> cents;  // mechanism: cents held, summed whole
     for (const TAccMovDetailedView* m : byTime) {
+        const qint64 mech = m->PayMechId();
         if (m->MovTypeId() == int(TAccMovType::amtCashierClosing)) {
-            // A closing empties the till.
-            held.clear();
-            cents.clear();
+            // A closing empties the mechanism it closes; the others keep theirs.
+            cents.remove(mech);
+            held.removeIf([mech](const TCashHeld& h) { return h.PayMechId == mech; });
             continue;
         }
-        const qint64 mech = m->PayMechId();
+        // In the order the holdings began.
         if (!cents.contains(mech)) held << TCashHeld{mech, m->PayMechDescription(), 0};
         cents[mech] += qRound64(m->Credit() * 100) - qRound64(m->Debit() * 100);
     }
@@ -283,7 +284,7 @@ double TViewModelCashMovements::HeldIn(qint64 aPayMechId) const {
 }
 
 void TViewModelCashMovements::ChooseClosingPayMech() {
-    if (FHeld.size() != 1) return;
+    if (FHeld.isEmpty()) return;
     FPayMechId = FHeld.first().PayMechId;
     FPayMechDescription = FHeld.first().Description;
     emit PayMechChanged();

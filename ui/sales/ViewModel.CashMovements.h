@@ -148,10 +148,11 @@ public:
     // The print model: the options' when given, else by the receipt-printer switch.
     static TDocPrintModelType PrintModel(const TPrinterFilter* aParameters, bool aActivePOSPrinter);
 
-    // What the till holds, per payment mechanism: its movements since its
-    // last closing (a closing empties the till), as the server counts what
-    // may be taken out of it; the movements given in any order. Mechanisms
-    // holding nothing are left out.
+    // What the till holds, per payment mechanism: its movements since the
+    // last closing of that mechanism (a closing empties the mechanism it
+    // closes), as the server counts what may be taken out of it; the
+    // movements given in any order; in the order the holdings began since
+    // those closings. Mechanisms holding nothing are left out.
     static QList<TCashHeld> HeldOf(const TDBList<TAccMovDetailedView>& aMovements);
     // "Em caixa: Numerário 120,00 EUR · MB Way 5,00 EUR" ("Em caixa: 0,00 EUR" when empty).
     static QString HeldText(const QList<TCashHeld>& aHeld, const QString& aCurrency);
@@ -159,8 +160,9 @@ public:
     // movements, the longest period the server answers).
     const QList<TCashHeld>& Held() const { return FHeld; }
     double HeldIn(qint64 aPayMechId) const;
-    // A closing takes what the till holds: its mechanism when the till holds
-    // money in one only (chosen here), and the amount of the form's mechanism.
+    // A closing takes what the till holds: the first mechanism holding money
+    // (chosen here; the form lists them all), and the amount of the form's
+    // mechanism.
     void ChooseClosingPayMech();
 
     // The form's payment mechanism (-9999997: none).

@@ -384,18 +384,24 @@ TEST_F(MemberStatusScreens, EveryFigureOfTheTabEqualsTheRowsOfItsList) {
     EXPECT_EQ(s.value(1).toInt(), genders->At(0)->Total());
     EXPECT_EQ(s.value(2).toInt(), genders->At(1)->Total());
 
-    // The debt total is the sum of the rows' debts, with its column shown.
+    // The debt total is the sum of the rows' debts, with its column hidden as with it shown.
     TFrameDashboardCenterClientsMemberStatusDetails* unpaid = Open(ActiveRecord(int(F::msfUnpaidActiveMembers)));
     ASSERT_NE(unpaid, nullptr);
-    EXPECT_EQ(unpaid->ViewModel()->Summary()->Rows().value(0).value(3).toString(), QStringLiteral("..."));
     QCheckBox* debtColumn = unpaid->findChild<QCheckBox*>(QStringLiteral("chkColumnLatePaymentTotal"));
     ASSERT_NE(debtColumn, nullptr);
+    ASSERT_FALSE(debtColumn->isChecked());
+    const auto debtTotal = [unpaid] {
+        DashboardList::TCents sum;
+        for (int i = 0; i < unpaid->ViewModel()->RowCount(); ++i) sum.Add(unpaid->ViewModel()->Row(i)->LatePaymentTotal());
+        return sum.Value();
+    };
+    const double hidden = debtTotal();
+    EXPECT_GT(hidden, 0);
+    EXPECT_DOUBLE_EQ(unpaid->ViewModel()->Summary()->Rows().value(0).value(3).toDouble(), hidden);
     debtColumn->setChecked(true);
     Reload(unpaid);
-    DashboardList::TCents sum;
-    for (int i = 0; i < unpaid->ViewModel()->RowCount(); ++i) sum.Add(unpaid->ViewModel()->Row(i)->LatePaymentTotal());
-    EXPECT_GT(sum.Value(), 0);
-    EXPECT_DOUBLE_EQ(unpaid->ViewModel()->Summary()->Rows().value(0).value(3).toDouble(), sum.Value());
+    EXPECT_DOUBLE_EQ(debtTotal(), hidden);
+    EXPECT_DOUBLE_EQ(unpaid->ViewModel()->Summary()->Rows().value(0).value(3).toDouble(), hidden);
 }
 
 TEST_F(MemberStatusScreens, TheDrawerOfEachFilterAndTheSecondLoad) {

@@ -501,6 +501,8 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
         return s ? qRound64((s->AcceptedAmount() - s->InvoiceAmount() + s->CreditNoteAmount()) * 100) : -1;
     };
     const qint64 pendingBefore = pendingCents();
+    const qsizetype rejectedBefore = vm->DebItemDecorList().size();
+    const QString notCollectedBefore = f->lblDebItemNotProcessedOptionsTotal->text();
     const qint64 refundedLine = Scalar(QStringLiteral("SELECT l.\"Id\" FROM \"DebItmD\" l WHERE l.\"DebitId\" = ? AND l.\"ItemPPId\" IS NOT NULL "
                                                       "ORDER BY l.\"Id\" LIMIT 1"),
                                        {id})
@@ -527,6 +529,14 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     EXPECT_EQ(f->StepShown(), stRevoked);
     ASSERT_EQ(vm->DebItmDDecorForDocumentRevokedList().size(), 1);
     EXPECT_EQ(vm->DebitSummaryDecor()->CreditNoteCount(), QStringLiteral("0"));
+    // The refund is step 8's: step 7 lists the collections the bank refused, as before, and its figure adds up its rows.
+    EXPECT_EQ(vm->DebItemDecorList().size(), rejectedBefore);
+    EXPECT_EQ(f->lblDebItemNotProcessedOptionsTotal->text(), notCollectedBefore);
+    qint64 listedCents = 0;
+    for (const TDebItemViewDecor* d : vm->DebItemDecorList()) listedCents += qRound64(d->InstructedAmount() * 100);
+    EXPECT_TRUE(f->lblDebItemNotProcessedOptionsTotal->text().startsWith(
+        QStringLiteral("Valor Não Cobrado: %1 ").arg(TFormatSettings::FixedText(double(listedCents) / 100.0))))
+        << f->lblDebItemNotProcessedOptionsTotal->text().toStdString();
     // The refund is counted in step 8, before its credit note and after it.
     const double refundedAmount = Scalar(QStringLiteral("SELECT \"Debit\" FROM \"DebItmD\" WHERE \"Id\" = ?"), {refundedLine}).toDouble();
     ASSERT_GT(refundedAmount, 0);

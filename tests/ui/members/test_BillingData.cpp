@@ -198,6 +198,9 @@ TEST(BillingViewModel, IbanOutsideSepaSaysSo) {
     error.clear();
     EXPECT_TRUE(TViewModelEntDoc::IsValidIBAN(QStringLiteral("PT50 0002-0123 1234 5678 9015 4"), error));
     EXPECT_EQ(error, QString());
+    // No IBAN at all: it is missing, said once.
+    EXPECT_FALSE(TViewModelEntDoc::IsValidIBAN(QString(), error));
+    EXPECT_EQ(TViewModelEntDoc::PaymentProblemText(TViewModelEntDoc::TPaymentField::IBAN, error), QStringLiteral("Indique o IBAN."));
 }
 
 TEST(BillingViewModel, NewBillingDataWithoutTermGetsTermOneWithoutAChange) {

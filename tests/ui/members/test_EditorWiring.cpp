@@ -10,6 +10,7 @@
 
 #include "DB.Client.Enterpr.h"
 #include "DB.Client.Member.h"
+#include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.Custom.h"
 #include "Frame.Entity.h"
@@ -104,6 +105,11 @@ protected:
         host.DestroyFrame = &FDestroy;
         host.Opener = &FOpener;
         host.SetTitle = [this](const QString& aTitle) { FTitles << aTitle; };
+        host.FrameShortcut = [this](TDBObject* aRecord) {
+            const auto request = TShellOpeners::RecordRequest(aRecord, true);
+            const auto* custom = dynamic_cast<const TCustom*>(aRecord);
+            FShortcuts << (request ? request->Screen : QStringLiteral("?")) + QLatin1Char(' ') + QString::number(custom ? custom->Id() : 0);
+        };
         FContainers.push_back(std::make_unique<QWidget>());
         return ScreenTest::MakeInContainer<T>(aScreen, host, aArgs, *FContainers.back());
     }
@@ -145,6 +151,8 @@ protected:
     TWiringOpener FOpener;
     TWiringDestroy FDestroy;
     QStringList FTitles;
+    // The records the editors opened: "<screen> <id>".
+    QStringList FShortcuts;
     std::vector<std::unique_ptr<QWidget>> FContainers;
     std::optional<MembersTest::TFirstCompanyAndClub> FFirstClub;
     bool FCalendar = false;
@@ -297,6 +305,44 @@ TEST_F(EditorWiring, TheActivitysDotsOpenTheMembersPlansAndAssessments) {
     // The interest stays a click away, on its own button.
     dash->findChild<QPushButton*>(QStringLiteral("btnOptsWorkout"))->click();
     EXPECT_TRUE(dash->IsInterestDialogOpen());
+}
+
+// The payer's code in the header opens the payer's editor (a member's or a
+// company's); a member who pays her own invoices shows no code to click.
+TEST_F(EditorWiring, ThePayersCodeOpensThePayer) {
+    // A member who pays her own invoices, then billed to another member and to a company.
+    const qint64 member = Scalar(QStringLiteral("SELECT MIN(m.\"Id\") FROM \"Member\" m WHERE m.\"CustomIdBi\" IS NULL AND NOT EXISTS "
+                                                "(SELECT 1 FROM \"Member\" o WHERE o.\"CustomIdBi\" = m.\"Id\")"))
+                              .toLongLong();
+    const qint64 otherMember = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\" WHERE \"CustomIdBi\" IS NULL AND \"Id\" <> ?"), {member})
+                                   .toLongLong();
+    const qint64 company = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Enterpr\"")).toLongLong();
+    ASSERT_GT(member, 0);
+    ASSERT_GT(otherMember, 0);
+    ASSERT_GT(company, 0);
+    TFrameMemberCRUD* own = MemberEditor(member);
+    ASSERT_NE(own, nullptr);
+    FShortcuts.clear();
+    QTest::mouseClick(own->frmHeaderEntity()->lblCustomBi, Qt::LeftButton);
+    EXPECT_TRUE(FShortcuts.isEmpty()) << "her own payer: nothing to open";
+
+    const struct {
+        qint64 Payer;
+        const char* Screen;
+    } payers[] = {{otherMember, "TFrameMemberCRUD"}, {company, "TFrameEnterprCRUD"}};
+    for (const auto& p : payers) {
+        SCOPED_TRACE(p.Screen);
+        Exec(QStringLiteral("UPDATE main.\"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {p.Payer, member});
+        TFrameMemberCRUD* e = MemberEditor(member);
+        ASSERT_NE(e, nullptr);
+        QLabel* link = e->frmHeaderEntity()->lblCustomBi;
+        EXPECT_FALSE(link->text().isEmpty());
+        FShortcuts.clear();
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_EQ(FShortcuts, QStringList{QStringLiteral("%1 %2").arg(QLatin1String(p.Screen)).arg(p.Payer)});
+        EXPECT_FALSE(e->IsPopupOpen(TfrFrame::TBasePopup::Help)) << "the payer, not a help text";
+    }
+    Exec(QStringLiteral("UPDATE main.\"Member\" SET \"CustomIdBi\" = NULL WHERE \"Id\" = ?"), {member});
 }
 
 // "Anexos" opens the files area's panel of the "Comercial" section in the

@@ -111,7 +111,9 @@ TEST(MemberSearchRows, TheLinkColourIsTheSettingAsStored) {
     settings.SetGridLinkColor(saved);
 }
 
-TEST(MemberSearchRows, StatusCellsShowThreePicturesAndEveryKnownState) {
+// Only the active, suspended and cancelled states have a badge and a text;
+// any other state (pending, staff, none) leaves the cell empty.
+TEST(MemberSearchRows, StatusCellsShowThreePicturesAndNothingElse) {
     const struct {
         int Status;
         QString Expected;
@@ -120,9 +122,10 @@ TEST(MemberSearchRows, StatusCellsShowThreePicturesAndEveryKnownState) {
         {3, QStringLiteral("<IMG src=\"mstStandBy\"><z>Suspenso</z>")},
         {4, QStringLiteral("<IMG src=\"mstCanceled\"><z>Cancelado</z>")},
         {0x104, QStringLiteral("<IMG src=\"mstCanceled\"><z>Cancelado</z>")},  // the low byte counts
-        {0, QStringLiteral("<z>Sem inscrição</z>")},
-        {2, QStringLiteral("<z>Pendente</z>")},
-        {99, QStringLiteral("<z>Funcionário</z>")},
+        {0, QString()},
+        {2, QString()},
+        {0x102, QString()},
+        {99, QString()},
         {5, QString()},
     };
     for (const auto& c : cases) EXPECT_EQ(TViewModelMemberSearch::StatusCell(c.Status), c.Expected) << c.Status;

@@ -180,7 +180,7 @@ TEST_F(PerPayFrames, CancelPlanPanelAndEndDateWithoutPlan) {
 }
 
 // The seeded member plan of a plan without agreement: its line is the start
-// alone, and "Adicionar+Quotas" opens nothing (neither place).
+// alone, and "Adicionar+Quotas" opens nothing (neither place) and says why.
 TEST_F(PerPayFrames, APlanWithoutAgreementShowsItsStartAndTakesNoFurtherQuotas) {
     TFramePerpayV2* f = Planner();
     const qint64 plan = ProductId("TRIM-1");
@@ -200,10 +200,22 @@ TEST_F(PerPayFrames, APlanWithoutAgreementShowsItsStartAndTakesNoFurtherQuotas) 
         f->MenuAction(QStringLiteral("lbiAddPerPay"), QString::fromLatin1(where));
         EXPECT_FALSE(f->Panel(QStringLiteral("gplAddMorePerPayBck"))->IsOpen()) << where;
         EXPECT_EQ(Question(*f, QStringLiteral("Criar quota?")), nullptr) << where;
-        EXPECT_FALSE(f->IsPopupOpen(TfrFrame::TBasePopup::Info)) << where << ": " << PopupText(*f, TfrFrame::TBasePopup::Info).toStdString();
+        ASSERT_TRUE(f->IsPopupOpen(TfrFrame::TBasePopup::Info)) << where;
+        EXPECT_EQ(PopupText(*f, TfrFrame::TBasePopup::Info),
+                  QStringLiteral("O plano desta quota não tem fidelização definida: não é possível criar mais quotas a partir dela."))
+            << where;
+        f->AutoHideDialog();
     }
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"PerProdId\" = ?"), {plan}).toLongLong(), quotas);
+}
+
+// Today's line runs under the quota bars, so it never hides the first digits
+// of the current quota's amount.
+TEST_F(PerPayFrames, TheTodayLineRunsUnderTheQuotas) {
+    TFramePerpayV2* f = Planner();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->plnPerpay()->CurrentTimeLineOverItems());
 }
 
 TEST_F(PerPayFrames, DirectDebitQuestionAndHistory) {

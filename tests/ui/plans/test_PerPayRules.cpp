@@ -289,6 +289,22 @@ TEST(PerPayRules, DirectDebitQuestionNamesTheOppositeAndProposals) {
     EXPECT_EQ(PerPayPlan::LateAmountText(12.5, QStringLiteral("EUR")), QStringLiteral("Total em dívida: 12,50 EUR"));
 }
 
+// Further quotas come from the quota's member plan and its agreement: a
+// quota without either says which is missing.
+TEST(PerPayRules, FurtherQuotasNeedAMemberPlanWithAnAgreement) {
+    TQuotaFixture q(30, kUnpaid);
+    EXPECT_EQ(PerPayPlan::AddMoreRefusal(*q.Pay),
+              QStringLiteral("Esta quota não pertence a um plano do cliente: não é possível criar mais quotas a partir dela."));
+    q.WithEntPro(-1);
+    EXPECT_EQ(PerPayPlan::AddMoreRefusal(*q.Pay),
+              QStringLiteral("O plano desta quota não tem fidelização definida: não é possível criar mais quotas a partir dela."));
+    for (int renewable : {0, 1}) {
+        TQuotaFixture r(30, kUnpaid);
+        r.WithEntPro(renewable);
+        EXPECT_EQ(PerPayPlan::AddMoreRefusal(*r.Pay), QString()) << renewable;
+    }
+}
+
 TEST(PerPayRules, WrapperFiguresAndWrites) {
     TQuotaFixture paid(30, kPaid, true, 10);
     paid.Pay->SetDiscount(2);

@@ -88,18 +88,22 @@ TEST(CashDeskRules, TheTillHoldsWhatMovedSinceItsLastClosing) {
         return TViewModelCashMovements::HeldOf(list);
     };
     EXPECT_TRUE(held({}).isEmpty());
-    // Before the closing (one of card money too) nothing counts; the opening after it and a sale do, an outflow takes out.
+    // Before the closing of cash its money does not count (the card money before it does); the opening after it and a sale do,
+    // an outflow takes out.
     const QList<TCashHeld> day = held({{5, 40, T::amtCashOutflow, 1, 0, 20.1}, {1, 0, T::amtDocument, 1, 30, 0}, {2, 10, T::amtDocument, 2, 15, 0},
                                        {3, 20, T::amtCashierClosing, 1, 0, 30}, {4, 30, T::amtCashierOpening, 1, 100, 0},
                                        {6, 50, T::amtDocument, 2, 0.1, 0}, {7, 50, T::amtDocument, 1, 0.2, 0}});
-    EXPECT_EQ(day, (QList<TCashHeld>{{1, QStringLiteral("Numerário"), 80.1}, {2, QStringLiteral("MB Way"), 0.1}}));
-    // A mechanism that came back to nothing is not shown; a closing last empties it all.
+    // The card money's holding began before the cash closed and opened again.
+    EXPECT_EQ(day, (QList<TCashHeld>{{2, QStringLiteral("MB Way"), 15.1}, {1, QStringLiteral("Numerário"), 80.1}}));
+    // A mechanism that came back to nothing is not shown; a closing empties its own mechanism, whatever it took.
     EXPECT_EQ(held({{1, 0, T::amtCashierOpening, 1, 10, 0}, {2, 5, T::amtDocument, 2, 5, 0}, {3, 6, T::amtCashOutflow, 2, 0, 5}}),
               (QList<TCashHeld>{{1, QStringLiteral("Numerário"), 10}}));
     EXPECT_TRUE(held({{1, 0, T::amtCashierOpening, 1, 10, 0}, {2, 9, T::amtCashierClosing, 1, 0, 4}}).isEmpty());
+    EXPECT_EQ(held({{1, 0, T::amtCashierOpening, 1, 10, 0}, {2, 5, T::amtDocument, 2, 14.4, 0}, {3, 9, T::amtCashierClosing, 1, 0, 10}}),
+              (QList<TCashHeld>{{2, QStringLiteral("MB Way"), 14.4}}));
     EXPECT_EQ(TViewModelCashMovements::HeldText({}, QStringLiteral("EUR")), QStringLiteral("Em caixa: %1 EUR").arg(TFormatSettings::FixedText(0)));
     EXPECT_EQ(TViewModelCashMovements::HeldText(day, QStringLiteral("EUR")),
-              QStringLiteral("Em caixa: Numerário %1 EUR · MB Way %2 EUR").arg(TFormatSettings::FixedText(80.1), TFormatSettings::FixedText(0.1)));
+              QStringLiteral("Em caixa: MB Way %1 EUR · Numerário %2 EUR").arg(TFormatSettings::FixedText(15.1), TFormatSettings::FixedText(80.1)));
 }
 
 TEST(CashDeskRules, AmountsRoundHalfToEvenToCents) {
@@ -470,6 +474,10 @@ TEST_F(CashDeskStandIn, AddingIsOnlyOnTodayAndTheFormAsksForItsFields) {
     EXPECT_TRUE(panel.gplAccMovCrudBck->isVisible());
     EXPECT_EQ(panel.lblTitle->text(), QStringLiteral("Fecho de Caixa"));
     EXPECT_EQ(panel.FormType(), TAccMovType::amtCashierClosing);
+    // A closing comes with the first mechanism the till holds money in; without one the form asks for it.
+    const QList<TCashHeld> held = panel.ViewModel()->Held();
+    EXPECT_EQ(panel.ViewModel()->GetPayMechId(), held.isEmpty() ? qint64(-9999997) : held.first().PayMechId);
+    panel.ViewModel()->CleanPayMech();
     const qint64 count = Scalar(QStringLiteral("SELECT count(*) FROM \"AccMov\"")).toLongLong();
     panel.btnConfirm->click();
     ASSERT_TRUE(panel.IsPopupOpen(TfrFrame::TBasePopup::Info));

@@ -224,18 +224,29 @@ protected:
 
     // A sale of aQuantity bottles paid in cash, signed; its key (0 when refused).
     qint32 SaveSale(double aQuantity, QString* aReference = nullptr) {
+        return SaveSale({{QStringLiteral("Garrafa de água"), aQuantity, 12.3, TProdTyp::ptProducts}}, aReference);
+    }
+    struct TSaleLine {
+        QString Description;
+        double Quantity, Price;
+        TProdTyp Type;
+    };
+    qint32 SaveSale(const QList<TSaleLine>& aLines, QString* aReference = nullptr) {
         TDocumentInvoice engine(std::make_shared<TInvoiceClient>());
         auto* sale = FArena.Make<TInvoice>();
         engine.PrepareNewInvoice(*sale, SeriesId, TypeId, nullptr);
-        auto* line = FArena.Make<TInvItem>();
-        line->SetLineNumber(1);
-        line->SetDescription(QStringLiteral("Garrafa de água"));
-        line->SetQuantity(aQuantity);
-        line->SetUnitPriceWithTax(12.3);
-        line->SetTaxGroup(VatId);
-        line->SetProdTypId(int(TProdTyp::ptProducts));
-        line->SetInvoiceId(sale);
-        sale->InvItemList().Add(line);
+        int number = 0;
+        for (const TSaleLine& l : aLines) {
+            auto* line = FArena.Make<TInvItem>();
+            line->SetLineNumber(++number);
+            line->SetDescription(l.Description);
+            line->SetQuantity(l.Quantity);
+            line->SetUnitPriceWithTax(l.Price);
+            line->SetTaxGroup(VatId);
+            line->SetProdTypId(int(l.Type));
+            line->SetInvoiceId(sale);
+            sale->InvItemList().Add(line);
+        }
         engine.InvoiceCalculation(*sale);
         TDBList<TAccMov> payment;
         engine.AddAccCashMov(payment, CashId, DeskId, sale->GrossTotal(), 1)->SetReceived(sale->GrossTotal() + 5.4);
@@ -486,6 +497,59 @@ TEST_F(DocumentPrintStandIn, A4AndA5PdfsCopyByCopy) {
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(print.PrintA4A5(preview, QString()));
     EXPECT_GE(print.PrintView()->InvoiceView()->Issued(), 2);
+}
+
+// A quota and a drink at one rate are two tax rows of the document (one per
+// product type) and one line of the printed summary, on A4, A5 and the ticket.
+TEST_F(DocumentPrintStandIn, OneSummaryLinePerRateWhateverTheProductTypes) {
+    const qint32 id = SaveSale({{QStringLiteral("Mensalidade"), 1, 39.9, TProdTyp::ptServices},
+                                {QStringLiteral("Garrafa de água"), 1, 2.2, TProdTyp::ptProducts}});
+    ASSERT_GT(id, 0);
+    qint64 rows = 0;
+    OnServer([&](TVantorService& s) {
+        QSqlQuery q(s.Store().Database());
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM main.\"DocTax\" WHERE \"DocumenId\" = ? AND \"TaxIncidence\" <> 0"));
+        q.addBindValue(id);
+        if (q.exec() && q.next()) rows = q.value(0).toLongLong();
+    });
+    EXPECT_EQ(rows, 2) << "one tax row per product type";
+
+    PrintTest::TPrinterScope scope;
+    TViewModelInvoicePrint print;
+    TPrinterFilter options;
+    options.SetDocPrintModelType(TDocPrintModelType::dpmtPOS);
+    print.PrintPOS(id, &options);
+    ASSERT_NE(print.PrintView(), nullptr);
+    const auto& taxes = print.PrintView()->InvoiceView()->DocumentTaxList();
+    ASSERT_EQ(taxes.Count(), 1);
+    // 42,10 with tax: 34,23 of base and 7,87 of tax, as the two rows add up.
+    EXPECT_DOUBLE_EQ(taxes.At(0)->TaxPercent(), 23);
+    EXPECT_EQ(qRound64(taxes.At(0)->TaxIncidence() * 100), 3423);
+    EXPECT_EQ(qRound64(taxes.At(0)->TaxAmount() * 100), 787);
+    const auto jobs = scope.Jobs();
+    ASSERT_EQ(jobs.size(), 1);
+    const QList<QByteArray> lines = TicketTextLines(jobs[0].Bytes);
+    const auto summary = std::find_if(lines.cbegin(), lines.cend(), [](const QByteArray& l) { return l.contains("Incid."); });
+    ASSERT_NE(summary, lines.cend());
+    const auto text = [](QByteArray aLine) { return aLine.replace("\x1bG1", "").replace("\x1bG0", "").simplified(); };
+    ASSERT_NE(summary + 1, lines.cend());
+    EXPECT_EQ(text(*(summary + 1)), "23 " + TFormatSettings::FixedText(34.23).toLatin1() + " " + TFormatSettings::FixedText(7.87).toLatin1());
+    ASSERT_NE(summary + 2, lines.cend());
+    EXPECT_FALSE(text(*(summary + 2)).startsWith("23")) << (summary + 2)->toStdString();
+
+    for (const TDocPrintModelType layout : {TDocPrintModelType::dpmtA4, TDocPrintModelType::dpmtA5}) {
+        options.SetDocPrintModelType(layout);
+        std::shared_ptr<TPrintedFile> file;
+        print.PrintA4A5(id, &options, [&file](std::shared_ptr<TPrintedFile> f) { file = f; }, QString());
+        ASSERT_NE(file, nullptr);
+        const QString text = PdfText(file->Path());
+        const qsizetype at = text.indexOf(QStringLiteral("Resumodeimpostos"));
+        ASSERT_GE(at, 0) << text.toStdString();
+        const QString after = text.mid(at);
+        EXPECT_EQ(after.count(QStringLiteral("23%")), 1) << after.toStdString();
+        EXPECT_TRUE(after.contains(QStringLiteral("23%") + TFormatSettings::FixedText(34.23) + TFormatSettings::FixedText(7.87)))
+            << after.toStdString();
+    }
 }
 
 TEST_F(DocumentPrintStandIn, MissingReceiptPrintsNothing) {

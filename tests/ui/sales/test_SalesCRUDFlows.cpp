@@ -870,9 +870,28 @@ TEST_F(SalesCRUDFlows, JourneyTheTillGivesOutNoMoreCashThanItHolds) {
         till->btnConfirm->click();
         return Settled();
     };
-    // A closing empties the till; then an opening of 139,90 €.
+    // A closing of each mechanism the till holds money in empties the till (the suite's other sales
+    // leave card money in it); then an opening of 139,90 €.
+    const auto mechOf = [&](qint64 aId) -> const TPayMech* {
+        for (const TPayMech* m : *all)
+            if (m->Id() == aId) return m;
+        return nullptr;
+    };
     ASSERT_TRUE(movement(till->lbiCashierClasp, 0, QStringLiteral("Fecho para o teste")));
     ASSERT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
+    for (const TCashHeld& h : QList<TCashHeld>(till->ViewModel()->Held())) {
+        till->btnAdd->click();
+        till->lbiCashierClasp->click();
+        const TPayMech* m = mechOf(h.PayMechId);
+        ASSERT_NE(m, nullptr) << h.Description.toStdString();
+        till->ViewModel()->SetPayMech(m);
+        EXPECT_DOUBLE_EQ(till->nmbAccMovValue->value(), h.Amount) << "the mechanism's holding";
+        till->edAccMovDescription->setText(QStringLiteral("Fecho para o teste"));
+        till->btnConfirm->click();
+        ASSERT_TRUE(Settled());
+        ASSERT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
+    }
+    ASSERT_TRUE(till->ViewModel()->Held().isEmpty());
     ASSERT_TRUE(movement(till->lbiCashierOpening, 139.9, QStringLiteral("Abertura para o teste")));
     ASSERT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
 
@@ -908,6 +927,53 @@ TEST_F(SalesCRUDFlows, JourneyTheTillGivesOutNoMoreCashThanItHolds) {
     EXPECT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"AccMov\" WHERE \"AccMovTypeId\" = 3 AND \"Debit\" = 50 AND \"Description\" = 'Fecho do dia'")), 1);
     EXPECT_EQ(till->lblHeld->text(), QStringLiteral("Em caixa: %1 %2").arg(TFormatSettings::FixedText(0), eur));
+
+    // Money in two mechanisms: the closing's form opens filled (a mechanism, its amount, what each holds);
+    // closing the cash leaves the card's money in the till, and the card's closing takes it.
+    const TPayMech* card = nullptr;
+    for (const TPayMech* m : *all)
+        if (m->Description() == QStringLiteral("Multibanco")) card = m;
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(movement(till->lbiCashierOpening, 20, QStringLiteral("Fundo de maneio")));
+    till->btnAdd->click();
+    till->lbiMoneyDeposit->click();
+    till->nmbAccMovValue->setValue(14.4);
+    till->edAccMovDescription->setText(QStringLiteral("Talões do terminal"));
+    till->ViewModel()->SetPayMech(card);
+    till->btnConfirm->click();
+    ASSERT_TRUE(Settled());
+    ASSERT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
+    const QList<TCashHeld> both{{cash->Id(), QStringLiteral("Numerário"), 20}, {card->Id(), QStringLiteral("Multibanco"), 14.4}};
+    EXPECT_EQ(till->ViewModel()->Held(), both);
+    till->btnAdd->click();
+    till->lbiCashierClasp->click();
+    ASSERT_TRUE(till->gplAccMovCrudBck->isVisible());
+    EXPECT_FALSE(till->lblFormHeld->isHidden());
+    EXPECT_EQ(till->lblFormHeld->text(), TViewModelCashMovements::HeldText(both, eur));
+    EXPECT_EQ(till->ViewModel()->GetPayMechId(), cash->Id()) << "the first mechanism holding money";
+    EXPECT_DOUBLE_EQ(till->nmbAccMovValue->value(), 20.0);
+    till->ViewModel()->SetPayMech(card);
+    EXPECT_DOUBLE_EQ(till->nmbAccMovValue->value(), 14.4) << "another mechanism, its holding";
+    till->ViewModel()->SetPayMech(cash);
+    till->edAccMovDescription->setText(QStringLiteral("Fecho do numerário"));
+    till->btnConfirm->click();
+    ASSERT_TRUE(Settled());
+    ASSERT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
+    EXPECT_EQ(till->lblHeld->text(), QStringLiteral("Em caixa: Multibanco %1 %2").arg(TFormatSettings::FixedText(14.4), eur));
+    till->btnAdd->click();
+    till->lbiCashierClasp->click();
+    EXPECT_EQ(till->ViewModel()->GetPayMechId(), card->Id());
+    EXPECT_DOUBLE_EQ(till->nmbAccMovValue->value(), 14.4);
+    till->edAccMovDescription->setText(QStringLiteral("Fecho do multibanco"));
+    till->btnConfirm->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"AccMov\" WHERE \"AccMovTypeId\" = 3 AND \"Debit\" = 14.4")), 1) << "the server took it";
+    EXPECT_EQ(till->lblHeld->text(), QStringLiteral("Em caixa: %1 %2").arg(TFormatSettings::FixedText(0), eur));
+    // Another movement form shows no holdings.
+    till->btnAdd->click();
+    till->lbiCashierOpening->click();
+    EXPECT_TRUE(till->lblFormHeld->isHidden());
 }
 
 }  // namespace
