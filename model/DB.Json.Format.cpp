@@ -204,8 +204,6 @@ std::optional<QByteArray> DecodeBase64(std::string_view aText) {
             out.append(char((acc >> bits) & 0xFF));
         }
     }
-    // What a last partial group leaves over is padding: no bit of it set.
-    if ((acc & ((1u << bits) - 1)) != 0) return std::nullopt;
     return out;
 }
 

@@ -27,8 +27,9 @@ TDateTime TextToDateTime(const QString& aText);
 
 // Six bits per character over "0-9A-Za-z+/", "==" or "=" after a last partial group.
 QByteArray EncodeBase64(const QByteArray& aBytes);
-// The bytes of a text EncodeBase64 would write: groups of four characters
-// of the alphabet, the last with at most two "=" and its unused bits zero.
+// The bytes of a text in the form EncodeBase64 writes: groups of four
+// characters of the alphabet, the last with at most two "=" (the bits a
+// last partial group leaves over are padding).
 // Nullopt for any other text (a length that is no multiple of four, a
 // character outside the alphabet, a "=" inside): read in part it would keep
 // less than was sent.

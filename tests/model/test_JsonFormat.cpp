@@ -117,15 +117,16 @@ TEST(JsonFormatTest, Base64LengthsAndEveryByteRoundTrip) {
     EXPECT_EQ(DecodeBase64(std::string_view(text.constData(), size_t(text.size()))), all);
 }
 
-// Only a text the encoder would write is read: anything else, read in part,
+// Only a text in the encoder's form is read: anything else, read in part,
 // would keep less than was sent.
 TEST(JsonFormatTest, Base64ThatIsNotWholeIsRefused) {
     for (const char* text : {"first", "JM5k JM5k", "JM5kJ-5k", "-JM5k", "JM5", "J", "JM5k=", "JM5k====", "J===", "JG=a", "J=G=", "JM=k",
-                             "JH==", "JM5=", "JM5k\n", " JM5k"}) {
+                             "JM5k\n", " JM5k"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(DecodeBase64(text).has_value());
     }
     EXPECT_EQ(DecodeBase64("JM5kJG=="), QByteArray("ManM"));
+    EXPECT_EQ(DecodeBase64("JH=="), QByteArray("M")) << "a last group's spare bits are padding";
 }
 
 }  // namespace
