@@ -333,8 +333,8 @@ void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMet
     QString role, roles, clubs, storedEmail;
     qint64 entity = 0;
     if (aStoredId != 0) {
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"UserRole\", \"EntityId\", \"DeniedRolesUI\", \"DeniedClubsUI\", \"UserEmail\" FROM \"UserX\" "
-                                                 "WHERE \"Id\" = ?"),
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"UserRole\", \"EntityId\", \"DeniedRolesUI\", \"DeniedClubsUI\", \"UserEmail\" "
+                                                 "FROM \"UserX\" WHERE \"Id\" = ?"),
                                   {aStoredId});
         if (q.next()) {
             stored = true;
