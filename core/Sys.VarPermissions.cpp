@@ -49,38 +49,20 @@ qint64 tokenAt(const QString& aList, qsizetype aAt, qsizetype& aEnd) {
 }  // namespace
 
 namespace {
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// Every number of the text, however it is spelt ("#02;", "#2" and "#2;"
-// alike): a list written otherwise than it is kept denies at least what any
-// reading of it would, never less. A kept list reads as its tokens. False
-// when the text cannot be read whole (ReadableDenyList).
+// A list is read only as it is kept: blank, or tokens one after the other
+// (CanonicalDenyList). A text spelt otherwise ("#2;x", "#2,#5;", "2;",
+// "#02;") was not written by a save, and what it meant is not known: read in
+// part it would deny less than its writer meant, so it denies every id.
+// False when the text cannot be read whole (ReadableDenyList).
 bool readIds(const QString& aDenyList, TDeniedIds& aIds) {
-    if (isBlank(aDenyList)) return true;
-    bool whole = true;
-    for (qsizetype i = 0; i < aDenyList.size();) {
-        if (!isAsciiDigit(aDenyList.at(i))) {
-            // A digit of another script is a number no check reads.
-            char32_t code = aDenyList.at(i).unicode();
-            if (QChar::isHighSurrogate(code) && i + 1 < aDenyList.size() && aDenyList.at(i + 1).isLowSurrogate()) {
-                code = QChar::surrogateToUcs4(aDenyList.at(i), aDenyList.at(i + 1));
-                ++i;
-            }
-            if (QChar::isNumber(code)) whole = false;
-            ++i;
-            continue;
-        }
-        qint64 id = 0;
-        int digits = 0;
-        for (; i < aDenyList.size() && isAsciiDigit(aDenyList.at(i)); ++i) {
-            if (id == 0 && aDenyList.at(i) == QLatin1Char('0')) continue;
-            // A number past what a key holds names no record.
-            if (++digits <= 18) id = id * 10 + (aDenyList.at(i).unicode() - '0');
-        }
-        if (digits > 18) whole = false;
-        else if (id > 0) aIds.Insert(id);
+    const std::optional<QString> kept = TSysVarPermissions::CanonicalDenyList(aDenyList);
+    if (!kept) return false;
+    for (qsizetype at = 0; at < kept->size();) {
+        qsizetype end = 0;
+        aIds.Insert(tokenAt(*kept, at, end));
+        at = end;
     }
-    return whole && !aIds.IsEmpty();
+    return true;
 }
 }  // namespace
 

@@ -2,8 +2,8 @@
 // Permission tokens and the fixed deny lists of the staff roles. A deny list is
 // a run of tokens "#<id>;" without separators; an id is denied exactly when its
 // token occurs in the list, so #5; never matches inside #50;. A text spelt
-// otherwise is never kept (CanonicalDenyList), and is read safe: every number
-// in it is denied, and a text that cannot be read whole denies every id.
+// otherwise is never kept (CanonicalDenyList), and is read safe: it denies
+// every id.
 
 #include <QList>
 #include <QSet>
@@ -136,14 +136,14 @@ public:
 
     // "#<id>;" with the id in decimal.
     static QString MakeToken(qint64 aId);
-    // The ids a list denies (a blank list none; one spelt otherwise than it
-    // is kept, every number in it; one that cannot be read whole, every id):
-    // the one reading of a list, by every check of the program and the server.
+    // The ids a list denies (a blank list none; one kept, its tokens; one
+    // spelt in any other way, every id): the one reading of a list, by every
+    // check of the program and the server.
     static TDeniedIds DeniedIds(const QString& aDenyList);
-    // Whether a list can be read whole: blank, or naming at least one id,
-    // each in ASCII digits that fit a key, and no digit of another script
-    // ("#2;", "#02;" and " 2; " can; ";", "#0;", "#٥٠;" and "#２;" cannot:
-    // what they meant is not known, so they deny everything).
+    // Whether a list can be read whole: blank, or in the form a save keeps
+    // ("#2;" and "#5;#2;#5;" can; "#02;", " #2; ", "2;", "#2;x", "#2,#5;",
+    // ";", "#0;" and "#２;" cannot: what they meant is not known, so they
+    // deny everything).
     static bool ReadableDenyList(const QString& aDenyList);
     // Whether the list denies the id (DeniedIds).
     static bool IsDenied(const QString& aDenyList, qint64 aId);

@@ -184,19 +184,19 @@ QByteArray EncodeBase64(const QByteArray& aBytes) {
     return out;
 }
 
-QByteArray DecodeBase64(std::string_view aText) {
+std::optional<QByteArray> DecodeBase64(std::string_view aText) {
+    if (aText.size() % 4 != 0) return std::nullopt;
     size_t pads = 0;
-    for (size_t i = aText.size(); i > 0 && aText[i - 1] == '='; --i) ++pads;
-    const size_t quarters = aText.size() * 3 / 4;
-    const size_t count = quarters > pads ? quarters - pads : 0;
+    for (size_t i = aText.size(); i > 0 && pads < 3 && aText[i - 1] == '='; --i) ++pads;
+    if (pads > 2) return std::nullopt;
+    const size_t length = aText.size() - pads;
     QByteArray out;
-    out.reserve(static_cast<qsizetype>(count));
+    out.reserve(static_cast<qsizetype>(length * 3 / 4));
     quint32 acc = 0;
     int bits = 0;
-    for (const char ch : aText) {
-        if (static_cast<size_t>(out.size()) >= count) break;
-        const int v = kDecode[static_cast<unsigned char>(ch)];
-        if (v < 0) break;
+    for (size_t i = 0; i < length; ++i) {
+        const int v = kDecode[static_cast<unsigned char>(aText[i])];
+        if (v < 0) return std::nullopt;
         acc = (acc << 6) | static_cast<quint32>(v);
         bits += 6;
         if (bits >= 8) {

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 namespace DBJsonFormat {
@@ -26,8 +27,12 @@ TDateTime TextToDateTime(const QString& aText);
 
 // Six bits per character over "0-9A-Za-z+/", "==" or "=" after a last partial group.
 QByteArray EncodeBase64(const QByteArray& aBytes);
-// The byte count is three quarters of the length less one per trailing "=";
-// reading stops at the first character outside the alphabet.
-QByteArray DecodeBase64(std::string_view aText);
+// The bytes of a text in the form EncodeBase64 writes: groups of four
+// characters of the alphabet, the last with at most two "=" (the bits a
+// last partial group leaves over are padding).
+// Nullopt for any other text (a length that is no multiple of four, a
+// character outside the alphabet, a "=" inside): read in part it would keep
+// less than was sent.
+std::optional<QByteArray> DecodeBase64(std::string_view aText);
 
 }  // namespace DBJsonFormat

@@ -1111,17 +1111,22 @@ struct TDBJsonDecoder::TImpl {
         dom::object object = aElement.get_object().value_unsafe();
         dom::element ref, type, id;
         bool hasRef = false, hasType = false, hasId = false;
+        // Each said once: a second "$type" would make one object of two classes.
+        const auto once = [](bool& aSeen, std::string_view aKey) {
+            if (aSeen) throw EDBJsonError(QStringLiteral("O objeto JSON repete o membro \"%1\".").arg(FromUtf8(aKey)));
+            aSeen = true;
+        };
         for (const auto field : object) {
             if (field.key.empty() || field.key.front() != '$') continue;
             if (field.key == "$ref") {
+                once(hasRef, field.key);
                 ref = field.value;
-                hasRef = true;
             } else if (field.key == "$type") {
+                once(hasType, field.key);
                 type = field.value;
-                hasType = true;
             } else if (field.key == "$id") {
+                once(hasId, field.key);
                 id = field.value;
-                hasId = true;
             }
         }
         if (hasRef) {
@@ -1419,7 +1424,12 @@ struct TDBJsonDecoder::TImpl {
                 if (isNull) {
                     blob.SetData(QByteArray());
                 } else if (v.type() == dom::element_type::STRING) {
-                    blob.SetData(DBJsonFormat::DecodeBase64(v.get_string().value_unsafe()));
+                    std::optional<QByteArray> bytes = DBJsonFormat::DecodeBase64(v.get_string().value_unsafe());
+                    if (!bytes)
+                        throw EDBJsonError(QStringLiteral("O conteúdo de %1 não é base64 válido: grupos de quatro caracteres do alfabeto, "
+                                                          "com \"=\" só no fim.")
+                                               .arg(f.FieldName()));
+                    blob.SetData(std::move(*bytes));
                 } else if (v.type() == dom::element_type::OBJECT) {
                     blob.SetDescriptor(ReadDescriptor(v.get_object().value_unsafe(), true));
                 } else {

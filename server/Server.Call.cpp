@@ -133,12 +133,21 @@ bool TCallContext::IsManager() { return IsStaff() && Role() == QLatin1String("ma
 
 bool TCallContext::IsSupport() const { return IsStaff() && TSysDeployment::GetInstance().IsSupportLogin(Session->Email); }
 
-bool TCallContext::IsAccessGateway() const {
-    if (!Session || Session->Kind == TCallerKind::Member) return false;
+bool IsAccessGatewayAddress(const QString& aEmail) {
+    const QString email = aEmail.trimmed();
+    if (email.isEmpty()) return false;
     const QString logins = TSysDeployment::GetInstance().Value(QStringLiteral("AccessGatewayLogins"));
     for (const QString& l : logins.split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts))
-        if (l.compare(Session->Email.trimmed(), Qt::CaseInsensitive) == 0) return true;
+        if (l.compare(email, Qt::CaseInsensitive) == 0) return true;
     return false;
+}
+
+bool TCallContext::IsAccessGateway() const {
+    // The gateway is the company's login of no person that the deployment
+    // names: a login of someone's that came to hold the address is not it
+    // (the save refuses that, and an older store may still hold one).
+    if (!Session || Session->Kind != TCallerKind::Other || Session->EntityId > 0) return false;
+    return IsAccessGatewayAddress(Session->Email);
 }
 
 bool TCallContext::ScreenAllowed(quint16 aPermission) {

@@ -216,5 +216,8 @@ const TClassMeta& Meta(const char* aName);
 bool IsEntityContent(const TRestRouteValue& aValue);
 // Whether a party class is one of the staff's.
 bool IsStaffClass(const TClassMeta& aClass);
+// Whether an e-mail is one the deployment names for the door's gateway
+// (AccessGatewayLogins), whatever its case and blanks.
+bool IsAccessGatewayAddress(const QString& aEmail);
 // The class of a party (its most derived); null when there is none.
 const TClassMeta* PartyClass(TServerStore& aStore, qint64 aEntityId);

@@ -324,10 +324,12 @@ QByteArray ShapeCharacters(const QByteArray& aValue) {
         // One character of another script (its UTF-8 bytes).
         qsizetype n = 1;
         while (i + n < text.size() && (uchar(text.at(i + n)) & 0xC0) == 0x80) ++n;
-        const QString ch = QString::fromUtf8(text.mid(i, n));
+        const QList<uint> code = QString::fromUtf8(text.mid(i, n)).toUcs4();
         i += n;
-        if (ch.size() == 1 && ch.at(0).digitValue() >= 0) v += char('0' + ch.at(0).digitValue());
-        else if (!ch.isEmpty() && (ch.at(0).isLetterOrNumber() || ch.at(0).isHighSurrogate())) v += '_';
+        // Digits past the first plane too (the mathematical 𝟐𝟏𝟑).
+        const int digit = code.size() == 1 ? QChar::digitValue(char32_t(code.first())) : -1;
+        if (digit >= 0 && digit <= 9) v += char('0' + digit);
+        else if (!code.isEmpty() && (QChar::isLetterOrNumber(char32_t(code.first())) || code.first() > 0xFFFF)) v += '_';
     }
     return v;
 }

@@ -330,11 +330,11 @@ void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMet
     };
     const auto* sent = dynamic_cast<const TUserX*>(aObject);
     bool stored = false;
-    QString role, roles, clubs;
+    QString role, roles, clubs, storedEmail;
     qint64 entity = 0;
     if (aStoredId != 0) {
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"UserRole\", \"EntityId\", \"DeniedRolesUI\", \"DeniedClubsUI\" FROM \"UserX\" "
-                                                 "WHERE \"Id\" = ?"),
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"UserRole\", \"EntityId\", \"DeniedRolesUI\", \"DeniedClubsUI\", \"UserEmail\" "
+                                                 "FROM \"UserX\" WHERE \"Id\" = ?"),
                                   {aStoredId});
         if (q.next()) {
             stored = true;
@@ -342,6 +342,7 @@ void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMet
             entity = q.value(1).toLongLong();
             roles = q.value(2).toString();
             clubs = q.value(3).toString();
+            storedEmail = q.value(4).toString();
         }
         q.finish();
     }
@@ -359,6 +360,15 @@ void CheckLoginRights(TCallContext& aCall, TServerStore& aStore, const TClassMet
         if (stored && !readable("FDeniedClubsUI")) next->DeniedClubs = clubs;
         next->DeniedRoles = CanonicalLoginList(next->DeniedRoles, QStringLiteral("ecrãs"));
         next->DeniedClubs = CanonicalLoginList(next->DeniedClubs, QStringLiteral("clubes"));
+        // The door's gateway is the login of no person with an address the
+        // deployment names (it answers the door and reads whoever comes to
+        // it): someone's login never takes one, and one of no person is the
+        // company's, made only by who holds everything (LoginRightsRefusal).
+        const QString email = stored && !readable("FUserEmail") ? storedEmail : sent->UserEmail();
+        if (next->EntityId > 0 && IsAccessGatewayAddress(email))
+            throw EServerReply(403, QStringLiteral("Acesso negado: o email \"%1\" é o da porta de acesso; o utilizador de uma pessoa não o "
+                                                   "pode ter.")
+                                        .arg(email.trimmed()));
     }
     if (!aCall.IsManager()) {
         if (!stored && (aStoredId != 0 || !sent)) return;

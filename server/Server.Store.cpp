@@ -52,6 +52,22 @@ void SetKey(TDBObject* aObject, qint64 aId) {
 
 QVariant ScalarValue(const TFieldMeta& f, TDBObject* o);
 
+// A person's kind is her class's, whatever a request or an import says (a
+// member sent as a manager's kind would be listed and picked as one).
+void KeepKindOfPerson(TDBObject* aObject) {
+    auto* person = dynamic_cast<TEntity*>(aObject);
+    if (!person) return;
+    static const std::pair<const char*, TEntityType> kinds[] = {
+        {"TMember", TEntityType::etMember},   {"TEnterpr", TEntityType::etEnterpr}, {"TProspec", TEntityType::etProspec},
+        {"TSupplie", TEntityType::etSupplie}, {"TSaleMan", TEntityType::etSaleman}, {"TTrainer", TEntityType::etTrainer},
+        {"TNutrio", TEntityType::etNutrio},   {"TManager", TEntityType::etManager}, {"TStaff", TEntityType::etStaff}};
+    for (const auto& [cls, kind] : kinds)
+        if (aObject->ClassMeta().InheritsFrom(QLatin1String(cls))) {
+            person->SetEntityTypeId(int(kind));
+            return;
+        }
+}
+
 }  // namespace
 
 QVariant TServerStore::ColumnValue(const TFieldMeta& aField, const TDBObject* aObject) {
@@ -1443,6 +1459,7 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
         id = NextKey(meta);
         SetKey(aObject, id);
     }
+    KeepKindOfPerson(aObject);
     if (FGuard) FGuard->BeforeWrite(*this, meta, insert ? 0 : id, aObject);
     if (insert && FGuard) FInserted.insert({&root, id});
     // The clock is read only for a class that keeps a version (reading the
@@ -1819,6 +1836,7 @@ qint64 TServerStore::TInserter::Insert(TDBObject* aObject) {
             throw EStoreError(QStringLiteral("%1.%2: a lista não é gravada aqui.").arg(meta.ClassName(), list->FieldName()));
     const qint64 id = FNextKey <= FLastKey ? FNextKey++ : FStore.NextKey(meta);
     SetKey(aObject, id);
+    KeepKindOfPerson(aObject);
     if (FStore.FGuard) {
         FStore.FGuard->BeforeWrite(FStore, meta, 0, aObject);
         FStore.FInserted.insert({&meta.RootMeta(), id});
@@ -1910,7 +1928,26 @@ bool TServerStore::Delete(const TClassMeta& aClass, qint64 aId) {
         if (referenced)
             throw EStoreForeignKeyError(PersonWithLoginText());
     }
+    // A passage removed (a double read, a test card, a mistaken forced
+    // entry) is corrected, as an access system's log is: the person's last
+    // entry is then the latest counted passage that remains. Refusing would
+    // leave a wrong passage with no way to mend it; keeping the last entry
+    // would name an entry that no longer exists.
+    const bool passage = qstrcmp(aClass.RootMeta().Table, "AccReq") == 0;
+    qint64 person = 0;
+    if (passage) {
+        TQuery q(*this, QStringLiteral("SELECT COALESCE(\"EntityId\", 0) FROM main.\"AccReq\" WHERE \"Id\" = ?"), {aId});
+        if (q.Next()) person = q.Int(0);
+    }
     Run(QStringLiteral("DELETE FROM %1 WHERE \"Id\" = ?").arg(StoredTable(aClass.RootMeta())), {aId}).finish();
+    if (person > 0) {
+        // The last entry is the server's own figure, whoever removed the passage (as the door writes it).
+        TTrusted trusted(*this);
+        Run(QStringLiteral("UPDATE main.\"Entity\" SET \"LastCheckIn\" = (SELECT MAX(a.\"CheckIn\") FROM main.\"AccReq\" a "
+                           "WHERE a.\"EntityId\" = ? AND a.\"ValidAccess\" = 1) WHERE \"Id\" = ?"),
+            {person, person})
+            .finish();
+    }
     return true;
 }
 

@@ -1,8 +1,7 @@
 // A login's list of denied screens or clubs as a save sends it, read as the
 // checks and the save read it. Input: the text (UTF-8). A list kept reads
 // as the text it came from, is kept again unchanged, and holds each id once;
-// a list refused still denies every number in it, and one that cannot be
-// read whole denies every id.
+// a list refused cannot be read whole and denies every id.
 
 #include "Fuzz.Targets.h"
 
@@ -21,6 +20,7 @@ int DenyList(const uint8_t* aData, size_t aSize) {
     Require(!ids.DeniesEvery() || ids.Ids().isEmpty(), "a list that denies every id names none", text);
     const std::optional<QString> kept = TSysVarPermissions::CanonicalDenyList(text);
     if (!kept) {
+        Require(ids.DeniesEvery(), "a list refused denies every id", text);
         static const QRegularExpression number(QStringLiteral("[0-9]+"));
         for (auto it = number.globalMatch(text); it.hasNext();) {
             QString digits = it.next().captured();

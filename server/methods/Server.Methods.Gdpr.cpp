@@ -45,13 +45,19 @@ const TKind kNutrio{"TNutrio", "Nutrio", QStringLiteral("Nutricionista"), 301};
 const TKind kManager{"TManager", "Manager", QStringLiteral("Gerente"), 401};
 
 // The person must be of the kind the method serves.
-void RequireKind(TCallContext& c, const TKind& aKind, qint64 aId) {
+// The class of a person the call may read; a person of a club the login may
+// not work on (or of a kind it may not see) is refused, not absent.
+const TClassMeta* ReadablePartyClass(TCallContext& c, qint64 aId) {
     const TClassMeta* cls = PartyClass(c.Store, aId);
     if (!cls && !c.Store.ReadsEveryRow()) {
-        // A person of a club the login may not work on is refused, not absent.
         TServerStore::TTrusted trusted(c.Store);
         if (PartyClass(c.Store, aId)) throw EServerReply(403, c.Store.DeniedText());
     }
+    return cls;
+}
+
+void RequireKind(TCallContext& c, const TKind& aKind, qint64 aId) {
+    const TClassMeta* cls = ReadablePartyClass(c, aId);
     if (!cls || cls != &Meta(aKind.Class))
         throw EServerReply(404, QStringLiteral("%1 %2 não existe.").arg(aKind.Description).arg(aId));
 }
@@ -627,17 +633,24 @@ QByteArray Anonymize(TCallContext& c, const TKind& aKind) {
                               QStringLiteral("Preencha o motivo pelo qual está a anonimizar estes dados"));
     RequireKind(c, aKind, id);
     TServerStore& s = c.Store;
-    // What is kept of the person goes wherever it was copied to, whoever may read it.
-    TServerStore::TTrusted trusted(s);
     // The person, and the prospect a member was converted from (the same person, recorded earlier).
     QList<qint64> parties{id};
-    for (const QString& sql : {QStringLiteral("SELECT \"ProspecId\" FROM \"Member\" WHERE \"Id\" = ?"),
-                               QStringLiteral("SELECT \"Id\" FROM \"Prospec\" WHERE \"CustomId\" = ?")}) {
-        QSqlQuery& q = s.Run(sql, {id});
-        while (q.next())
-            if (const qint64 p = q.value(0).toLongLong(); p > 0 && !parties.contains(p)) parties << p;
-        q.finish();
+    {
+        TServerStore::TTrusted trusted(s);
+        for (const QString& sql : {QStringLiteral("SELECT \"ProspecId\" FROM \"Member\" WHERE \"Id\" = ?"),
+                                   QStringLiteral("SELECT \"Id\" FROM \"Prospec\" WHERE \"CustomId\" = ?")}) {
+            QSqlQuery& q = s.Run(sql, {id});
+            while (q.next())
+                if (const qint64 p = q.value(0).toLongLong(); p > 0 && !parties.contains(p)) parties << p;
+            q.finish();
+        }
     }
+    // Each of them is changed for good: all or nothing, by who may work on
+    // each (a prospect moved to a club the login is denied is not its to
+    // change, so neither is the member it became).
+    for (qint64 p : parties) ReadablePartyClass(c, p);
+    // What is kept of the person goes wherever it was copied to, whoever may read it.
+    TServerStore::TTrusted trusted(s);
     // Their logins go with them (renamed, disabled): all or nothing, by who holds all each holds.
     for (qint64 p : parties) RequireRightsOverPersonLogins(c, p);
     QStringList emails;

@@ -24,22 +24,25 @@ TEST(SysVarPermissions, TokenAndDeniedTest) {
         {"#5;#50;", 5, true},
         {"", 5, false},
         {"   \t ", 5, false},
-        // Spelt otherwise than a list is kept: every number is denied.
+        // Spelt otherwise than a list is kept: every id is denied.
         {"#5", 5, true},
         {"#05;", 5, true},
         {" #5; ", 5, true},
         {"#1#2;", 1, true},
         {"#1#2;", 2, true},
-        {"#1#2;", 12, false},
+        {"#1#2;", 12, true},
+        {"#5;x", 50, true},
         {"#123456789012;", 123456789012LL, true},
+        {"#123456789012;", 12, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TSysVarPermissions::IsDenied(QString::fromLatin1(c.List), c.Id), c.Denied) << c.List << " " << c.Id;
 }
 
-// A list that cannot be read whole (no id in ASCII digits, a digit of
-// another script, a number past a key) denies every id, whatever it names;
-// one read whole keeps its reading, and a blank one denies nothing.
+// A list that is not in the form a save keeps cannot be read whole (a
+// stray character, another separator, a leading zero, a blank, a digit of
+// another script, a number past a key): it denies every id, whatever it
+// names; a kept one keeps its reading, and a blank one denies nothing.
 TEST(SysVarPermissions, AListThatCannotBeReadDeniesEveryId) {
     struct Case {
         QString List;
@@ -49,10 +52,17 @@ TEST(SysVarPermissions, AListThatCannotBeReadDeniesEveryId) {
         {QString(), true},
         {QStringLiteral("  "), true},
         {QStringLiteral("#2;"), true},
-        {QStringLiteral("#02;"), true},
-        {QStringLiteral(" 2; "), true},
-        {QStringLiteral("#2;x"), true},
-        {QStringLiteral("#0;#2;"), true},
+        {QStringLiteral("#1040;#2;#1040;"), true},
+        {QStringLiteral("#02;"), false},
+        {QStringLiteral(" 2; "), false},
+        {QStringLiteral("#2;x"), false},
+        {QStringLiteral("#0;#2;"), false},
+        {QStringLiteral("#1040;x"), false},
+        {QStringLiteral("#1040,#1041;"), false},
+        {QStringLiteral("#1040;#"), false},
+        {QStringLiteral("2;"), false},
+        {QStringLiteral("#1040; "), false},
+        {QStringLiteral("#1040;\n"), false},
         {QStringLiteral(";"), false},
         {QStringLiteral("x"), false},
         {QStringLiteral("#0;"), false},
@@ -71,8 +81,8 @@ TEST(SysVarPermissions, AListThatCannotBeReadDeniesEveryId) {
         for (const qint64 id : {qint64(1), qint64(2), qint64(50), qint64(1040), qint64(123456789)})
             EXPECT_EQ(TSysVarPermissions::IsDenied(c.List, id), c.Readable ? ids.Ids().contains(id) : true) << id;
     }
-    EXPECT_TRUE(TSysVarPermissions::IsDenied(QStringLiteral("#02;"), 2));
-    EXPECT_FALSE(TSysVarPermissions::IsDenied(QStringLiteral("#02;"), 50));
+    EXPECT_FALSE(TSysVarPermissions::IsDenied(QStringLiteral("#1040;#2;"), 50));
+    EXPECT_TRUE(TSysVarPermissions::IsDenied(QStringLiteral("#1040;#2;x"), 50));
     EXPECT_TRUE(TSysVarPermissions::DeniedIds(QString()).IsEmpty());
     // A login's own list replaces the role's: one that cannot be read leaves it nothing.
     EXPECT_TRUE(TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(QStringLiteral(";"), QStringLiteral("manager")), 50));

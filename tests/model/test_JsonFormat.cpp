@@ -117,10 +117,16 @@ TEST(JsonFormatTest, Base64LengthsAndEveryByteRoundTrip) {
     EXPECT_EQ(DecodeBase64(std::string_view(text.constData(), size_t(text.size()))), all);
 }
 
-TEST(JsonFormatTest, Base64ReadingStopsAtTheFirstForeignCharacter) {
-    EXPECT_EQ(DecodeBase64("JM5k JM5k"), QByteArray("Man"));
-    EXPECT_EQ(DecodeBase64("JM5kJ-5k"), QByteArray("Man"));
-    EXPECT_EQ(DecodeBase64("-JM5k"), QByteArray());
+// Only a text in the encoder's form is read: anything else, read in part,
+// would keep less than was sent.
+TEST(JsonFormatTest, Base64ThatIsNotWholeIsRefused) {
+    for (const char* text : {"first", "JM5k JM5k", "JM5kJ-5k", "-JM5k", "JM5", "J", "JM5k=", "JM5k====", "J===", "JG=a", "J=G=", "JM=k",
+                             "JM5k\n", " JM5k"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(DecodeBase64(text).has_value());
+    }
+    EXPECT_EQ(DecodeBase64("JM5kJG=="), QByteArray("ManM"));
+    EXPECT_EQ(DecodeBase64("JH=="), QByteArray("M")) << "a last group's spare bits are padding";
 }
 
 }  // namespace

@@ -63,4 +63,64 @@ TEST_F(ServerDoorPassages, ARefusedPassageIsNoEntry) {
     }
 }
 
+// A passage removed is corrected out of the log: the last entry is then the
+// latest counted passage that remains (none left: the one before), by the
+// removal of the entries' screen; removing an older one or one the door did
+// not count leaves it. The self-check finds nothing to say.
+TEST_F(ServerDoorPassages, ARemovedPassageMovesTheLastEntryBack) {
+    const qint64 cardId = KeyOnServer(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\""));
+    const qint64 member = KeyOnServer(QStringLiteral("SELECT \"EntityId\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId});
+    const QByteArray card = ScalarOnServer(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId}).toString().toUtf8();
+    const qint64 device = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccDev\" WHERE \"Enabled\" = 1 AND \"ValidAccessId\" IN (1, 2) "
+                                                     "AND COALESCE(\"PrefixIn\", '') = '' AND COALESCE(\"PrefixOut\", '') = ''"));
+    ASSERT_TRUE(member > 0 && !card.isEmpty() && device > 0);
+    const auto lastEntry = [&] { return KeyOnServer(QStringLiteral("SELECT COALESCE(\"LastCheckIn\", 0) FROM \"Entity\" WHERE \"Id\" = ?"), {member}); };
+    const qint64 before = lastEntry();
+    const auto selfCheckNamesHer = [&] {
+        std::optional<SeedCheck::TFault> fault;
+        Server().RunOnServer([&](TVantorService& s) { fault = SeedCheck::LastEntriesArePassages(s.Store(), TDateTime::Now().AddSeconds(5)); });
+        return fault && fault->Record.contains(QStringLiteral("#%1 ").arg(member));
+    };
+    ASSERT_FALSE(selfCheckNamesHer());
+
+    // Three passages of hers: two the door counted a minute apart, one at a device nobody knows.
+    TRawHttp gateway(Server().Port());
+    ASSERT_TRUE(gateway.SignIn(QString::fromLatin1(kDoorGateway), TModuleId::SrcAPI));
+    const auto pass = [&](const QByteArray& aDevice) {
+        const THttpAnswer a = gateway.Call("GET", "TSMAccReq/GetAccess/" + card.toPercentEncoding() + "/" + aDevice + "/1/0/0/0/0/1/");
+        EXPECT_EQ(a.Status, 200) << a.Body.left(300).constData();
+        return KeyOnServer(QStringLiteral("SELECT MAX(\"Id\") FROM \"AccReq\" WHERE \"EntityId\" = ?"), {member});
+    };
+    const qint64 earlier = pass(PathKey(device)), latest = pass(PathKey(device)), uncounted = pass("192.168.1.250");
+    const auto checkIn = [](qint64 aPassage) { return KeyOnServer(QStringLiteral("SELECT \"CheckIn\" FROM \"AccReq\" WHERE \"Id\" = ?"), {aPassage}); };
+    ScalarOnServer(QStringLiteral("UPDATE main.\"AccReq\" SET \"CheckIn\" = ? WHERE \"Id\" = ?"), {checkIn(latest) - 60000, earlier});
+    ASSERT_GT(checkIn(earlier), before);
+    ASSERT_EQ(lastEntry(), checkIn(latest));
+    ASSERT_EQ(KeyOnServer(QStringLiteral("SELECT \"ValidAccess\" FROM \"AccReq\" WHERE \"Id\" = ?"), {uncounted}), 0);
+
+    TRawHttp manager(Server().Port());
+    ASSERT_TRUE(manager.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    const auto remove = [&](qint64 aPassage) {
+        const THttpAnswer a = manager.Call("POST", "TSMAccReq/%22Delete%22/", "{\"$type\":\"DB.Schema.TAccReq\",\"FId\":" + PathKey(aPassage) + "}");
+        EXPECT_EQ(a.Status, 200) << a.Body.left(300).constData();
+        EXPECT_TRUE(a.Body.contains("\"FSuccess\":true")) << a.Body.left(300).constData();
+    };
+    const struct {
+        const char* What;
+        qint64 Passage;
+        qint64 Then;  // the last entry after
+    } cases[] = {
+        {"one the door did not count", uncounted, checkIn(latest)},
+        {"the latest", latest, checkIn(earlier)},
+        {"the only one left of today's", earlier, before},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        remove(c.Passage);
+        EXPECT_EQ(KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\" WHERE \"Id\" = ?"), {c.Passage}), 0);
+        EXPECT_EQ(lastEntry(), c.Then);
+        EXPECT_FALSE(selfCheckNamesHer());
+    }
+}
+
 }  // namespace

@@ -217,4 +217,54 @@ TEST_F(ServerAnonymise, NoRecordButTheFiscalDocumentsKeepsTheCardContactsOrName)
               QStringLiteral("Ligar à Anónimo %1 (anonimizado) sobre o plano").arg(member));
 }
 
+// Anonymising changes each record of the person for good, the prospect she
+// was among them: refused whole (403, nothing written) to a login kept from
+// the club that prospect was moved to; done once it is back in hers.
+TEST_F(ServerAnonymise, AnonymisingIsRefusedWholeWhenAnyOfThePersonsRecordsIsOutOfReach) {
+    const qint64 first = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
+    const qint64 second = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {first});
+    ASSERT_GT(second, 0);
+    const QString name = QStringLiteral("Leopoldina Fora De Alcance");
+    qint64 prospect = 0;
+    Server().RunOnServer([&](TVantorService& s) {
+        TObjectArena arena;
+        auto* p = arena.Make<TProspec>();
+        p->SetName(name);
+        p->SetEmail(QStringLiteral("leopoldina.alcance@exemplo.pt"));
+        p->SetEntityCreatedDate(TDateTime::Now());
+        p->SetProspectStatusId(int(TProspectStatus::psOpen));
+        p->SetClubId(Ref<TClub>(arena, first));
+        prospect = s.Store().Save(p);
+    });
+    const qint64 member = NewMember(name, QStringLiteral("leopoldina.alcance@exemplo.pt"), QString(), QString(), prospect);
+    ASSERT_GT(member, 0);
+    ASSERT_EQ(Key(QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {member}), first);
+    ASSERT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Member\" m, \"Prospec\" p WHERE m.\"Id\" = ? AND p.\"Id\" = ? "
+                                 "AND (m.\"ProspecId\" = p.\"Id\" OR p.\"CustomId\" = m.\"Id\")"),
+                  {member, prospect}),
+              1)
+        << "she came from the prospect";
+    // The prospect moved to the second club, where the receptionist does not work.
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"ClubId\" = ? WHERE \"Id\" = ?"), {second, prospect});
+    TRawHttp reception(Server().Port());
+    ASSERT_TRUE(reception.SignIn(QStringLiteral("rececao@demo.vantor"), TModuleId::R7XVantor));
+    const QByteArray path = "TSMGDPRExport/AnonymizeMemberData/" + PathKey(member) + "/Pedido%20da%20titular/";
+    const auto anonymised = [](qint64 aId) { return Key(QStringLiteral("SELECT COALESCE(\"Anonymized\", 0) FROM \"Entity\" WHERE \"Id\" = ?"), {aId}); };
+
+    const QByteArray before = ServerDigest();
+    const THttpAnswer refused = reception.Call("GET", path);
+    EXPECT_EQ(refused.Status, 403) << refused.Body.constData();
+    EXPECT_TRUE(refused.Body.contains("Acesso negado: ")) << refused.Body.constData();
+    EXPECT_EQ(ServerDigest(), before) << "a refusal writes nothing";
+    EXPECT_EQ(anonymised(member), 0);
+    EXPECT_EQ(anonymised(prospect), 0);
+
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"ClubId\" = ? WHERE \"Id\" = ?"), {first, prospect});
+    const THttpAnswer done = reception.Call("GET", path);
+    EXPECT_EQ(done.Status, 200) << done.Body.constData();
+    EXPECT_TRUE(done.Body.contains("\"FSuccess\":true")) << done.Body.constData();
+    EXPECT_EQ(anonymised(member), 1);
+    EXPECT_EQ(anonymised(prospect), 1);
+}
+
 }  // namespace

@@ -390,6 +390,16 @@ TEST(ServerRequestLogMasks, PathsInLoggedTextOut) {
         {"a NIF split by other marks", "/datasnap/rest/TSMClub/GetByDescription/509%C2%B7999*990/", false, "/datasnap/rest/TSMClub/GetByDescription/***/"},
         {"a NIF in full-width digits", "/datasnap/rest/TSMClub/GetByDescription/%EF%BC%95%EF%BC%90%EF%BC%99999990/", false,
          "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        // Digits of every script, the first plane's and past it (U+1D7CE…, as the mathematical 𝟐𝟏𝟑).
+        {"a NIF in mathematical digits", "/datasnap/rest/TSMClub/GetByDescription/%F0%9D%9F%90%F0%9D%9F%8F%F0%9D%9F%91%F0%9D%9F%92%F0%9D%9F%93"
+         "%F0%9D%9F%94%F0%9D%9F%95%F0%9D%9F%96%F0%9D%9F%96/", false, "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"a NIF in Devanagari digits", "/datasnap/rest/TSMClub/GetByDescription/%E0%A5%AB%E0%A5%A6%E0%A5%AF%E0%A5%AF%E0%A5%AF%E0%A5%AF%E0%A5%AF"
+         "%E0%A5%AF%E0%A5%A6/", false, "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"a NIF of mathematical and ASCII digits, dashed", "/datasnap/rest/TSMClub/GetByDescription/%F0%9D%9F%93%F0%9D%9F%8E9-999-990/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/***/"},
+        {"eight mathematical digits kept", "/datasnap/rest/TSMClub/GetByDescription/%F0%9D%9F%BB%F0%9D%9F%B6%F0%9D%9F%BF%F0%9D%9F%BF%F0%9D%9F%BF"
+         "%F0%9D%9F%BF%F0%9D%9F%BF%F0%9D%9F%BF/", false,
+         "/datasnap/rest/TSMClub/GetByDescription/%F0%9D%9F%BB%F0%9D%9F%B6%F0%9D%9F%BF%F0%9D%9F%BF%F0%9D%9F%BF%F0%9D%9F%BF%F0%9D%9F%BF%F0%9D%9F%BF/"},
         {"two short numbers apart kept", "/datasnap/rest/TSMClub/GetByDescription/Sala%2012%20a%20Sala%2034/", false,
          "/datasnap/rest/TSMClub/GetByDescription/Sala%2012%20a%20Sala%2034/"},
         {"dates, times and keys kept", "/datasnap/rest/TSMSaft/GetAllByDate/1/2026-01-01.0/2026-01-31%2023:59:59.0/True/", false,
@@ -420,6 +430,9 @@ TEST(ServerRequestLogMasks, PathsInLoggedTextOut) {
     EXPECT_EQ(LoggedText("{\"error\":\"O IBAN PT50003501231234567890161 do NIF 509999990 é inválido (linha 12).\"}"),
               QByteArray("{\"error\":\"O IBAN *** do NIF *** é inválido (linha 12).\"}"));
     EXPECT_EQ(LoggedText("NIF 509,999,990 ou 509/999/990: inválido"), QByteArray("NIF *** ou ***: inválido"));
+    EXPECT_EQ(LoggedText(QString::fromUcs4(U"O NIF \U0001D7D3\U0001D7CE\U0001D7D7\U0001D7D7\U0001D7D7\U0001D7D7\U0001D7D7\U0001D7D7\U0001D7CE é inválido")
+                             .toUtf8()),
+              QByteArray("O NIF *** é inválido"));
 }
 
 // A generic search's text is masked when its search column is a guarded

@@ -14,6 +14,7 @@
 #include "Server.Seed.h"
 #include "Server.Store.h"
 #include "Sys.AppException.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -214,6 +215,64 @@ TEST_F(ServerPersonLogins, TheGatewaysLoginIsActedOnOnlyByWhoHoldsEverything) {
     const THttpAnswer ended = manager->Call("GET", reset);
     EXPECT_EQ(ended.Status, 200) << ended.Body.constData();
     EXPECT_NE(door.Call("GET", "TSMSession/GetSessionDateTime/").Status, 200) << "the door's session ended";
+}
+
+// The door's gateway is the login of no person with an address the
+// deployment names, not whoever holds the address: no save gives one to a
+// person's login (a new one, or one renamed, in any case), whoever makes
+// it: 403, nothing written or mailed. A person's login an older store left
+// with a free gateway address signs in as itself and is refused the door
+// (the gateway's own passes: ServerRolesAndClubs).
+TEST_F(ServerPersonLogins, AGatewayAddressMakesNoPersonsLoginTheGateway) {
+    const QString free = QStringLiteral("porta.nova@demo.vantor");
+    TestSupport::TDeploymentScope gateways(QList<QPair<QByteArray, QByteArray>>{
+        {"AccessGatewayLogins", QByteArray(kDemoAccessGatewayLogin) + "; " + free.toUtf8()}});
+    auto manager = Session("gestor@demo.vantor");
+    struct TCase {
+        const char* What;
+        const char* Save;
+        QString Login;  // the login read and sent back changed
+        bool Fresh;     // as a new login
+        QString Email;
+    };
+    const TCase cases[] = {
+        {"a new login for the trainer", "SaveUserXTrainer", QStringLiteral("treinador@demo.vantor"), true, free},
+        {"the trainer's second login renamed", "SaveUserXTrainer", QStringLiteral("bruno.app@demo.vantor"), false, free},
+        {"in another case", "SaveUserXTrainer", QStringLiteral("bruno.app@demo.vantor"), false, QStringLiteral("Porta.Nova@Demo.Vantor")},
+        {"a new login for the cleaner", "SaveUserXStaff", QStringLiteral("limpeza@demo.vantor"), true, free},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const QByteArray record = ReadLogin(*manager, c.Login);
+        const QByteArray before = ServerDigest();
+        const THttpAnswer a = SaveLogin(*manager, c.Save, record, [&](TUserX& u) {
+            if (c.Fresh) u.SetId(0);
+            u.SetUserEmail(c.Email);
+        });
+        EXPECT_EQ(a.Status, 403) << a.Body.constData();
+        EXPECT_TRUE(ErrorOf(a).startsWith(QStringLiteral("Acesso negado: "))) << a.Body.constData();
+        EXPECT_EQ(ServerDigest(), before) << "a refusal writes nothing";
+        EXPECT_EQ(NewMail(), 0);
+    }
+    EXPECT_EQ(LoginId(free), 0);
+
+    // Left so by another program: the trainer's login with the free address.
+    const qint64 card = KeyOnServer(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\""));
+    const QByteArray number = ScalarOnServer(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {card}).toString().toUtf8();
+    const qint64 device = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccDev\" WHERE \"Enabled\" = 1"));
+    ASSERT_TRUE(!number.isEmpty() && device > 0);
+    const QByteArray door = "TSMAccReq/GetAccess/" + number.toPercentEncoding() + "/" + PathKey(device) + "/1/0/0/0/0/1/";
+    const qint64 login = LoginId(QStringLiteral("bruno.app@demo.vantor"));
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"UserEmail\" = ? WHERE \"Id\" = ?"), {free, login});
+    {
+        TRawHttp holder(Server().Port());
+        EXPECT_TRUE(holder.SignIn(free, TModuleId::SrcAPI));
+        const qint64 passages = KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\""));
+        const THttpAnswer a = holder.Call("GET", door);
+        EXPECT_EQ(a.Status, 403) << a.Body.left(300).constData();
+        EXPECT_EQ(KeyOnServer(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\"")), passages);
+    }
+    ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"UserEmail\" = 'bruno.app@demo.vantor' WHERE \"Id\" = ?"), {login});
 }
 
 // A new login for a person who already has one is another way in as them:

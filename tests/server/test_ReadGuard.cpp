@@ -328,9 +328,9 @@ TEST_F(ServerReadGuardWalk, NoSaveOrRemovalTouchesADeniedClub) {
 }
 
 // The receptionist's lists spelt otherwise than a save keeps them (as an
-// older store may hold them) still keep her from club 2 and from the
-// archive, both in a record read alone and in a list the store's guard
-// narrows, while club 1's records and the screens she holds still answer.
+// older store may hold them) keep her from every club and screen, both in
+// a record read alone and in a list the store's guard narrows; kept (an id
+// said twice), club 1's records and the screens she holds still answer.
 // And a login she does not hold all of (the manager's) is not hers to save,
 // while the manager saves hers.
 TEST_F(ServerReadGuardWalk, ALoginsListsHoldHoweverSpeltAndAHigherLoginIsNotSaved) {
@@ -354,7 +354,7 @@ TEST_F(ServerReadGuardWalk, ALoginsListsHoldHoweverSpeltAndAHigherLoginIsNotSave
     struct TCase {
         const char* Spelling;
         QString Clubs, Roles;
-        bool ScreenOpen;
+        bool Kept;  // in the form a save keeps: read as it says
     };
     // What the check looks for is there for the manager.
     ASSERT_TRUE(Session(kManager)->Call("POST", search, "[]").Body.contains(theirs.Code.toUtf8()));
@@ -363,6 +363,7 @@ TEST_F(ServerReadGuardWalk, ALoginsListsHoldHoweverSpeltAndAHigherLoginIsNotSave
         {"a leading zero", QStringLiteral("#0%1;").arg(n), QStringLiteral("#0550;"), false},
         {"no terminator", QStringLiteral("#%1").arg(n), QStringLiteral("#550"), false},
         {"blanks and no marks", QStringLiteral(" %1; ").arg(n), QStringLiteral(" 550 "), false},
+        {"a stray character", QStringLiteral("#%1;x").arg(n), QStringLiteral("#551;x"), false},
         {"twice, another screen", QStringLiteral("#%1;#%1;").arg(n), QStringLiteral("#551;"), true},
     };
     for (const TCase& c : cases) {
@@ -371,11 +372,14 @@ TEST_F(ServerReadGuardWalk, ALoginsListsHoldHoweverSpeltAndAHigherLoginIsNotSave
                        {c.Clubs, c.Roles, email});
         std::unique_ptr<TRawHttp> reception = Session(kReception);
         EXPECT_EQ(reception->Call("GET", "TSMMember/Get/" + PathKey(theirs.Member) + "/true/").Status, 403);
-        EXPECT_EQ(reception->Call("GET", "TSMMember/Get/" + PathKey(ours.Member) + "/true/").Status, 200);
+        EXPECT_EQ(reception->Call("GET", "TSMMember/Get/" + PathKey(ours.Member) + "/true/").Status, c.Kept ? 200 : 403);
         const THttpAnswer listed = reception->Call("POST", search, "[]");
-        EXPECT_EQ(listed.Status, 200) << listed.Body.left(200).constData();
+        if (c.Kept) {
+            EXPECT_EQ(listed.Status, 200) << listed.Body.left(200).constData();
+        }
         EXPECT_FALSE(listed.Body.contains(theirs.Code.toUtf8())) << "club 2's member listed";
-        EXPECT_EQ(reception->Call("GET", debits).Status, c.ScreenOpen ? 200 : 403);
+        EXPECT_FALSE(listed.Body.contains(ours.Code.toUtf8()) && !c.Kept) << "club 1's member listed";
+        EXPECT_EQ(reception->Call("GET", debits).Status, c.Kept ? 200 : 403);
     }
 
     ScalarOnServer(QStringLiteral("UPDATE main.\"UserX\" SET \"DeniedClubsUI\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"),

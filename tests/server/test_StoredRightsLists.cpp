@@ -1,7 +1,7 @@
-// A list of denied screens or clubs the store holds in a form the server
-// cannot read whole (written before the one form, or by another program)
-// denies every screen or club, and the server's log says so; a list it can
-// read keeps its reading.
+// A list of denied screens or clubs the store holds in any form but the one
+// a save keeps (written before the one form, or by another program) cannot
+// be read whole: it denies every screen or club, and the server's log says
+// so; a kept list keeps its reading.
 
 #include "PermissionsTestSupport.h"
 #include "ServerTestEnv.h"
@@ -76,7 +76,7 @@ protected:
 };
 
 // The cleaner's own list of screens, stored as another program left it,
-// replaces her role's: read whole it denies what it names, else everything.
+// replaces her role's: kept, it denies what it names, else everything.
 TEST_F(ServerStoredRightsLists, AScreenListThatCannotBeReadDeniesEveryScreen) {
     const qint64 company = KeyOnServer(QStringLiteral("SELECT MIN(\"CompanyId\") FROM \"Club\""));
     const QByteArray reads[] = {"TSMMember/GetAll/false/", "TSMSaft/GetAllArchivesByState/" + PathKey(company) + "/-9999999/False/"};
@@ -90,8 +90,15 @@ TEST_F(ServerStoredRightsLists, AScreenListThatCannotBeReadDeniesEveryScreen) {
         {"#0;", false},
         {"#99999999999999999999;", false},
         {"#2;#\u0665\u0660;", false},  // read in part
-        {"#02;", true},                // readable: denies 2 only
-        {" #1010; ", true},
+        {"#02;", false},
+        {" #1010; ", false},
+        // A stray character beside a token she holds: read in part it would open the members.
+        {"#1040;x", false},
+        {"#1040,#1041;", false},
+        {"#1040;#", false},
+        {"2;", false},
+        {"#1010;", true},  // kept: denies 1010 only
+        {"#1010;#2;#1010;", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Stored);
@@ -105,9 +112,9 @@ TEST_F(ServerStoredRightsLists, AScreenListThatCannotBeReadDeniesEveryScreen) {
     }
 }
 
-// The receptionist's list of clubs: a list read whole keeps club 1 hers and
-// club 2 not; one that cannot be read keeps every club from her, and the
-// log says so once for the login and the text.
+// The receptionist's list of clubs: a kept list keeps club 1 hers and club
+// 2 not; one in any other form keeps every club from her, and the log says
+// so once for the login and the text.
 TEST_F(ServerStoredRightsLists, AClubListThatCannotBeReadDeniesEveryClub) {
     const qint64 first = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\""));
     const qint64 second = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Club\" WHERE \"Id\" > ?"), {first});
@@ -120,8 +127,12 @@ TEST_F(ServerStoredRightsLists, AClubListThatCannotBeReadDeniesEveryClub) {
         QString Stored;
         int Ours, Theirs;
     } cases[] = {
-        {QStringLiteral("#0%1;").arg(second), 200, 403},
-        {QStringLiteral("%1;").arg(second), 200, 403},
+        {QStringLiteral("#%1;").arg(second), 200, 403},
+        {QStringLiteral("#0%1;").arg(second), 403, 403},
+        {QStringLiteral("%1;").arg(second), 403, 403},
+        {QStringLiteral("#%1;x").arg(second), 403, 403},
+        {QStringLiteral("#%1,#%2;").arg(second).arg(second + 1), 403, 403},
+        {QStringLiteral("#%1;#").arg(second), 403, 403},
         {wide, 403, 403},
         {QStringLiteral(";"), 403, 403},
         {QStringLiteral("#\u0665\u0660;x"), 403, 403},
@@ -137,7 +148,7 @@ TEST_F(ServerStoredRightsLists, AClubListThatCannotBeReadDeniesEveryClub) {
         }
         EXPECT_EQ(log.Count(QStringLiteral("(\"%1\")").arg(c.Stored)), c.Ours == 403 ? 1 : 0) << "said once, of an unreadable list only";
     }
-    EXPECT_EQ(log.Count(QStringLiteral("cannot be read whole")), 3);
+    EXPECT_EQ(log.Count(QStringLiteral("cannot be read whole")), 8);
 }
 
 }  // namespace

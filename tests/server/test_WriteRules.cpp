@@ -118,6 +118,13 @@ TEST_F(ServerWriteRules, EveryUndecodableBodyIs400SayingWhatWasExpectedAndWrites
         {"a list for a link", memberSave, save(RulesWithField(json, "FCountryId", "[1]")), "espera-se um registo."},
         {"another class than a member", memberSave, save(RulesWithField(json, "$type", "\"DB.Schema.TClub\"")), "espera-se um registo TMember, não TClub."},
         {"a number for the flag", memberSave, "{\"_parameters\":[" + json + ",3]}", "aUpdatePhoto"},
+        // A blob's text read in part would keep less than was sent.
+        {"a note that is not base 64", memberSave, save(RulesWithField(json, "FNote", "\"first\"")), "O conteúdo de FNote não é base64 válido"},
+        {"a note cut short", memberSave, save(RulesWithField(json, "FNote", "\"JM5\"")), "não é base64 válido"},
+        {"a note with a blank", memberSave, save(RulesWithField(json, "FNote", "\"JM5k JM5k\"")), "não é base64 válido"},
+        {"a class named twice", memberSave, save("{\"$type\":\"DB.Schema.TManager\"," + json.mid(1)), "repete o membro \"$type\""},
+        {"a class named twice, the generic class", "TSMEntity/%22SaveUpdate%22/", "{\"$type\":\"DB.Schema.TManager\"," + json.mid(1),
+         "repete o membro \"$type\""},
         {"unreadable JSON", memberSave, "{\"_parameters\":[{", "Corpo do pedido inválido"},
         {"the generic class, a text for a date", "TSMEntity/%22SaveUpdate%22/", RulesWithField(json, "FEntityCreatedDate", "\"ontem\""),
          "Valor inválido para o parâmetro ClientJson"},
@@ -143,6 +150,46 @@ TEST_F(ServerWriteRules, EveryUndecodableBodyIs400SayingWhatWasExpectedAndWrites
     }
     // The same body whole is saved.
     EXPECT_EQ(manager.Call("POST", memberSave, save(json)).Status, 200);
+}
+
+// A person's kind is her class's, whatever the record says: a member sent
+// with a manager's kind (through her class or the generic one) stays a
+// member, a prospect sent with a member's stays a prospect.
+TEST_F(ServerWriteRules, APersonsKindFollowsHerClass) {
+    TRulesLogins logins;
+    TRawHttp& manager = logins.Of(kRulesManager);
+    const struct {
+        const char* What;
+        const char* Table;
+        QByteArray Get, Save;
+        bool Wrapped;  // the save takes the photo flag after the record
+        int Sent, Kept;
+    } cases[] = {
+        {"a member as a manager", "Member", "TSMMember/Get/", "TSMMember/%22SaveUpdate%22/", true, int(TEntityType::etManager), int(TEntityType::etMember)},
+        {"a member as a manager, the generic class", "Member", "TSMMember/Get/", "TSMEntity/%22SaveUpdate%22/", false, int(TEntityType::etManager),
+         int(TEntityType::etMember)},
+        {"a prospect as a member", "Prospec", "TSMProspec/Get/", "TSMProspec/%22SaveUpdate%22/", false, int(TEntityType::etMember),
+         int(TEntityType::etProspec)},
+        {"a staff member as a trainer", "Staff", "TSMStaff/Get/", "TSMStaff/%22SaveUpdate%22/", false, int(TEntityType::etTrainer),
+         int(TEntityType::etStaff)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const qint64 id = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"%1\" ORDER BY \"Id\" LIMIT 1").arg(QLatin1String(c.Table)));
+        ASSERT_GT(id, 0);
+        const QByteArray json = RulesWithField(Unversioned(logins.Read(c.Get + RulesN(id) + "/True/")), "FEntityTypeId", RulesN(c.Sent));
+        const THttpAnswer a = manager.Call("POST", c.Save, c.Wrapped ? "{\"_parameters\":[" + json + ",false]}" : json);
+        EXPECT_EQ(a.Status, 200) << a.Body.left(300).constData();
+        EXPECT_EQ(RulesKey(QStringLiteral("SELECT \"EntityTypeId\" FROM \"Entity\" WHERE \"Id\" = ?"), {id}), c.Kept);
+    }
+    // Every person of the demo, made by the same store, is of her class's kind.
+    EXPECT_EQ(RulesKey(QStringLiteral("SELECT COUNT(*) FROM \"Entity\" e WHERE e.\"EntityTypeId\" IS NOT CASE "
+                                      "WHEN e.\"Id\" IN (SELECT \"Id\" FROM \"Member\") THEN 0 WHEN e.\"Id\" IN (SELECT \"Id\" FROM \"Enterpr\") THEN 1 "
+                                      "WHEN e.\"Id\" IN (SELECT \"Id\" FROM \"Prospec\") THEN 2 WHEN e.\"Id\" IN (SELECT \"Id\" FROM \"Supplie\") THEN 3 "
+                                      "WHEN e.\"Id\" IN (SELECT \"Id\" FROM \"SaleMan\") THEN 4 WHEN e.\"Id\" IN (SELECT \"Id\" FROM \"Trainer\") THEN 5 "
+                                      "WHEN e.\"Id\" IN (SELECT \"Id\" FROM \"Nutrio\") THEN 6 WHEN e.\"Id\" IN (SELECT \"Id\" FROM \"Manager\") THEN 7 "
+                                      "WHEN e.\"Id\" IN (SELECT \"Id\" FROM \"Staff\") THEN 8 ELSE e.\"EntityTypeId\" END")),
+              0);
 }
 
 // ---------------------------------------------------------------- e-mail fields
