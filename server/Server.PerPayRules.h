@@ -63,6 +63,8 @@ struct TBilled {
     TDateTime End;
 };
 QString BillingRefusal(TServerStore& aStore, const QList<TBilled>& aQuotas, bool aNamed = false);
+// A refusal of a batch over several members, after the name of the member it is about.
+QString NamedRefusal(TServerStore& aStore, qint64 aMember, const QString& aRefusal);
 // A new member plan from aStart, launched with its quotas up to today.
 TOutcome NewMemberPlan(TCallContext& c, qint64 aMember, qint64 aPlan, const QDate& aStart);
 

@@ -913,11 +913,14 @@ QString BillingRefusal(TServerStore& aStore, const QList<TBilled>& aQuotas, bool
     for (qint64 m : members) {
         const QString refusal = ServerMemberState::BillingRefusal(aStore, m, latest.value(m));
         if (refusal.isEmpty()) continue;
-        if (!aNamed) return refusal;
-        TServerStore::TQuery name(aStore, QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {m});
-        return name.Next() ? QStringLiteral("%1: %2").arg(name.Text(0), refusal) : refusal;
+        return aNamed ? NamedRefusal(aStore, m, refusal) : refusal;
     }
     return {};
+}
+
+QString NamedRefusal(TServerStore& aStore, qint64 aMember, const QString& aRefusal) {
+    TServerStore::TQuery name(aStore, QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {aMember});
+    return name.Next() ? QStringLiteral("%1: %2").arg(name.Text(0), aRefusal) : aRefusal;
 }
 
 TOutcome NewMemberPlan(TCallContext& c, qint64 aMember, qint64 aPlan, const QDate& aStart) { return LaunchNewEntPro(c, aMember, aPlan, aStart, 0); }

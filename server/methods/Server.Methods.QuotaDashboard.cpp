@@ -422,10 +422,8 @@ QByteArray QuotaDashNewPlans(TCallContext& c) {
     // And none of them may be cancelled (nor leave before the plan starts): the refusal names whom.
     const QDate start = c.Arg(2).Dt.IsZero() ? NowOf(c.Store).Date() : c.Arg(2).Dt.Date();
     for (qint64 m : members)
-        if (const QString refusal = ServerPerPay::PlanStartOf(c.Store, m, start, NowOf(c.Store)).Refusal; !refusal.isEmpty()) {
-            TServerStore::TQuery name(c.Store, QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {m});
-            return Refused(name.Next() ? QStringLiteral("%1: %2").arg(name.Text(0), refusal) : refusal, m);
-        }
+        if (const QString refusal = ServerPerPay::PlanStartOf(c.Store, m, start, NowOf(c.Store)).Refusal; !refusal.isEmpty())
+            return Refused(ServerPerPay::NamedRefusal(c.Store, m, refusal), m);
     for (qint64 m : members) ServerPerPay::NewMemberPlan(c, m, plan, start);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, 0,
                           members.size() == 1 ? QStringLiteral("Foi associado o plano a 1 cliente.")

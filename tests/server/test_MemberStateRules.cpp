@@ -802,7 +802,7 @@ TEST_F(MemberStates, NoQuotaWriteBillsPastTheMembersCancellation) {
         const auto undone = quotas.BatchStateChanges(marked, 0, QString());
         ASSERT_TRUE(undone);
         EXPECT_EQ(undone->Success(), c.UndoAuthorised) << undone->MessageX().toStdString();
-        if (!c.UndoAuthorised) EXPECT_EQ(undone->MessageX(), name + QStringLiteral(": ") + refusal);
+        EXPECT_EQ(undone->MessageX(), c.UndoAuthorised ? QString() : name + QStringLiteral(": ") + refusal);
         EXPECT_EQ(QuotaState(current), c.UndoAuthorised ? 0 : 3);
 
         // Up to the day before hers, a quota's end may move.
