@@ -809,6 +809,18 @@ TEST_F(MemberStates, NoQuotaWriteBillsPastTheMembersCancellation) {
         Succeeds(quotas.SetEndDate(qint32(current), since.AddDays(-1)));
         EXPECT_EQ(endOf(current), since.AddDays(-1).Ms());
     }
+
+    // The demo's cancelled pack member: a quota of hers not settled is not stretched past her day.
+    const qint64 demo = Key(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'PTS007'"));
+    ASSERT_GT(demo, 0);
+    const qint64 owed = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" IN (0, 4)"), {demo});
+    ASSERT_GT(owed, 0) << "the demo's cancelled member keeps a quota she did not pay";
+    const TDateTime since = TDateTime::FromMs(
+        Key(QStringLiteral("SELECT MAX(\"StartStatus\") FROM \"MbrStat\" WHERE \"MemberId\" = ? AND \"MemberStatusId\" = 4"), {demo}));
+    const auto stretched = quotas.SetEndDate(qint32(owed), TDateTime::FromDate(QDate(2029, 12, 31)));
+    ASSERT_TRUE(stretched);
+    EXPECT_FALSE(stretched->Success());
+    EXPECT_EQ(stretched->MessageX(), QStringLiteral("O cliente está cancelado desde %1: as quotas não podem chegar a essa data.").arg(DayOf(since)));
 }
 
 // An undo of a cancellation brings back no quota over one of the same plan
