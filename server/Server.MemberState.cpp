@@ -349,10 +349,32 @@ QString PlanRefusal(TServerStore& aStore, qint64 aMember) {
     const THistory h = ReadHistory(aStore, aMember, today);
     if (h.CurrentState() == kStateCancelled)
         return QStringLiteral("O cliente está cancelado. Para lhe adicionar planos, faça primeiro a reinscrição do cliente.");
-    if (h.Last() && h.Last()->State == kStateCancelled)
-        return QStringLiteral("O cliente tem um cancelamento agendado para %1. Para lhe adicionar planos, anule o agendamento do cancelamento.")
-            .arg(DayText(h.Last()->Start));
     return {};
+}
+
+TCancellation CancellationOf(TServerStore& aStore, qint64 aMember) {
+    const TDateTime today = Today(aStore);
+    const THistory h = ReadHistory(aStore, aMember, today);
+    if (!h.Last() || h.Last()->State != kStateCancelled) return {};
+    return {h.Last()->Id, h.Last()->Start.DatePart(), h.Last()->Start.DatePart() > today};
+}
+
+QString PlanStartRefusal(TServerStore& aStore, qint64 aMember, const QDate& aStart) {
+    if (const QString refusal = PlanRefusal(aStore, aMember); !refusal.isEmpty()) return refusal;
+    const TCancellation c = CancellationOf(aStore, aMember);
+    if (c.Id == 0 || aStart < c.Since.Date()) return {};
+    return QStringLiteral("O cliente tem um cancelamento agendado para %1. Para lhe adicionar planos que comecem nessa data ou depois, "
+                          "anule o agendamento do cancelamento.")
+        .arg(DayText(c.Since));
+}
+
+QString BillingRefusal(TServerStore& aStore, qint64 aMember, const TDateTime& aEnd) {
+    const TCancellation c = CancellationOf(aStore, aMember);
+    // Cancelled with no cancellation in its history (a state set by hand): no day is known to bill up to.
+    if (c.Id == 0) return PlanRefusal(aStore, aMember);
+    if (aEnd.DatePart() < c.Since) return {};
+    return c.Scheduled ? QStringLiteral("O cliente tem um cancelamento agendado para %1: as quotas não podem chegar a essa data.").arg(DayText(c.Since))
+                       : QStringLiteral("O cliente está cancelado desde %1: as quotas não podem chegar a essa data.").arg(DayText(c.Since));
 }
 
 TResult Enable(TServerStore& aStore, qint64 id, const TDateTime& aDate, qint64 aReason, qint64 aUserXId) {

@@ -19,6 +19,7 @@
 
 #include "Sys.DateTime.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -63,9 +64,27 @@ QString QuotasEndedText(int aQuotas, int aKept);
 TCancelled CancelWithPlans(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDate, qint64 aReason, qint64 aUserXId);
 TResult RevertCancel(TServerStore& aStore, qint64 aMemberId);
 // Why the member may not be given a plan (or more quotas of one) now:
-// cancelled, or with a cancellation scheduled, until the cancellation is
-// undone or the member re-enrols. Empty when it may.
+// cancelled, until the cancellation is undone or the member re-enrols.
+// Empty when it may.
 QString PlanRefusal(TServerStore& aStore, qint64 aMemberId);
+// The member's cancellation, in effect or scheduled: the last period of its
+// history when it is one (Id 0: none), and the day it takes effect.
+struct TCancellation {
+    qint64 Id = 0;
+    TDateTime Since;
+    bool Scheduled = false;
+};
+TCancellation CancellationOf(TServerStore& aStore, qint64 aMemberId);
+// PlanRefusal, and a plan that would start on or after the day of a
+// scheduled cancellation (one that starts before it is given and ends
+// there, ServerPerPay::LaunchMemberPlan).
+QString PlanStartRefusal(TServerStore& aStore, qint64 aMemberId, const QDate& aStart);
+// Why a quota of the member may not run to aEnd, whoever writes it (a new
+// quota, one whose dates change, one billed again): nothing is billed from
+// the day of the member's cancellation, in effect or scheduled, on. Within
+// a suspension a quota is not refused but suspended (FollowSuspension).
+// Empty when it may.
+QString BillingRefusal(TServerStore& aStore, qint64 aMemberId, const TDateTime& aEnd);
 // Re-enrols a cancelled member (or one with no state) from aDate (0:
 // today); a pending member is refused: its first quota makes it active.
 TResult Enable(TServerStore& aStore, qint64 aMemberId, const TDateTime& aDate, qint64 aReason, qint64 aUserXId);

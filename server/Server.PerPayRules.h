@@ -54,6 +54,17 @@ struct TOutcome {
     qint64 Id = 0;
     QString Message;
 };
+// The check of every write that bills a quota to a day (a new quota, new
+// dates, one billed again): ServerMemberState::BillingRefusal of each quota
+// (its member, the day it would end), the first refused one's; named by
+// its member when aNamed (a batch over several members). Empty when all may.
+struct TBilled {
+    qint64 Member = 0;
+    TDateTime End;
+};
+QString BillingRefusal(TServerStore& aStore, const QList<TBilled>& aQuotas, bool aNamed = false);
+// A refusal of a batch over several members, after the name of the member it is about.
+QString NamedRefusal(TServerStore& aStore, qint64 aMember, const QString& aRefusal);
 // A new member plan from aStart, launched with its quotas up to today.
 TOutcome NewMemberPlan(TCallContext& c, qint64 aMember, qint64 aPlan, const QDate& aStart);
 
@@ -86,6 +97,15 @@ struct TNewPlan {
     QString Guid;         // empty: a new one
 };
 TOutcome LaunchMemberPlan(TServerStore& aStore, const TNewPlan& aPlan);
+// The day a plan given on aGiven (0: now) to start on aStart starts: the day
+// after the member's suspension it is given in or starts in; and why it may
+// not be given (ServerMemberState::PlanStartRefusal of that day).
+struct TPlanStart {
+    QDate Start;
+    bool Moved = false;
+    QString Refusal;
+};
+TPlanStart PlanStartOf(TServerStore& aStore, qint64 aMember, const QDate& aStart, const TDateTime& aGiven);
 // A member plan's quotas, in the order they begin.
 QList<qint64> QuotasOfMemberPlan(TServerStore& aStore, qint64 aEntPro);
 // Told of each quota about to go, while it is still stored as it was.

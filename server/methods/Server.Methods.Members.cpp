@@ -289,6 +289,8 @@ int LaunchMemberQuotas(TCallContext& c, qint64 memberId) {
         QDate begin = r.Start.Date();
         while (begin <= today && (r.End.IsZero() || begin < r.End.Date())) {
             const QDate next = r.Months > 0 ? begin.addMonths(r.Months) : begin.addDays(r.Days);
+            // Nothing is billed from the member's cancellation on.
+            if (!ServerMemberState::BillingRefusal(c.Store, memberId, TDateTime::FromDate(next.addDays(-1))).isEmpty()) break;
             if (FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"BeginDate\" = ? LIMIT 1"),
                          {r.EntProId, TDateTime::FromDate(begin).Ms()}) == 0) {
                 auto* pay = arena.Make<TPerPay>();

@@ -180,22 +180,30 @@ qint64 NewQuota(TCallContext& c, const TEntProRow& e, const TPlanPeriod& aPeriod
 // The quotas of a member plan from aFrom up to aUntil (at least the first
 // one), one per period of its plan, the ones that already exist left
 // alone; the number made.
-int LaunchEntProIn(TServerStore& aStore, qint64 aUser, const TEntProRow& e, QDate aFrom, QDate aUntil) {
-    const TPlanPeriod period = PeriodOf(aStore, e.Plan);
-    if (!period.Valid()) return 0;
-    int made = 0;
+// The periods (first and last day) of those quotas, whether they exist or not.
+QList<std::pair<QDate, QDate>> LaunchPeriods(const TPlanPeriod& aPeriod, const TEntProRow& e, QDate aFrom, QDate aUntil) {
+    QList<std::pair<QDate, QDate>> out;
+    if (!aPeriod.Valid()) return out;
     QDate begin = aFrom;
     bool first = true;
     while ((first || begin <= aUntil) && (e.End.IsZero() || begin < e.End.Date())) {
         first = false;
-        const QDate next = period.Next(begin);
-        if (FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"BeginDate\" = ? LIMIT 1"),
-                     {e.Id, TDateTime::FromDate(begin).Ms()}) == 0) {
-            NewQuotaIn(aStore, aUser, e, period, begin, next.addDays(-1));
-            ++made;
-        }
+        const QDate next = aPeriod.Next(begin);
+        out.append({begin, next.addDays(-1)});
         begin = next;
     }
+    return out;
+}
+
+int LaunchEntProIn(TServerStore& aStore, qint64 aUser, const TEntProRow& e, QDate aFrom, QDate aUntil) {
+    const TPlanPeriod period = PeriodOf(aStore, e.Plan);
+    int made = 0;
+    for (const auto& [begin, end] : LaunchPeriods(period, e, aFrom, aUntil))
+        if (FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"BeginDate\" = ? LIMIT 1"),
+                     {e.Id, TDateTime::FromDate(begin).Ms()}) == 0) {
+            NewQuotaIn(aStore, aUser, e, period, begin, end);
+            ++made;
+        }
     return made;
 }
 
@@ -356,9 +364,12 @@ QByteArray PerPaySaveUpdate(TCallContext& c) {
     if (stored.State == kPpPaid || state == kPpPaid) return Refused(S(kPerPayPaid), sent->Id());
     if (state != kPpUnpaid && state != kPpStandby && state != kPpAuthorized)
         return Refused(QStringLiteral("Estado de quota inválido."), sent->Id());
-    if (state == kPpUnpaid && stored.State != kPpUnpaid)
+    if (state == kPpUnpaid && stored.State != kPpUnpaid) {
         if (const QString why = ServerMemberState::PendingInSuspensionRefusal(c.Store, stored.Member, stored.Begin); !why.isEmpty())
             return Refused(why, sent->Id());
+        if (const QString refusal = ServerPerPay::BillingRefusal(c.Store, {{stored.Member, stored.End}}); !refusal.isEmpty())
+            return Refused(refusal, sent->Id());
+    }
     const QString remarks = sent->Remarks().ValueOrDefault();
     if (remarks.size() > 40) throw BadRequest(QStringLiteral("O motivo tem mais de 40 caracteres."));
     c.Store.Run(QStringLiteral("UPDATE main.\"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ? WHERE \"Id\" = ?"),
@@ -453,6 +464,9 @@ QByteArray PerPaySetEndDate(TCallContext& c) {
     const qint64 days = q.End.Date().daysTo(newEnd);
     const QList<TQuotaRow> following =
         QuotasWhere(c.Store, QStringLiteral("q.\"Ent_ProId\" = ? AND q.\"BeginDate\" > ? AND q.\"PPStateId\" <> ?"), {q.EntPro, q.Begin.Ms(), kPpCancel});
+    QList<ServerPerPay::TBilled> billed{{q.Member, TDateTime::FromDate(newEnd)}};
+    for (const TQuotaRow& f : following) billed << ServerPerPay::TBilled{f.Member, f.End.AddDays(days)};
+    if (const QString refusal = ServerPerPay::BillingRefusal(c.Store, billed); !refusal.isEmpty()) return Refused(refusal, q.Id);
     for (const TQuotaRow& f : following)
         if (f.State != kPpUnpaid)
             return Refused(QStringLiteral("A quota de %1 a %2 não está pendente: as quotas seguintes devem estar no estado pendente.")
@@ -473,13 +487,15 @@ QByteArray PerPayShiftRight(TCallContext& c) {
     if (q.EntPro <= 0) return Refused(QStringLiteral("Esta operação não é permitida em quotas sem plano associado."), q.Id);
     const TEntProRow e = StoredEntPro(c.Store, q.EntPro);
     if (!e.Found || e.Canceled) return Refused(QStringLiteral("O plano está cancelado."), q.Id);
-    if (const QString refusal = ServerMemberState::PlanRefusal(c.Store, e.Member); !refusal.isEmpty()) return Refused(refusal, q.Id);
     const TPlanPeriod period = PeriodOf(c.Store, e.Plan);
     if (!period.Valid()) return Refused(QStringLiteral("O plano não tem período definido."), q.Id);
     const QList<TQuotaRow> moving =
         QuotasWhere(c.Store, QStringLiteral("q.\"Ent_ProId\" = ? AND q.\"BeginDate\" >= ? AND q.\"PPStateId\" <> ?"), {q.EntPro, q.Begin.Ms(), kPpCancel});
     for (const TQuotaRow& f : moving)
         if (f.State == kPpPaid) return Refused(QStringLiteral("Não pode mover quotas liquidadas."), q.Id);
+    QList<ServerPerPay::TBilled> billed{{e.Member, q.End}};
+    for (const TQuotaRow& f : moving) billed << ServerPerPay::TBilled{e.Member, TDateTime::FromDate(period.Next(f.End.Date().addDays(1)).addDays(-1))};
+    if (const QString refusal = ServerPerPay::BillingRefusal(c.Store, billed); !refusal.isEmpty()) return Refused(refusal, q.Id);
     for (auto it = moving.crbegin(); it != moving.crend(); ++it) {
         const QDate b = period.Next(it->Begin.Date());
         const QDate en = period.Next(it->End.Date().addDays(1)).addDays(-1);
@@ -494,13 +510,14 @@ QByteArray PerPayRenew(TCallContext& c) {
     const TEntProRow e = StoredEntPro(c.Store, c.Arg(0).Int);
     if (!e.Found) return Refused(QStringLiteral("O plano do cliente já não existe."));
     if (e.Canceled) return Refused(QStringLiteral("O plano está cancelado."), e.Id);
-    if (const QString refusal = ServerMemberState::PlanRefusal(c.Store, e.Member); !refusal.isEmpty()) return Refused(refusal, e.Id);
     const TPlanPeriod period = PeriodOf(c.Store, e.Plan);
     if (!period.Valid()) return Refused(QStringLiteral("O plano não tem período definido."), e.Id);
     QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT MAX(\"EndDate\") FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" <> ?"),
                                {e.Id, kPpCancel});
     const QDate begin = q.next() && !q.value(0).isNull() ? TDateTime::FromMs(q.value(0).toLongLong()).Date().addDays(1) : e.Start.Date();
     q.finish();
+    if (const QString refusal = ServerPerPay::BillingRefusal(c.Store, {{e.Member, TDateTime::FromDate(period.Next(begin).addDays(-1))}}); !refusal.isEmpty())
+        return Refused(refusal, e.Id);
     NewQuota(c, e, period, begin, period.Next(begin).addDays(-1));
     if (!e.End.IsZero() && e.End.Date() <= period.Next(begin).addDays(-1))
         c.Store.Run(QStringLiteral("UPDATE main.\"Ent_Pro\" SET \"EndOfAgreement\" = ? WHERE \"Id\" = ?"), {TDateTime::FromDate(period.Next(begin)).Ms(), e.Id})
@@ -520,6 +537,9 @@ QByteArray PerPayShiftAll(TCallContext& c) {
         QStringLiteral("q.\"BeginDate\" >= ? AND q.\"BeginDate\" < ? AND q.\"PPStateId\" IN (?, ?, ?) AND EXISTS (SELECT 1 FROM \"Entity\" en "
                        "WHERE en.\"Id\" = COALESCE(q.\"MemberId\", q.\"EntityId\") AND en.\"ClubId\" = ?)"),
         {day.Ms(), day.AddDays(1).Ms(), kPpUnpaid, kPpStandby, kPpAuthorized, club});
+    QList<ServerPerPay::TBilled> billed;
+    for (const TQuotaRow& r : rows) billed << ServerPerPay::TBilled{r.Member, r.End.AddDays(days)};
+    if (const QString refusal = ServerPerPay::BillingRefusal(c.Store, billed, true); !refusal.isEmpty()) return Refused(refusal, club);
     for (const TQuotaRow& r : rows) MoveQuota(c, r, r.Begin.AddDays(days), r.End.AddDays(days));
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, club,
                           rows.size() == 1 ? QStringLiteral("Foi movida 1 quota.") : QStringLiteral("Foram movidas %1 quotas.").arg(rows.size()));
@@ -574,9 +594,12 @@ QByteArray EntProSaveUpdate(TCallContext& c) {
         TEntProRow e = StoredEntPro(c.Store, sent->Id());
         if (!e.Found || e.Member != member) return Refused(QStringLiteral("O plano do cliente já não existe."), sent->Id());
         if (e.Canceled) return Refused(QStringLiteral("O plano está cancelado."), e.Id);
-        if (const QString refusal = ServerMemberState::PlanRefusal(c.Store, member); !refusal.isEmpty()) return Refused(refusal, e.Id);
         const QDate until = sent->EndOfAgreement().HasValue() ? sent->EndOfAgreement().Value().Date().addDays(-1) : start;
         e.End = TDateTime();
+        const QList<std::pair<QDate, QDate>> periods = LaunchPeriods(PeriodOf(c.Store, e.Plan), e, start, until);
+        if (!periods.isEmpty())
+            if (const QString refusal = ServerPerPay::BillingRefusal(c.Store, {{member, TDateTime::FromDate(periods.last().second)}}); !refusal.isEmpty())
+                return Refused(refusal, e.Id);
         const int made = LaunchEntPro(c, e, start, until);
         if (made == 0) return Refused(QStringLiteral("Já existem quotas nesse período."), e.Id);
         return ResponseRecord(true, TSysCRUDOperation::PUpdated, e.Id, QuotasMade(made));
@@ -883,6 +906,26 @@ QString DiscountPercentage(TCallContext& c, qint64 aQuotaId, double aPercent) {
     return QuotaPercentRefusal(c, StoredQuota(c.Store, aQuotaId), aPercent);
 }
 
+QString BillingRefusal(TServerStore& aStore, const QList<TBilled>& aQuotas, bool aNamed) {
+    QHash<qint64, TDateTime> latest;
+    QList<qint64> members;
+    for (const TBilled& b : aQuotas) {
+        if (!latest.contains(b.Member)) members << b.Member;
+        if (latest.value(b.Member) < b.End) latest.insert(b.Member, b.End);
+    }
+    for (qint64 m : members) {
+        const QString refusal = ServerMemberState::BillingRefusal(aStore, m, latest.value(m));
+        if (refusal.isEmpty()) continue;
+        return aNamed ? NamedRefusal(aStore, m, refusal) : refusal;
+    }
+    return {};
+}
+
+QString NamedRefusal(TServerStore& aStore, qint64 aMember, const QString& aRefusal) {
+    TServerStore::TQuery name(aStore, QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {aMember});
+    return name.Next() ? QStringLiteral("%1: %2").arg(name.Text(0), aRefusal) : aRefusal;
+}
+
 TOutcome NewMemberPlan(TCallContext& c, qint64 aMember, qint64 aPlan, const QDate& aStart) { return LaunchNewEntPro(c, aMember, aPlan, aStart, 0); }
 
 bool TPlanPeriod::Valid() const { return Months > 0 || Days > 0; }
@@ -908,14 +951,30 @@ TPlanPeriod PlanPeriodOf(TServerStore& aStore, qint64 aPlan) {
     return p;
 }
 
+TPlanStart PlanStartOf(TServerStore& aStore, qint64 aMember, const QDate& aStart, const TDateTime& aGiven) {
+    // A plan given on a day of a suspension, or whose start falls in one,
+    // starts the day after that suspension ends (and after any other one
+    // that day falls in): a suspended member is billed nothing until she is
+    // back, whatever start the plan was given with.
+    TPlanStart p{aStart, false, {}};
+    const TDateTime given = aGiven.IsZero() ? NowOf(aStore) : aGiven;
+    ServerMemberState::TSuspension suspension = ServerMemberState::SuspensionOn(aStore, aMember, given);
+    if (suspension.Id == 0 || suspension.End.Date() < p.Start) suspension = ServerMemberState::SuspensionOn(aStore, aMember, TDateTime::FromDate(p.Start));
+    while (suspension.Id > 0 && suspension.End.Date() >= p.Start) {
+        p.Start = suspension.End.Date().addDays(1);
+        p.Moved = true;
+        suspension = ServerMemberState::SuspensionOn(aStore, aMember, TDateTime::FromDate(p.Start));
+    }
+    // A cancelled member gets plans again once re-enrolled; one with a
+    // cancellation scheduled, those that start before it.
+    p.Refusal = ServerMemberState::PlanStartRefusal(aStore, aMember, p.Start);
+    return p;
+}
+
 TOutcome LaunchMemberPlan(TServerStore& aStore, const TNewPlan& aPlan) {
-    // A cancelled member gets plans again once re-enrolled.
-    if (const QString refusal = ServerMemberState::PlanRefusal(aStore, aPlan.Member); !refusal.isEmpty()) return TOutcome{false, 0, refusal};
-    // A plan given while the member is suspended (or on a day of a suspension
-    // scheduled) starts when the suspension ends.
-    QDate start = aPlan.Start;
-    const ServerMemberState::TSuspension suspension = ServerMemberState::SuspensionOn(aStore, aPlan.Member, TDateTime::FromDate(start));
-    if (suspension.Id > 0) start = suspension.End.Date().addDays(1);
+    const TPlanStart begins = PlanStartOf(aStore, aPlan.Member, aPlan.Start, aPlan.Given);
+    if (!begins.Refusal.isEmpty()) return TOutcome{false, 0, begins.Refusal};
+    const QDate start = begins.Start;
     TObjectArena arena;
     auto* row = arena.Make<TEnt_Pro>();
     row->SetStartOfAgreement(TDateTime::FromDate(start));
@@ -930,10 +989,23 @@ TOutcome LaunchMemberPlan(TServerStore& aStore, const TNewPlan& aPlan) {
     row->SetUserXIdCr(Ref<TUserX>(arena, aPlan.UserXId));
     const qint64 id = aStore.Save(row);
     const TEntProRow e = StoredEntPro(aStore, id);
-    const int made = LaunchEntProIn(aStore, aPlan.UserXId, e, start, std::max(start, aPlan.Until));
+    int made = LaunchEntProIn(aStore, aPlan.UserXId, e, start, std::max(start, aPlan.Until));
+    // A member who leaves on a scheduled day gets the plan up to that day:
+    // it ends there with its quotas, as the cancellation ended her other
+    // plans, and is kept with the cancellation, whose undo restores it.
+    const ServerMemberState::TCancellation leaves = ServerMemberState::CancellationOf(aStore, aPlan.Member);
+    if (leaves.Id > 0) {
+        const auto keep = [&aStore, &leaves, &made](qint64 aQuota) {
+            ServerMemberState::KeepQuotaRemoved(aStore, leaves.Id, aQuota);
+            --made;
+        };
+        CancelMemberPlan(aStore, aPlan.UserXId, id, leaves.Since, keep);
+        ServerMemberState::KeepPlanEnded(aStore, leaves.Id, id);
+    }
     QString text = QuotasMade(made);
-    if (suspension.Id > 0)
+    if (begins.Moved)
         text += QStringLiteral(" O plano começa a %1, no fim da suspensão do cliente.").arg(PerPayDay(TDateTime::FromDate(start)));
+    if (leaves.Id > 0) text += QStringLiteral(" O plano termina a %1, no cancelamento agendado do cliente.").arg(PerPayDay(leaves.Since));
     return TOutcome{true, id, text};
 }
 

@@ -310,6 +310,7 @@ struct TQuotaDashStored {
     int State = 0;
     TDateTime Begin;
     QString Plan;
+    TDateTime End;
 };
 
 // The quotas of the sent ids, each once; the refusal's text when one is
@@ -320,12 +321,13 @@ QString QuotaDashStoredOf(TCallContext& c, const QList<qint64>& aIds, QList<TQuo
         TServerStore::TTrusted trusted(c.Store);
         TServerStore::TQuery q(c.Store,
                                QStringLiteral("SELECT q.\"Id\", COALESCE(q.\"MemberId\", q.\"EntityId\", 0), COALESCE(e.\"ClubId\", 0), q.\"PPStateId\", "
-                                              "q.\"BeginDate\", COALESCE(p.\"Description\", ''), COALESCE(q.\"Ent_ProId\", 0) FROM \"PerPay\" q "
+                                              "q.\"BeginDate\", COALESCE(p.\"Description\", ''), COALESCE(q.\"Ent_ProId\", 0), q.\"EndDate\" FROM \"PerPay\" q "
                                               "LEFT JOIN \"Entity\" e ON e.\"Id\" = COALESCE(q.\"MemberId\", q.\"EntityId\") "
                                               "LEFT JOIN \"Product\" p ON p.\"Id\" = q.\"PerProdId\" WHERE q.\"Id\" = ?"),
                                {id});
         if (!q.Next()) return QStringLiteral("A quota %1 já não existe.").arg(id);
-        TQuotaDashStored s{q.Int(0), q.Int(1), q.Int(2), q.Int(6), int(q.Int(3)), TDateTime::FromMs(q.Int(4)), q.Value(5).toString()};
+        TQuotaDashStored s{q.Int(0), q.Int(1), q.Int(2), q.Int(6), int(q.Int(3)), TDateTime::FromMs(q.Int(4)), q.Value(5).toString(),
+                           TDateTime::FromMs(q.Int(7))};
         if (!ServerPerPay::CallerMayActOnClub(c, s.Club)) return S(ServerPerPay::kNoClubPermission);
         aOut << s;
     }
@@ -371,6 +373,11 @@ QByteArray QuotaDashStates(TCallContext& c) {
         if (permission > 0 && TSysVarPermissions::IsDenied(denied, permission))
             return Refused(QStringLiteral("Utilizador sem permissões para esta operação."));
     }
+    // A quota made pending again bills its period again.
+    QList<ServerPerPay::TBilled> billed;
+    for (const TQuotaDashStored& s : rows)
+        if (state == int(TPPState::ppsUnpaid) && s.State != state) billed << ServerPerPay::TBilled{s.Member, s.End};
+    if (const QString r = ServerPerPay::BillingRefusal(c.Store, billed, true); !r.isEmpty()) return Refused(r);
     const qint64 now = NowOf(c.Store).Ms();
     const qint64 user = c.Session ? c.Session->UserXId : 0;
     for (const TQuotaDashStored& s : rows)
@@ -417,13 +424,11 @@ QByteArray QuotaDashNewPlans(TCallContext& c) {
     // Every member's club must sell the plan before any of them gets it.
     for (qint64 m : members)
         if (const QString refusal = ServerPlans::PlanRefusalForMember(c.Store, m, plan); !refusal.isEmpty()) return Refused(refusal, m);
-    // And none of them may be cancelled: the refusal names whom.
-    for (qint64 m : members)
-        if (const QString refusal = ServerMemberState::PlanRefusal(c.Store, m); !refusal.isEmpty()) {
-            TServerStore::TQuery name(c.Store, QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {m});
-            return Refused(name.Next() ? QStringLiteral("%1: %2").arg(name.Text(0), refusal) : refusal, m);
-        }
+    // And none of them may be cancelled (nor leave before the plan starts): the refusal names whom.
     const QDate start = c.Arg(2).Dt.IsZero() ? NowOf(c.Store).Date() : c.Arg(2).Dt.Date();
+    for (qint64 m : members)
+        if (const QString refusal = ServerPerPay::PlanStartOf(c.Store, m, start, NowOf(c.Store)).Refusal; !refusal.isEmpty())
+            return Refused(ServerPerPay::NamedRefusal(c.Store, m, refusal), m);
     for (qint64 m : members) ServerPerPay::NewMemberPlan(c, m, plan, start);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, 0,
                           members.size() == 1 ? QStringLiteral("Foi associado o plano a 1 cliente.")

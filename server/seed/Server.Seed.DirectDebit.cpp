@@ -153,7 +153,7 @@ VANTOR_SERVER_SEED(DirectDebit) {
                                            "AND m.\"CustomIdBi\" IS NULL AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q WHERE q.\"MemberId\" = m.\"Id\") "
                                            "ORDER BY m.\"Id\" DESC"),
                             {club}))
-        if (members.size() < 8 && ServerMemberState::PlanRefusal(aStore, m).isEmpty()) members << m;
+        if (members.size() < 8 && ServerMemberState::PlanRefusal(aStore, m).isEmpty() && ServerMemberState::CancellationOf(aStore, m).Id == 0) members << m;
     if (members.size() < 4) return;
     const TDateTime now = aStore.Now();
     const QDate month(now.Date().year(), now.Date().month(), 1);

@@ -33,7 +33,7 @@ VANTOR_SERVER_SEED(QuotaDashboard) {
     for (qint64 m : AllKeys(aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" WHERE c.\"CustomCod\" LIKE 'S%' "
                                                    "AND COALESCE(m.\"MemberStatusId\", 0) <> 2 AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q WHERE COALESCE(q.\"MemberId\", q.\"EntityId\") = m.\"Id\") "
                                                    "AND NOT EXISTS (SELECT 1 FROM \"Ent_Pro\" e WHERE e.\"MemberId\" = m.\"Id\") ORDER BY m.\"Id\"")))
-        if (members.size() < 30 && ServerMemberState::PlanRefusal(aStore, m).isEmpty()) members << m;
+        if (members.size() < 30 && ServerMemberState::PlanRefusal(aStore, m).isEmpty() && ServerMemberState::CancellationOf(aStore, m).Id == 0) members << m;
     const QList<qint64> plans = AllKeys(
         aStore, QStringLiteral("SELECT pp.\"Id\" FROM \"PerProd\" pp JOIN \"Product\" p ON p.\"Id\" = pp.\"Id\" WHERE COALESCE(p.\"SalePrice\", 0) > 0 "
                                "ORDER BY pp.\"Id\" LIMIT 14"));

@@ -926,9 +926,53 @@ int QuotaState(qint64 aQuota) { return int(KeyOnServer(QStringLiteral("SELECT \"
 
 }  // namespace
 
+// The day a plan given to a member with a suspension starts: the day after
+// the suspension when it is given on one of its days (whatever start it was
+// given with, the plans tab's default being the month's first) or when its
+// start falls in it, saying so; otherwise the start it was given with.
+TEST_F(MemberStates, APlanGivenOnADayOfASuspensionOrStartingInOneStartsTheDayAfterIt) {
+    TDBClientMember members;
+    const qint64 reason = StandByReason();
+    struct TCase {
+        const char* Name;
+        int From, To;  // the suspension, in days from today
+        int Start;     // the plan's start as given
+        int Begins;    // the day it starts
+    };
+    const TCase cases[] = {
+        {"given on its first day, to start before it", 0, 20, -10, 21},
+        {"given on its first day, to start on it", 0, 20, 0, 21},
+        {"given on its first day, to start after it", 0, 20, 30, 30},
+        {"given before it, to start before it", 10, 20, 0, 0},
+        {"given before it, to start inside it", 10, 20, 15, 21},
+        {"given before it, to start on its last day", 10, 20, 20, 21},
+        {"given before it, to start the day after", 10, 20, 21, 21},
+    };
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const qint64 m = Subscribe({QStringLiteral("Sócia Suspensa Com Plano %1").arg(++n)});
+        ASSERT_GT(m, 0);
+        Succeeds(members.StandBy(qint32(m), Today().AddDays(c.From), Today().AddDays(c.To), qint32(reason)));
+        const auto given = GivePlan(m, Plan("LIVRE-1"), Today().AddDays(c.Start));
+        ASSERT_TRUE(given);
+        ASSERT_TRUE(given->Success()) << given->MessageX().toStdString();
+        const QString said = QStringLiteral("O plano começa a %1, no fim da suspensão do cliente.").arg(DayOf(Today().AddDays(c.Begins)));
+        EXPECT_EQ(given->MessageX().contains(said), c.Begins != c.Start) << given->MessageX().toStdString();
+        const qint64 plan = Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {m});
+        EXPECT_EQ(Key(QStringLiteral("SELECT \"StartOfAgreement\" FROM \"Ent_Pro\" WHERE \"Id\" = ?"), {plan}), Today().AddDays(c.Begins).Ms());
+        EXPECT_EQ(Key(QStringLiteral("SELECT MIN(\"BeginDate\") FROM \"PerPay\" WHERE \"Ent_ProId\" = ?"), {plan}), Today().AddDays(c.Begins).Ms());
+        EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"BeginDate\" >= ? AND \"BeginDate\" <= ?"),
+                      {plan, Today().AddDays(c.From).Ms(), Today().AddDays(c.To).Ms()}),
+                  0)
+            << "nothing billed from inside the suspension";
+    }
+}
+
 // A cancelled member gets no plan, nor more quotas of one, until she
-// re-enrols; one with a cancellation scheduled until it is undone. Nothing
-// is written on a refusal; re-enrolled, the plan is hers.
+// re-enrols; one with a cancellation scheduled gets none that would start
+// on its day or later. Nothing is written on a refusal; re-enrolled, the
+// plan is hers.
 TEST_F(MemberStates, ACancelledMemberGetsNoPlanUntilSheReEnrols) {
     TDBClientMember members;
     const qint64 m = Subscribe({QStringLiteral("Sócia Cancelada Sem Planos")});
@@ -938,17 +982,21 @@ TEST_F(MemberStates, ACancelledMemberGetsNoPlanUntilSheReEnrols) {
         const char* Name;
         TDateTime From;
         QString Refusal;
+        QList<TDateTime> Starts;  // of the plans refused
     };
     const TCase cases[] = {
-        {"cancelled from today", Today(), QStringLiteral("O cliente está cancelado. Para lhe adicionar planos, faça primeiro a reinscrição do cliente.")},
-        {"cancellation scheduled", Today().AddDays(12),
-         QStringLiteral("O cliente tem um cancelamento agendado para %1. Para lhe adicionar planos, anule o agendamento do cancelamento.")
-             .arg(DayOf(Today().AddDays(12)))},
+        {"cancelled from today", Today(), QStringLiteral("O cliente está cancelado. Para lhe adicionar planos, faça primeiro a reinscrição do cliente."),
+         {Today(), Today().AddDays(30)}},
+        {"cancellation scheduled, a plan from its day or later", Today().AddDays(12),
+         QStringLiteral("O cliente tem um cancelamento agendado para %1. Para lhe adicionar planos que comecem nessa data ou depois, "
+                        "anule o agendamento do cancelamento.")
+             .arg(DayOf(Today().AddDays(12))),
+         {Today().AddDays(12), Today().AddDays(30)}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Succeeds(members.Cancel(qint32(m), c.From, 0));
-        for (const TDateTime start : {Today(), Today().AddDays(30)}) {
+        for (const TDateTime start : c.Starts) {
             const auto refused = GivePlan(m, Plan("LIVRE-1"), start);
             ASSERT_TRUE(refused);
             EXPECT_FALSE(refused->Success());
@@ -964,7 +1012,7 @@ TEST_F(MemberStates, ACancelledMemberGetsNoPlanUntilSheReEnrols) {
             i->SetId(id);
             batch.Add(i);
         }
-        const auto both = TDBClientEnt_Pro().BatchSaveUpdate(batch, qint32(Plan("LIVRE-1")), Today());
+        const auto both = TDBClientEnt_Pro().BatchSaveUpdate(batch, qint32(Plan("LIVRE-1")), c.Starts.first());
         ASSERT_TRUE(both);
         EXPECT_FALSE(both->Success());
         EXPECT_EQ(both->MessageX(), QStringLiteral("Sócia Cancelada Sem Planos: ") + c.Refusal);
@@ -977,6 +1025,139 @@ TEST_F(MemberStates, ACancelledMemberGetsNoPlanUntilSheReEnrols) {
     Succeeds(members.Enable(qint32(m), Today(), qint32(LeadSource())));
     Succeeds(GivePlan(m, Plan("LIVRE-1"), Today()));
     EXPECT_EQ(CountsOf(m).Running, plans + 1);
+}
+
+// A member who has given notice gets a plan that starts before her
+// scheduled cancellation: it ends on its day with its quotas, as her other
+// plans did, so nothing is billed from that day (the demo's self-check
+// rule); the plans tab and the quotas dashboard's batch alike. Undoing the
+// cancellation brings the plan and the quota it dropped back.
+TEST_F(MemberStates, APlanGivenBeforeAScheduledCancellationEndsOnItsDay) {
+    TDBClientMember members;
+    const qint64 m = Subscribe({QStringLiteral("Sócia De Saída Com Plano"), "Clube Centro", {Plan("PT10-1")}, Today()});
+    ASSERT_GT(m, 0);
+    const TDateTime leaves = Today().AddDays(45);
+    Succeeds(members.Cancel(qint32(m), leaves, 0));
+    ASSERT_EQ(CountsOf(m).Running, 0) << "her plan ends with the cancellation";
+    const qint64 pendingBefore = CountsOf(m).Pending;
+    const QString ends = QStringLiteral("O plano termina a %1, no cancelamento agendado do cliente.").arg(DayOf(leaves));
+
+    // From today: its month is billed, before she leaves.
+    const auto now = GivePlan(m, Plan("LIVRE-1"), Today());
+    ASSERT_TRUE(now);
+    ASSERT_TRUE(now->Success()) << now->MessageX().toStdString();
+    EXPECT_EQ(now->MessageX(), QStringLiteral("Foi gerada 1 quota. ") + ends);
+    // Days before it: its first period reaches her last day, and goes as the cancellation's did.
+    TObjectArena arena;
+    TDBList<TId> batch;
+    auto* id = arena.Make<TId>();
+    id->SetId(m);
+    batch.Add(id);
+    const auto late = TDBClientEnt_Pro().BatchSaveUpdate(batch, qint32(Plan("LIVRE-1")), leaves.AddDays(-5));
+    ASSERT_TRUE(late);
+    ASSERT_TRUE(late->Success()) << late->MessageX().toStdString();
+    const auto planKey = [m](const char* aWhich) {
+        return Key(QStringLiteral("SELECT %1(\"Id\") FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND \"PerProdId\" = ?").arg(QLatin1String(aWhich)),
+                   {m, Plan("LIVRE-1")});
+    };
+    const QList<qint64> given{planKey("MIN"), planKey("MAX")};
+    ASSERT_NE(given[0], given[1]);
+    for (const qint64 plan : given) {
+        SCOPED_TRACE(plan);
+        EXPECT_EQ(Key(QStringLiteral("SELECT COALESCE(\"Canceled\", 0) FROM \"Ent_Pro\" WHERE \"Id\" = ?"), {plan}), 1);
+        EXPECT_EQ(Key(QStringLiteral("SELECT \"CanceledIn\" FROM \"Ent_Pro\" WHERE \"Id\" = ?"), {plan}), leaves.Ms());
+    }
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = 0"), {given[0]}), 1);
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ?"), {given[1]}), 0);
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = 0 AND \"EndDate\" >= ?"), {m, leaves.Ms()}), 0)
+        << "nothing pending from her last day";
+    EXPECT_EQ(CountsOf(m).Pending, pendingBefore + 1);
+
+    // The undo brings both plans back with hers, and the quota the late one dropped.
+    const auto undone = members.RevertCancel(qint32(m));
+    ASSERT_TRUE(undone);
+    ASSERT_TRUE(undone->Success()) << undone->MessageX().toStdString();
+    EXPECT_EQ(CountsOf(m).Running, 3);
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = 0"), {given[1]}), 1);
+    EXPECT_TRUE(undone->MessageX().startsWith(QStringLiteral("Foram repostos 3 planos"))) << undone->MessageX().toStdString();
+}
+
+// Nothing writes a quota of a member that reaches her cancellation, in
+// effect or scheduled: a new end, quotas moved by the day, a quota made
+// pending again on the dashboard; each refusal names the day and changes
+// nothing, and what ends before the day is allowed.
+TEST_F(MemberStates, NoQuotaWriteBillsPastTheMembersCancellation) {
+    TDBClientMember members;
+    TDBClientPerPay quotas;
+    struct TCase {
+        const char* Name;
+        int From;  // the cancellation, in days from today
+        QString Refusal;
+        bool UndoAuthorised;  // this month's quota, authorised, may be made pending again
+    };
+    const TCase cases[] = {
+        {"cancelled from today", 0, QStringLiteral("O cliente está cancelado desde %1: as quotas não podem chegar a essa data."), false},
+        {"cancellation scheduled", 45, QStringLiteral("O cliente tem um cancelamento agendado para %1: as quotas não podem chegar a essa data."), true},
+    };
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString name = QStringLiteral("Sócia Cancelada Com Quotas %1").arg(++n);
+        const qint64 m = Subscribe({name, "Clube Centro", {Plan("LIVRE-1")}, Today().AddDays(-40)});
+        ASSERT_GT(m, 0);
+        const qint64 current = Key(QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"BeginDate\" <= ? AND \"EndDate\" >= ?"),
+                                   {m, Today().Ms(), Today().Ms()});
+        ASSERT_GT(current, 0);
+        Succeeds(quotas.SetAuthorize(qint32(current), QStringLiteral("Acordo com a gerência")));
+        const TDateTime since = Today().AddDays(c.From);
+        Succeeds(members.Cancel(qint32(m), since, 0));
+        const QString refusal = c.Refusal.arg(DayOf(since));
+        const qint64 pending = Key(QStringLiteral("SELECT MAX(\"Id\") FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = 0"), {m});
+        ASSERT_GT(pending, 0) << "a pending quota before her day";
+        const auto endOf = [](qint64 aQuota) { return Key(QStringLiteral("SELECT \"EndDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {aQuota}); };
+        const qint64 end = endOf(pending);
+
+        const auto stretched = quotas.SetEndDate(qint32(pending), since.AddDays(5));
+        ASSERT_TRUE(stretched);
+        EXPECT_FALSE(stretched->Success());
+        EXPECT_EQ(stretched->MessageX(), refusal);
+        EXPECT_EQ(endOf(pending), end);
+
+        const qint64 begin = Key(QStringLiteral("SELECT \"BeginDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {pending});
+        const qint64 club = Club("Clube Centro");
+        const auto shifted = quotas.ShiftRightAllPerPay(TDateTime::FromMs(begin), 60, qint32(club));
+        ASSERT_TRUE(shifted);
+        EXPECT_FALSE(shifted->Success());
+        EXPECT_TRUE(shifted->MessageX().contains(QStringLiteral(": O cliente "))) << "named: " << shifted->MessageX().toStdString();
+        EXPECT_EQ(Key(QStringLiteral("SELECT \"BeginDate\" FROM \"PerPay\" WHERE \"Id\" = ?"), {pending}), begin);
+
+        TObjectArena arena;
+        TDBList<TId> marked;
+        auto* id = arena.Make<TId>();
+        id->SetId(current);
+        marked.Add(id);
+        const auto undone = quotas.BatchStateChanges(marked, 0, QString());
+        ASSERT_TRUE(undone);
+        EXPECT_EQ(undone->Success(), c.UndoAuthorised) << undone->MessageX().toStdString();
+        EXPECT_EQ(undone->MessageX(), c.UndoAuthorised ? QString() : name + QStringLiteral(": ") + refusal);
+        EXPECT_EQ(QuotaState(current), c.UndoAuthorised ? 0 : 3);
+
+        // Up to the day before hers, a quota's end may move.
+        Succeeds(quotas.SetEndDate(qint32(current), since.AddDays(-1)));
+        EXPECT_EQ(endOf(current), since.AddDays(-1).Ms());
+    }
+
+    // The demo's cancelled pack member: a quota of hers not settled is not stretched past her day.
+    const qint64 demo = Key(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'PTS007'"));
+    ASSERT_GT(demo, 0);
+    const qint64 owed = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" IN (0, 4)"), {demo});
+    ASSERT_GT(owed, 0) << "the demo's cancelled member keeps a quota she did not pay";
+    const TDateTime since = TDateTime::FromMs(
+        Key(QStringLiteral("SELECT MAX(\"StartStatus\") FROM \"MbrStat\" WHERE \"MemberId\" = ? AND \"MemberStatusId\" = 4"), {demo}));
+    const auto stretched = quotas.SetEndDate(qint32(owed), TDateTime::FromDate(QDate(2029, 12, 31)));
+    ASSERT_TRUE(stretched);
+    EXPECT_FALSE(stretched->Success());
+    EXPECT_EQ(stretched->MessageX(), QStringLiteral("O cliente está cancelado desde %1: as quotas não podem chegar a essa data.").arg(DayOf(since)));
 }
 
 // An undo of a cancellation brings back no quota over one of the same plan

@@ -126,6 +126,13 @@ TFramePerProdWizardSearchV2::TFramePerProdWizardSearchV2(QWidget* aOwner, TSelec
     FTitleBar = PlansUi::TitleBar(this, lblTitle, {btnInfo, btnClose});
     FTitleBar->setObjectName(QStringLiteral("lytTitle"));
     outer->addWidget(FTitleBar);
+    lblNotice = new QLabel(this);
+    lblNotice->setObjectName(QStringLiteral("lblNotice"));
+    lblNotice->setWordWrap(true);
+    lblNotice->setContentsMargins(16, 8, 16, 0);
+    lblNotice->setStyleSheet(QStringLiteral("color: #C70039;"));
+    lblNotice->hide();
+    outer->addWidget(lblNotice);
     outer->addWidget(tcWizard, 1);
 
     auto listPage = [this](QLineEdit* aSearch, QListView* aList, const char* aName) {
@@ -401,9 +408,19 @@ void TFramePerProdWizardSearchV2::BackOption() {
     FMenuOptions->SetPosition(previous);
 }
 
+void TFramePerProdWizardSearchV2::SetScheduledCancellation(const QDate& aDay) {
+    FLeavesOn = aDay;
+    lblNotice->setText(aDay.isValid() ? PerPayPlan::ScheduledCancellationNotice(aDay) : QString());
+    lblNotice->setVisible(aDay.isValid());
+}
+
 void TFramePerProdWizardSearchV2::SaveOption() {
     if (CurrentTab() == tbiEntPro) {
         if (!FSelectObject) return;
+        if (FLeavesOn.isValid() && dteStartDate->date() >= FLeavesOn) {
+            ShowBaseInfoMessage(PerPayPlan::ScheduledCancellationRefusal(FLeavesOn));
+            return;
+        }
         FVMPerProdWizardSearch->SetStartDateOnEntPro(TDateTime::FromDate(dteStartDate->date()));
         FSelectObject(FVMPerProdWizardSearch->Ent_ProList());
         return;

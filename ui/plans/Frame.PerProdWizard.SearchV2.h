@@ -7,6 +7,7 @@
 #include "Sys.DateTime.h"
 #include "iView.Refresh.h"
 
+#include <QDate>
 #include <functional>
 
 class QButtonGroup;
@@ -50,6 +51,9 @@ public:
     // The quota a discount is for (the host's; kept while the wizard shows it).
     void Set_PerPay(TPerPay* aPerPay);
     void SetStandBy(bool aStandBy);
+    // The member's scheduled cancellation (invalid: none): said above every
+    // step, and a start on or after it is refused at the last one.
+    void SetScheduledCancellation(const QDate& aDay);
     void RefreshFrame() {}
     void DestroyFrame(QWidget*) override {}
 
@@ -90,6 +94,7 @@ public:
     QDoubleSpinBox* const nmbDiscountValue;
     QDoubleSpinBox* const nmbDiscountPercent;
     QDateEdit* const dteProRata;
+    QLabel* lblNotice = nullptr;
     TFrameMenuOptions* frmMenuOptions() const { return FMenuOptions; }
 
 private:
@@ -114,4 +119,5 @@ private:
     TViewModelPerPayCRUD* FVMPerPay;
     bool FShown[TabCount] = {};
     QString FInfoHint;
+    QDate FLeavesOn;
 };

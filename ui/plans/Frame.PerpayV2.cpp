@@ -814,6 +814,7 @@ void TFramePerpayV2::RefreshFrame(const TEntity* aEntity, TDateTime aBeginDate, 
     FPermissionOnClub = false;
     const auto* member = dynamic_cast<const TMember*>(aEntity);
     FMemberStatus = member ? int(member->MemberStatusId().ValueOrDefault()) : 0;
+    FLeavesOn = PerPayPlan::ScheduledCancellation(member, TDateTime::Today().Date());
     TViewModelPerPayV2::TLoad load;
     load.Begin = aBeginDate;
     load.End = TDateTime::FromDate(aEndDate.Date().addMonths(1));
@@ -1360,6 +1361,8 @@ void TFramePerpayV2::OpenWizard(bool aPack) {
     }
     if (aPack) FWizard->ConfigForInsertByPack();
     else FWizard->ConfigForInsertPerProd();
+    // Said from the first step: what the plan's start may be, and where it ends.
+    FWizard->SetScheduledCancellation(FLeavesOn);
     if (FWizardContainer) ShowPanel(FWizardContainer);
     FWizard->LoadWizardData(FVMPerPay->EntityId(), FVMPerPay->ClubId() > 0 ? FVMPerPay->ClubId() : 0);
 }

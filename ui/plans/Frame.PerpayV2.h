@@ -10,6 +10,7 @@
 #include "Sys.DateTime.h"
 #include "iMember.SubFrame.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -187,6 +188,7 @@ private:
     bool FPermissionOnClub = false;
     bool FUnsavedMember = false;
     int FMemberStatus = 0;  // the member's state as last loaded (MemberStatusId)
+    QDate FLeavesOn;        // the day of the member's scheduled cancellation (invalid: none)
     bool FInitialised = false;
     TDateTime FMinDate, FMaxDate;
     QList<qint64> FPerPayIdList;

@@ -268,6 +268,27 @@ QString AddPlanRefusal(int aMemberStatus) {
     return aMemberStatus == kCancelled ? CancelledRefusal : QString();
 }
 
+QDate ScheduledCancellation(const TMember* aMember, const QDate& aToday) {
+    if (!aMember) return {};
+    const TMbrStat* last = nullptr;
+    for (const TMbrStat* s : aMember->MbrStatList())
+        if (!last || !(s->StartStatus() < last->StartStatus())) last = s;
+    constexpr int kCancelled = 4;
+    if (!last || last->MemberStatusId() != kCancelled || last->StartStatus().Date() <= aToday) return {};
+    return last->StartStatus().Date();
+}
+
+QString ScheduledCancellationNotice(const QDate& aDay) {
+    return QStringLiteral("O cliente tem um cancelamento agendado para %1: os planos que lhe adicionar terminam nessa data e têm de começar antes dela.")
+        .arg(aDay.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+QString ScheduledCancellationRefusal(const QDate& aDay) {
+    return QStringLiteral("O cliente tem um cancelamento agendado para %1. Para lhe adicionar planos que comecem nessa data ou depois, "
+                          "anule o agendamento do cancelamento.")
+        .arg(aDay.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
 TDateTime AddMoreProposal(TDateTime aQuotaEnd) { return aQuotaEnd.DatePart().AddDays(1); }
 
 QString AddMoreRefusal(const TPerPay& aPerPay) {

@@ -12,6 +12,7 @@
 #include "Sys.DateTime.h"
 #include "ViewModel.Base.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,7 @@
 class TDBClientPerPay;
 class TEnt_Pro;
 class TEntity;
+class TMember;
 class TMemberFavoritePerProdView;
 class TPerPay;
 class TPerProd;
@@ -81,9 +83,14 @@ inline const QString NoPlanRefusal = QStringLiteral("Esta operação não é per
 inline const QString CancelledRefusal =
     QStringLiteral("O cliente está cancelado. Para lhe adicionar planos, faça primeiro a reinscrição do cliente.");
 // Why a member of that state (MemberStatusId, 0 none) is given no plan: a
-// cancelled one until re-enrolled ("" when she may be; the server refuses
-// a cancellation scheduled too, with its date).
+// cancelled one until re-enrolled ("" when she may be).
 QString AddPlanRefusal(int aMemberStatus);
+// The day of the member's scheduled cancellation: the last period of its
+// history when it is a cancellation that starts after aToday; invalid when
+// none. A plan given meanwhile ends that day and may not start on it or later.
+QDate ScheduledCancellation(const TMember* aMember, const QDate& aToday);
+QString ScheduledCancellationNotice(const QDate& aDay);
+QString ScheduledCancellationRefusal(const QDate& aDay);
 // The first refusal of an action for the marked quotas' states ("" when allowed).
 QString CheckAction(TAction aAction, bool aPermissionOnClub, const std::function<bool(quint16)>& aHasRole,
                     const QList<int>& aMarkedStates);

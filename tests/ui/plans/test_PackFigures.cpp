@@ -25,6 +25,8 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.PerPayV2.h"
 
+#include <QDateEdit>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QToolButton>
@@ -47,6 +49,17 @@ protected:
     // Adds a pack (or a plan) through the planner's wizard, as a
     // receptionist does; the planner's information text after it.
     static QString AddThroughTheWizard(TFrameMemberCRUD& aEditor, TFramePerpayV2& aPlanner, bool aPack, const QString& aName) {
+        TFramePerProdWizardSearchV2* w = OpenWizard(aEditor, aPlanner, aPack);
+        if (!w) return QString();
+        Pick(aPack ? w->lbPack : w->lbPerProd, aName);
+        w->frmMenuOptions()->btnNext->click();
+        EXPECT_TRUE(WaitUntil([w] { return w->CurrentTab() == TFramePerProdWizardSearchV2::tbiEntPro; }));
+        w->frmMenuOptions()->btnSave->click();
+        EXPECT_TRUE(WaitUntil([&aPlanner] { return !aPlanner.IsLoadingData(); }, 20000) && WaitForTasks());
+        return PopupText(aPlanner, TfrFrame::TBasePopup::Info);
+    }
+    // The planner's wizard as its add (or pack) button opens it, loaded.
+    static TFramePerProdWizardSearchV2* OpenWizard(TFrameMemberCRUD& aEditor, TFramePerpayV2& aPlanner, bool aPack) {
         if (aPack) {
             aPlanner.findChild<QToolButton*>(QStringLiteral("btnShortcutAdd"))->click();
             aPlanner.findChild<QPushButton*>(QStringLiteral("lbiPack"))->click();
@@ -58,14 +71,9 @@ protected:
         for (auto* candidate : aEditor.findChildren<TFramePerProdWizardSearchV2*>(QStringLiteral("frmPerProdWizardSearch")))
             if (candidate->isVisible()) w = candidate;
         EXPECT_NE(w, nullptr);
-        if (!w) return QString();
+        if (!w) return nullptr;
         EXPECT_TRUE(WaitUntil([w] { return !w->IsLoadingData(); }) && WaitForTasks());
-        Pick(aPack ? w->lbPack : w->lbPerProd, aName);
-        w->frmMenuOptions()->btnNext->click();
-        EXPECT_TRUE(WaitUntil([w] { return w->CurrentTab() == TFramePerProdWizardSearchV2::tbiEntPro; }));
-        w->frmMenuOptions()->btnSave->click();
-        EXPECT_TRUE(WaitUntil([&aPlanner] { return !aPlanner.IsLoadingData(); }, 20000) && WaitForTasks());
-        return PopupText(aPlanner, TfrFrame::TBasePopup::Info);
+        return w;
     }
     // The quotas the planner shows of the member's plans made after aAfter (a plan key).
     static QList<const TPerPay*> ShownQuotasOfPlansAfter(const TFramePerpayV2& aPlanner, qint64 aAfter) {
@@ -128,6 +136,55 @@ TEST_F(PackFigures, APlanAddedDuringASuspensionSaysWhenItStarts) {
     const QString day = TDateTime::Today().AddDays(21).Date().toString(QStringLiteral("dd-MM-yyyy"));
     EXPECT_EQ(AddThroughTheWizard(*e, *planner, false, QStringLiteral("Mensalidade manhãs")),
               QStringLiteral("Foi gerada 1 quota.\nO plano começa a %1, no fim da suspensão do cliente.").arg(day));
+}
+
+// A member who has given notice: the wizard says from its first step that
+// her plans end on the scheduled day and must start before it, refuses a
+// start on that day at its last step (nothing sent), and a start before it
+// gives the plan, ended on that day, as the planner then says.
+TEST_F(PackFigures, APlanForAMemberWhoLeavesEndsOnHerScheduledDay) {
+    const qint64 member = NewMember(QStringLiteral("Inês De Saída Com Plano"));
+    ASSERT_GT(member, 0);
+    const TDateTime leaves = TDateTime::Today().AddDays(40);
+    const auto cancelled = TDBClientMember().Cancel(qint32(member), leaves, 0);
+    ASSERT_TRUE(cancelled && cancelled->Success());
+    const QString day = leaves.Date().toString(QStringLiteral("dd-MM-yyyy"));
+    TFrameMemberCRUD* e = Editor(member);
+    ASSERT_NE(e, nullptr);
+    TFramePerpayV2* planner = Planner(*e);
+    ASSERT_NE(planner, nullptr);
+    const auto plans = [member] { return Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {member}).toInt(); };
+    const int before = plans();
+
+    TFramePerProdWizardSearchV2* w = OpenWizard(*e, *planner, false);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->CurrentTab(), TFramePerProdWizardSearchV2::tbiSearchPerProd);
+    EXPECT_TRUE(w->lblNotice->isVisible());
+    EXPECT_EQ(w->lblNotice->text(),
+              QStringLiteral("O cliente tem um cancelamento agendado para %1: os planos que lhe adicionar terminam nessa data e têm de começar antes dela.")
+                  .arg(day));
+    Pick(w->lbPerProd, QStringLiteral("Mensalidade manhãs"));
+    w->frmMenuOptions()->btnNext->click();
+    ASSERT_TRUE(WaitUntil([w] { return w->CurrentTab() == TFramePerProdWizardSearchV2::tbiEntPro; }));
+    EXPECT_TRUE(w->lblNotice->isVisible());
+
+    w->dteStartDate->setDate(leaves.Date());
+    w->frmMenuOptions()->btnSave->click();
+    EXPECT_EQ(PopupText(*w, TfrFrame::TBasePopup::Info),
+              QStringLiteral("O cliente tem um cancelamento agendado para %1. Para lhe adicionar planos que comecem nessa data ou depois, "
+                             "anule o agendamento do cancelamento.")
+                  .arg(day));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(plans(), before) << "nothing sent";
+    EXPECT_TRUE(w->isVisible()) << "the wizard stays at its step";
+
+    w->dteStartDate->setDate(TDateTime::Today().Date());
+    w->frmMenuOptions()->btnSave->click();
+    EXPECT_TRUE(WaitUntil([planner] { return !planner->IsLoadingData(); }, 20000) && WaitForTasks());
+    EXPECT_EQ(PopupText(*planner, TfrFrame::TBasePopup::Info),
+              QStringLiteral("Foi gerada 1 quota.\nO plano termina a %1, no cancelamento agendado do cliente.").arg(day));
+    EXPECT_EQ(plans(), before + 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT MAX(\"CanceledIn\") FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {member}).toLongLong(), leaves.Ms());
 }
 
 // A cancelled member's planner at 1366x768, beside the side menu's bar and
