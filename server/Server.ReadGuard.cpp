@@ -26,7 +26,7 @@ bool IsClubLink(const TFieldMeta& f) {
 
 // The links that name the person a record is about.
 bool IsPartyLink(const TFieldMeta& f) {
-    for (const char* n : {"FEntityId", "FEntityIdOw", "FEntityIdC", "FMemberId", "FCustomId", "FCustomIdBi"})
+    for (const char* n : {"FEntityId", "FEntityIdOw", "FEntityIdC", "FEntityIdRB", "FMemberId", "FCustomId", "FCustomIdBi"})
         if (qstrcmp(f.Name, n) == 0) return true;
     return false;
 }
@@ -364,17 +364,25 @@ const QList<TGuardedTable>& Tables() {
                 break;
             }
         }
+        // A cash movement of a payment is read with the payment (its person's).
+        if (const QStringList payments = hidden.value(QStringLiteral("Documen")); !payments.isEmpty())
+            hidden[QStringLiteral("AccMov")] << within(QStringLiteral("PaymentId"), QStringLiteral("Documen"), QStringLiteral("p0"), id,
+                                                       payments.join(QStringLiteral(" OR ")));
         for (auto it = hidden.cbegin(); it != hidden.cend(); ++it) entry(it.key()).HiddenRow = PersonHidden(it.value());
-        // A message to no one in particular (to support, a club's order) is
-        // the company's, each level of it as its root row.
-        for (const TClassMeta* c : SchemaEntityClasses()) {
-            if (!c->Table || !Derives(*c, "TMailing") || TableClasses().value(QString::fromLatin1(c->Table)) != c) continue;
-            const TClassMeta& root = c->RootMeta();
-            entry(QString::fromLatin1(c->Table)).CompanyRow =
-                c == &root ? kRow + QStringLiteral("\"EntityId\" IS NULL")
-                           : kRow + QStringLiteral("\"Id\" IN (SELECT m.\"Id\" FROM ") + Stored(QString::fromLatin1(root.Table)) +
-                                 QStringLiteral(" m WHERE m.\"EntityId\" IS NULL)");
-        }
+        // A record of no one in particular (a mail to support, a club's
+        // order, a movement of the till, a task about nobody, a walk-in sale)
+        // is the company's, each level of it as its root row.
+        for (const TCompanyRows& rows : CompanyRows())
+            for (const TClassMeta* c : SchemaEntityClasses()) {
+                if (!c->Table || !Derives(*c, rows.Class) || TableClasses().value(QString::fromLatin1(c->Table)) != c) continue;
+                const TClassMeta& root = c->RootMeta();
+                TGuardedTable& t = entry(QString::fromLatin1(c->Table));
+                const QString noOne = QString::fromLatin1(rows.NoOne);
+                t.CompanyRow = c == &root ? noOne
+                                          : kRow + QStringLiteral("\"Id\" IN (SELECT m.\"Id\" FROM ") + Stored(QString::fromLatin1(root.Table)) +
+                                                QStringLiteral(" m WHERE ") + Qualified(noOne, QStringLiteral("m.")) + QLatin1Char(')');
+                t.CompanyReadable = QStringLiteral("((SELECT vguard_rows()) AND ") + Bit(rows.Bit) + QStringLiteral(" <> 0)");
+            }
         for (const TGuardedField& g : GuardedFields()) {
             const TClassMeta* cls = Entity(g.Class);
             if (!cls || !cls->Table) continue;
@@ -401,6 +409,21 @@ const QList<TGuardedTable>& Tables() {
         return out;
     }();
     return tables;
+}
+
+const QList<TCompanyRows>& CompanyRows() {
+    static const QList<TCompanyRows> rows{
+        {"TMailing", "@row@\"EntityId\" IS NULL", kMessageCentre},
+        {"TAccMov",
+         "(@row@\"PaymentId\" IS NULL OR @row@\"PaymentId\" IN (SELECT d.\"Id\" FROM main.\"Documen\" d WHERE d.\"EntityId\" IS NULL))", kTill},
+        // A task of one's own or given to oneself is one's own, about whomever.
+        {"TTaskX",
+         "(@row@\"EntityIdRB\" IS NULL AND COALESCE(@row@\"EntityIdOw\", -1) <> (SELECT vguard_self()) AND "
+         "COALESCE(@row@\"EntityIdAT\", -1) <> (SELECT vguard_self()))",
+         kAgenda},
+        {"TDocumen", "@row@\"EntityId\" IS NULL", kSalesDocuments},
+    };
+    return rows;
 }
 
 QStringList ClubBoundTables() {
