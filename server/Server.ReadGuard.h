@@ -111,6 +111,9 @@ struct TCompanyRows {
     const char* Class;
     const char* NoOne;  // the condition over one row of the class's root table (kRowQualifier for the row)
     quint32 Bit;
+    // When such a row is a club's, whose denial the club rule reads (null:
+    // whatever its club, it is the company's: read only by a login denied no club).
+    const char* OfAClub;
 };
 const QList<TCompanyRows>& CompanyRows();
 // Whether the store's current call reads a column of a row of the class

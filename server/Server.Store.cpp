@@ -450,7 +450,8 @@ void TServerStore::ReadGuardStatements(QStringList& aStatements) {
             shown << QStringLiteral("((SELECT vguard_rows()) OR NOT (%1))").arg(ServerReadGuard::Qualified(t.DeniedRow, QString()));
         if (!t.HiddenRow.isEmpty()) shown << QStringLiteral("NOT (%1)").arg(ServerReadGuard::Qualified(t.HiddenRow, QString()));
         if (!t.CompanyRow.isEmpty())
-            shown << QStringLiteral("(%1 OR NOT (%2))").arg(t.CompanyReadable, ServerReadGuard::Qualified(t.CompanyRow, QString()));
+            shown << QStringLiteral("(%1 OR NOT (%2))")
+                         .arg(ServerReadGuard::Qualified(t.CompanyReadable, QString()), ServerReadGuard::Qualified(t.CompanyRow, QString()));
         if (!shown.isEmpty()) view += QStringLiteral(" WHERE ") + shown.join(QStringLiteral(" AND "));
         // A write of a denied club's row, or a change or removal of a row the call may not read.
         const auto refused = [&](const QString& aQualifier) {
@@ -460,7 +461,8 @@ void TServerStore::ReadGuardStatements(QStringList& aStatements) {
             if (!t.HiddenRow.isEmpty() && aQualifier == QLatin1String("OLD."))
                 out << QStringLiteral("(%1)").arg(ServerReadGuard::Qualified(t.HiddenRow, aQualifier));
             if (!t.CompanyRow.isEmpty() && aQualifier == QLatin1String("OLD."))
-                out << QStringLiteral("(NOT %1 AND (%2))").arg(t.CompanyReadable, ServerReadGuard::Qualified(t.CompanyRow, aQualifier));
+                out << QStringLiteral("(NOT %1 AND (%2))")
+                           .arg(ServerReadGuard::Qualified(t.CompanyReadable, aQualifier), ServerReadGuard::Qualified(t.CompanyRow, aQualifier));
             return out.join(QStringLiteral(" OR "));
         };
         const QString refuse = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(ServerReadGuard::kDeniedWrite));

@@ -362,11 +362,12 @@ TEST_F(ServerCompanyRecords, TheCompanysRecordsAreRemovedByWhoMayMakeThem) {
 
 // ---------------------------------------------------------------- rows of no one
 
-// What each login reads of the company's rows of no one in particular and
-// of a member's tasks: the cleaner (no screen) none; the trainer (no message
+// What each login reads of the rows of no one in particular and of a
+// member's tasks: the cleaner (no screen) none; the trainer (no message
 // centre, till or documents) the tasks about no one (he sees every member of
-// staff's agenda); the receptionist (club 2 denied) none; the manager all;
-// a member's tasks follow their member.
+// staff's agenda); the receptionist (club 2 denied) her club's till and
+// walk-in sales, not the company's; the manager all; a member's tasks follow
+// their member.
 TEST_F(ServerCompanyRecords, ARowOfNoOneIsReadWithItsScreenAndEveryClub) {
     const qint64 owner = PersonOfLogin(kManager);
     const qint64 member = KeyOnServer(QStringLiteral("SELECT MIN(m.\"Id\") FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE e.\"ClubId\" = ?"),
@@ -393,14 +394,21 @@ TEST_F(ServerCompanyRecords, ARowOfNoOneIsReadWithItsScreenAndEveryClub) {
     // A kept mail and an SMS of no one, a movement of the till and a walk-in sale.
     const qint64 mail = KeyOnServer(QStringLiteral("SELECT MAX(m.\"Id\") FROM \"Mailing\" m JOIN \"Email\" e ON e.\"Id\" = m.\"Id\" WHERE m.\"EntityId\" IS NULL"));
     const qint64 sms = KeyOnServer(QStringLiteral("SELECT MAX(m.\"Id\") FROM \"Mailing\" m JOIN \"Sms\" s ON s.\"Id\" = m.\"Id\" WHERE m.\"EntityId\" IS NULL"));
-    const qint64 movement = KeyOnServer(QStringLiteral("SELECT MAX(\"Id\") FROM \"AccMov\" WHERE \"PaymentId\" IS NULL"));
-    const qint64 sale = KeyOnServer(QStringLiteral("SELECT MAX(d.\"Id\") FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" WHERE d.\"EntityId\" IS NULL"));
+    // (The movement and the sale of the receptionist's club.)
+    const qint64 club1 = ClubOf(PersonOfLogin(kReception));
+    const qint64 movement = KeyOnServer(QStringLiteral("SELECT MAX(m.\"Id\") FROM \"AccMov\" m JOIN \"Account\" a ON a.\"Id\" = m.\"AccountId\" "
+                                                       "WHERE m.\"PaymentId\" IS NULL AND a.\"ClubId\" = ?"),
+                                        {club1});
+    const qint64 sale = KeyOnServer(QStringLiteral("SELECT MAX(d.\"Id\") FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" "
+                                                   "WHERE d.\"EntityId\" IS NULL AND d.\"ClubId\" = ?"),
+                                    {club1});
     ASSERT_TRUE(mail > 0 && sms > 0 && movement > 0 && sale > 0) << mail << " " << sms << " " << movement << " " << sale;
     const auto idIn = [](const THttpAnswer& a, qint64 aId) { return a.Body.contains("\"FId\":" + QByteArray::number(aId) + ","); };
-    // Who reads what: the rows of no one with their screen (the manager all;
-    // the trainer the agenda of every member of staff), the member's task
-    // with the member.
-    enum TWhat { kCompanyRow, kAgendaRow, kMembersRow };
+    // Who reads what: the rows of no one with their screen and every club
+    // (the manager all; the trainer the agenda of every member of staff), a
+    // club's with its screen (the receptionist her club's till and sales),
+    // the member's task with the member.
+    enum TWhat { kCompanyRow, kClubRow, kAgendaRow, kMembersRow };
     const struct {
         const char* What;
         QByteArray Path;
@@ -409,21 +417,25 @@ TEST_F(ServerCompanyRecords, ARowOfNoOneIsReadWithItsScreenAndEveryClub) {
     } reads[] = {
         {"the mails", "TSMEmail/GetAll/", mail, kCompanyRow},
         {"the SMS", "TSMSms/GetAll/", sms, kCompanyRow},
-        {"the cash book", "TSMAccMov/GetAll/", movement, kCompanyRow},
-        {"a movement", "TSMAccMov/Get/" + PathKey(movement) + "/", movement, kCompanyRow},
-        {"a walk-in sale", "TSMInvoice/Get/" + PathKey(sale) + "/", sale, kCompanyRow},
+        {"the cash book", "TSMAccMov/GetAll/", movement, kClubRow},
+        {"a movement", "TSMAccMov/Get/" + PathKey(movement) + "/", movement, kClubRow},
+        {"a walk-in sale", "TSMInvoice/Get/" + PathKey(sale) + "/", sale, kClubRow},
         {"a task about no one", "TSMTaskX/Get/" + PathKey(nobody) + "/true/", nobody, kAgendaRow},
         {"the member's tasks", "TSMTaskX/GetAllByEntity/" + PathKey(member) + "/true/", about, kMembersRow},
     };
     const struct {
         const char* Login;
-        bool Manager, Agenda, ReadsTheMember;
-    } logins[] = {{kManager, true, true, true}, {kCleaner, false, false, false}, {kTrainer, false, true, true}, {kReception, false, false, true}};
+        bool Manager, Agenda, Till, ReadsTheMember;
+    } logins[] = {{kManager, true, true, true, true},
+                  {kCleaner, false, false, false, false},
+                  {kTrainer, false, true, false, true},
+                  {kReception, false, false, true, true}};
     for (const auto& l : logins) {
         const std::unique_ptr<TRawHttp> session = Session(l.Login);
         EXPECT_EQ(idIn(session->Call("GET", "TSMMember/Get/" + PathKey(member) + "/true/"), member), l.ReadsTheMember) << l.Login;
         for (const auto& r : reads) {
-            const bool reads = l.Manager || (r.Kind == kAgendaRow && l.Agenda) || (r.Kind == kMembersRow && l.ReadsTheMember);
+            const bool reads =
+                l.Manager || (r.Kind == kAgendaRow && l.Agenda) || (r.Kind == kClubRow && l.Till) || (r.Kind == kMembersRow && l.ReadsTheMember);
             SCOPED_TRACE(std::string(l.Login) + " " + r.What);
             const THttpAnswer a = session->Call("GET", r.Path);
             if (reads) {
