@@ -291,8 +291,8 @@ TEST_F(ServerCompanyRecords, AKeptMessageIsTheCallersAndNotSent) {
 // ---------------------------------------------------------------- company records
 
 // The company's records are written and removed by who may make them, denied
-// no club: the receptionist (club 2 denied) changes neither the company nor
-// a SAF-T record; the salesman (the SAF-T's screen, no archive's)
+// no club: the receptionist (club 2 denied) changes neither the company, the
+// server's settings nor a SAF-T record; the salesman (the SAF-T's screen, no archive's)
 // removes an export he could make but not one whose digital archive is kept.
 TEST_F(ServerCompanyRecords, TheCompanysRecordsAreRemovedByWhoMayMakeThem) {
     const qint64 company = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Company\""));
@@ -320,6 +320,18 @@ TEST_F(ServerCompanyRecords, TheCompanysRecordsAreRemovedByWhoMayMakeThem) {
     };
     TObjectArena arena;
     const QByteArray archivedKey = keyOnly(arena.Make<TSaft>(), archived), plainKey = keyOnly(arena.Make<TSaft>(), plain);
+    // A setting a user may change, sent as it is stored.
+    const qint64 setting = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Setting\" WHERE \"EditableByUser\" <> 0 AND \"KeyField\" <> 'NPSGoal'"));
+    ASSERT_GT(setting, 0);
+    QByteArray settingSave;
+    {
+        auto* t = arena.Make<TSetting>();
+        t->SetId(setting);
+        t->SetKeySection(ScalarOnServer(QStringLiteral("SELECT \"KeySection\" FROM \"Setting\" WHERE \"Id\" = ?"), {setting}).toString());
+        t->SetKeyField(ScalarOnServer(QStringLiteral("SELECT \"KeyField\" FROM \"Setting\" WHERE \"Id\" = ?"), {setting}).toString());
+        t->SetKeyValue(ScalarOnServer(QStringLiteral("SELECT \"KeyValue\" FROM \"Setting\" WHERE \"Id\" = ?"), {setting}).toString());
+        settingSave = Json(t);
+    }
     const QByteArray companySave =
         "{\"_parameters\":[" + Session(kManager)->Call("GET", "TSMCompany/Get/" + PathKey(company) + "/true/false/").Result() + ",false]}";
     const QString wholeCompany = QStringLiteral("Acesso negado: o registo é de toda a empresa, que inclui clubes a que o seu perfil não tem acesso.");
@@ -336,6 +348,7 @@ TEST_F(ServerCompanyRecords, TheCompanysRecordsAreRemovedByWhoMayMakeThem) {
         QString Error;  // empty: any refusal's
     } cases[] = {
         {kReception, "TSMCompany/SaveUpdate/", companySave, "Company", company, 403, wholeCompany},
+        {kReception, "TSMSetting/SaveUpdate/", settingSave, "Setting", setting, 403, wholeCompany},
         {kReception, "TSMSaft/Delete/", plainKey, "Saft", plain, 403, wholeSaft},
         {kSalesman, "TSMSaft/Delete/", archivedKey, "Saft", archived, 403, QString()},
         {kTrainer, "TSMSaft/Delete/", plainKey, "Saft", plain, 403, QString()},
@@ -343,6 +356,7 @@ TEST_F(ServerCompanyRecords, TheCompanysRecordsAreRemovedByWhoMayMakeThem) {
         {kManager, "TSMSaft/Delete/", archivedKey, "Saft", archived, 200, QString()},
     };
     const QByteArray before = ScalarOnServer(QStringLiteral("SELECT \"RecVersion\" FROM \"Company\" WHERE \"Id\" = ?"), {company}).toByteArray();
+    const QByteArray settingBefore = ScalarOnServer(QStringLiteral("SELECT \"RecVersion\" FROM \"Setting\" WHERE \"Id\" = ?"), {setting}).toByteArray();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Login) + " " + c.Path.constData());
         ASSERT_TRUE(exists(c.Table, c.Id));
@@ -354,10 +368,13 @@ TEST_F(ServerCompanyRecords, TheCompanysRecordsAreRemovedByWhoMayMakeThem) {
             continue;
         }
         EXPECT_TRUE(ErrorText(a).startsWith(QLatin1String("Acesso negado"))) << ErrorText(a).toStdString();
-        if (!c.Error.isEmpty()) EXPECT_EQ(ErrorText(a).toStdString(), c.Error.toStdString());
+        if (!c.Error.isEmpty()) {
+            EXPECT_EQ(ErrorText(a).toStdString(), c.Error.toStdString());
+        }
         EXPECT_TRUE(exists(c.Table, c.Id));
     }
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"RecVersion\" FROM \"Company\" WHERE \"Id\" = ?"), {company}).toByteArray(), before);
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"RecVersion\" FROM \"Setting\" WHERE \"Id\" = ?"), {setting}).toByteArray(), settingBefore);
 }
 
 // ---------------------------------------------------------------- rows of no one
@@ -445,11 +462,18 @@ TEST_F(ServerCompanyRecords, ARowOfNoOneIsReadWithItsScreenAndEveryClub) {
                 EXPECT_TRUE(a.Status == 200 || a.Status == 403) << a.Status << " " << a.Body.left(300).constData();
                 EXPECT_FALSE(idIn(a, r.Id)) << a.Body.left(300).constData();
             }
+            // A login of no screen reads no row of them at all.
+            if (l.Login == kCleaner && r.Path.endsWith("/GetAll/")) {
+                EXPECT_FALSE(a.Body.contains("\"FId\"")) << a.Body.left(300).constData();
+            }
         }
         // The files' folder is the screens'.
         const THttpAnswer files = session->Call("GET", "TSMFileExplorer/GetListOfFiles/%20/");
-        if (l.Login == kCleaner) EXPECT_EQ(files.Status, 403) << files.Body.left(300).constData();
-        else EXPECT_NE(files.Status, 403) << files.Body.left(300).constData();
+        if (l.Login == kCleaner) {
+            EXPECT_EQ(files.Status, 403) << files.Body.left(300).constData();
+        } else {
+            EXPECT_NE(files.Status, 403) << files.Body.left(300).constData();
+        }
     }
     // A task given to oneself is one's own, about whomever.
     ScalarOnServer(QStringLiteral("UPDATE main.\"TaskX\" SET \"EntityIdAT\" = ? WHERE \"Id\" = ?"), {PersonOfLogin(kReception), nobody});
