@@ -109,7 +109,8 @@ const QList<TRecordRule>& ServerPermissions::RecordRules() {
             // Document types, series, their numbering and templates, the money
             // accounts: tables. The tax files are the SAF-T's; an account's
             // movements are written by the payments (removed by the manager).
-            Table("TDocSett"), Table("TDocSct"), Table("TDocScSt"), MovedOnly("TDocSeq"), Table("TDocTmpl"), WholeCompany(OnlyWith("TSaft", kRowSaft), kRowWholeSaft),
+            Table("TDocSett"), Table("TDocSct"), Table("TDocScSt"), MovedOnly("TDocSeq"), Table("TDocTmpl"),
+            WholeCompany(OnlyWith("TSaft", kRowSaft), kRowWholeSaft),
             Table("TAccount"), {"TAccMov", kRowStaff, kRowWorking, A::Manager()},
             // Fiscal documents: issued ones are kept by the write rules, and
             // what a document is issued, cancelled or credited with is asked
@@ -130,8 +131,8 @@ const QList<TRecordRule>& ServerPermissions::RecordRules() {
             Staff("TContItm"),
             // Messaging: documents, the help desk and the member's screens all send;
             // an SMS the sender sends on is the SMS screen's.
-            Staff("TNotify"), Staff("TMailing"), EditedWith("TSms", kRowSendSms), EditedWith("TTemplat", kRowTemplates), EditedWith("TFeed", kRowApp), Staff("TChat"),
-            Staff("TChatEnt"), Staff("TChatMsg"),
+            Staff("TNotify"), Staff("TMailing"), EditedWith("TSms", kRowSendSms), EditedWith("TTemplat", kRowTemplates), EditedWith("TFeed", kRowApp),
+            Staff("TChat"), Staff("TChatEnt"), Staff("TChatMsg"),
             // Nutrition: plans, models, assessments and records with the nutrition's permission.
             EditedWith("TNutPlan", kRowNutrition), EditedWith("TNutPDay", kRowNutrition), EditedWith("TNutMeal", kRowNutrition),
             EditedWith("TNutMTyp", kRowNutrition), EditedWith("TNutAsst", kRowNutrition), EditedWith("TNutMeas", kRowNutrition),
