@@ -153,7 +153,7 @@ TEST_F(ServerCompanyRecords, ACreditOrdersCopyGoesToTheLoginThatOrdered) {
 // had sent it: kept as hers and not sent, of its person's club (hers for a
 // mail of no one); an update keeps what the server stated; a sent mail is
 // not changed. An SMS goes to its person's mobile; one of no one is refused,
-// and who may not send SMS saves none.
+// and a login of no screen saves none.
 TEST_F(ServerCompanyRecords, AKeptMessageIsTheCallersAndNotSent) {
     const qint64 reception = LoginOf(kReception), owner = LoginOf(kManager);
     const qint64 club1 = ClubOf(PersonOfLogin(kReception));
