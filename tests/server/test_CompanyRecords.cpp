@@ -286,6 +286,17 @@ TEST_F(ServerCompanyRecords, AKeptMessageIsTheCallersAndNotSent) {
         EXPECT_EQ(a.Status, r.Status) << a.Body.left(300).constData();
         EXPECT_EQ(newest("Sms"), before);
     }
+    // The manager whose list denies sending SMS ("Enviar SMS") saves none either.
+    {
+        struct TRestoreManager {
+            ~TRestoreManager() { ManagerLoginAs(QStringLiteral("manager"), QString()); }
+        } restore;
+        ManagerLoginAs(QStringLiteral("manager"), QStringLiteral("#801;"));
+        const qint64 before = newest("Sms");
+        const THttpAnswer a = Session(kManager)->Call("POST", "TSMSms/SaveUpdate/", sms(member));
+        EXPECT_EQ(a.Status, 403) << a.Body.left(300).constData();
+        EXPECT_EQ(newest("Sms"), before);
+    }
 }
 
 // ---------------------------------------------------------------- company records
