@@ -291,10 +291,12 @@ void CheckAccess(const TAccessRule& aRule, TCallContext& c) {
     case TWho::Anyone:
     case TWho::Session: break;
     }
+    if (aRule.EveryClubRefusal() && c.DeniesSomeClub()) throw Refusal(QString::fromUtf8(aRule.EveryClubRefusal()));
 }
 
 bool Allows(const TAccessRule& aRule, TCallContext& c) {
     using TWho = TAccessRule::TWho;
+    if (aRule.EveryClubRefusal() && c.DeniesSomeClub()) return false;
     switch (aRule.Who()) {
     case TWho::Anyone: return true;
     case TWho::Session: return bool(c.Session);

@@ -102,6 +102,15 @@ public:
         return r;
     }
 
+    // A company-wide record: besides the rule, only a login denied none of
+    // the clubs (aRefusal: why another is refused, after "Acesso negado: ").
+    constexpr TAccessRule ForEveryClub(const char* aRefusal) const {
+        TAccessRule r = *this;
+        r.FEveryClub = aRefusal;
+        return r;
+    }
+    constexpr const char* EveryClubRefusal() const { return FEveryClub; }
+
     constexpr TWho Who() const { return FWho; }
     constexpr quint16 ScreenId() const { return FScreens[0]; }
     // The screens of the rule (Screen, AnyScreen, Manager's), zeros left out.
@@ -120,6 +129,7 @@ private:
     quint16 FScreens[3];
     TOwn FOwn = TOwn::None;
     int FOwnArg = 0;
+    const char* FEveryClub = nullptr;
 };
 
 // One decoded input.

@@ -6,6 +6,8 @@
 #include "Server.Store.h"
 
 #include "DB.Schema.h"
+#include "Sys.Deployment.h"
+#include "SysMisc.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -37,6 +39,11 @@ QByteArray Base64Lines(const QByteArray& aData) {
 }
 
 }  // namespace
+
+QString HelpDeskAddress() {
+    const QString set = TSysDeployment::GetInstance().Value(QStringLiteral("HelpDeskEmail")).trimmed();
+    return TSysMisc::IsSingleEmailAddress(set) ? set : QString::fromLatin1(kDefaultHelpDesk);
+}
 
 QString OutboxFolder(const TServerOptions& aOptions) {
     QString folder = aOptions.Outbox;
@@ -109,6 +116,72 @@ void KeepSentMail(TServerStore& aStore, qint64 aUserX, const TOutboxMail& aMail)
 }
 
 }  // namespace
+
+namespace {
+
+// A link set by key alone (the save writes the key; 0: none).
+void SetLinkKey(TDBObject* aObject, const char* aField, qint64 aKey) {
+    TDBLinkBase& link = aObject->ClassMeta().FindField(QLatin1String(aField))->Link(aObject);
+    if (aKey > 0) link.SetDescriptor(TProxyDescriptor{QStringLiteral("single"), aKey, QString(), QString()});
+    else link.SetObject(nullptr);
+}
+
+qint64 StoredKey(TServerStore& aStore, const QString& aSql, const QVariantList& aValues) {
+    QSqlQuery& q = aStore.Run(aSql, aValues);
+    const qint64 key = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return key;
+}
+
+}  // namespace
+
+void StampKeptMessage(TCallContext& c, TServerStore& aStore, qint64 aStoredId, TDBObject* aObject) {
+    auto* message = dynamic_cast<TMailing*>(aObject);
+    if (!message) return;
+    TServerStore::TTrusted trusted(aStore);
+    qint64 person = TServerStore::LinkKey(TMailing::StaticMeta.FindField(QLatin1String("FEntityId"))->Link(aObject));
+    if (aStoredId > 0) {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"MailingStatusId\", COALESCE(\"UserXId\", 0), COALESCE(\"EntityId\", 0), "
+                                                 "COALESCE(\"ClubId\", 0), \"SentIn\" FROM main.\"Mailing\" WHERE \"Id\" = ?"),
+                                  {aStoredId});
+        if (!q.next()) {
+            q.finish();
+            return;
+        }
+        const int status = q.value(0).toInt();
+        const qint64 login = q.value(1).toLongLong(), club = q.value(3).toLongLong();
+        const QVariant sent = q.value(4);
+        person = q.value(2).toLongLong();
+        q.finish();
+        if (status != int(TMailingSt::msWaiting) && status != int(TMailingSt::msAttemptToResend))
+            throw EServerReply(409, QStringLiteral("A mensagem já não está à espera de envio e não pode ser alterada."));
+        message->SetMailingStatusId(status);
+        message->SetSentIn(sent.isNull() ? TNullable<TDateTime>() : TNullable<TDateTime>(TDateTime::FromMs(sent.toLongLong())));
+        SetLinkKey(aObject, "FUserXId", login);
+        SetLinkKey(aObject, "FEntityId", person);
+        SetLinkKey(aObject, "FClubId", club);
+    } else {
+        message->SetMailingStatusId(int(TMailingSt::msWaiting));
+        message->SetSentIn(TNullable<TDateTime>());
+        SetLinkKey(aObject, "FUserXId", c.Session ? c.Session->UserXId : 0);
+        const qint64 owner = person > 0 ? person : (c.Session ? c.Session->EntityId : 0);
+        SetLinkKey(aObject, "FClubId",
+                   owner > 0 ? StoredKey(aStore, QStringLiteral("SELECT COALESCE(\"ClubId\", 0) FROM main.\"Entity\" WHERE \"Id\" = ?"), {owner})
+                             : 0);
+    }
+    if (auto* sms = dynamic_cast<TSms*>(message)) {
+        if (person <= 0) throw EServerReply(400, QStringLiteral("A SMS não tem destinatário: indique o cliente a quem se destina."));
+        QString mobile;
+        {
+            QSqlQuery& q = aStore.Run(QStringLiteral("SELECT COALESCE(\"CellPhone\", '') FROM main.\"Entity\" WHERE \"Id\" = ?"), {person});
+            if (q.next()) mobile = q.value(0).toString().trimmed();
+            q.finish();
+        }
+        if (mobile.isEmpty()) throw EServerReply(400, QStringLiteral("O destinatário da SMS não tem telemóvel."));
+        sms->SetCellPhone(mobile.toUtf8());
+        sms->SetCellPhone2(mobile.left(20));
+    }
+}
 
 void ForgetKeptMail(TServerStore& aStore, const QStringList& aEmails, const QList<qint64>& aParties) {
     const QString blank = QStringLiteral("UPDATE main.\"Email\" SET \"EmailTo\" = 'anonimizado', \"EmailCC\" = NULL, \"EmailBcc\" = NULL, "

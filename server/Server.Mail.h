@@ -38,6 +38,12 @@ struct TOutboxMail {
     QStringList Secrets;
 };
 
+// The help desk's mailbox: the deployment's "HelpDeskEmail" (one address),
+// else kDefaultHelpDesk. Requests to support go there, never to an address
+// the request names.
+inline constexpr const char* kDefaultHelpDesk = "suporte@vantor.pt";
+QString HelpDeskAddress();
+
 // Writes the message; a 500 "Não foi possível enviar o email." when the
 // folder or the file cannot be made. Header values lose their line breaks,
 // so nothing typed can add a header. The mail is also kept as a sent
@@ -46,6 +52,14 @@ struct TOutboxMail {
 void SendOutboxMail(TCallContext& c, const TOutboxMail& aMail);
 // The same outside a call (the server's own runs): kept as sent by aUserX (0: nobody).
 void SendOutboxMail(TServerStore& aStore, const TServerOptions& aOptions, const TOutboxMail& aMail, qint64 aUserX = 0);
+
+// What the server states about a message a call saves (a kept mail, an
+// SMS), whatever it was sent: a new one is the caller's login's, "not sent"
+// (waiting, no moment sent) and of its person's club (else the caller's); an
+// SMS goes to its person's mobile (one without a person is refused). An
+// update keeps the stored login, person, club, state and moment sent, and a
+// message no longer waiting is not changed (409).
+void StampKeptMessage(TCallContext& c, TServerStore& aStore, qint64 aStoredId, TDBObject* aObject);
 
 // The kept copies of the mail to these people or addresses lose their
 // address, subject, body and attachment's name (a person's data

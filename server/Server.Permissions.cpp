@@ -39,6 +39,16 @@ TRecordRule ManagerWrites(const char* aClass, quint16 aScreen = 0) { return {aCl
 // Read by staff; written only by the operations that move it, never directly.
 TRecordRule MovedOnly(const char* aClass) { return {aClass, kRowStaff, A::Nobody(), A::Nobody()}; }
 
+// A record of the whole company (it holds or speaks for every club's): made,
+// changed and removed only by a login denied none of the clubs, besides the rule.
+constexpr const char* kRowWholeCompany = "o registo é de toda a empresa, que inclui clubes a que o seu perfil não tem acesso.";
+constexpr const char* kRowWholeSaft = "o SAF-T da empresa inclui clubes a que o seu perfil não tem acesso.";
+TRecordRule WholeCompany(TRecordRule aRule, const char* aRefusal = kRowWholeCompany) {
+    aRule.Write = aRule.Write.ForEveryClub(aRefusal);
+    aRule.Delete = aRule.Delete.ForEveryClub(aRefusal);
+    return aRule;
+}
+
 // Screen permissions of the catalogue the rows name.
 constexpr quint16 kRowMembers = 51;
 constexpr quint16 kRowPriceTables = 450;
@@ -53,6 +63,7 @@ constexpr quint16 kRowAssessments = 707;
 constexpr quint16 kRowExercises = 710;
 constexpr quint16 kRowBasePlans = 712;
 constexpr quint16 kRowNutrition = 750;
+constexpr quint16 kRowSendSms = 801;
 constexpr quint16 kRowTemplates = 815;
 constexpr quint16 kRowEntries = 940;
 constexpr quint16 kRowRemoveEntry = 941;
@@ -87,7 +98,7 @@ const QList<TRecordRule>& ServerPermissions::RecordRules() {
             // The company, its clubs and their settings: the manager's, from
             // the tables (the club editor also keeps the AI versions; a prompt
             // is also the workout and meal plans' to adjust).
-            ManagerWrites("TCompany", kRowTables), ManagerWrites("TClub", kRowTables), ManagerWrites("TClubSet", kRowTables),
+            WholeCompany(ManagerWrites("TCompany", kRowTables)), ManagerWrites("TClub", kRowTables), ManagerWrites("TClubSet", kRowTables),
             Staff("TAudit"), Staff("TSync"), Staff("TSyncLnk"), Staff("TSyncLog"), EditedWith("TCron", kRowAutomations),
             EditedWith("TCronAct", kRowAutomations), EditedWith("TCronLog", kRowAutomations), ManagerWrites("TAIVer", kRowTables),
             EditedWithAny("TAIVerIt", kRowTables, kRowWorkoutPlans, kRowNutrition),
@@ -98,7 +109,8 @@ const QList<TRecordRule>& ServerPermissions::RecordRules() {
             // Document types, series, their numbering and templates, the money
             // accounts: tables. The tax files are the SAF-T's; an account's
             // movements are written by the payments (removed by the manager).
-            Table("TDocSett"), Table("TDocSct"), Table("TDocScSt"), MovedOnly("TDocSeq"), Table("TDocTmpl"), OnlyWith("TSaft", kRowSaft),
+            Table("TDocSett"), Table("TDocSct"), Table("TDocScSt"), MovedOnly("TDocSeq"), Table("TDocTmpl"),
+            WholeCompany(OnlyWith("TSaft", kRowSaft), kRowWholeSaft),
             Table("TAccount"), {"TAccMov", kRowStaff, kRowWorking, A::Manager()},
             // Fiscal documents: issued ones are kept by the write rules, and
             // what a document is issued, cancelled or credited with is asked
@@ -117,9 +129,10 @@ const QList<TRecordRule>& ServerPermissions::RecordRules() {
             // (their methods ask the member editor's permissions).
             Staff("TEnt_Pro"), Staff("TPerPay"), Staff("TPenProd"), Staff("TMBPay"), Staff("TMBPayIt"), Staff("TContrac"),
             Staff("TContItm"),
-            // Messaging: documents, the help desk and the member's screens all send.
-            Staff("TNotify"), Staff("TMailing"), EditedWith("TTemplat", kRowTemplates), EditedWith("TFeed", kRowApp), Staff("TChat"),
-            Staff("TChatEnt"), Staff("TChatMsg"),
+            // Messaging: documents, the help desk and the member's screens all send;
+            // an SMS the sender sends on is the SMS screen's.
+            Staff("TNotify"), Staff("TMailing"), EditedWith("TSms", kRowSendSms), EditedWith("TTemplat", kRowTemplates), EditedWith("TFeed", kRowApp),
+            Staff("TChat"), Staff("TChatEnt"), Staff("TChatMsg"),
             // Nutrition: plans, models, assessments and records with the nutrition's permission.
             EditedWith("TNutPlan", kRowNutrition), EditedWith("TNutPDay", kRowNutrition), EditedWith("TNutMeal", kRowNutrition),
             EditedWith("TNutMTyp", kRowNutrition), EditedWith("TNutAsst", kRowNutrition), EditedWith("TNutMeas", kRowNutrition),
@@ -149,7 +162,7 @@ const QList<TRecordRule>& ServerPermissions::RecordRules() {
             // Reference tables; the server's settings are the manager's.
             Table("TCountry"), Table("TCurrenc"), Table("TBank"), Table("TJob"), Table("TTitle"), Table("TCivilSt"), Table("TTax"),
             Table("TTaxEx"), Table("TTaxHold"), Table("TPayMech"), Table("TPayTerm"), Table("TShip"), Table("TPeriod"), Table("TDayWk"),
-            Table("TWarning"), MovedOnly("TVerDB"), ManagerWrites("TSetting"), MovedOnly("TDocSys"),
+            Table("TWarning"), MovedOnly("TVerDB"), WholeCompany(ManagerWrites("TSetting")), MovedOnly("TDocSys"),
             // Exercises, base plans and members' workout plans.
             EditedWith("TWkt", kRowExercises), EditedWith("TWktPhot", kRowExercises), EditedWith("TWktClub", kRowExercises),
             EditedWith("TTagWkt", kRowExercises), EditedWith("TWktPlan", kRowWorkoutPlans), EditedWith("TWktPStd", kRowBasePlans),
@@ -395,6 +408,9 @@ constexpr quint16 kFieldMembersView = 50;
 constexpr quint16 kFieldTables = 1010;
 constexpr quint16 kFieldTraining = 700;
 constexpr quint16 kFieldMessaging = 800;
+constexpr quint16 kFieldTill = 500;
+constexpr quint16 kFieldDocumentList = 510;
+constexpr quint16 kFieldAnyonesAgenda = 603;
 constexpr quint16 kFieldDataProtection = 1040;
 
 // The fields a role reads only when its screens show them.
@@ -642,6 +658,11 @@ std::optional<TServerStore::TReadScope> ServerPermissions::ReadScopeOf(TCallCont
     if (everyPerson) columns |= ServerReadGuard::kEveryPerson;
     if (c.IsManager()) columns |= ServerReadGuard::kStaffLogins;
     if (c.ScreenAllowed(kFieldDataProtection)) columns |= ServerReadGuard::kArchiveLink;
+    // The company's rows of no one in particular, with the screens that show them.
+    if (c.ScreenAllowed(kFieldMessaging)) columns |= ServerReadGuard::kMessageCentre;
+    if (c.ScreenAllowed(kFieldTill)) columns |= ServerReadGuard::kTill;
+    if (c.ScreenAllowed(kFieldAnyonesAgenda)) columns |= ServerReadGuard::kAgenda;
+    if (c.ScreenAllowed(kFieldTill) || c.ScreenAllowed(kFieldDocumentList)) columns |= ServerReadGuard::kSalesDocuments;
     const quint32 every = (ServerReadGuard::KindBit(int(kinds.size())) - 1) | ServerReadGuard::kStaffLogins | ServerReadGuard::kArchiveLink;
     if ((columns & every) == every) columns |= ServerReadGuard::kEveryColumn;
     scope.Columns = columns;

@@ -26,7 +26,7 @@ bool IsClubLink(const TFieldMeta& f) {
 
 // The links that name the person a record is about.
 bool IsPartyLink(const TFieldMeta& f) {
-    for (const char* n : {"FEntityId", "FEntityIdOw", "FEntityIdC", "FMemberId", "FCustomId", "FCustomIdBi"})
+    for (const char* n : {"FEntityId", "FEntityIdOw", "FEntityIdC", "FEntityIdRB", "FMemberId", "FCustomId", "FCustomIdBi"})
         if (qstrcmp(f.Name, n) == 0) return true;
     return false;
 }
@@ -316,7 +316,7 @@ const QList<TGuardedTable>& Tables() {
         auto entry = [&](const QString& aTable) -> TGuardedTable& {
             if (!at.contains(aTable)) {
                 at.insert(aTable, int(out.size()));
-                out.append(TGuardedTable{aTable, QString(), QString(), QString(), {}});
+                out.append(TGuardedTable{aTable, QString(), QString(), QString(), {}, QString()});
             }
             return out[at.value(aTable)];
         };
@@ -364,17 +364,30 @@ const QList<TGuardedTable>& Tables() {
                 break;
             }
         }
+        // A cash movement of a payment is read with the payment (its person's).
+        if (const QStringList payments = hidden.value(QStringLiteral("Documen")); !payments.isEmpty())
+            hidden[QStringLiteral("AccMov")] << within(QStringLiteral("PaymentId"), QStringLiteral("Documen"), QStringLiteral("p0"), id,
+                                                       payments.join(QStringLiteral(" OR ")));
         for (auto it = hidden.cbegin(); it != hidden.cend(); ++it) entry(it.key()).HiddenRow = PersonHidden(it.value());
-        // A message to no one in particular (to support, a club's order) is
-        // the company's, each level of it as its root row.
-        for (const TClassMeta* c : SchemaEntityClasses()) {
-            if (!c->Table || !Derives(*c, "TMailing") || TableClasses().value(QString::fromLatin1(c->Table)) != c) continue;
-            const TClassMeta& root = c->RootMeta();
-            entry(QString::fromLatin1(c->Table)).CompanyRow =
-                c == &root ? kRow + QStringLiteral("\"EntityId\" IS NULL")
-                           : kRow + QStringLiteral("\"Id\" IN (SELECT m.\"Id\" FROM ") + Stored(QString::fromLatin1(root.Table)) +
-                                 QStringLiteral(" m WHERE m.\"EntityId\" IS NULL)");
-        }
+        // A record of no one in particular (a mail to support, a club's
+        // order, a movement of the till, a task about nobody, a walk-in sale)
+        // is the company's, each level of it as its root row.
+        for (const TCompanyRows& rows : CompanyRows())
+            for (const TClassMeta* c : SchemaEntityClasses()) {
+                if (!c->Table || !Derives(*c, rows.Class) || TableClasses().value(QString::fromLatin1(c->Table)) != c) continue;
+                const TClassMeta& root = c->RootMeta();
+                TGuardedTable& t = entry(QString::fromLatin1(c->Table));
+                // A condition of the root row, on this level's row.
+                const auto ofRoot = [&](const QString& aCondition) {
+                    return c == &root ? aCondition
+                                      : kRow + QStringLiteral("\"Id\" IN (SELECT m.\"Id\" FROM ") + Stored(QString::fromLatin1(root.Table)) +
+                                            QStringLiteral(" m WHERE ") + Qualified(aCondition, QStringLiteral("m.")) + QLatin1Char(')');
+                };
+                t.CompanyRow = ofRoot(QString::fromLatin1(rows.NoOne));
+                const QString clubs = rows.OfAClub ? QStringLiteral("(SELECT vguard_rows()) OR ") + ofRoot(QString::fromLatin1(rows.OfAClub))
+                                                   : QStringLiteral("(SELECT vguard_rows())");
+                t.CompanyReadable = QStringLiteral("(") + Bit(rows.Bit) + QStringLiteral(" <> 0 AND (") + clubs + QStringLiteral("))");
+            }
         for (const TGuardedField& g : GuardedFields()) {
             const TClassMeta* cls = Entity(g.Class);
             if (!cls || !cls->Table) continue;
@@ -383,7 +396,7 @@ const QList<TGuardedTable>& Tables() {
         // The list tables copy a class's columns: the same rows out, the same columns masked.
         for (const TServerStore::TListTable& list : TServerStore::ListTables()) {
             if (!list.Class || !list.Class->Table) continue;
-            TGuardedTable t{list.Table, QString(), QString(), QString(), {}};
+            TGuardedTable t{list.Table, QString(), QString(), QString(), {}, QString()};
             if (Derives(*list.Class, "TEntity")) t.HiddenRow = PersonHidden({unseen(*list.Class)});
             const bool ownClub = list.Holds(QString::fromLatin1(list.Class->RootMeta().Table), QStringLiteral("ClubId"));
             const QString rootDenied = planner.DeniedRow(QString::fromLatin1(list.Class->RootMeta().Table));
@@ -401,6 +414,23 @@ const QList<TGuardedTable>& Tables() {
         return out;
     }();
     return tables;
+}
+
+const QList<TCompanyRows>& CompanyRows() {
+    static const QList<TCompanyRows> rows{
+        // A message to no one (to support, a club's order) is the company's whatever its club.
+        {"TMailing", "@row@\"EntityId\" IS NULL", kMessageCentre, nullptr},
+        {"TAccMov",
+         "(@row@\"PaymentId\" IS NULL OR @row@\"PaymentId\" IN (SELECT d.\"Id\" FROM main.\"Documen\" d WHERE d.\"EntityId\" IS NULL))", kTill,
+         "@row@\"AccountId\" IN (SELECT a.\"Id\" FROM main.\"Account\" a WHERE a.\"ClubId\" IS NOT NULL)"},
+        // A task of one's own or given to oneself is one's own, about whomever.
+        {"TTaskX",
+         "(@row@\"EntityIdRB\" IS NULL AND COALESCE(@row@\"EntityIdOw\", -1) <> (SELECT vguard_self()) AND "
+         "COALESCE(@row@\"EntityIdAT\", -1) <> (SELECT vguard_self()))",
+         kAgenda, "@row@\"ClubId\" IS NOT NULL"},
+        {"TDocumen", "@row@\"EntityId\" IS NULL", kSalesDocuments, "@row@\"ClubId\" IS NOT NULL"},
+    };
+    return rows;
 }
 
 QStringList ClubBoundTables() {

@@ -34,11 +34,17 @@ namespace ServerReadGuard {
 // kinds that are not staff their logins), the staff's logins (the
 // manager's), the digital archive's link; and every column. Beside them,
 // the kinds of person whose records the call reads at all (RowKindBit),
-// and every person's (kEveryPerson).
+// and every person's (kEveryPerson); and the company's rows of no one in
+// particular that a screen shows (CompanyRows()).
 enum TColumnBits : quint32 {
     kStaffLogins = 1u << 20,
     kArchiveLink = 1u << 21,
     kEveryPerson = 1u << 22,
+    kMessageCentre = 1u << 23,   // mails and SMS to no one: the message centre
+    kTill = 1u << 24,            // the cash book's movements of no one: the till
+    kAgenda = 1u << 25,          // tasks about no one: the agenda of every member of staff
+    kSalesDocuments = 1u << 26,  // documents of walk-in sales: the counter and the documents' list
+    kCompanyRows = kMessageCentre | kTill | kAgenda | kSalesDocuments,
     kEveryColumn = 1u << 30,
 };
 // The kinds of person, in the order of their bits: members first (a row of
@@ -89,6 +95,7 @@ struct TGuardedTable {
         QString Readable;
     };
     QList<TColumn> Columns;
+    QString CompanyReadable;
 };
 // Every table the guard covers (the list tables copied from people's
 // tables among them), each once.
@@ -97,6 +104,18 @@ const QList<TGuardedTable>& Tables();
 QStringList ClubBoundTables();
 // The tables whose records are a person's or held by one (read by kind).
 QStringList PersonBoundTables();
+// The classes whose rows of no one in particular are the company's, each
+// with the bit of the screens that show them (ServerPermissions::ReadScopeOf
+// sets it).
+struct TCompanyRows {
+    const char* Class;
+    const char* NoOne;  // the condition over one row of the class's root table (kRowQualifier for the row)
+    quint32 Bit;
+    // When such a row is a club's, whose denial the club rule reads (null:
+    // whatever its club, it is the company's: read only by a login denied no club).
+    const char* OfAClub;
+};
+const QList<TCompanyRows>& CompanyRows();
 // Whether the store's current call reads a column of a row of the class
 // (true for a column that is not guarded): a search or a sort by a column
 // it may not read is refused, not answered with nothing.

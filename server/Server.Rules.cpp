@@ -1,5 +1,7 @@
 #include "Server.Rules.h"
 
+#include "Server.Mail.h"
+
 #include "Server.AreaKit.h"
 #include "Server.Logins.h"
 #include "Server.Permissions.h"
@@ -524,6 +526,10 @@ bool TCallWriteRules::KeepsStored(const TClassMeta& aLevel, const TFieldMeta& aF
     if (TServerStore::IsServerKept(aLevel, aField)) return true;
     TServerStore::TTrusted trusted(FCall.Store);
     return FCall.Session && !ServerPermissions::FieldReadable(FCall, aLevel, aField, aObject);
+}
+
+void TCallWriteRules::Stamp(TServerStore& aStore, qint64 aStoredId, TDBObject* aObject) {
+    StampKeptMessage(FCall, aStore, aStoredId, aObject);
 }
 
 void TCallWriteRules::BeforeWrite(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {

@@ -45,6 +45,7 @@ public:
     explicit TCallWriteRules(TCallContext& aCall) : FCall(aCall) {}
     void BeforeWrite(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) override;
     bool KeepsStored(const TClassMeta& aLevel, const TFieldMeta& aField, const TDBObject* aObject) override;
+    void Stamp(TServerStore& aStore, qint64 aStoredId, TDBObject* aObject) override;
 
 private:
     void CheckKind(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject);

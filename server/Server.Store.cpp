@@ -467,7 +467,8 @@ void TServerStore::ReadGuardStatements(QStringList& aStatements) {
             shown << QStringLiteral("((SELECT vguard_rows()) OR NOT (%1))").arg(ServerReadGuard::Qualified(t.DeniedRow, QString()));
         if (!t.HiddenRow.isEmpty()) shown << QStringLiteral("NOT (%1)").arg(ServerReadGuard::Qualified(t.HiddenRow, QString()));
         if (!t.CompanyRow.isEmpty())
-            shown << QStringLiteral("((SELECT vguard_rows()) OR NOT (%1))").arg(ServerReadGuard::Qualified(t.CompanyRow, QString()));
+            shown << QStringLiteral("(%1 OR NOT (%2))")
+                         .arg(ServerReadGuard::Qualified(t.CompanyReadable, QString()), ServerReadGuard::Qualified(t.CompanyRow, QString()));
         if (!shown.isEmpty()) view += QStringLiteral(" WHERE ") + shown.join(QStringLiteral(" AND "));
         // A write of a denied club's row, or a change or removal of a row the call may not read.
         const auto refused = [&](const QString& aQualifier) {
@@ -476,6 +477,9 @@ void TServerStore::ReadGuardStatements(QStringList& aStatements) {
                 out << QStringLiteral("(NOT (SELECT vguard_rows()) AND (%1))").arg(ServerReadGuard::Qualified(t.DeniedRow, aQualifier));
             if (!t.HiddenRow.isEmpty() && aQualifier == QLatin1String("OLD."))
                 out << QStringLiteral("(%1)").arg(ServerReadGuard::Qualified(t.HiddenRow, aQualifier));
+            if (!t.CompanyRow.isEmpty() && aQualifier == QLatin1String("OLD."))
+                out << QStringLiteral("(NOT %1 AND (%2))")
+                           .arg(ServerReadGuard::Qualified(t.CompanyReadable, aQualifier), ServerReadGuard::Qualified(t.CompanyRow, aQualifier));
             return out.join(QStringLiteral(" OR "));
         };
         const QString refuse = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(ServerReadGuard::kDeniedWrite));
@@ -522,7 +526,8 @@ void TServerStore::WriteDeniedClubs(const QList<qint64>& aClubs) {
 
 bool TServerStore::ReadsEveryRow() const {
     return FTrusted > 0 || !FScoped ||
-           (FScope.DeniedClubs.isEmpty() && (FScope.Columns & (ServerReadGuard::kEveryPerson | ServerReadGuard::kEveryColumn)) != 0);
+           (FScope.DeniedClubs.isEmpty() && (FScope.Columns & (ServerReadGuard::kEveryPerson | ServerReadGuard::kEveryColumn)) != 0 &&
+            (FScope.Columns & ServerReadGuard::kCompanyRows) == ServerReadGuard::kCompanyRows);
 }
 
 quint32 TServerStore::ReadableColumns() const {
@@ -1460,6 +1465,7 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
         SetKey(aObject, id);
     }
     KeepKindOfPerson(aObject);
+    if (FGuard && FTrusted == 0) FGuard->Stamp(*this, insert ? 0 : id, aObject);
     if (FGuard) FGuard->BeforeWrite(*this, meta, insert ? 0 : id, aObject);
     if (insert && FGuard) FInserted.insert({&root, id});
     // The clock is read only for a class that keeps a version (reading the

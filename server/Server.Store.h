@@ -205,6 +205,13 @@ public:
         // aObject: what a save writes, null for a delete; aStoredId: the key
         // of the stored row it replaces or deletes, 0 for a new row.
         virtual void BeforeWrite(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) = 0;
+        // Before the rules, what the server states about a record a save
+        // writes (a kept message's login, club and state), whatever it was sent.
+        virtual void Stamp(TServerStore& aStore, qint64 aStoredId, TDBObject* aObject) {
+            (void)aStore;
+            (void)aStoredId;
+            (void)aObject;
+        }
         // Whether an update keeps the stored value of a field whatever it was
         // sent (aLevel: the class that declares it): a field the caller may
         // not read came to it empty, and is not the caller's to change.

@@ -67,12 +67,14 @@ void CopyCompany(const TCompany* co, TContrac* k) {
 
 // SaveContrac(entity, club, template, type, user): the contract of a sent document.
 QByteArray SaveContrac(TCallContext& c) {
-    const qint64 entity = c.Arg(0).Int, club = c.Arg(1).Int, attach = c.Arg(2).Int, type = c.Arg(3).Int;
+    const qint64 entity = c.Arg(0).Int, attach = c.Arg(2).Int, type = c.Arg(3).Int;
     if (type < int(TSystemDocType::sdtAdhesionContract) || type > int(TSystemDocType::sdtPersonalized))
         return Refused(QStringLiteral("Tipo de documento desconhecido: %1.").arg(type));
     TObjectArena arena;
     auto* member = dynamic_cast<TMember*>(c.Store.Load(Meta("TMember"), entity, arena));
     if (!member) return Refused(QStringLiteral("O cliente %1 não existe.").arg(entity));
+    // The contract is with the company of the member's club (the one sent only for a member of none).
+    const qint64 club = member->ClubId() && member->ClubId()->Id() > 0 ? member->ClubId()->Id() : c.Arg(1).Int;
     auto* company = dynamic_cast<TCompany*>(c.Store.Load(Meta("TCompany"), CompanyOfClub(c.Store, club), arena));
     if (!company) return Refused(QStringLiteral("O clube %1 não existe.").arg(club));
     auto* contract = arena.Make<TContrac>();

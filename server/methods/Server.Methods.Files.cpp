@@ -85,7 +85,8 @@ QByteArray FilesPhoto(TCallContext& c) {
 
 VANTOR_SERVER_METHODS(Files) {
     using A = TAccessRule;
-    aMethods.Read("TSMFileExplorer.GetListOfFiles", A::BackOffice(), &FilesList);
-    aMethods.Read("TSMFileExplorer.GetParentPath", A::BackOffice(), &FilesParent);
-    aMethods.Read("TSMFileExplorer.GetPhoto", A::BackOffice(), &FilesPhoto);
+    // The folder is the screens' (a login denied every screen reads none of it).
+    aMethods.Read("TSMFileExplorer.GetListOfFiles", A::Working(), &FilesList);
+    aMethods.Read("TSMFileExplorer.GetParentPath", A::Working(), &FilesParent);
+    aMethods.Read("TSMFileExplorer.GetPhoto", A::Working(), &FilesPhoto);
 }

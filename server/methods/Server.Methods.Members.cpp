@@ -563,14 +563,14 @@ QByteArray EmailDocumentAndNotify(TCallContext& c) {
     return ResponseRecord(true, TSysCRUDOperation::PNone, c.Arg(0).Int, QStringLiteral("Email enviado para %1.").arg(to.Email));
 }
 
-// A request to the support mailbox, as the screen wrote it.
+// A request to the help desk, as the screen wrote it: to the server's help
+// desk, whatever address the request names.
 QByteArray EmailHelpDesk(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     auto* mail = dynamic_cast<TEmail*>(DecodeEntity(c.Arg(0), Meta("TEmail"), serializer));
     if (!mail || mail->Subject().trimmed().isEmpty()) return Refused(QStringLiteral("O pedido não tem assunto."));
     const QString body = QString::fromUtf8(mail->Body());
-    SendOutboxMail(c, TOutboxMail{mail->EmailTo().trimmed().isEmpty() ? QStringLiteral("suporte") : mail->EmailTo(), mail->Subject(),
-                                  body, body.contains(QLatin1String("<html"), Qt::CaseInsensitive), {}});
+    SendOutboxMail(c, TOutboxMail{HelpDeskAddress(), mail->Subject(), body, body.contains(QLatin1String("<html"), Qt::CaseInsensitive), {}});
     return ResponseRecord(true, TSysCRUDOperation::PInserted, 0, QStringLiteral("Pedido enviado ao suporte."));
 }
 

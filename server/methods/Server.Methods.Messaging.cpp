@@ -163,8 +163,9 @@ QByteArray SchedulePush(TCallContext& c) {
     return ResponseRecord(true, TSysCRUDOperation::PInserted, scheduled, message);
 }
 
-// The order goes to the seller with a copy to the one who ordered; a club
-// uses each order code once.
+// The order goes to the seller with a copy to the login that ordered (the
+// contact e-mail typed is the order's text, never a recipient); a club uses
+// each order code once.
 QByteArray ScheduleSMSCreditEmail(TCallContext& c) {
     const qint64 club = c.Arg(0).Int;
     const QString orderBy = c.Arg(1).Text.trimmed(), emailTo = c.Arg(2).Text.trimmed(), subject = c.Arg(3).Text.trimmed();
@@ -193,7 +194,8 @@ QByteArray ScheduleSMSCreditEmail(TCallContext& c) {
     const QString title = subject.isEmpty() ? S("Pedido de créditos SMS") : subject;
     // The club's order, to no one in particular.
     SendOutboxMail(c, TOutboxMail{c.Service.Options().CreditOrderTo, title + S(" - ") + code, text, false, {}, 0, club});
-    SendOutboxMail(c, TOutboxMail{emailTo, title + S(" - ") + code, text, false, {}, 0, club});
+    if (const QString copyTo = c.Session->Email.trimmed(); TSysMisc::IsSingleEmailAddress(copyTo))
+        SendOutboxMail(c, TOutboxMail{copyTo, title + S(" - ") + code, text, false, {}, 0, club});
     return ResponseRecord(true, TSysCRUDOperation::PInserted, 0, S("Pedido efetuado."));
 }
 

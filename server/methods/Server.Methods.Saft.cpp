@@ -758,7 +758,15 @@ QByteArray GenerateSaftFile(TCallContext& c) {
 QByteArray DeleteSaft(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     const auto* sent = static_cast<const TSaft*>(DecodeEntity(c.Arg(0), TSaft::StaticMeta, serializer));
-    RequireEveryClubOfSaft(c, sent->Id());
+    // Removing a record removes its digital archive (asked or ready): what making one needs.
+    qint64 archived = 0;
+    {
+        TServerStore::TTrusted trusted(c.Store);
+        archived = FirstKey(c.Store, QStringLiteral("SELECT COUNT(*) FROM \"Saft\" WHERE \"Id\" = ? AND (\"ArchiveLink\" IS NOT NULL OR "
+                                                    "COALESCE(\"ArchiveStateId\", 0) IN (1, 2))"),
+                            {sent ? sent->Id() : 0});
+    }
+    if (archived > 0) RequireScreen(c, kArchiveScreen);
     return GenericMethodOf(c.Route).Handler(c);
 }
 

@@ -7,6 +7,7 @@
 #include "Sys.Response.Test.h"
 #include "Server.Methods.h"
 #include "Server.Options.h"
+#include "Server.Permissions.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 
@@ -101,7 +102,8 @@ QByteArray SettingSaveUpdate(TCallContext& c) {
         if (!c.IsManager()) RequireScreen(c, kSettingNpsGoalScreen);
         return SettingSaveNpsGoal(c, *sent);
     }
-    RequireManager(c);
+    // The server's settings are the whole company's: the table's rule (a manager denied no club).
+    CheckAccess(ServerPermissions::RuleOf(Meta("TSetting"))->Write, c);
     TObjectArena arena;
     auto* stored = dynamic_cast<TSetting*>(c.Store.Load(Meta("TSetting"), sent->Id(), arena));
     auto refused = [](const QString& aText) { return ResponseRecord(false, TSysCRUDOperation::PNone, 0, aText); };

@@ -13,7 +13,7 @@ QByteArray ScheduleSupportEmail(TCallContext& c) {
     const QString body = c.Arg(1).Text;
     if (subject.trimmed().isEmpty() || body.trimmed().isEmpty())
         return ResponseRecord(false, TSysCRUDOperation::PSelected, 0, QStringLiteral("A mensagem não tem assunto ou texto."));
-    SendOutboxMail(c, TOutboxMail{QStringLiteral("suporte"), subject, body, false, {}});
+    SendOutboxMail(c, TOutboxMail{HelpDeskAddress(), subject, body, false, {}});
     return ResponseRecord(true, TSysCRUDOperation::PInserted, 0, QStringLiteral("Obrigado pela sua opinião."));
 }
 

@@ -1,7 +1,7 @@
 // The copy the server keeps of every mail it sends names the person and the
 // club the sender wrote it for, never a person guessed from the address
 // (people share addresses); a kept mail of no one in particular is read only
-// by a login denied no club.
+// by a login denied no club that holds the message centre.
 
 #include "PermissionsTestSupport.h"
 #include "ServerTestEnv.h"
@@ -134,12 +134,15 @@ TEST_F(ServerKeptMails, AMailOfNoOneIsReadByWhoIsDeniedNoClub) {
     const QByteArray day = TDateTime::Now().ToQDateTime().date().toString(Qt::ISODate).toLatin1();
     const QByteArray reads[] = {"TSMEmail/GetAll/", "TSMEmail/Get/" + PathKey(kept) + "/true/",
                                 "TSMEmail/GetAllEmail/" + day + "/" + day + "/-9999999/-9999999/-9999999/true/"};
-    // The cleaner is denied no club: the company's mail is hers to read
-    // as any such login's, but not a member's (she reads no member).
+    // The cleaner is denied no club but holds no screen: neither the
+    // company's mail (the message centre's) nor a member's (she reads no
+    // member) is hers to read.
     const struct {
         const char* Login;
         bool CompanyMail, ClubTwoMail;
-    } logins[] = {{"gestor@demo.vantor", true, true}, {"rececao@demo.vantor", false, false}, {"limpeza@demo.vantor", true, false}};
+    } logins[] = {{"gestor@demo.vantor", true, true},
+                  {"rececao@demo.vantor", false, false},
+                  {"limpeza@demo.vantor", false, false}};
     ASSERT_GT(theirs, 0);
     for (const auto& l : logins) {
         SCOPED_TRACE(l.Login);

@@ -259,7 +259,8 @@ TEST_F(ServerMessaging, CreditOrderMailsTheSellerAndACopyOnceACode) {
 // An SMS credit order is sent by who may open the credits screen (the
 // messages' permission, 800): the trainer, the nutritionist and the cleaner
 // are refused before anything is sent or kept; the salesman and the manager
-// send it, kept as the club's mails to no one in particular, which the
+// send it (the copy to their own login, never the address typed), kept as
+// the club's mails to no one in particular, which the
 // receptionist (club 2 denied) does not read. An unknown club is refused.
 TEST_F(ServerMessaging, OnlyWhoMayOrderCreditsSendsTheOrder) {
     const QByteArray club = QByteArray::number(Club());
@@ -270,7 +271,8 @@ TEST_F(ServerMessaging, OnlyWhoMayOrderCreditsSendsTheOrder) {
         const QByteArray code = "9999" + QByteArray::number(++n);
         return s.Call("GET", "TSMEmail/ScheduleSMSCreditEmail/" + aClub + "/Quem/relay%40fora.example/Compra/Texto%20livre/Nota/" + code + "/55,35/");
     };
-    const auto kept = [] { return Key(QStringLiteral("SELECT COUNT(*) FROM \"Email\" WHERE \"EmailTo\" = 'relay@fora.example'")); };
+    // The kept copies of the orders (the copy goes to the login that ordered, never to the address typed).
+    const auto kept = [] { return Key(QStringLiteral("SELECT COUNT(*) FROM \"Email\" WHERE \"Subject\" LIKE 'Compra - 9999%'")); };
     for (const char* refused : {"treinador@demo.vantor", "nutricionista@demo.vantor", "limpeza@demo.vantor"}) {
         SCOPED_TRACE(refused);
         const QStringList before = OutboxFiles(QStringLiteral("*.eml"));
@@ -287,8 +289,9 @@ TEST_F(ServerMessaging, OnlyWhoMayOrderCreditsSendsTheOrder) {
         const THttpAnswer a = order(allowed, club);
         EXPECT_EQ(a.Status, 200) << a.Body.left(300).constData();
         EXPECT_TRUE(a.Body.contains("\"FSuccess\":true")) << a.Body.left(300).constData();
-        EXPECT_EQ(kept(), keptBefore + 1);
+        EXPECT_EQ(kept(), keptBefore + 2) << "the seller's and the copy to the login";
     }
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Email\" WHERE \"EmailTo\" = 'relay@fora.example'")), 0);
     // The kept copies: the club's, nobody's.
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Mailing\" m JOIN \"Email\" e ON e.\"Id\" = m.\"Id\" WHERE e.\"Subject\" LIKE 'Compra - 9999%' "
                                  "AND (m.\"EntityId\" IS NOT NULL OR COALESCE(m.\"ClubId\", 0) <> ?)"),
@@ -297,8 +300,8 @@ TEST_F(ServerMessaging, OnlyWhoMayOrderCreditsSendsTheOrder) {
     TRawHttp reception(Server().Port()), manager(Server().Port());
     ASSERT_TRUE(reception.SignIn(QStringLiteral("rececao@demo.vantor"), TModuleId::R7XVantor));
     ASSERT_TRUE(manager.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
-    EXPECT_TRUE(manager.Call("GET", "TSMEmail/GetAll/").Body.contains("relay@fora.example")) << "a login denied no club reads them";
-    EXPECT_FALSE(reception.Call("GET", "TSMEmail/GetAll/").Body.contains("relay@fora.example")) << "a club-limited one does not";
+    EXPECT_TRUE(manager.Call("GET", "TSMEmail/GetAll/").Body.contains("Compra - 9999")) << "a login denied no club reads them";
+    EXPECT_FALSE(reception.Call("GET", "TSMEmail/GetAll/").Body.contains("Compra - 9999")) << "a club-limited one does not";
     const THttpAnswer unknown = order("gestor@demo.vantor", "987654");
     EXPECT_TRUE(unknown.Body.contains("O clube 987654 n")) << unknown.Body.left(300).constData();
 }
