@@ -672,14 +672,17 @@ public:
         std::atomic<int>& Held;
         std::atomic<qint64>& Unsent;
         std::atomic<int>& HeldBack;
+        std::atomic<qint64>& PeakUnsent;
+        std::atomic<quint64>& Calls;
     };
     THttpFront(TVantorService& aService, TRole aRole, TWorkerPool& aPool, const TServerOptions& aOptions, TRequestLog& aLog, TCounts aCounts)
         : FService(aService), FRole(aRole), FPool(aPool), FOptions(aOptions), FLog(aLog), FDelayed(aCounts.Delayed), FHeld(aCounts.Held),
-          FUnsent(aCounts.Unsent), FHeldBack(aCounts.HeldBack) {}
+          FUnsent(aCounts.Unsent), FHeldBack(aCounts.HeldBack), FPeakUnsent(aCounts.PeakUnsent), FCalls(aCounts.Calls) {}
 
     // A whole request of a connection: run on a worker, answered on this
     // thread (when the service asks, later: no worker waits for that).
     void Dispatch(quint64 aId, TServerRequest aRequest) {
+        ++FCalls;
         FPool.Post([this, aId, request = std::move(aRequest)] {
             TServerReply reply = Serve(request);
             FLog.Write(reply.Status, request.Verb, request.Path, FRole == TRole::Report, reply.Body);
@@ -726,7 +729,12 @@ public:
     }
 
     void Forget(quint64 aId) { FConnections.remove(aId); }
-    void CountUnsent(qint64 aChange) { FUnsent += aChange; }
+    void CountUnsent(qint64 aChange) {
+        const qint64 now = FUnsent += aChange;
+        // Only this thread counts; a test's reset may lower the peak meanwhile.
+        for (qint64 peak = FPeakUnsent.load(); now > peak && !FPeakUnsent.compare_exchange_weak(peak, now);) {
+        }
+    }
     void CountHeldBack(int aChange) { FHeldBack += aChange; }
 
 protected:
@@ -758,6 +766,8 @@ private:
     std::atomic<int>& FHeld;
     std::atomic<qint64>& FUnsent;
     std::atomic<int>& FHeldBack;
+    std::atomic<qint64>& FPeakUnsent;
+    std::atomic<quint64>& FCalls;
     QHash<quint64, THttpConnection*> FConnections;
     quint64 FNextId = 0;
     // The connections waiting for a request, longest first: all, and by client.
@@ -1083,7 +1093,7 @@ void TVantorServerThread::run() {
     }
     QObject context;
     TRequestLog requestLog(FOptions.RequestLog);
-    const THttpFront::TCounts counts{FDelayed, FHeld, FUnsent, FHeldBack};
+    const THttpFront::TCounts counts{FDelayed, FHeld, FUnsent, FHeldBack, FPeakUnsent, FCalls};
     // The report server sits on the next port. With an ephemeral port the
     // pair is tried again when that next port is taken.
     std::unique_ptr<THttpFront> app;

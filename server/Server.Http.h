@@ -136,6 +136,13 @@ public:
     // connections; and the connections held back for them now.
     qint64 UnsentAnswerBytes() const { return FUnsent.load(); }
     int HeldBackConnections() const { return FHeldBack.load(); }
+    // The most UnsentAnswerBytes() has reached since the start or the last
+    // reset (which starts it again at the figure of now): what the bounds
+    // hold, whatever the system's buffers took since.
+    qint64 PeakUnsentAnswerBytes() const { return FPeakUnsent.load(); }
+    void ResetPeakUnsentAnswerBytes() { FPeakUnsent.store(FUnsent.load()); }
+    // Calls handed to the workers so far (both servers).
+    quint64 CallsRun() const { return FCalls.load(); }
 
 protected:
     void run() override;
@@ -155,4 +162,6 @@ private:
     std::atomic<int> FHeld{0};
     std::atomic<qint64> FUnsent{0};
     std::atomic<int> FHeldBack{0};
+    std::atomic<qint64> FPeakUnsent{0};
+    std::atomic<quint64> FCalls{0};
 };

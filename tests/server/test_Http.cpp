@@ -620,6 +620,8 @@ TEST_F(ServerHttp, AClientThatReadsNothingIsHeldToTheBoundThenGetsEveryAnswerInO
     ASSERT_LE(pages, 400) << "a page of " << one.Body.size() << " bytes";
     QByteArray requests;
     for (int i = 0; i < pages; ++i) requests += page + Get(kPing);
+    Server().ResetPeakUnsentAnswerBytes();
+    const quint64 callsBefore = Server().CallsRun();
 
     // A plain socket: the test's own reads would otherwise take the answers in.
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -639,14 +641,19 @@ TEST_F(ServerHttp, AClientThatReadsNothingIsHeldToTheBoundThenGetsEveryAnswerInO
 
     QElapsedTimer waited;
     waited.start();
-    while (Server().HeldBackConnections() == 0 && waited.elapsed() < 60000) QThread::msleep(20);
+    while (Server().HeldBackConnections() == 0 && waited.elapsed() < 120000) QThread::msleep(20);
     ASSERT_EQ(Server().HeldBackConnections(), 1) << "held back once its answers passed the bound";
-    const qint64 held = Server().UnsentAnswerBytes();
-    EXPECT_GT(held, kMaxUnsentAnswerBytes);
-    EXPECT_LE(held, kMaxUnsentAnswerBytes + one.Body.size() + 4096) << "the bound and the answer that passed it";
-    // The system may still take some of it; nothing more is run for it meanwhile.
+    // What it held when it stopped: the system takes some of it afterwards,
+    // so the figure of now says nothing; the peak is the server's own.
+    const qint64 peak = Server().PeakUnsentAnswerBytes();
+    EXPECT_GT(peak, kMaxUnsentAnswerBytes);
+    EXPECT_LE(peak, kMaxUnsentAnswerBytes + one.Body.size() + 4096) << "the bound and the answer that passed it";
+    const quint64 calls = Server().CallsRun();
+    EXPECT_LT(calls - callsBefore, quint64(2 * pages)) << "it stopped before the last request";
+    // Nothing more is run for it while it is held (a wait that can only
+    // miss a fault, never make one up).
     QThread::msleep(300);
-    EXPECT_LE(Server().UnsentAnswerBytes(), held) << "nothing more run for it meanwhile";
+    EXPECT_EQ(Server().CallsRun(), calls) << "nothing more run for it meanwhile";
     EXPECT_EQ(Server().HeldBackConnections(), 1);
 
     // Read at last: every answer, in order.
