@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
@@ -621,6 +622,8 @@ class THttpConnection : public QObject {
 public:
     THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions);
     void Start();
+    // Refuses the connection before reading anything of it (503, the text).
+    void TurnAway(const QString& aText) { Refuse(503, aText); }
     void Answer(const TServerReply& aReply);
     void Close();
     const QString& Client() const { return FClient; }
@@ -643,6 +646,11 @@ private:
     void Written();
     void GoOn();
     void CountUnsent();
+    // Whether it runs nothing more for now: its client has not taken its
+    // answers down to the bound (aResume: half of it), or, with all the
+    // connections' unsent answers past theirs, not taken them all yet.
+    bool HoldsBack(bool aResume) const;
+    void HoldBack();
 
     THttpFront& FFront;
     quint64 FId;
@@ -728,7 +736,13 @@ public:
         if (client->empty()) FWaitingByClient.erase(client);
     }
 
-    void Forget(quint64 aId) { FConnections.remove(aId); }
+    void Forget(quint64 aId, const QString& aClient) {
+        FConnections.remove(aId);
+        if (!FCounted.remove(aId)) return;
+        const auto mine = FOpenByClient.find(aClient);
+        if (mine != FOpenByClient.end() && --*mine <= 0) FOpenByClient.erase(mine);
+    }
+    bool OverUnsentBound() const { return FUnsent.load() > FOptions.MaxUnsentBytes; }
     void CountUnsent(qint64 aChange) {
         const qint64 now = FUnsent += aChange;
         // Only this thread counts; a test's reset may lower the peak meanwhile.
@@ -742,6 +756,18 @@ protected:
         const quint64 id = ++FNextId;
         auto* connection = new THttpConnection(*this, id, aDescriptor, FOptions);
         FConnections.insert(id, connection);
+        // Past a cap of open connections a new one is refused whole (those
+        // open go on); one refused counts for none while it drains.
+        int& mine = FOpenByClient[connection->Client()];
+        if (FCounted.size() >= qMax(1, FOptions.MaxConnections) || mine >= qMax(1, FOptions.MaxConnectionsPerClient)) {
+            if (mine == 0) FOpenByClient.remove(connection->Client());
+            connection->TurnAway(FCounted.size() >= qMax(1, FOptions.MaxConnections)
+                                     ? QStringLiteral("O servidor tem demasiadas ligações abertas; tente de novo dentro de momentos.")
+                                     : QStringLiteral("Há demasiadas ligações abertas deste endereço; tente de novo dentro de momentos."));
+            return;
+        }
+        ++mine;
+        FCounted.insert(id);
         connection->Start();
     }
 
@@ -769,6 +795,9 @@ private:
     std::atomic<qint64>& FPeakUnsent;
     std::atomic<quint64>& FCalls;
     QHash<quint64, THttpConnection*> FConnections;
+    // The connections the caps of open ones count (all but those refused), and by client.
+    QSet<quint64> FCounted;
+    QHash<QString, int> FOpenByClient;
     quint64 FNextId = 0;
     // The connections waiting for a request, longest first: all, and by client.
     std::map<quint64, THttpConnection*> FWaiting;
@@ -822,6 +851,12 @@ void THttpConnection::ArmTimer() {
 void THttpConnection::Read() {
     // Read once the answer is out (and, past the bound, taken by the client).
     if (FState == TState::Busy || FState == TState::Full || FState == TState::Closed) return;
+    // A request that comes while the answers of all are past their bound
+    // and this client has not taken its own waits for it to take them.
+    if (FState == TState::Head && FBuffer.isEmpty() && FSocket->bytesAvailable() > 0 && HoldsBack(false)) {
+        HoldBack();
+        return;
+    }
     const QByteArray data = FSocket->readAll();
     if (FState == TState::Draining) {
         FDrained += data.size();
@@ -930,11 +965,16 @@ void THttpConnection::CountUnsent() {
     FUnsentCounted = now;
 }
 
+bool THttpConnection::HoldsBack(bool aResume) const {
+    const qint64 unsent = FSocket->bytesToWrite();
+    return unsent > (aResume ? kMaxUnsentAnswerBytes / 2 : kMaxUnsentAnswerBytes) || (unsent > 0 && FFront.OverUnsentBound());
+}
+
 void THttpConnection::Written() {
     CountUnsent();
     EndSending();
     if (FState != TState::Full) return;
-    if (FSocket->bytesToWrite() > kMaxUnsentAnswerBytes / 2) {
+    if (HoldsBack(true)) {
         ArmTimer();  // the client reads: its idle time starts again
         return;
     }
@@ -951,16 +991,20 @@ void THttpConnection::Answer(const TServerReply& aReply) {
         FSocket->disconnectFromHost();
         return;
     }
-    if (FSocket->bytesToWrite() > kMaxUnsentAnswerBytes) {
-        // Nothing more is read or run for this client until it has read;
-        // meanwhile it counts as waiting (the caps hold its connections).
-        FState = TState::Full;
-        FFront.CountHeldBack(1);
-        ArmTimer();
-        FFront.StartsWaiting(this);
+    if (HoldsBack(false)) {
+        HoldBack();
         return;
     }
     GoOn();
+}
+
+// Nothing more is read or run for this client until it has read;
+// meanwhile it counts as waiting (the caps hold its connections).
+void THttpConnection::HoldBack() {
+    FState = TState::Full;
+    FFront.CountHeldBack(1);
+    ArmTimer();
+    FFront.StartsWaiting(this);
 }
 
 // The next request: one sent behind the last, or bytes the socket held back.
@@ -1019,7 +1063,7 @@ void THttpConnection::Close() {
     FTimer.stop();
     FFront.StopsWaiting(this);
     FSocket->abort();
-    FFront.Forget(FId);
+    FFront.Forget(FId, FClient);
     deleteLater();
 }
 

@@ -20,8 +20,14 @@
 // are bounded (kMaxUnsentAnswerBytes): past the bound it reads and runs
 // nothing more of what its client sent until the client has read enough,
 // so a client that pipelines and never reads holds the bound and one
-// answer, not all it asked for. One that reads nothing for the idle time
-// loses its connection.
+// answer, not all it asked for. What all connections together hold unsent
+// is bounded too (MaxUnsentBytes): past it, a connection whose client has
+// not taken all its answers yet runs nothing more until it has, so clients
+// that read nothing hold the bound and an answer each, and one that reads
+// is served meanwhile. One that reads nothing for the idle time loses its
+// connection. Connections open at once are capped per client address and
+// in all (MaxConnectionsPerClient, MaxConnections): a new one past either
+// is answered 503 and closed, and those open go on.
 //
 // TVantorServerThread runs the whole server (database included) for the
 // program and for tests that call it from their thread.

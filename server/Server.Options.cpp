@@ -41,6 +41,12 @@ QString ServerHelpText() {
         "  --request-timeout N    seconds a request may take to arrive whole before its\n"
         "                         connection is dropped (default 30)\n"
         "  --idle-timeout N       seconds a connection may stay idle between requests (default 30)\n"
+        "  --max-connections-per-client N  connections open at once from one address (default 128;\n"
+        "                         more: 503)\n"
+        "  --max-connections N    connections open at once in all (default 4096; more: 503)\n"
+        "  --max-unsent-mb N      answer bytes all connections together may hold unsent, in MB\n"
+        "                         (default 64): past it, a connection whose client has not read its\n"
+        "                         last answer runs nothing more until it has\n"
         "  --saft-answer-seconds N  seconds a SAF-T generation may take before the call answers\n"
         "                         that the server is still working on it (default 60)\n"
         "  --debit-answer-seconds N  the same for a step of a direct-debit run (default 60)\n"
@@ -129,6 +135,13 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
             o.MaxUrlBytes = n * 1024;
         } else if (a == QLatin1String("--request-timeout")) error = number(1, 3600, o.RequestSeconds);
         else if (a == QLatin1String("--idle-timeout")) error = number(1, 86400, o.IdleSeconds);
+        else if (a == QLatin1String("--max-connections-per-client")) error = number(1, 1000000, o.MaxConnectionsPerClient);
+        else if (a == QLatin1String("--max-connections")) error = number(1, 1000000, o.MaxConnections);
+        else if (a == QLatin1String("--max-unsent-mb")) {
+            int n = 0;
+            error = number(1, 65536, n);
+            o.MaxUnsentBytes = qint64(n) * 1024 * 1024;
+        }
         else if (a == QLatin1String("--saft-answer-seconds")) error = number(0, 7200, o.SaftAnswerSeconds);
         else if (a == QLatin1String("--archive-seconds")) error = number(0, 86400, o.ArchiveSeconds);
         else if (a == QLatin1String("--debit-answer-seconds")) error = number(0, 7200, o.DebitAnswerSeconds);
