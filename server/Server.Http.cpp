@@ -521,6 +521,7 @@ public:
             QMutexLocker lock(&FMutex);
             FStop = true;
             FJobs.clear();
+            FLater.clear();
         }
         FWake.wakeAll();
         FWakeClosed.wakeAll();
@@ -532,9 +533,12 @@ public:
         return FError;
     }
 
-    void Post(std::function<void()> aJob) {
+    // A call of a client that has sent more behind it (it pipelines) waits
+    // behind the calls of those that wait for each answer: one that reads
+    // its answers is served first, whatever many pipelining clients ask.
+    void Post(std::function<void()> aJob, bool aBehind) {
         QMutexLocker lock(&FMutex);
-        FJobs.push_back(std::move(aJob));
+        (aBehind ? FLater : FJobs).push_back(std::move(aJob));
         if (FIdleOpen > 0) FWake.wakeOne();
         else FWakeClosed.wakeOne();
     }
@@ -543,7 +547,7 @@ private:
     void Run(TVantorService& aService, bool aFirst) {
         if (!aFirst) {
             QMutexLocker lock(&FMutex);
-            while (!FStop && !(FFirstOpened && !FJobs.empty() && FIdleOpen == 0)) FWakeClosed.wait(&FMutex);
+            while (!FStop && !(FFirstOpened && Pending() && FIdleOpen == 0)) FWakeClosed.wait(&FMutex);
             if (FStop) return;
         }
         std::unique_ptr<TVantorService::TWorkerConnection> connection;
@@ -565,13 +569,14 @@ private:
             {
                 QMutexLocker lock(&FMutex);
                 ++FIdleOpen;
-                while (!FStop && FJobs.empty()) FWake.wait(&FMutex);
+                while (!FStop && !Pending()) FWake.wait(&FMutex);
                 --FIdleOpen;
                 if (FStop) return;
-                job = std::move(FJobs.front());
-                FJobs.pop_front();
+                std::deque<std::function<void()>>& from = FJobs.empty() ? FLater : FJobs;
+                job = std::move(from.front());
+                from.pop_front();
                 // More waiting than open workers idle: one more opens.
-                if (!FJobs.empty() && FIdleOpen == 0) FWakeClosed.wakeOne();
+                if (Pending() && FIdleOpen == 0) FWakeClosed.wakeOne();
             }
             job();
         }
@@ -580,7 +585,9 @@ private:
     mutable QMutex FMutex;
     QWaitCondition FWake;        // the workers with a connection
     QWaitCondition FWakeClosed;  // the ones yet to open theirs
+    bool Pending() const { return !FJobs.empty() || !FLater.empty(); }
     std::deque<std::function<void()>> FJobs;
+    std::deque<std::function<void()>> FLater;  // of clients that pipeline
     bool FStop = false;
     bool FFirstDone = false;
     bool FFirstOpened = false;
@@ -689,7 +696,7 @@ public:
 
     // A whole request of a connection: run on a worker, answered on this
     // thread (when the service asks, later: no worker waits for that).
-    void Dispatch(quint64 aId, TServerRequest aRequest) {
+    void Dispatch(quint64 aId, TServerRequest aRequest, bool aBehind) {
         ++FCalls;
         FPool.Post([this, aId, request = std::move(aRequest)] {
             TServerReply reply = Serve(request);
@@ -706,7 +713,7 @@ public:
                     Deliver(aId, reply);
                 });
             }, Qt::QueuedConnection);
-        });
+        }, aBehind);
     }
 
     void LogRefusal(int aStatus, const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody) {
@@ -818,8 +825,9 @@ THttpConnection::THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescr
     FSocket->setSocketDescriptor(aDescriptor);
     FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     FClient = ClientAddress(FSocket->peerAddress());
-    // What is not read yet stays with the client (TCP holds it back).
-    FSocket->setReadBufferSize(256 * 1024);
+    // What is not read yet stays with the client (TCP holds it back): a
+    // connection holds at most this and what it had read before its call.
+    FSocket->setReadBufferSize(64 * 1024);
     FTimer.setSingleShot(true);
     QObject::connect(&FTimer, &QTimer::timeout, this, [this] {
         // A client that reads nothing of its answers is as idle as one that sends nothing.
@@ -938,7 +946,8 @@ void THttpConnection::Complete(QByteArray aBody) {
     FRequestStarted = false;
     FFront.StopsWaiting(this);
     ArmTimer();
-    FFront.Dispatch(FId, std::move(FRequest));
+    const bool behind = !FBuffer.isEmpty() || FSocket->bytesAvailable() > 0;
+    FFront.Dispatch(FId, std::move(FRequest), behind);
 }
 
 void THttpConnection::Write(const TServerReply& aReply) {

@@ -5,7 +5,9 @@
 //
 // One thread (TVantorServerThread) accepts connections and moves bytes; the
 // calls run on pools of worker threads, each worker with its own database
-// connection, so that a slow call holds up nobody else. Connections are kept
+// connection, so that a slow call holds up nobody else; the call of a client
+// that has sent more behind it (it pipelines) waits behind those of clients
+// that wait for each answer. Connections are kept
 // alive; a request larger than the limits is answered 413/414 without being
 // read, and one that stays incomplete past the time-out loses its connection.
 // A request framed two ways (two lengths, a length and chunks), with a

@@ -8,12 +8,14 @@
 #include "DB.Json.Format.h"
 #include "Server.Store.h"
 
+#include "SysEncryptation.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlQuery>
 
 #ifdef Q_OS_UNIX
 #include <arpa/inet.h>
@@ -215,6 +217,66 @@ TEST_F(ServerMemoBound, AMemoPastItsBoundIs400AndTheRecordKeepsItsNote) {
     }
     // The member as it was, for the suites after.
     EXPECT_EQ(http.Call("POST", "TSMMember/%22SaveUpdate%22/", "{\"_parameters\":[" + original + ",false]}").Status, 200);
+}
+
+// A client that waits for each answer goes before clients that pipeline:
+// with the one worker held (a sign-in waits for the database's write lock,
+// held by the test), five clients each send two calls at once and then one
+// sends a single call; let go, the worker runs the single call first. The
+// request log says in which order the calls ran.
+class ServerHttpReaderFirst : public TOwnServerFixture {
+protected:
+    static void SetUpTestSuite() {
+        StartOwn(QStringLiteral("server-reader-first"), [](TServerOptions& o) {
+            o.Workers = 1;
+            o.RequestLog = OwnFolder() + QStringLiteral("/requests.log");
+            o.Seed = true;
+            o.DemoMembers = 20;
+        });
+    }
+};
+
+TEST_F(ServerHttpReaderFirst, ACallOfAClientThatWaitsForEachAnswerRunsBeforeThoseOfClientsThatPipeline) {
+    OwnServer().RunOnServer([](TVantorService& s) { QSqlQuery(s.Store().Database()).exec(QStringLiteral("BEGIN IMMEDIATE")); });
+    const quint64 before = OwnServer().CallsRun();
+    // A sign-in (it writes), waiting for the lock on the one worker.
+    TRawHttp writer(Port());
+    const QString digest = TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(TVantorService::DemoPassword()));
+    const QByteArray body = "{\"_parameters\":[{\"$type\":\"DB.Schema.View.TOSVer\",\"FId\":0},"
+                            "{\"$type\":\"DB.Schema.View.TAppVer\",\"FId\":0,\"FModuleId\":16}]}";
+    writer.Socket().write("POST /datasnap/rest/TSMAuth/%22Authentication2%22/gestor%40demo.vantor/" + digest.toLatin1() +
+                          "/True/True/ HTTP/1.1\r\nAuthorization: " + BasicAuthorization() + "\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    ASSERT_TRUE(writer.Socket().waitForBytesWritten(30000));
+    ASSERT_TRUE(BoundsWaitFor([&] { return OwnServer().CallsRun() == before + 1; }, 60000));
+    std::vector<std::unique_ptr<TRawHttp>> pipelining;
+    for (int i = 0; i < 5; ++i) {
+        pipelining.push_back(std::make_unique<TRawHttp>(Port()));
+        pipelining.back()->Socket().write(BoundsGet(kBoundsPing) + BoundsGet(kBoundsPing));
+        ASSERT_TRUE(pipelining.back()->Socket().waitForBytesWritten(30000));
+    }
+    ASSERT_TRUE(BoundsWaitFor([&] { return OwnServer().CallsRun() == before + 6; }, 60000));
+    TRawHttp reader(Port());
+    reader.Socket().write(BoundsGet("/datasnap/rest/TSMNothing/Get/1/"));
+    ASSERT_TRUE(reader.Socket().waitForBytesWritten(30000));
+    ASSERT_TRUE(BoundsWaitFor([&] { return OwnServer().CallsRun() == before + 7; }, 60000));
+    OwnServer().RunOnServer([](TVantorService& s) { QSqlQuery(s.Store().Database()).exec(QStringLiteral("ROLLBACK")); });
+
+    EXPECT_EQ(reader.Send(QByteArray()).Status, 404);
+    for (auto& p : pipelining) {
+        EXPECT_EQ(p->Send(QByteArray()).Status, 200);
+        EXPECT_EQ(p->Send(QByteArray()).Status, 200);
+    }
+    EXPECT_NE(writer.Send(QByteArray()).Status, 0);
+    QStringList lines;
+    ASSERT_TRUE(BoundsWaitFor([&] {
+        QFile log(OwnFolder() + QStringLiteral("/requests.log"));
+        lines = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+        return lines.size() >= 12;
+    }, 30000));
+    ASSERT_EQ(lines.size(), 12) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.at(0).contains(QStringLiteral("TSMAuth"))) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(1).contains(QStringLiteral("TSMNothing"))) << "the single call first: " << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
