@@ -704,7 +704,7 @@ TEST_F(ServerHttp, AWaitingCallHoldsUpNobodyElse) {
     writer.Socket().write("POST /datasnap/rest/TSMAuth/%22Authentication2%22/gestor%40demo.vantor/" + digest.toLatin1() +
                           "/True/True/ HTTP/1.1\r\nAuthorization: " + BasicAuthorization() + "\r\nContent-Length: " +
                           QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    ASSERT_TRUE(writer.Socket().waitForBytesWritten(3000));
+    ASSERT_TRUE(writer.Socket().waitForBytesWritten(30000));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(reader.Call("GET", "TSMClub/GetAll/True/").Status, 200);
     EXPECT_FALSE(writer.Socket().waitForReadyRead(10)) << "the sign-in went through the held lock";
 

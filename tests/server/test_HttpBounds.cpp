@@ -127,7 +127,10 @@ TEST_F(ServerHttpBounds, ClientsThatReadNothingHoldTheServersBoundAndOneThatRead
         EXPECT_EQ(big.Body.size(), kFileBytes);
         EXPECT_EQ(reader.Send(BoundsGet(kBoundsPing), 60000).Status, 200);
     }
-    EXPECT_EQ(OwnServer().HeldBackConnections(), kClients);
+    // The reader's own connection is held a moment after each answer (its
+    // answer unsent, the bound of all passed) until the server sees it taken.
+    EXPECT_TRUE(BoundsWaitFor([] { return OwnServer().HeldBackConnections() == kClients; }, 30000))
+        << OwnServer().HeldBackConnections() << " held back";
     EXPECT_LE(OwnServer().PeakUnsentAnswerBytes(), kBoundBytes + (kClients + 1) * (kFileBytes + 4096));
 
     for (const int fd : sockets) ::close(fd);
