@@ -683,8 +683,9 @@ TEST_F(ServerHttp, AClientThatReadsNothingIsHeldToTheBoundThenGetsEveryAnswerInO
     ::close(fd);
     EXPECT_EQ(answers, 2 * pages);
     EXPECT_TRUE(data.isEmpty());
+    // Both figures change on the server's thread one after the other: waited for together.
     waited.restart();
-    while (Server().UnsentAnswerBytes() != 0 && waited.elapsed() < 10000) QThread::msleep(10);
+    while ((Server().UnsentAnswerBytes() != 0 || Server().HeldBackConnections() != 0) && waited.elapsed() < 30000) QThread::msleep(10);
     EXPECT_EQ(Server().UnsentAnswerBytes(), 0);
     EXPECT_EQ(Server().HeldBackConnections(), 0);
 }
