@@ -475,6 +475,10 @@ int CoresAllowed() {
 
 constexpr int kListenBacklog = 1024;
 
+// A request holding more than this is large: past the bound of all
+// requests' bytes it is refused as it grows.
+constexpr qint64 kLargeRequestBytes = 256 * 1024;
+
 // Answers from this size on are written apart from their head.
 constexpr qsizetype kSeparateBodyBytes = qsizetype(1) << 20;
 
@@ -658,6 +662,8 @@ private:
     // connections' unsent answers past theirs, not taken them all yet.
     bool HoldsBack(bool aResume) const;
     void HoldBack();
+    // Tells the front what it holds of its client's requests now.
+    void CountRequest();
 
     THttpFront& FFront;
     quint64 FId;
@@ -677,6 +683,8 @@ private:
     bool FGone = false;
     bool FSendingEnded = false;
     qint64 FUnsentCounted = 0;  // what the front's count of unsent bytes holds of this connection's
+    qint64 FRunningBody = 0;     // the body of its call running
+    qint64 FRequestCounted = 0;  // what the front's count of request bytes holds of this connection's
 };
 
 class THttpFront : public QTcpServer {
@@ -689,10 +697,12 @@ public:
         std::atomic<int>& HeldBack;
         std::atomic<qint64>& PeakUnsent;
         std::atomic<quint64>& Calls;
+        std::atomic<qint64>& RequestBytes;
     };
     THttpFront(TVantorService& aService, TRole aRole, TWorkerPool& aPool, const TServerOptions& aOptions, TRequestLog& aLog, TCounts aCounts)
         : FService(aService), FRole(aRole), FPool(aPool), FOptions(aOptions), FLog(aLog), FDelayed(aCounts.Delayed), FHeld(aCounts.Held),
-          FUnsent(aCounts.Unsent), FHeldBack(aCounts.HeldBack), FPeakUnsent(aCounts.PeakUnsent), FCalls(aCounts.Calls) {}
+          FUnsent(aCounts.Unsent), FHeldBack(aCounts.HeldBack), FPeakUnsent(aCounts.PeakUnsent), FCalls(aCounts.Calls),
+          FRequestBytes(aCounts.RequestBytes) {}
 
     // A whole request of a connection: run on a worker, answered on this
     // thread (when the service asks, later: no worker waits for that).
@@ -750,6 +760,8 @@ public:
         if (mine != FOpenByClient.end() && --*mine <= 0) FOpenByClient.erase(mine);
     }
     bool OverUnsentBound() const { return FUnsent.load() > FOptions.MaxUnsentBytes; }
+    void CountRequest(qint64 aChange) { FRequestBytes += aChange; }
+    bool OverRequestBound() const { return FRequestBytes.load() > FOptions.MaxRequestBytes; }
     void CountUnsent(qint64 aChange) {
         const qint64 now = FUnsent += aChange;
         // Only this thread counts; a test's reset may lower the peak meanwhile.
@@ -801,6 +813,7 @@ private:
     std::atomic<int>& FHeldBack;
     std::atomic<qint64>& FPeakUnsent;
     std::atomic<quint64>& FCalls;
+    std::atomic<qint64>& FRequestBytes;
     QHash<quint64, THttpConnection*> FConnections;
     // The connections the caps of open ones count (all but those refused), and by client.
     QSet<quint64> FCounted;
@@ -872,6 +885,13 @@ void THttpConnection::Read() {
     }
     if (data.isEmpty()) return;
     FBuffer += data;
+    CountRequest();
+    // Past the bound of all, a large request is refused as it grows; the
+    // small ones (most calls) go on.
+    if (FFront.OverRequestBound() && FRequestCounted > kLargeRequestBytes) {
+        Refuse(503, QStringLiteral("O servidor está a receber demasiados dados; tente de novo dentro de momentos."));
+        return;
+    }
     if (!FRequestStarted) {
         // The time-out counts from a request's first byte, not from its last.
         FRequestStarted = true;
@@ -947,6 +967,8 @@ void THttpConnection::Complete(QByteArray aBody) {
     FFront.StopsWaiting(this);
     ArmTimer();
     const bool behind = !FBuffer.isEmpty() || FSocket->bytesAvailable() > 0;
+    FRunningBody = FRequest.Body.size();
+    CountRequest();
     FFront.Dispatch(FId, std::move(FRequest), behind);
 }
 
@@ -974,6 +996,12 @@ void THttpConnection::CountUnsent() {
     FUnsentCounted = now;
 }
 
+void THttpConnection::CountRequest() {
+    const qint64 now = FGone ? 0 : FBuffer.size() + FChunks.Body().size() + FRunningBody;
+    FFront.CountRequest(now - FRequestCounted);
+    FRequestCounted = now;
+}
+
 bool THttpConnection::HoldsBack(bool aResume) const {
     const qint64 unsent = FSocket->bytesToWrite();
     return unsent > (aResume ? kMaxUnsentAnswerBytes / 2 : kMaxUnsentAnswerBytes) || (unsent > 0 && FFront.OverUnsentBound());
@@ -993,6 +1021,8 @@ void THttpConnection::Written() {
 
 void THttpConnection::Answer(const TServerReply& aReply) {
     if (FState != TState::Busy) return;
+    FRunningBody = 0;
+    CountRequest();
     Write(aReply);
     if (!FKeepAlive) {
         FState = TState::Closed;
@@ -1045,6 +1075,8 @@ void THttpConnection::Refuse(int aStatus, const QString& aText) {
     }
     FKeepAlive = false;
     FBuffer.clear();
+    FChunks.Reset();
+    CountRequest();
     Write(r);
     FState = TState::Draining;
     FFront.StopsWaiting(this);
@@ -1069,6 +1101,7 @@ void THttpConnection::Close() {
     if (FState == TState::Full) FFront.CountHeldBack(-1);
     FState = TState::Closed;
     CountUnsent();
+    CountRequest();
     FTimer.stop();
     FFront.StopsWaiting(this);
     FSocket->abort();
@@ -1146,7 +1179,7 @@ void TVantorServerThread::run() {
     }
     QObject context;
     TRequestLog requestLog(FOptions.RequestLog);
-    const THttpFront::TCounts counts{FDelayed, FHeld, FUnsent, FHeldBack, FPeakUnsent, FCalls};
+    const THttpFront::TCounts counts{FDelayed, FHeld, FUnsent, FHeldBack, FPeakUnsent, FCalls, FRequestBytes};
     // The report server sits on the next port. With an ephemeral port the
     // pair is tried again when that next port is taken.
     std::unique_ptr<THttpFront> app;

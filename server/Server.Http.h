@@ -29,7 +29,9 @@
 // is served meanwhile. One that reads nothing for the idle time loses its
 // connection. Connections open at once are capped per client address and
 // in all (MaxConnectionsPerClient, MaxConnections): a new one past either
-// is answered 503 and closed, and those open go on.
+// is answered 503 and closed, and those open go on. What the connections
+// hold of their requests (read and not yet answered) is bounded in all
+// (MaxRequestBytes): past it, a large request is refused 503 as it grows.
 //
 // TVantorServerThread runs the whole server (database included) for the
 // program and for tests that call it from their thread.
@@ -151,6 +153,8 @@ public:
     void ResetPeakUnsentAnswerBytes() { FPeakUnsent.store(FUnsent.load()); }
     // Calls handed to the workers so far (both servers).
     quint64 CallsRun() const { return FCalls.load(); }
+    // Request bytes the connections hold now: read and not yet answered.
+    qint64 RequestBytes() const { return FRequestBytes.load(); }
 
 protected:
     void run() override;
@@ -172,4 +176,5 @@ private:
     std::atomic<int> FHeldBack{0};
     std::atomic<qint64> FPeakUnsent{0};
     std::atomic<quint64> FCalls{0};
+    std::atomic<qint64> FRequestBytes{0};
 };

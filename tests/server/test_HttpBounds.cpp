@@ -282,4 +282,52 @@ TEST_F(ServerHttpReaderFirst, ACallOfAClientThatWaitsForEachAnswerRunsBeforeThos
     EXPECT_TRUE(lines.at(1).contains(QStringLiteral("TSMNothing"))) << "the single call first: " << lines.join(QLatin1Char('\n')).toStdString();
 }
 
+// What the connections hold of their requests is bounded in all: past the
+// bound a large request is refused 503 as it grows, a small call is served
+// meanwhile, and once the others are answered a large one is taken again.
+class ServerHttpRequestBound : public TOwnServerFixture {
+protected:
+    static void SetUpTestSuite() {
+        StartOwn(QStringLiteral("server-request-bound"), [](TServerOptions& o) {
+            o.MaxBodyBytes = 512 * 1024;
+            o.MaxRequestBytes = qint64(1) << 20;
+        });
+    }
+};
+
+TEST_F(ServerHttpRequestBound, PastTheBoundOfAllRequestsALargeOneIsRefusedAndSmallOnesAreServed) {
+    const QByteArray head = "POST /datasnap/rest/TSMClub/%22SaveUpdate%22/ HTTP/1.1\r\nHost: x\r\nAuthorization: " + BasicAuthorization() +
+                            "\r\nContent-Length: 500000\r\n\r\n";
+    const qint64 before = OwnServer().RequestBytes();
+    TRawHttp a(Port()), b(Port());
+    for (TRawHttp* h : {&a, &b}) {
+        h->Socket().write(head + QByteArray(400000, 'x'));
+        while (h->Socket().bytesToWrite() > 0 && h->Socket().waitForBytesWritten(30000)) {
+        }
+    }
+    ASSERT_TRUE(BoundsWaitFor([&] { return OwnServer().RequestBytes() >= before + 800000; }, 60000)) << OwnServer().RequestBytes();
+
+    TRawHttp c(Port());
+    c.Socket().write(head + QByteArray(400000, 'x'));
+    const THttpAnswer refused = c.Send(QByteArray());
+    EXPECT_EQ(refused.Status, 503);
+    EXPECT_EQ(ErrorOf(refused), QStringLiteral("O servidor está a receber demasiados dados; tente de novo dentro de momentos."));
+    EXPECT_TRUE(c.ClosedByServer(30000));
+    EXPECT_LE(OwnServer().RequestBytes(), before + 800000) << "what the refused one held is let go";
+
+    TRawHttp small(Port());
+    EXPECT_EQ(small.Send(BoundsGet(kBoundsPing)).Status, 200);
+
+    for (TRawHttp* h : {&a, &b}) {
+        const THttpAnswer done = h->Send(QByteArray(100000, 'x'));
+        EXPECT_NE(done.Status, 0);
+        EXPECT_NE(done.Status, 503);
+    }
+    EXPECT_TRUE(BoundsWaitFor([&] { return OwnServer().RequestBytes() == before; }, 30000)) << OwnServer().RequestBytes();
+    TRawHttp d(Port());
+    const THttpAnswer taken = d.Send(head + QByteArray(500000, 'x'));
+    EXPECT_NE(taken.Status, 0);
+    EXPECT_NE(taken.Status, 503);
+}
+
 }  // namespace

@@ -40,6 +40,7 @@ TEST(ServerOptions, EveryOptionIsParsedAndDocumented) {
         {{"--max-connections-per-client", "16"}, [](const TServerOptions& o) { return o.MaxConnectionsPerClient == 16; }},
         {{"--max-connections", "900"}, [](const TServerOptions& o) { return o.MaxConnections == 900; }},
         {{"--max-unsent-mb", "8"}, [](const TServerOptions& o) { return o.MaxUnsentBytes == 8 * 1024 * 1024; }},
+        {{"--max-request-mb", "512"}, [](const TServerOptions& o) { return o.MaxRequestBytes == qint64(512) * 1024 * 1024; }},
         {{"--saft-answer-seconds", "5"}, [](const TServerOptions& o) { return o.SaftAnswerSeconds == 5; }},
         {{"--tax-authority-url", "https://at.example/saft"},
          [](const TServerOptions& o) { return o.TaxAuthorityUrl == QLatin1String("https://at.example/saft"); }},
@@ -61,6 +62,7 @@ TEST(ServerOptions, WrongArgumentsAreNamed) {
     const QStringList bad[] = {{"--port"}, {"--port", "70000"}, {"--port", "abc"}, {"--address", "nowhere"}, {"--bogus"},
                                {"--account", ""}, {"--session-minutes", "0"}, {"--workers", "0"}, {"--max-body-mb", "0"},
                                {"--max-unsent-mb", "0"}, {"--max-connections", "0"}, {"--max-connections-per-client", "x"},
+                               {"--max-request-mb", "16"},
                                {"--request-timeout", "x"}, {"--saft-answer-seconds", "-1"}, {"--demo-day", "17-12-2026"},
                                {"--demo-day", "2026-02-30"},
                                {"--tax-authority-url", "http://at.example/saft"}};
