@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from server_bench import Client  # noqa: E402
 
 BOUND_MB = 4  # kMaxUnsentAnswerBytes of Server.Http.h
+ALL_BOUND_MB = 64  # MaxUnsentBytes of Server.Options.h
 
 
 def rss_mb(pid):
@@ -32,9 +33,13 @@ def rss_mb(pid):
 
 
 def pipeliner(a, index, stop, sent):
-    c = Client(a, source=f"127.0.0.{30 + index}")
+    c = Client(a, source=f"127.0.0.{30 + index}", rcvbuf=a.rcvbuf_kb * 1024)
     if a.unsigned:
         path, body = "TSMMember/Get/1/True/", b""
+        verb = "GET"
+    elif a.documents:
+        c.sign_in()
+        path, body = "TSMDocumen/GetAll/", b""
         verb = "GET"
     else:
         c.sign_in()
@@ -68,6 +73,8 @@ def main():
     p.add_argument("--server-pid", type=int, required=True)
     p.add_argument("--pipeliners", type=int, default=16)
     p.add_argument("--unsigned", action="store_true", help="calls without a session (answered 401)")
+    p.add_argument("--documents", action="store_true", help="the whole documents' list instead of member pages")
+    p.add_argument("--rcvbuf-kb", type=int, default=0, help="the non-reading clients' receive window (0: the system's)")
     p.add_argument("--seconds", type=float, default=20)
     p.add_argument("--goal-mb", type=float, default=48, help="growth allowed beside the connections' bounds")
     p.add_argument("--min-calls", type=int, default=20)
@@ -102,7 +109,7 @@ def main():
     half = next(m for t, m in samples if t >= a.seconds / 2)
     peak = max(m for _, m in samples)
     end = samples[-1][1]
-    kind = "unsigned calls" if a.unsigned else "500-row pages"
+    kind = "unsigned calls" if a.unsigned else "documents' lists" if a.documents else "500-row pages"
     print(f"{a.pipeliners} clients pipelining {kind} for {a.seconds:.0f} s, reading nothing: "
           f"{sum(sent) / 1e6:.1f} MB of requests sent")
     print(f"server memory: {before:.0f} MB before, {half:.0f} MB halfway, peak {peak:.0f} MB, "
@@ -111,7 +118,8 @@ def main():
     failed = []
     if end - half > a.goal_mb:
         failed.append(f"memory grew {end - half:.0f} MB in the second half (goal {a.goal_mb:.0f})")
-    allowed = a.pipeliners * BOUND_MB * 2 + a.goal_mb
+    # Each connection's bound and answer, and never past the bound of all and an answer each.
+    allowed = min(a.pipeliners * BOUND_MB * 2, ALL_BOUND_MB + a.pipeliners * BOUND_MB) + a.goal_mb
     if peak - before > allowed:
         failed.append(f"memory grew {peak - before:.0f} MB (goal {allowed:.0f})")
     if refused or calls < a.min_calls:

@@ -32,14 +32,23 @@ class Client:
     standard library's client costs more than the server does per call), from
     a loopback address of its own when given. The other benches use it too."""
 
-    def __init__(self, a, port=None, source=None):
+    def __init__(self, a, port=None, source=None, rcvbuf=0):
         ini = configparser.ConfigParser()
         ini.optionxform = str
         ini.read(a.deployment)
         prefix = ini["Deployment"]["TransportPasswordPrefix"]
         self.salt = ini["Deployment"]["PasswordSalt"]
         self.a = a
-        self.sock = socket.create_connection(("127.0.0.1", port or a.port), source_address=(source, 0) if source else None)
+        if rcvbuf:
+            # A receive window of that size (set before connecting): what
+            # the system takes for a client that reads nothing stays small.
+            self.sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+            self.sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, rcvbuf)
+            if source:
+                self.sock.bind((source, 0))
+            self.sock.connect(("127.0.0.1", port or a.port))
+        else:
+            self.sock = socket.create_connection(("127.0.0.1", port or a.port), source_address=(source, 0) if source else None)
         self.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         self.pending = b""
         auth = "Basic " + base64.b64encode(f"{a.account}:{prefix}{a.account}".encode()).decode()

@@ -46,6 +46,7 @@ const TColumnLabel kColumnLabels[] = {
     {"TypeCode", u"Código"},
     {"SectionCode", u"Código"},
     {"DrinkFlavors", u"Sabores"},
+    {"Note", u"Notas"},
 };
 
 bool IsMissing(const TRttiValue& aValue) {

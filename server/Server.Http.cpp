@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
@@ -476,6 +477,10 @@ int CoresAllowed() {
 
 constexpr int kListenBacklog = 1024;
 
+// A request holding more than this is large: past the bound of all
+// requests' bytes it is refused as it grows.
+constexpr qint64 kLargeRequestBytes = 256 * 1024;
+
 // Answers from this size on are written apart from their head.
 constexpr qsizetype kSeparateBodyBytes = qsizetype(1) << 20;
 
@@ -522,6 +527,7 @@ public:
             QMutexLocker lock(&FMutex);
             FStop = true;
             FJobs.clear();
+            FLater.clear();
         }
         FWake.wakeAll();
         FWakeClosed.wakeAll();
@@ -533,9 +539,12 @@ public:
         return FError;
     }
 
-    void Post(std::function<void()> aJob) {
+    // A call of a client that has sent more behind it (it pipelines) waits
+    // behind the calls of those that wait for each answer: one that reads
+    // its answers is served first, whatever many pipelining clients ask.
+    void Post(std::function<void()> aJob, bool aBehind) {
         QMutexLocker lock(&FMutex);
-        FJobs.push_back(std::move(aJob));
+        (aBehind ? FLater : FJobs).push_back(std::move(aJob));
         if (FIdleOpen > 0) FWake.wakeOne();
         else FWakeClosed.wakeOne();
     }
@@ -544,7 +553,7 @@ private:
     void Run(TVantorService& aService, bool aFirst) {
         if (!aFirst) {
             QMutexLocker lock(&FMutex);
-            while (!FStop && !(FFirstOpened && !FJobs.empty() && FIdleOpen == 0)) FWakeClosed.wait(&FMutex);
+            while (!FStop && !(FFirstOpened && Pending() && FIdleOpen == 0)) FWakeClosed.wait(&FMutex);
             if (FStop) return;
         }
         std::unique_ptr<TVantorService::TWorkerConnection> connection;
@@ -566,13 +575,14 @@ private:
             {
                 QMutexLocker lock(&FMutex);
                 ++FIdleOpen;
-                while (!FStop && FJobs.empty()) FWake.wait(&FMutex);
+                while (!FStop && !Pending()) FWake.wait(&FMutex);
                 --FIdleOpen;
                 if (FStop) return;
-                job = std::move(FJobs.front());
-                FJobs.pop_front();
+                std::deque<std::function<void()>>& from = FJobs.empty() ? FLater : FJobs;
+                job = std::move(from.front());
+                from.pop_front();
                 // More waiting than open workers idle: one more opens.
-                if (!FJobs.empty() && FIdleOpen == 0) FWakeClosed.wakeOne();
+                if (Pending() && FIdleOpen == 0) FWakeClosed.wakeOne();
             }
             job();
         }
@@ -581,7 +591,9 @@ private:
     mutable QMutex FMutex;
     QWaitCondition FWake;        // the workers with a connection
     QWaitCondition FWakeClosed;  // the ones yet to open theirs
+    bool Pending() const { return !FJobs.empty() || !FLater.empty(); }
     std::deque<std::function<void()>> FJobs;
+    std::deque<std::function<void()>> FLater;  // of clients that pipeline
     bool FStop = false;
     bool FFirstDone = false;
     bool FFirstOpened = false;
@@ -623,6 +635,8 @@ class THttpConnection : public QObject {
 public:
     THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions);
     void Start();
+    // Refuses the connection before reading anything of it (503, the text).
+    void TurnAway(const QString& aText) { Refuse(503, aText); }
     void Answer(const TServerReply& aReply);
     void Close();
     const QString& Client() const { return FClient; }
@@ -645,6 +659,13 @@ private:
     void Written();
     void GoOn();
     void CountUnsent();
+    // Whether it runs nothing more for now: its client has not taken its
+    // answers down to the bound (aResume: half of it), or, with all the
+    // connections' unsent answers past theirs, not taken them all yet.
+    bool HoldsBack(bool aResume) const;
+    void HoldBack();
+    // Tells the front what it holds of its client's requests now.
+    void CountRequest();
 
     THttpFront& FFront;
     quint64 FId;
@@ -664,6 +685,8 @@ private:
     bool FGone = false;
     bool FSendingEnded = false;
     qint64 FUnsentCounted = 0;  // what the front's count of unsent bytes holds of this connection's
+    qint64 FRunningBody = 0;     // the body of its call running
+    qint64 FRequestCounted = 0;  // what the front's count of request bytes holds of this connection's
 };
 
 class THttpFront : public QTcpServer {
@@ -674,14 +697,19 @@ public:
         std::atomic<int>& Held;
         std::atomic<qint64>& Unsent;
         std::atomic<int>& HeldBack;
+        std::atomic<qint64>& PeakUnsent;
+        std::atomic<quint64>& Calls;
+        std::atomic<qint64>& RequestBytes;
     };
     THttpFront(TVantorService& aService, TRole aRole, TWorkerPool& aPool, const TServerOptions& aOptions, TRequestLog& aLog, TCounts aCounts)
         : FService(aService), FRole(aRole), FPool(aPool), FOptions(aOptions), FLog(aLog), FDelayed(aCounts.Delayed), FHeld(aCounts.Held),
-          FUnsent(aCounts.Unsent), FHeldBack(aCounts.HeldBack) {}
+          FUnsent(aCounts.Unsent), FHeldBack(aCounts.HeldBack), FPeakUnsent(aCounts.PeakUnsent), FCalls(aCounts.Calls),
+          FRequestBytes(aCounts.RequestBytes) {}
 
     // A whole request of a connection: run on a worker, answered on this
     // thread (when the service asks, later: no worker waits for that).
-    void Dispatch(quint64 aId, TServerRequest aRequest) {
+    void Dispatch(quint64 aId, TServerRequest aRequest, bool aBehind) {
+        ++FCalls;
         FPool.Post([this, aId, request = std::move(aRequest)] {
             TServerReply reply = Serve(request);
             FLog.Write(reply.Status, request.Verb, request.Path, FRole == TRole::Report, reply.Body);
@@ -697,7 +725,7 @@ public:
                     Deliver(aId, reply);
                 });
             }, Qt::QueuedConnection);
-        });
+        }, aBehind);
     }
 
     void LogRefusal(int aStatus, const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody) {
@@ -727,8 +755,21 @@ public:
         if (client->empty()) FWaitingByClient.erase(client);
     }
 
-    void Forget(quint64 aId) { FConnections.remove(aId); }
-    void CountUnsent(qint64 aChange) { FUnsent += aChange; }
+    void Forget(quint64 aId, const QString& aClient) {
+        FConnections.remove(aId);
+        if (!FCounted.remove(aId)) return;
+        const auto mine = FOpenByClient.find(aClient);
+        if (mine != FOpenByClient.end() && --*mine <= 0) FOpenByClient.erase(mine);
+    }
+    bool OverUnsentBound() const { return FUnsent.load() > FOptions.MaxUnsentBytes; }
+    void CountRequest(qint64 aChange) { FRequestBytes += aChange; }
+    bool OverRequestBound() const { return FRequestBytes.load() > FOptions.MaxRequestBytes; }
+    void CountUnsent(qint64 aChange) {
+        const qint64 now = FUnsent += aChange;
+        // Only this thread counts; a test's reset may lower the peak meanwhile.
+        for (qint64 peak = FPeakUnsent.load(); now > peak && !FPeakUnsent.compare_exchange_weak(peak, now);) {
+        }
+    }
     void CountHeldBack(int aChange) { FHeldBack += aChange; }
 
 protected:
@@ -736,6 +777,18 @@ protected:
         const quint64 id = ++FNextId;
         auto* connection = new THttpConnection(*this, id, aDescriptor, FOptions);
         FConnections.insert(id, connection);
+        // Past a cap of open connections a new one is refused whole (those
+        // open go on); one refused counts for none while it drains.
+        int& mine = FOpenByClient[connection->Client()];
+        if (FCounted.size() >= qMax(1, FOptions.MaxConnections) || mine >= qMax(1, FOptions.MaxConnectionsPerClient)) {
+            if (mine == 0) FOpenByClient.remove(connection->Client());
+            connection->TurnAway(FCounted.size() >= qMax(1, FOptions.MaxConnections)
+                                     ? QStringLiteral("O servidor tem demasiadas ligações abertas; tente de novo dentro de momentos.")
+                                     : QStringLiteral("Há demasiadas ligações abertas deste endereço; tente de novo dentro de momentos."));
+            return;
+        }
+        ++mine;
+        FCounted.insert(id);
         connection->Start();
     }
 
@@ -760,7 +813,13 @@ private:
     std::atomic<int>& FHeld;
     std::atomic<qint64>& FUnsent;
     std::atomic<int>& FHeldBack;
+    std::atomic<qint64>& FPeakUnsent;
+    std::atomic<quint64>& FCalls;
+    std::atomic<qint64>& FRequestBytes;
     QHash<quint64, THttpConnection*> FConnections;
+    // The connections the caps of open ones count (all but those refused), and by client.
+    QSet<quint64> FCounted;
+    QHash<QString, int> FOpenByClient;
     quint64 FNextId = 0;
     // The connections waiting for a request, longest first: all, and by client.
     std::map<quint64, THttpConnection*> FWaiting;
@@ -781,8 +840,9 @@ THttpConnection::THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescr
     FSocket->setSocketDescriptor(aDescriptor);
     FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     FClient = ClientAddress(FSocket->peerAddress());
-    // What is not read yet stays with the client (TCP holds it back).
-    FSocket->setReadBufferSize(256 * 1024);
+    // What is not read yet stays with the client (TCP holds it back): a
+    // connection holds at most this and what it had read before its call.
+    FSocket->setReadBufferSize(64 * 1024);
     FTimer.setSingleShot(true);
     QObject::connect(&FTimer, &QTimer::timeout, this, [this] {
         // A client that reads nothing of its answers is as idle as one that sends nothing.
@@ -814,6 +874,12 @@ void THttpConnection::ArmTimer() {
 void THttpConnection::Read() {
     // Read once the answer is out (and, past the bound, taken by the client).
     if (FState == TState::Busy || FState == TState::Full || FState == TState::Closed) return;
+    // A request that comes while the answers of all are past their bound
+    // and this client has not taken its own waits for it to take them.
+    if (FState == TState::Head && FBuffer.isEmpty() && FSocket->bytesAvailable() > 0 && HoldsBack(false)) {
+        HoldBack();
+        return;
+    }
     const QByteArray data = FSocket->readAll();
     if (FState == TState::Draining) {
         FDrained += data.size();
@@ -821,6 +887,13 @@ void THttpConnection::Read() {
     }
     if (data.isEmpty()) return;
     FBuffer += data;
+    CountRequest();
+    // Past the bound of all, a large request is refused as it grows; the
+    // small ones (most calls) go on.
+    if (FFront.OverRequestBound() && FRequestCounted > kLargeRequestBytes) {
+        Refuse(503, QStringLiteral("O servidor está a receber demasiados dados; tente de novo dentro de momentos."));
+        return;
+    }
     if (!FRequestStarted) {
         // The time-out counts from a request's first byte, not from its last.
         FRequestStarted = true;
@@ -895,7 +968,10 @@ void THttpConnection::Complete(QByteArray aBody) {
     FRequestStarted = false;
     FFront.StopsWaiting(this);
     ArmTimer();
-    FFront.Dispatch(FId, std::move(FRequest));
+    const bool behind = !FBuffer.isEmpty() || FSocket->bytesAvailable() > 0;
+    FRunningBody = FRequest.Body.size();
+    CountRequest();
+    FFront.Dispatch(FId, std::move(FRequest), behind);
 }
 
 void THttpConnection::Write(const TServerReply& aReply) {
@@ -922,11 +998,22 @@ void THttpConnection::CountUnsent() {
     FUnsentCounted = now;
 }
 
+void THttpConnection::CountRequest() {
+    const qint64 now = FGone ? 0 : FBuffer.size() + FChunks.Body().size() + FRunningBody;
+    FFront.CountRequest(now - FRequestCounted);
+    FRequestCounted = now;
+}
+
+bool THttpConnection::HoldsBack(bool aResume) const {
+    const qint64 unsent = FSocket->bytesToWrite();
+    return unsent > (aResume ? kMaxUnsentAnswerBytes / 2 : kMaxUnsentAnswerBytes) || (unsent > 0 && FFront.OverUnsentBound());
+}
+
 void THttpConnection::Written() {
     CountUnsent();
     EndSending();
     if (FState != TState::Full) return;
-    if (FSocket->bytesToWrite() > kMaxUnsentAnswerBytes / 2) {
+    if (HoldsBack(true)) {
         ArmTimer();  // the client reads: its idle time starts again
         return;
     }
@@ -936,6 +1023,8 @@ void THttpConnection::Written() {
 
 void THttpConnection::Answer(const TServerReply& aReply) {
     if (FState != TState::Busy) return;
+    FRunningBody = 0;
+    CountRequest();
     Write(aReply);
     if (!FKeepAlive) {
         FState = TState::Closed;
@@ -943,16 +1032,20 @@ void THttpConnection::Answer(const TServerReply& aReply) {
         FSocket->disconnectFromHost();
         return;
     }
-    if (FSocket->bytesToWrite() > kMaxUnsentAnswerBytes) {
-        // Nothing more is read or run for this client until it has read;
-        // meanwhile it counts as waiting (the caps hold its connections).
-        FState = TState::Full;
-        FFront.CountHeldBack(1);
-        ArmTimer();
-        FFront.StartsWaiting(this);
+    if (HoldsBack(false)) {
+        HoldBack();
         return;
     }
     GoOn();
+}
+
+// Nothing more is read or run for this client until it has read;
+// meanwhile it counts as waiting (the caps hold its connections).
+void THttpConnection::HoldBack() {
+    FState = TState::Full;
+    FFront.CountHeldBack(1);
+    ArmTimer();
+    FFront.StartsWaiting(this);
 }
 
 // The next request: one sent behind the last, or bytes the socket held back.
@@ -984,6 +1077,8 @@ void THttpConnection::Refuse(int aStatus, const QString& aText) {
     }
     FKeepAlive = false;
     FBuffer.clear();
+    FChunks.Reset();
+    CountRequest();
     Write(r);
     FState = TState::Draining;
     FFront.StopsWaiting(this);
@@ -1008,10 +1103,11 @@ void THttpConnection::Close() {
     if (FState == TState::Full) FFront.CountHeldBack(-1);
     FState = TState::Closed;
     CountUnsent();
+    CountRequest();
     FTimer.stop();
     FFront.StopsWaiting(this);
     FSocket->abort();
-    FFront.Forget(FId);
+    FFront.Forget(FId, FClient);
     deleteLater();
 }
 
@@ -1085,7 +1181,7 @@ void TVantorServerThread::run() {
     }
     QObject context;
     TRequestLog requestLog(FOptions.RequestLog);
-    const THttpFront::TCounts counts{FDelayed, FHeld, FUnsent, FHeldBack};
+    const THttpFront::TCounts counts{FDelayed, FHeld, FUnsent, FHeldBack, FPeakUnsent, FCalls, FRequestBytes};
     // The report server sits on the next port. With an ephemeral port the
     // pair is tried again when that next port is taken.
     std::unique_ptr<THttpFront> app;

@@ -5,7 +5,9 @@
 //
 // One thread (TVantorServerThread) accepts connections and moves bytes; the
 // calls run on pools of worker threads, each worker with its own database
-// connection, so that a slow call holds up nobody else. Connections are kept
+// connection, so that a slow call holds up nobody else; the call of a client
+// that has sent more behind it (it pipelines) waits behind those of clients
+// that wait for each answer. Connections are kept
 // alive; a request larger than the limits is answered 413/414 without being
 // read, and one that stays incomplete past the time-out loses its connection.
 // A request framed two ways (two lengths, a length and chunks), with a
@@ -20,8 +22,16 @@
 // are bounded (kMaxUnsentAnswerBytes): past the bound it reads and runs
 // nothing more of what its client sent until the client has read enough,
 // so a client that pipelines and never reads holds the bound and one
-// answer, not all it asked for. One that reads nothing for the idle time
-// loses its connection.
+// answer, not all it asked for. What all connections together hold unsent
+// is bounded too (MaxUnsentBytes): past it, a connection whose client has
+// not taken all its answers yet runs nothing more until it has, so clients
+// that read nothing hold the bound and an answer each, and one that reads
+// is served meanwhile. One that reads nothing for the idle time loses its
+// connection. Connections open at once are capped per client address and
+// in all (MaxConnectionsPerClient, MaxConnections): a new one past either
+// is answered 503 and closed, and those open go on. What the connections
+// hold of their requests (read and not yet answered) is bounded in all
+// (MaxRequestBytes): past it, a large request is refused 503 as it grows.
 //
 // TVantorServerThread runs the whole server (database included) for the
 // program and for tests that call it from their thread.
@@ -136,6 +146,15 @@ public:
     // connections; and the connections held back for them now.
     qint64 UnsentAnswerBytes() const { return FUnsent.load(); }
     int HeldBackConnections() const { return FHeldBack.load(); }
+    // The most UnsentAnswerBytes() has reached since the start or the last
+    // reset (which starts it again at the figure of now): what the bounds
+    // hold, whatever the system's buffers took since.
+    qint64 PeakUnsentAnswerBytes() const { return FPeakUnsent.load(); }
+    void ResetPeakUnsentAnswerBytes() { FPeakUnsent.store(FUnsent.load()); }
+    // Calls handed to the workers so far (both servers).
+    quint64 CallsRun() const { return FCalls.load(); }
+    // Request bytes the connections hold now: read and not yet answered.
+    qint64 RequestBytes() const { return FRequestBytes.load(); }
 
 protected:
     void run() override;
@@ -155,4 +174,7 @@ private:
     std::atomic<int> FHeld{0};
     std::atomic<qint64> FUnsent{0};
     std::atomic<int> FHeldBack{0};
+    std::atomic<qint64> FPeakUnsent{0};
+    std::atomic<quint64> FCalls{0};
+    std::atomic<qint64> FRequestBytes{0};
 };

@@ -42,6 +42,15 @@ QString ServerHelpText() {
         "  --request-timeout N    seconds a request may take to arrive whole before its\n"
         "                         connection is dropped (default 30)\n"
         "  --idle-timeout N       seconds a connection may stay idle between requests (default 30)\n"
+        "  --max-connections-per-client N  connections open at once from one address (default 128;\n"
+        "                         more: 503)\n"
+        "  --max-connections N    connections open at once in all (default 4096; more: 503)\n"
+        "  --max-unsent-mb N      answer bytes all connections together may hold unsent, in MB\n"
+        "                         (default 64): past it, a connection whose client has not read its\n"
+        "                         last answer runs nothing more until it has\n"
+        "  --max-request-mb N     request bytes all connections together may hold, in MB (default\n"
+        "                         256, at least --max-body-mb): past it, a request of more than\n"
+        "                         256 KB is refused (503) as it grows\n"
         "  --saft-answer-seconds N  seconds a SAF-T generation may take before the call answers\n"
         "                         that the server is still working on it (default 60)\n"
         "  --debit-answer-seconds N  the same for a step of a direct-debit run (default 60)\n"
@@ -130,6 +139,17 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
             o.MaxUrlBytes = n * 1024;
         } else if (a == QLatin1String("--request-timeout")) error = number(1, 3600, o.RequestSeconds);
         else if (a == QLatin1String("--idle-timeout")) error = number(1, 86400, o.IdleSeconds);
+        else if (a == QLatin1String("--max-connections-per-client")) error = number(1, 1000000, o.MaxConnectionsPerClient);
+        else if (a == QLatin1String("--max-connections")) error = number(1, 1000000, o.MaxConnections);
+        else if (a == QLatin1String("--max-unsent-mb")) {
+            int n = 0;
+            error = number(1, 65536, n);
+            o.MaxUnsentBytes = qint64(n) * 1024 * 1024;
+        } else if (a == QLatin1String("--max-request-mb")) {
+            int n = 0;
+            error = number(1, 65536, n);
+            o.MaxRequestBytes = qint64(n) * 1024 * 1024;
+        }
         else if (a == QLatin1String("--saft-answer-seconds")) error = number(0, 7200, o.SaftAnswerSeconds);
         else if (a == QLatin1String("--archive-seconds")) error = number(0, 86400, o.ArchiveSeconds);
         else if (a == QLatin1String("--debit-answer-seconds")) error = number(0, 7200, o.DebitAnswerSeconds);
@@ -150,6 +170,7 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
         if (error) return error;
     }
     if (o.Account.isEmpty()) return QStringLiteral("--account may not be empty");
+    if (o.MaxRequestBytes < o.MaxBodyBytes) return QStringLiteral("--max-request-mb may not be less than --max-body-mb");
     if (!o.TaxAuthorityUrl.isEmpty() && !IsHttpsOrLoopbackUrl(o.TaxAuthorityUrl))
         return QStringLiteral("--tax-authority-url: %1 is neither https nor http on loopback").arg(o.TaxAuthorityUrl);
     for (const QString* url : {&o.SmsDelivery, &o.PushDelivery})

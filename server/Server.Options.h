@@ -51,6 +51,18 @@ struct TServerOptions {
     // longest is closed.
     int MaxIdlePerClient = 64;
     int MaxIdleConnections = 1024;
+    // Connections open at once per client address and in all; past either,
+    // a new one is answered 503 and closed (the open ones go on).
+    int MaxConnectionsPerClient = 128;
+    int MaxConnections = 4096;
+    // Answer bytes all connections together may hold unsent: past it, a
+    // connection whose client has not taken its last answer yet runs
+    // nothing more of its client's until it has (one that has is served).
+    qint64 MaxUnsentBytes = qint64(64) << 20;
+    // Request bytes all connections together may hold (read and not yet
+    // answered): past it, a request of more than 256 KB is refused 503 as
+    // it grows (smaller ones go on). At least MaxBodyBytes.
+    qint64 MaxRequestBytes = qint64(256) << 20;
     // The first delay of the answers to a login's sign-ins after repeated
     // failures (doubling up to eight times as much).
     int SignInSlowMs = 1000;

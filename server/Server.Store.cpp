@@ -166,7 +166,10 @@ QString ColumnInMessage(const TClassMeta& aLevel, const TFieldMeta& f) {
 }
 
 // What the table would refuse, refused first with the client's words: a
-// required column left empty, a text longer than its column.
+// required column left empty, a text longer than its column, a memo (a
+// note, a body, a description) longer than any a back office writes: its
+// declared length is nominal, and without a bound every read of the record
+// would carry whatever one save put in.
 void CheckColumnValue(const TClassMeta& aLevel, const TFieldMeta& f, const QVariant& aValue) {
     const bool isNull = aValue.isNull() || (aValue.typeId() == QMetaType::QString && aValue.toString().isNull());
     if (isNull && f.IsRequired() && !f.IsNullable())
@@ -182,6 +185,18 @@ void CheckColumnValue(const TClassMeta& aLevel, const TFieldMeta& f, const QVari
                                        .arg(ColumnInMessage(aLevel, f))
                                        .arg(length)
                                        .arg(f.Length));
+    }
+    if (!isNull && f.Kind == TFieldKind::Blob && f.Is(ffMemo)) {
+        // UTF-8 characters: every byte but those that go on one.
+        const QByteArray bytes = aValue.toByteArray();
+        qsizetype length = bytes.size();
+        if (length > TServerStore::kMaxMemoCharacters)
+            for (const char c : bytes) length -= (uchar(c) & 0xC0) == 0x80 ? 1 : 0;
+        if (length > TServerStore::kMaxMemoCharacters)
+            throw EStoreInputError(QStringLiteral("Texto demasiado longo em %1: %2 caracteres, no máximo %3.")
+                                       .arg(ColumnInMessage(aLevel, f))
+                                       .arg(length)
+                                       .arg(TServerStore::kMaxMemoCharacters));
     }
 }
 

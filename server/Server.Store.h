@@ -59,6 +59,12 @@ public:
     TServerStore(const TServerStore&) = delete;
     TServerStore& operator=(const TServerStore&) = delete;
 
+    // The most characters a memo field keeps (a note, a mail's body, a
+    // description): far past any written by hand or made from a template;
+    // a save past it is refused naming the field. A text field keeps its
+    // declared length.
+    static constexpr qsizetype kMaxMemoCharacters = qsizetype(1) << 20;
+
     // The write-ahead log's limit: a commit that leaves the log past it
     // checkpoints the whole log and starts it again, waiting for the reads
     // then open (each lasts one call). Without it the log never restarts

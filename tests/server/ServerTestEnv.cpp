@@ -297,7 +297,7 @@ TRawHttp::TRawHttp(quint16 aPort, const QHostAddress& aFrom) : FSocket(std::make
         EXPECT_TRUE(FSocket->bind(aFrom)) << aFrom.toString().toStdString();
     }
     FSocket->connectToHost(QStringLiteral("127.0.0.1"), aPort);
-    EXPECT_TRUE(FSocket->waitForConnected(3000));
+    EXPECT_TRUE(FSocket->waitForConnected(30000));
 }
 
 TRawHttp::~TRawHttp() = default;

@@ -93,8 +93,9 @@ public:
     // client of its own to the server's counts per client); none: the usual.
     explicit TRawHttp(quint16 aPort, const QHostAddress& aFrom = QHostAddress());
     ~TRawHttp();
-    // Sends the bytes as they are (none: only reads) and reads one answer.
-    THttpAnswer Send(const QByteArray& aBytes, int aWaitMs = 5000);
+    // Sends the bytes as they are (none: only reads) and reads one answer,
+    // waiting for each part of it as long as a loaded machine may need.
+    THttpAnswer Send(const QByteArray& aBytes, int aWaitMs = 30000);
     // A call with the account's credentials and the session (when signed in),
     // waiting for its answer as long as a loaded machine may need.
     THttpAnswer Call(const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody = {});

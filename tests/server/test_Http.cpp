@@ -633,6 +633,8 @@ TEST_F(ServerHttp, AClientThatReadsNothingIsHeldToTheBoundThenGetsEveryAnswerInO
     ASSERT_LE(pages, 400) << "a page of " << one.Body.size() << " bytes";
     QByteArray requests;
     for (int i = 0; i < pages; ++i) requests += page + Get(kPing);
+    Server().ResetPeakUnsentAnswerBytes();
+    const quint64 callsBefore = Server().CallsRun();
 
     // A plain socket: the test's own reads would otherwise take the answers in.
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -652,14 +654,19 @@ TEST_F(ServerHttp, AClientThatReadsNothingIsHeldToTheBoundThenGetsEveryAnswerInO
 
     QElapsedTimer waited;
     waited.start();
-    while (Server().HeldBackConnections() == 0 && waited.elapsed() < 60000) QThread::msleep(20);
+    while (Server().HeldBackConnections() == 0 && waited.elapsed() < 120000) QThread::msleep(20);
     ASSERT_EQ(Server().HeldBackConnections(), 1) << "held back once its answers passed the bound";
-    const qint64 held = Server().UnsentAnswerBytes();
-    EXPECT_GT(held, kMaxUnsentAnswerBytes);
-    EXPECT_LE(held, kMaxUnsentAnswerBytes + one.Body.size() + 4096) << "the bound and the answer that passed it";
-    // The system may still take some of it; nothing more is run for it meanwhile.
+    // What it held when it stopped: the system takes some of it afterwards,
+    // so the figure of now says nothing; the peak is the server's own.
+    const qint64 peak = Server().PeakUnsentAnswerBytes();
+    EXPECT_GT(peak, kMaxUnsentAnswerBytes);
+    EXPECT_LE(peak, kMaxUnsentAnswerBytes + one.Body.size() + 4096) << "the bound and the answer that passed it";
+    const quint64 calls = Server().CallsRun();
+    EXPECT_LT(calls - callsBefore, quint64(2 * pages)) << "it stopped before the last request";
+    // Nothing more is run for it while it is held (a wait that can only
+    // miss a fault, never make one up).
     QThread::msleep(300);
-    EXPECT_LE(Server().UnsentAnswerBytes(), held) << "nothing more run for it meanwhile";
+    EXPECT_EQ(Server().CallsRun(), calls) << "nothing more run for it meanwhile";
     EXPECT_EQ(Server().HeldBackConnections(), 1);
 
     // Read at last: every answer, in order.
@@ -689,8 +696,9 @@ TEST_F(ServerHttp, AClientThatReadsNothingIsHeldToTheBoundThenGetsEveryAnswerInO
     ::close(fd);
     EXPECT_EQ(answers, 2 * pages);
     EXPECT_TRUE(data.isEmpty());
+    // Both figures change on the server's thread one after the other: waited for together.
     waited.restart();
-    while (Server().UnsentAnswerBytes() != 0 && waited.elapsed() < 10000) QThread::msleep(10);
+    while ((Server().UnsentAnswerBytes() != 0 || Server().HeldBackConnections() != 0) && waited.elapsed() < 30000) QThread::msleep(10);
     EXPECT_EQ(Server().UnsentAnswerBytes(), 0);
     EXPECT_EQ(Server().HeldBackConnections(), 0);
 }
@@ -710,7 +718,7 @@ TEST_F(ServerHttp, AWaitingCallHoldsUpNobodyElse) {
     writer.Socket().write("POST /datasnap/rest/TSMAuth/%22Authentication2%22/gestor%40demo.vantor/" + digest.toLatin1() +
                           "/True/True/ HTTP/1.1\r\nAuthorization: " + BasicAuthorization() + "\r\nContent-Length: " +
                           QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    ASSERT_TRUE(writer.Socket().waitForBytesWritten(3000));
+    ASSERT_TRUE(writer.Socket().waitForBytesWritten(30000));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(reader.Call("GET", "TSMClub/GetAll/True/").Status, 200);
     EXPECT_FALSE(writer.Socket().waitForReadyRead(10)) << "the sign-in went through the held lock";
 

@@ -37,6 +37,10 @@ TEST(ServerOptions, EveryOptionIsParsedAndDocumented) {
         {{"--max-url-kb", "4"}, [](const TServerOptions& o) { return o.MaxUrlBytes == 4096; }},
         {{"--request-timeout", "7"}, [](const TServerOptions& o) { return o.RequestSeconds == 7; }},
         {{"--idle-timeout", "9"}, [](const TServerOptions& o) { return o.IdleSeconds == 9; }},
+        {{"--max-connections-per-client", "16"}, [](const TServerOptions& o) { return o.MaxConnectionsPerClient == 16; }},
+        {{"--max-connections", "900"}, [](const TServerOptions& o) { return o.MaxConnections == 900; }},
+        {{"--max-unsent-mb", "8"}, [](const TServerOptions& o) { return o.MaxUnsentBytes == 8 * 1024 * 1024; }},
+        {{"--max-request-mb", "512"}, [](const TServerOptions& o) { return o.MaxRequestBytes == qint64(512) * 1024 * 1024; }},
         {{"--saft-answer-seconds", "5"}, [](const TServerOptions& o) { return o.SaftAnswerSeconds == 5; }},
         {{"--tax-authority-url", "https://at.example/saft"},
          [](const TServerOptions& o) { return o.TaxAuthorityUrl == QLatin1String("https://at.example/saft"); }},
@@ -57,6 +61,8 @@ TEST(ServerOptions, EveryOptionIsParsedAndDocumented) {
 TEST(ServerOptions, WrongArgumentsAreNamed) {
     const QStringList bad[] = {{"--port"}, {"--port", "70000"}, {"--port", "abc"}, {"--address", "nowhere"}, {"--bogus"},
                                {"--account", ""}, {"--session-minutes", "0"}, {"--workers", "0"}, {"--max-body-mb", "0"},
+                               {"--max-unsent-mb", "0"}, {"--max-connections", "0"}, {"--max-connections-per-client", "x"},
+                               {"--max-request-mb", "16"},
                                {"--request-timeout", "x"}, {"--saft-answer-seconds", "-1"}, {"--demo-day", "17-12-2026"},
                                {"--demo-day", "2026-02-30"},
                                {"--tax-authority-url", "http://at.example/saft"}};

@@ -27,11 +27,11 @@ class ServerProtocol : public TServerFixture {};
 QByteArray RawHttp(const QByteArray& aRequest, quint16 aPort) {
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), aPort);
-    if (!socket.waitForConnected(3000)) return {};
+    if (!socket.waitForConnected(30000)) return {};
     socket.write(aRequest);
-    socket.waitForBytesWritten(3000);
+    socket.waitForBytesWritten(30000);
     QByteArray answer;
-    while (socket.waitForReadyRead(3000)) {
+    while (socket.waitForReadyRead(30000)) {
         answer += socket.readAll();
         const qsizetype head = answer.indexOf("\r\n\r\n");
         if (head < 0) continue;

@@ -607,7 +607,7 @@ TEST_F(ServerSlowedAnswers, NoWorkerWaitsForASlowedAnswer) {
     for (int i = 0; i < 3; ++i) {
         slowed.push_back(std::make_unique<TRawHttp>(Port()));
         slowed.back()->Socket().write(SignInRequest());
-        ASSERT_TRUE(slowed.back()->Socket().waitForBytesWritten(3000));
+        ASSERT_TRUE(slowed.back()->Socket().waitForBytesWritten(30000));
     }
     QElapsedTimer waited;
     waited.start();

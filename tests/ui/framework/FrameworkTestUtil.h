@@ -12,8 +12,10 @@
 #include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QString>
 #include <QElapsedTimer>
 #include <QThread>
@@ -84,6 +86,20 @@ inline void TypeText(QObject* aWidget, const QString& aText) {
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(aWidget, &release);
     }
+}
+
+// Types a text as one typed run, then ends the run, whatever the machine's
+// load: a run goes on while each key comes within the keyboard interval, so
+// the first key comes past a tiny interval (a new run) and the rest within
+// a long one; the interval as it was afterwards.
+inline void TypeRun(QObject* aWidget, const QString& aText) {
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(1);
+    QTest::qWait(20);
+    TypeText(aWidget, aText.left(1));
+    QApplication::setKeyboardInputInterval(600000);
+    TypeText(aWidget, aText.mid(1));
+    QApplication::setKeyboardInputInterval(interval);
 }
 
 inline QString PopupText(const TfrFrame& aFrame, TfrFrame::TBasePopup aPopup) {

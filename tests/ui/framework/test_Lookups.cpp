@@ -698,15 +698,14 @@ TEST(LookupRows, ATypedRunPicksOnAListBoxAndOnItsOpenList) {
     QSignalSpy picked(&box, &QComboBox::activated);
     for (const char* typed : {"intermedio", "Intermédio"}) {
         box.setCurrentIndex(0);
-        FrameworkTest::TypeText(&box, QString::fromUtf8(typed));
+        FrameworkTest::TypeRun(&box, QString::fromUtf8(typed));
         EXPECT_EQ(box.currentText(), QStringLiteral("Intermédio")) << typed;
-        QTest::qWait(QApplication::keyboardInputInterval() + 50);  // the run ends
     }
     EXPECT_GE(picked.count(), 2);
     box.setCurrentIndex(0);
     box.showPopup();
     ASSERT_TRUE(box.view()->isVisible());
-    FrameworkTest::TypeText(box.view(), QStringLiteral("avanc"));
+    FrameworkTest::TypeRun(box.view(), QStringLiteral("avanc"));
     EXPECT_EQ(box.view()->currentIndex().row(), 3);
     box.hidePopup();
 }

@@ -24,11 +24,15 @@ TEST(ViewTest, MessagePopupOpensClosesOnClickAndHidesByItself) {
     EXPECT_FALSE(view.IsMessageOpen());
     EXPECT_TRUE(view.MessageText().isEmpty()) << "the label empties when it closes";
 
+    // It stays two seconds at least: measured from before it opens to when
+    // it has closed, so a loaded machine can only make the figure larger (a
+    // timer may fire up to 5% early, never more).
+    QElapsedTimer shown;
+    shown.start();
     view.OpenMessage(QStringLiteral("Gravado."), true);
     EXPECT_TRUE(view.IsMessageOpen());
-    QTest::qWait(1000);
-    EXPECT_TRUE(view.IsMessageOpen()) << "it stays at least two seconds";
-    EXPECT_TRUE(FrameworkTest::WaitUntil([&] { return !view.IsMessageOpen(); }, 6000));
+    EXPECT_TRUE(FrameworkTest::WaitUntil([&] { return !view.IsMessageOpen(); }, 30000));
+    EXPECT_GE(shown.elapsed(), 1900) << "it stays at least two seconds";
 
     view.StartCursor();
     EXPECT_TRUE(view.IsCursorRunning());

@@ -122,9 +122,8 @@ TEST_F(TrainingPageAI, TheLevelIsFoundAsItIsTyped) {
     for (const char* typed : {"Intermédio", "intermedio"}) {
         level->setCurrentIndex(0);
         level->setFocus();
-        FrameworkTest::TypeText(level, QString::fromUtf8(typed));
+        FrameworkTest::TypeRun(level, QString::fromUtf8(typed));
         EXPECT_EQ(level->currentText(), QStringLiteral("Intermédio")) << typed;
-        QTest::qWait(QApplication::keyboardInputInterval() + 50);
     }
 }
 

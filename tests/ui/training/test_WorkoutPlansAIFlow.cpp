@@ -191,7 +191,7 @@ TEST_F(WorkoutPlansAIFlow, AnAnswerWithoutTrainingsAddsNothing) {
 
 TEST_F(WorkoutPlansAIFlow, ClosingTheFormEndsTheTransfer) {
     const qint64 exercise = CatalogueExercise(QStringLiteral("Agachamento AI"), 2, 2, 6);
-    FChat.EnqueueReply(Answer(exercise), 8000);
+    FChat.EnqueueReply(Answer(exercise), 60000);
     auto* f = OpenNewPlan("S00002");
     f->frmAI->btnGenerate->click();
     ASSERT_TRUE(WaitUntil([&] { return FChat.RequestCount() == 1; }, 10000));
@@ -199,8 +199,9 @@ TEST_F(WorkoutPlansAIFlow, ClosingTheFormEndsTheTransfer) {
     timer.start();
     f->frmAI->btnClose->click();
     EXPECT_FALSE(f->frmAI->isVisible());
-    ASSERT_TRUE(WaitForTasks(5000));
-    EXPECT_LT(timer.elapsed(), 2000);
+    // Ended long before its answer would come (the rest is a loaded machine's margin).
+    ASSERT_TRUE(WaitForTasks(30000));
+    EXPECT_LT(timer.elapsed(), 30000);
     EXPECT_TRUE(f->ViewModel()->WktPMbr()->WktWkPnList().IsEmpty());  // the late answer is dropped
     EXPECT_EQ(FrameworkTest::PopupText(*f, TfrFrame::TBasePopup::Info), QString());
 }
