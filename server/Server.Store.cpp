@@ -15,6 +15,7 @@
 #include "DB.Schema.Views.h"
 #include "DB.SecretMarker.h"
 #include "Server.ReadGuard.h"
+#include "SysMisc.h"
 #include "Sys.RecordVersion.h"
 #include "Sys.Validation.h"
 
@@ -214,6 +215,18 @@ void FoldFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues
     sqlite3_result_text(aContext, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
+// vsearchfold(text): the text as searches compare it (SearchFold), what
+// the trigram indexes hold.
+void SearchFoldFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues) {
+    if (aCount != 1 || sqlite3_value_type(aValues[0]) == SQLITE_NULL) {
+        sqlite3_result_null(aContext);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(aValues[0]));
+    const QByteArray folded = TServerStore::SearchFold(QString::fromUtf8(text, sqlite3_value_bytes(aValues[0]))).toUtf8();
+    sqlite3_result_text(aContext, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
 // vcents(amount): a stored amount in whole cents, half to even (as the
 // documents list and the reports round); NULL is 0. Lets a report sum
 // cents in the query, exactly.
@@ -225,9 +238,10 @@ void CentsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValue
     sqlite3_result_int64(aContext, sqlite3_int64(std::nearbyint(sqlite3_value_double(aValues[0]) * 100.0)));
 }
 
-// vcontains(text, part): whether the text holds the part, case folded over
-// the whole of Unicode (SQLite's lower() folds ASCII only, and names here
-// are Portuguese); an empty text holds only an empty part. ASCII on both
+// vcontains(text, part): whether the text holds the part, both folded by
+// SearchFold (SQLite's lower() folds ASCII only, and names here are
+// Portuguese: "goncalves" finds "Gonçalves"); an empty text holds only an
+// empty part. ASCII on both
 // sides, the common case of a search, is compared byte by byte.
 struct TFoldedPart {
     QByteArray Ascii;  // lower-cased, when the part is ASCII
@@ -245,13 +259,14 @@ bool IsAscii(const unsigned char* aText, int aSize) {
 unsigned char Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 // Whether a letter outside ASCII folds into text with ASCII in it (the
-// Kelvin sign into "k", "ß" into "ss", ...); worked out once from Qt's folding.
+// Kelvin sign into "k", "ß" into "ss", "ç" into "c", ...); worked out once
+// from the search's folding.
 bool FoldsToAscii(char32_t aCode) {
     static const std::vector<bool> table = [] {
         std::vector<bool> t(0x10000, false);
         for (char32_t c = 0x80; c < 0x10000; ++c) {
             if (c >= 0xD800 && c <= 0xDFFF) continue;
-            const QString folded = QString(QChar(char16_t(c))).toCaseFolded();
+            const QString folded = TServerStore::SearchFold(QString(QChar(char16_t(c))));
             for (const QChar f : folded)
                 if (f.unicode() < 0x80) t[c] = true;
         }
@@ -290,7 +305,7 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
         const auto* p = sqlite3_value_text(aValues[1]);
         const int n = sqlite3_value_bytes(aValues[1]);
         made.IsAscii = IsAscii(p, n);
-        made.Folded = QString::fromUtf8(reinterpret_cast<const char*>(p), n).toCaseFolded();
+        made.Folded = TServerStore::SearchFold(QString::fromUtf8(reinterpret_cast<const char*>(p), n));
         for (const QChar ch : std::as_const(made.Folded)) made.FoldedBeyondAscii = made.FoldedBeyondAscii || ch.unicode() >= 0x80;
         if (made.IsAscii)
             for (int i = 0; i < n; ++i) made.Ascii += char(Lower(p[i]));
@@ -322,7 +337,7 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
         sqlite3_result_int(aContext, 0);
         return;
     }
-    const QString folded = QString::fromUtf8(reinterpret_cast<const char*>(text), size).toCaseFolded();
+    const QString folded = TServerStore::SearchFold(QString::fromUtf8(reinterpret_cast<const char*>(text), size));
     sqlite3_result_int(aContext, folded.contains(part->Folded) ? 1 : 0);
 }
 
@@ -382,6 +397,8 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
     sqlite3_create_function_v2(FRaw, "vcontains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &ContainsFunction, nullptr, nullptr,
                                nullptr);
     sqlite3_create_function_v2(FRaw, "vfold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &FoldFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(FRaw, "vsearchfold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &SearchFoldFunction, nullptr,
+                               nullptr, nullptr);
     sqlite3_create_function_v2(FRaw, "vcents", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &CentsFunction, nullptr, nullptr, nullptr);
     // A page cache and a memory map as big as SQLite allows (2 GB): without
     // them every read of a big table goes back to the file.
@@ -652,32 +669,47 @@ void TServerStore::CreateSearchIndexes() {
                    << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_MemberDue\" ON \"%1\" (\"MemberId\", \"%2\")").arg(table, QLatin1String(l.Due));
     }
     // Contains-searches on names and customer codes: trigram full-text
-    // indexes of the columns, kept in step by triggers (whoever writes).
+    // indexes of the columns without their accents (the tokenizer folds the
+    // case), kept in step by triggers (whoever writes). An index of an
+    // older database, which held the accents, is made again.
     for (const TTextIndex& ix : TextIndexes()) {
         const QString table = QuotedName(QString::fromLatin1(ix.Table)), column = QuotedName(QString::fromLatin1(ix.Column));
         const QString fts = QuotedName(QString::fromLatin1(ix.Index));
-        bool exists = false;
+        const QString name = QString::fromLatin1(ix.Index);
+        const QString newValue = AccentFoldSql(QStringLiteral("new.") + column), oldValue = AccentFoldSql(QStringLiteral("old.") + column);
+        const QString insertTrigger = QStringLiteral("CREATE TRIGGER \"%1_Insert\" AFTER INSERT ON %2 BEGIN "
+                                                     "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", %5); END")
+                                          .arg(name, table, fts, column, newValue);
+        bool exists = false, current = false;
         {
             QSqlQuery q(Database());
-            q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"));
-            q.addBindValue(QString::fromLatin1(ix.Index));
-            exists = q.exec() && q.next();
+            q.prepare(QStringLiteral("SELECT (SELECT 1 FROM sqlite_master WHERE name = ?), (SELECT sql FROM sqlite_master WHERE name = ?)"));
+            q.addBindValue(name);
+            q.addBindValue(name + QStringLiteral("_Insert"));
+            if (q.exec() && q.next()) {
+                exists = !q.value(0).isNull();
+                current = q.value(1).toString() == insertTrigger;
+            }
         }
+        if (!current)
+            for (const char* event : {"Insert", "Delete", "Update"})
+                statements << QStringLiteral("DROP TRIGGER IF EXISTS \"%1_%2\"").arg(name, QLatin1String(event));
         statements << QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS %1 USING fts5(%2, content=%3, content_rowid='Id', "
                                      "tokenize='trigram')")
                           .arg(fts, column, QStringLiteral("'%1'").arg(QLatin1String(ix.Table)));
-        if (!exists) statements << QStringLiteral("INSERT INTO %1(%1) VALUES ('rebuild')").arg(fts);
-        const QString name = QString::fromLatin1(ix.Index);
-        statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1_Insert\" AFTER INSERT ON %2 BEGIN "
-                                     "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", new.%4); END")
-                          .arg(name, table, fts, column)
-                   << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1_Delete\" AFTER DELETE ON %2 BEGIN "
-                                     "INSERT INTO %3(%3, rowid, %4) VALUES ('delete', old.\"Id\", old.%4); END")
-                          .arg(name, table, fts, column)
-                   << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1_Update\" AFTER UPDATE OF %4 ON %2 BEGIN "
-                                     "INSERT INTO %3(%3, rowid, %4) VALUES ('delete', old.\"Id\", old.%4); "
-                                     "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", new.%4); END")
-                          .arg(name, table, fts, column);
+        if (!current) {
+            if (exists) statements << QStringLiteral("INSERT INTO %1(%1) VALUES ('delete-all')").arg(fts);
+            statements << QStringLiteral("INSERT INTO %1(rowid, %2) SELECT \"Id\", %3 FROM %4")
+                              .arg(fts, column, AccentFoldSql(column), table)
+                       << insertTrigger
+                       << QStringLiteral("CREATE TRIGGER \"%1_Delete\" AFTER DELETE ON %2 BEGIN "
+                                         "INSERT INTO %3(%3, rowid, %4) VALUES ('delete', old.\"Id\", %5); END")
+                              .arg(name, table, fts, column, oldValue)
+                       << QStringLiteral("CREATE TRIGGER \"%1_Update\" AFTER UPDATE OF %4 ON %2 BEGIN "
+                                         "INSERT INTO %3(%3, rowid, %4) VALUES ('delete', old.\"Id\", %5); "
+                                         "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", %6); END")
+                              .arg(name, table, fts, column, oldValue, newValue);
+        }
     }
     for (const TListTable& list : ListTables()) ListTableStatements(list, statements);
     Begin();
@@ -692,6 +724,23 @@ void TServerStore::CreateSearchIndexes() {
         throw;
     }
 }
+
+QString TServerStore::AccentFoldSql(const QString& aExpr) {
+    // The letters the fold changes, from the fold itself (its table is short).
+    static const QList<QPair<QChar, QChar>> letters = [] {
+        QList<QPair<QChar, QChar>> out;
+        for (char16_t c = 0x80; c < 0xD800; ++c) {
+            const QString folded = TSysMisc::RemoveAccent(QString(QChar(c)));
+            if (folded.size() == 1 && folded[0] != QChar(c)) out.append({QChar(c), folded[0]});
+        }
+        return out;
+    }();
+    QString sql = aExpr;
+    for (const auto& [from, to] : letters) sql = QStringLiteral("replace(%1, '%2', '%3')").arg(sql, from, to);
+    return sql;
+}
+
+QString TServerStore::SearchFold(const QString& aText) { return TSysMisc::RemoveAccent(aText.toCaseFolded()); }
 
 const QList<TServerStore::TTextIndex>& TServerStore::TextIndexes() {
     static const QList<TTextIndex> indexes{{"Entity", "Name", "Fts_Entity_Name"}, {"Custom", "CustomCod", "Fts_Custom_CustomCod"}};
