@@ -676,9 +676,10 @@ void TServerStore::CreateSearchIndexes() {
         const QString table = QuotedName(QString::fromLatin1(ix.Table)), column = QuotedName(QString::fromLatin1(ix.Column));
         const QString fts = QuotedName(QString::fromLatin1(ix.Index));
         const QString name = QString::fromLatin1(ix.Index);
-        const QString newValue = AccentFoldSql(QStringLiteral("new.") + column), oldValue = AccentFoldSql(QStringLiteral("old.") + column);
+        const QString newValue = AccentFoldSelect(QStringLiteral("new.\"Id\""), QStringLiteral("new.") + column, QString());
+        const QString oldValue = AccentFoldSelect(QStringLiteral("old.\"Id\""), QStringLiteral("old.") + column, QString());
         const QString insertTrigger = QStringLiteral("CREATE TRIGGER \"%1_Insert\" AFTER INSERT ON %2 BEGIN "
-                                                     "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", %5); END")
+                                                     "INSERT INTO %3(rowid, %4) SELECT k, v FROM (%5); END")
                                           .arg(name, table, fts, column, newValue);
         bool exists = false, current = false;
         {
@@ -699,15 +700,15 @@ void TServerStore::CreateSearchIndexes() {
                           .arg(fts, column, QStringLiteral("'%1'").arg(QLatin1String(ix.Table)));
         if (!current) {
             if (exists) statements << QStringLiteral("INSERT INTO %1(%1) VALUES ('delete-all')").arg(fts);
-            statements << QStringLiteral("INSERT INTO %1(rowid, %2) SELECT \"Id\", %3 FROM %4")
-                              .arg(fts, column, AccentFoldSql(column), table)
+            statements << QStringLiteral("INSERT INTO %1(rowid, %2) SELECT k, v FROM (%3)")
+                              .arg(fts, column, AccentFoldSelect(QStringLiteral("\"Id\""), column, table))
                        << insertTrigger
                        << QStringLiteral("CREATE TRIGGER \"%1_Delete\" AFTER DELETE ON %2 BEGIN "
-                                         "INSERT INTO %3(%3, rowid, %4) VALUES ('delete', old.\"Id\", %5); END")
+                                         "INSERT INTO %3(%3, rowid, %4) SELECT 'delete', k, v FROM (%5); END")
                               .arg(name, table, fts, column, oldValue)
                        << QStringLiteral("CREATE TRIGGER \"%1_Update\" AFTER UPDATE OF %4 ON %2 BEGIN "
-                                         "INSERT INTO %3(%3, rowid, %4) VALUES ('delete', old.\"Id\", %5); "
-                                         "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", %6); END")
+                                         "INSERT INTO %3(%3, rowid, %4) SELECT 'delete', k, v FROM (%5); "
+                                         "INSERT INTO %3(rowid, %4) SELECT k, v FROM (%6); END")
                               .arg(name, table, fts, column, oldValue, newValue);
         }
     }
@@ -725,7 +726,7 @@ void TServerStore::CreateSearchIndexes() {
     }
 }
 
-QString TServerStore::AccentFoldSql(const QString& aExpr) {
+QString TServerStore::AccentFoldSelect(const QString& aKey, const QString& aText, const QString& aFrom) {
     // The letters the fold changes, from the fold itself (its table is short).
     static const QList<QPair<QChar, QChar>> letters = [] {
         QList<QPair<QChar, QChar>> out;
@@ -735,9 +736,18 @@ QString TServerStore::AccentFoldSql(const QString& aExpr) {
         }
         return out;
     }();
-    QString sql = aExpr;
-    for (const auto& [from, to] : letters) sql = QStringLiteral("replace(%1, '%2', '%3')").arg(sql, from, to);
-    return sql;
+    // A replace() per letter, some at a time: SQLite's parser takes only so
+    // many calls inside one another.
+    constexpr int kPerStage = 15;
+    QString select;
+    for (int at = 0; at < letters.size() || at == 0; at += kPerStage) {
+        QString value = at == 0 ? aText : QStringLiteral("v");
+        for (int i = at; i < std::min<int>(int(letters.size()), at + kPerStage); ++i)
+            value = QStringLiteral("replace(%1, '%2', '%3')").arg(value, QString(letters[i].first), QString(letters[i].second));
+        if (at == 0) select = QStringLiteral("SELECT %1 AS k, %2 AS v%3").arg(aKey, value, aFrom.isEmpty() ? QString() : QStringLiteral(" FROM ") + aFrom);
+        else select = QStringLiteral("SELECT k, %1 AS v FROM (%2)").arg(value, select);
+    }
+    return select;
 }
 
 QString TServerStore::SearchFold(const QString& aText) { return TSysMisc::RemoveAccent(aText.toCaseFolded()); }

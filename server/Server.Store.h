@@ -311,9 +311,11 @@ public:
     // and without the accents the client's drop-downs drop ("João" and
     // "joao" are one). vcontains and the trigram indexes hold to it.
     static QString SearchFold(const QString& aText);
-    // aExpr (SQL) without those accents, in plain SQL: what the indexes'
-    // triggers store, so that any connection writing the tables keeps them.
-    static QString AccentFoldSql(const QString& aExpr);
+    // A SELECT of aKey as "k" and the text aText without those accents as
+    // "v" (both SQL, over aFrom when given), in plain SQL: what the
+    // indexes' triggers store, so that any connection writing the tables
+    // keeps them.
+    static QString AccentFoldSelect(const QString& aKey, const QString& aText, const QString& aFrom);
     // The text columns kept in a trigram full-text index (contains-searches
     // of three characters or more find their rows there), folded as above.
     struct TTextIndex {

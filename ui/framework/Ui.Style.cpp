@@ -8,11 +8,13 @@
 #include "Sys.VarSettingsVantor.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QPalette>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <functional>
@@ -206,12 +208,37 @@ public:
     static constexpr int kPadding = 14;
 };
 
+// A closed drop-down keeps its value under the wheel: the wheel scrolls
+// what holds it (a page scrolled past a "Análise por" changes nothing).
+// Its list, once open, scrolls as ever: the wheel goes to the list then.
+class TComboWheel : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* aObject, QEvent* aEvent) override {
+        if (aEvent->type() != QEvent::Wheel) return false;
+        auto* combo = qobject_cast<QComboBox*>(aObject);
+        if (!combo) return false;
+        if (QWidget* holder = combo->parentWidget()) {
+            const auto* wheel = static_cast<const QWheelEvent*>(aEvent);
+            // Sent to the holder, the wheel goes up the parents until one scrolls.
+            QWheelEvent passed(holder->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(), wheel->pixelDelta(),
+                               wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(),
+                               wheel->source());
+            QCoreApplication::sendEvent(holder, &passed);
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 void TAppStyle::Apply(QApplication& aApplication) {
     static TNarrowButtons* narrow = new TNarrowButtons(&aApplication);
     aApplication.removeEventFilter(narrow);
     aApplication.installEventFilter(narrow);
+    static TComboWheel* comboWheel = new TComboWheel(&aApplication);
+    aApplication.removeEventFilter(comboWheel);
+    aApplication.installEventFilter(comboWheel);
     // Qt's own popups (combo lists, menus) stay inside their window too.
     PopupRule::Install();
     // Typing on a list box picks as the lookups match (accents aside).

@@ -515,6 +515,11 @@ void TFrameSalesCRUD::LoadFailed(const QString& aError) {
     ShowBaseInfoMessage(aError);
 }
 
+bool TFrameSalesCRUD::GetHasUserChanges() const {
+    const TInvoice* invoice = FVMInvoiceCRUD ? FVMInvoiceCRUD->Invoice() : nullptr;
+    return invoice && invoice->Id() == 0 && !invoice->InvItemList().RawItems().isEmpty();
+}
+
 bool TFrameSalesCRUD::IsLoadingData() const {
     // A failure while asking counts as loading: closing must wait.
     try {
