@@ -218,13 +218,15 @@ public:
         if (aEvent->type() != QEvent::Wheel) return false;
         auto* combo = qobject_cast<QComboBox*>(aObject);
         if (!combo) return false;
-        if (QWidget* holder = combo->parentWidget()) {
-            const auto* wheel = static_cast<const QWheelEvent*>(aEvent);
-            // Sent to the holder, the wheel goes up the parents until one scrolls.
+        // Up the holders until one takes it (a sent wheel goes to its
+        // receiver only, unlike the window system's).
+        const auto* wheel = static_cast<const QWheelEvent*>(aEvent);
+        for (QWidget* holder = combo->isWindow() ? nullptr : combo->parentWidget(); holder; holder = holder->parentWidget()) {
             QWheelEvent passed(holder->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(), wheel->pixelDelta(),
                                wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(),
                                wheel->source());
             QCoreApplication::sendEvent(holder, &passed);
+            if (passed.isAccepted() || holder->isWindow()) break;
         }
         return true;
     }
@@ -232,13 +234,17 @@ public:
 
 }  // namespace
 
+void TAppStyle::InstallComboWheelRule(QApplication& aApplication) {
+    static TComboWheel* rule = new TComboWheel(&aApplication);
+    aApplication.removeEventFilter(rule);
+    aApplication.installEventFilter(rule);
+}
+
 void TAppStyle::Apply(QApplication& aApplication) {
     static TNarrowButtons* narrow = new TNarrowButtons(&aApplication);
     aApplication.removeEventFilter(narrow);
     aApplication.installEventFilter(narrow);
-    static TComboWheel* comboWheel = new TComboWheel(&aApplication);
-    aApplication.removeEventFilter(comboWheel);
-    aApplication.installEventFilter(comboWheel);
+    InstallComboWheelRule(aApplication);
     // Qt's own popups (combo lists, menus) stay inside their window too.
     PopupRule::Install();
     // Typing on a list box picks as the lookups match (accents aside).

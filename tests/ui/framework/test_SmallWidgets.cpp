@@ -19,6 +19,9 @@
 #include "Ui.Widgets.h"
 
 #include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +122,35 @@ struct TColorHost : iColorUpdate {
     void CloseColor() override { ++Closed; }
 };
 }  // namespace
+
+// A closed combo box on a page that scrolls: the wheel over it scrolls the
+// page and leaves its value; opened, its list takes the wheel as ever.
+TEST(ComboWheelRule, AClosedComboKeepsItsValueAndThePageScrolls) {
+    TAppStyle::InstallComboWheelRule(*qApp);
+    QScrollArea area;
+    area.resize(300, 200);
+    auto* page = new QWidget;
+    page->setFixedSize(280, 1200);
+    auto* combo = new QComboBox(page);
+    combo->addItems({QStringLiteral("Clube"), QStringLiteral("Colaborador"), QStringLiteral("Produto")});
+    combo->setCurrentIndex(1);
+    combo->setGeometry(10, 60, 200, 30);
+    area.setWidget(page);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QScrollBar* bar = area.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    for (const int delta : {-120, 120, -120}) {
+        SCOPED_TRACE(delta);
+        const int before = bar->value();
+        const QPointF at(20, 15);
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        EXPECT_EQ(combo->currentIndex(), 1);
+        if (delta < 0) EXPECT_GT(bar->value(), before) << "the page scrolls down";
+        else EXPECT_LT(bar->value(), before) << "the page scrolls up";
+    }
+}
 
 TEST(ColorPickerTest, CodesPanelAndAnswers) {
     TColorHost host;
