@@ -43,12 +43,20 @@ ini="$run/config/QEN/R7XVantor/Vantor.ini"
 mkdir -p "$(dirname "$ini")"
 touch "$ini"
 # ini_set SECTION KEY VALUE [keep]: sets the client's setting; with "keep",
-# only when it has none (a choice made in the program stays).
+# only when it has none (a choice made in the program stays; the program
+# writes -9999997, or 0, for "nothing chosen").
 ini_set() {
   awk -v section="$1" -v key="$2" -v value="$3" -v keep="${4:-}" '
     BEGIN { done = 0 }
     /^\[/ { if (in_section && !done) { print key "=" value; done = 1 } in_section = ($0 == "[" section "]") }
-    in_section && index($0, key "=") == 1 { if (!done) { print (keep == "keep" ? $0 : key "=" value); done = 1 } next }
+    in_section && index($0, key "=") == 1 {
+      if (!done) {
+        current = substr($0, length(key) + 2)
+        chosen = keep == "keep" && current != "" && current != "-9999997" && current != "0"
+        print (chosen ? $0 : key "=" value); done = 1
+      }
+      next
+    }
     { print }
     END { if (!done) { if (!in_section) print "[" section "]"; print key "=" value } }
   ' "$ini" >"$ini.new" && mv "$ini.new" "$ini"
