@@ -261,34 +261,82 @@ unsigned char Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 
 // Whether a letter outside ASCII folds into text with ASCII in it (the
 // Kelvin sign into "k", "ß" into "ss", "ç" into "c", ...); worked out once
 // from the search's folding.
-bool FoldsToAscii(char32_t aCode) {
-    static const std::vector<bool> table = [] {
-        std::vector<bool> t(0x10000, false);
+// What a letter of the first plane outside ASCII folds into: 0 text
+// without ASCII, 1 to 127 that one ASCII letter ("ç" into "c"), kInto
+// other text with ASCII in it ("ß" into "ss").
+constexpr unsigned char kInto = 0xFF;
+unsigned char FoldKind(char32_t aCode) {
+    static const std::vector<unsigned char> table = [] {
+        std::vector<unsigned char> t(0x10000, 0);
         for (char32_t c = 0x80; c < 0x10000; ++c) {
             if (c >= 0xD800 && c <= 0xDFFF) continue;
             const QString folded = TServerStore::SearchFold(QString(QChar(char16_t(c))));
+            if (folded.size() == 1 && folded[0].unicode() < 0x80) {
+                t[c] = static_cast<unsigned char>(folded[0].unicode());
+                continue;
+            }
             for (const QChar f : folded)
-                if (f.unicode() < 0x80) t[c] = true;
+                if (f.unicode() < 0x80) t[c] = kInto;
         }
         return t;
     }();
-    return aCode >= 0x10000 || table[aCode];  // beyond the first plane: the slow way
+    return aCode >= 0x10000 ? kInto : table[aCode];  // beyond the first plane: the slow way
+}
+
+// The next letter of a UTF-8 text at aAt (moved past it); false when the
+// bytes are no UTF-8.
+bool NextCode(const unsigned char* aText, int aSize, int& aAt, char32_t& aCode) {
+    const unsigned char b = aText[aAt];
+    const int length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (length == 0 || aAt + length > aSize) return false;
+    aCode = length == 1 ? b : b & (0x7F >> length);
+    for (int k = 1; k < length; ++k) aCode = (aCode << 6) | (aText[aAt + k] & 0x3F);
+    aAt += length;
+    return true;
 }
 
 // Whether any letter of a UTF-8 text outside ASCII folds into ASCII.
 bool FoldsIntoAscii(const unsigned char* aText, int aSize) {
     for (int i = 0; i < aSize;) {
-        const unsigned char b = aText[i];
-        if (b < 0x80) {
+        if (aText[i] < 0x80) {
             ++i;
             continue;
         }
-        const int length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        if (length == 1 || i + length > aSize) return true;  // not UTF-8: the slow way
-        char32_t code = b & (0x7F >> length);
-        for (int k = 1; k < length; ++k) code = (code << 6) | (aText[i + k] & 0x3F);
-        if (FoldsToAscii(code)) return true;
-        i += length;
+        char32_t code = 0;
+        if (!NextCode(aText, aSize, i, code) || FoldKind(code) != 0) return true;  // not UTF-8: the slow way
+    }
+    return false;
+}
+
+// The text folded for an ASCII part, byte for letter: ASCII lower-cased, a
+// letter that folds into one ASCII letter as that letter, any other letter
+// as a byte no ASCII part holds. False when the text needs the whole fold
+// (a letter that folds into more than one, bytes that are no UTF-8).
+bool FoldForAsciiPart(const unsigned char* aText, int aSize, QByteArray& aOut) {
+    aOut.clear();
+    aOut.reserve(aSize);
+    for (int i = 0; i < aSize;) {
+        if (aText[i] < 0x80) {
+            aOut += char(Lower(aText[i++]));
+            continue;
+        }
+        char32_t code = 0;
+        if (!NextCode(aText, aSize, i, code)) return false;
+        const unsigned char kind = FoldKind(code);
+        if (kind == kInto) return false;
+        aOut += kind == 0 ? char(0x80) : char(kind);
+    }
+    return true;
+}
+
+// Whether the bytes hold the lower-cased ASCII part, ASCII case aside.
+bool HoldsAscii(const unsigned char* aText, int aSize, const QByteArray& aPart) {
+    const int n = int(aPart.size());
+    const auto* want = reinterpret_cast<const unsigned char*>(aPart.constData());
+    for (int at = 0; at + n <= aSize; ++at) {
+        int i = 0;
+        while (i < n && Lower(aText[at + i]) == want[i]) ++i;
+        if (i == n) return true;
     }
     return false;
 }
@@ -316,20 +364,20 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
     const auto* text = null ? reinterpret_cast<const unsigned char*>("") : sqlite3_value_text(aValues[0]);
     const int size = null ? 0 : sqlite3_value_bytes(aValues[0]);
     // An ASCII part against an ASCII text, or against a text none of whose
-    // other letters folds into ASCII: compared byte by byte.
-    if (part->IsAscii && (IsAscii(text, size) || !FoldsIntoAscii(text, size))) {
-        const int n = int(part->Ascii.size());
-        const auto* want = reinterpret_cast<const unsigned char*>(part->Ascii.constData());
-        for (int at = 0; at + n <= size; ++at) {
-            int i = 0;
-            while (i < n && Lower(text[at + i]) == want[i]) ++i;
-            if (i == n) {
-                sqlite3_result_int(aContext, 1);
-                return;
-            }
+    // other letters folds into ASCII: compared byte by byte; against one
+    // whose letters fold into one ASCII letter each (the accented names),
+    // against those letters byte by byte.
+    if (part->IsAscii) {
+        if (IsAscii(text, size) || !FoldsIntoAscii(text, size)) {
+            sqlite3_result_int(aContext, HoldsAscii(text, size, part->Ascii) ? 1 : 0);
+            return;
         }
-        sqlite3_result_int(aContext, 0);
-        return;
+        thread_local QByteArray letters;
+        if (FoldForAsciiPart(text, size, letters)) {
+            sqlite3_result_int(aContext,
+                               HoldsAscii(reinterpret_cast<const unsigned char*>(letters.constData()), int(letters.size()), part->Ascii) ? 1 : 0);
+            return;
+        }
     }
     // A part with a letter beyond ASCII once folded, against an ASCII text
     // (which folds into ASCII): not held, without folding the text.

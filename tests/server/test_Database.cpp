@@ -60,6 +60,8 @@ TEST(ServerDatabase, ContainsFoldsCaseOverUnicodeAndIgnoresAccents) {
         // A letter the fold keeps (ñ) is no plain letter; its part beyond
         // ASCII against an ASCII text is held only where it folds into ASCII.
         {QStringLiteral("Nunes"), QStringLiteral("ñ"), 0},            {QStringLiteral("Peña"), QStringLiteral("pena"), 0},
+        {QStringLiteral("Peña Gonçalves"), QStringLiteral("GONCALVES"), 1}, {QStringLiteral("Peña Gonçalves"), QStringLiteral("ña g"), 1},
+        {QStringLiteral("Peña Gonçalves"), QStringLiteral("a gon"), 1}, {QStringLiteral("Peña Gonçalves"), QStringLiteral("n\u0303a"), 0},
         {QStringLiteral("kelvin"), QStringLiteral("\u212A"), 1},      {QStringLiteral("Kelvin"), QStringLiteral("\u212Ael"), 1},
         {QVariant(), QStringLiteral("é"), 0},
     };
