@@ -516,6 +516,7 @@ void TFrameSalesCRUD::LoadFailed(const QString& aError) {
 }
 
 bool TFrameSalesCRUD::GetHasUserChanges() const {
+    if (TfrFrame::GetHasUserChanges()) return true;
     const TInvoice* invoice = FVMInvoiceCRUD ? FVMInvoiceCRUD->Invoice() : nullptr;
     return invoice && invoice->Id() == 0 && !invoice->InvItemList().RawItems().isEmpty();
 }
