@@ -14,7 +14,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-cmake --build "$build" --target vantor-server vantor-ai-standin vantor-sms-standin Vantor vantor-fake-tallyseal --parallel "${VANTOR_BUILD_JOBS:-$(nproc)}"
+cmake --build "$build" --target vantor-server vantor-ai-standin vantor-sms-standin Vantor vantor-fake-tallyseal vantor-fake-cloudstorage --parallel "${VANTOR_BUILD_JOBS:-$(nproc)}"
 # VANTOR_BUILD_ONLY=1: stop here (scripts/measure-build.sh times the first build).
 [ -z "${VANTOR_BUILD_ONLY:-}" ] || exit 0
 bin="$build/bin"
@@ -42,13 +42,26 @@ export XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data" XDG_CACHE_HOME="$
 ini="$run/config/QEN/R7XVantor/Vantor.ini"
 mkdir -p "$(dirname "$ini")"
 touch "$ini"
-awk -v key="TallysealProgram" -v value="$bin/vantor-fake-tallyseal" '
-  BEGIN { done = 0 }
-  /^\[/ { if (in_section && !done) { print key "=" value; done = 1 } in_section = ($0 == "[R7XVantor]") }
-  in_section && index($0, key "=") == 1 { if (!done) { print key "=" value; done = 1 } next }
-  { print }
-  END { if (!done) { if (!in_section) print "[R7XVantor]"; print key "=" value } }
-' "$ini" >"$ini.new" && mv "$ini.new" "$ini"
+# ini_set SECTION KEY VALUE [keep]: sets the client's setting; with "keep",
+# only when it has none (a choice made in the program stays; the program
+# writes -9999997, or 0, for "nothing chosen").
+ini_set() {
+  awk -v section="$1" -v key="$2" -v value="$3" -v keep="${4:-}" '
+    BEGIN { done = 0 }
+    /^\[/ { if (in_section && !done) { print key "=" value; done = 1 } in_section = ($0 == "[" section "]") }
+    in_section && index($0, key "=") == 1 {
+      if (!done) {
+        current = substr($0, length(key) + 2)
+        chosen = keep == "keep" && current != "" && current != "-9999997" && current != "0"
+        print (chosen ? $0 : key "=" value); done = 1
+      }
+      next
+    }
+    { print }
+    END { if (!done) { if (!in_section) print "[" section "]"; print key "=" value } }
+  ' "$ini" >"$ini.new" && mv "$ini.new" "$ini"
+}
+ini_set R7XVantor TallysealProgram "$bin/vantor-fake-tallyseal"
 # A key of the deployment file: its value, and setting it (owner only).
 deploy_value() { sed -n "s/^$1=//p" "$deploy" | head -n1; }
 deploy_set() {
@@ -62,7 +75,35 @@ deploy_set() {
 server=""
 ai=""
 sms=""
-trap 'kill $server $ai $sms 2>/dev/null || true; wait $server $ai $sms 2>/dev/null || true' EXIT
+cloud=""
+trap 'kill $server $ai $sms $cloud 2>/dev/null || true; wait $server $ai $sms $cloud 2>/dev/null || true' EXIT
+
+# The cloud storage (the members' and clubs' files): the deployment's
+# Dropbox... settings name it. Unless they name another host (the real
+# service), the cloud-storage stand-in answers on loopback, accepts the demo
+# club's account and writes its addresses into the deployment file; what it
+# keeps lives as long as it runs.
+cloud_port="${VANTOR_CLOUD_PORT:-$((port + 4))}"
+current="$(deploy_value DropboxApiUrl)"
+if [ -z "$current" ] || [[ "$current" == http://127.0.0.1:* ]]; then
+  cloudlog="$run/cloudstorage.log"
+  : >"$cloudlog"
+  "$bin/vantor-fake-cloudstorage" --port "$cloud_port" --refresh-token demo-cloud-refresh-0000 --deployment "$deploy" \
+    >"$cloudlog" 2>&1 &
+  cloud=$!
+  for _ in $(seq 1 100); do
+    grep -q 'cloud storage on' "$cloudlog" && break
+    if ! kill -0 "$cloud" 2>/dev/null; then
+      echo "The cloud-storage stand-in did not start:" >&2
+      cat "$cloudlog" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  echo "Cloud storage: the demo's cloud-storage stand-in on http://127.0.0.1:$cloud_port."
+else
+  echo "Cloud storage: $current."
+fi
 
 # The SMS gateway: the deployment's SmsGatewayUrl names it. Unless it names
 # another host (the real gateway), the SMS stand-in answers on loopback: it
@@ -121,6 +162,18 @@ for _ in $(seq 1 600); do
   sleep 0.1
 done
 password="$(sed -n 's|^Demo logins (password "\(.*\)"):$|\1|p' "$log" | head -n1)"
+# This computer's sale and purchase documents (the local options), per club,
+# as the server proposes them: the till and the supplier documents open set.
+while read -r club sale_series sale_type purchase_series purchase_type; do
+  if [ -n "$sale_series" ]; then
+    ini_set "R7XVantor$club" DocumenSector "$sale_series" keep
+    ini_set "R7XVantor$club" DocumenSetting "$sale_type" keep
+  fi
+  if [ -n "$purchase_series" ]; then
+    ini_set "R7XVantor$club" DocumenSectorSupplie "$purchase_series" keep
+    ini_set "R7XVantor$club" DocumenSettingSupplie "$purchase_type" keep
+  fi
+done < <(sed -n 's/^Demo documents of club \([0-9]*\): sale \(-\{0,1\}[0-9]*\) \(-\{0,1\}[0-9]*\); purchase \(-\{0,1\}[0-9]*\) \(-\{0,1\}[0-9]*\)$/\1 \2 \3 \4 \5/p' "$log")
 echo "Server: http://127.0.0.1:$port (club ID $account)."
 echo "Sign in with one of these logins (role: person; what sets it apart), password \"$password\":"
 sed -n '/^Demo logins/,/^[0-9]* demo logins\.$/p' "$log" | sed '1d;$d'

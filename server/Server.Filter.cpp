@@ -5,6 +5,7 @@
 #include "DB.Schema.Classes.h"
 #include "DB.Schema.Views.h"
 #include "Server.Store.h"
+#include "SysMisc.h"
 
 #include <QHash>
 #include <QStringList>
@@ -394,9 +395,10 @@ const char* TextIndexOf(const TQueryShape::TColumn& aColumn) {
     return nullptr;
 }
 
-// The text as one phrase of the index's query language.
+// The text as one phrase of the index's query language, without the
+// accents the index drops.
 QString IndexPhrase(const QString& aText) {
-    QString t = aText;
+    QString t = TSysMisc::RemoveAccent(aText);
     return QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 

@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QHash>
+#include <QMap>
 #include <algorithm>
 #include <QImage>
 #include <QImageWriter>
@@ -127,6 +128,34 @@ QStringList DemoCompanyLogins(TServerStore& aStore) {
         const QStringList remarks = DemoLoginRemarks(email, q.Int(3) != 0, q.Int(4) != 0, !q.Text(5).trimmed().isEmpty(), role);
         if (!remarks.isEmpty()) line += QStringLiteral("; ") + remarks.join(QStringLiteral("; "));
         out << line + QLatin1Char(')');
+    }
+    return out;
+}
+
+QStringList DemoLocalDocuments(TServerStore& aStore) {
+    // The types' keys as the seeds give them: the standard invoice and the supplier invoice.
+    constexpr qint64 kSale = -1, kPurchase = -20;
+    auto seriesByClub = [&](qint64 aType) {
+        QMap<qint64, qint64> out;
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT s.\"ClubId\", min(s.\"Id\") FROM \"DocSct\" s JOIN \"DocScSt\" l "
+                                                      "ON l.\"DocSctId\" = s.\"Id\" AND l.\"DocSettId\" = ? AND l.\"Enabled\" = 1 "
+                                                      "JOIN \"DocSett\" t ON t.\"Id\" = l.\"DocSettId\" AND t.\"Enabled\" = 1 "
+                                                      "WHERE s.\"Enabled\" = 1 GROUP BY s.\"ClubId\""),
+                               {aType});
+        while (q.Next()) out.insert(q.Int(0), q.Int(1));
+        return out;
+    };
+    const QMap<qint64, qint64> sales = seriesByClub(kSale), purchases = seriesByClub(kPurchase);
+    QList<qint64> clubs = sales.keys();
+    for (qint64 c : purchases.keys())
+        if (!clubs.contains(c)) clubs << c;
+    std::sort(clubs.begin(), clubs.end());
+    QStringList out;
+    for (qint64 c : std::as_const(clubs)) {
+        QStringList parts;
+        if (sales.contains(c)) parts << QStringLiteral("sale %1 %2").arg(sales.value(c)).arg(kSale);
+        if (purchases.contains(c)) parts << QStringLiteral("purchase %1 %2").arg(purchases.value(c)).arg(kPurchase);
+        out << QStringLiteral("club %1: %2").arg(c).arg(parts.join(QStringLiteral("; ")));
     }
     return out;
 }

@@ -145,6 +145,11 @@ QStringList DemoCompanyLogins();
 // it apart ("rececao@demo.vantor (gestor: Gabriela Receção; sem acesso a
 // todos os clubes)"), in the order they were made.
 QStringList DemoCompanyLogins(TServerStore& aStore);
+// This computer's documents for the demo, one line per club: "club 1: sale
+// 3 -1; purchase 3 -20" (the club's first enabled series offering the
+// standard invoice, then the supplier invoice, with that type), what the
+// local options would store; a club without such a series has no line.
+QStringList DemoLocalDocuments(TServerStore& aStore);
 // The demo's login of the door's gateway.
 inline constexpr const char* kDemoAccessGatewayLogin = "porta@demo.vantor";
 QString DemoCompanyPassword();

@@ -16,6 +16,7 @@
 #include "DB.SecretMarker.h"
 #include "Server.Follows.h"
 #include "Server.ReadGuard.h"
+#include "SysMisc.h"
 #include "Sys.RecordVersion.h"
 #include "Sys.Validation.h"
 
@@ -246,6 +247,18 @@ void FoldFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues
     sqlite3_result_text(aContext, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
+// vsearchfold(text): the text as searches compare it (SearchFold), what
+// the trigram indexes hold.
+void SearchFoldFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues) {
+    if (aCount != 1 || sqlite3_value_type(aValues[0]) == SQLITE_NULL) {
+        sqlite3_result_null(aContext);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(aValues[0]));
+    const QByteArray folded = TServerStore::SearchFold(QString::fromUtf8(text, sqlite3_value_bytes(aValues[0]))).toUtf8();
+    sqlite3_result_text(aContext, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
 // vcents(amount): a stored amount in whole cents, half to even (as the
 // documents list and the reports round); NULL is 0. Lets a report sum
 // cents in the query, exactly.
@@ -257,9 +270,10 @@ void CentsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValue
     sqlite3_result_int64(aContext, sqlite3_int64(std::nearbyint(sqlite3_value_double(aValues[0]) * 100.0)));
 }
 
-// vcontains(text, part): whether the text holds the part, case folded over
-// the whole of Unicode (SQLite's lower() folds ASCII only, and names here
-// are Portuguese); an empty text holds only an empty part. ASCII on both
+// vcontains(text, part): whether the text holds the part, both folded by
+// SearchFold (SQLite's lower() folds ASCII only, and names here are
+// Portuguese: "goncalves" finds "Gonçalves"); an empty text holds only an
+// empty part. ASCII on both
 // sides, the common case of a search, is compared byte by byte.
 struct TFoldedPart {
     QByteArray Ascii;  // lower-cased, when the part is ASCII
@@ -277,35 +291,84 @@ bool IsAscii(const unsigned char* aText, int aSize) {
 unsigned char Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 // Whether a letter outside ASCII folds into text with ASCII in it (the
-// Kelvin sign into "k", "ß" into "ss", ...); worked out once from Qt's folding.
-bool FoldsToAscii(char32_t aCode) {
-    static const std::vector<bool> table = [] {
-        std::vector<bool> t(0x10000, false);
+// Kelvin sign into "k", "ß" into "ss", "ç" into "c", ...); worked out once
+// from the search's folding.
+// What a letter of the first plane outside ASCII folds into: 0 text
+// without ASCII, 1 to 127 that one ASCII letter ("ç" into "c"), kInto
+// other text with ASCII in it ("ß" into "ss").
+constexpr unsigned char kInto = 0xFF;
+unsigned char FoldKind(char32_t aCode) {
+    static const std::vector<unsigned char> table = [] {
+        std::vector<unsigned char> t(0x10000, 0);
         for (char32_t c = 0x80; c < 0x10000; ++c) {
             if (c >= 0xD800 && c <= 0xDFFF) continue;
-            const QString folded = QString(QChar(char16_t(c))).toCaseFolded();
+            const QString folded = TServerStore::SearchFold(QString(QChar(char16_t(c))));
+            if (folded.size() == 1 && folded[0].unicode() < 0x80) {
+                t[c] = static_cast<unsigned char>(folded[0].unicode());
+                continue;
+            }
             for (const QChar f : folded)
-                if (f.unicode() < 0x80) t[c] = true;
+                if (f.unicode() < 0x80) t[c] = kInto;
         }
         return t;
     }();
-    return aCode >= 0x10000 || table[aCode];  // beyond the first plane: the slow way
+    return aCode >= 0x10000 ? kInto : table[aCode];  // beyond the first plane: the slow way
+}
+
+// The next letter of a UTF-8 text at aAt (moved past it); false when the
+// bytes are no UTF-8.
+bool NextCode(const unsigned char* aText, int aSize, int& aAt, char32_t& aCode) {
+    const unsigned char b = aText[aAt];
+    const int length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (length == 0 || aAt + length > aSize) return false;
+    aCode = length == 1 ? b : b & (0x7F >> length);
+    for (int k = 1; k < length; ++k) aCode = (aCode << 6) | (aText[aAt + k] & 0x3F);
+    aAt += length;
+    return true;
 }
 
 // Whether any letter of a UTF-8 text outside ASCII folds into ASCII.
 bool FoldsIntoAscii(const unsigned char* aText, int aSize) {
     for (int i = 0; i < aSize;) {
-        const unsigned char b = aText[i];
-        if (b < 0x80) {
+        if (aText[i] < 0x80) {
             ++i;
             continue;
         }
-        const int length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        if (length == 1 || i + length > aSize) return true;  // not UTF-8: the slow way
-        char32_t code = b & (0x7F >> length);
-        for (int k = 1; k < length; ++k) code = (code << 6) | (aText[i + k] & 0x3F);
-        if (FoldsToAscii(code)) return true;
-        i += length;
+        char32_t code = 0;
+        if (!NextCode(aText, aSize, i, code) || FoldKind(code) != 0) return true;  // not UTF-8: the slow way
+    }
+    return false;
+}
+
+// The text folded for an ASCII part, byte for letter: ASCII lower-cased, a
+// letter that folds into one ASCII letter as that letter, any other letter
+// as a byte no ASCII part holds. False when the text needs the whole fold
+// (a letter that folds into more than one, bytes that are no UTF-8).
+bool FoldForAsciiPart(const unsigned char* aText, int aSize, QByteArray& aOut) {
+    aOut.clear();
+    aOut.reserve(aSize);
+    for (int i = 0; i < aSize;) {
+        if (aText[i] < 0x80) {
+            aOut += char(Lower(aText[i++]));
+            continue;
+        }
+        char32_t code = 0;
+        if (!NextCode(aText, aSize, i, code)) return false;
+        const unsigned char kind = FoldKind(code);
+        if (kind == kInto) return false;
+        aOut += kind == 0 ? char(0x80) : char(kind);
+    }
+    return true;
+}
+
+// Whether the bytes hold the lower-cased ASCII part, ASCII case aside.
+bool HoldsAscii(const unsigned char* aText, int aSize, const QByteArray& aPart) {
+    const int n = int(aPart.size());
+    const auto* want = reinterpret_cast<const unsigned char*>(aPart.constData());
+    for (int at = 0; at + n <= aSize; ++at) {
+        int i = 0;
+        while (i < n && Lower(aText[at + i]) == want[i]) ++i;
+        if (i == n) return true;
     }
     return false;
 }
@@ -322,7 +385,7 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
         const auto* p = sqlite3_value_text(aValues[1]);
         const int n = sqlite3_value_bytes(aValues[1]);
         made.IsAscii = IsAscii(p, n);
-        made.Folded = QString::fromUtf8(reinterpret_cast<const char*>(p), n).toCaseFolded();
+        made.Folded = TServerStore::SearchFold(QString::fromUtf8(reinterpret_cast<const char*>(p), n));
         for (const QChar ch : std::as_const(made.Folded)) made.FoldedBeyondAscii = made.FoldedBeyondAscii || ch.unicode() >= 0x80;
         if (made.IsAscii)
             for (int i = 0; i < n; ++i) made.Ascii += char(Lower(p[i]));
@@ -333,20 +396,20 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
     const auto* text = null ? reinterpret_cast<const unsigned char*>("") : sqlite3_value_text(aValues[0]);
     const int size = null ? 0 : sqlite3_value_bytes(aValues[0]);
     // An ASCII part against an ASCII text, or against a text none of whose
-    // other letters folds into ASCII: compared byte by byte.
-    if (part->IsAscii && (IsAscii(text, size) || !FoldsIntoAscii(text, size))) {
-        const int n = int(part->Ascii.size());
-        const auto* want = reinterpret_cast<const unsigned char*>(part->Ascii.constData());
-        for (int at = 0; at + n <= size; ++at) {
-            int i = 0;
-            while (i < n && Lower(text[at + i]) == want[i]) ++i;
-            if (i == n) {
-                sqlite3_result_int(aContext, 1);
-                return;
-            }
+    // other letters folds into ASCII: compared byte by byte; against one
+    // whose letters fold into one ASCII letter each (the accented names),
+    // against those letters byte by byte.
+    if (part->IsAscii) {
+        if (IsAscii(text, size) || !FoldsIntoAscii(text, size)) {
+            sqlite3_result_int(aContext, HoldsAscii(text, size, part->Ascii) ? 1 : 0);
+            return;
         }
-        sqlite3_result_int(aContext, 0);
-        return;
+        thread_local QByteArray letters;
+        if (FoldForAsciiPart(text, size, letters)) {
+            sqlite3_result_int(aContext,
+                               HoldsAscii(reinterpret_cast<const unsigned char*>(letters.constData()), int(letters.size()), part->Ascii) ? 1 : 0);
+            return;
+        }
     }
     // A part with a letter beyond ASCII once folded, against an ASCII text
     // (which folds into ASCII): not held, without folding the text.
@@ -354,7 +417,7 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
         sqlite3_result_int(aContext, 0);
         return;
     }
-    const QString folded = QString::fromUtf8(reinterpret_cast<const char*>(text), size).toCaseFolded();
+    const QString folded = TServerStore::SearchFold(QString::fromUtf8(reinterpret_cast<const char*>(text), size));
     sqlite3_result_int(aContext, folded.contains(part->Folded) ? 1 : 0);
 }
 
@@ -414,6 +477,8 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
     sqlite3_create_function_v2(FRaw, "vcontains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &ContainsFunction, nullptr, nullptr,
                                nullptr);
     sqlite3_create_function_v2(FRaw, "vfold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &FoldFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(FRaw, "vsearchfold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &SearchFoldFunction, nullptr,
+                               nullptr, nullptr);
     sqlite3_create_function_v2(FRaw, "vcents", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &CentsFunction, nullptr, nullptr, nullptr);
     // A page cache and a memory map as big as SQLite allows (2 GB): without
     // them every read of a big table goes back to the file.
@@ -689,32 +754,48 @@ void TServerStore::CreateSearchIndexes() {
                    << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_MemberDue\" ON \"%1\" (\"MemberId\", \"%2\")").arg(table, QLatin1String(l.Due));
     }
     // Contains-searches on names and customer codes: trigram full-text
-    // indexes of the columns, kept in step by triggers (whoever writes).
+    // indexes of the columns without their accents (the tokenizer folds the
+    // case), kept in step by triggers (whoever writes). An index of an
+    // older database, which held the accents, is made again.
     for (const TTextIndex& ix : TextIndexes()) {
         const QString table = QuotedName(QString::fromLatin1(ix.Table)), column = QuotedName(QString::fromLatin1(ix.Column));
         const QString fts = QuotedName(QString::fromLatin1(ix.Index));
-        bool exists = false;
+        const QString name = QString::fromLatin1(ix.Index);
+        const QString newValue = AccentFoldSelect(QStringLiteral("new.\"Id\""), QStringLiteral("new.") + column, QString());
+        const QString oldValue = AccentFoldSelect(QStringLiteral("old.\"Id\""), QStringLiteral("old.") + column, QString());
+        const QString insertTrigger = QStringLiteral("CREATE TRIGGER \"%1_Insert\" AFTER INSERT ON %2 BEGIN "
+                                                     "INSERT INTO %3(rowid, %4) SELECT k, v FROM (%5); END")
+                                          .arg(name, table, fts, column, newValue);
+        bool exists = false, current = false;
         {
             QSqlQuery q(Database());
-            q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"));
-            q.addBindValue(QString::fromLatin1(ix.Index));
-            exists = q.exec() && q.next();
+            q.prepare(QStringLiteral("SELECT (SELECT 1 FROM sqlite_master WHERE name = ?), (SELECT sql FROM sqlite_master WHERE name = ?)"));
+            q.addBindValue(name);
+            q.addBindValue(name + QStringLiteral("_Insert"));
+            if (q.exec() && q.next()) {
+                exists = !q.value(0).isNull();
+                current = q.value(1).toString() == insertTrigger;
+            }
         }
+        if (!current)
+            for (const char* event : {"Insert", "Delete", "Update"})
+                statements << QStringLiteral("DROP TRIGGER IF EXISTS \"%1_%2\"").arg(name, QLatin1String(event));
         statements << QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS %1 USING fts5(%2, content=%3, content_rowid='Id', "
                                      "tokenize='trigram')")
                           .arg(fts, column, QStringLiteral("'%1'").arg(QLatin1String(ix.Table)));
-        if (!exists) statements << QStringLiteral("INSERT INTO %1(%1) VALUES ('rebuild')").arg(fts);
-        const QString name = QString::fromLatin1(ix.Index);
-        statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1_Insert\" AFTER INSERT ON %2 BEGIN "
-                                     "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", new.%4); END")
-                          .arg(name, table, fts, column)
-                   << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1_Delete\" AFTER DELETE ON %2 BEGIN "
-                                     "INSERT INTO %3(%3, rowid, %4) VALUES ('delete', old.\"Id\", old.%4); END")
-                          .arg(name, table, fts, column)
-                   << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1_Update\" AFTER UPDATE OF %4 ON %2 BEGIN "
-                                     "INSERT INTO %3(%3, rowid, %4) VALUES ('delete', old.\"Id\", old.%4); "
-                                     "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", new.%4); END")
-                          .arg(name, table, fts, column);
+        if (!current) {
+            if (exists) statements << QStringLiteral("INSERT INTO %1(%1) VALUES ('delete-all')").arg(fts);
+            statements << QStringLiteral("INSERT INTO %1(rowid, %2) SELECT k, v FROM (%3)")
+                              .arg(fts, column, AccentFoldSelect(QStringLiteral("\"Id\""), column, table))
+                       << insertTrigger
+                       << QStringLiteral("CREATE TRIGGER \"%1_Delete\" AFTER DELETE ON %2 BEGIN "
+                                         "INSERT INTO %3(%3, rowid, %4) SELECT 'delete', k, v FROM (%5); END")
+                              .arg(name, table, fts, column, oldValue)
+                       << QStringLiteral("CREATE TRIGGER \"%1_Update\" AFTER UPDATE OF %4 ON %2 BEGIN "
+                                         "INSERT INTO %3(%3, rowid, %4) SELECT 'delete', k, v FROM (%5); "
+                                         "INSERT INTO %3(rowid, %4) SELECT k, v FROM (%6); END")
+                              .arg(name, table, fts, column, oldValue, newValue);
+        }
     }
     for (const TListTable& list : ListTables()) ListTableStatements(list, statements);
     // What follows a quota's write, whoever writes it (Server.Follows.h);
@@ -740,6 +821,32 @@ void TServerStore::CreateSearchIndexes() {
         throw;
     }
 }
+
+QString TServerStore::AccentFoldSelect(const QString& aKey, const QString& aText, const QString& aFrom) {
+    // The letters the fold changes, from the fold itself (its table is short).
+    static const QList<QPair<QChar, QChar>> letters = [] {
+        QList<QPair<QChar, QChar>> out;
+        for (char16_t c = 0x80; c < 0xD800; ++c) {
+            const QString folded = TSysMisc::RemoveAccent(QString(QChar(c)));
+            if (folded.size() == 1 && folded[0] != QChar(c)) out.append({QChar(c), folded[0]});
+        }
+        return out;
+    }();
+    // A replace() per letter, some at a time: SQLite's parser takes only so
+    // many calls inside one another.
+    constexpr int kPerStage = 15;
+    QString select;
+    for (int at = 0; at < letters.size() || at == 0; at += kPerStage) {
+        QString value = at == 0 ? aText : QStringLiteral("v");
+        for (int i = at; i < std::min<int>(int(letters.size()), at + kPerStage); ++i)
+            value = QStringLiteral("replace(%1, '%2', '%3')").arg(value, QString(letters[i].first), QString(letters[i].second));
+        if (at == 0) select = QStringLiteral("SELECT %1 AS k, %2 AS v%3").arg(aKey, value, aFrom.isEmpty() ? QString() : QStringLiteral(" FROM ") + aFrom);
+        else select = QStringLiteral("SELECT k, %1 AS v FROM (%2)").arg(value, select);
+    }
+    return select;
+}
+
+QString TServerStore::SearchFold(const QString& aText) { return TSysMisc::RemoveAccent(aText.toCaseFolded()); }
 
 const QList<TServerStore::TTextIndex>& TServerStore::TextIndexes() {
     static const QList<TTextIndex> indexes{{"Entity", "Name", "Fts_Entity_Name"}, {"Custom", "CustomCod", "Fts_Custom_CustomCod"}};

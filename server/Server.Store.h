@@ -320,8 +320,17 @@ public:
     static QList<const TClassMeta*> Chain(const TClassMeta& aClass);
     // A column's value into a scalar field (links and lists are left alone).
     static void SetScalar(const TFieldMeta& aField, TDBObject* aObject, const QVariant& aValue);
+    // A text as searches compare it: case folded over the whole of Unicode
+    // and without the accents the client's drop-downs drop ("João" and
+    // "joao" are one). vcontains and the trigram indexes hold to it.
+    static QString SearchFold(const QString& aText);
+    // A SELECT of aKey as "k" and the text aText without those accents as
+    // "v" (both SQL, over aFrom when given), in plain SQL: what the
+    // indexes' triggers store, so that any connection writing the tables
+    // keeps them.
+    static QString AccentFoldSelect(const QString& aKey, const QString& aText, const QString& aFrom);
     // The text columns kept in a trigram full-text index (contains-searches
-    // of three characters or more find their rows there).
+    // of three characters or more find their rows there), folded as above.
     struct TTextIndex {
         const char* Table;
         const char* Column;

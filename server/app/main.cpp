@@ -75,7 +75,10 @@ int main(int argc, char* argv[]) {
         TServerStore store(options.Database, TServerStore::TOpen::Worker);
         store.Begin(false);
         const QStringList logins = DemoCompanyLogins(store);
+        const QStringList documents = DemoLocalDocuments(store);
         store.Rollback();
+        // Before the logins, whose count ends what a starter waits for.
+        for (const QString& d : documents) out << "Demo documents of " << d << "\n";
         out << "Demo logins (password \"" << TVantorService::DemoPassword() << "\"):\n";
         for (const QString& l : logins) out << "  " << l << "\n";
         out << logins.size() << " demo logins.\n";

@@ -43,8 +43,7 @@ TRecordListWhere WhereOf(const TSpec& aSpec, const TQuery& q) {
     TRecordListWhere w;
     const QString text = q.MemberText.trimmed();
     if (!text.isEmpty()) {
-        const QString like = QLatin1Char('%') + text + QLatin1Char('%');
-        w.Add(QStringLiteral("(e.\"Name\" LIKE ? OR cu.\"CustomCod\" LIKE ?)"), {like, like});
+        w.Add(QStringLiteral("(vcontains(e.\"Name\", ?) OR vcontains(cu.\"CustomCod\", ?))"), {text, text});
         w.NeedsMember = w.NeedsCode = true;
     }
     if (q.MemberId > 0) w.Add(QStringLiteral("r.\"MemberId\" = ?"), {q.MemberId});

@@ -204,13 +204,14 @@ TWalletWhere WalletWhere(const TWalletSpec& aSpec, const TWalletQuery& q, bool a
     else if (q.StaffId != kAll) w.Add(staff + QStringLiteral(" = ?"), {q.StaffId});
     if (q.MemberId > 0) w.Add(QStringLiteral("m.\"Id\" = ?"), {q.MemberId});
     if (!q.Text.isEmpty()) {
-        const QString like = QLatin1Char('%') + q.Text + QLatin1Char('%');
+        const QString& t = q.Text;
         if (q.Column == int(TSearchColumnForCustom::scfPhone))
-            w.AddOnEntity(QStringLiteral("(e.\"CellPhone\" LIKE ? OR e.\"Phone\" LIKE ? OR e.\"Phone2\" LIKE ?)"), {like, like, like});
+            w.AddOnEntity(QStringLiteral("(vcontains(e.\"CellPhone\", ?) OR vcontains(e.\"Phone\", ?) OR vcontains(e.\"Phone2\", ?))"),
+                          {t, t, t});
         else if (q.Column == int(TSearchColumnForCustom::scfEmail))
-            w.AddOnEntity(QStringLiteral("e.\"Email\" LIKE ?"), {like});
+            w.AddOnEntity(QStringLiteral("vcontains(e.\"Email\", ?)"), {t});
         else
-            w.AddOnEntity(QStringLiteral("(e.\"Name\" LIKE ? OR cu.\"CustomCod\" LIKE ?)"), {like, like});
+            w.AddOnEntity(QStringLiteral("(vcontains(e.\"Name\", ?) OR vcontains(cu.\"CustomCod\", ?))"), {t, t});
     }
     if (!q.Statuses.isEmpty()) {
         QStringList marks;

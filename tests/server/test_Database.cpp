@@ -39,7 +39,7 @@ TEST(ServerDatabase, FileAndItsWalArePrivateWhateverTheUmask) {
 
 // vcontains folds case over the whole of Unicode; its quick byte-wise
 // ways give the same answers as the folding.
-TEST(ServerDatabase, ContainsFoldsCaseOverUnicode) {
+TEST(ServerDatabase, ContainsFoldsCaseOverUnicodeAndIgnoresAccents) {
     const QString file = TestSupport::MakeTempDir(QStringLiteral("contains-db")) + QStringLiteral("/new.db");
     TServerStore store(file);
     struct TCase {
@@ -49,15 +49,21 @@ TEST(ServerDatabase, ContainsFoldsCaseOverUnicode) {
     };
     const TCase cases[] = {
         {QStringLiteral("João Silva"), QStringLiteral("silva"), 1},   {QStringLiteral("JOÃO SILVA"), QStringLiteral("joão"), 1},
-        {QStringLiteral("Conceição"), QStringLiteral("CEIÇ"), 1},      {QStringLiteral("Conceição"), QStringLiteral("ceic"), 0},
-        {QStringLiteral("Maria Sílva"), QStringLiteral("silva"), 0},  {QStringLiteral("Ana Sousa"), QStringLiteral("silva"), 0},
+        {QStringLiteral("Conceição"), QStringLiteral("CEIÇ"), 1},      {QStringLiteral("Ana Sousa"), QStringLiteral("silva"), 0},
         {QStringLiteral("Zé \u212Aelvin"), QStringLiteral("kel"), 1}, {QStringLiteral("Zé Kelvin"), QStringLiteral("kel"), 1},
         {QVariant(), QStringLiteral("a"), 0},                          {QStringLiteral("abc"), QStringLiteral(""), 1},
-        // A part beyond ASCII against an ASCII text: held only where the
-        // part folds into ASCII (the Kelvin sign).
-        {QStringLiteral("Proteina 5"), QStringLiteral("proteína"), 0}, {QStringLiteral("PROTEÍNA 5"), QStringLiteral("proteína"), 1},
-        {QStringLiteral("Jose"), QStringLiteral("é"), 0},              {QStringLiteral("kelvin"), QStringLiteral("\u212A"), 1},
-        {QStringLiteral("Kelvin"), QStringLiteral("\u212Ael"), 1},    {QVariant(), QStringLiteral("é"), 0},
+        // Accents (those the drop-downs drop) on either side count for nothing.
+        {QStringLiteral("Gonçalves"), QStringLiteral("goncalves"), 1}, {QStringLiteral("João Silva"), QStringLiteral("joao silva"), 1},
+        {QStringLiteral("Conceição"), QStringLiteral("ceic"), 1},      {QStringLiteral("Maria Sílva"), QStringLiteral("SILVA"), 1},
+        {QStringLiteral("Proteina 5"), QStringLiteral("proteína"), 1}, {QStringLiteral("PROTEÍNA 5"), QStringLiteral("proteína"), 1},
+        {QStringLiteral("Jose"), QStringLiteral("é"), 1},              {QStringLiteral("Gonçalo"), QStringLiteral("goncalves"), 0},
+        // A letter the fold keeps (ñ) is no plain letter; its part beyond
+        // ASCII against an ASCII text is held only where it folds into ASCII.
+        {QStringLiteral("Nunes"), QStringLiteral("ñ"), 0},            {QStringLiteral("Peña"), QStringLiteral("pena"), 0},
+        {QStringLiteral("Peña Gonçalves"), QStringLiteral("GONCALVES"), 1}, {QStringLiteral("Peña Gonçalves"), QStringLiteral("ña g"), 1},
+        {QStringLiteral("Peña Gonçalves"), QStringLiteral("a gon"), 1}, {QStringLiteral("Peña Gonçalves"), QStringLiteral("n\u0303a"), 0},
+        {QStringLiteral("kelvin"), QStringLiteral("\u212A"), 1},      {QStringLiteral("Kelvin"), QStringLiteral("\u212Ael"), 1},
+        {QVariant(), QStringLiteral("é"), 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text.toString().toStdString() + " / " + c.Part.toStdString());

@@ -2,6 +2,7 @@
 // demo products and plans, through the real proxies.
 
 #include "ServerTestEnv.h"
+#include "SysMisc.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -267,6 +268,48 @@ TEST_F(ServerSearch, MemberSearchByColumnClubAndDisabled) {
         customers->GetAllByGenericFilter(QStringLiteral("S00003"), 1, kAll, true, 10, 0, SortBy({{0, 0}})));
     ASSERT_EQ(code->Count(), 1);
     EXPECT_EQ((*code)[0]->CustomCod(), QStringLiteral("S00003"));
+}
+
+// A name is found typed without its accents, in any case, by the members'
+// and the customers' searches alike (short texts and the long ones that
+// the names' index answers), and the pages agree with the counts.
+TEST_F(ServerSearch, NameSearchesIgnoreAccents) {
+    auto module = SignedIn();
+    auto* members = module->SMMemberClient();
+    auto* customers = module->SMCustomClient();
+    // A member's surname with a letter the fold drops ("Gonçalves").
+    const QString name = ScalarOnServer(QStringLiteral("SELECT e.\"Name\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
+                                                       "WHERE e.\"Name\" LIKE '%ç%' OR e.\"Name\" LIKE '%ã%' ORDER BY e.\"Id\" LIMIT 1"))
+                             .toString();
+    ASSERT_FALSE(name.isEmpty()) << "the demo has names with accents";
+    QString word;
+    for (const QString& w : name.split(QLatin1Char(' ')))
+        if (TSysMisc::RemoveAccent(w) != w) word = w;
+    ASSERT_FALSE(word.isEmpty());
+    const QString plain = TSysMisc::RemoveAccent(word).toLower();
+    const qint32 accented = members->GetCountAllByGenericFilter(word, 2, kAll, true);
+    ASSERT_GT(accented, 0);
+    const QString whole = TSysMisc::RemoveAccent(name).toLower();
+    for (const QString& typed : {plain, plain.toUpper(), word.toLower(), plain.left(2), plain.left(4), whole}) {
+        SCOPED_TRACE(typed.toStdString());
+        const qint32 count = members->GetCountAllByGenericFilter(typed, 2, kAll, true);
+        if (typed.size() == plain.size()) EXPECT_EQ(count, accented);
+        else if (typed == whole) EXPECT_GE(count, 1);
+        else EXPECT_GE(count, accented);
+        TDBJsonSerializer in(false);
+        auto page = in.FromJsonList<TMemberView>(members->GetAllByGenericFilter(typed, 2, kAll, true, 500, 0, SortBy({{1, 0}})));
+        EXPECT_EQ(page->Count(), std::min(count, 500));
+        for (const TMemberView* m : *page) EXPECT_TRUE(TSysMisc::RemoveAccent(m->Name()).toLower().contains(TSysMisc::RemoveAccent(typed.toLower()))) << m->Name().toStdString();
+        EXPECT_GE(customers->GetCountAllByGenericFilter(typed, 0, kAll, true), count);
+    }
+    // A name stored without accents is found by the accented text too.
+    const qint64 someone = KeyOnServer(QStringLiteral("SELECT MAX(\"Id\") FROM \"Member\""));
+    const QString was = ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {someone}).toString();
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"Name\" = 'Zacarias Joao Esteves' WHERE \"Id\" = ?"), {someone});
+    EXPECT_EQ(members->GetCountAllByGenericFilter(QStringLiteral("Zacarias João"), 2, kAll, true), 1);
+    EXPECT_EQ(members->GetCountAllByGenericFilter(QStringLiteral("zacarias joao"), 2, kAll, true), 1);
+    ScalarOnServer(QStringLiteral("UPDATE main.\"Entity\" SET \"Name\" = ? WHERE \"Id\" = ?"), {was, someone});
+    EXPECT_EQ(members->GetCountAllByGenericFilter(QStringLiteral("zacarias joao"), 2, kAll, true), 0);
 }
 
 // Whatever order pages are asked in, and after the rows change (through the

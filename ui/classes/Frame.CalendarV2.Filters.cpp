@@ -109,6 +109,8 @@ void TFrameCalendarV2::ConfigureViewHeader() {
         if (FBeginDateFilter <= now && now <= FEndDateFilter) FBeginDateFilter = now.DatePart();
         FBeginDateFilter = FBeginDateFilter.DatePart();
         FEndDateFilter = TViewModelCalendarV2::EndOfDay(FBeginDateFilter);
+        // The day shown is the agenda's date: a new item and the arrows start from it.
+        FCalendarDate = FBeginDateFilter;
         btnDateOfCalendar->setText(filterDayText(FBeginDateFilter));
         break;
     case cvListEvent:

@@ -11,6 +11,7 @@
 #include "ViewModel.Images.h"
 #include "ViewModel.SmallSearch.h"
 
+#include <QAbstractScrollArea>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,6 +24,8 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +48,33 @@ QPushButton* agendaButton(const QString& aText, const char* aName, QWidget* aPar
     if (aWidth > 0) b->setFixedWidth(aWidth);
     return b;
 }
+
+// Keeps a strip above a planner as wide as the planner's columns: the room
+// the planner's vertical scroll bar takes (when it shows) is left empty at
+// the strip's right, so both stretch their days over the same width.
+class TStripGutter : public QObject {
+public:
+    TStripGutter(QAbstractScrollArea* aPlanner, QAbstractScrollArea* aStrip, QWidget* aGutter)
+        : QObject(aGutter), FPlanner(aPlanner), FStrip(aStrip), FGutter(aGutter) {
+        aPlanner->viewport()->installEventFilter(this);
+        aStrip->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* aEvent) override {
+        if (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show) Align();
+        return false;
+    }
+
+private:
+    void Align() {
+        const int planner = FPlanner->width() - FPlanner->viewport()->width();
+        const int strip = FStrip->width() - FStrip->viewport()->width();
+        const int gutter = std::max(0, planner - strip);
+        if (FGutter->width() != gutter || FGutter->minimumWidth() != gutter) FGutter->setFixedWidth(gutter);
+    }
+    QAbstractScrollArea* FPlanner;
+    QAbstractScrollArea* FStrip;
+    QWidget* FGutter;
+};
 
 }  // namespace
 
@@ -439,7 +469,16 @@ void TFrameCalendarV2::BuildViews(QWidget* aParent) {
         aView->setObjectName(QString::fromLatin1(aName));
         SetupPlanner(aView, aModel, false);
         WirePlanner(aView);
-        box->addWidget(aTaskView);
+        auto* stripRow = new QHBoxLayout();
+        stripRow->setContentsMargins(0, 0, 0, 0);
+        stripRow->setSpacing(0);
+        stripRow->addWidget(aTaskView, 1);
+        auto* gutter = new QWidget(aTab);
+        gutter->setObjectName(QString::fromLatin1(aTaskName) + QStringLiteral("Gutter"));
+        gutter->setFixedWidth(0);
+        stripRow->addWidget(gutter);
+        new TStripGutter(aView, aTaskView, gutter);
+        box->addLayout(stripRow);
         box->addWidget(aView, 1);
     };
     auto single = [this](QWidget* aTab, TPlannerModel*& aModel, TPlannerView*& aView, const char* aName, bool aAvailability) {

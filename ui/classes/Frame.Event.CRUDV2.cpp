@@ -293,7 +293,7 @@ void TFrameEventCRUDV2::BuildDetailTab() {
     auto* rbRow = new QHBoxLayout();
     rbRow->setSpacing(0);
     ffrmSmallSearchEntityType = MakeLookup(gplMemberEvent, QStringLiteral("ffrmSmallSearchEntityType"), QStringLiteral("TEntityTypeForCalendar"),
-                                           QStringLiteral("Description"), 52, false, QString(), byEnum);
+                                           QStringLiteral("Description"), 100, false, QString(), byEnum);
     {
         // As wide as its longer choice needs: "Prospect" shows whole, and the
         // field beside it does not move when the choice changes.

@@ -34,8 +34,9 @@ TObjGenericTaskXData MakeRow(const TTaskXView& aView, const QString& aLinkColor)
         if (!tp->EventColor().trimmed().isEmpty()) r.FTaskXColor = tp->EventColor().trimmed();
         r.FEventTpId = tp->Id();
         r.FEventCategoryId = tp->EventCategoryId().ValueOr(0);
-        const QString description = aView.Description().ValueOrDefault();
-        r.FEventTpIdDesc = r.FEventCategoryId != 0 || description.isEmpty() ? tp->Title() : description;
+        // The column reads "Categoria": the type's title, never the task's
+        // description (which the task editor shows), whatever its category.
+        r.FEventTpIdDesc = tp->Title();
     }
     if (const TEntityView2* rb = aView.EntityIdRB()) {
         r.FEntityIdRB = rb->Id();

@@ -14,6 +14,8 @@ namespace {
 constexpr double kTop = 90.0;
 // The white centre: the figure over its title.
 constexpr int kCentre = 90;
+// The radius of the ring's hole.
+constexpr double kHole = 45;
 
 // The hover hint: white text on a dark grey pill.
 class THintBubble : public QLabel {
@@ -38,10 +40,8 @@ TFrameDonutChart::TFrameDonutChart(QWidget* aParent)
     : QWidget(aParent), lblResult(new QLabel(QStringLiteral("0"), this)), lblTittle(new QLabel(QStringLiteral("SÓCIOS"), this)) {
     resize(180, 180);
     setMouseTracking(true);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    // No ground of its own: around the ring and in its hole the card it
+    // sits on shows (a white square on a grey card read as the hole).
     const QColor grey(0x8A, 0x8C, 0x93);
     QFont figure = lblResult->font();
     figure.setPixelSize(24);
@@ -112,8 +112,8 @@ int TFrameDonutChart::SegmentAt(const QPointF& aPoint) const {
     const QRectF ring = RingRect();
     const QPointF d = aPoint - ring.center();
     const double r = std::hypot(d.x(), d.y());
-    // The white centre covers the inner half.
-    if (r > ring.width() / 2 || r < 45) return -1;
+    // The hole holds no segment.
+    if (r > ring.width() / 2 || r < kHole) return -1;
     double angle = qRadiansToDegrees(std::atan2(d.x(), -d.y()));
     if (angle < 0) angle += 360;
     for (int i = 0; i < TDonutSegments::Count; ++i) {
@@ -159,6 +159,9 @@ void TFrameDonutChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF ring = RingRect();
+    // The centre, where the figure and its title stand, is left unpainted.
+    QPainterPath hole;
+    hole.addEllipse(ring.center(), kHole, kHole);
     for (int i = 0; i < TDonutSegments::Count; ++i) {
         const auto& s = FSegments.Segment(i);
         if (!s.Visible || s.EndAngle <= s.StartAngle) continue;
@@ -172,9 +175,6 @@ void TFrameDonutChart::paintEvent(QPaintEvent*) {
         wedge.moveTo(box.center());
         wedge.arcTo(box, kTop - s.StartAngle, -(s.EndAngle - s.StartAngle));
         wedge.closeSubpath();
-        p.fillPath(wedge, s.Color);
+        p.fillPath(wedge.subtracted(hole), s.Color);
     }
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(ring.center(), 45, 45);
 }

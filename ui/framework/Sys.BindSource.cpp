@@ -147,11 +147,15 @@ void TBindSource::Bind(QDateTimeEdit* aEdit, const char* aProperty) {
          [aEdit](const QVariant& v) {
              const QDateTime t = v.toDateTime();
              // No date: the edit shows its minimum, which its special text may name.
-             aEdit->setDateTime(t.isValid() ? t : aEdit->minimumDateTime());
+             // A value is a wall-clock date and time (no zones here): shown as
+             // it is, in the edit's own time spec (a date box's is UTC), never
+             // converted into it (far from UTC, a day would move).
+             aEdit->setDateTime(t.isValid() ? QDateTime(t.date(), t.time(), aEdit->timeSpec()) : aEdit->minimumDateTime());
          },
          [aEdit] {
              const QDateTime t = aEdit->dateTime();
-             return QVariant(t == aEdit->minimumDateTime() && !aEdit->specialValueText().isEmpty() ? QDateTime() : t);
+             if (t == aEdit->minimumDateTime() && !aEdit->specialValueText().isEmpty()) return QVariant(QDateTime());
+             return QVariant(QDateTime(t.date(), t.time()));
          }});
     connect(aEdit, &QDateTimeEdit::dateTimeChanged, this, [this, aEdit] { Write(aEdit); });
 }

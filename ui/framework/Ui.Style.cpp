@@ -8,11 +8,13 @@
 #include "Sys.VarSettingsVantor.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QPalette>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <functional>
@@ -206,12 +208,43 @@ public:
     static constexpr int kPadding = 14;
 };
 
+// A closed drop-down keeps its value under the wheel: the wheel scrolls
+// what holds it (a page scrolled past a "Análise por" changes nothing).
+// Its list, once open, scrolls as ever: the wheel goes to the list then.
+class TComboWheel : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* aObject, QEvent* aEvent) override {
+        if (aEvent->type() != QEvent::Wheel) return false;
+        auto* combo = qobject_cast<QComboBox*>(aObject);
+        if (!combo) return false;
+        // Up the holders until one takes it (a sent wheel goes to its
+        // receiver only, unlike the window system's).
+        const auto* wheel = static_cast<const QWheelEvent*>(aEvent);
+        for (QWidget* holder = combo->isWindow() ? nullptr : combo->parentWidget(); holder; holder = holder->parentWidget()) {
+            QWheelEvent passed(holder->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(), wheel->pixelDelta(),
+                               wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(),
+                               wheel->source());
+            QCoreApplication::sendEvent(holder, &passed);
+            if (passed.isAccepted() || holder->isWindow()) break;
+        }
+        return true;
+    }
+};
+
 }  // namespace
+
+void TAppStyle::InstallComboWheelRule(QApplication& aApplication) {
+    static TComboWheel* rule = new TComboWheel(&aApplication);
+    aApplication.removeEventFilter(rule);
+    aApplication.installEventFilter(rule);
+}
 
 void TAppStyle::Apply(QApplication& aApplication) {
     static TNarrowButtons* narrow = new TNarrowButtons(&aApplication);
     aApplication.removeEventFilter(narrow);
     aApplication.installEventFilter(narrow);
+    InstallComboWheelRule(aApplication);
     // Qt's own popups (combo lists, menus) stay inside their window too.
     PopupRule::Install();
     // Typing on a list box picks as the lookups match (accents aside).

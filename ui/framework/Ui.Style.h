@@ -31,6 +31,9 @@ public:
     // Stylesheet, palette and font on the application; again after the
     // colour settings change.
     static void Apply(QApplication& aApplication);
+    // The rule of every combo box (part of Apply): a closed one keeps its
+    // value under the mouse wheel, which scrolls what holds it. Once is enough.
+    static void InstallComboWheelRule(QApplication& aApplication);
     // The text colour of one widget (labels, check boxes).
     static void SetTextColor(QWidget* aWidget, const QColor& aColor);
     static QColor TextColor(const QWidget* aWidget);

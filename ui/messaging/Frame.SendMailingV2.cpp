@@ -570,7 +570,7 @@ void TFrameSendMailingV2::OnCost(const TViewModelSendMailingV2::TCostResult& aRe
     lblCostChars->setText(QStringLiteral("%1 de %2").arg(aResult.Characters).arg(aResult.CharactersTotal));
     lblCostSegments->setText(QString::number(aResult.Segments));
     lblCostTotal->setText(QString::number(aResult.Total));
-    lblCost->setText(QStringLiteral("%1 créditos").arg(aResult.Total));
+    lblCost->setText(TViewModelSendMailingV2::CreditsCount(double(aResult.Total)));
     FCostPopup->Open();
 }
 

@@ -298,9 +298,13 @@ QString SendMailingCredits(double aCredits) {
 
 QString TViewModelSendMailingV2::CreditsLine(double aCredits) { return QStringLiteral("Créditos: ") + SendMailingCredits(aCredits); }
 
+QString TViewModelSendMailingV2::CreditsCount(double aCredits) {
+    return SendMailingCredits(aCredits) + (aCredits == 1.0 ? QStringLiteral(" crédito") : QStringLiteral(" créditos"));
+}
+
 QString TViewModelSendMailingV2::CostLine(qint64 aCost, std::optional<double> aCredits) {
-    QString line = QStringLiteral("Custo do envio: %1 créditos").arg(aCost);
-    if (aCredits) line += QStringLiteral("  ·  Saldo após o envio: %1 créditos").arg(SendMailingCredits(*aCredits - double(aCost)));
+    QString line = QStringLiteral("Custo do envio: ") + CreditsCount(double(aCost));
+    if (aCredits) line += QStringLiteral("  ·  Saldo após o envio: ") + CreditsCount(*aCredits - double(aCost));
     return line;
 }
 

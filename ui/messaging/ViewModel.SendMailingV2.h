@@ -169,6 +169,8 @@ public:
     static std::optional<double> BalanceValue(const QString& aBalance);
     // "Créditos: " and the credits, in the local format.
     static QString CreditsLine(double aCredits);
+    // A count of credits with its noun: "1 crédito", "2 créditos", "2,50 créditos".
+    static QString CreditsCount(double aCredits);
     // The send page's cost line: the cost and, with a balance, what is left after the send.
     static QString CostLine(qint64 aCost, std::optional<double> aCredits);
     // The refusal text of a send whose answer has none.

@@ -2,6 +2,7 @@
 
 #include "DB.Client.TeSms.h"
 #include "ViewModel.Templat.Calls.h"
+#include "ViewModel.SendMailingV2.h"
 #include "DB.Schema.h"
 #include "SMS.Client.System.h"
 #include "SysMisc.h"
@@ -56,7 +57,7 @@ TSmsCostLabels TViewModelTeSMS::CostLabels(const TSmsCostInfo& aInfo) {
     if (!aInfo.Ok) return TSmsCostLabels{Unavailable, QString(), QString(), QString()};
     const QString segments = QString::number(aInfo.Segments);
     return TSmsCostLabels{QStringLiteral("%1 de %2").arg(aInfo.Characters).arg(aInfo.CharactersTotal), segments, segments,
-                          segments + QStringLiteral(" créditos")};
+                          TViewModelSendMailingV2::CreditsCount(double(aInfo.Segments))};
 }
 
 TSmsCostLabels TViewModelTeSMS::PendingCostLabels() {

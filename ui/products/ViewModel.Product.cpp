@@ -25,6 +25,41 @@ void TViewModelProduct::SetProduct(TProduct* aProduct) {
     FBind->SetDataObject(FProductDecor);
     FBind->SetActive(true);
     emit ProductChanged();
+    ReadFamily();
+}
+
+void TViewModelProduct::ReadFamily() {
+    Tasks().Cancel(QStringLiteral("family"));
+    TProdGrp* grp = FProduct ? FProduct->ProdGrpId() : nullptr;
+    const TFieldMeta* field = grp ? grp->ClassMeta().FindField(QStringLiteral("FProdGTId")) : nullptr;
+    // (The binder may have read the reference already: it then reads as none.)
+    if (!field || grp->Id() <= 0 || field->Link(grp).Peek() || !field->Link(grp).Descriptor()) return;
+    const qint64 id = grp->Id();
+    struct TRead {
+        QString Description;
+        qint64 Id = 0;
+    };
+    Tasks().Run(
+        QStringLiteral("family"),
+        [id] {
+            TDBClientProdGrp client;
+            TRead r;
+            if (const TProdGrp* read = client.Get(qint32(id), true); read && read->ProdGTId()) {
+                r.Id = read->ProdGTId()->Id();
+                r.Description = read->ProdGTId()->Description();
+            }
+            return r;
+        },
+        [this, id](TRead&& aRead) {
+            TProdGrp* now = FProduct ? FProduct->ProdGrpId() : nullptr;
+            if (!now || now->Id() != id || aRead.Id <= 0) return;
+            // As stored, so no change of the item's.
+            auto* family = GarbageCollector().Add(std::make_unique<TProdGT>());
+            family->SetId(aRead.Id);
+            family->SetDescription(aRead.Description);
+            now->SetProdGTId(family);
+            Rebind();
+        });
 }
 
 void TViewModelProduct::Rebind() {

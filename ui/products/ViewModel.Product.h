@@ -37,7 +37,9 @@ public:
     TProductDecor* ProductDecor() const { return FProductDecor; }
 
     // A new wrapper over the item (the previous ones stay in the collector:
-    // the objects they made may still be linked from the item).
+    // the objects they made may still be linked from the item). A stored
+    // sub-family that came without its family (the server sends a link's
+    // own links as references) gets it read in a job, then shown.
     void SetProduct(TProduct* aProduct);
     void SetTax(const TTax* aTax);
     // Values of another enumeration than TProdTyp change nothing.
@@ -68,6 +70,7 @@ signals:
 
 private:
     void Rebind();
+    void ReadFamily();
     TProduct* FProduct = nullptr;
     TProductDecor* FProductDecor = nullptr;
     TBindSource* FBind;

@@ -515,6 +515,12 @@ void TFrameSalesCRUD::LoadFailed(const QString& aError) {
     ShowBaseInfoMessage(aError);
 }
 
+bool TFrameSalesCRUD::GetHasUserChanges() const {
+    if (TfrFrame::GetHasUserChanges()) return true;
+    const TInvoice* invoice = FVMInvoiceCRUD ? FVMInvoiceCRUD->Invoice() : nullptr;
+    return invoice && invoice->Id() == 0 && !invoice->InvItemList().RawItems().isEmpty();
+}
+
 bool TFrameSalesCRUD::IsLoadingData() const {
     // A failure while asking counts as loading: closing must wait.
     try {

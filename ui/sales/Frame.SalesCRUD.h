@@ -89,6 +89,9 @@ public:
     qint32 DocSctorId() const { return FSector; }
     qint32 DocSettingId() const { return FSetting; }
     bool IsLoadingData() const override;
+    // Changes marked, or a sale with a line not yet issued: closing the tab
+    // would lose it.
+    bool GetHasUserChanges() const override;
     bool CloseAfterFinishInvoice() const { return FCloseAfterFinishInvoice; }
 
     // iDestroyFrame

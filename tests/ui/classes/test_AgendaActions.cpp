@@ -133,6 +133,61 @@ TEST_F(AgendaActions, AddPopupOpensTheProgramsEditor) {
     EXPECT_FALSE(FAgenda->Overlays().IsVisible(TCalendarOverlay::EventCRUD));
 }
 
+// The week shown from its Monday, then "Colaboradores" from the view menu:
+// the day view shows today, and a new appointment (and the arrows) start
+// from the day shown, not from the week's Monday.
+TEST_F(AgendaActions, TheStaffDaysNewAppointmentIsOnTheDayShown) {
+    const TDateTime wednesday = TDateTime::EncodeDateTime(2027, 1, 13, 10, 0);
+    TDateTime::SetClock([wednesday] { return wednesday; });
+    struct TClockBack {
+        ~TClockBack() { TDateTime::SetClock({}); }
+    } back;
+    TFrameFilterParams week;
+    week.CalendarViewId = 1;
+    week.StartDate = TDateTime::EncodeDateTime(2027, 1, 11);
+    week.EndDate = TDateTime::EncodeDateTime(2027, 1, 17, 23, 59, 59);
+    FAgenda->RefreshFrame(week);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(FAgenda->CurrentView(), TFrameCalendarV2::cvWeek);
+    FAgenda->findChild<QPushButton*>(QStringLiteral("btnFilterView"))->click();
+    FAgenda->findChild<QPushButton*>(QStringLiteral("lbiStaff"))->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(FAgenda->CurrentView(), TFrameCalendarV2::cvStaff);
+    const auto proposed = [this] {
+        FAgenda->AddEvent(false);
+        TFrameEventCRUDV2* editor = Editor();
+        const TEventView* e = editor && editor->ViewModel() ? editor->ViewModel()->EventView() : nullptr;
+        const QDate day = e ? e->StartEvent().Date() : QDate();
+        FAgenda->ShowEventCRUD(false);
+        return day;
+    };
+    EXPECT_EQ(FAgenda->BeginDateFilter().Date(), QDate(2027, 1, 13));
+    EXPECT_EQ(proposed(), QDate(2027, 1, 13));
+    FAgenda->findChild<QPushButton*>(QStringLiteral("btnForward"))->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(FAgenda->BeginDateFilter().Date(), QDate(2027, 1, 14)) << "the next day from the day shown";
+    EXPECT_EQ(proposed(), QDate(2027, 1, 14));
+}
+
+// The week's task strip carries the days over the same columns as the
+// hours below it, the planner's scroll bar showing or not.
+TEST_F(AgendaActions, TheWeeksStripKeepsToItsColumns) {
+    ShowWeek();
+    auto* strip = FAgenda->findChild<TPlannerView*>(QStringLiteral("plnTaskXWeekly"));
+    auto* hours = FAgenda->findChild<TPlannerView*>(QStringLiteral("plnCalendarWeekley"));
+    ASSERT_TRUE(strip && hours);
+    for (const int width : {1366, 1100, 1287}) {
+        SCOPED_TRACE(width);
+        FHost->resize(width, 768);
+        FAgenda->resize(width, 768);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(strip->viewport()->width(), hours->viewport()->width());
+        EXPECT_EQ(strip->mapTo(FAgenda, strip->viewport()->geometry().topLeft()).x(),
+                  hours->mapTo(FAgenda, hours->viewport()->geometry().topLeft()).x());
+    }
+}
+
 TEST_F(AgendaActions, DoubleClickOnTheWeekSavesAnAppointmentWithItsParticipant) {
     ShowWeek();
     const TDateTime start = TDateTime::EncodeDateTime(2026, 2, 3, 14, 0);

@@ -11,6 +11,8 @@
 #include "Frame.Event.CRUDV2.h"
 #include "Frame.PTSessions.Search.h"
 #include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Ui.AnchoredPopup.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Screen.Factory.h"
@@ -480,4 +482,22 @@ TEST_F(EventEditor, ParticipantKindShowsWholeAndTheNameBoxStays) {
         EXPECT_TRUE(kind->TextShownWhole()) << text << " in " << kind->width() << " px";
         EXPECT_EQ(editor.edtMemberEvent->mapTo(&editor, QPoint(0, 0)).x(), nameAt) << text;
     }
+}
+
+// The participant's kind opens as a list that shows both its choices, not a
+// box one item high.
+TEST_F(EventEditor, ParticipantKindListShowsBothChoices) {
+    TFrameEventCRUDV2 editor(nullptr);
+    editor.resize(1076, 653);
+    editor.show();
+    TEventTemplate t(0);
+    t.Period(kMonday, kMonday.AddHours(1));
+    editor.RefreshFrame(*t.Event, false);
+    QCoreApplication::processEvents();
+    TFrameSearchWithButtonAndPopup* kind = editor.ffrmSmallSearchEntityType;
+    kind->btnObjctId->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(WaitUntil([&] { return kind->pppObjectSearch()->isVisible(); }));
+    QCoreApplication::processEvents();
+    EXPECT_GE(kind->pppObjectSearch()->height(), TFrameSmallSearchForPopup::PopupHeightOfRows(2));
 }

@@ -252,8 +252,8 @@ TEST(TaskXRows, DeadlinesStatesCategoriesAndLinks) {
     TTaskXView* odd = views.Add(8, today, false, 55);
     EXPECT_TRUE(TaskXRows::TaskStatusIcon(TaskXRows::MakeRow(*odd, QString())).isEmpty());
 
-    // A type with a category shows its title even with a description; a
-    // type without one shows the description.
+    // The category column shows the type's title, with a category or
+    // without one, never the task's description.
     TObjectArena arena;
     auto* typed = views.Add(9, today, false, 0);
     typed->SetDescription(QStringLiteral("Ligar"));
@@ -265,7 +265,7 @@ TEST(TaskXRows, DeadlinesStatesCategoriesAndLinks) {
     typed->SetEventTpId(tp);
     EXPECT_EQ(TaskXRows::MakeRow(*typed, QString()).FEventTpIdDesc, QStringLiteral("Sessão de PT"));
     tp->SetEventCategoryId(0);
-    EXPECT_EQ(TaskXRows::MakeRow(*typed, QString()).FEventTpIdDesc, QStringLiteral("Ligar"));
+    EXPECT_EQ(TaskXRows::MakeRow(*typed, QString()).FEventTpIdDesc, QStringLiteral("Sessão de PT"));
 
     // Names placed in markup are escaped; the prospect's code links "PRS".
     auto* member = arena.Make<TCustomView2>();

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -390,6 +391,34 @@ TEST_F(SaftFrame, SupportLoginSendsAndValidates) {
     f->edPassword->setText(QStringLiteral("x"));
     Click(f.get(), "btnCloseSendSAFT");
     EXPECT_TRUE(f->edPassword->text().isEmpty());
+}
+
+// The proposed period shows as the record holds it, and a date typed is
+// the date kept, on a computer far from UTC either way (a date box works in
+// UTC: converted into it, the dates moved a day).
+TEST_F(SaftFrame, ThePeriodShowsAsHeldFarFromUtc) {
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    for (const char* tz : {"XXX-17", "XXX+11", "UTC"}) {
+        SCOPED_TRACE(tz);
+        qputenv("TZ", tz);
+        tzset();
+        auto f = Open(ClockAt(10));
+        Click(f.get(), "btnAdd");
+        ASSERT_TRUE(WaitForTasks());
+        const TSaftDecor* decor = f->ViewModel()->SaftDecor();
+        ASSERT_NE(decor, nullptr);
+        EXPECT_EQ(f->deStartPeriod->date(), decor->StartDate().date());
+        EXPECT_EQ(f->deEndPeriod->date(), decor->EndDate().date());
+        EXPECT_EQ(decor->StartDate().date().day(), 1);
+        f->deStartPeriod->setDate(QDate(2026, 2, 1));
+        f->deEndPeriod->setDate(QDate(2026, 2, 28));
+        EXPECT_EQ(decor->StartDate().date(), QDate(2026, 2, 1));
+        EXPECT_EQ(decor->EndDate().date(), QDate(2026, 2, 28));
+    }
+    if (hadZone) qputenv("TZ", zone);
+    else qunsetenv("TZ");
+    tzset();
 }
 
 }  // namespace

@@ -18,6 +18,10 @@
 #include "Ui.Tabs.h"
 #include "Ui.Widgets.h"
 
+#include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,9 +70,17 @@ TEST(TimeEditTest, ShowsTimesAndTellsOnlyTheUsersChoices) {
 }
 
 TEST(DonutChartTest, DrawsItsSegmentsAndHintsOnlyWhenAsked) {
-    TFrameDonutChart chart;
+    // On a grey card: the hole and the corners show the card, not a square of the chart's.
+    QWidget card;
+    card.resize(180, 180);
+    card.setAutoFillBackground(true);
+    QPalette ground = card.palette();
+    const QColor grey(0xE4, 0xE6, 0xEA);
+    ground.setColor(QPalette::Window, grey);
+    card.setPalette(ground);
+    TFrameDonutChart chart(&card);
     chart.resize(180, 180);
-    chart.show();
+    card.show();
     chart.InitChart(true);
     chart.ClearChart();
     chart.AddPie(0, 25, QStringLiteral("$FF00BAAD"), QStringLiteral("Abertas"), 25);
@@ -80,10 +92,11 @@ TEST(DonutChartTest, DrawsItsSegmentsAndHintsOnlyWhenAsked) {
     EXPECT_EQ(chart.Segments().Segment(0).Color, QColor::fromRgba(0xFF00BAAD));
 
     // Drawn: the first quarter (clockwise from the top) in the first colour.
-    const QImage picture = chart.grab().toImage();
+    const QImage picture = card.grab().toImage();
     EXPECT_EQ(picture.pixelColor(90 + 60, 90 - 60).rgb(), QColor::fromRgba(0xFF00BAAD).rgb());
     EXPECT_EQ(picture.pixelColor(90 - 60, 90 + 60).rgb(), QColor(Qt::red).rgb());
-    EXPECT_EQ(picture.pixelColor(90, 90).rgb(), QColor(Qt::white).rgb()) << "the white centre";
+    for (const QPoint& at : {QPoint(90, 90), QPoint(90 + 30, 90 + 30), QPoint(3, 3), QPoint(176, 176)})
+        EXPECT_EQ(picture.pixelColor(at).rgb(), grey.rgb()) << "the card at " << at.x() << "," << at.y();
 
     const QPoint onFirst(90 + 50, 90 - 50);
     EXPECT_EQ(chart.SegmentAt(onFirst), 0);
@@ -109,6 +122,35 @@ struct TColorHost : iColorUpdate {
     void CloseColor() override { ++Closed; }
 };
 }  // namespace
+
+// A closed combo box on a page that scrolls: the wheel over it scrolls the
+// page and leaves its value; opened, its list takes the wheel as ever.
+TEST(ComboWheelRule, AClosedComboKeepsItsValueAndThePageScrolls) {
+    TAppStyle::InstallComboWheelRule(*qApp);
+    QScrollArea area;
+    area.resize(300, 200);
+    auto* page = new QWidget;
+    page->setFixedSize(280, 1200);
+    auto* combo = new QComboBox(page);
+    combo->addItems({QStringLiteral("Clube"), QStringLiteral("Colaborador"), QStringLiteral("Produto")});
+    combo->setCurrentIndex(1);
+    combo->setGeometry(10, 60, 200, 30);
+    area.setWidget(page);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QScrollBar* bar = area.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    for (const int delta : {-120, 120, -120}) {
+        SCOPED_TRACE(delta);
+        const int before = bar->value();
+        const QPointF at(20, 15);
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        EXPECT_EQ(combo->currentIndex(), 1);
+        if (delta < 0) EXPECT_GT(bar->value(), before) << "the page scrolls down";
+        else EXPECT_LT(bar->value(), before) << "the page scrolls up";
+    }
+}
 
 TEST(ColorPickerTest, CodesPanelAndAnswers) {
     TColorHost host;

@@ -322,7 +322,7 @@ TEST_F(Templates, ANewSmsTemplateIsCountedSavedAndOfferedByTheSendingPanel) {
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     EXPECT_TRUE(f->CostPopup()->IsOpen());
     EXPECT_TRUE(f->lblCharsValue->text().endsWith(QStringLiteral(" de 160"))) << f->lblCharsValue->text().toStdString();
-    EXPECT_EQ(f->lblCostValue->text(), QStringLiteral("1 créditos"));
+    EXPECT_EQ(f->lblCostValue->text(), QStringLiteral("1 crédito"));
     EXPECT_TRUE(f->lytList->isEnabled());
     f->CostPopup()->Close();
 

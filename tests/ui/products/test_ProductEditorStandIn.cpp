@@ -320,6 +320,39 @@ TEST_F(ProductEditorStandIn, ThePlanEditorHostsTheProductTabAndSavesItWithThePla
               QStringLiteral("Trimestral renovado"));
 }
 
+// A stored plan's family and sub-family show as the list and the store
+// give them (its sub-family comes from the server without its family, which
+// is read then), the reading is no edit, and a save keeps them.
+TEST_F(ProductEditorStandIn, APlansFamilyShowsAsStoredAndASaveKeepsIt) {
+    const qint64 plan = ProductId("LIVRE-2");
+    ASSERT_GT(plan, 0);
+    const QString stored = Scalar(QStringLiteral("SELECT t.\"Description\" || ' / ' || g.\"Description\" FROM \"Product\" p "
+                                                 "JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\" JOIN \"ProdGT\" t ON t.\"Id\" = g.\"ProdGTId\" "
+                                                 "WHERE p.\"Id\" = ?"),
+                                  {plan})
+                               .toString();
+    ASSERT_FALSE(stored.isEmpty());
+    const qint64 group = Scalar(QStringLiteral("SELECT \"ProdGrpId\" FROM \"Product\" WHERE \"Id\" = ?"), {plan}).toLongLong();
+    TPerProd given;
+    given.SetId(plan);
+    auto* f = Open<TFramePerProdCRUD>("TFramePerProdCRUD", &given);
+    ASSERT_TRUE(f);
+    auto* tab = f->findChild<TFrameProduct*>();
+    ASSERT_TRUE(tab);
+    TFrameSearchWithButtonAndPopup* family = tab->ffrmSmallSearchProdGrp.Button;
+    ASSERT_TRUE(family);
+    EXPECT_TRUE(WaitUntil([&] { return family->btnObjctId->text().contains(stored); }, 20000)) << family->btnObjctId->text().toStdString();
+    EXPECT_EQ(tab->ViewModel()->ProductDecor()->ProdGTGrpDescription(), stored);
+    EXPECT_FALSE(f->HasUserChanges());
+    EXPECT_FALSE(f->frmMenuOptions->btnSave->isEnabled());
+
+    QTest::keyClicks(tab->edDescription2, QStringLiteral(" (livre)"));
+    f->frmMenuOptions->btnSave->click();
+    ASSERT_TRUE(WaitForTasks(20000));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"ProdGrpId\" FROM \"Product\" WHERE \"Id\" = ?"), {plan}).toLongLong(), group);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"ProdGTId\" FROM \"ProdGrp\" WHERE \"Id\" = ?"), {group}).toLongLong() > 0, true);
+}
+
 // A new user saves the plan wizard with its fields missing: each refusal
 // brings the first missing field's tab to the front and gives it the focus.
 TEST_F(ProductEditorStandIn, ThePlanWizardsMissingFieldTakesTheFocus) {

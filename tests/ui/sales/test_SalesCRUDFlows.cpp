@@ -227,6 +227,25 @@ protected:
     int FOldSector = 0, FOldSetting = 0;
 };
 
+// A sale with a line not yet issued is an edit its tab asks about before
+// closing (as an editor with changes); an empty sale, one whose lines were
+// removed and one just issued ask nothing.
+TEST_F(SalesCRUDFlows, ASaleWithALineIsAChangeUntilIssued) {
+    Open(TScreenArgs());
+    ASSERT_TRUE(Frame && Frame->ViewModel()->Invoice());
+    EXPECT_FALSE(Frame->HasRealChanges()) << "an empty sale";
+    Frame->frmProduct()->ViewModel()->PickProductOnly(ProductByCode("AGUA50"));
+    ASSERT_TRUE(WaitUntil([&] { return Frame->frmProduct()->ViewModel()->PendingPicks() == 0 && Frame->LineFrames().size() == 1; }, 20000));
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Frame->HasRealChanges()) << "a line in the sale";
+    Frame->RemoveAllItem();
+    ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().isEmpty(); }));
+    EXPECT_FALSE(Frame->HasRealChanges()) << "its lines removed";
+    ASSERT_GT(SellWater(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return Frame->LineFrames().isEmpty() && !Frame->IsPaymentOpen(); }));
+    EXPECT_FALSE(Frame->HasRealChanges()) << "issued: the next sale is empty";
+}
+
 TEST_F(SalesCRUDFlows, WithoutALocalDocumentTheClubsInvoiceReceiptIsProposed) {
     TSysVarSettingsVantor::GetInstance().SetDocumenSector(-9999997);
     TSysVarSettingsVantor::GetInstance().SetDocumenSetting(-9999997);
