@@ -4,7 +4,8 @@
 # written. Scans the sources under ROOT (default: the project's server/ and
 # tests/) and fails naming every line whose INSERT, UPDATE, DELETE or
 # REPLACE names a quoted table without "main." - but in the store itself
-# (server/Server.Store.cpp), whose triggers may not name a schema. Run with
+# (server/Server.Store.cpp) and in what follows a quota's write
+# (server/Server.Follows.cpp), whose triggers may not name a schema. Run with
 # cmake -P.
 cmake_minimum_required(VERSION 3.25)
 
@@ -13,7 +14,7 @@ if(NOT ROOT)
   set(ROOT "${project}/server;${project}/tests;${project}/bench")
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/VantorScanLines.cmake)
-vantor_scan_lines(found ROOTS ${ROOT} SKIP "/server/Server\\.Store\\.cpp$"
+vantor_scan_lines(found ROOTS ${ROOT} SKIP "/server/Server\\.(Store|Follows)\\.cpp$"
   PATTERNS "(UPDATE|INSERT INTO|INSERT OR [A-Z]+ INTO|REPLACE INTO|DELETE FROM) \\\\\"")
 if(found)
   message(FATAL_ERROR "Writes that name a table without its schema (write main.\"Table\"):\n${found}")

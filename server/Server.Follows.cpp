@@ -25,7 +25,7 @@ QString SuspensionOfNewQuota() {
 }
 
 // "dd-mm-yyyy" of a stored date-time.
-QString DayText(const QString& aColumn) {
+QString SqlDayText(const QString& aColumn) {
     return QStringLiteral("strftime('%d-%m-%Y', %1 / 1000 - 2209161600, 'unixepoch')").arg(aColumn);
 }
 
@@ -62,7 +62,7 @@ QList<TTrigger> Triggers() {
     const QString reason =
         QStringLiteral("'A quota de ' || %1 || CASE NEW.\"PPStateId\" WHEN %2 THEN ' foi liquidada.' WHEN %3 THEN ' foi suspensa.' "
                        "WHEN %4 THEN ' foi autorizada.' WHEN %5 THEN ' foi cancelada.' ELSE ' já não tem valor em dívida.' END")
-            .arg(DayText(QStringLiteral("NEW.\"BeginDate\"")))
+            .arg(SqlDayText(QStringLiteral("NEW.\"BeginDate\"")))
             .arg(kPaid)
             .arg(kStandby)
             .arg(kAuthorized)
