@@ -354,16 +354,25 @@ bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString
             if (found.size() > 3) problems << QStringLiteral("EXPORT\t%1\t... %2 differences in all").arg(TGalleryTexts::NameOf(grid)).arg(found.size());
         }
     }
-    // With the side menu open the workspace is narrower: the same check there.
+    // With the side menu open the workspace is narrower: the same check
+    // there, first as the menu opens over the screen shown (the press on its
+    // button closes the popups a press beside them closes; every panel left
+    // open takes the narrower room), then, when a popup closed, as the state
+    // opens in the narrower room.
     const QSize open = workspace().MenuOpen;
     if (frame && open.isValid() && !open.isEmpty() && open != room) {
+        const bool closed = PopupRule::PressBeside(w.get());
         w->resize(open);
         relayout();
-        QString narrow = FitProblem(w.get(), open);
-        // A popup open in the wider room stays where it opened (the press on
-        // the side menu's button would have closed it): the state made anew
-        // in the narrower room says how it opens there.
-        if (!narrow.isEmpty()) {
+        const QString narrowed = FitProblem(w.get(), open);
+        if (!narrowed.isEmpty())
+            problems << QStringLiteral("does not fit %1 x %2 (side menu opened over it): ").arg(open.width()).arg(open.height()) + narrowed;
+        if (textChecks() && !closed) {
+            // The layouts and lists fit themselves to the narrower room: every text again.
+            note(QStringLiteral("TEXT (side menu open)"), TGalleryTexts::CutTexts(w.get()));
+            note(QStringLiteral("SIDEWAYS (side menu open)"), TGalleryTexts::SidewaysScrollBars(w.get()));
+        }
+        if (closed) {
             w.reset();
             QString error;
             w = MakeInState(aShot, aContext, open, error);
@@ -371,14 +380,13 @@ bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString
                 aError = QStringLiteral("(side menu open) ") + error;
                 return false;
             }
-            narrow = FitProblem(w.get(), open);
-        }
-        if (!narrow.isEmpty())
-            problems << QStringLiteral("does not fit %1 x %2 (side menu open): ").arg(open.width()).arg(open.height()) + narrow;
-        if (textChecks()) {
-            // The layouts and lists fit themselves to the narrower room: every text again.
-            note(QStringLiteral("TEXT (side menu open)"), TGalleryTexts::CutTexts(w.get()));
-            note(QStringLiteral("SIDEWAYS (side menu open)"), TGalleryTexts::SidewaysScrollBars(w.get()));
+            const QString narrow = FitProblem(w.get(), open);
+            if (!narrow.isEmpty())
+                problems << QStringLiteral("does not fit %1 x %2 (side menu open): ").arg(open.width()).arg(open.height()) + narrow;
+            if (textChecks()) {
+                note(QStringLiteral("TEXT (side menu open)"), TGalleryTexts::CutTexts(w.get()));
+                note(QStringLiteral("SIDEWAYS (side menu open)"), TGalleryTexts::SidewaysScrollBars(w.get()));
+            }
         }
     }
     if (problems.isEmpty()) return true;
