@@ -183,6 +183,16 @@ bool TfrFrame::HasRealChanges() const {
     return now.isEmpty() || now != FChangesBaseline;
 }
 
+void TfrFrame::PartRead(QWidget* aPart) {
+    for (QWidget* w = aPart; w; w = w->parentWidget()) {
+        auto* frame = qobject_cast<TfrFrame*>(w);
+        if (!frame || frame->FChangesBaseline.isEmpty()) continue;
+        // An edit made before it came keeps the baseline as it was: the part then counts as changed.
+        if (!frame->HasUserChanges()) frame->TakeChangesBaseline();
+        return;
+    }
+}
+
 void TfrFrame::SetHasUserChanges(bool aValue) { FHasUserChanges = aValue; }
 
 bool TfrFrame::IsLoadingData() const { return FIsLoadingData || !F->BusyRunners.isEmpty(); }

@@ -14,6 +14,7 @@
 #include "ShellTestUtil.h"
 
 #include "Calendar.Overlays.h"
+#include "DB.Client.Member.h"
 #include "DB.Schema.h"
 #include "Frame.CalendarV2.h"
 #include "Frame.Event.CRUDV2.h"
@@ -60,7 +61,12 @@ protected:
         member.SetId(aId);
         FWindow->OpenRecord(&member, true);
         EXPECT_TRUE(ShellTest::Settle());
-        return qobject_cast<TFrameMemberCRUD*>(FWindow->ActiveFrame());
+        auto* page = qobject_cast<TFrameMemberCRUD*>(FWindow->ActiveFrame());
+        if (!page) return nullptr;
+        // Its personal data.
+        page->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiEntity);
+        EXPECT_TRUE(ShellTest::Settle());
+        return page;
     }
     // The close button of the active tab, pressed.
     void CloseActiveTab() {
@@ -74,6 +80,16 @@ protected:
         aEdit->setFocus();
         QTest::keyClicks(aEdit, aText);
     }
+    // A member of the demo with an e-mail and a mobile and no short name.
+    static qint64 PlainMember() {
+        TDBClientMember members;
+        for (int i = 1; i <= 60; ++i) {
+            const TMember* m = members.GetByCustomerCode(QStringLiteral("S%1").arg(i, 5, 10, QLatin1Char('0')), true);
+            if (m && m->Name2().IsNull() && !m->Email().ValueOrDefault().isEmpty() && !m->CellPhone().ValueOrDefault().isEmpty())
+                return m->Id();
+        }
+        return 0;
+    }
     static QString VisibleDialogText(QWidget* aIn) {
         for (TFrameMyDialog* d : aIn->findChildren<TFrameMyDialog*>())
             if (d->isVisible()) return d->lblMessageInfo->text();
@@ -82,10 +98,8 @@ protected:
 };
 
 TEST_F(ShellDialogKeys, TheQuestionOfAClosedTabTakesEscapeAndEnter) {
-    const qint64 memberId =
-        Scalar(QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"Name2\" IS NULL AND \"MemberStatusId\" = 1 ORDER BY \"Id\" LIMIT 1"))
-            .toLongLong();
-    ASSERT_GT(memberId, 0) << "an active member of the demo without a short name";
+    const qint64 memberId = PlainMember();
+    ASSERT_GT(memberId, 0) << "a member of the demo without a short name";
     for (const bool menuOpen : {false, true}) {
         SCOPED_TRACE(menuOpen ? "side menu open" : "side menu closed");
         DialogKeysMenu(menuOpen);
@@ -129,8 +143,8 @@ TEST_F(ShellDialogKeys, TheQuestionOfAClosedTabTakesEscapeAndEnter) {
 }
 
 TEST_F(ShellDialogKeys, AMembersRefusedSaveTellsWhyAndEnterIsItsOK) {
-    const qint64 memberId = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"MemberStatusId\" = 1 ORDER BY \"Id\" LIMIT 1")).toLongLong();
-    ASSERT_GT(memberId, 0);
+    const qint64 memberId = PlainMember();
+    ASSERT_GT(memberId, 0) << "a member of the demo with an e-mail and a mobile";
     TFrameMemberCRUD* page = OpenMember(memberId);
     ASSERT_NE(page, nullptr);
     for (const char* name : {"edEmail", "edCellPhone"}) {
@@ -191,7 +205,7 @@ TEST_F(ShellDialogKeys, TheAgendasEditorsCloseOnEscapeAndAskOnlyAboutRealChanges
             ASSERT_TRUE(ShellTest::Settle());
             QLineEdit* title = c.Title();
             ASSERT_TRUE(title && title->isVisible() && title->isEnabled());
-            TypeInto(title, QStringLiteral("Avaliação"));
+            TypeInto(title, QStringLiteral("Avaliacao"));
             KeyAtFocus(Qt::Key_Escape);
             ASSERT_TRUE(agenda->IsQuestionOpen());
             EXPECT_TRUE(VisibleDialogText(agenda).contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.Name))))
