@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -86,6 +87,8 @@ QRect BelowOrAbove(const QRect& aAnchor, const QSize& aSize, const QRect& aBound
 
 namespace {
 
+const char* const kKeptPanel = "popupRuleKeptPanel";
+
 // The app-wide watcher: the stack of open popups, the press gates and the
 // fit of Qt's popup windows.
 class TPopupWatch : public QObject {
@@ -129,6 +132,12 @@ protected:
         }
         case QEvent::Show:
             if (FitQtPopups && widget->isWindow() && widget->windowType() == Qt::Popup) FitQtPopup(widget);
+            return false;
+        case QEvent::Resize:
+            // A panel placed over a screen, resized: the panels over it follow
+            // (a screen places its own in its resize handler).
+            if (widget->property(kKeptPanel).toBool() && !widget->inherits("TfrFrame"))
+                KeepPanelsPlaced(widget, static_cast<QResizeEvent*>(aEvent)->oldSize());
             return false;
         default: return false;
         }
@@ -384,13 +393,16 @@ std::pair<int, int> keptSpan(int aStart, int aLength, int aOldRoom, int aRoom) {
 }  // namespace
 
 void KeepPanelsPlaced(QWidget* aHost, const QSize& aOldSize) {
-    if (!aHost || !aOldSize.isValid() || aOldSize == aHost->size()) return;
+    if (!aHost || !qApp || !aOldSize.isValid() || aOldSize == aHost->size()) return;
+    Watch();
     const QRect room = aHost->rect();
     for (QObject* child : aHost->children()) {
         if (!child->isWidgetType()) continue;
         auto* panel = static_cast<QWidget*>(child);
         if (panel->isWindow() || panel->isHidden() || dynamic_cast<iPopup*>(panel)) continue;
         if (placedByLayout(aHost->layout(), panel)) continue;
+        // Resized by anyone from now on, it places the panels over it.
+        panel->setProperty(kKeptPanel, true);
         const QRect at = panel->geometry();
         const auto [x, w] = keptSpan(at.x(), at.width(), aOldSize.width(), room.width());
         const auto [y, h] = keptSpan(at.y(), at.height(), aOldSize.height(), room.height());

@@ -592,9 +592,14 @@ TEST(PanelsOverAScreen, KeepTheirPlaceAsTheScreenIsResized) {
         p->show();
         panels.push_back(p);
     }
+    // A shade over the screen holding a layer of its own over it.
+    auto* layer = new QFrame(panels[0]);
+    layer->setGeometry(panels[0]->rect());
+    layer->show();
     auto* hidden = new QFrame(&screen);
     hidden->setGeometry(900, 30, 300, 200);
     screen.resize(1076, 704);
+    EXPECT_EQ(layer->geometry(), QRect(0, 0, 1076, 704)) << "a panel's own panel";
     for (size_t i = 0; i < panels.size(); ++i) EXPECT_EQ(panels[i]->geometry(), cases[i].Narrow) << cases[i].Name;
     EXPECT_EQ(hidden->geometry(), QRect(900, 30, 300, 200)) << "a hidden one is placed when it shows";
     screen.resize(1314, 704);
