@@ -248,6 +248,15 @@ int OpenCount(const QWidget* aWindow) {
     }));
 }
 
+bool IsOnStack(const QWidget* aWidget) {
+    if (!aWidget || !qApp) return false;
+    for (const iPopup* p : Watch().Open) {
+        const QWidget* w = p->PopupWidget();
+        if (w && w->isVisible() && (w == aWidget || w->isAncestorOf(aWidget) || aWidget->isAncestorOf(w))) return true;
+    }
+    return false;
+}
+
 bool PressBeside(const QWidget* aWindow) {
     if (!aWindow || !qApp) return false;
     const int before = OpenCount(aWindow);

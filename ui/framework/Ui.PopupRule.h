@@ -68,6 +68,9 @@ void Closed(iPopup* aPopup);
 void PanelOpened(const QWidget* aPanel);
 // The open popups of aWindow, newest first.
 int OpenCount(const QWidget* aWindow);
+// Whether Escape reaches aWidget: it is an open popup of the rule, inside
+// one, or holds one (a panel with its dialog).
+bool IsOnStack(const QWidget* aWidget);
 // What a press beside every popup of aWindow does (the side menu's button
 // pressed): the popups a press outside closes close. Whether any did.
 bool PressBeside(const QWidget* aWindow);
