@@ -97,6 +97,9 @@ public:
     std::vector<iPopup*> Open;
     std::vector<TPressGate> Gates;
     bool FitQtPopups = false;
+    // The Enter key under way and the control it went to first.
+    const QEvent* EnterEvent = nullptr;
+    QPointer<QWidget> EnterFirst;
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
@@ -114,7 +117,16 @@ protected:
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(aEvent);
             if (aEvent->type() == QEvent::KeyPress && IsEnter(*key)) {
-                QAbstractButton* target = EnterTarget(widget);
+                // The control the key is for has it first (a text box reads
+                // its text); passed on by it, the key is the default's.
+                const bool passedOn = aEvent == EnterEvent && EnterFirst && widget->isAncestorOf(EnterFirst);
+                if (!passedOn) {
+                    EnterEvent = aEvent;
+                    EnterFirst = widget;
+                    if (!widget->isWindow()) return false;
+                }
+                QAbstractButton* target = EnterTarget(passedOn ? EnterFirst.data() : widget, !passedOn);
+                EnterEvent = nullptr;
                 if (!target) return false;
                 target->click();
                 return true;
@@ -474,7 +486,9 @@ bool takesEnter(const QWidget* aFocus) {
         const auto* plain = qobject_cast<const QPlainTextEdit*>(aFocus);
         return !(text && text->isReadOnly()) && !(plain && plain->isReadOnly());
     }
-    if (const auto* box = qobject_cast<const QAbstractSpinBox*>(aFocus)) return !box->hasAcceptableInput();
+    // A number or date box reads its text on Enter first, then passes the
+    // key on to what holds it (one refusing its text keeps it).
+    if (qobject_cast<const QAbstractSpinBox*>(aFocus)) return true;
     if (const auto* combo = qobject_cast<const QComboBox*>(aFocus)) return combo->view() && combo->view()->isVisible();
     return false;
 }
@@ -489,8 +503,8 @@ void SetDefaultButton(QWidget* aForm, QAbstractButton* aDefault) {
     mark->Button = aDefault;
 }
 
-QAbstractButton* EnterTarget(QWidget* aFocus) {
-    if (!aFocus || !qApp || takesEnter(aFocus)) return nullptr;
+QAbstractButton* EnterTarget(QWidget* aFocus, bool aAsked) {
+    if (!aFocus || !qApp || (aAsked && takesEnter(aFocus))) return nullptr;
     const iPopup* top = Watch().Topmost(aFocus->window());
     const QWidget* scope = top ? top->PopupWidget() : nullptr;
     // A dialog over the page answers Enter pressed in the page below it.

@@ -128,8 +128,10 @@ void SetDefaultButton(QWidget* aForm, QAbstractButton* aDefault);
 // nearest dialog or form holding aFocus (a button of it with the focus:
 // that button).
 // None while aFocus takes Enter itself (a text of several lines, a list, a
-// number box refusing its text).
-QAbstractButton* EnterTarget(QWidget* aFocus);
+// number or date box, which passes it on once it has read its text, unless
+// it refuses the text).
+// aAsked: before aFocus had the key (false: it passed the key on).
+QAbstractButton* EnterTarget(QWidget* aFocus, bool aAsked = true);
 
 // A panel over a page (a dialog) that keeps the lists its controls open
 // inside itself when they fit there, under the control or over it; a list
