@@ -127,9 +127,9 @@ void SetDefaultButton(QWidget* aForm, QAbstractButton* aDefault);
 // newest popup of aFocus's window when aFocus is outside it, else of the
 // nearest dialog or form holding aFocus (a button of it with the focus:
 // that button).
-// None while aFocus takes Enter itself (a text of several lines, a list, a
-// number or date box, which passes it on once it has read its text, unless
-// it refuses the text).
+// The control the key goes to has it first; the default is pressed when
+// it passes the key on. Asked before that, none while aFocus answers Enter
+// itself (a text of several lines, a list, a number or date box).
 // aAsked: before aFocus had the key (false: it passed the key on).
 QAbstractButton* EnterTarget(QWidget* aFocus, bool aAsked = true);
 
