@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Renders every built screen in its main states into PNG pictures, offscreen
 # at 1366x768, against a fresh stand-in server with the demo company.
-#   scripts/gallery.sh [build-dir] [--only TEXT] [--fit [--texts]]
+#   scripts/gallery.sh [build-dir] [--only TEXT] [--fit [--texts] [--escape]]
 # Pictures: <build-dir>/gallery/*.png (build-dir defaults to ./build).
 # --fit makes no pictures: it checks that every screen fits 1366x768 (inside
 # the main window's workspace) and that every number has the settings'
 # decimal separator, and fails on those that do not; with --texts as well
 # that every text shows whole, that no screen scrolls sideways (side menu open
 # or closed) and that every list exports what it shows; the places that
-# elide on purpose are in scripts/gallery-texts.allow.
+# elide on purpose are in scripts/gallery-texts.allow; with --escape that
+# every panel shown over a screen is one Escape closes.
 # VANTOR_GALLERY_NO_BUILD=1 uses the programs as built (the tests);
 # VANTOR_GALLERY_OUT names another folder for the run.
 set -euo pipefail

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 class TDBObject;
 class TEventView;
@@ -62,6 +63,8 @@ public:
     virtual TfrFrame* EditorFrame() = 0;
     // Unsaved edits: closing asks "Cancelar alterações?".
     virtual bool EditorHasChanges() const = 0;
+    // Its close button, which Escape presses while its panel shows.
+    virtual QAbstractButton* EditorCloseButton() { return nullptr; }
     virtual void StopEditorBusy() = 0;
     // A member (TMemberView) or prospect (TProspec/TProspecView) chosen in
     // the agenda's searches while the editor is shown.

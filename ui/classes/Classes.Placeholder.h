@@ -42,11 +42,13 @@ public:
         auto* close = new QPushButton(QStringLiteral("Fechar"), this);
         close->setObjectName(QStringLiteral("btnClose"));
         close->setCursor(Qt::PointingHandCursor);
+        FClose = close;
         QObject::connect(close, &QPushButton::clicked, this, std::move(aClose));
         box->addWidget(close, 0, Qt::AlignHCenter);
     }
     TfrFrame* EditorFrame() override { return this; }
     bool EditorHasChanges() const override { return false; }
+    QAbstractButton* EditorCloseButton() override { return FClose; }
     void StopEditorBusy() override {}
     void SetEntityRB(TDBObject*) override {}
     void ClearEntityRB(bool) override {}
@@ -56,4 +58,7 @@ public:
     void RefreshDay(TDateTime, qint32, qint32, qint32) override {}
     TfrFrame* ListFrame() override { return this; }
     void LoadList() override {}
+
+private:
+    QAbstractButton* FClose = nullptr;
 };

@@ -11,9 +11,11 @@
 #include "Sys.Exceptions.h"
 #include "Sys.IdArgument.h"
 #include "Sys.VarPermissions.h"
+#include "Ui.PopupRule.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -79,6 +81,8 @@ iCalendarEventEditor* TFrameCalendarV2::EventEditor() {
         });
     }
     overlayPlace(holder, editor->EditorFrame());
+    // Escape closes it as its close button does (the question about changes first).
+    if (QAbstractButton* close = editor->EditorCloseButton()) PopupRule::FollowCloseButton(FOverlays.Panel(TCalendarOverlay::EventCRUD), close);
     ffrmEventCRUD = editor;
     return editor;
 }
@@ -102,6 +106,7 @@ iCalendarTaskEditor* TFrameCalendarV2::TaskEditor() {
         });
     }
     overlayPlace(holder, editor->EditorFrame());
+    if (QAbstractButton* close = editor->EditorCloseButton()) PopupRule::FollowCloseButton(FOverlays.Panel(TCalendarOverlay::TaskXCRUD), close);
     ffrmTaskXCRUD = editor;
     return editor;
 }
@@ -218,7 +223,7 @@ void TFrameCalendarV2::ShowTaskXCRUD(bool aVisible) {
 
 void TFrameCalendarV2::CloseEventCRUD() {
     if (ffrmEventCRUD && ffrmEventCRUD->EditorHasChanges()) {
-        ShowLostChangesQuestion();
+        ShowLostChangesQuestion(QStringLiteral("Agendamento"));
         return;
     }
     ShowEventCRUD(false);
@@ -226,16 +231,16 @@ void TFrameCalendarV2::CloseEventCRUD() {
 
 void TFrameCalendarV2::CloseTaskXCRUD() {
     if (ffrmTaskXCRUD && ffrmTaskXCRUD->EditorHasChanges()) {
-        ShowLostChangesQuestion();
+        ShowLostChangesQuestion(QStringLiteral("Tarefa"));
         return;
     }
     ShowTaskXCRUD(false);
 }
 
-void TFrameCalendarV2::ShowLostChangesQuestion() {
+void TFrameCalendarV2::ShowLostChangesQuestion(const QString& aEditor) {
     TFrameMyDialog* d = ShowQuestion(
         TMyDialogType::mdtYesNoConfirm, QStringLiteral("Cancelar alterações?"),
-        QStringLiteral("Foram feitas alterações. Ao fechar o formulário estas alterações serão perdidas. Continuar?"),
+        QStringLiteral("Foram feitas alterações em \"%1\". Ao fechar o formulário estas alterações serão perdidas. Continuar?").arg(aEditor),
         QStringLiteral("Sim, cancelar alterações"), QStringLiteral("Não, voltar ao formulário"), [this] { DiscardEditorChanges(); },
         [this] { KeepEditorChanges(); }, 160);
     if (d) d->setObjectName(QStringLiteral("ffrmCloseTabMyDialog"));

@@ -293,7 +293,7 @@ private:
     // overlays (Frame.CalendarV2.Overlays.cpp)
     void EditorSaved(bool aEventEditor, int aResult);
     void RefreshAfterSave();
-    void ShowLostChangesQuestion();
+    void ShowLostChangesQuestion(const QString& aEditor);
     void DiscardEditorChanges();
     void KeepEditorChanges();
     void btnCancelSelectClientClick();

@@ -658,7 +658,10 @@ void TFrameEventCRUDV2::RefreshFrame(const TEventView& aEventView, bool aLockEnt
     const int category = CategoryOf(*FVMEventCRUD->EventView());
     Update(isNew && category != kCatGroupClass ? TStateObj::New : TStateObj::Unchanged);
     btnMoreOptions->setEnabled(!isNew && !HasUserChanges() && FDetailEnabled);
+    TakeChangesBaseline();
 }
+
+const TDBObject* TFrameEventCRUDV2::ChangesRecord() const { return FVMEventCRUD->EventView(); }
 
 void TFrameEventCRUDV2::ShowEvent() {
     const TEventView* e = FVMEventCRUD->EventView();

@@ -185,6 +185,8 @@ private:
     void TimesEdited();
     void StartDateEdited();
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+    // The appointment as shown: closing asks only when it differs from it.
+    const TDBObject* ChangesRecord() const override;
 
     TViewModelEventCRUDV2* FVMEventCRUD;
     TEventCRUDDecor* FDecor;

@@ -489,6 +489,7 @@ void TFrameTaskXCRUDV2::ShowTask(bool aNew, bool aOpenFromProspectCRUD) {
         tbcDetail->setTabVisible(1, !aOpenFromProspectCRUD);
         ShowTexts();
         Update(TStateObj::New);
+        TakeChangesBaseline();
         return;
     }
     lytEventType->setEnabled(false);
@@ -498,7 +499,10 @@ void TFrameTaskXCRUDV2::ShowTask(bool aNew, bool aOpenFromProspectCRUD) {
     ApplyCategoryLayout(FVMTaskXCRUD->Category());
     ShowTexts();
     Update(TStateObj::Unchanged);
+    TakeChangesBaseline();
 }
+
+const TDBObject* TFrameTaskXCRUDV2::ChangesRecord() const { return FVMTaskXCRUD ? FVMTaskXCRUD->TaskX() : nullptr; }
 
 void TFrameTaskXCRUDV2::ApplyCategoryLayout(int aCategory) {
     const int category = TViewModelTaskXCRUDV2::LayoutCategory(aCategory);

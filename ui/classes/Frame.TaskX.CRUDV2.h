@@ -149,6 +149,8 @@ public:
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+    // The task as shown: closing asks only when it differs from it.
+    const TDBObject* ChangesRecord() const override;
 
 private:
     void BuildLayout();

@@ -125,6 +125,8 @@ TFrameTrainerDailyClassesSearch::TFrameTrainerDailyClassesSearch(QWidget* aOwner
     grdData->setObjectName(QStringLiteral("grdData"));
     grdData->SetGridModel(FVMTrainerDailyClassesSearch->adsData());
     grdData->SetStretchField(QStringLiteral("ClassXDescriptionWithColor"));
+    // A double click or Enter on a row opens its participants, as its link does.
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     grdData->SetBoldFirstColumn(true);
     grdData->ApplyFieldSizes();
     rows->addWidget(grdData, 1);

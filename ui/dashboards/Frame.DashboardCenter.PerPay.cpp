@@ -186,6 +186,8 @@ TFrameDashboardCenterPerPay::TFrameDashboardCenterPerPay(QWidget* aParent, TPerP
     FGrid->SetGridModel(FVM->Grid());
     FGrid->SetRowHeight(TPerPayTabVM::kRowHeight);
     FGrid->SetStretchField(QStringLiteral("PerProdDescription"));
+    // A double click or Enter on a row opens its detail, as its link does.
+    FGrid->SetOpenLinkField(QStringLiteral("IdLink"));
     FGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     block->addWidget(FGrid);
     page->addWidget(FBlock, 1);

@@ -254,6 +254,7 @@ QWidget* TFrameDebitCRUD::BuildDocPage() {
         RefreshDocButtons();
     });
     connect(grdDebItmDForDocument, &TDataGrid::CheckChanged, this, [this] { RefreshDocButtons(); });
+    grdDebItmDForDocument->SetOpenLinkField(QStringLiteral("MemberCode"));
     connect(grdDebItmDForDocument, &TDataGrid::LinkClicked, this,
             [this](int aRow, const QString&, const QString& aHref) { MemberLink(grdDebItmDForDocument, aRow, aHref); });
     connect(lblDebItemWarnings, &QLabel::linkActivated, this, [this] { ShowHelp(UnlockedHelpHtml(), 404, 560); });

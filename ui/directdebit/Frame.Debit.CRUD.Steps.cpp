@@ -337,6 +337,8 @@ QWidget* TFrameDebitCRUD::BuildPerPayPage() {
         RefreshSelectedCount();
     });
     connect(grdDebItmD, &TDataGrid::CheckChanged, this, [this] { RefreshSelectedCount(); });
+    // A double click or Enter on a row opens its member, as its code does.
+    grdDebItmD->SetOpenLinkField(QStringLiteral("MemberCode"));
     connect(grdDebItmD, &TDataGrid::LinkClicked, this, [this](int aRow, const QString&, const QString& aHref) { QuotaLink(aRow, aHref); });
     connect(btnFilterPerPay, &QAbstractButton::clicked, this, [this] {
         if (mtvDebItmDFilter->IsOpen()) mtvDebItmDFilter->Close();

@@ -70,6 +70,8 @@ TFrameAttach::TFrameAttach(QWidget* aOwner, qint32 aClubId) : TfrFrame(aOwner), 
     FGrid->setObjectName(QStringLiteral("grdData"));
     FGrid->SetGridModel(FVM->Rows());
     FGrid->SetStretchField(QStringLiteral("Description"));
+    // A double click or Enter on a row opens it, as its link does.
+    FGrid->SetOpenLinkField(QStringLiteral("IdLink"));
     FGrid->SetRowStyle([](int aRow, int aField, TGridCellStyle& aStyle) {
         // Bold in the link column and the sixth one; the selected row is the grid's.
         (void)aRow;

@@ -1,5 +1,6 @@
 #include "Frame.MyDialog.h"
 
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 
@@ -153,6 +154,18 @@ TFrameMyDialog::TFrameMyDialog(QWidget* aParent, TMyDialogType aMyDialogType, co
     chkNotShowAgain->hide();
 
     ApplyType(aBtnSize);
+    // Escape closes it as its close button does; Enter gives the highlighted answer.
+    PopupRule::FollowDialog(this, btnClose, DefaultButton());
+}
+
+TColorButton* TFrameMyDialog::DefaultButton() const {
+    using T = TMyDialogType;
+    switch (FMyDialogType) {
+    case T::mdtNoYesConfirm:
+    case T::mdtNoYesDelete:
+    case T::mdtNoYesWarning: return btn2;
+    default: return btn1;
+    }
 }
 
 void TFrameMyDialog::ApplyType(double aBtnSize) {

@@ -55,6 +55,9 @@ public:
     // Shows the HTML message instead of the plain one, or back.
     void ShowHtmlMessage(bool aHtml);
 
+    // The highlighted answer, which Enter gives (button 1, or 2 in the NoYes kinds).
+    TColorButton* DefaultButton() const;
+
     QString Title() const;
     QString MessageInfo() const;
     bool IsHtmlMessageShown() const;

@@ -6,6 +6,7 @@
 #include "Sys.RecordVersion.h"
 #include "Sys.TaskRunner.h"
 #include "SysMisc.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 
@@ -15,6 +16,10 @@
 #include <QGraphicsColorizeEffect>
 #include <QGraphicsEffect>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -84,6 +89,7 @@ struct TfrFrame::TImpl {
     QSet<QObject*> BusyRunners;
     QList<QPointer<QWidget>> ScreenDisabled;  // the children SetScreenEnabled(false) disabled
     QList<QPointer<TTaskRunner>> Watched;
+    QSize PlacedSize;  // the size the hand-placed panels were last placed in
 };
 
 TfrFrame::TfrFrame(QWidget* aParent) : QWidget(aParent), F(std::make_unique<TImpl>()) {
@@ -128,13 +134,39 @@ bool TfrFrame::GetHasUserChanges() const { return FHasUserChanges; }
 
 namespace {
 
+// An empty text and no text are one value: both leave the member out.
+QJsonValue withoutEmptyTexts(const QJsonValue& aValue) {
+    if (aValue.isObject()) {
+        QJsonObject kept;
+        const QJsonObject object = aValue.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QJsonValue v = withoutEmptyTexts(it.value());
+            if (!v.isNull()) kept.insert(it.key(), v);
+        }
+        return kept;
+    }
+    if (aValue.isArray()) {
+        QJsonArray kept;
+        for (const QJsonValue& v : aValue.toArray()) kept.append(withoutEmptyTexts(v));
+        return kept;
+    }
+    if (aValue.isString() && aValue.toString().isEmpty()) return QJsonValue::Null;
+    return aValue;
+}
+
 // The record as text, in one form for the same values (empty when it
 // cannot be written: then every change counts).
 QByteArray RecordText(const TDBObject* aRecord) {
     if (!aRecord) return {};
     try {
         TDBJsonSerializer encoder(true);
-        return encoder.ToJson(aRecord).Text();
+        const QByteArray text = encoder.ToJson(aRecord).Text();
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+        if (error.error != QJsonParseError::NoError) return text;
+        const QJsonValue kept = withoutEmptyTexts(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()));
+        return kept.isArray() ? QJsonDocument(kept.toArray()).toJson(QJsonDocument::Compact)
+                              : QJsonDocument(kept.toObject()).toJson(QJsonDocument::Compact);
     } catch (...) {
         return {};
     }
@@ -149,6 +181,16 @@ bool TfrFrame::HasRealChanges() const {
     if (FChangesBaseline.isEmpty()) return true;
     const QByteArray now = RecordText(ChangesRecord());
     return now.isEmpty() || now != FChangesBaseline;
+}
+
+void TfrFrame::PartRead(QWidget* aPart) {
+    for (QWidget* w = aPart; w; w = w->parentWidget()) {
+        auto* frame = qobject_cast<TfrFrame*>(w);
+        if (!frame || frame->FChangesBaseline.isEmpty()) continue;
+        // An edit made before it came keeps the baseline as it was: the part then counts as changed.
+        if (!frame->HasUserChanges()) frame->TakeChangesBaseline();
+        return;
+    }
 }
 
 void TfrFrame::SetHasUserChanges(bool aValue) { FHasUserChanges = aValue; }
@@ -553,6 +595,9 @@ QLabel* TfrFrame::lblMessage() const { return F->Message; }
 
 void TfrFrame::resizeEvent(QResizeEvent* aEvent) {
     QWidget::resizeEvent(aEvent);
+    // A panel shown over the screen takes the screen's new room with it.
+    PopupRule::KeepPanelsPlaced(this, F->PlacedSize);
+    F->PlacedSize = size();
     F->MessageCover->setGeometry(rect());
     for (size_t i = 0; i < F->Dialogs.size(); ++i)
         if (F->Dialogs[i] && F->DialogNeeded[i] > 0 && !F->Popups[i]->isHidden())

@@ -51,6 +51,10 @@ public:
     // change, nor is a new record nobody touched). The main window asks
     // before it drops a screen only then.
     bool HasRealChanges() const;
+    // A part of the record read after the editor showed it (a list read on
+    // demand, its cards): the editor holding aPart takes it into what it
+    // showed, unless an edit came first.
+    static void PartRead(QWidget* aPart);
 
     // A load or save runs (a watched job, or StartLoadingData until
     // StopLoadingData), or a notice that holds the tab is on screen: the main

@@ -95,6 +95,11 @@ bool& textChecks() {
     return on;
 }
 
+bool& escapeChecks() {
+    static bool on = false;
+    return on;
+}
+
 TGalleryAllowList& textAllowList() {
     static TGalleryAllowList list;
     return list;
@@ -275,6 +280,35 @@ void TGallery::NoteScreenMade(const QString& aScreen) {
     if (!screensMade().contains(aScreen)) screensMade() << aScreen;
 }
 
+namespace {
+
+bool laidOut(QLayout* aLayout, const QWidget* aWidget) {
+    if (!aLayout) return false;
+    for (int i = 0; i < aLayout->count(); ++i)
+        if (QLayoutItem* item = aLayout->itemAt(i); item && (item->widget() == aWidget || laidOut(item->layout(), aWidget))) return true;
+    return false;
+}
+
+}  // namespace
+
+QStringList TGallery::PanelsEscapeMisses(QWidget* aWidget) {
+    QStringList missed;
+    QList<TfrFrame*> frames = aWidget->findChildren<TfrFrame*>();
+    if (auto* self = qobject_cast<TfrFrame*>(aWidget)) frames.prepend(self);
+    for (TfrFrame* frame : frames) {
+        if (!frame->isVisible()) continue;
+        for (QObject* child : frame->children()) {
+            if (!child->isWidgetType()) continue;
+            auto* panel = static_cast<QWidget*>(child);
+            if (panel->isWindow() || !panel->isVisible() || qtInternal(panel) || dynamic_cast<PopupRule::iPopup*>(panel)) continue;
+            if (laidOut(frame->layout(), panel)) continue;
+            if (panel->width() < 200 || panel->height() < 150 || panel->objectName() == QLatin1String("rcMessage")) continue;
+            if (!PopupRule::IsOnStack(panel)) missed << nameOf(panel);
+        }
+    }
+    return missed;
+}
+
 QString TGallery::FitProblem(QWidget* aWidget, QSize aLimit) {
     QStringList problems;
     // What a layout (the workspace page, the window) grants the widget at least.
@@ -354,16 +388,29 @@ bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString
             if (found.size() > 3) problems << QStringLiteral("EXPORT\t%1\t... %2 differences in all").arg(TGalleryTexts::NameOf(grid)).arg(found.size());
         }
     }
-    // With the side menu open the workspace is narrower: the same check there.
+    // Every panel shown over a screen (a layer, a form, an editor) is one
+    // Escape closes: on the popup rule's stack, or inside what is.
+    if (escapeChecks())
+        for (const QString& panel : PanelsEscapeMisses(w.get())) problems << QStringLiteral("ESCAPE\t") + panel + QStringLiteral("\tno way to close it by Escape");
+    // With the side menu open the workspace is narrower: the same check
+    // there, first as the menu opens over the screen shown (the press on its
+    // button closes the popups a press beside them closes; every panel left
+    // open takes the narrower room), then, when a popup closed, as the state
+    // opens in the narrower room.
     const QSize open = workspace().MenuOpen;
     if (frame && open.isValid() && !open.isEmpty() && open != room) {
+        const bool closed = PopupRule::PressBeside(w.get());
         w->resize(open);
         relayout();
-        QString narrow = FitProblem(w.get(), open);
-        // A popup open in the wider room stays where it opened (the press on
-        // the side menu's button would have closed it): the state made anew
-        // in the narrower room says how it opens there.
-        if (!narrow.isEmpty()) {
+        const QString narrowed = FitProblem(w.get(), open);
+        if (!narrowed.isEmpty())
+            problems << QStringLiteral("does not fit %1 x %2 (side menu opened over it): ").arg(open.width()).arg(open.height()) + narrowed;
+        if (textChecks() && !closed) {
+            // The layouts and lists fit themselves to the narrower room: every text again.
+            note(QStringLiteral("TEXT (side menu open)"), TGalleryTexts::CutTexts(w.get()));
+            note(QStringLiteral("SIDEWAYS (side menu open)"), TGalleryTexts::SidewaysScrollBars(w.get()));
+        }
+        if (closed) {
             w.reset();
             QString error;
             w = MakeInState(aShot, aContext, open, error);
@@ -371,14 +418,13 @@ bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString
                 aError = QStringLiteral("(side menu open) ") + error;
                 return false;
             }
-            narrow = FitProblem(w.get(), open);
-        }
-        if (!narrow.isEmpty())
-            problems << QStringLiteral("does not fit %1 x %2 (side menu open): ").arg(open.width()).arg(open.height()) + narrow;
-        if (textChecks()) {
-            // The layouts and lists fit themselves to the narrower room: every text again.
-            note(QStringLiteral("TEXT (side menu open)"), TGalleryTexts::CutTexts(w.get()));
-            note(QStringLiteral("SIDEWAYS (side menu open)"), TGalleryTexts::SidewaysScrollBars(w.get()));
+            const QString narrow = FitProblem(w.get(), open);
+            if (!narrow.isEmpty())
+                problems << QStringLiteral("does not fit %1 x %2 (side menu open): ").arg(open.width()).arg(open.height()) + narrow;
+            if (textChecks()) {
+                note(QStringLiteral("TEXT (side menu open)"), TGalleryTexts::CutTexts(w.get()));
+                note(QStringLiteral("SIDEWAYS (side menu open)"), TGalleryTexts::SidewaysScrollBars(w.get()));
+            }
         }
     }
     if (problems.isEmpty()) return true;
@@ -450,6 +496,7 @@ int TGallery::Run(const QStringList& aArguments) {
         if (a == QLatin1String("--list")) list = true;
         else if (a == QLatin1String("--fit")) fit = true;
         else if (a == QLatin1String("--texts")) SetTextChecks(true);
+        else if (a == QLatin1String("--escape")) escapeChecks() = true;
         else if (a == QLatin1String("--out")) folder = next, ++i;
         else if (a == QLatin1String("--host")) host = next, ++i;
         else if (a == QLatin1String("--port")) port = next.toInt(), ++i;

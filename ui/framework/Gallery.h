@@ -119,6 +119,9 @@ public:
         QSize MenuOpen;
     };
     static void SetWorkspaceMeasure(std::function<TWorkspace(TGalleryContext&)> aMeasure);
+    // The panels shown over the screens of aWidget (placed by hand, not by a
+    // layout) that Escape cannot close: named.
+    static QStringList PanelsEscapeMisses(QWidget* aWidget);
     // Why aWidget does not fit in aLimit (empty when it fits).
     static QString FitProblem(QWidget* aWidget, QSize aLimit);
     // One shot through the fit check at the measured workspace (tests give

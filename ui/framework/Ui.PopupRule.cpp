@@ -2,13 +2,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QResizeEvent>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace PopupRule {
@@ -78,6 +87,8 @@ QRect BelowOrAbove(const QRect& aAnchor, const QSize& aSize, const QRect& aBound
 
 namespace {
 
+const char* const kKeptPanel = "popupRuleKeptPanel";
+
 // The app-wide watcher: the stack of open popups, the press gates and the
 // fit of Qt's popup windows.
 class TPopupWatch : public QObject {
@@ -86,6 +97,9 @@ public:
     std::vector<iPopup*> Open;
     std::vector<TPressGate> Gates;
     bool FitQtPopups = false;
+    // The Enter key under way and the control it went to first.
+    const QEvent* EnterEvent = nullptr;
+    QPointer<QWidget> EnterFirst;
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
@@ -102,6 +116,21 @@ protected:
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(aEvent);
+            if (aEvent->type() == QEvent::KeyPress && IsEnter(*key)) {
+                // The control the key is for has it first (a text box reads
+                // its text); passed on by it, the key is the default's.
+                const bool passedOn = aEvent == EnterEvent && EnterFirst && widget->isAncestorOf(EnterFirst);
+                if (!passedOn) {
+                    EnterEvent = aEvent;
+                    EnterFirst = widget;
+                    if (!widget->isWindow()) return false;
+                }
+                QAbstractButton* target = EnterTarget(passedOn ? EnterFirst.data() : widget, !passedOn);
+                EnterEvent = nullptr;
+                if (!target) return false;
+                target->click();
+                return true;
+            }
             if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
             iPopup* top = Topmost(widget->window());
             if (!top || !top->ClosesOnEscape()) return false;
@@ -116,11 +145,22 @@ protected:
         case QEvent::Show:
             if (FitQtPopups && widget->isWindow() && widget->windowType() == Qt::Popup) FitQtPopup(widget);
             return false;
+        case QEvent::Resize:
+            // A panel placed over a screen, resized: the panels over it follow
+            // (a screen places its own in its resize handler).
+            if (widget->property(kKeptPanel).toBool() && !widget->inherits("TfrFrame"))
+                KeepPanelsPlaced(widget, static_cast<QResizeEvent*>(aEvent)->oldSize());
+            return false;
         default: return false;
         }
     }
 
-private:
+public:
+    static bool IsEnter(const QKeyEvent& aKey) {
+        if (aKey.key() != Qt::Key_Return && aKey.key() != Qt::Key_Enter) return false;
+        return aKey.modifiers() == Qt::NoModifier || aKey.modifiers() == Qt::KeypadModifier;
+    }
+
     bool IsOpen(const iPopup* aPopup) const { return std::find(Open.begin(), Open.end(), aPopup) != Open.end(); }
 
     iPopup* Topmost(const QWidget* aWindow) const {
@@ -145,6 +185,7 @@ private:
             if (IsOpen(p)) p->ClosePopup(TCloseReason::PressOutside);
     }
 
+private:
     // A combo list, a menu or a calendar kept inside the window of the
     // widget that opened it (a sub-menu: of the menu's opener).
     static void FitQtPopup(QWidget* aPopup) {
@@ -219,6 +260,23 @@ int OpenCount(const QWidget* aWindow) {
     }));
 }
 
+bool IsOnStack(const QWidget* aWidget) {
+    if (!aWidget || !qApp) return false;
+    for (const iPopup* p : Watch().Open) {
+        const QWidget* w = p->PopupWidget();
+        if (w && w->isVisible() && (w == aWidget || w->isAncestorOf(aWidget) || aWidget->isAncestorOf(w))) return true;
+    }
+    return false;
+}
+
+bool PressBeside(const QWidget* aWindow) {
+    if (!aWindow || !qApp) return false;
+    const int before = OpenCount(aWindow);
+    if (before == 0) return false;
+    Watch().ClosePressedOutside(aWindow, aWindow->mapToGlobal(QPoint(-1, -1)));
+    return OpenCount(aWindow) < before;
+}
+
 void AddPressGate(TPressGate aGate) {
     if (qApp && aGate) Watch().Gates.push_back(std::move(aGate));
 }
@@ -247,6 +305,8 @@ public:
     std::function<bool()> ClosesOnPress;
     // An overlay with a close button: Escape presses it.
     QPointer<QAbstractButton> CloseButton;
+    // A dialog's default: Enter presses it.
+    QPointer<QAbstractButton> DefaultButton;
     // Kept whole inside its parent by the rule (an overlay its screen places: not).
     bool Fits = true;
 
@@ -327,6 +387,137 @@ void FollowCloseButton(QWidget* aOverlay, QAbstractButton* aClose) {
     followed->CloseButton = aClose;
     followed->ClosesOnPress = [] { return false; };
     followed->Fits = false;
+}
+
+namespace {
+
+bool placedByLayout(const QLayout* aLayout, const QWidget* aWidget) {
+    if (!aLayout) return false;
+    for (int i = 0; i < aLayout->count(); ++i) {
+        QLayoutItem* item = aLayout->itemAt(i);
+        if (!item) continue;
+        if (item->widget() == aWidget) return true;
+        if (placedByLayout(item->layout(), aWidget)) return true;
+    }
+    return false;
+}
+
+// One side of a panel: its start and length in the host's new length.
+std::pair<int, int> keptSpan(int aStart, int aLength, int aOldRoom, int aRoom) {
+    const int after = aOldRoom - aStart - aLength;
+    if (aStart <= 0 && after <= 0) return {0, aRoom};
+    if (std::abs(aStart - after) <= 1) return {(aRoom - aLength) / 2, aLength};
+    if (after == 0) return {aRoom - aLength, aLength};
+    return {aStart, aLength};
+}
+
+}  // namespace
+
+void KeepPanelsPlaced(QWidget* aHost, const QSize& aOldSize) {
+    if (!aHost || !qApp || !aOldSize.isValid() || aOldSize == aHost->size()) return;
+    Watch();
+    const QRect room = aHost->rect();
+    for (QObject* child : aHost->children()) {
+        if (!child->isWidgetType()) continue;
+        auto* panel = static_cast<QWidget*>(child);
+        if (panel->isWindow() || panel->isHidden() || dynamic_cast<iPopup*>(panel)) continue;
+        if (placedByLayout(aHost->layout(), panel)) continue;
+        // Resized by anyone from now on, it places the panels over it.
+        panel->setProperty(kKeptPanel, true);
+        const QRect at = panel->geometry();
+        const auto [x, w] = keptSpan(at.x(), at.width(), aOldSize.width(), room.width());
+        const auto [y, h] = keptSpan(at.y(), at.height(), aOldSize.height(), room.height());
+        const QRect kept = Inside(QRect(x, y, w, h), room);
+        if (kept != at) panel->setGeometry(kept);
+    }
+}
+
+void FollowDialog(QWidget* aDialog, QAbstractButton* aClose, QAbstractButton* aDefault) {
+    if (!aDialog || !qApp) return;
+    Watch();
+    TFollowed* followed = FollowedOf(aDialog);
+    followed->CloseButton = aClose;
+    followed->DefaultButton = aDefault;
+    followed->ClosesOnPress = [] { return false; };
+    followed->Fits = false;
+}
+
+namespace {
+
+const char* const kDefaultName = "popupRuleDefault";
+
+// A form's default button.
+class TDefaultMark : public QObject {
+public:
+    explicit TDefaultMark(QWidget* aForm) : QObject(aForm) { setObjectName(QString::fromLatin1(kDefaultName)); }
+    QPointer<QAbstractButton> Button;
+};
+
+bool usable(const QAbstractButton* aButton) { return aButton && aButton->isVisible() && aButton->isEnabled(); }
+
+// The default aWidget itself carries, shown and usable.
+QAbstractButton* ownDefault(const QWidget* aWidget) {
+    if (!aWidget->isVisible()) return nullptr;
+    for (QObject* c : aWidget->children()) {
+        if (c->objectName() == QLatin1String(kFollowedName))
+            if (auto* f = dynamic_cast<TFollowed*>(c); f && f->DefaultButton) {
+                if (usable(f->DefaultButton)) return f->DefaultButton;
+                // A dialog without its answers shown (the help) closes.
+                if (!f->DefaultButton->isVisible() && usable(f->CloseButton)) return f->CloseButton;
+            }
+        if (c->objectName() == QLatin1String(kDefaultName))
+            if (auto* m = dynamic_cast<TDefaultMark*>(c); m && usable(m->Button)) return m->Button;
+    }
+    return nullptr;
+}
+
+// A popup's default: its own, else the one of a dialog it holds.
+QAbstractButton* defaultInside(const QWidget* aPopup) {
+    if (QAbstractButton* own = ownDefault(aPopup)) return own;
+    for (const QWidget* w : aPopup->findChildren<QWidget*>())
+        if (QAbstractButton* b = ownDefault(w)) return b;
+    return nullptr;
+}
+
+// Controls that answer Enter themselves.
+bool takesEnter(const QWidget* aFocus) {
+    if (qobject_cast<const QAbstractScrollArea*>(aFocus)) {
+        const auto* text = qobject_cast<const QTextEdit*>(aFocus);
+        const auto* plain = qobject_cast<const QPlainTextEdit*>(aFocus);
+        return !(text && text->isReadOnly()) && !(plain && plain->isReadOnly());
+    }
+    // A number or date box reads its text on Enter first, then passes the
+    // key on to what holds it (one refusing its text keeps it).
+    if (qobject_cast<const QAbstractSpinBox*>(aFocus)) return true;
+    if (const auto* combo = qobject_cast<const QComboBox*>(aFocus)) return combo->view() && combo->view()->isVisible();
+    return false;
+}
+
+}  // namespace
+
+void SetDefaultButton(QWidget* aForm, QAbstractButton* aDefault) {
+    if (!aForm || !qApp) return;
+    Watch();
+    auto* mark = dynamic_cast<TDefaultMark*>(aForm->findChild<QObject*>(QString::fromLatin1(kDefaultName), Qt::FindDirectChildrenOnly));
+    if (!mark) mark = new TDefaultMark(aForm);
+    mark->Button = aDefault;
+}
+
+QAbstractButton* EnterTarget(QWidget* aFocus, bool aAsked) {
+    if (!aFocus || !qApp || (aAsked && takesEnter(aFocus))) return nullptr;
+    const iPopup* top = Watch().Topmost(aFocus->window());
+    const QWidget* scope = top ? top->PopupWidget() : nullptr;
+    // A dialog over the page answers Enter pressed in the page below it.
+    if (scope && scope != aFocus && !scope->isAncestorOf(aFocus)) return defaultInside(scope);
+    QAbstractButton* found = nullptr;
+    for (QWidget* w = aFocus; w && !found; w = w->parentWidget()) {
+        found = ownDefault(w);
+        if (w == scope || w->isWindow()) break;
+    }
+    if (!found) return nullptr;
+    // In a dialog a button with the focus is the one pressed (not a tick box).
+    if (auto* button = qobject_cast<QAbstractButton*>(aFocus); button && !button->isCheckable() && usable(button)) return button;
+    return found;
 }
 
 void KeepListsInside(QWidget* aPanel) {

@@ -68,6 +68,12 @@ void Closed(iPopup* aPopup);
 void PanelOpened(const QWidget* aPanel);
 // The open popups of aWindow, newest first.
 int OpenCount(const QWidget* aWindow);
+// Whether Escape reaches aWidget: it is an open popup of the rule, inside
+// one, or holds one (a panel with its dialog).
+bool IsOnStack(const QWidget* aWidget);
+// What a press beside every popup of aWindow does (the side menu's button
+// pressed): the popups a press outside closes close. Whether any did.
+bool PressBeside(const QWidget* aWindow);
 
 // A check every press runs first: true takes the press (nothing else sees
 // it). The number boxes refuse to be left this way.
@@ -98,6 +104,34 @@ void SetClosesOnPressOutside(QWidget* aPopup, std::function<bool()> aCloses);
 // screen's own closing runs (its clean-up, a question first); a press outside
 // leaves it open, and its place is the screen's.
 void FollowCloseButton(QWidget* aOverlay, QAbstractButton* aClose);
+
+// The panels aHost shows over itself that its layout does not place (a layer
+// over the page, the till's payment panel, a centred form) keep their place
+// when aHost is resized from aOldSize (the side menu opened or closed over
+// the screen): along each side, one that spanned aHost spans it again, one
+// centred stays centred, one at the right or bottom edge stays there; none
+// reaches past aHost's edges. The popups of the rule place themselves.
+void KeepPanelsPlaced(QWidget* aHost, const QSize& aOldSize);
+
+// A dialog (the one dialog look, TFrameMyDialog, does it for every dialog)
+// answers the keys every dialog answers: while it shows it is on the stack,
+// Escape presses aClose (its creator's closing runs) and Enter presses
+// aDefault, wherever the focus is in its window, unless a popup opened after
+// it is over it (a dialog whose answers are not shown, the help, closes
+// on Enter); a press outside it leaves it. Either may be null.
+void FollowDialog(QWidget* aDialog, QAbstractButton* aClose, QAbstractButton* aDefault);
+// A form that is no popup (a page of the sign-in): Enter with the focus
+// inside it presses aDefault.
+void SetDefaultButton(QWidget* aForm, QAbstractButton* aDefault);
+// The button Enter presses with the focus on aFocus: the default of the
+// newest popup of aFocus's window when aFocus is outside it, else of the
+// nearest dialog or form holding aFocus (a button of it with the focus:
+// that button).
+// The control the key goes to has it first; the default is pressed when
+// it passes the key on. Asked before that, none while aFocus answers Enter
+// itself (a text of several lines, a list, a number or date box).
+// aAsked: before aFocus had the key (false: it passed the key on).
+QAbstractButton* EnterTarget(QWidget* aFocus, bool aAsked = true);
 
 // A panel over a page (a dialog) that keeps the lists its controls open
 // inside itself when they fit there, under the control or over it; a list

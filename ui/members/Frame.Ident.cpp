@@ -155,7 +155,10 @@ bool TFrameIdent::eventFilter(QObject* aWatched, QEvent* aEvent) {
 void TFrameIdent::RefreshFrame(TEntity* aEntity) {
     if (IsCardPopupOpen()) CloseCardPopup();
     FSelectedRow = -1;
-    FVMIdent->SetEntity(aEntity, [this] { FillList(); });
+    FVMIdent->SetEntity(aEntity, [this] {
+        FillList();
+        TfrFrame::PartRead(this);
+    });
     FillList();
 }
 

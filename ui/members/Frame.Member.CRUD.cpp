@@ -878,6 +878,10 @@ void TFrameMemberCRUD::Update(TStateObj aStateObj) {
     if (!m || !m->CustomIdBi()) FSlots[sfEntDocV2].Frame->setEnabled(true);
     FStateObj = aStateObj;
     const bool changed = aStateObj != TStateObj::Unchanged;
+    // The tags the header shows are the stored member's: the record holds
+    // them as edited, so that closing compares them with what was loaded.
+    if (aStateObj == TStateObj::Modified && FHeader)
+        if (TMember* edited = FVMMemberCRUD ? FVMMemberCRUD->Member() : nullptr; edited && edited->Id() != 0) edited->SetTagNames(FHeader->TagNames());
     SetHasUserChanges(changed);
     // What was loaded or made new: a change is told from it.
     if (aStateObj == TStateObj::Unchanged || aStateObj == TStateObj::New) TakeChangesBaseline();

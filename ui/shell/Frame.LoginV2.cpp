@@ -2,6 +2,7 @@
 
 #include "Frame.MyDialog.h"
 #include "Shell.Icons.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "iView.Refresh.h"
@@ -259,7 +260,7 @@ void TFrameLoginV2::BuildGymID() {
     rows->addWidget(FAdvanceGymID);
     rows->addStretch(2);
     connect(FAdvanceGymID, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::AdvanceGymID);
-    connect(edit, &QLineEdit::returnPressed, FViewModel, &TViewModelLoginV2::AdvanceGymID);
+    PopupRule::SetDefaultButton(page, FAdvanceGymID);
 }
 
 void TFrameLoginV2::BuildAccountSelect() {
@@ -349,7 +350,7 @@ void TFrameLoginV2::BuildLogin() {
     FEnter->setObjectName(QStringLiteral("btnLogin"));
     rows->addWidget(FEnter);
     connect(FEnter, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::EnterLogin);
-    connect(password, &QLineEdit::returnPressed, FViewModel, &TViewModelLoginV2::EnterLogin);
+    PopupRule::SetDefaultButton(page, FEnter);
     connect(forgot, &QToolButton::clicked, FViewModel, &TViewModelLoginV2::ForgotPassword);
 }
 
@@ -368,7 +369,7 @@ void TFrameLoginV2::BuildNewLogin() {
     FEnterNew->setObjectName(QStringLiteral("btnNewLogin"));
     rows->addWidget(FEnterNew);
     connect(FEnterNew, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::EnterNewLogin);
-    connect(password, &QLineEdit::returnPressed, FViewModel, &TViewModelLoginV2::EnterNewLogin);
+    PopupRule::SetDefaultButton(page, FEnterNew);
     connect(forgot, &QToolButton::clicked, FViewModel, &TViewModelLoginV2::ForgotPassword);
 }
 
@@ -384,7 +385,7 @@ void TFrameLoginV2::BuildSendEmail() {
     FSendEmail->setObjectName(QStringLiteral("btnSendPIN"));
     rows->addWidget(FSendEmail);
     connect(FSendEmail, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::SendPIN);
-    connect(email, &QLineEdit::returnPressed, FViewModel, &TViewModelLoginV2::SendPIN);
+    PopupRule::SetDefaultButton(page, FSendEmail);
 }
 
 void TFrameLoginV2::BuildPIN() {
@@ -401,7 +402,7 @@ void TFrameLoginV2::BuildPIN() {
     FCheckPIN->setObjectName(QStringLiteral("btnCheckPIN"));
     rows->addWidget(FCheckPIN);
     connect(FCheckPIN, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::CheckPIN);
-    connect(pin, &QLineEdit::returnPressed, FViewModel, &TViewModelLoginV2::CheckPIN);
+    PopupRule::SetDefaultButton(page, FCheckPIN);
 }
 
 void TFrameLoginV2::BuildChangePassword() {
@@ -419,6 +420,7 @@ void TFrameLoginV2::BuildChangePassword() {
     FChangePassword->setObjectName(QStringLiteral("btnChangePassword"));
     rows->addWidget(FChangePassword);
     connect(FChangePassword, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::ChangePassword);
+    PopupRule::SetDefaultButton(page, FChangePassword);
 }
 
 QLineEdit* TFrameLoginV2::Edit(TLoginField aField) const {

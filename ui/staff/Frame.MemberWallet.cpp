@@ -105,6 +105,8 @@ TFrameMemberWallet::TFrameMemberWallet(QWidget* aOwner, TViewModelMemberWallet* 
     grdData->setObjectName(QStringLiteral("grdData"));
     grdData->SetGridModel(FVM->Model());
     grdData->SetStretchField(QStringLiteral("MemberName"));
+    // A double click or Enter on a row opens its member, as its code does.
+    grdData->SetOpenLinkField(QStringLiteral("IdLink"));
     grdData->setEnabled(false);
     FVM->Model()->SetFieldVisible(QStringLiteral("IsSelected"), !FForSelection);
     // The code column in bold; a selected row takes the grid's larger type.

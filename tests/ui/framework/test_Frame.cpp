@@ -2,6 +2,7 @@
 // overlay, flags and the forwarding of taps to the keyboard window.
 
 #include "Frame.MyDialog.h"
+#include "DB.Schema.Company.h"
 #include "Frame.h"
 #include "FrameworkTestUtil.h"
 #include "Ui.Widgets.h"
@@ -420,3 +421,50 @@ TEST_F(FrameTest, ANewQuestionReplacesAnOpenOne) {
     EXPECT_EQ(first, 0);
     EXPECT_FALSE(Frame.IsQuestionOpen());
 }
+
+namespace {
+
+// An editor's baseline: a text typed and cleared again is no change (an
+// empty text and no text are one value), a text that stays is; a part of
+// the record read after it showed joins the baseline unless an edit came
+// first.
+class TBaselineEditor : public TfrFrame {
+public:
+    TCompany Record;
+    void Take() { TakeChangesBaseline(); }
+
+protected:
+    const TDBObject* ChangesRecord() const override { return &Record; }
+};
+
+TEST(EditorBaseline, EmptyAndNoTextAreOneValueAndALaterPartJoinsIt) {
+    TBaselineEditor editor;
+    editor.Record.SetEmail(TNullable<QString>());
+    editor.Take();
+    editor.SetHasUserChanges(true);
+    const struct {
+        const char* Name;
+        TNullable<QString> Email;
+        bool Changed;
+    } cases[] = {
+        {"nothing typed", TNullable<QString>(), false},
+        {"typed and cleared", TNullable<QString>(QString()), false},
+        {"typed", TNullable<QString>(QStringLiteral("a@b.pt")), true},
+    };
+    for (const auto& c : cases) {
+        editor.Record.SetEmail(c.Email);
+        EXPECT_EQ(editor.HasRealChanges(), c.Changed) << c.Name;
+    }
+    // Read later while nothing was edited: what was read is the baseline.
+    editor.SetHasUserChanges(false);
+    auto* part = new QWidget(&editor);
+    TfrFrame::PartRead(part);
+    editor.SetHasUserChanges(true);
+    EXPECT_FALSE(editor.HasRealChanges()) << "the part read is no edit";
+    // Read after an edit: the edit still counts.
+    editor.Record.SetEmail(TNullable<QString>(QStringLiteral("c@d.pt")));
+    TfrFrame::PartRead(part);
+    EXPECT_TRUE(editor.HasRealChanges());
+}
+
+}  // namespace

@@ -178,7 +178,8 @@ public:
             row->addWidget(b);
         }
         layout->addLayout(row);
-        layout->addStretch(1);
+        Body = new QWidget(this);
+        layout->addWidget(Body, 1);
         Menu = new QFrame(this);
         Menu->setObjectName(QStringLiteral("pppMenu"));
         Menu->resize(200, 120);
@@ -189,12 +190,20 @@ public:
         Menu->move(width() - Menu->width() - 8, 40);
         Menu->show();
     }
+    // A panel in the body, which its layout places, at the body's right edge.
+    void OpenStuckPanel() {
+        auto* panel = new QFrame(Body);
+        panel->setObjectName(QStringLiteral("pnlStuck"));
+        panel->setGeometry(Body->width() - 260, 10, 250, 100);
+        panel->show();
+    }
     TOverlayPopup* OpenDialog(int aWidth) {
         auto* dialog = new TOverlayPopup(this, QSize(aWidth, 200), true);
         dialog->setObjectName(QStringLiteral("pppDialog"));
         dialog->Open();
         return dialog;
     }
+    QWidget* Body;
     QFrame* Menu;
 };
 
@@ -209,7 +218,7 @@ TEST_F(GalleryTexts, TheFitCheckHoldsTheSideMenusRoomToo) {
         TGallery::SetWorkspace({QSize(900, 500), QSize(700, 500)});
         error.clear();
         ASSERT_FALSE(TGallery::Fit(wide, context, error));
-        EXPECT_TRUE(error.contains(QStringLiteral("does not fit 700 x 500 (side menu open): "))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("does not fit 700 x 500 (side menu opened over it): "))) << error.toStdString();
         EXPECT_FALSE(error.contains(QStringLiteral("does not fit 900 x 500:"))) << error.toStdString();
         TGallery::SetWorkspace({QSize(900, 500), QSize(850, 500)});
         error.clear();
@@ -224,6 +233,17 @@ TEST_F(GalleryTexts, TheFitCheckHoldsTheSideMenusRoomToo) {
                             [](QWidget* w) { static_cast<TRowFrame*>(w)->OpenMenu(); }};
     error.clear();
     EXPECT_TRUE(TGallery::Fit(menu, context, error)) << error.toStdString();
+
+    // A panel a part of the screen placed by hand when it opened, and never
+    // again: the side menu opened over it leaves it past the edge, though
+    // opened in the narrower room it would fit.
+    const TGalleryShot stuck{QStringLiteral("test-row-stuck"), [](TGalleryContext&) -> QWidget* { return new TRowFrame(400); }, {},
+                             [](QWidget* w) { static_cast<TRowFrame*>(w)->OpenStuckPanel(); }};
+    error.clear();
+    EXPECT_FALSE(TGallery::Fit(stuck, context, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("does not fit 700 x 500 (side menu opened over it): reaching past the edge: pnlStuck")))
+        << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("(side menu open):"))) << "no popup closed: the state is not made again";
 
     // A dialog wider than the room shows in part: not whole, in both rooms or in the narrower one.
     const struct {

@@ -20,9 +20,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -431,6 +435,178 @@ TEST_F(Popups, AMessageOfAStripShowsOverTheScreenAroundIt) {
     ASSERT_EQ(message->parentWidget(), &s);
     delete strip;
     EXPECT_TRUE(message.isNull()) << "freed with its frame";
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind of the one dialog look, shown over a screen (in a layer of its
+// own, as the main window's questions are, and in the frame's question
+// popup): Escape is its close button, Enter its highlighted answer, wherever
+// the focus is in the window; a button of it with the focus is the one
+// Enter presses.
+TEST_F(Popups, EveryDialogKindAnswersEscapeAndEnter) {
+    TPopupScreen& s = *FScreen;
+    auto* field = new QLineEdit(&s);
+    field->setGeometry(10, 60, 200, 30);
+    field->show();
+    using T = TMyDialogType;
+    const struct {
+        T Type;
+        int Default;  // 1 or 2; 0: none shown, Enter closes it
+    } kinds[] = {
+        {T::mdtOk, 1},          {T::mdtError, 1},          {T::mdtYesNoConfirm, 1}, {T::mdtNoYesConfirm, 2},
+        {T::mdtYesNoDelete, 1}, {T::mdtNoYesDelete, 2},    {T::mdtHelp, 0},         {T::mdtYesNoWarning, 1},
+        {T::mdtNoYesWarning, 2}, {T::mdtTip, 1},           {T::mdtOpenLink, 1},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(int(k.Type));
+        auto* layer = new QWidget(&s);
+        layer->setGeometry(s.rect());
+        auto* dialog = new TFrameMyDialog(layer, k.Type, QStringLiteral("Pergunta"), QStringLiteral("Continuar?"), QStringLiteral("Sim"),
+                                          QStringLiteral("Não"));
+        dialog->setGeometry(483, 284, 400, 200);
+        int pressed[3] = {0, 0, 0};
+        QObject::connect(dialog->btnClose, &QAbstractButton::clicked, layer, [&pressed, layer] {
+            ++pressed[0];
+            layer->hide();
+        });
+        QObject::connect(dialog->btn1, &QAbstractButton::clicked, layer, [&pressed, layer] {
+            ++pressed[1];
+            layer->hide();
+        });
+        QObject::connect(dialog->btn2, &QAbstractButton::clicked, layer, [&pressed, layer] {
+            ++pressed[2];
+            layer->hide();
+        });
+        layer->show();
+        EXPECT_EQ(dialog->DefaultButton(), k.Default == 2 ? dialog->btn2 : dialog->btn1);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_FALSE(layer->isVisible());
+        EXPECT_EQ(pressed[0], 1) << "Escape: the close button";
+        layer->show();
+        // A click inside it changes nothing.
+        QTest::mouseClick(dialog->lblMessageInfo, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_FALSE(layer->isVisible());
+        EXPECT_EQ(pressed[k.Default], k.Default == 0 ? 2 : 1) << "Enter: the highlighted answer";
+        if (k.Default == 0) {
+            delete layer;
+            continue;
+        }
+        EXPECT_EQ(pressed[3 - k.Default], 0);
+        QAbstractButton* other = k.Default == 1 ? static_cast<QAbstractButton*>(dialog->btn2) : dialog->btn1;
+        layer->show();
+        if (other->isVisible()) {
+            other->setFocusPolicy(Qt::StrongFocus);
+            other->setFocus();
+            QTest::keyClick(other, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(pressed[3 - k.Default], 1) << "the button with the focus";
+        }
+        layer->hide();
+        delete layer;
+        EXPECT_EQ(PopupRule::OpenCount(&s), 0);
+    }
+    // The frame's own question: Enter is its answer, Escape none.
+    int answers[2] = {0, 0};
+    s.ShowQuestion(T::mdtNoYesConfirm, QStringLiteral("Pergunta"), QStringLiteral("Continuar?"), QStringLiteral("Não"), QStringLiteral("Sim"),
+                   [&answers] { ++answers[0]; }, [&answers] { ++answers[1]; });
+    ASSERT_TRUE(s.IsQuestionOpen());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(s.IsQuestionOpen());
+    EXPECT_EQ(answers[0], 0);
+    EXPECT_EQ(answers[1], 1);
+    s.ShowBaseInfoMessage(QStringLiteral("Gravado."));
+    ASSERT_TRUE(s.IsPopupOpen(TfrFrame::TBasePopup::Info));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(s.IsPopupOpen(TfrFrame::TBasePopup::Info)) << "a message's OK";
+}
+
+// A form's default button: Enter inside the form presses it, not outside,
+// not in a text of several lines, not while a list opened over it shows.
+TEST_F(Popups, EnterInAFormPressesItsDefaultButton) {
+    TPopupScreen& s = *FScreen;
+    auto* form = new QWidget(&s);
+    form->setGeometry(400, 100, 400, 300);
+    auto* name = new QLineEdit(form);
+    name->setGeometry(10, 10, 200, 30);
+    auto* notes = new QTextEdit(form);
+    notes->setGeometry(10, 50, 200, 80);
+    auto* go = new QPushButton(QStringLiteral("AVANÇAR"), form);
+    go->setGeometry(10, 200, 200, 40);
+    auto* elsewhere = new QLineEdit(&s);
+    elsewhere->setGeometry(10, 60, 200, 30);
+    form->show();
+    elsewhere->show();
+    int pressed = 0;
+    QObject::connect(go, &QPushButton::clicked, form, [&pressed] { ++pressed; });
+    PopupRule::SetDefaultButton(form, go);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1);
+    elsewhere->setFocus();
+    QTest::keyClick(elsewhere, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1) << "outside the form";
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1) << "a new line in the notes";
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("\n"));
+    s.List->Open(name, QSize(200, 200), TAnchoredPopup::TPlacement::Below);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1) << "a list over the form";
+    s.List->Close();
+    go->setEnabled(false);
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1) << "a button that is off";
+}
+
+// The panels a screen shows over itself, placed by hand, as the screen is
+// narrowed (the side menu opened over it) and widened again: one covering
+// it covers it, one centred stays centred, one at the right edge stays
+// there, one at the left stays, and one in the layout is the layout's.
+TEST(PanelsOverAScreen, KeepTheirPlaceAsTheScreenIsResized) {
+    TfrFrame screen;
+    screen.resize(1314, 704);
+    auto* rows = new QVBoxLayout(&screen);
+    rows->addWidget(new QLabel(QStringLiteral("lista"), &screen));
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    struct TCase {
+        const char* Name;
+        QRect At;
+        QRect Narrow;  // in 1076 x 704
+    } cases[] = {
+        {"covering it", QRect(0, 0, 1314, 704), QRect(0, 0, 1076, 704)},
+        {"centred", QRect(297, 152, 720, 400), QRect(178, 152, 720, 400)},
+        {"at the right edge, full height", QRect(974, 0, 340, 704), QRect(736, 0, 340, 704)},
+        {"at the left", QRect(20, 30, 300, 200), QRect(20, 30, 300, 200)},
+        {"past the new edge", QRect(900, 30, 300, 200), QRect(776, 30, 300, 200)},
+    };
+    std::vector<QWidget*> panels;
+    for (const TCase& c : cases) {
+        auto* p = new QFrame(&screen);
+        p->setGeometry(c.At);
+        p->show();
+        panels.push_back(p);
+    }
+    // A shade over the screen holding a layer of its own over it.
+    auto* layer = new QFrame(panels[0]);
+    layer->setGeometry(panels[0]->rect());
+    layer->show();
+    auto* hidden = new QFrame(&screen);
+    hidden->setGeometry(900, 30, 300, 200);
+    screen.resize(1076, 704);
+    EXPECT_EQ(layer->geometry(), QRect(0, 0, 1076, 704)) << "a panel's own panel";
+    for (size_t i = 0; i < panels.size(); ++i) EXPECT_EQ(panels[i]->geometry(), cases[i].Narrow) << cases[i].Name;
+    EXPECT_EQ(hidden->geometry(), QRect(900, 30, 300, 200)) << "a hidden one is placed when it shows";
+    screen.resize(1314, 704);
+    EXPECT_EQ(panels[0]->geometry(), QRect(0, 0, 1314, 704));
+    EXPECT_EQ(panels[1]->geometry(), QRect(297, 152, 720, 400));
+    EXPECT_EQ(panels[2]->geometry(), QRect(974, 0, 340, 704));
+    EXPECT_EQ(panels[3]->geometry(), QRect(20, 30, 300, 200));
 }
 
 }  // namespace

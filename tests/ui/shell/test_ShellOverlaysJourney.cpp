@@ -21,6 +21,8 @@
 #include "ViewModel.ProductSearch.h"
 #include "Frame.SearchParts.h"
 #include "Frame.Training.CRUD.h"
+#include "Frame.TrainerDailyClasses.Search.h"
+#include "ViewModel.TrainerDailyClasses.Search.h"
 #include "Grid.View.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Widgets.h"
@@ -33,6 +35,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -206,7 +209,7 @@ TEST_P(ShellOverlaysJourney, ADoubleClickOpensTheRowOfEveryList) {
     sale->frmProduct()->ViewModel()->PickProductOnly(product);
     ASSERT_TRUE(WaitUntil([&] { return sale->frmProduct()->ViewModel()->PendingPicks() == 0 && sale->LineFrames().size() == 1; }) && Settled());
     ASSERT_GT(PayInCash(*sale), 0) << "a sale issued";
-    for (const char* entry : {"lbiWorkout", "lbiNutFeedSearch", "lbiDocumenShort"}) {
+    for (const char* entry : {"lbiWorkout", "lbiNutFeedSearch", "lbiDocumenShort", "lbiTrainerMemberWallet", "lbiNutrioMemberWallet"}) {
         SCOPED_TRACE(entry);
         TfrFrame* list = OpenFromMenu<TfrFrame>(entry);
         ASSERT_NE(list, nullptr);
@@ -225,7 +228,47 @@ TEST_P(ShellOverlaysJourney, ADoubleClickOpensTheRowOfEveryList) {
         ASSERT_TRUE(Settled());
         EXPECT_EQ(TabCount(), tabs + 1) << "the record opened in a tab of its own";
         EXPECT_NE(FWindow->ActiveFrame(), before);
+        // Enter on the current row does the same.
+        FWindow->Workspace()->setCurrentIndex(FWindow->Workspace()->indexOf(list->parentWidget()));
+        ASSERT_EQ(FWindow->ActiveFrame(), before);
+        grid->SelectSourceRow(0);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        ASSERT_TRUE(Settled());
+        EXPECT_NE(FWindow->ActiveFrame(), before) << "Enter opened the row";
     }
+
+    // "Validação de Reservas (aulas)": a class's row opens its participants.
+    auto* classes = OpenFromMenu<TFrameTrainerDailyClassesSearch>("lbiTrainerDailyClasses");
+    ASSERT_NE(classes, nullptr);
+    classes->SetClassDate(QDate(2026, 1, 5));
+    ASSERT_TRUE(Settled());
+    auto* rows = classes->ViewModel()->adsData();
+    int booked = -1;
+    for (int r = 0; r < rows->RowCount() && booked < 0; ++r)
+        if (rows->Row(r)->DaiClaId() > 0) booked = r;
+    ASSERT_GE(booked, 0) << "a class of the demo's day with bookings";
+    TDataGrid* grid = classes->grdData;
+    classes->grdData->SelectSourceRow(booked);
+    QModelIndex cell;
+    const QModelIndex first = grid->IndexOfSourceRow(booked, 0);
+    for (int column = 0; column < grid->model()->columnCount(first.parent()) && !cell.isValid(); ++column) {
+        const QModelIndex c = first.siblingAtColumn(column);
+        if (!grid->isColumnHidden(column) && grid->visualRect(c).width() >= 8 && !(c.flags() & Qt::ItemIsUserCheckable) &&
+            !c.data(Qt::DisplayRole).toString().contains(QLatin1String("href"), Qt::CaseInsensitive))
+            cell = c;
+    }
+    ASSERT_TRUE(cell.isValid());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(classes->gplPresences->isVisible()) << "a double click opens the participants";
+    PressEscape();
+    ASSERT_FALSE(classes->gplPresences->isVisible());
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(classes->gplPresences->isVisible()) << "Enter opens them too";
+    PressEscape();
 }
 
 TEST_P(ShellOverlaysJourney, OnlyARealEditIsAskedAboutAndTheQuestionNamesTheTab) {

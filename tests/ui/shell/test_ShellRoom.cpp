@@ -214,3 +214,70 @@ TEST_F(ShellRoom, TheMemberPagesDialogsShowWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panels the till opens over itself ("Fluxo de Caixa" from the menu,
+// its "Ver Fluxo de Caixa", the payment's "Recebimento"), opened with the
+// side menu closed and the menu then opened over them: each takes the
+// narrower room with its close button, total, date, "Outro" and "Imprimir"
+// in sight, and the wider room again when the menu closes.
+class ShellRoomPanels : public ShellRoom {
+protected:
+    void ExpectPanelFits(TFrameSalesCRUD* aTill, const char* aPanel, const QStringList& aControls) {
+        auto* panel = aTill->findChild<QWidget*>(QString::fromLatin1(aPanel));
+        ASSERT_NE(panel, nullptr) << aPanel;
+        ASSERT_TRUE(panel->isVisible()) << aPanel;
+        EXPECT_EQ(panel->geometry(), aTill->rect()) << aPanel << " covers the till";
+        ExpectFits(aTill, {});
+        const QRect window = FWindow->rect();
+        for (const QString& name : aControls) {
+            QWidget* w = nullptr;
+            for (QWidget* c : panel->findChildren<QWidget*>(name))
+                if (c->isVisible()) w = c;
+            ASSERT_NE(w, nullptr) << name.toStdString();
+            const QRect at(w->mapTo(FWindow.get(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(window.contains(at)) << name.toStdString() << " at " << at.x() << "," << at.y() << " " << at.width() << " x "
+                                             << at.height();
+        }
+    }
+};
+
+TEST_F(ShellRoomPanels, TheTillsPanelsTakeTheRoomLeftWhenTheSideMenuOpensOverThem) {
+    const QStringList cash = {QStringLiteral("btnClose"), QStringLiteral("lblTotal"), QStringLiteral("deDate"), QStringLiteral("btnPrint")};
+    // "Vendas / POS > Fluxo de Caixa": the menu folds as the screen opens.
+    SetMenu(TMenu::Open);
+    FWindow->MenuEntryClick(QStringLiteral("lbiSalesAccMov"));
+    ASSERT_TRUE(Settled());
+    ASSERT_FALSE(FWindow->SideMenu()->IsPanel());
+    auto* till = qobject_cast<TFrameSalesCRUD*>(FWindow->ActiveFrame());
+    ASSERT_NE(till, nullptr);
+    for (const TMenu m : {TMenu::Closed, TMenu::Open, TMenu::Closed}) {
+        SCOPED_TRACE(std::string("Fluxo de Caixa, ") + Name(m));
+        SetMenu(m);
+        ExpectPanelFits(till, "gplCashMovements", cash);
+    }
+    Press(till->findChild<QWidget*>(QStringLiteral("gplCashMovements")), "btnClose");
+    ASSERT_TRUE(Settled());
+
+    // The till's own "Ver Fluxo de Caixa", then "Recebimento".
+    Press(till, "lblCashMovements");
+    ASSERT_TRUE(Settled());
+    for (const TMenu m : {TMenu::Open, TMenu::Closed}) {
+        SCOPED_TRACE(std::string("Ver Fluxo de Caixa, ") + Name(m));
+        SetMenu(m);
+        ExpectPanelFits(till, "gplCashMovements", cash);
+    }
+    Press(till->findChild<QWidget*>(QStringLiteral("gplCashMovements")), "btnClose");
+    ASSERT_TRUE(Settled());
+    till->OpenPaymentOn(int(TViewModelAccMov::TPanelTab::Payment));
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(till->IsPaymentOpen());
+    for (const TMenu m : {TMenu::Open, TMenu::Closed, TMenu::Open}) {
+        SCOPED_TRACE(std::string("Recebimento, ") + Name(m));
+        SetMenu(m);
+        ExpectPanelFits(till, "gplDocPayM", {QStringLiteral("btnMore")});
+    }
+}
+
+}  // namespace

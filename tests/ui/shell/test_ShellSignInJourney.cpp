@@ -397,6 +397,43 @@ TEST_F(ShellSignInJourney, TheNextUserSignsInAsHimselfAfterAForcedChangeWasLeft)
               kGestor + QStringLiteral("/0"));
 }
 
+// The sign-in's forms and messages take Enter as their buttons do: the
+// refusal of a disabled login closes on Enter (no second sign-in is sent),
+// and the forced change of password is confirmed with Enter.
+TEST_F(ShellSignInJourney, EnterAnswersTheMessagesAndConfirmsTheForms) {
+    ChooseClub(QStringLiteral("Clube Centro"));
+    Click("btnOtherUser");
+    ASSERT_TRUE(OnPage("tbiNewLogin"));
+    Type("edtNewUser", QStringLiteral("inativo@demo.vantor"));
+    Type("edtPasswordNewUser", TVantorService::DemoPassword());
+    QLineEdit* password = Part<QLineEdit>("edtPasswordNewUser");
+    QTest::keyClick(password, Qt::Key_Return);
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_EQ(FMessages->size(), 1);
+    EXPECT_EQ(PopupText(), QStringLiteral("Utilizador inativo. Contacte o ginásio."));
+    // The focus stays in the password: Enter is the message's OK.
+    QTest::keyClick(password, Qt::Key_Return);
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_TRUE(PopupText().isEmpty()) << "Enter closes the message";
+    EXPECT_EQ(FMessages->size(), 1) << "and sends no second sign-in";
+
+    Type("edtNewUser", kRenovar);
+    Type("edtPasswordNewUser", TVantorService::DemoPassword());
+    QTest::keyClick(Part<QLineEdit>("edtNewUser"), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(ShellTest::Settle());
+    ASSERT_TRUE(OnPage("tbiChangePassword")) << LastMessage().toStdString();
+    Type("edtNewPass", QStringLiteral("abc"));
+    Type("edtConfirmNewPass", QStringLiteral("abc"));
+    QTest::keyClick(Part<QLineEdit>("edtConfirmNewPass"), Qt::Key_Return);
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_EQ(LastMessage(), TSysPasswordRule::TooShortText) << "Enter confirms \"Redefinir Senha\"";
+    QTest::keyClick(Part<QLineEdit>("edtConfirmNewPass"), Qt::Key_Return);
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_TRUE(PopupText().isEmpty());
+    EXPECT_TRUE(OnPage("tbiChangePassword")) << "the message's OK only";
+    Click("btnBack");
+}
+
 // Carlos opens a screen, changes his own password from the user menu, and
 // Helena signs in in the same window: none of Carlos's tabs is left for her.
 TEST_F(ShellSignInJourney, AnotherUserSigningInAfterAChangeOfPasswordFindsNoTabOfThePrevious) {

@@ -12,6 +12,8 @@
 #include "Screen.Factory.h"
 #include "iView.Refresh.h"
 
+#include <QToolButton>
+
 namespace {
 
 // The editor as the agenda sees it.
@@ -50,7 +52,8 @@ public:
     }
 
     TfrFrame* EditorFrame() override { return this; }
-    bool EditorHasChanges() const override { return HasUserChanges(); }
+    bool EditorHasChanges() const override { return HasRealChanges(); }
+    QAbstractButton* EditorCloseButton() override { return btnClose; }
     void StopEditorBusy() override { StopCursor(); }
     void SetEntityRB(TDBObject* aEntity) override {
         if (auto* view = dynamic_cast<TEntityView*>(aEntity)) {

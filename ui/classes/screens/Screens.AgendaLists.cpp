@@ -18,6 +18,7 @@
 #include "Sys.VarSettingsVantor.h"
 
 #include <QPointer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -122,7 +123,8 @@ public:
         FEditor->InitFrame(std::move(h));
     }
     TfrFrame* EditorFrame() override { return this; }
-    bool EditorHasChanges() const override { return FEditor->HasUserChanges(); }
+    bool EditorHasChanges() const override { return FEditor->HasRealChanges(); }
+    QAbstractButton* EditorCloseButton() override { return FEditor->btnClose; }
     void StopEditorBusy() override { FEditor->StopCursor(); }
     void SetEntityRB(TDBObject* aEntity) override { FEditor->SetEntityRBOnTask(aEntity); }
     void ClearEntityRB(bool aClear) override { FEditor->ClearEntityRBOnTask(aClear); }
