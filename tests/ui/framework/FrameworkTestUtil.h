@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QTest>
 #include <QString>
 #include <QElapsedTimer>
 #include <QThread>
@@ -95,7 +94,8 @@ inline void TypeText(QObject* aWidget, const QString& aText) {
 inline void TypeRun(QObject* aWidget, const QString& aText) {
     const int interval = QApplication::keyboardInputInterval();
     QApplication::setKeyboardInputInterval(1);
-    QTest::qWait(20);
+    QThread::msleep(20);
+    QCoreApplication::processEvents();
     TypeText(aWidget, aText.left(1));
     QApplication::setKeyboardInputInterval(600000);
     TypeText(aWidget, aText.mid(1));
