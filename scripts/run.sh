@@ -72,6 +72,20 @@ deploy_set() {
 # The door's gateway signs in with the demo's gateway login (the only one
 # the stand-in lets ask the door's decision), unless another is named.
 [ -n "$(deploy_value AccessGatewayLogins)" ] || deploy_set AccessGatewayLogins porta@demo.vantor
+# Waits up to a tenth of a second times TRIES for a line of LOG that matches
+# PATTERN, while the program PID runs; its log and an exit when it ends first.
+wait_for_line() {
+  local log="$1" pattern="$2" pid="$3" tries="$4" what="$5"
+  for _ in $(seq 1 "$tries"); do
+    grep -q "$pattern" "$log" && return 0
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "$what did not start:" >&2
+      cat "$log" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+}
 server=""
 ai=""
 sms=""
@@ -91,15 +105,7 @@ if [ -z "$current" ] || [[ "$current" == http://127.0.0.1:* ]]; then
   "$bin/vantor-fake-cloudstorage" --port "$cloud_port" --refresh-token demo-cloud-refresh-0000 --deployment "$deploy" \
     >"$cloudlog" 2>&1 &
   cloud=$!
-  for _ in $(seq 1 100); do
-    grep -q 'cloud storage on' "$cloudlog" && break
-    if ! kill -0 "$cloud" 2>/dev/null; then
-      echo "The cloud-storage stand-in did not start:" >&2
-      cat "$cloudlog" >&2
-      exit 1
-    fi
-    sleep 0.1
-  done
+  wait_for_line "$cloudlog" 'cloud storage on' "$cloud" 100 "The cloud-storage stand-in"
   echo "Cloud storage: the demo's cloud-storage stand-in on http://127.0.0.1:$cloud_port."
 else
   echo "Cloud storage: $current."
@@ -152,15 +158,7 @@ else
 fi
 
 # The list of logins ends with its count: wait for the whole of it.
-for _ in $(seq 1 600); do
-  grep -q '^[0-9]* demo logins\.$' "$log" && break
-  if ! kill -0 "$server" 2>/dev/null; then
-    echo "The stand-in server did not start:" >&2
-    cat "$log" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
+wait_for_line "$log" '^[0-9]* demo logins\.$' "$server" 600 "The stand-in server"
 password="$(sed -n 's|^Demo logins (password "\(.*\)"):$|\1|p' "$log" | head -n1)"
 # This computer's sale and purchase documents (the local options), per club,
 # as the server proposes them: the till and the supplier documents open set.

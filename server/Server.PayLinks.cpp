@@ -179,14 +179,8 @@ TPaid Pay(TServerStore& aStore, qint64 aLinkId, double aAmount, qint64 aUserXId)
     sale.UserXId = aUserXId;
     double total = 0;
     for (const TItem& it : items) {
-        ServerSettlement::TSaleLine line;
-        line.Description = it.Description;
-        line.ProductCode = it.Code;
-        line.UnitPriceWithTax = it.Pay;
-        line.TaxPercent = it.Tax;
-        line.ProductId = it.Product;
-        line.QuotaId = it.Quota;
-        sale.Lines << line;
+        sale.Lines << ServerSettlement::TSaleLine{.Description = it.Description, .ProductCode = it.Code, .UnitPriceWithTax = it.Pay,
+                                                  .TaxPercent = it.Tax, .ProductId = it.Product, .QuotaId = it.Quota};
         total += it.Pay;
     }
     sale.Movements << ServerSettlement::TReceiptMovement{bank, mechanism, total, 0, total};

@@ -1304,14 +1304,9 @@ QByteArray ServerDebit::InvoiceRun(TServerStore& s, qint64 aDebitId, const QList
         r.EntityId = l.Billed;
         r.UserXId = aUser;
         r.DueDays = 0;
-        ServerSettlement::TSaleLine line;
-        line.Description = l.ProductName.isEmpty() ? QStringLiteral("Quota") : l.ProductName;
-        line.ProductCode = l.ProductCode;
-        line.ProductId = l.Product;
-        line.QuotaId = l.Quota;
-        line.UnitPriceWithTax = l.Pending;
-        line.TaxPercent = l.Tax;
-        r.Lines << line;
+        r.Lines << ServerSettlement::TSaleLine{.Description = l.ProductName.isEmpty() ? QStringLiteral("Quota") : l.ProductName,
+                                               .ProductCode = l.ProductCode, .UnitPriceWithTax = l.Pending, .TaxPercent = l.Tax,
+                                               .ProductId = l.Product, .QuotaId = l.Quota};
         // Paid by the direct debit on the run's account.
         if (mechanism > 0) r.Movements << ServerSettlement::TReceiptMovement{run.AccBankId, mechanism, l.Pending, 0, l.Pending};
         const ServerSettlement::TResult done = ServerSettlement::IssueSale(s, r);

@@ -332,24 +332,37 @@ THttpAnswer TRawHttp::Send(const QByteArray& aBytes, int aWaitMs) {
     return THttpAnswer{};
 }
 
-THttpAnswer TRawHttp::Call(const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody) {
+namespace {
+
+QByteArray CallRequest(const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody, const QByteArray& aPragma) {
     QByteArray request = aVerb + " /datasnap/rest/" + aPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + BasicAuthorization() + "\r\n";
-    if (!FPragma.isEmpty()) request += "Pragma: " + FPragma + "\r\n";
-    request += "Content-Type: text/plain;charset=UTF-8\r\nContent-Length: " + QByteArray::number(aBody.size()) + "\r\n\r\n" + aBody;
-    // A call is answered: the limit only bounds one that is already failing,
-    // on a machine that may run twice as many test processes as cores.
-    return Send(request, 60000);
+    if (!aPragma.isEmpty()) request += "Pragma: " + aPragma + "\r\n";
+    return request + "Content-Type: text/plain;charset=UTF-8\r\nContent-Length: " + QByteArray::number(aBody.size()) + "\r\n\r\n" + aBody;
 }
 
-bool TRawHttp::SignIn(const QString& aLogin, TModuleId aModule, const QString& aDigest) {
-    FPragma.clear();
+}  // namespace
+
+THttpAnswer TRawHttp::Call(const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody) {
+    // A call is answered: the limit only bounds one that is already failing,
+    // on a machine that may run twice as many test processes as cores.
+    return Send(CallRequest(aVerb, aPath, aBody, FPragma), 60000);
+}
+
+QByteArray TRawHttp::SignInRequest(const QString& aLogin, TModuleId aModule, const QString& aDigest) {
     const QString digest = aDigest.isEmpty() ? TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(TVantorService::DemoPassword()))
                                              : aDigest;
     // The versions as the client's serializer writes them (the class named).
     const QByteArray os = "{\"$type\":\"DB.Schema.View.TOSVer\",\"FId\":0}";
     const QByteArray version = "{\"$type\":\"DB.Schema.View.TAppVer\",\"FId\":0,\"FModuleId\":" + QByteArray::number(int(aModule)) + "}";
-    const THttpAnswer a = Call("POST", "TSMAuth/%22Authentication2%22/" + aLogin.toUtf8().toPercentEncoding() + "/" + digest.toLatin1() + "/True/True/",
-                               "{\"_parameters\":[" + os + "," + version + "]}");
+    return CallRequest("POST", "TSMAuth/%22Authentication2%22/" + aLogin.toUtf8().toPercentEncoding() + "/" + digest.toLatin1() + "/True/True/",
+                       "{\"_parameters\":[" + os + "," + version + "]}", {});
+}
+
+void TRawHttp::SendSignIn(const QString& aLogin, TModuleId aModule) { FSocket->write(SignInRequest(aLogin, aModule, {})); }
+
+bool TRawHttp::SignIn(const QString& aLogin, TModuleId aModule, const QString& aDigest) {
+    FPragma.clear();
+    const THttpAnswer a = Send(SignInRequest(aLogin, aModule, aDigest), 60000);
     const QByteArray pragma = a.Header("Pragma");
     if (a.Status != 200 || pragma.isEmpty()) return false;
     FPragma = pragma.left(pragma.indexOf(','));

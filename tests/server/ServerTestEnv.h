@@ -102,6 +102,9 @@ public:
     // Signs in through the given program (module) with the demo password or
     // the given sign-in digest; false when refused.
     bool SignIn(const QString& aLogin, TModuleId aModule, const QString& aDigest = QString());
+    // Sends the same sign-in with the demo password and reads nothing of its
+    // answer (a call that a held lock keeps waiting).
+    void SendSignIn(const QString& aLogin, TModuleId aModule);
     QByteArray Session() const { return FPragma; }
     // Whether the server has closed the connection (waiting up to aWaitMs).
     bool ClosedByServer(int aWaitMs);
@@ -111,6 +114,7 @@ private:
     std::unique_ptr<QTcpSocket> FSocket;
     QByteArray FPragma;
     QByteArray FPending;
+    static QByteArray SignInRequest(const QString& aLogin, TModuleId aModule, const QString& aDigest);
 };
 
 // The account's HTTP Basic header.

@@ -15,13 +15,32 @@ constexpr const char* kDoorGateway = "porta@demo.vantor";
 
 class ServerDoorPassages : public TServerFixture {};
 
-TEST_F(ServerDoorPassages, ARefusedPassageIsNoEntry) {
+struct TMemberAtTheDoor {
+    qint64 Member = 0;
+    QByteArray Card;
+    qint64 Device = 0;
+};
+
+// A member with a card, and a door that counts a passage let through.
+TMemberAtTheDoor MemberCardAndDoor() {
     const qint64 cardId = KeyOnServer(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\""));
-    const qint64 member = KeyOnServer(QStringLiteral("SELECT \"EntityId\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId});
-    const QByteArray card = ScalarOnServer(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId}).toString().toUtf8();
-    // A door that counts a passage let through.
-    const qint64 device = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccDev\" WHERE \"Enabled\" = 1 AND \"ValidAccessId\" IN (1, 2) "
-                                                     "AND COALESCE(\"PrefixIn\", '') = '' AND COALESCE(\"PrefixOut\", '') = ''"));
+    return {KeyOnServer(QStringLiteral("SELECT \"EntityId\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId}),
+            ScalarOnServer(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId}).toString().toUtf8(),
+            KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccDev\" WHERE \"Enabled\" = 1 AND \"ValidAccessId\" IN (1, 2) "
+                                       "AND COALESCE(\"PrefixIn\", '') = '' AND COALESCE(\"PrefixOut\", '') = ''"))};
+}
+
+// Whether the self-check's last-entry rule names the person.
+bool SelfCheckNames(qint64 aPerson) {
+    std::optional<SeedCheck::TFault> fault;
+    Server().RunOnServer([&](TVantorService& s) { fault = SeedCheck::LastEntriesArePassages(s.Store(), TDateTime::Now().AddSeconds(5)); });
+    return fault && fault->Record.contains(QStringLiteral("#%1 ").arg(aPerson));
+}
+
+TEST_F(ServerDoorPassages, ARefusedPassageIsNoEntry) {
+    const TMemberAtTheDoor door = MemberCardAndDoor();
+    const qint64 member = door.Member, device = door.Device;
+    const QByteArray card = door.Card;
     ASSERT_TRUE(member > 0 && !card.isEmpty() && device > 0);
     const auto lastEntry = [&] { return ScalarOnServer(QStringLiteral("SELECT \"LastCheckIn\" FROM \"Entity\" WHERE \"Id\" = ?"), {member}); };
     const QVariant before = lastEntry();
@@ -31,11 +50,7 @@ TEST_F(ServerDoorPassages, ARefusedPassageIsNoEntry) {
                                           "WHERE a.\"EntityId\" = e.\"Id\" AND a.\"ValidAccess\" = 1), 0) FROM \"Entity\" e WHERE e.\"Id\" = ?"),
                            {member}) == 1;
     };
-    const auto selfCheckNamesHer = [&] {
-        std::optional<SeedCheck::TFault> fault;
-        Server().RunOnServer([&](TVantorService& s) { fault = SeedCheck::LastEntriesArePassages(s.Store(), TDateTime::Now().AddSeconds(5)); });
-        return fault && fault->Record.contains(QStringLiteral("#%1 ").arg(member));
-    };
+    const auto selfCheckNamesHer = [member] { return SelfCheckNames(member); };
     ASSERT_TRUE(agrees());
 
     TRawHttp gateway(Server().Port());
@@ -68,19 +83,13 @@ TEST_F(ServerDoorPassages, ARefusedPassageIsNoEntry) {
 // removal of the entries' screen; removing an older one or one the door did
 // not count leaves it. The self-check finds nothing to say.
 TEST_F(ServerDoorPassages, ARemovedPassageMovesTheLastEntryBack) {
-    const qint64 cardId = KeyOnServer(QStringLiteral("SELECT MIN(i.\"Id\") FROM \"Ident\" i JOIN \"Member\" m ON m.\"Id\" = i.\"EntityId\""));
-    const qint64 member = KeyOnServer(QStringLiteral("SELECT \"EntityId\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId});
-    const QByteArray card = ScalarOnServer(QStringLiteral("SELECT \"CardNumber\" FROM \"Ident\" WHERE \"Id\" = ?"), {cardId}).toString().toUtf8();
-    const qint64 device = KeyOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccDev\" WHERE \"Enabled\" = 1 AND \"ValidAccessId\" IN (1, 2) "
-                                                     "AND COALESCE(\"PrefixIn\", '') = '' AND COALESCE(\"PrefixOut\", '') = ''"));
+    const TMemberAtTheDoor door = MemberCardAndDoor();
+    const qint64 member = door.Member, device = door.Device;
+    const QByteArray card = door.Card;
     ASSERT_TRUE(member > 0 && !card.isEmpty() && device > 0);
     const auto lastEntry = [&] { return KeyOnServer(QStringLiteral("SELECT COALESCE(\"LastCheckIn\", 0) FROM \"Entity\" WHERE \"Id\" = ?"), {member}); };
     const qint64 before = lastEntry();
-    const auto selfCheckNamesHer = [&] {
-        std::optional<SeedCheck::TFault> fault;
-        Server().RunOnServer([&](TVantorService& s) { fault = SeedCheck::LastEntriesArePassages(s.Store(), TDateTime::Now().AddSeconds(5)); });
-        return fault && fault->Record.contains(QStringLiteral("#%1 ").arg(member));
-    };
+    const auto selfCheckNamesHer = [member] { return SelfCheckNames(member); };
     ASSERT_FALSE(selfCheckNamesHer());
 
     // Three passages of hers: two the door counted a minute apart, one at a device nobody knows.

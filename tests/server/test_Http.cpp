@@ -712,12 +712,7 @@ TEST_F(ServerHttp, AWaitingCallHoldsUpNobodyElse) {
     Server().RunOnServer([](TVantorService& s) { QSqlQuery(s.Store().Database()).exec(QStringLiteral("BEGIN IMMEDIATE")); });
 
     TRawHttp writer(Server().Port());
-    const QString digest = TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(TVantorService::DemoPassword()));
-    const QByteArray body = "{\"_parameters\":[{\"$type\":\"DB.Schema.View.TOSVer\",\"FId\":0},"
-                            "{\"$type\":\"DB.Schema.View.TAppVer\",\"FId\":0,\"FModuleId\":16}]}";
-    writer.Socket().write("POST /datasnap/rest/TSMAuth/%22Authentication2%22/gestor%40demo.vantor/" + digest.toLatin1() +
-                          "/True/True/ HTTP/1.1\r\nAuthorization: " + BasicAuthorization() + "\r\nContent-Length: " +
-                          QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    writer.SendSignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor);
     ASSERT_TRUE(writer.Socket().waitForBytesWritten(30000));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(reader.Call("GET", "TSMClub/GetAll/True/").Status, 200);
     EXPECT_FALSE(writer.Socket().waitForReadyRead(10)) << "the sign-in went through the held lock";

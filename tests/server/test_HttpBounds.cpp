@@ -244,12 +244,7 @@ TEST_F(ServerHttpReaderFirst, ACallOfAClientThatWaitsForEachAnswerRunsBeforeThos
     const quint64 before = OwnServer().CallsRun();
     // A sign-in (it writes), waiting for the lock on the one worker.
     TRawHttp writer(Port());
-    const QString digest = TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(TVantorService::DemoPassword()));
-    const QByteArray body = "{\"_parameters\":[{\"$type\":\"DB.Schema.View.TOSVer\",\"FId\":0},"
-                            "{\"$type\":\"DB.Schema.View.TAppVer\",\"FId\":0,\"FModuleId\":16}]}";
-    writer.Socket().write("POST /datasnap/rest/TSMAuth/%22Authentication2%22/gestor%40demo.vantor/" + digest.toLatin1() +
-                          "/True/True/ HTTP/1.1\r\nAuthorization: " + BasicAuthorization() + "\r\nContent-Length: " +
-                          QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    writer.SendSignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor);
     ASSERT_TRUE(writer.Socket().waitForBytesWritten(30000));
     ASSERT_TRUE(BoundsWaitFor([&] { return OwnServer().CallsRun() == before + 1; }, 60000));
     std::vector<std::unique_ptr<TRawHttp>> pipelining;
