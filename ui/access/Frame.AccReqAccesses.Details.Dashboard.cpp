@@ -1,4 +1,5 @@
 #include "Frame.AccReqAccesses.Details.Dashboard.h"
+#include "Ui.PopupRule.h"
 
 #include "Frame.DateBox.h"
 
@@ -183,6 +184,7 @@ TFrameAccReqAccessesDetailsDashboard::TFrameAccReqAccessesDetailsDashboard(QWidg
     close->setObjectName(QStringLiteral("gplClientClose"));
     close->setText(QStringLiteral("✕"));
     header->addWidget(close);
+    PopupRule::FollowCloseButton(gplClient, close);
     panel->addLayout(header);
     ffrmMemberSearch = new TFrameMemberSearch(
         gplClient, nullptr, QStringLiteral("TMemberView"),

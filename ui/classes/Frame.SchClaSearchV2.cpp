@@ -140,6 +140,8 @@ TFrameSchClaSearchV2::TFrameSchClaSearchV2(QWidget* aOwner, std::function<void(T
     layer->addWidget(FEditor);
     FEditorLayer->hide();
     connect(FEditor->btnClose, &QPushButton::clicked, this, &TFrameSchClaSearchV2::CloseEditorClick);
+    // Escape asks about unsaved changes as the close button does.
+    PopupRule::FollowCloseButton(FEditorLayer, FEditor->btnClose);
 
     // The filters.
     FDrawer = new TFilterDrawer(this);

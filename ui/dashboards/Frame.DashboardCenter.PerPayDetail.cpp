@@ -1,4 +1,5 @@
 #include "Frame.DashboardCenter.PerPayDetail.h"
+#include "Ui.PopupRule.h"
 
 #include "Frame.DateBox.h"
 
@@ -80,6 +81,7 @@ TPerPayDetailDialog PerPayDetailDialog(QWidget* aParent, const char* aName, cons
     header->addWidget(close);
     d.Rows->addLayout(header);
     QObject::connect(close, &QToolButton::clicked, d.Layer, &QWidget::hide);
+    PopupRule::FollowCloseButton(d.Layer, close);
     d.Layer->hide();
     return d;
 }

@@ -1,4 +1,5 @@
 #include "Frame.DashboardCenter.Prospects.DetailsV2.h"
+#include "Ui.PopupRule.h"
 
 #include "Frame.DateBox.h"
 
@@ -129,6 +130,7 @@ TLeadsListLayer LeadsListLayerOf(QWidget* aParent, const char* aName, const QStr
         header->addWidget(close);
         l.Rows->addLayout(header);
         QObject::connect(close, &QToolButton::clicked, l.Layer, &QWidget::hide);
+        PopupRule::FollowCloseButton(l.Layer, close);
     } else {
         l.Rows->setContentsMargins(0, 0, 0, 0);
     }

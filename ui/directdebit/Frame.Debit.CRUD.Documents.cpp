@@ -139,6 +139,8 @@ QFrame* WzPopup(QWidget* aHost, const char* aName, const QString& aTitle, const 
     aClose = WzButton(title, (QByteArray(aName) + "Close").constData(), QStringLiteral("✕"), TWzLook::Link);
     aClose->SetColors(Qt::transparent, Qt::transparent, TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white));
     tl->addWidget(aClose);
+    // Escape does what the popup's close button does.
+    PopupRule::FollowCloseButton(box, aClose);
     l->addWidget(title);
     aBody = new QVBoxLayout;
     aBody->setContentsMargins(14, 6, 14, 0);

@@ -51,6 +51,8 @@ TFrameCreditNoteCRUD::TFrameCreditNoteCRUD(QWidget* aOwner, TClose aClose)
     bold.setBold(true);
     title->setFont(bold);
     btnClose = CreditNoteButton(QStringLiteral("btnClose"), QStringLiteral("✕"), this);
+    // Shown over the document: Escape closes it as its close button does.
+    PopupRule::FollowCloseButton(this, btnClose);
     head->addWidget(title, 1);
     head->addWidget(btnClose);
     lay->addLayout(head);

@@ -1,4 +1,5 @@
 #include "Frame.DocumenDetail.Panels.h"
+#include "Ui.PopupRule.h"
 
 #include "DB.Schema.Views.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -37,6 +38,8 @@ QHBoxLayout* DocDetailPanelTitle(const QString& aText, QWidget* aParent, QPushBu
     aClose = DocDetailPanelButton(QStringLiteral("btnClose"), QStringLiteral("✕"), aParent);
     row->addWidget(title, 1);
     row->addWidget(aClose);
+    // The panel is shown over the detail: Escape presses its close button.
+    PopupRule::FollowCloseButton(aParent, aClose);
     return row;
 }
 

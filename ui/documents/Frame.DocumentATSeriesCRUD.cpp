@@ -1,4 +1,5 @@
 #include "Frame.DocumentATSeriesCRUD.h"
+#include "Ui.PopupRule.h"
 
 #include "DB.Schema.Views.h"
 #include "Frame.MyDialog.h"
@@ -155,6 +156,7 @@ void TFrameDocumentATSeriesCRUD::Build() {
     btnCloseFinish->setAutoRaise(true);
     TAppStyle::SetTextColor(btnCloseFinish, headText);
     hh->addWidget(btnCloseFinish);
+    PopupRule::FollowCloseButton(layFinish, btnCloseFinish);
     fv->addWidget(head);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 8, 16, 0);

@@ -596,6 +596,7 @@ QFrame* TDashboardListFrame::MakeLayer(const QString& aName, const QString& aCap
     header->addWidget(close);
     rows->addLayout(header);
     connect(close, &QToolButton::clicked, layer, &QWidget::hide);
+    PopupRule::FollowCloseButton(layer, close);
     layer->hide();
     return layer;
 }

@@ -142,6 +142,8 @@ TClubPicker::TClubPicker(QWidget* aParent, QWidget* aDropHost) : QWidget(aParent
     FLookup->setObjectName(QStringLiteral("ffrmSmallSearchClubEnumBindingOS"));
     FLookup->SetClassName(QStringLiteral("TClub"));
     drop->addWidget(FLookup);
+    // A drop under its button: Escape or a press beside it closes it.
+    PopupRule::Follow(FDrop, FButton);
     FDrop->hide();
 }
 

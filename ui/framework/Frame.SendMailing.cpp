@@ -2,7 +2,9 @@
 
 #include "DB.Schema.Views.h"
 #include "Screen.Unbuilt.h"
+#include "Ui.PopupRule.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -57,9 +59,15 @@ const bool gSendMailingUnbuilt = [] {
 
 iSendMailingPanel* MakeSendMailingPanel(QWidget* aOwner, std::function<void()> aAfterSend, std::function<void()> aClose,
                                         std::function<void(int)> aCredits) {
-    if (const TSendMailingPanelMaker& maker = ProgramSendMailingPanelMaker())
-        return maker(aOwner, std::move(aAfterSend), std::move(aClose), std::move(aCredits));
-    return new TSendMailingPanel(aOwner, std::move(aClose));
+    const TSendMailingPanelMaker& maker = ProgramSendMailingPanelMaker();
+    iSendMailingPanel* panel = maker ? maker(aOwner, std::move(aAfterSend), std::move(aClose), std::move(aCredits))
+                                     : new TSendMailingPanel(aOwner, std::move(aClose));
+    // The owner is the panel its screen shows over itself: Escape closes it
+    // the way the panel's own close button does.
+    if (panel && aOwner)
+        if (auto* close = panel->Widget()->findChild<QAbstractButton*>(QStringLiteral("btnSendMailingClose")))
+            PopupRule::FollowCloseButton(aOwner, close);
+    return panel;
 }
 
 TSendMailingPanel::TSendMailingPanel(QWidget* aOwner, std::function<void()> aClose)

@@ -1,4 +1,5 @@
 #include "Frame.ImportExcluded.h"
+#include "Ui.PopupRule.h"
 
 #include "Grid.Export.h"
 #include "Grid.Model.h"
@@ -42,6 +43,8 @@ TFrameImportExcluded::TFrameImportExcluded(TGridModel* aRows, QWidget* aParent) 
         emit Closed();
     });
     connect(FExport, &QPushButton::clicked, this, [this] { ExportRows(); });
+    // Shown over the import: Escape closes it as its close button does.
+    PopupRule::FollowCloseButton(this, FClose);
     hide();
 }
 

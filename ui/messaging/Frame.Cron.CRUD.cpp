@@ -1,4 +1,5 @@
 #include "Frame.Cron.CRUD.h"
+#include "Ui.PopupRule.h"
 
 #include "DB.Schema.h"
 #include "Frame.Cron.Search.h"
@@ -131,6 +132,7 @@ TFrameCronCRUDBase::TFrameCronCRUDBase(QWidget* aOwner, TViewModelCronCRUDBase* 
     gplCronActEdit->hide();
 
     connect(btnCronActCancel, &QToolButton::clicked, this, &TFrameCronCRUDBase::HidePanel);
+    PopupRule::FollowCloseButton(gplCronActEdit, btnCronActCancel);
     connect(FVMBase, &TViewModelCronCRUDBase::CronChanged, this, &TFrameCronCRUDBase::ShowCron);
     connect(FVMBase, &TViewModelCronCRUDBase::Loaded, this, [this](bool aOk, const QString& aError) {
         SetBusy(false);

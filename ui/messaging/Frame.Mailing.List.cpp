@@ -1,4 +1,5 @@
 #include "Frame.Mailing.List.h"
+#include "Ui.PopupRule.h"
 
 #include "Frame.DateBox.h"
 
@@ -220,6 +221,7 @@ void TFrameMailingList::BuildDetail() {
     btnCloseDetail = new QPushButton(QStringLiteral("Fechar"), lytSMSInformation);
     btnCloseDetail->setObjectName(QStringLiteral("btnCloseDetail"));
     head->addWidget(btnCloseDetail);
+    PopupRule::FollowCloseButton(lytSMSInformation, btnCloseDetail);
     box->addLayout(head);
     auto line = [this, box](const char* aName) {
         auto* l = new QLabel(lytSMSInformation);

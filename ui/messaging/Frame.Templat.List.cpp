@@ -1,4 +1,5 @@
 #include "Frame.Templat.List.h"
+#include "Ui.PopupRule.h"
 
 #include "Frame.MyDialog.h"
 #include "Grid.View.h"
@@ -160,6 +161,8 @@ void TFrameTemplatList::BuildEditor(const TLook& aLook) {
     gplModelBck->hide();
 
     connect(btnClose, &QToolButton::clicked, this, &TFrameTemplatList::CloseEditor);
+    // Escape asks about unsaved changes as the close button does.
+    PopupRule::FollowCloseButton(gplModelBck, btnClose);
     connect(btnSave, &QPushButton::clicked, this, &TFrameTemplatList::Save);
 }
 

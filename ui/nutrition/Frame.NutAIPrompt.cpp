@@ -1,4 +1,5 @@
 #include "Frame.NutAIPrompt.h"
+#include "Ui.PopupRule.h"
 
 #include "ViewModel.NutPMbr.CRUD.h"
 
@@ -50,6 +51,7 @@ TFrameNutAIPrompt::TFrameNutAIPrompt(QWidget* aParent) : TfrFrame(aParent) {
     });
     connect(btnSavePrompt, &QPushButton::clicked, this, [this] { emit SaveRequested(mmPrompt->toPlainText()); });
     connect(btnClosePrompt, &QToolButton::clicked, this, &TFrameNutAIPrompt::CloseRequested);
+    PopupRule::FollowCloseButton(this, btnClosePrompt);
 }
 
 void TFrameNutAIPrompt::ShowPrompt(const QString& aPrompt, const QString& aDefault) {

@@ -336,6 +336,7 @@ void TFrameNutPMbrCRUD::BuildAIForm() {
     btnCloseAI->setObjectName(QStringLiteral("btnCloseAI"));
     btnCloseAI->setText(QStringLiteral("✕"));
     head->addWidget(btnCloseAI);
+    PopupRule::FollowCloseButton(gplNutAI, btnCloseAI);
     form->addLayout(head, 0, 0, 1, 2);
     // The texts refuse digits.
     auto text = [this](const QString& aName, const QString& aPrompt) {

@@ -1,4 +1,5 @@
 #include "Frame.NutTMbr.CRUD.h"
+#include "Ui.PopupRule.h"
 
 #include "DB.Schema.h"
 #include "Frame.MyDialog.h"
@@ -213,6 +214,7 @@ QFrame* TFrameNutTMbrCRUD::MakePanel(const QString& aName, const QString& aHeade
     head->addWidget(title, 1);
     head->addWidget(aClose);
     rows->addLayout(head);
+    PopupRule::FollowCloseButton(panel, aClose);
     panel->hide();
     return panel;
 }

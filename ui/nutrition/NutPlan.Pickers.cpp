@@ -1,4 +1,5 @@
 #include "NutPlan.Pickers.h"
+#include "Ui.PopupRule.h"
 
 #include "DB.Schema.h"
 #include "NutMealRow.h"
@@ -40,6 +41,7 @@ TNutPlanPicker::TNutPlanPicker(QWidget* aParent, TKind aKind) : QWidget(aParent)
         lay->addWidget(footer);
     }
     connect(btnClose, &QToolButton::clicked, this, &QWidget::hide);
+    PopupRule::FollowCloseButton(this, btnClose);
     hide();
 }
 

@@ -1,4 +1,5 @@
 #include "Frame.MBPaySearch.h"
+#include "Ui.PopupRule.h"
 
 #include "DB.Schema.h"
 #include "Frame.MBPayDetail.h"
@@ -129,6 +130,7 @@ TFrameMBPaySearch::TFrameMBPaySearch(QWidget* aParent, TFrameShortcut aFrameShor
     FDetailLayer->hide();
 
     connect(close, &QAbstractButton::clicked, FDetailLayer, &QWidget::hide);
+    PopupRule::FollowCloseButton(FDetailLayer, close);
     connect(FFilterButton, &QAbstractButton::clicked, FDrawer, &TFilterDrawer::Open);
     connect(FExportButton, &QAbstractButton::clicked, this, &TFrameMBPaySearch::Export);
     connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameMBPaySearch::Refresh);

@@ -1,4 +1,5 @@
 #include "Frame.Inventory.h"
+#include "Ui.PopupRule.h"
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -230,6 +231,7 @@ void TFrameInventory::BuildDetail() {
     rows->addWidget(FDetailGrid, 1);
     FDetail->hide();
     connect(close, &QAbstractButton::clicked, FDetail, &QWidget::hide);
+    PopupRule::FollowCloseButton(FDetail, close);
     connect(FDetailGrid, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) {
         if (aField == QLatin1String("IdLink")) OpenDocument(aRow);
     });

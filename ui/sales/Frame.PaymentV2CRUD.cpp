@@ -1,4 +1,5 @@
 #include "Frame.PaymentV2CRUD.h"
+#include "Ui.PopupRule.h"
 
 #include "Frame.AccMovItem.h"
 #include "Frame.PaymentItem.h"
@@ -283,6 +284,7 @@ void TFramePaymentV2CRUD::BuildPaymentOverlay() {
     gplPrintPreview->hide();
 
     connect(btnClosePayConfirmation, &QPushButton::clicked, gplConfimation, &QWidget::hide);
+    PopupRule::FollowCloseButton(gplConfimation, btnClosePayConfirmation);
     connect(btnMoney, &QPushButton::clicked, this, [this] { AddMechanism(btnMoney->property("PayMechId").toInt()); });
     connect(btnDebitCard, &QPushButton::clicked, this, [this] { AddMechanism(btnDebitCard->property("PayMechId").toInt()); });
     connect(btnBankTransfer, &QPushButton::clicked, this, [this] { AddMechanism(btnBankTransfer->property("PayMechId").toInt()); });

@@ -1,4 +1,5 @@
 #include "Frame.PrintDocumen.h"
+#include "Ui.PopupRule.h"
 
 #include "Enum.Translator.h"
 #include "Sys.VarSettingsVantor.h"
@@ -101,6 +102,8 @@ TFramePrintDocumen::TFramePrintDocumen(QWidget* aParent, TCancel aCancel, TPrint
 
     connect(FConfirm, &QPushButton::clicked, this, &TFramePrintDocumen::btnPrintConfirmClick);
     connect(FCancelButton, &QPushButton::clicked, this, &TFramePrintDocumen::btnPrintCancelClick);
+    // Always shown over a screen: Escape cancels as its close button does.
+    PopupRule::FollowCloseButton(this, FCancelButton);
 }
 
 TFramePrintDocumen::~TFramePrintDocumen() = default;

@@ -1,4 +1,5 @@
 #include "Frame.ProductSearch.h"
+#include "Ui.PopupRule.h"
 
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
@@ -134,6 +135,7 @@ QFrame* ProductSearchOverlay(QWidget* aParent, const char* aName, const QString&
     aClose = ProductSearchIconButton(bar, aCloseName, "Cancel", text, QStringLiteral("Fechar"));
     aClose->setFixedSize(36, 36);
     row->addWidget(aClose);
+    PopupRule::FollowCloseButton(overlay, aClose);
     layout->addWidget(bar);
     aBody = new QVBoxLayout();
     aBody->setContentsMargins(12, 8, 12, 0);

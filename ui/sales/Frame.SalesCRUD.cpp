@@ -406,6 +406,7 @@ void TFrameSalesCRUD::InitFrame() {
     gplDocPayM = overlay("gplDocPayM");
     FAccMov = new TFrameAccMov(gplDocPayM, this);
     gplDocPayM->layout()->addWidget(FAccMov);
+    if (auto* close = FAccMov->findChild<QAbstractButton*>(QStringLiteral("btnClose"))) PopupRule::FollowCloseButton(gplDocPayM, close);
     gplCashMovements = overlay("gplCashMovements");
     gplCashResume = overlay("gplCashResume");
     gplPrintPreview = overlay("gplPrintPreview");

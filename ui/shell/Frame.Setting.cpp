@@ -1,4 +1,5 @@
 #include "Frame.Setting.h"
+#include "Ui.PopupRule.h"
 
 #include "Grid.View.h"
 #include "Shell.Icons.h"
@@ -73,6 +74,7 @@ TFrameSetting::TFrameSetting(QWidget* aParent, TModuleId aModuleId)
     close->setAutoRaise(true);
     close->setIcon(TShellIcons::Icon(QStringLiteral("x"), font));
     connect(close, &QToolButton::clicked, this, &TFrameSetting::btnCloseSettingEditClick);
+    PopupRule::FollowCloseButton(FEdit, close);
     head->addWidget(close);
     el->addLayout(head);
     FEditDescription = new QLabel(FEdit);

@@ -376,6 +376,7 @@ void TFrameMemberWallet::BuildOverlays(TCredits aCredits) {
     bl->addWidget(btnConfirmHandOver);
     box->hide();
     connect(btnCloseHandOver, &QToolButton::clicked, box, &QWidget::hide);
+    PopupRule::FollowCloseButton(box, btnCloseHandOver);
     connect(btnConfirmHandOver, &QPushButton::clicked, this, &TFrameMemberWallet::ConfirmHandOverClick);
     connect(ffrmSmallSearchStaffForChange->btnObjctId, &QAbstractButton::clicked, this, [this] {
         ffrmSmallSearchStaffForChange->StartSearch();

@@ -1,4 +1,5 @@
 #include "Frame.Club.CRUD.h"
+#include "Ui.PopupRule.h"
 
 #include "Frame.DateBox.h"
 
@@ -764,6 +765,7 @@ void TFrameClubCRUD::LoadDocSetAndDocSct() {
         gplDocSales->hide();
         gplDocSales->lower();
     });
+    PopupRule::FollowCloseButton(gplDocSales, frmChooseDocSettAndDocSctSales->btnClose());
     connect(frmChooseDocSettAndDocSctSales->btnSelect(), &QToolButton::clicked, this, [this] { SelectSalesDoc(); });
 }
 

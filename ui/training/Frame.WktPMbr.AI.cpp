@@ -1,4 +1,5 @@
 #include "Frame.WktPMbr.AI.h"
+#include "Ui.PopupRule.h"
 
 #include "DB.SchemaEnum.h"
 #include "Enum.Translator.h"
@@ -157,6 +158,8 @@ TFrameWktPMbrAI::TFrameWktPMbrAI(QWidget* aParent) : TfrFrame(aParent) {
             [this, other] { other(cbxLevel, edtOtherLevel, int(TFitnessLevelAI::flaiOther)); });
     connect(btnGenerate, &QPushButton::clicked, this, &TFrameWktPMbrAI::GenerateRequested);
     connect(btnClose, &QPushButton::clicked, this, &TFrameWktPMbrAI::CloseRequested);
+    // Shown over the plan: Escape closes it as its close button does.
+    PopupRule::FollowCloseButton(this, btnClose);
     connect(btnEditPrompt, &QPushButton::clicked, this, &TFrameWktPMbrAI::PromptEditorRequested);
     connect(memPrompt, &QTextEdit::textChanged, this, [this] { btnSavePrompt->setEnabled(!memPrompt->toPlainText().trimmed().isEmpty()); });
     connect(btnResetPrompt, &QPushButton::clicked, this, [this] { memPrompt->setPlainText(FDefaultPrompt); });

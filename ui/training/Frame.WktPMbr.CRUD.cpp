@@ -224,6 +224,7 @@ void TFrameWktPMbrCRUD::BuildLayout() {
     closeMarks->setObjectName(QStringLiteral("btnCloseDoneMarks"));
     closeMarks->setFlat(true);
     marksHead->addWidget(closeMarks);
+    PopupRule::FollowCloseButton(pnlDoneMarks, closeMarks);
     marks->addLayout(marksHead);
     lstDoneMarks = new QListWidget(pnlDoneMarks);
     lstDoneMarks->setObjectName(QStringLiteral("lstDoneMarks"));

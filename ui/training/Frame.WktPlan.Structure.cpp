@@ -1,4 +1,5 @@
 #include "Frame.WktPlan.Structure.h"
+#include "Ui.PopupRule.h"
 
 #include "Ui.AnchoredPopup.h"
 
@@ -272,6 +273,7 @@ QWidget* TFrameWktPlanStructure::MakeLayer(const QString& aName, const QString& 
     auto* layer = new TWktPlanLayer(FLayerHost, aTitle, aContent, confirm, cancel);
     layer->setObjectName(aName);
     connect(cancel, &QPushButton::clicked, this, [this] { CloseLayer(); });
+    PopupRule::FollowCloseButton(layer, cancel);
     return layer;
 }
 

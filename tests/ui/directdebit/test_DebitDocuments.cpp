@@ -28,6 +28,8 @@
 #include "Server.Sepa.h"
 #include "DB.JsonSerializer.h"
 #include "Server.Signing.h"
+
+#include <QTest>
 #include "Sys.FormatSettings.h"
 #include "Ui.Widgets.h"
 
@@ -256,6 +258,14 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     f->AutoHideDialog();
     Tick(f->grdDebItmDForDocument, 0);
     f->btnAuthorized->click();
+    // Escape leaves the popup as its close button does, typing kept out.
+    ASSERT_TRUE(f->pppChangeStatus->isVisible());
+    f->edRemarks->setText(QStringLiteral("por engano"));
+    QTest::keyClick(f->edRemarks, Qt::Key_Escape);
+    EXPECT_FALSE(f->pppChangeStatus->isVisible());
+    EXPECT_EQ(vm->DebItmDDecorForDocumentList().size(), 3) << "nothing authorised";
+    f->btnAuthorized->click();
+    ASSERT_TRUE(f->pppChangeStatus->isVisible());
     f->edRemarks->setText(QStringLiteral("Pagou ao balcão"));
     f->btnConfirmChangeStatus->click();
     ASSERT_TRUE(Settled(*f));
