@@ -1,5 +1,4 @@
 #include "Frame.WktPlan.Structure.h"
-#include "Ui.PopupRule.h"
 
 #include "Ui.AnchoredPopup.h"
 
@@ -273,7 +272,6 @@ QWidget* TFrameWktPlanStructure::MakeLayer(const QString& aName, const QString& 
     auto* layer = new TWktPlanLayer(FLayerHost, aTitle, aContent, confirm, cancel);
     layer->setObjectName(aName);
     connect(cancel, &QPushButton::clicked, this, [this] { CloseLayer(); });
-    PopupRule::FollowCloseButton(layer, cancel);
     return layer;
 }
 
