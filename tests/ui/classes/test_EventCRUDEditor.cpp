@@ -458,6 +458,16 @@ TEST_F(EventEditor, TheProgramRegistersTheEditor) {
     EXPECT_EQ(editor->ViewModel()->EventView()->Id(), 0);
 }
 
+// A new one-hour event of Monday, shown in the room the workspace leaves
+// with the side menu open.
+void ShowNewHourInMenuRoom(TFrameEventCRUDV2& aEditor, TEventTemplate& aEvent) {
+    aEditor.resize(1076, 653);
+    aEditor.show();
+    aEvent.Period(kMonday, kMonday.AddHours(1));
+    aEditor.RefreshFrame(*aEvent.Event, false);
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 
@@ -466,12 +476,8 @@ TEST_F(EventEditor, TheProgramRegistersTheEditor) {
 // keeps its place.
 TEST_F(EventEditor, ParticipantKindShowsWholeAndTheNameBoxStays) {
     TFrameEventCRUDV2 editor(nullptr);
-    editor.resize(1076, 653);
-    editor.show();
     TEventTemplate t(0);
-    t.Period(kMonday, kMonday.AddHours(1));
-    editor.RefreshFrame(*t.Event, false);
-    QCoreApplication::processEvents();
+    ShowNewHourInMenuRoom(editor, t);
     TPickerButton* kind = editor.ffrmSmallSearchEntityType->btnObjctId;
     ASSERT_TRUE(editor.ffrmSmallSearchEntityType->isEnabled());
     const int nameAt = editor.edtMemberEvent->mapTo(&editor, QPoint(0, 0)).x();
@@ -488,12 +494,8 @@ TEST_F(EventEditor, ParticipantKindShowsWholeAndTheNameBoxStays) {
 // box one item high.
 TEST_F(EventEditor, ParticipantKindListShowsBothChoices) {
     TFrameEventCRUDV2 editor(nullptr);
-    editor.resize(1076, 653);
-    editor.show();
     TEventTemplate t(0);
-    t.Period(kMonday, kMonday.AddHours(1));
-    editor.RefreshFrame(*t.Event, false);
-    QCoreApplication::processEvents();
+    ShowNewHourInMenuRoom(editor, t);
     TFrameSearchWithButtonAndPopup* kind = editor.ffrmSmallSearchEntityType;
     kind->btnObjctId->click();
     ASSERT_TRUE(WaitForTasks());
