@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
 #include "Server.PerPayRules.h"
+#include "Server.Seed.h"
 #include "Server.Store.h"
 
 #include <QDate>
@@ -111,6 +112,7 @@ void SeedSaleCustomers(TServerStore& aStore) {
         quota->SetEntityId(billed);
         quota->SetPerProdId(Ref<TPerProd>(arena, plan));
         quota->SetProductId(Ref<TProduct>(arena, plan));
+        quota->SetEnt_ProId(Ref<TEnt_Pro>(arena, SeedPlanRecord(aStore, billed->Id(), plan, begin)));
         aStore.Save(quota);
     }
     const qint64 login = SalesKitKey(aStore, "SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1");

@@ -697,6 +697,37 @@ bool SeedBookingFits(TServerStore& aStore, qint64 aDaiClaId, qint64 aEntityId) {
     return cls && !cls->Cancelled && ClassCalendar::PlaceFor(aStore, *cls, aEntityId) == ClassCalendar::TPlace::Free;
 }
 
+qint64 SeedPlanRecord(TServerStore& aStore, qint64 aMember, qint64 aPlan, const QDate& aStart, const QDate& aEnd) {
+    TObjectArena arena;
+    const TDateTime start = TDateTime::FromDate(aStart);
+    if (!aEnd.isValid())
+        if (const qint64 running = FirstKey(aStore,
+                                            QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND \"PerProdId\" = ? "
+                                                           "AND COALESCE(\"Canceled\", 0) = 0 AND \"EndOfAgreement\" IS NULL ORDER BY \"Id\" LIMIT 1"),
+                                            {aMember, aPlan});
+            running > 0) {
+            auto* e = LoadAs<TEnt_Pro>(aStore, running, arena);
+            if (e && start < e->StartOfAgreement()) {
+                e->SetStartOfAgreement(start);
+                e->SetCreatedIn(std::min(start, aStore.Now()));
+                aStore.Save(e);
+            }
+            return running;
+        }
+    auto* e = arena.Make<TEnt_Pro>();
+    e->SetStartOfAgreement(start);
+    if (aEnd.isValid()) e->SetEndOfAgreement(TDateTime::FromDate(aEnd));
+    // Given when it starts, or now for one that starts later.
+    e->SetCreatedIn(std::min(start, aStore.Now()));
+    e->SetRecVersion(aStore.Now());
+    e->SetExcludedDirectDebit(0);
+    e->SetMemberId(Ref<TMember>(arena, aMember));
+    e->SetEntityId(Ref<TEntity>(arena, aMember));
+    e->SetPerProdId(Ref<TPerProd>(arena, aPlan));
+    e->SetProductId(Ref<TProduct>(arena, aPlan));
+    return aStore.Save(e);
+}
+
 bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedStatus>& aChanges, qint64 aUserXId) {
     bool all = true;
     for (qsizetype i = 0; i < aChanges.size(); ++i) {

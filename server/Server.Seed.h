@@ -112,6 +112,12 @@ inline TSeedStatus SeedSuspended(const TDateTime& aFrom, const TDateTime& aTo, q
     return {TSeedStatus::StandBy, aFrom, aTo, aReason, 1, false};
 }
 bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedStatus>& aChanges, qint64 aUserXId = 0);
+// The plan record a seeded quota of aPlan belongs to, as the plans tab
+// gives one: with no aEnd, the member's running record of the plan (made
+// from aStart, or moved back to it); with aEnd, a record of its own that
+// ends then. Quotas billed by a plan always have one, so the plan's history,
+// its cancel and its direct-debit option reach them.
+qint64 SeedPlanRecord(TServerStore& aStore, qint64 aMember, qint64 aPlan, const QDate& aStart, const QDate& aEnd = {});
 
 // A valid passage of a person through a door of the demo: in at In, out
 // (through the same door) at Out, none (zero) while still inside; the row

@@ -145,6 +145,20 @@ std::optional<TFault> PayLinksEndWithTheirQuotas(TServerStore& aStore) {
     return faults.Result();
 }
 
+std::optional<TFault> PlanQuotasHaveTheirRecord(TServerStore& aStore) {
+    // A loose quota of a plan's product says what it is in its remarks.
+    TFaultTally faults(QStringLiteral("quotas billed by a plan belong to its record"));
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT COALESCE(c.\"CustomCod\", ''), COALESCE(p.\"ProductCode\", ''), COUNT(*), MIN(q.\"BeginDate\") "
+                                                  "FROM \"PerPay\" q LEFT JOIN \"Custom\" c ON c.\"Id\" = COALESCE(q.\"MemberId\", q.\"EntityId\") "
+                                                  "LEFT JOIN \"Product\" p ON p.\"Id\" = q.\"PerProdId\" WHERE q.\"PerProdId\" IS NOT NULL "
+                                                  "AND q.\"Ent_ProId\" IS NULL AND TRIM(COALESCE(q.\"Remarks\", '')) = '' GROUP BY 1, 2 ORDER BY 1, 2"));
+    while (q.Next())
+        faults.Offends([&] {
+            return QStringLiteral("member %1 has %2 quotas of plan %3 from %4 without the plan's record").arg(q.Text(0)).arg(q.Int(2)).arg(q.Text(1), DayText(q.Int(3)));
+        });
+    return faults.Result();
+}
+
 std::optional<TFault> AgendaCategoriesOnce(TServerStore& aStore) {
     return DemoCheckOnce(aStore, QStringLiteral("agenda categories once"), QStringLiteral("EventTp"), QStringLiteral("Title"),
                          QStringLiteral("agenda category"));

@@ -491,7 +491,7 @@ QList<TFault> Run(TServerStore& aStore, const TContext& aContext) {
                                     StatesFollowPayments(aStore, aContext.Now), StockIsDocuments(aStore),
                                     DocumentsAddUp(aStore), SignaturesVerify(aStore), RunsMatchTheirFiles(aStore), TaxNumbersAreValid(aStore),
                                     ArchiveLinksAnswer(aStore, aContext), QuotasSpanTheirPeriods(aStore), CancelledMembersBillNothing(aStore),
-                                    SuspendedMembersBillNothing(aStore), PayLinksEndWithTheirQuotas(aStore),
+                                    SuspendedMembersBillNothing(aStore), PayLinksEndWithTheirQuotas(aStore), PlanQuotasHaveTheirRecord(aStore),
                                     AgendaCategoriesOnce(aStore),
                                     ClassGroupsOnce(aStore), ClassesWithinTheirPlaces(aStore), TrainersWhoTeachWork(aStore, aContext.Now)})
         if (f) out << *f;

@@ -89,6 +89,8 @@ std::optional<TFault> CancelledMembersBillNothing(TServerStore& aStore);
 std::optional<TFault> SuspendedMembersBillNothing(TServerStore& aStore);
 // No payment link waits for payment when none of its quotas is owed.
 std::optional<TFault> PayLinksEndWithTheirQuotas(TServerStore& aStore);
+// Every quota billed by a plan belongs to its member's record of the plan.
+std::optional<TFault> PlanQuotasHaveTheirRecord(TServerStore& aStore);
 std::optional<TFault> AgendaCategoriesOnce(TServerStore& aStore);
 std::optional<TFault> ClassGroupsOnce(TServerStore& aStore);
 // A member holds one live booking of a class day, and no class day holds

@@ -156,6 +156,9 @@ VANTOR_SERVER_SEED(DashboardLists) {
             q->SetDebit(price);
             q->SetCredit(price);
             q->SetRemarks(S("Aulas do mês"));
+            // The month's plan, not renewed: this is its last quota.
+            q->SetEnt_ProId(Ref<TEnt_Pro>(arena, SeedPlanRecord(aStore, member, plan, monthStart.Date(), monthEnd.Date())));
+            q->SetEndOfAgreement(1);
             q->SetRecVersion(now);
             q->SetMemberId(Ref<TMember>(arena, member));
             q->SetEntityId(Ref<TEntity>(arena, member));

@@ -172,7 +172,8 @@ VANTOR_SERVER_SEED(DirectDebit) {
     }
     const double price = 39.9;
     TObjectArena arena;
-    for (qint64 m : members)
+    for (qint64 m : members) {
+        const qint64 record = SeedPlanRecord(aStore, m, plan, month.addMonths(-6));
         for (int k = -6; k <= 1; ++k) {
             auto* q = arena.Make<TPerPay>();
             q->SetBeginDate(TDateTime::FromDate(month.addMonths(k)));
@@ -184,8 +185,10 @@ VANTOR_SERVER_SEED(DirectDebit) {
             q->SetMemberId(Ref<TMember>(arena, m));
             q->SetProductId(Ref<TProduct>(arena, plan));
             q->SetPerProdId(Ref<TPerProd>(arena, plan));
+            q->SetEnt_ProId(Ref<TEnt_Pro>(arena, record));
             aStore.Save(q);
         }
+    }
     const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
     // The runs are the account's: its IBAN and creditor identifier.
     QString iban, creditor;

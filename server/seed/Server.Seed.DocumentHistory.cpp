@@ -156,6 +156,7 @@ void SeedHistoryDebits(THistoryKit& k, const QList<qint64>& aCustomers, const QL
             q->SetMemberId(Ref<TMember>(arena, m));
             q->SetProductId(Ref<TProduct>(arena, plan));
             q->SetPerProdId(Ref<TPerProd>(arena, plan));
+            q->SetEnt_ProId(Ref<TEnt_Pro>(arena, SeedPlanRecord(s, m, plan, day)));
             quotas << s.Save(q);
         }
         k.At(TDateTime::FromDate(aMonth.addDays(1)).AddHours(10));

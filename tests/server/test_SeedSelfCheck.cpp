@@ -403,6 +403,7 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
     const TCheck cancelled = [](TServerStore& s) { return SeedCheck::CancelledMembersBillNothing(s); };
     const TCheck suspended = [](TServerStore& s) { return SeedCheck::SuspendedMembersBillNothing(s); };
     const TCheck links = [](TServerStore& s) { return SeedCheck::PayLinksEndWithTheirQuotas(s); };
+    const TCheck planRecords = [](TServerStore& s) { return SeedCheck::PlanQuotasHaveTheirRecord(s); };
     const TCheck categories = [](TServerStore& s) { return SeedCheck::AgendaCategoriesOnce(s); };
     const TCheck groups = [](TServerStore& s) { return SeedCheck::ClassGroupsOnce(s); };
     const TCheck trainers = [&](TServerStore& s) { return SeedCheck::TrainersWhoTeachWork(s, context.Now); };
@@ -510,6 +511,10 @@ TEST_F(SeedSelfCheck, EachInvariantBrokenByHandIsNamed) {
          QStringLiteral("UPDATE main.\"MBPayIt\" SET \"PerPayId\" = (SELECT MIN(\"Id\") FROM \"PerPay\" WHERE \"PPStateId\" = 1) "
                         "WHERE \"MBPayId\" = %1 AND \"PerPayId\" IS NOT NULL"),
          QStringLiteral("payment link MBP%1 ")},
+        {"a direct-debit payer's quota cut from its plan", "quotas billed by a plan belong to its record", planRecords,
+         QStringLiteral("SELECT MIN(q.\"Id\") FROM \"PerPay\" q JOIN \"DebItmD\" d ON d.\"PerPayId\" = q.\"Id\" WHERE q.\"Ent_ProId\" IS NOT NULL "
+                        "AND TRIM(COALESCE(q.\"Remarks\", '')) = ''"),
+         QStringLiteral("UPDATE main.\"PerPay\" SET \"Ent_ProId\" = NULL WHERE \"Id\" = %1"), QStringLiteral("without the plan's record")},
         {"an agenda category made twice", "agenda categories once", categories,
          QStringLiteral("SELECT MIN(\"Id\") FROM \"EventTp\" WHERE \"Id\" > 0"),
          QStringLiteral("INSERT INTO main.\"EventTp\" (\"Id\", \"Title\", \"EventCategoryId\", \"EventColor\", \"RecVersion\", \"Enabled\") "
