@@ -1187,7 +1187,9 @@ void TVantorServerThread::run() {
     std::unique_ptr<THttpFront> app;
     std::unique_ptr<THttpFront> reportFront;
     quint16 port = 0, reportPort = 0;
-    const int attempts = FOptions.Port == 0 && FOptions.Report ? 20 : 1;
+    // Under many connections the next port is often a client's: a bind
+    // costs little, so the pair is sought until it is found.
+    const int attempts = FOptions.Port == 0 && FOptions.Report ? 500 : 1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         reportFront.reset();
         app = std::make_unique<THttpFront>(*service, THttpFront::TRole::Application, *appPool, FOptions, requestLog, counts);

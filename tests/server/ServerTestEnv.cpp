@@ -389,6 +389,7 @@ void TOwnServerFixture::StartOwn(const QString& aName, const std::function<void(
     QString error;
     // Checked by each test: a failure here would count them as skipped.
     FOwnError = FOwnServer->StartAndWait(&error) ? std::string() : error.toStdString();
+    if (FOwnError.empty() && o.Report && FOwnServer->ReportPort() == 0) FOwnError = "no report port beside " + std::to_string(FOwnServer->Port());
 }
 
 void TOwnServerFixture::TearDownTestSuite() {
