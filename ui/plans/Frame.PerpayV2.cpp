@@ -201,7 +201,16 @@ void TFramePerpayV2::BuildUi() {
         btnBox->setEnabled(false);
     }
 
-    FOptionsBar = new QWidget(this);
+    // What the panels open over: below the header, so that a panel never
+    // cuts through its line (the total in debt half covered read "199.50").
+    FBody = new QWidget(this);
+    FBody->setObjectName(QStringLiteral("gplPlannerBody"));
+    auto* bodyBox = new QVBoxLayout(FBody);
+    bodyBox->setContentsMargins(0, 0, 0, 0);
+    bodyBox->setSpacing(4);
+    box->addWidget(FBody, 1);
+
+    FOptionsBar = new QWidget(FBody);
     FOptionsBar->setObjectName(QStringLiteral("gplOptionsBackground"));
     auto* bar = new QHBoxLayout(FOptionsBar);
     bar->setContentsMargins(8, 0, 8, 0);
@@ -251,12 +260,12 @@ void TFramePerpayV2::BuildUi() {
         addBox->hide();
         addBox->setEnabled(false);
     }
-    box->addWidget(FOptionsBar);
+    bodyBox->addWidget(FOptionsBar);
 
     FModel = new TPlannerModel(this);
     FModel->SetOrientation(TPlannerOrientation::Horizontal);
     FModel->SetTimeUnit(1440);
-    FPlanner = new TPlannerView(this);
+    FPlanner = new TPlannerView(FBody);
     FPlanner->setObjectName(QStringLiteral("plnPerpay"));
     FPlanner->SetModel(FModel);
     FPlanner->SetColumnWidth(200);
@@ -267,7 +276,7 @@ void TFramePerpayV2::BuildUi() {
     FPlanner->SetSelectionMode(TPlannerSelectionMode::Multiple);
     // Under the bars: over them it hides the first digits of the current quota's amount.
     FPlanner->SetCurrentTimeLine(true, QColor(0xC7, 0x00, 0x39), false);
-    box->addWidget(FPlanner, 1);
+    bodyBox->addWidget(FPlanner, 1);
 
     connect(FPlanner, &TPlannerView::ItemPressed, this, [this](const TPlannerItem& aItem) { ItemPressed(aItem); });
     connect(FPlanner, &TPlannerView::ZoomRequested, this, [this](int aDelta) { Zoom(aDelta); });
@@ -407,7 +416,7 @@ void TFramePerpayV2::BuildMenus() {
 }
 
 TOverlayPopup* TFramePerpayV2::MakePanel(const char* aName, const QString& aTitle, const QSize& aSize, QWidget** aBody) {
-    auto* popup = new TOverlayPopup(this, aSize, true);
+    auto* popup = new TOverlayPopup(FBody, aSize, true);
     popup->setObjectName(QString::fromLatin1(aName));
     auto* v = new QVBoxLayout(popup->Body());
     v->setContentsMargins(16, 12, 16, 12);
@@ -436,6 +445,9 @@ TOverlayPopup* TFramePerpayV2::MakePanel(const char* aName, const QString& aTitl
 }
 
 void TFramePerpayV2::BuildPanels() {
+    // A panel opens under the header when it fits there (at 1366x768 the
+    // room is 376 px high, shadow included); a larger one goes over the
+    // editor and covers the header whole. None may end across its line.
     QWidget* body = nullptr;
     auto red = [](QPushButton* b) {
         b->setMinimumHeight(36);
@@ -464,7 +476,7 @@ void TFramePerpayV2::BuildPanels() {
     });
 
     // Suspension chooser.
-    TOverlayPopup* suspend = MakePanel("gplChooseSuspentionType", QStringLiteral("Suspensão de quotas"), QSize(520, 380), &body);
+    TOverlayPopup* suspend = MakePanel("gplChooseSuspentionType", QStringLiteral("Suspensão de quotas"), QSize(700, 350), &body);
     auto* member = new QPushButton(QStringLiteral("Suspender a inscrição"), body);
     member->setObjectName(QStringLiteral("btnAddMemberSuspention"));
     body->layout()->addWidget(member);
@@ -632,7 +644,7 @@ void TFramePerpayV2::BuildPanels() {
     });
 
     // Plan history and the plan's detail.
-    TOverlayPopup* history = MakePanel("gplEntProLog", QStringLiteral("Histórico de Planos"), QSize(1000, 420), &body);
+    TOverlayPopup* history = MakePanel("gplEntProLog", QStringLiteral("Histórico de Planos"), QSize(1000, 340), &body);
     FHistoryGrid = new TDataGrid(body);
     FHistoryGrid->setObjectName(QStringLiteral("grdData"));
     FHistoryGrid->SetGridModel(FVMPerPay->adsData());

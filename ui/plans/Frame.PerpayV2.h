@@ -218,6 +218,7 @@ private:
     // Controls.
     QWidget* FHeader = nullptr;
     QWidget* FOptionsBar = nullptr;
+    QWidget* FBody = nullptr;
     QLabel* FLate = nullptr;
     QPushButton* FOption = nullptr;
     QLabel* FOptionLabel = nullptr;
