@@ -4,12 +4,19 @@
 // history and a plan's detail. Each figure is read off the screen and held
 // against the stand-in's records, before and after each panel; and no panel
 // of the planner ends across the header line that holds the total in debt
-// (the history's edge once hid the tail of its comma: "199.50").
+// (the history's edge once hid the tail of its comma: "199.50"). The till's
+// day: a closing per method.
 
 #include "CounterDeskTestSupport.h"
 #include "ShellTestUtil.h"
 
 #include "DB.Client.Member.h"
+#include "DB.Client.PayMech.h"
+#include "Frame.CashMovements.h"
+#include "Frame.ProductSearch.h"
+#include "Frame.SalesCRUD.h"
+#include "ViewModel.CashMovements.h"
+#include "ViewModel.ProductSearch.h"
 #include "Frame.Member.CRUD.h"
 #include "Frame.PerpayV2.h"
 #include "Gallery.Texts.h"
@@ -48,11 +55,6 @@ protected:
         FFont = qApp->font();
         TShellStart::PrepareApplication(*qApp);
         ShellTest::CounterDesk::SetUp();
-        // The demo's own week, running on: its members were billed around it.
-        const TDateTime start = DemoSeedTime();
-        auto elapsed = std::make_shared<QElapsedTimer>();
-        elapsed->start();
-        TDateTime::SetClock([start, elapsed] { return start.AddMs(elapsed->elapsed()); });
         ShellTest::SignInThroughLayer(*FWindow, Login());
         ASSERT_FALSE(FWindow->IsLoginShown());
         TSideMenu* menu = FWindow->SideMenu();
@@ -70,6 +72,23 @@ protected:
         QLocale::setDefault(FLocale);
     }
 
+    static void SetUpTestSuite() {
+        ShellTest::CounterDesk::SetUpTestSuite();
+        gSuspended = 0;
+    }
+    // A button shown and enabled, pressed with the mouse.
+    static void Click(QAbstractButton* aButton) {
+        ASSERT_NE(aButton, nullptr);
+        ASSERT_TRUE(aButton->isVisible() && aButton->isEnabled()) << aButton->objectName().toStdString();
+        QTest::mouseClick(aButton, Qt::LeftButton);
+    }
+    // The demo's own week, running on: its members were billed around it.
+    static void InTheDemosWeek() {
+        const TDateTime start = DemoSeedTime();
+        auto elapsed = std::make_shared<QElapsedTimer>();
+        elapsed->start();
+        TDateTime::SetClock([start, elapsed] { return start.AddMs(elapsed->elapsed()); });
+    }
     // The shown texts of the window with a number in the other decimal format.
     QStringList ForeignNumbers() const {
         QStringList out;
@@ -97,13 +116,15 @@ protected:
             "AND q.\"PPStateId\" = 0 AND q.\"BeginDate\" < ? AND q.\"PerProdId\" IS NOT NULL "
             "GROUP BY m.\"Id\" ORDER BY COUNT(*) DESC, m.\"Id\" LIMIT 1");
         const qint64 tomorrow = TDateTime::Today().AddDays(1).Ms();
-        if (const qint64 found = Scalar(owing, {3, tomorrow}).toLongLong(); found > 0) return found;
+        // Kept for the suite: the suspension made is over once the clock is back to today.
+        if (gSuspended > 0) return gSuspended;
+        if (const qint64 found = Scalar(owing, {3, tomorrow}).toLongLong(); found > 0) return gSuspended = found;
         const qint64 active = Scalar(owing, {1, tomorrow}).toLongLong();
         if (active <= 0) return 0;
         const qint32 reason = qint32(Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = 2")).toLongLong());
         const auto suspended = TDBClientMember().StandBy(qint32(active), TDateTime::Today(), TDateTime::Today().AddDays(90), reason);
         EXPECT_TRUE(DCTest::Written(suspended.get()));
-        return Scalar(owing, {3, tomorrow}).toLongLong();
+        return gSuspended = Scalar(owing, {3, tomorrow}).toLongLong();
     }
     // What the member owes as the stand-in holds it: her pending quotas begun by today.
     static double Owed(qint64 aMember) {
@@ -124,6 +145,7 @@ protected:
     }
 
 private:
+    static inline qint64 gSuspended = 0;
     QString FSheet;
     QPalette FPalette;
     QFont FFont;
@@ -131,6 +153,7 @@ private:
 };
 
 TEST_P(ShellMoneyJourney, ASuspendedMembersDebtHistoryAndPlanDetailAddUp) {
+    InTheDemosWeek();
     const qint64 member = SuspendedMemberWithDebt();
     ASSERT_GT(member, 0) << "a suspended member of the demo with debt";
     TFramePerpayV2* planner = PlansTab(member);
@@ -204,6 +227,7 @@ TEST_P(ShellMoneyJourney, ASuspendedMembersDebtHistoryAndPlanDetailAddUp) {
 // Every panel of the planner, as it opens over the member's plans tab,
 // either leaves the header's line whole or covers it whole.
 TEST_P(ShellMoneyJourney, NoPanelOfThePlannerEndsAcrossTheTotalInDebt) {
+    InTheDemosWeek();
     const qint64 member = SuspendedMemberWithDebt();
     ASSERT_GT(member, 0);
     TFramePerpayV2* planner = PlansTab(member);
@@ -221,6 +245,107 @@ TEST_P(ShellMoneyJourney, NoPanelOfThePlannerEndsAcrossTheTotalInDebt) {
         EXPECT_TRUE(FWindow->rect().contains(at)) << "whole in the window";
         panel->Close();
     }
+}
+
+// The till's day from the sales screen: a sale paid in cash and the card
+// terminal's slips put in; "Fecho de Caixa" opens filled with what each
+// method holds since its last closing, and closing one leaves the others.
+TEST_P(ShellMoneyJourney, TheTillClosesOneMethodAndKeepsTheOthers) {
+    auto* sale = ShellTest::OpenFromMenu<TFrameSalesCRUD>(*FWindow, "lbiSalesShort");
+    ASSERT_TRUE(sale && sale->ViewModel()->Invoice());
+    TDBClientPayMech mechs;
+    const auto all = mechs.GetAll();
+    ASSERT_TRUE(all);
+    const auto mech = [&](const QString& aName) -> const TPayMech* {
+        for (const TPayMech* m : *all)
+            if (m->Description() == aName) return m;
+        return nullptr;
+    };
+    const TPayMech* cash = mech(QStringLiteral("Numerário"));
+    const TPayMech* card = mech(QStringLiteral("Multibanco"));
+    ASSERT_TRUE(cash && card);
+    const auto openTill = [&]() -> TFrameCashMovements* {
+        Press(sale, "lblCashMovements");
+        EXPECT_TRUE(ShellTest::Settle());
+        return sale->findChild<TFrameCashMovements*>();
+    };
+    TFrameCashMovements* till = openTill();
+    ASSERT_NE(till, nullptr);
+    const TViewModelCashMovements& vm = *till->ViewModel();
+    const auto cents = [&vm](const TPayMech* aMech) { return qRound64(vm.HeldIn(aMech->Id()) * 100); };
+    const qint64 cashBefore = cents(cash), cardBefore = cents(card);
+    Click(till->btnClose);
+
+    // A bottle of water paid in cash: the till holds its total more in cash.
+    const qint64 product = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'AGUA50'")).toLongLong();
+    ASSERT_GT(product, 0);
+    sale->frmProduct()->ViewModel()->PickProductOnly(product);
+    ASSERT_TRUE(WaitUntil([&] { return sale->frmProduct()->ViewModel()->PendingPicks() == 0 && sale->LineFrames().size() == 1; }) &&
+                ShellTest::Settle());
+    const qint64 document = PayInCash(*sale);
+    ASSERT_GT(document, 0) << "a sale issued";
+    const qint64 paid = qRound64(Scalar(QStringLiteral("SELECT \"GrossTotal\" FROM \"Documen\" WHERE \"Id\" = ?"), {document}).toDouble() * 100);
+    ASSERT_GT(paid, 0);
+    ASSERT_EQ(openTill(), till);
+    EXPECT_EQ(cents(cash), cashBefore + paid);
+    EXPECT_EQ(cents(card), cardBefore);
+
+    // The terminal's slips in "Multibanco".
+    Click(till->btnAdd);
+    Click(till->lbiMoneyDeposit);
+    till->nmbAccMovValue->setValue(14.4);
+    till->edAccMovDescription->setText(QStringLiteral("Talões do terminal"));
+    till->ViewModel()->SetPayMech(card);
+    Click(till->btnConfirm);
+    ASSERT_TRUE(ShellTest::Settle());
+    ASSERT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
+    const qint64 cardHeld = cardBefore + 1440, cashHeld = cashBefore + paid;
+    EXPECT_EQ(cents(card), cardHeld);
+    const QString eur = TSysVarSettingsVantor::GetInstance().CurrencyCode();
+    const QList<TCashHeld> held = vm.Held();
+    EXPECT_EQ(till->lblHeld->text(), TViewModelCashMovements::HeldText(held, eur));
+    EXPECT_TRUE(till->lblHeld->text().contains(QStringLiteral("Multibanco %1 %2").arg(TFormatSettings::FixedText(cardHeld / 100.0), eur)))
+        << till->lblHeld->text().toStdString();
+
+    // "Fecho de Caixa": filled with the first method holding money; each method picked shows its own holding.
+    Click(till->btnAdd);
+    Click(till->lbiCashierClasp);
+    ASSERT_TRUE(till->gplAccMovCrudBck->isVisible());
+    EXPECT_EQ(till->lblTitle->text(), QStringLiteral("Fecho de Caixa"));
+    EXPECT_EQ(till->lblFormHeld->text(), TViewModelCashMovements::HeldText(held, eur));
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_EQ(vm.GetPayMechId(), held.first().PayMechId);
+    EXPECT_EQ(qRound64(till->nmbAccMovValue->value() * 100), qRound64(held.first().Amount * 100));
+    for (const TPayMech* m : {card, cash}) {
+        till->ViewModel()->SetPayMech(m);
+        EXPECT_EQ(qRound64(till->nmbAccMovValue->value() * 100), m == card ? cardHeld : cashHeld) << m->Description().toStdString();
+    }
+    till->edAccMovDescription->setText(QStringLiteral("Fecho do numerário"));
+    Click(till->btnConfirm);
+    ASSERT_TRUE(ShellTest::Settle());
+    ASSERT_FALSE(till->IsPopupOpen(TfrFrame::TBasePopup::Info)) << till->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().toStdString();
+    EXPECT_EQ(qRound64(Scalar(QStringLiteral("SELECT \"Debit\" FROM \"AccMov\" WHERE \"AccMovTypeId\" = ? AND \"PayMechId\" = ? "
+                                             "ORDER BY \"Id\" DESC LIMIT 1"),
+                              {int(TAccMovType::amtCashierClosing), cash->Id()})
+                           .toDouble() *
+                       100),
+              cashHeld)
+        << "the closing took what the cash held";
+    EXPECT_EQ(cents(cash), 0);
+    EXPECT_EQ(cents(card), cardHeld) << "the card's holding stays";
+    EXPECT_TRUE(till->lblHeld->text().contains(QStringLiteral("Multibanco %1 %2").arg(TFormatSettings::FixedText(cardHeld / 100.0), eur)))
+        << till->lblHeld->text().toStdString();
+    EXPECT_FALSE(till->lblHeld->text().contains(QStringLiteral("Numerário"))) << till->lblHeld->text().toStdString();
+
+    // The next closing opens with what is left, the card's holding among it.
+    const QList<TCashHeld> left = vm.Held();
+    ASSERT_FALSE(left.isEmpty());
+    Click(till->btnAdd);
+    Click(till->lbiCashierClasp);
+    EXPECT_EQ(till->lblFormHeld->text(), TViewModelCashMovements::HeldText(left, eur));
+    EXPECT_EQ(vm.GetPayMechId(), left.first().PayMechId);
+    EXPECT_EQ(qRound64(till->nmbAccMovValue->value() * 100), qRound64(left.first().Amount * 100));
+    Click(till->btnCancel);
 }
 
 INSTANTIATE_TEST_SUITE_P(SideMenu, ShellMoneyJourney, ::testing::Bool(),
