@@ -399,6 +399,13 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     // Step 7: two reasons, a group each; penalties on both customers, then one irrecoverable.
     f->btnIssuedDocNext->click();
     ASSERT_EQ(f->StepShown(), stNotProcessed);
+    // The step lists the run's rejected debits the stand-in holds, and its figure is theirs.
+    const QString rejectedSql = QStringLiteral("FROM \"DebItem\" WHERE \"DebitId\" = ? AND \"ItemStateId\" = 2");
+    EXPECT_EQ(vm->DebItemDecorList().size(), Scalar(QStringLiteral("SELECT COUNT(*) ") + rejectedSql, {id}).toInt());
+    EXPECT_EQ(f->lblDebItemNotProcessedOptionsTotal->text(),
+              QStringLiteral("Valor Não Cobrado: %1 %2")
+                  .arg(TFormatSettings::FixedText(Scalar(QStringLiteral("SELECT ROUND(SUM(\"InstructedAmount\"), 2) ") + rejectedSql, {id}).toDouble()),
+                       TSysVarSettingsVantor::GetInstance().CurrencyCode()));
     TGridGroupModel* groups = f->grdDebItem->GroupModel();
     ASSERT_NE(groups, nullptr);
     EXPECT_EQ(groups->GroupCount(), 2);
