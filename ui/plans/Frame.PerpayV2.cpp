@@ -440,6 +440,7 @@ TOverlayPopup* TFramePerpayV2::MakePanel(const char* aName, const QString& aTitl
     v->addWidget(body, 1);
     *aBody = body;
     popup->Close();
+    popup->installEventFilter(this);
     FPanels.insert(popup->objectName(), popup);
     return popup;
 }
@@ -766,6 +767,29 @@ void TFramePerpayV2::ShowPanel(TOverlayPopup* aPanel) {
     if (!aPanel) return;
     aPanel->Open();
     aPanel->raise();
+}
+
+bool TFramePerpayV2::eventFilter(QObject* aWatched, QEvent* aEvent) {
+    if ((aEvent->type() == QEvent::Show || aEvent->type() == QEvent::Move) && FPanels.contains(aWatched->objectName()) &&
+        FPanels.value(aWatched->objectName()) == aWatched)
+        KeepOffHeaderLine(static_cast<TOverlayPopup*>(aWatched));
+    return TfrFrame::eventFilter(aWatched, aEvent);
+}
+
+void TFramePerpayV2::KeepOffHeaderLine(TOverlayPopup* aPanel) {
+    // A panel too large for the room under the header is placed over a widget
+    // around the planner: it covers the header whole or leaves it whole,
+    // never ending across its line.
+    QWidget* host = aPanel->parentWidget();
+    if (!host || !aPanel->isVisible() || !FHeader->isVisible()) return;
+    const QRect line(host->mapFromGlobal(FHeader->mapToGlobal(QPoint(0, 0))), FHeader->size());
+    const QRect at = aPanel->geometry();
+    if (!at.intersects(line)) return;
+    int top = at.top();
+    if (top > line.top()) top = line.top();
+    else if (at.bottom() < line.bottom()) top = line.bottom() + 1 - at.height();
+    top = std::clamp(top, 0, std::max(0, host->height() - at.height()));
+    if (top != at.top()) aPanel->move(at.left(), top);
 }
 
 void TFramePerpayV2::CloseMenus() {

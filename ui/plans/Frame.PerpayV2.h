@@ -134,7 +134,11 @@ signals:
     // A load or an operation's reload has been drawn.
     void PlannerRebuilt();
 
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
 private:
+    void KeepOffHeaderLine(TOverlayPopup* aPanel);
     void BuildUi();
     void BuildMenus();
     void BuildPanels();

@@ -315,3 +315,44 @@ TEST_F(PerPayFrames, ShiftRefusesEqualDatesAndAsksFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every panel of the planner, in the rooms it is shown in (the workspace
+// beside the side menu's bar and beside its panel, a short one): under the
+// header when it fits there, else over it whole; its edge never runs across
+// the header's line (where the total in debt is).
+TEST_F(PerPayFrames, NoPanelEndsAcrossTheHeaderLine) {
+    TFramePerpayV2* f = Planner();
+    QWidget* header = f->findChild<QWidget*>(QStringLiteral("gplHeaderOption"));
+    ASSERT_NE(header, nullptr);
+    const char* const panels[] = {"gplChangeStatusBck", "gplChooseSuspentionType", "gplCancelEntPro", "gplSetPerPayEndDate", "gplAddMorePerPayBck",
+                                  "gplConfigEntPro", "gplEntProLog", "gplPerProdDetail", "gplPerPayDetail", "pppInfo"};
+    for (const QSize room : {QSize(1314, 653), QSize(1076, 653), QSize(1314, 420), QSize(1076, 480)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(room.width()).arg(room.height()).toStdString());
+        Host()->resize(room);
+        f->resize(room);
+        for (const char* name : panels) {
+            SCOPED_TRACE(name);
+            TOverlayPopup* panel = f->Panel(QString::fromLatin1(name));
+            ASSERT_NE(panel, nullptr);
+            panel->Open();
+            const QRect line(Host()->mapFromGlobal(header->mapToGlobal(QPoint(0, 0))), header->size());
+            const QRect at(Host()->mapFromGlobal(panel->mapToGlobal(QPoint(0, 0))), panel->size());
+            if (at.intersects(line))
+                EXPECT_TRUE(at.top() <= line.top() && at.bottom() >= line.bottom())
+                    << "panel " << at.top() << ".." << at.bottom() << ", header " << line.top() << ".." << line.bottom();
+            // Placed anew as its room changes, it keeps to the rule.
+            Host()->resize(room.width(), room.height() + 40);
+            f->resize(room.width(), room.height() + 40);
+            const QRect moved(Host()->mapFromGlobal(panel->mapToGlobal(QPoint(0, 0))), panel->size());
+            const QRect line2(Host()->mapFromGlobal(header->mapToGlobal(QPoint(0, 0))), header->size());
+            if (moved.intersects(line2)) EXPECT_TRUE(moved.top() <= line2.top() && moved.bottom() >= line2.bottom()) << "after a resize";
+            panel->Close();
+            Host()->resize(room);
+            f->resize(room);
+        }
+    }
+}
+
+}  // namespace
