@@ -339,15 +339,18 @@ TEST_F(PerPayFrames, NoPanelEndsAcrossTheHeaderLine) {
             panel->Open();
             const QRect line(Host()->mapFromGlobal(header->mapToGlobal(QPoint(0, 0))), header->size());
             const QRect at(Host()->mapFromGlobal(panel->mapToGlobal(QPoint(0, 0))), panel->size());
-            if (at.intersects(line))
+            if (at.intersects(line)) {
                 EXPECT_TRUE(at.top() <= line.top() && at.bottom() >= line.bottom())
                     << "panel " << at.top() << ".." << at.bottom() << ", header " << line.top() << ".." << line.bottom();
+            }
             // Placed anew as its room changes, it keeps to the rule.
             Host()->resize(room.width(), room.height() + 40);
             f->resize(room.width(), room.height() + 40);
             const QRect moved(Host()->mapFromGlobal(panel->mapToGlobal(QPoint(0, 0))), panel->size());
             const QRect line2(Host()->mapFromGlobal(header->mapToGlobal(QPoint(0, 0))), header->size());
-            if (moved.intersects(line2)) EXPECT_TRUE(moved.top() <= line2.top() && moved.bottom() >= line2.bottom()) << "after a resize";
+            if (moved.intersects(line2)) {
+                EXPECT_TRUE(moved.top() <= line2.top() && moved.bottom() >= line2.bottom()) << "after a resize";
+            }
             panel->Close();
             Host()->resize(room);
             f->resize(room);

@@ -103,7 +103,9 @@ protected:
         editor->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiAgreement);
         auto* planner = dynamic_cast<TFramePerpayV2*>(editor->SubFrame(TFrameMemberCRUD::sfPerPay));
         EXPECT_NE(planner, nullptr);
-        if (planner) EXPECT_TRUE(WaitUntil([planner] { return !planner->IsLoadingData(); }) && ShellTest::Settle());
+        if (planner) {
+            EXPECT_TRUE(WaitUntil([planner] { return !planner->IsLoadingData(); }) && ShellTest::Settle());
+        }
         return planner;
     }
     // A suspended member owing quotas of her plans from before the
@@ -189,7 +191,9 @@ TEST_P(ShellMoneyJourney, ASuspendedMembersDebtHistoryAndPlanDetailAddUp) {
     QSet<qint64> listed;
     for (int r = 0; r < rows->RowCount(); ++r) listed << rows->Row(r)->Id();
     for (const TPerPay* q : planner->ViewModel()->PerPayList())
-        if (planner->PlannerModel()->FindItem(q->Id()) && q->Ent_ProId()) EXPECT_TRUE(listed.contains(q->Ent_ProId()->Id())) << "quota " << q->Id();
+        if (planner->PlannerModel()->FindItem(q->Id()) && q->Ent_ProId()) {
+            EXPECT_TRUE(listed.contains(q->Ent_ProId()->Id())) << "quota " << q->Id();
+        }
     EXPECT_EQ(total->text(), late);
     EXPECT_TRUE(ForeignNumbers().isEmpty()) << ForeignNumbers().join(u'\n').toStdString();
 
