@@ -8,6 +8,7 @@
 #include "Frame.MyDialog.h"
 #include "Shell.SideMenu.h"
 #include "ShellTestUtil.h"
+#include "Ui.Widgets.h"
 #include "View.Main.R7XOffice.h"
 
 #include <QAbstractButton>
