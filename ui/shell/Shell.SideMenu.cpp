@@ -178,6 +178,10 @@ void TSideMenu::DrawerClick() {
         SetPanel(true);
         return;
     }
+    Fold();
+}
+
+void TSideMenu::Fold() {
     FFooter->hide();
     SetPanel(false);
     for (TSideMenuItem* item : FOrder) {

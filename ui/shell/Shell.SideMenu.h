@@ -83,6 +83,8 @@ public:
     bool IsPanel() const { return FPanel; }
     // Icon bar <-> full menu.
     void DrawerClick();
+    // The bar of icons with every parent closed (the full menu closes).
+    void Fold();
     // Opens or closes a parent's sub-entries (permission first).
     void ParentClick(const QString& aName);
     // After show: every sub-entry 0 high, every parent 52 and shown, all closed.

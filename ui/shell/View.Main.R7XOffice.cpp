@@ -1060,6 +1060,8 @@ void TViewMainR7XOffice::DestroyMainTabs() {
         RemoveAllTabs();
     } catch (...) {
     }
+    // No login's screens are open any more.
+    FTabsUserXId = -1;
 }
 
 void TViewMainR7XOffice::RemoveAllTabs() {
@@ -1123,7 +1125,13 @@ void TViewMainR7XOffice::FinishCloseLogin() {
     FLoginLayer->HideLayer();
     UpdateClubPhoto();
     FBlur->setEnabled(false);
-    FTabsUserXId = TSysConnection::GetInstance().UserXId();
+    // A session the workspace was not left by (the first, after a session
+    // ended, another login's) finds the side menu as the window first shows
+    // it: an open menu left behind would close on its first click. The same
+    // login back from a lock finds it as it left it.
+    const qint64 user = TSysConnection::GetInstance().UserXId();
+    if (FTabsUserXId != user) FSideMenu->Fold();
+    FTabsUserXId = user;
     FLastInput = TDateTime::Now();
     FIdleTimer->start();
     FRatingTimer->start();

@@ -291,8 +291,9 @@ private:
     bool FSearchControlsVisible = false;
     bool FStaffPhotoTinted = true;
     bool FClubPhotoLoaded = false;
-    // The login whose screens the tabs hold (-1: none yet): whichever way the
-    // login layer was shown, another login closing it closes them first.
+    // The login whose screens the tabs hold (-1: none, before the first
+    // sign-in and once they closed): whichever way the login layer was shown,
+    // another login closing it closes them first.
     qint64 FTabsUserXId = -1;
     TDateTime FLastInput;
 
