@@ -115,6 +115,10 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
     for (int k = 0; k < 3; ++k)
         reasons[k] = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = ? ORDER BY \"Id\""), {k});
     const QList<qint64> plans = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 4"));
+    const qint64 monthly = FirstKey(aStore, QStringLiteral("SELECT p.\"Id\" FROM \"Product\" p JOIN \"PerProd\" pp ON pp.\"Id\" = p.\"Id\" "
+                                                           "JOIN \"Period\" pe ON pe.\"Id\" = pp.\"PeriodId\" WHERE p.\"ClubId\" = ? "
+                                                           "AND pe.\"MonthNumber\" = 1 AND COALESCE(pp.\"PackSessionNr\", 0) = 0 ORDER BY p.\"Id\" LIMIT 1"),
+                                          {club});
     const qint64 saleman = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"EntityTypeId\" = 4 ORDER BY \"Id\""));
     const qint64 nutrio = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"EntityTypeId\" = 6 ORDER BY \"Id\""));
     static const char* const streets[][3] = {{"Rua Augusta, 10", "1100-053", "Lisboa"}, {"Avenida da Boavista, 200", "4100-119", "Porto"},
@@ -217,7 +221,9 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
             aStore.Save(a);
         }
 
-        // Quotas: none; a paid one running now; or unpaid ones of one to five months.
+        // Quotas: none; a paid one running now; or unpaid ones of one to five
+        // months. Each of the club's monthly plan, which the member holds
+        // from her first quota on.
         auto quota = [&](const QDate& aBegin, TPPState aState) {
             auto* q = arena.Make<TPerPay>();
             q->SetBeginDate(TDateTime::FromDate(aBegin));
@@ -233,6 +239,11 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
             q->SetRecVersion(now);
             q->SetMemberId(Ref<TMember>(arena, m->Id()));
             q->SetEntityId(Ref<TEntity>(arena, m->Id()));
+            if (monthly > 0) {
+                q->SetPerProdId(Ref<TPerProd>(arena, monthly));
+                q->SetProductId(Ref<TProduct>(arena, monthly));
+                q->SetEnt_ProId(Ref<TEnt_Pro>(arena, SeedPlanRecord(aStore, m->Id(), monthly, aBegin)));
+            }
             aStore.Save(q);
         };
         const int debt = i % 6;
