@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTextEdit>
 #include <QWidget>
@@ -89,6 +90,9 @@ namespace {
 
 const char* const kKeptPanel = "popupRuleKeptPanel";
 
+// A panel of a screen shown: followed when it has a close button (below).
+void FollowShownPanel(QWidget* aPanel);
+
 // The app-wide watcher: the stack of open popups, the press gates and the
 // fit of Qt's popup windows.
 class TPopupWatch : public QObject {
@@ -143,7 +147,8 @@ protected:
             return true;
         }
         case QEvent::Show:
-            if (FitQtPopups && widget->isWindow() && widget->windowType() == Qt::Popup) FitQtPopup(widget);
+            if (!widget->isWindow()) FollowShownPanel(widget);
+            else if (FitQtPopups && widget->windowType() == Qt::Popup) FitQtPopup(widget);
             return false;
         case QEvent::Resize:
             // A panel placed over a screen, resized: the panels over it follow
@@ -307,6 +312,8 @@ public:
     QPointer<QAbstractButton> CloseButton;
     // A dialog's default: Enter presses it.
     QPointer<QAbstractButton> DefaultButton;
+    // A screen's panel: Escape presses the close button its name tells.
+    bool FindsClose = false;
     // Kept whole inside its parent by the rule (an overlay its screen places: not).
     bool Fits = true;
 
@@ -320,10 +327,19 @@ public:
     bool ClosesOnPressOutside() const override { return !ClosesOnPress || ClosesOnPress(); }
     const QWidget* PopupAnchor() const override { return Anchor; }
     // One that cannot be closed now (its button hidden or off) stays.
-    bool ClosesOnEscape() const override { return !CloseButton || CloseUsable(); }
+    bool ClosesOnEscape() const override {
+        if (!CloseButton && !FindsClose) return true;
+        const QAbstractButton* close = CloseTarget();
+        return close && close->isEnabled();
+    }
     void ClosePopup(TCloseReason) override {
-        if (!CloseButton) FPopup->hide();
-        else if (CloseUsable()) CloseButton->click();
+        if (!CloseButton && !FindsClose) FPopup->hide();
+        else if (QAbstractButton* close = CloseTarget(); close && close->isEnabled()) close->click();
+    }
+    // Its button Escape presses (shown), if any.
+    QAbstractButton* CloseTarget() const {
+        if (CloseButton) return CloseButton->isVisibleTo(FPopup) ? CloseButton.data() : nullptr;
+        return FindsClose ? NamedCloseButton(FPopup) : nullptr;
     }
 
 protected:
@@ -336,7 +352,6 @@ protected:
     }
 
 private:
-    bool CloseUsable() const { return CloseButton && CloseButton->isVisibleTo(FPopup) && CloseButton->isEnabled(); }
     void Shown() {
         if (!Fits) {
             Opened(this);
@@ -369,6 +384,8 @@ void Follow(QWidget* aPopup, const QWidget* aAnchor) {
     TFollowed* followed = FollowedOf(aPopup);
     followed->Anchor = aAnchor;
     followed->Fits = true;
+    if (followed->FindsClose) followed->ClosesOnPress = nullptr;
+    followed->FindsClose = false;
 }
 
 void FollowShade(QWidget* aShade, const QWidget* aBox) {
@@ -385,6 +402,7 @@ void FollowCloseButton(QWidget* aOverlay, QAbstractButton* aClose) {
     if (!aOverlay || !qApp) return;
     TFollowed* followed = FollowedOf(aOverlay);
     followed->CloseButton = aClose;
+    followed->FindsClose = false;
     followed->ClosesOnPress = [] { return false; };
     followed->Fits = false;
 }
@@ -411,7 +429,45 @@ std::pair<int, int> keptSpan(int aStart, int aLength, int aOldRoom, int aRoom) {
     return {aStart, aLength};
 }
 
+const char* const kNotice = "popupRuleNotice";
+
+bool closeName(const QString& aName) { return aName.startsWith(QLatin1String("btnClose")) || aName.endsWith(QLatin1String("Close")); }
+bool cancelName(const QString& aName) { return aName.startsWith(QLatin1String("btnCancel")) || aName.endsWith(QLatin1String("Cancel")); }
+
+void FollowShownPanel(QWidget* aPanel) {
+    if (dynamic_cast<iPopup*>(aPanel) || aPanel->findChild<QObject*>(QString::fromLatin1(kFollowedName), Qt::FindDirectChildrenOnly)) return;
+    if (!IsScreenPanel(aPanel) || !NamedCloseButton(aPanel)) return;
+    auto* followed = new TFollowed(aPanel);
+    followed->FindsClose = true;
+    followed->ClosesOnPress = [] { return false; };
+    followed->Fits = false;
+    // Shown now (the event is under way): on the stack.
+    Opened(followed);
+}
+
 }  // namespace
+
+bool IsScreenPanel(const QWidget* aWidget) {
+    const QWidget* screen = aWidget ? aWidget->parentWidget() : nullptr;
+    if (!screen || aWidget->isWindow() || !screen->inherits("TfrFrame")) return false;
+    if (aWidget->width() < 200 || aWidget->height() < 150 || aWidget->property(kNotice).toBool()) return false;
+    return !placedByLayout(screen->layout(), aWidget);
+}
+
+void MarkNotice(QWidget* aWidget) {
+    if (aWidget) aWidget->setProperty(kNotice, true);
+}
+
+QAbstractButton* NamedCloseButton(const QWidget* aPanel) {
+    if (!aPanel) return nullptr;
+    const QList<QAbstractButton*> buttons = aPanel->findChildren<QAbstractButton*>();
+    for (const auto& named : {closeName, cancelName})
+        for (QAbstractButton* b : buttons) {
+            const QString name = b->objectName();
+            if (name.startsWith(QLatin1String("btn")) && !b->isCheckable() && b->isVisibleTo(aPanel) && named(name)) return b;
+        }
+    return nullptr;
+}
 
 void KeepPanelsPlaced(QWidget* aHost, const QSize& aOldSize) {
     if (!aHost || !qApp || !aOldSize.isValid() || aOldSize == aHost->size()) return;
@@ -437,6 +493,7 @@ void FollowDialog(QWidget* aDialog, QAbstractButton* aClose, QAbstractButton* aD
     Watch();
     TFollowed* followed = FollowedOf(aDialog);
     followed->CloseButton = aClose;
+    followed->FindsClose = false;
     followed->DefaultButton = aDefault;
     followed->ClosesOnPress = [] { return false; };
     followed->Fits = false;
@@ -455,15 +512,28 @@ public:
 
 bool usable(const QAbstractButton* aButton) { return aButton && aButton->isVisible() && aButton->isEnabled(); }
 
+// A push button of aPopup made default, shown and usable.
+QAbstractButton* pushDefault(const QWidget* aPopup) {
+    for (QPushButton* b : aPopup->findChildren<QPushButton*>())
+        if (b->isDefault() && usable(b)) return b;
+    return nullptr;
+}
+
 // The default aWidget itself carries, shown and usable.
 QAbstractButton* ownDefault(const QWidget* aWidget) {
     if (!aWidget->isVisible()) return nullptr;
+    if (dynamic_cast<const iPopup*>(aWidget))
+        if (QAbstractButton* b = pushDefault(aWidget)) return b;
     for (QObject* c : aWidget->children()) {
         if (c->objectName() == QLatin1String(kFollowedName))
-            if (auto* f = dynamic_cast<TFollowed*>(c); f && f->DefaultButton) {
-                if (usable(f->DefaultButton)) return f->DefaultButton;
-                // A dialog without its answers shown (the help) closes.
-                if (!f->DefaultButton->isVisible() && usable(f->CloseButton)) return f->CloseButton;
+            if (auto* f = dynamic_cast<TFollowed*>(c)) {
+                if (!f->DefaultButton) {
+                    if (QAbstractButton* b = pushDefault(aWidget)) return b;
+                } else {
+                    if (usable(f->DefaultButton)) return f->DefaultButton;
+                    // A dialog without its answers shown (the help) closes.
+                    if (!f->DefaultButton->isVisible() && usable(f->CloseButton)) return f->CloseButton;
+                }
             }
         if (c->objectName() == QLatin1String(kDefaultName))
             if (auto* m = dynamic_cast<TDefaultMark*>(c); m && usable(m->Button)) return m->Button;
