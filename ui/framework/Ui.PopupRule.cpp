@@ -298,7 +298,8 @@ const char* const kListBounds = "popupRuleListBounds";
 // The rule's side of a plain widget: on the stack while it shows.
 class TFollowed : public QObject, public iPopup {
 public:
-    explicit TFollowed(QWidget* aPopup) : QObject(aPopup), FPopup(aPopup) {
+    // aFits: kept whole inside its parent (see Fits).
+    explicit TFollowed(QWidget* aPopup, bool aFits = true) : QObject(aPopup), Fits(aFits), FPopup(aPopup) {
         setObjectName(QString::fromLatin1(kFollowedName));
         aPopup->installEventFilter(this);
         if (aPopup->isVisible()) Shown();
@@ -315,7 +316,7 @@ public:
     // A screen's panel: Escape presses the close button its name tells.
     bool FindsClose = false;
     // Kept whole inside its parent by the rule (an overlay its screen places: not).
-    bool Fits = true;
+    bool Fits;
 
     QWidget* PopupWidget() const override { return FPopup; }
     bool OwnsPress(const QPoint& aGlobal) const override {
@@ -372,9 +373,10 @@ private:
 
 namespace {
 
-TFollowed* FollowedOf(QWidget* aPopup) {
+// Made on the first call (aFits: as TFollowed's).
+TFollowed* FollowedOf(QWidget* aPopup, bool aFits = true) {
     auto* followed = dynamic_cast<TFollowed*>(aPopup->findChild<QObject*>(QString::fromLatin1(kFollowedName), Qt::FindDirectChildrenOnly));
-    return followed ? followed : new TFollowed(aPopup);
+    return followed ? followed : new TFollowed(aPopup, aFits);
 }
 
 }  // namespace
@@ -400,7 +402,7 @@ void SetClosesOnPressOutside(QWidget* aPopup, std::function<bool()> aCloses) {
 
 void FollowCloseButton(QWidget* aOverlay, QAbstractButton* aClose) {
     if (!aOverlay || !qApp) return;
-    TFollowed* followed = FollowedOf(aOverlay);
+    TFollowed* followed = FollowedOf(aOverlay, false);
     followed->CloseButton = aClose;
     followed->FindsClose = false;
     followed->ClosesOnPress = [] { return false; };
@@ -434,15 +436,26 @@ const char* const kNotice = "popupRuleNotice";
 bool closeName(const QString& aName) { return aName.startsWith(QLatin1String("btnClose")) || aName.endsWith(QLatin1String("Close")); }
 bool cancelName(const QString& aName) { return aName.startsWith(QLatin1String("btnCancel")) || aName.endsWith(QLatin1String("Cancel")); }
 
-void FollowShownPanel(QWidget* aPanel) {
-    if (dynamic_cast<iPopup*>(aPanel) || aPanel->findChild<QObject*>(QString::fromLatin1(kFollowedName), Qt::FindDirectChildrenOnly)) return;
-    if (!IsScreenPanel(aPanel) || !NamedCloseButton(aPanel)) return;
-    auto* followed = new TFollowed(aPanel);
-    followed->FindsClose = true;
-    followed->ClosesOnPress = [] { return false; };
-    followed->Fits = false;
-    // Shown now (the event is under way): on the stack.
-    Opened(followed);
+bool isCloseButton(const QWidget* aWidget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(aWidget);
+    if (!button || button->isCheckable()) return false;
+    const QString name = button->objectName();
+    return name.startsWith(QLatin1String("btn")) && (closeName(name) || cancelName(name));
+}
+
+void FollowShownPanel(QWidget* aWidget) {
+    // A close button shown (with its panel, or later in it): the screen's
+    // panel that holds it follows the rule, unless it or a popup around the
+    // button does already.
+    if (!isCloseButton(aWidget)) return;
+    for (QWidget* w = aWidget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (dynamic_cast<iPopup*>(w) || w->findChild<QObject*>(QString::fromLatin1(kFollowedName), Qt::FindDirectChildrenOnly)) return;
+        if (!IsScreenPanel(w)) continue;
+        auto* followed = new TFollowed(w, false);
+        followed->FindsClose = true;
+        followed->ClosesOnPress = [] { return false; };
+        return;
+    }
 }
 
 }  // namespace
@@ -462,10 +475,8 @@ QAbstractButton* NamedCloseButton(const QWidget* aPanel) {
     if (!aPanel) return nullptr;
     const QList<QAbstractButton*> buttons = aPanel->findChildren<QAbstractButton*>();
     for (const auto& named : {closeName, cancelName})
-        for (QAbstractButton* b : buttons) {
-            const QString name = b->objectName();
-            if (name.startsWith(QLatin1String("btn")) && !b->isCheckable() && b->isVisibleTo(aPanel) && named(name)) return b;
-        }
+        for (QAbstractButton* b : buttons)
+            if (isCloseButton(b) && named(b->objectName()) && b->isVisibleTo(aPanel)) return b;
     return nullptr;
 }
 
@@ -491,7 +502,7 @@ void KeepPanelsPlaced(QWidget* aHost, const QSize& aOldSize) {
 void FollowDialog(QWidget* aDialog, QAbstractButton* aClose, QAbstractButton* aDefault) {
     if (!aDialog || !qApp) return;
     Watch();
-    TFollowed* followed = FollowedOf(aDialog);
+    TFollowed* followed = FollowedOf(aDialog, false);
     followed->CloseButton = aClose;
     followed->FindsClose = false;
     followed->DefaultButton = aDefault;
