@@ -267,6 +267,8 @@ QWidget* TFrameWktPlanStructure::MakeLayer(const QString& aName, const QString& 
     QPushButton* confirm = nullptr;
     if (aConfirm) {
         confirm = WktPlanButton(QStringLiteral("Confirmar"), QStringLiteral("btnConfirm"), nullptr);
+        // Enter in the layer confirms it.
+        confirm->setDefault(true);
         *aConfirm = confirm;
     }
     auto* cancel = WktPlanButton(QStringLiteral("✕"), QStringLiteral("btnCancelLayer"), nullptr);
