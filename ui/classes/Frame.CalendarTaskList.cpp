@@ -212,6 +212,9 @@ TFrameCalendarTaskList::TFrameCalendarTaskList(QWidget* aOwner, TCalendarV2Lists
     btnEntityATChangeClose->setObjectName(QStringLiteral("btnEntityATChangeClose"));
     btnConfirmChangeStatus->setObjectName(QStringLiteral("btnConfirmChangeStatus"));
     btnCloseChangeStatus->setObjectName(QStringLiteral("btnCloseChangeStatus"));
+    // Enter in a change panel confirms it (once a choice is made).
+    btnSaveChangeStaff->setDefault(true);
+    btnConfirmChangeStatus->setDefault(true);
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout();

@@ -10,13 +10,13 @@
 #include "Frame.HeaderProspecV2.h"
 #include "Frame.MyDialog.h"
 #include "Sys.VarPermissions.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Prospec.CRUDV2.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -27,25 +27,9 @@ namespace {
 constexpr quint16 kSendSms = 801;
 const QString kBack = QStringLiteral("Não, voltar ao formulário");
 
-// Covers the frame behind an open menu: a click outside the menu closes it.
-class TMenuScrim : public QWidget {
-public:
-    TMenuScrim(QWidget* aParent, std::function<void()> aClose) : QWidget(aParent), FClose(std::move(aClose)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent*) override {
-        if (FClose) FClose();
-    }
-
-private:
-    std::function<void()> FClose;
-};
-
 }  // namespace
 
 void TFrameProspecCRUDV2::BuildDealMenu() {
-    FMenuScrim = new TMenuScrim(this, [this] { CloseMoreOptions(); });
-    FMenuScrim->hide();
     auto* menu = new QFrame(this);
     pppMoreOptions = menu;
     menu->setAutoFillBackground(true);
@@ -62,6 +46,8 @@ void TFrameProspecCRUDV2::BuildDealMenu() {
     lbiLost = new TCrmMenuEntry(QStringLiteral("Marcar como Perdido"), QColor(0xC7, 0x00, 0x39), menu);
     for (TCrmMenuEntry* e : {lbiReOpenOrChangeStatus, lbiNewSMS, lbiWin, lbiLost}) rows->addWidget(e);
     menu->hide();
+    // Escape and a press outside it (its button aside) close it, as every menu.
+    PopupRule::Follow(menu, frmHeaderProspecV2->btnMenu);
     connect(lbiReOpenOrChangeStatus, &TCrmMenuEntry::clicked, this, &TFrameProspecCRUDV2::lbiReOpenOrChangeStatusClick);
     connect(lbiNewSMS, &TCrmMenuEntry::clicked, this, &TFrameProspecCRUDV2::lbiNewSMSClick);
     connect(lbiWin, &TCrmMenuEntry::clicked, this, &TFrameProspecCRUDV2::lbiWinClick);
@@ -90,17 +76,11 @@ void TFrameProspecCRUDV2::OpenMoreOptions() {
     // To the left of the menu button, under its row.
     const QPoint at = frmHeaderProspecV2->btnMenu->mapTo(this, QPoint(0, frmHeaderProspecV2->btnMenu->height()));
     pppMoreOptions->move(qMax(0, at.x() - pppMoreOptions->width()), at.y());
-    FMenuScrim->setGeometry(rect());
-    FMenuScrim->show();
-    FMenuScrim->raise();
     pppMoreOptions->show();
     pppMoreOptions->raise();
 }
 
-void TFrameProspecCRUDV2::CloseMoreOptions() {
-    pppMoreOptions->hide();
-    FMenuScrim->hide();
-}
+void TFrameProspecCRUDV2::CloseMoreOptions() { pppMoreOptions->hide(); }
 
 TFrameMyDialog* TFrameProspecCRUDV2::MakeConfirmation(TOverlayPopup*& aLayer, const QString& aTitle, const QString& aText,
                                                       const QString& aYes, std::function<void()> aConfirmed) {

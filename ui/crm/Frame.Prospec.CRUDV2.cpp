@@ -424,6 +424,5 @@ TOverlayPopup* TFrameProspecCRUDV2::MakeLayer(const QSize& aSize) {
 
 void TFrameProspecCRUDV2::resizeEvent(QResizeEvent* aEvent) {
     TfrFrame::resizeEvent(aEvent);
-    if (FMenuScrim) FMenuScrim->setGeometry(rect());
     if (IsMoreOptionsOpen()) OpenMoreOptions();
 }

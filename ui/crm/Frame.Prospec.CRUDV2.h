@@ -234,6 +234,5 @@ private:
     TBindSource* FBindProspec;
     TStateObj FStateObj = TStateObj::Unchanged;
     QWidget* FBody = nullptr;
-    QWidget* FMenuScrim = nullptr;
     QScrollArea* FEntityScroll = nullptr;
 };

@@ -181,6 +181,8 @@ TFrameDashboardCenterNPS::TFrameDashboardCenterNPS(QWidget* aOwner, TNPSOpen aSh
     FSaveGoal = new QPushButton(QStringLiteral("Guardar"), box);
     FSaveGoal->setObjectName(QStringLiteral("btnSaveNPSGoal"));
     FSaveGoal->setStyleSheet(NpsTabButtonStyle());
+    // Enter in the goal's box saves it.
+    FSaveGoal->setDefault(true);
     content->addWidget(FSaveGoal, 0, Qt::AlignRight);
     boxLayout->addLayout(content);
     goalOuter->addWidget(box, 0, 0, Qt::AlignCenter);

@@ -5,6 +5,7 @@
 #include "Frame.DonutChart.h"
 #include "Grid.View.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.PopupRule.h"
 #include "ViewModel.DashboardList.h"
 
 #include <QFontMetrics>
@@ -149,6 +150,8 @@ TFrameDashboardCenterProspectsPanel::TFrameDashboardCenterProspectsPanel(QWidget
     info->addWidget(glyph);
     info->addWidget(FInfoText);
     info->addStretch();
+    // In place of an empty panel: nothing to close.
+    PopupRule::MarkNotice(FInfo);
     FInfo->hide();
 }
 

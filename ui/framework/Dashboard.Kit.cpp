@@ -5,6 +5,7 @@
 #include "Photo.Round.h"
 #include "Record.Follow.h"
 #include "Sys.VarPhoto.Control.h"
+#include "Ui.PopupRule.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,6 +108,8 @@ TDashboardBarChart::TDashboardBarChart(QWidget* aParent, const QString& aName) :
     cover->addWidget(FCoverGlyph);
     cover->addWidget(FCoverText);
     cover->addStretch();
+    // In place of an empty chart: nothing to close.
+    PopupRule::MarkNotice(FCover);
     FCover->hide();
 }
 

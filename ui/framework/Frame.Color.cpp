@@ -118,6 +118,10 @@ TFrameColor::TFrameColor(QWidget* aParent, iColorUpdate* aColorUpdate)
       btnCancel(new TGlyphButton(TImageListId::BaseMenu, 4, this)),
       FColorUpdate(aColorUpdate) {
     resize(396, 374);
+    // Named as every close and cancel button (the popup rule's Escape finds them).
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     setAutoFillBackground(true);
     QPalette back = palette();
     back.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));

@@ -57,6 +57,8 @@ TFramePhotoPreview::TFramePhotoPreview(QWidget* aParent, TAddPhoto aAddPhoto, TP
       FAddPhotoFromCloud(std::move(aAddPhotoFromCloud)),
       FTasks(new TViewModelBase(this)) {
     resize(408, 382);
+    // Named as every close button (the popup rule's Escape finds it).
+    btnClose->setObjectName(QStringLiteral("btnClose"));
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);

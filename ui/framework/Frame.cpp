@@ -104,6 +104,7 @@ TfrFrame::TfrFrame(QWidget* aParent) : QWidget(aParent), F(std::make_unique<TImp
     cover.setColor(QPalette::Window, QColor::fromRgba(0x9EFFFFFF));
     F->MessageCover->setPalette(cover);
     F->MessageCover->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PopupRule::MarkNotice(F->MessageCover);
     auto* coverLayout = new QVBoxLayout(F->MessageCover);
     F->Message = new QLabel(QStringLiteral("..."), F->MessageCover);
     F->Message->setObjectName(QStringLiteral("lblMessage"));

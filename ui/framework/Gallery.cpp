@@ -280,17 +280,6 @@ void TGallery::NoteScreenMade(const QString& aScreen) {
     if (!screensMade().contains(aScreen)) screensMade() << aScreen;
 }
 
-namespace {
-
-bool laidOut(QLayout* aLayout, const QWidget* aWidget) {
-    if (!aLayout) return false;
-    for (int i = 0; i < aLayout->count(); ++i)
-        if (QLayoutItem* item = aLayout->itemAt(i); item && (item->widget() == aWidget || laidOut(item->layout(), aWidget))) return true;
-    return false;
-}
-
-}  // namespace
-
 QStringList TGallery::PanelsEscapeMisses(QWidget* aWidget) {
     QStringList missed;
     QList<TfrFrame*> frames = aWidget->findChildren<TfrFrame*>();
@@ -300,10 +289,8 @@ QStringList TGallery::PanelsEscapeMisses(QWidget* aWidget) {
         for (QObject* child : frame->children()) {
             if (!child->isWidgetType()) continue;
             auto* panel = static_cast<QWidget*>(child);
-            if (panel->isWindow() || !panel->isVisible() || qtInternal(panel) || dynamic_cast<PopupRule::iPopup*>(panel)) continue;
-            if (laidOut(frame->layout(), panel)) continue;
-            if (panel->width() < 200 || panel->height() < 150 || panel->objectName() == QLatin1String("rcMessage")) continue;
-            if (!PopupRule::IsOnStack(panel)) missed << nameOf(panel);
+            if (!panel->isVisible() || qtInternal(panel) || dynamic_cast<PopupRule::iPopup*>(panel)) continue;
+            if (PopupRule::IsScreenPanel(panel) && !PopupRule::IsOnStack(panel)) missed << nameOf(panel);
         }
     }
     return missed;

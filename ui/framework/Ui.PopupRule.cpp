@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTextEdit>
 #include <QWidget>
@@ -89,6 +90,9 @@ namespace {
 
 const char* const kKeptPanel = "popupRuleKeptPanel";
 
+// A panel of a screen shown: followed when it has a close button (below).
+void FollowShownPanel(QWidget* aPanel);
+
 // The app-wide watcher: the stack of open popups, the press gates and the
 // fit of Qt's popup windows.
 class TPopupWatch : public QObject {
@@ -143,7 +147,8 @@ protected:
             return true;
         }
         case QEvent::Show:
-            if (FitQtPopups && widget->isWindow() && widget->windowType() == Qt::Popup) FitQtPopup(widget);
+            if (!widget->isWindow()) FollowShownPanel(widget);
+            else if (FitQtPopups && widget->windowType() == Qt::Popup) FitQtPopup(widget);
             return false;
         case QEvent::Resize:
             // A panel placed over a screen, resized: the panels over it follow
@@ -293,7 +298,8 @@ const char* const kListBounds = "popupRuleListBounds";
 // The rule's side of a plain widget: on the stack while it shows.
 class TFollowed : public QObject, public iPopup {
 public:
-    explicit TFollowed(QWidget* aPopup) : QObject(aPopup), FPopup(aPopup) {
+    // aFits: kept whole inside its parent (see Fits).
+    explicit TFollowed(QWidget* aPopup, bool aFits = true) : QObject(aPopup), Fits(aFits), FPopup(aPopup) {
         setObjectName(QString::fromLatin1(kFollowedName));
         aPopup->installEventFilter(this);
         if (aPopup->isVisible()) Shown();
@@ -307,8 +313,10 @@ public:
     QPointer<QAbstractButton> CloseButton;
     // A dialog's default: Enter presses it.
     QPointer<QAbstractButton> DefaultButton;
+    // A screen's panel: Escape presses the close button its name tells.
+    bool FindsClose = false;
     // Kept whole inside its parent by the rule (an overlay its screen places: not).
-    bool Fits = true;
+    bool Fits;
 
     QWidget* PopupWidget() const override { return FPopup; }
     bool OwnsPress(const QPoint& aGlobal) const override {
@@ -320,10 +328,19 @@ public:
     bool ClosesOnPressOutside() const override { return !ClosesOnPress || ClosesOnPress(); }
     const QWidget* PopupAnchor() const override { return Anchor; }
     // One that cannot be closed now (its button hidden or off) stays.
-    bool ClosesOnEscape() const override { return !CloseButton || CloseUsable(); }
+    bool ClosesOnEscape() const override {
+        if (!CloseButton && !FindsClose) return true;
+        const QAbstractButton* close = CloseTarget();
+        return close && close->isEnabled();
+    }
     void ClosePopup(TCloseReason) override {
-        if (!CloseButton) FPopup->hide();
-        else if (CloseUsable()) CloseButton->click();
+        if (!CloseButton && !FindsClose) FPopup->hide();
+        else if (QAbstractButton* close = CloseTarget(); close && close->isEnabled()) close->click();
+    }
+    // Its button Escape presses (shown), if any.
+    QAbstractButton* CloseTarget() const {
+        if (CloseButton) return CloseButton->isVisibleTo(FPopup) ? CloseButton.data() : nullptr;
+        return FindsClose ? NamedCloseButton(FPopup) : nullptr;
     }
 
 protected:
@@ -336,7 +353,6 @@ protected:
     }
 
 private:
-    bool CloseUsable() const { return CloseButton && CloseButton->isVisibleTo(FPopup) && CloseButton->isEnabled(); }
     void Shown() {
         if (!Fits) {
             Opened(this);
@@ -357,9 +373,10 @@ private:
 
 namespace {
 
-TFollowed* FollowedOf(QWidget* aPopup) {
+// Made on the first call (aFits: as TFollowed's).
+TFollowed* FollowedOf(QWidget* aPopup, bool aFits = true) {
     auto* followed = dynamic_cast<TFollowed*>(aPopup->findChild<QObject*>(QString::fromLatin1(kFollowedName), Qt::FindDirectChildrenOnly));
-    return followed ? followed : new TFollowed(aPopup);
+    return followed ? followed : new TFollowed(aPopup, aFits);
 }
 
 }  // namespace
@@ -369,6 +386,8 @@ void Follow(QWidget* aPopup, const QWidget* aAnchor) {
     TFollowed* followed = FollowedOf(aPopup);
     followed->Anchor = aAnchor;
     followed->Fits = true;
+    if (followed->FindsClose) followed->ClosesOnPress = nullptr;
+    followed->FindsClose = false;
 }
 
 void FollowShade(QWidget* aShade, const QWidget* aBox) {
@@ -383,8 +402,9 @@ void SetClosesOnPressOutside(QWidget* aPopup, std::function<bool()> aCloses) {
 
 void FollowCloseButton(QWidget* aOverlay, QAbstractButton* aClose) {
     if (!aOverlay || !qApp) return;
-    TFollowed* followed = FollowedOf(aOverlay);
+    TFollowed* followed = FollowedOf(aOverlay, false);
     followed->CloseButton = aClose;
+    followed->FindsClose = false;
     followed->ClosesOnPress = [] { return false; };
     followed->Fits = false;
 }
@@ -411,7 +431,54 @@ std::pair<int, int> keptSpan(int aStart, int aLength, int aOldRoom, int aRoom) {
     return {aStart, aLength};
 }
 
+const char* const kNotice = "popupRuleNotice";
+
+bool closeName(const QString& aName) { return aName.startsWith(QLatin1String("btnClose")) || aName.endsWith(QLatin1String("Close")); }
+bool cancelName(const QString& aName) { return aName.startsWith(QLatin1String("btnCancel")) || aName.endsWith(QLatin1String("Cancel")); }
+
+bool isCloseButton(const QWidget* aWidget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(aWidget);
+    if (!button || button->isCheckable()) return false;
+    const QString name = button->objectName();
+    return name.startsWith(QLatin1String("btn")) && (closeName(name) || cancelName(name));
+}
+
+void FollowShownPanel(QWidget* aWidget) {
+    // A close button shown (with its panel, or later in it): the screen's
+    // panel that holds it follows the rule, unless it or a popup around the
+    // button does already.
+    if (!isCloseButton(aWidget)) return;
+    for (QWidget* w = aWidget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (dynamic_cast<iPopup*>(w) || w->findChild<QObject*>(QString::fromLatin1(kFollowedName), Qt::FindDirectChildrenOnly)) return;
+        if (!IsScreenPanel(w)) continue;
+        auto* followed = new TFollowed(w, false);
+        followed->FindsClose = true;
+        followed->ClosesOnPress = [] { return false; };
+        return;
+    }
+}
+
 }  // namespace
+
+bool IsScreenPanel(const QWidget* aWidget) {
+    const QWidget* screen = aWidget ? aWidget->parentWidget() : nullptr;
+    if (!screen || aWidget->isWindow() || !screen->inherits("TfrFrame")) return false;
+    if (aWidget->width() < 200 || aWidget->height() < 150 || aWidget->property(kNotice).toBool()) return false;
+    return !placedByLayout(screen->layout(), aWidget);
+}
+
+void MarkNotice(QWidget* aWidget) {
+    if (aWidget) aWidget->setProperty(kNotice, true);
+}
+
+QAbstractButton* NamedCloseButton(const QWidget* aPanel) {
+    if (!aPanel) return nullptr;
+    const QList<QAbstractButton*> buttons = aPanel->findChildren<QAbstractButton*>();
+    for (const auto& named : {closeName, cancelName})
+        for (QAbstractButton* b : buttons)
+            if (isCloseButton(b) && named(b->objectName()) && b->isVisibleTo(aPanel)) return b;
+    return nullptr;
+}
 
 void KeepPanelsPlaced(QWidget* aHost, const QSize& aOldSize) {
     if (!aHost || !qApp || !aOldSize.isValid() || aOldSize == aHost->size()) return;
@@ -435,8 +502,9 @@ void KeepPanelsPlaced(QWidget* aHost, const QSize& aOldSize) {
 void FollowDialog(QWidget* aDialog, QAbstractButton* aClose, QAbstractButton* aDefault) {
     if (!aDialog || !qApp) return;
     Watch();
-    TFollowed* followed = FollowedOf(aDialog);
+    TFollowed* followed = FollowedOf(aDialog, false);
     followed->CloseButton = aClose;
+    followed->FindsClose = false;
     followed->DefaultButton = aDefault;
     followed->ClosesOnPress = [] { return false; };
     followed->Fits = false;
@@ -455,15 +523,28 @@ public:
 
 bool usable(const QAbstractButton* aButton) { return aButton && aButton->isVisible() && aButton->isEnabled(); }
 
+// A push button of aPopup made default, shown and usable.
+QAbstractButton* pushDefault(const QWidget* aPopup) {
+    for (QPushButton* b : aPopup->findChildren<QPushButton*>())
+        if (b->isDefault() && usable(b)) return b;
+    return nullptr;
+}
+
 // The default aWidget itself carries, shown and usable.
 QAbstractButton* ownDefault(const QWidget* aWidget) {
     if (!aWidget->isVisible()) return nullptr;
+    if (dynamic_cast<const iPopup*>(aWidget))
+        if (QAbstractButton* b = pushDefault(aWidget)) return b;
     for (QObject* c : aWidget->children()) {
         if (c->objectName() == QLatin1String(kFollowedName))
-            if (auto* f = dynamic_cast<TFollowed*>(c); f && f->DefaultButton) {
-                if (usable(f->DefaultButton)) return f->DefaultButton;
-                // A dialog without its answers shown (the help) closes.
-                if (!f->DefaultButton->isVisible() && usable(f->CloseButton)) return f->CloseButton;
+            if (auto* f = dynamic_cast<TFollowed*>(c)) {
+                if (!f->DefaultButton) {
+                    if (QAbstractButton* b = pushDefault(aWidget)) return b;
+                } else {
+                    if (usable(f->DefaultButton)) return f->DefaultButton;
+                    // A dialog without its answers shown (the help) closes.
+                    if (!f->DefaultButton->isVisible() && usable(f->CloseButton)) return f->CloseButton;
+                }
             }
         if (c->objectName() == QLatin1String(kDefaultName))
             if (auto* m = dynamic_cast<TDefaultMark*>(c); m && usable(m->Button)) return m->Button;

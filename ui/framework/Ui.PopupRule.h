@@ -105,6 +105,22 @@ void SetClosesOnPressOutside(QWidget* aPopup, std::function<bool()> aCloses);
 // leaves it open, and its place is the screen's.
 void FollowCloseButton(QWidget* aOverlay, QAbstractButton* aClose);
 
+// A panel a screen (a TfrFrame) shows over itself: a widget of it its layout
+// does not place, at least 200 x 150 (a layer, a form, an editor), no notice.
+bool IsScreenPanel(const QWidget* aWidget);
+// A notice over a screen's content (its message, "nothing to show" in place
+// of a chart): no panel, nothing to close.
+void MarkNotice(QWidget* aWidget);
+// The close button of a panel, told by its name: the first shown one named
+// btnClose... or ...Close, else btnCancel... or ...Cancel (null: none).
+QAbstractButton* NamedCloseButton(const QWidget* aPanel);
+// Every panel a screen shows with such a button follows the rule as with
+// FollowCloseButton, wherever the panel and its button were made (a helper
+// makes the layer, its screen adds the button): Escape presses the button
+// (looked up again at each Escape), so that the screen's own closing runs.
+// Enter presses a followed panel's push button made default (setDefault)
+// unless it was given another. A panel followed otherwise keeps that.
+
 // The panels aHost shows over itself that its layout does not place (a layer
 // over the page, the till's payment panel, a centred form) keep their place
 // when aHost is resized from aOldSize (the side menu opened or closed over

@@ -1,5 +1,6 @@
 #include "Ui.Widgets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -184,6 +185,21 @@ void TOverlayPopup::Recentre() {
     // Centred in what can be seen of the host (a tall page scrolled, a host
     // larger than the window), never past its top or left edge.
     if (FHost) move(PopupRule::CentredInSight(FHost, size()));
+}
+
+bool TOverlayPopup::ClosesOnEscape() const {
+    if (!FClosesOnEscape) return false;
+    const QAbstractButton* close = PopupRule::NamedCloseButton(FBody);
+    return !close || close->isEnabled();
+}
+
+void TOverlayPopup::ClosePopup(PopupRule::TCloseReason aReason) {
+    if (aReason == PopupRule::TCloseReason::Escape)
+        if (QAbstractButton* close = PopupRule::NamedCloseButton(FBody)) {
+            if (close->isEnabled()) close->click();
+            return;
+        }
+    Close();
 }
 
 bool TOverlayPopup::OwnsPress(const QPoint& aGlobal) const { return rect().contains(mapFromGlobal(aGlobal)); }

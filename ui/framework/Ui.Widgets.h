@@ -80,9 +80,11 @@ public:
     // PopupRule::iPopup
     QWidget* PopupWidget() const override { return const_cast<TOverlayPopup*>(this); }
     bool OwnsPress(const QPoint& aGlobal) const override;
-    bool ClosesOnEscape() const override { return FClosesOnEscape; }
+    // Escape presses its close button (PopupRule::NamedCloseButton) when it
+    // has one, so that its screen's closing runs; one turned off keeps it open.
+    bool ClosesOnEscape() const override;
     bool ClosesOnPressOutside() const override { return FClosesOnPressOutside; }
-    void ClosePopup(PopupRule::TCloseReason) override { Close(); }
+    void ClosePopup(PopupRule::TCloseReason aReason) override;
 
 signals:
     void Closed();

@@ -8,6 +8,7 @@
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
+#include "Ui.PopupRule.h"
 #include "Ui.Style.h"
 #include "ViewModel.Member.CRUD.h"
 #include "ViewModel.MemberDashBoardV2.h"
@@ -229,6 +230,7 @@ void TFrameMemberDashboardV2::InitFrame(iObserver* aObserver, TOpenDashboarDetai
     iv->addWidget(FOpts);
     auto* ib = new QHBoxLayout;
     auto* back = new QPushButton(QStringLiteral("Voltar atrás"), FInterest);
+    back->setObjectName(QStringLiteral("btnCancelOpt"));
     FConfirmOpt = new QPushButton(QStringLiteral("Confirmar opção"), FInterest);
     FConfirmOpt->setObjectName(QStringLiteral("btnConfirmOpt"));
     FConfirmOpt->setStyleSheet(QStringLiteral("background: #C70039; color: #EFEFEF"));
@@ -236,6 +238,8 @@ void TFrameMemberDashboardV2::InitFrame(iObserver* aObserver, TOpenDashboarDetai
     ib->addWidget(FConfirmOpt);
     iv->addLayout(ib);
     FInterest->hide();
+    // Escape goes back as its button does (too small a dialog to be a screen's panel).
+    PopupRule::FollowCloseButton(FInterest, back);
     connect(back, &QPushButton::clicked, this, &TFrameMemberDashboardV2::CloseInterestDialog);
     connect(FOpts, &QCheckBox::toggled, FConfirmOpt, [this] { FConfirmOpt->setEnabled(true); });
     WatchTasks(&FVM->Tasks());

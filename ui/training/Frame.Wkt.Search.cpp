@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -128,7 +129,16 @@ TFrameWktSearch::TFrameWktSearch(QWidget* aOwner, iDestroyFrame* aDestroyFrame, 
         panel->setFixedWidth(TFilterDrawer::DrawerWidth);
         auto* pv = new QVBoxLayout(panel);
         pv->setContentsMargins(12, 0, 0, 0);
-        pv->addWidget(BuildFilters(panel), 1);
+        // A short editor scrolls the filters rather than squeezing them (as the drawer does).
+        auto* scroll = new QScrollArea(panel);
+        scroll->setObjectName(QStringLiteral("scrFilters"));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        scroll->viewport()->setAutoFillBackground(false);
+        scroll->setWidget(BuildFilters(scroll));
+        pv->addWidget(scroll, 1);
         auto* results = new QPushButton(QStringLiteral("Ver resultados"), panel);
         results->setObjectName(QStringLiteral("btnResults"));
         pv->addWidget(results);

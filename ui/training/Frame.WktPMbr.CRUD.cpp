@@ -251,7 +251,15 @@ void TFrameWktPMbrCRUD::BuildLayout() {
     pnlReorder->setAutoFillBackground(true);
     static_cast<QFrame*>(pnlReorder)->setFrameShape(QFrame::StyledPanel);
     auto* reorder = new QVBoxLayout(pnlReorder);
-    reorder->addWidget(WfeCaption(QStringLiteral("Reordenar os treinos"), pnlReorder));
+    auto* reorderHead = new QHBoxLayout();
+    reorderHead->addWidget(WfeCaption(QStringLiteral("Reordenar os treinos"), pnlReorder), 1);
+    // Left without confirming: the order stays as it was.
+    auto* closeReorder = new QPushButton(QStringLiteral("✕"), pnlReorder);
+    closeReorder->setObjectName(QStringLiteral("btnCloseReorder"));
+    closeReorder->setFlat(true);
+    reorderHead->addWidget(closeReorder);
+    reorder->addLayout(reorderHead);
+    connect(closeReorder, &QPushButton::clicked, pnlReorder, &QWidget::hide);
     lstReorder = new QListWidget(pnlReorder);
     lstReorder->setObjectName(QStringLiteral("lstReorder"));
     reorder->addWidget(lstReorder, 1);

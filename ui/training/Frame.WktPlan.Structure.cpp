@@ -61,10 +61,11 @@ public:
 protected:
     void PlacePanel() override {
         const QSize want = FPanel->sizeHint().expandedTo(QSize(460, 200)).expandedTo(FPreferred);
-        // Within the editor's margins, but never smaller than the panel needs (it would be cut).
+        // Within the editor's margins, but never smaller than the panel needs
+        // (it would be cut), nor past the editor (its layout gives up room first).
         const QSize least = FPanel->minimumSizeHint();
-        const int w = qMax(qMin(want.width(), width() - 40), least.width());
-        const int h = qMax(qMin(want.height(), height() - 40), least.height());
+        const int w = qMin(qMax(qMin(want.width(), width() - 40), least.width()), width());
+        const int h = qMin(qMax(qMin(want.height(), height() - 40), least.height()), height());
         FPanel->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
     }
 
@@ -266,6 +267,8 @@ QWidget* TFrameWktPlanStructure::MakeLayer(const QString& aName, const QString& 
     QPushButton* confirm = nullptr;
     if (aConfirm) {
         confirm = WktPlanButton(QStringLiteral("Confirmar"), QStringLiteral("btnConfirm"), nullptr);
+        // Enter in the layer confirms it.
+        confirm->setDefault(true);
         *aConfirm = confirm;
     }
     auto* cancel = WktPlanButton(QStringLiteral("✕"), QStringLiteral("btnCancelLayer"), nullptr);

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -471,6 +472,56 @@ TEST_F(AgendaWithLists, TheTaskViewIsTheListAndItsLinksOpenTheRealEditor) {
     popup->grdData->ClickLink(0, QStringLiteral("IdLink"));
     ASSERT_TRUE(WaitForTasks());
     EXPECT_TRUE(agenda.Overlays().IsVisible(TCalendarOverlay::TaskXCRUD));
+}
+
+// The task list's change panels, opened from its "Ações" menu in the agenda
+// the program makes: Escape closes each as its "Fechar" does (nothing
+// changed), Enter confirms the choice made.
+TEST_F(AgendaWithLists, TheTaskListsChangePanelsCloseOnEscapeAndConfirmOnEnter) {
+    TFrameCalendarV2* agenda = MakeAgenda(TaskParams());
+    ASSERT_NE(agenda, nullptr);
+    auto* list = agenda->findChild<TFrameCalendarTaskList*>();
+    ASSERT_NE(list, nullptr);
+    TCalendarV2Lists& lists = agenda->ViewModel()->Lists();
+    ASSERT_GE(lists.TaskRows().size(), 2U);
+    QAbstractItemModel* shown = list->grdDataTask->model();
+    for (int r = 0; r < 2; ++r) ASSERT_TRUE(shown->setData(shown->index(r, 0), Qt::Checked, Qt::CheckStateRole));
+    QString unused;
+    const QList<qint64> ids = lists.GetListTaskIDSelected(true, unused);
+    const auto states = [&ids] {
+        QStringList out;
+        for (qint64 id : ids)
+            out << Scalar(QStringLiteral("SELECT COALESCE(\"EntityIdAT\", 0) || '/' || COALESCE(\"TaskXStatusId\", 0) FROM \"TaskX\" WHERE \"Id\" = ?"), {id}).toString();
+        return out;
+    };
+    const QStringList before = states();
+    const qint64 logs = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TaskLog\"")).toLongLong();
+
+    for (QPushButton* item : {list->lbiChangeStatus, list->lbiChangeStaff}) {
+        SCOPED_TRACE(item->text().toStdString());
+        QWidget* panel = item == list->lbiChangeStatus ? list->gplTaskXStatusChange : list->gplEntityATChange;
+        list->btnMore->click();
+        item->click();
+        ASSERT_TRUE(panel->isVisible());
+        QTest::keyClick(list->grdDataTask, Qt::Key_Escape);
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_TRUE(list->grdDataTask->isVisible()) << "the list stays";
+    }
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(states(), before);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TaskLog\"")).toLongLong(), logs);
+
+    // Enter with nothing chosen does nothing; with a responsible chosen it saves.
+    list->btnMore->click();
+    list->lbiChangeStaff->click();
+    QTest::keyClick(list->gplEntityATChange, Qt::Key_Return);
+    EXPECT_TRUE(list->gplEntityATChange->isVisible());
+    const qint64 sales = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"EntityTypeId\" = 4 ORDER BY \"Id\"")).toLongLong();
+    list->SetStaffChange(sales, QStringLiteral("Comercial"), 4);
+    QTest::keyClick(list->gplEntityATChange, Qt::Key_Return);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(list->gplEntityATChange->isVisible());
+    for (qint64 id : ids) EXPECT_EQ(Scalar(QStringLiteral("SELECT \"EntityIdAT\" FROM \"TaskX\" WHERE \"Id\" = ?"), {id}).toLongLong(), sales);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 #include <map>
@@ -641,6 +642,34 @@ TEST_F(NPSDashboardStandIn, FailedReadKeepsThePanelsAndTheEditorOpensAtZero) {
     EXPECT_TRUE(tab->btnSaveNPSGoal()->isEnabled());
     tab->findChild<QToolButton*>(QStringLiteral("btnCloseNPSGoal"))->click();
     EXPECT_FALSE(tab->GoalEditor()->isVisible());
+}
+
+// The goal's editor as its link opens it: Escape closes it as its "✕" does,
+// saving nothing; Enter in the goal's box saves the value typed.
+TEST_F(NPSDashboardStandIn, TheGoalEditorClosesOnEscapeAndSavesOnEnter) {
+    const QString read = QStringLiteral("SELECT \"KeyValue\" FROM \"Setting\" WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" = 'NPSGoal'");
+    const QVariant goal = Scalar(read);
+    const auto restore = qScopeGuard([&goal] {
+        Exec(QStringLiteral("UPDATE main.\"Setting\" SET \"KeyValue\" = ? WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" = 'NPSGoal'"), {goal});
+    });
+    TFrameDashboardCenterNPS* tab = OpenTab();
+    ASSERT_TRUE(tab);
+    emit tab->GraphGoal()->lblGoal()->linkActivated(QStringLiteral("nps"));
+    ASSERT_TRUE(tab->GoalEditor()->isVisible());
+    tab->GoalBox()->setValue(61);
+    QTest::keyClick(tab->GoalBox(), Qt::Key_Escape);
+    EXPECT_FALSE(tab->GoalEditor()->isVisible());
+    EXPECT_EQ(Scalar(read), goal) << "nothing saved";
+
+    emit tab->GraphGoal()->lblGoal()->linkActivated(QStringLiteral("nps"));
+    ASSERT_TRUE(tab->GoalEditor()->isVisible());
+    tab->GoalBox()->setFocus();
+    tab->GoalBox()->selectAll();
+    QTest::keyClicks(tab->GoalBox(), QStringLiteral("64"));
+    QTest::keyClick(tab->GoalBox(), Qt::Key_Return);
+    EXPECT_FALSE(tab->GoalEditor()->isVisible());
+    EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoadingData(); }, 60000));
+    EXPECT_TRUE(WaitUntil([&read] { return Scalar(read).toString() == QLatin1String("64"); }, 20000)) << Scalar(read).toString().toStdString();
 }
 
 TEST_F(NPSDashboardStandIn, TicksByHeaderAndByGroup) {

@@ -485,6 +485,18 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
               2);
     const qint64 lost = vm->DebItemDecorList().at(0)->CustomId();
     for (TDebItemViewDecor* d : vm->DebItemDecorList()) d->SetIsSelected(d->CustomId() == lost);
+    const auto payMech = [lost] {
+        return Scalar(QStringLiteral("SELECT p.\"PayMcTyId\" FROM \"EntDoc\" e JOIN \"PayMech\" p ON p.\"Id\" = e.\"PayMechId\" WHERE e.\"Id\" = ?"), {lost})
+            .toInt();
+    };
+    // Escape leaves the question as its "Ainda não" does: nothing changed.
+    f->btnDebItemOpt->click();
+    f->lbiIrrecoverableDebt->click();
+    ASSERT_TRUE(f->gplIrrecoverableDebt->isVisible());
+    QTest::keyClick(f->grdDebItem, Qt::Key_Escape);
+    EXPECT_FALSE(f->gplIrrecoverableDebt->isVisible());
+    ASSERT_TRUE(Settled(*f));
+    EXPECT_NE(payMech(), int(TPayMcTy::pmtNU));
     f->btnDebItemOpt->click();
     f->lbiIrrecoverableDebt->click();
     ASSERT_TRUE(f->gplIrrecoverableDebt->isVisible());
@@ -492,9 +504,7 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     ASSERT_TRUE(Settled(*f));
     EXPECT_EQ(Info(*f), QStringLiteral("1 cliente alterado para numerário."));
     f->AutoHideDialog();
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT p.\"PayMcTyId\" FROM \"EntDoc\" e JOIN \"PayMech\" p ON p.\"Id\" = e.\"PayMechId\" WHERE e.\"Id\" = ?"), {lost})
-                  .toInt(),
-              int(TPayMcTy::pmtNU));
+    EXPECT_EQ(payMech(), int(TPayMcTy::pmtNU));
     // An entry block in force: open, of the entry-block kind.
     EXPECT_EQ(Scalar(QStringLiteral("SELECT n.\"Description\" FROM \"Notify\" n JOIN \"NotAcc\" a ON a.\"Id\" = n.\"Id\" WHERE n.\"EntityId\" = ? "
                                     "AND n.\"NotifTpId\" = 5 AND n.\"StNotifId\" = 0 ORDER BY n.\"Id\" DESC LIMIT 1"),

@@ -563,6 +563,142 @@ TEST_F(Popups, EnterInAFormPressesItsDefaultButton) {
     EXPECT_EQ(pressed, 1) << "a button that is off";
 }
 
+// A layer a helper makes over a screen, to which the screen adds its close
+// button (named as every close button is) and its default afterwards:
+// shown, it is on the stack without a word from the screen; Escape goes
+// through the close handler (a question first keeps it open), wherever the
+// focus is; Enter presses its default; a close button turned off (work under
+// way) keeps it open; without a close button only a cancel button closes it.
+TEST_F(Popups, AScreensPanelClosesThroughTheCloseButtonItsScreenAddsLater) {
+    TPopupScreen& s = *FScreen;
+    auto* field = new QLineEdit(&s);
+    field->setGeometry(10, 60, 200, 30);
+    field->show();
+    const auto makeLayer = [&s] {
+        auto* layer = new QFrame(&s);
+        layer->setGeometry(400, 150, 500, 400);
+        layer->hide();
+        return layer;
+    };
+    QFrame* layer = makeLayer();
+    auto* head = new QWidget(layer);
+    head->setGeometry(0, 0, 500, 40);
+    auto* close = new QToolButton(head);
+    close->setObjectName(QStringLiteral("btnCloseLayer"));
+    auto* confirm = new QPushButton(QStringLiteral("Confirmar"), layer);
+    confirm->setObjectName(QStringLiteral("btnConfirmLayer"));
+    confirm->move(10, 300);
+    confirm->setDefault(true);
+    auto* other = new QPushButton(QStringLiteral("Outro"), layer);
+    other->move(200, 300);
+    int closes = 0, confirms = 0;
+    bool ask = false;
+    QObject::connect(close, &QToolButton::clicked, layer, [&] {
+        ++closes;
+        if (!ask) layer->hide();
+    });
+    QObject::connect(confirm, &QPushButton::clicked, layer, [&confirms] { ++confirms; });
+
+    layer->show();
+    EXPECT_TRUE(PopupRule::IsOnStack(layer));
+    EXPECT_EQ(layer->geometry(), QRect(400, 150, 500, 400)) << "placed by its screen";
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_TRUE(layer->isVisible()) << "a press beside it";
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(confirms, 1) << "Enter in the page below it: its default";
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(confirms, 1) << "the button with the focus";
+    ask = true;
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(layer->isVisible()) << "its handler keeps it open";
+    ask = false;
+    close->setEnabled(false);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(closes, 1) << "its close button is off";
+    EXPECT_TRUE(layer->isVisible());
+    close->setEnabled(true);
+    s.List->Open(confirm, QSize(200, 200), TAnchoredPopup::TPlacement::Below);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(s.List->IsOpen()) << "the newest first";
+    EXPECT_TRUE(layer->isVisible());
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(closes, 2) << "through its close handler";
+    EXPECT_FALSE(PopupRule::IsOnStack(layer));
+    layer->show();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(closes, 3) << "again when shown again";
+
+    // Only a cancel button: that one; a button that only says "close" in
+    // another way (a tick box) is none.
+    QFrame* question = makeLayer();
+    auto* tick = new QPushButton(QStringLiteral("Fechar sempre"), question);
+    tick->setObjectName(QStringLiteral("btnCloseAlways"));
+    tick->setCheckable(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancelar"), question);
+    cancel->setObjectName(QStringLiteral("btnCancelQuestion"));
+    cancel->move(10, 300);
+    QObject::connect(cancel, &QPushButton::clicked, question, &QWidget::hide);
+    question->show();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(question->isVisible());
+    EXPECT_FALSE(tick->isChecked());
+
+    // Not panels: one without a close button, one in the screen's layout,
+    // a notice over its content, a small strip.
+    QFrame* bare = makeLayer();
+    bare->show();
+    EXPECT_FALSE(PopupRule::IsOnStack(bare));
+    // (A screen of its own: one placed by hand in this one would be its panel.)
+    auto* laid = new TfrFrame();
+    laid->resize(1366, 768);
+    auto* rows = new QVBoxLayout(laid);
+    auto* inLayout = new QFrame(laid);
+    inLayout->setMinimumSize(400, 300);
+    (new QPushButton(inLayout))->setObjectName(QStringLiteral("btnClose"));
+    rows->addWidget(inLayout);
+    auto* notice = new QFrame(laid);
+    PopupRule::MarkNotice(notice);
+    notice->setGeometry(100, 100, 400, 300);
+    (new QPushButton(notice))->setObjectName(QStringLiteral("btnClose"));
+    auto* strip = new QFrame(laid);
+    strip->setGeometry(0, 0, 1366, 40);
+    (new QPushButton(strip))->setObjectName(QStringLiteral("btnClose"));
+    laid->show();
+    for (const QWidget* w : {static_cast<QWidget*>(inLayout), static_cast<QWidget*>(notice), static_cast<QWidget*>(strip)}) {
+        EXPECT_FALSE(PopupRule::IsScreenPanel(w));
+        EXPECT_FALSE(PopupRule::IsOnStack(w));
+    }
+    delete laid;
+}
+
+// An overlay popup with a close button of its screen's: Escape goes through
+// it (the screen's clean-up runs), a press outside closes it as before.
+TEST_F(Popups, AnOverlayPopupClosesOnEscapeThroughItsCloseButton) {
+    TPopupScreen& s = *FScreen;
+    auto* close = new QPushButton(QStringLiteral("Cancelar"), s.Overlay->Body());
+    close->setObjectName(QStringLiteral("btnCancelOverlay"));
+    int cleanups = 0;
+    QObject::connect(close, &QPushButton::clicked, &s, [&] {
+        ++cleanups;
+        s.Overlay->Close();
+    });
+    s.Overlay->Open();
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_FALSE(s.Overlay->IsOpen());
+    EXPECT_EQ(cleanups, 1);
+    s.Overlay->Open();
+    close->setEnabled(false);
+    QTest::keyClick(s.Outside, Qt::Key_Escape);
+    EXPECT_TRUE(s.Overlay->IsOpen()) << "its close button is off";
+    QTest::mouseClick(s.Outside, Qt::LeftButton);
+    EXPECT_FALSE(s.Overlay->IsOpen());
+    EXPECT_EQ(cleanups, 1);
+}
+
 // The panels a screen shows over itself, placed by hand, as the screen is
 // narrowed (the side menu opened over it) and widened again: one covering
 // it covers it, one centred stays centred, one at the right edge stays

@@ -275,6 +275,15 @@ TEST_F(WorkoutPlansEditor, PlanFromATemplateSavedAndPrintedToThePreview) {
     ASSERT_GT(saved->Id(), 0);
     EXPECT_FALSE(saved->WorkoutDate().IsZero());
     EXPECT_EQ(saved->WktWkPnList().At(0)->WktPnDtList().At(0)->WktPDStList().Count(), 2);
+    // The reorder left by Escape (its "✕"), a training moved in it: the order stays.
+    f->ReorderTrainingsClick();
+    ASSERT_TRUE(f->pnlReorder->isVisible());
+    f->lstReorder->setCurrentRow(0);
+    f->btnReorderDown->click();
+    ASSERT_EQ(f->lstReorder->item(0)->text(), QStringLiteral("Dia 2"));
+    QTest::keyClick(f->lstReorder, Qt::Key_Escape);
+    EXPECT_FALSE(f->pnlReorder->isVisible());
+    EXPECT_EQ(f->ViewModel()->WktPMbr()->WktWkPnList().At(0)->Title(), QStringLiteral("Dia 1"));
     // Print: A5 kept without the photo model; the preview gets a private file.
     f->btnPrint->click();
     f->chkWithPhoto->click();

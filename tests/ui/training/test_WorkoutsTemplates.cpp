@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -246,6 +247,40 @@ TEST_F(WorkoutsTemplateEditor, APinnedSetGivesEachNewExerciseItsSetsAndACancelPi
     s->btnPin->click();
     EXPECT_FALSE(s->PinnedSet().IsPinned());
     EXPECT_EQ(s->PinGlyph(), TFrameWktPlanStructure::GlyphNotPinned);
+    ASSERT_TRUE(WaitForTasks());
+}
+
+// The structure's layers from the keyboard: Enter in the training's name
+// confirms it; Escape is each layer's "✕" (a pin left so pins nothing, the
+// picker closes), wherever the focus is in it.
+TEST_F(WorkoutsTemplateEditor, TheLayersConfirmOnEnterAndCloseOnEscapeAsTheirCloseButton) {
+    auto* e = OpenNew();
+    ASSERT_NE(e, nullptr);
+    TFrameWktPlanStructure* s = e->Structure();
+    const TWktPStd* p = e->ViewModel()->WktPStd();
+    ASSERT_NE(p, nullptr);
+    s->btnNewTraining->click();
+    if (s->pppNewTrainingMenu->isVisible()) s->pppNewTrainingMenu->findChild<QPushButton*>(QStringLiteral("lbiNewTraining"))->click();
+    ASSERT_EQ(s->OpenLayer(), TFrameWktPlanStructure::TLayer::Training);
+    s->edtTrainingTitle->setFocus();
+    QTest::keyClicks(s->edtTrainingTitle, QStringLiteral("A"));
+    QTest::keyClick(s->edtTrainingTitle, Qt::Key_Return);
+    EXPECT_EQ(s->OpenLayer(), TFrameWktPlanStructure::TLayer::None);
+    ASSERT_EQ(p->WktWkPnList().Count(), 1);
+    EXPECT_EQ(p->WktWkPnList().At(0)->Title(), QStringLiteral("A"));
+
+    s->btnPin->click();
+    ASSERT_EQ(s->OpenLayer(), TFrameWktPlanStructure::TLayer::PinnedSet);
+    s->PinnedSetEditor()->sbReps->setValue(8);
+    QTest::keyClick(s->PinnedSetEditor()->sbReps, Qt::Key_Escape);
+    EXPECT_EQ(s->OpenLayer(), TFrameWktPlanStructure::TLayer::None);
+    EXPECT_FALSE(s->PinnedSet().IsPinned());
+    EXPECT_EQ(s->PinGlyph(), TFrameWktPlanStructure::GlyphNotPinned);
+
+    s->btnAddExercise->click();
+    ASSERT_EQ(s->OpenLayer(), TFrameWktPlanStructure::TLayer::ExercisePicker);
+    QTest::keyClick(s->btnAddExercise, Qt::Key_Escape);
+    EXPECT_EQ(s->OpenLayer(), TFrameWktPlanStructure::TLayer::None);
     ASSERT_TRUE(WaitForTasks());
 }
 
