@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kGestor = QStringLiteral("gestor@demo.vantor");
+const QString kMenuGestor = QStringLiteral("gestor@demo.vantor");
 const QString kTreinador = QStringLiteral("treinador@demo.vantor");
 const QString kNutricionista = QStringLiteral("nutricionista@demo.vantor");
 
@@ -118,11 +118,11 @@ TEST_F(ShellMenuFirstClick, TheFirstClickAfterEachSignInOpensTheMenu) {
         const char* Parent;  // opened before the session ends
     };
     const TCase cases[] = {
-        {kGestor, "lbiParentEntity"},
+        {kMenuGestor, "lbiParentEntity"},
         {kTreinador, "lbiParentWorkout"},
         {kNutricionista, "lbiParentNutrition"},
         {kTreinador, "lbiParentWorkout"},
-        {kGestor, "lbiParentSales"},
+        {kMenuGestor, "lbiParentSales"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Login.toStdString());
