@@ -25,6 +25,17 @@ const QColor kDrawerHeader = QColor::fromRgba(0xFFD3D4D9);
 
 }  // namespace
 
+QScrollArea* TFilterDrawer::FilterScroll(QWidget* aParent) {
+    auto* scroll = new QScrollArea(aParent);
+    scroll->setObjectName(QStringLiteral("scrFilters"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    return scroll;
+}
+
 TFilterDrawer::TFilterDrawer(QWidget* aHost) : QFrame(aHost), FHost(aHost) {
     setObjectName(QStringLiteral("lytFilter"));
     setAutoFillBackground(true);
@@ -61,14 +72,7 @@ TFilterDrawer::TFilterDrawer(QWidget* aHost) : QFrame(aHost), FHost(aHost) {
     connect(close, &QToolButton::clicked, this, &TFilterDrawer::Close);
     rows->addWidget(header);
 
-    // A drawer of many filters scrolls rather than squeezing them.
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrFilters"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
+    QScrollArea* scroll = FilterScroll(this);
     auto* body = new QWidget(scroll);
     body->setAutoFillBackground(false);
     FFilters = new QVBoxLayout(body);

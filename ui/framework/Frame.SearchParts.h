@@ -25,12 +25,17 @@ class TfrFrame;
 
 // The drawer: a header "Filtros" with a close button, the screen's filters,
 // and "Ver resultados" at the bottom. It covers the right of its host.
+class QScrollArea;
+
 class TFilterDrawer : public QFrame {
     Q_OBJECT
 public:
     static constexpr int DrawerWidth = 340;
 
     explicit TFilterDrawer(QWidget* aHost);
+    // The scrolling box filters sit in: many filters, or a short room,
+    // scroll rather than squeeze.
+    static QScrollArea* FilterScroll(QWidget* aParent);
     QVBoxLayout* Filters() const { return FFilters; }
     TColorButton* btnResults() const { return FResults; }
     void Open();

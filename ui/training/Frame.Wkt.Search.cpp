@@ -130,13 +130,7 @@ TFrameWktSearch::TFrameWktSearch(QWidget* aOwner, iDestroyFrame* aDestroyFrame, 
         auto* pv = new QVBoxLayout(panel);
         pv->setContentsMargins(12, 0, 0, 0);
         // A short editor scrolls the filters rather than squeezing them (as the drawer does).
-        auto* scroll = new QScrollArea(panel);
-        scroll->setObjectName(QStringLiteral("scrFilters"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-        scroll->viewport()->setAutoFillBackground(false);
+        QScrollArea* scroll = TFilterDrawer::FilterScroll(panel);
         scroll->setWidget(BuildFilters(scroll));
         pv->addWidget(scroll, 1);
         auto* results = new QPushButton(QStringLiteral("Ver resultados"), panel);
